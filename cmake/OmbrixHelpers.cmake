@@ -1,0 +1,50 @@
+# Shared helpers for component libraries, tests and benchmarks.
+
+# ombrix_add_subdirectories(<dir>...): adds each listed folder that has a CMakeLists.txt.
+# Component folders appear issue by issue; the list keeps the subsystem order.
+function(ombrix_add_subdirectories)
+  foreach(dir IN LISTS ARGN)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# ombrix_add_library(<name> SOURCES ... [LIBS ...]): a static component library.
+function(ombrix_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ombrix_common ${ARG_LIBS})
+endfunction()
+
+# ombrix_add_test(<name> COMPONENT <label> SOURCES ... [LIBS ...] [GL] [TIMEOUT s] [GUI])
+# One Qt Test executable, registered with CTest. GL tests run under xvfb-run with a
+# real X server; the others run on the offscreen platform. Every test gets its own
+# HOME/XDG folders through TestEnvironment, never the developer's profile.
+function(ombrix_add_test name)
+  cmake_parse_arguments(ARG "GL" "COMPONENT;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ombrix_common ombrix_testsupport Qt6::Test ${ARG_LIBS})
+  if(ARG_GL)
+    add_test(NAME ${name}
+      COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+    set(labels ${ARG_COMPONENT} gl ${ARG_LABELS})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(labels ${ARG_COMPONENT} ${ARG_LABELS})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
+# ombrix_add_bench(<name> SOURCES ... [LIBS ...]): a benchmark executable (never a test).
+function(ombrix_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ombrix_common ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

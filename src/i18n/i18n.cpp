@@ -1,0 +1,135 @@
+#include "i18n/i18n.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+#include "i18n/languagenotifier.h"
+#include "logger/logger.h"
+
+namespace i18n {
+
+namespace {
+
+struct Row {
+    const char *code;
+    const char *englishName;
+    const char *flagKey;
+};
+
+constexpr Row kLanguages[] = {
+    {"en-US", "English", "us"},   {"fr-FR", "French", "fr"},     {"it-IT", "Italian", "it"},
+    {"es-ES", "Spanish", "es"},   {"de-DE", "German", "de"},     {"pt-BR", "Portuguese", "br"},
+    {"ar-SA", "Arabic", "sa"},    {"tr-TR", "Turkish", "tr"},    {"pl-PL", "Polish", "pl"},
+    {"ru-RU", "Russian", "ru"},
+};
+
+const QString kSourceLanguage = QStringLiteral("en-US");
+
+QString &currentCode()
+{
+    static QString code = kSourceLanguage;
+    return code;
+}
+
+QPointer<QTranslator> &installedTranslator()
+{
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
+QString catalogPath(const QString &code)
+{
+    return QStringLiteral(":/i18n/ombrixplayer_%1.qm").arg(code);
+}
+
+} // namespace
+
+LanguageNotifier *LanguageNotifier::instance()
+{
+    static LanguageNotifier *const notifier = new LanguageNotifier;
+    return notifier;
+}
+
+QString currentLanguage()
+{
+    return currentCode();
+}
+
+void onLanguageChanged(QObject *context, std::function<void()> callback)
+{
+    if (!context || !callback)
+        return;
+    QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, context,
+                     [callback = std::move(callback)] { callback(); });
+}
+
+bool hasCatalog(const QString &code)
+{
+    return code == kSourceLanguage || QFile::exists(catalogPath(code));
+}
+
+QString systemLanguage()
+{
+    const QLocale system = QLocale::system();
+    for (const Row &row : kLanguages) {
+        const QString code = QLatin1String(row.code);
+        QString localeName = code;
+        localeName.replace(QLatin1Char('-'), QLatin1Char('_'));
+        if (QLocale(localeName).language() == system.language() && hasCatalog(code))
+            return code;
+    }
+    return kSourceLanguage;
+}
+
+void setLanguage(const QString &requested)
+{
+    QPointer<QTranslator> &translator = installedTranslator();
+    if (translator) {
+        if (QCoreApplication::instance())
+            QCoreApplication::removeTranslator(translator);
+        delete translator.data();
+    }
+    translator = nullptr;
+
+    QString code = requested.trimmed();
+    if (code.isEmpty())
+        code = kSourceLanguage;
+
+    if (code != kSourceLanguage) {
+        auto *loaded = new QTranslator(QCoreApplication::instance());
+        const QString path = catalogPath(code);
+        if (!loaded->load(path)) {
+            qCWarning(logger::lcUi).noquote() << QStringLiteral("language catalog load failed path=\"%1\"").arg(path);
+            delete loaded;
+            code = kSourceLanguage;
+        } else {
+            translator = loaded;
+            if (QCoreApplication::instance())
+                QCoreApplication::installTranslator(loaded);
+        }
+    }
+
+    currentCode() = code;
+    qCInfo(logger::lcUi).noquote() << QStringLiteral("language switched code=\"%1\"").arg(code);
+    emit LanguageNotifier::instance()->languageChanged();
+}
+
+QList<Language> availableLanguages()
+{
+    QList<Language> languages;
+    languages.reserve(10);
+    for (const Row &row : kLanguages) {
+        Language language;
+        language.code = QLatin1String(row.code);
+        language.englishName = QLatin1String(row.englishName);
+        language.flagIcon = QStringLiteral(":/icons/flags/%1.svg").arg(QLatin1String(row.flagKey));
+        language.available = hasCatalog(language.code);
+        languages.append(language);
+    }
+    return languages;
+}
+
+} // namespace i18n

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include <QList>
+#include <QString>
+
+class QObject;
+
+namespace i18n {
+
+struct Language {
+    QString code;
+    QString englishName;
+    QString flagIcon;
+    bool available = false;
+};
+
+QString currentLanguage();
+// Registers a retranslation hook: callback runs in context's thread after every
+// language switch, never at registration, and no longer once context is gone.
+void onLanguageChanged(QObject *context, std::function<void()> callback);
+bool hasCatalog(const QString &code);
+QString systemLanguage();
+void setLanguage(const QString &code);
+QList<Language> availableLanguages();
+
+} // namespace i18n

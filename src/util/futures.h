@@ -1,0 +1,165 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include <QFuture>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QPromise>
+
+// Continuations that run on a context object's thread and are dropped when the
+// context is gone. Qt 6.4's QFuture::then(context, ...) asserts on a destroyed
+// context; these attach a synchronous continuation and post the work to a
+// guarded pointer instead. Dropped work releases its promise, which cancels the
+// returned future.
+namespace util {
+
+namespace detail {
+
+template <typename T>
+struct CallableArg : CallableArg<decltype(&T::operator())> {};
+template <typename C, typename R, typename A>
+struct CallableArg<R (C::*)(A) const> { using type = A; };
+template <typename C, typename R, typename A>
+struct CallableArg<R (C::*)(A)> { using type = A; };
+template <typename C, typename R>
+struct CallableArg<R (C::*)() const> { using type = void; };
+template <typename C, typename R>
+struct CallableArg<R (C::*)()> { using type = void; };
+
+template <typename T, typename F>
+auto invokeWith(F &fn, QFuture<T> &f)
+{
+    if constexpr (std::is_invocable_v<F &, QFuture<T>>) {
+        return fn(f);
+    } else if constexpr (std::is_void_v<T>) {
+        f.waitForFinished(); // rethrows a stored exception
+        return fn();
+    } else {
+        return fn(f.result()); // rethrows a stored exception
+    }
+}
+
+template <typename T, typename F>
+using ThenResult = decltype(invokeWith<T>(std::declval<F &>(), std::declval<QFuture<T> &>()));
+
+template <typename R, typename Fn>
+void fulfil(QPromise<R> &promise, Fn &&produce)
+{
+    try {
+        if constexpr (std::is_void_v<R>) {
+            produce();
+        } else {
+            promise.addResult(produce());
+        }
+    } catch (...) {
+        promise.setException(std::current_exception());
+    }
+    promise.finish();
+}
+
+template <typename T>
+std::exception_ptr storedException(QFuture<T> &f)
+{
+    try {
+        f.waitForFinished();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+template <typename T>
+void passThrough(QPromise<T> &promise, QFuture<T> &f)
+{
+    if constexpr (!std::is_void_v<T>) {
+        if (f.resultCount() > 0)
+            promise.addResult(f.result());
+    }
+    if (f.isCanceled() && f.resultCount() == 0)
+        promise.future().cancel();
+    promise.finish();
+}
+
+} // namespace detail
+
+// Runs fn on context's thread once future has finished. fn takes the finished
+// QFuture<T>, the result T, or nothing (void futures). A failure of the source
+// skips fn (unless fn takes the future) and fails the returned future with the
+// same exception; a cancelled source cancels it.
+template <typename T, typename F>
+auto thenOn(QFuture<T> future, QObject *context, F fn) -> QFuture<detail::ThenResult<T, F>>
+{
+    using R = detail::ThenResult<T, F>;
+    auto promise = std::make_shared<QPromise<R>>();
+    promise->start();
+    QFuture<R> result = promise->future();
+    QPointer<QObject> guard(context);
+    future.then(QtFuture::Launch::Sync, [promise, guard, fn = std::move(fn)](QFuture<T> f) mutable {
+        if (!guard)
+            return; // promise released: the result future ends cancelled
+        if constexpr (!std::is_invocable_v<F &, QFuture<T>>) {
+            if (f.isCanceled() && !detail::storedException(f)) {
+                promise->future().cancel();
+                promise->finish();
+                return;
+            }
+        }
+        QMetaObject::invokeMethod(
+            guard.data(),
+            [promise, fn = std::move(fn), f]() mutable {
+                detail::fulfil(*promise, [&] { return detail::invokeWith<T>(fn, f); });
+            },
+            Qt::QueuedConnection);
+    });
+    return result;
+}
+
+// Runs handler on context's thread when future failed with an exception of the
+// handler's argument type (or any exception for a handler without arguments);
+// the handler's return value becomes the result. Other outcomes pass through.
+template <typename T, typename F>
+QFuture<T> onFailedOn(QFuture<T> future, QObject *context, F handler)
+{
+    using Arg = typename detail::CallableArg<F>::type;
+    auto promise = std::make_shared<QPromise<T>>();
+    promise->start();
+    QFuture<T> result = promise->future();
+    QPointer<QObject> guard(context);
+    future.then(QtFuture::Launch::Sync, [promise, guard, handler = std::move(handler)](QFuture<T> f) mutable {
+        std::exception_ptr error = detail::storedException(f);
+        if (!error) {
+            detail::passThrough(*promise, f);
+            return;
+        }
+        if (!guard)
+            return;
+        QMetaObject::invokeMethod(
+            guard.data(),
+            [promise, handler = std::move(handler), error]() mutable {
+                detail::fulfil(*promise, [&]() -> T {
+                    try {
+                        std::rethrow_exception(error);
+                    } catch (std::conditional_t<std::is_void_v<Arg>, int, Arg> e) {
+                        if constexpr (std::is_void_v<Arg>)
+                            throw;
+                        else
+                            return handler(e);
+                    } catch (...) {
+                        if constexpr (std::is_void_v<Arg>)
+                            return handler();
+                        else
+                            throw;
+                    }
+                });
+            },
+            Qt::QueuedConnection);
+    });
+    return result;
+}
+
+} // namespace util

@@ -1,0 +1,42 @@
+#include "support/clipmaker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace testsupport {
+
+QString makeClip(const QString &folder, const QString &fileName, const QStringList &arguments, QString *error)
+{
+    QDir().mkpath(folder);
+    const QString out = QDir(folder).filePath(fileName);
+    if (QFile::exists(out))
+        return out;
+    QProcess ffmpeg;
+    QStringList args = {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                        QStringLiteral("-y")};
+    args += arguments;
+    args.append(out);
+    ffmpeg.start(QStringLiteral("ffmpeg"), args);
+    if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(ffmpeg.readAllStandardError());
+        QFile::remove(out);
+        return {};
+    }
+    return out;
+}
+
+QString makeTestPatternClip(const QString &folder, const QString &fileName, int seconds, const QString &size)
+{
+    const QString d = QString::number(seconds);
+    return makeClip(folder, fileName,
+                    {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QStringLiteral("testsrc=size=%1:rate=25:duration=%2").arg(size, d), QStringLiteral("-f"),
+                     QStringLiteral("lavfi"), QStringLiteral("-i"),
+                     QStringLiteral("sine=frequency=440:duration=%1").arg(d), QStringLiteral("-c:v"),
+                     QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                     QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-shortest")});
+}
+
+} // namespace testsupport

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+// Makes a media clip with the ffmpeg command, e.g.
+//   makeClip(dir, "red.mp4", {"-f", "lavfi", "-i", "color=c=red:s=320x240:d=2", "-c:v", "libx264"})
+// Returns the clip's path, or an empty text (and the error in *error) when ffmpeg failed.
+QString makeClip(const QString &folder, const QString &fileName, const QStringList &arguments,
+                 QString *error = nullptr);
+
+// A short H.264/AAC MP4 with test pattern and tone.
+QString makeTestPatternClip(const QString &folder, const QString &fileName = QStringLiteral("pattern.mp4"),
+                            int seconds = 2, const QString &size = QStringLiteral("320x240"));
+
+} // namespace testsupport

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <functional>
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QPair>
+#include <QUrl>
+#include <QUrlQuery>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace testsupport {
+
+using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+// One request as the server received it.
+struct HttpRequest {
+    QByteArray method;
+    QString path;        // decoded path without the query
+    QUrlQuery query;
+    QByteArray target;   // the request target exactly as sent
+    HeaderList headers;  // names in lower case, in arrival order
+    QByteArray body;     // at most kMaxRecordedBody bytes are kept
+    qint64 bodySize = 0; // the whole body's size
+    QByteArray header(const QByteArray &name) const;
+};
+
+// How the server answers one route.
+struct HttpResponse {
+    int status = 200;
+    QByteArray reason;             // empty: the standard phrase
+    HeaderList headers;
+    QByteArray body;
+    int delayMs = 0;               // wait before sending anything
+    int trickleBytes = 0;          // > 0: send the body in pieces of this size ...
+    int trickleIntervalMs = 0;     // ... with this pause between them
+    bool chunked = false;          // Transfer-Encoding: chunked
+    bool gzip = false;             // body is gzip-compressed, Content-Encoding: gzip
+    bool noContentLength = false;  // body ends when the connection closes
+    qint64 dropAfterBytes = -1;    // >= 0: close the connection after this many body bytes
+    bool neverAnswer = false;      // read the request, then stay silent
+    bool endless = false;          // send `body` (or zero bytes) again and again until the client goes
+    bool close = false;            // close the connection after the answer
+
+    HttpResponse &addHeader(const QByteArray &name, const QByteArray &value)
+    {
+        headers.append(qMakePair(name, value));
+        return *this;
+    }
+
+    static HttpResponse text(const QByteArray &body, const QByteArray &contentType = "text/plain",
+                             int status = 200);
+    static HttpResponse json(const QByteArray &body, int status = 200);
+};
+
+using HttpHandler = std::function<HttpResponse(const HttpRequest &)>;
+
+// An HTTP/1.1 server on 127.0.0.1 with a port chosen by the system, for tests.
+// Routes are matched by method ("*" for any) and exact path, then by the longest
+// path prefix; unmatched requests get 404. Every request is recorded.
+class LocalHttpServer : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 kMaxRecordedBody = 16 * 1024 * 1024;
+
+    explicit LocalHttpServer(QObject *parent = nullptr);
+    ~LocalHttpServer() override;
+
+    bool listen();
+    // TLS with a self-signed certificate for 127.0.0.1 made with the openssl command.
+    bool listenTls();
+    void close();
+
+    quint16 port() const;
+    bool isTls() const { return m_tls; }
+    QUrl url(const QString &pathAndQuery = QStringLiteral("/")) const;
+
+    void route(const QByteArray &method, const QString &path, const HttpResponse &response);
+    void route(const QByteArray &method, const QString &path, HttpHandler handler);
+    void routePrefix(const QByteArray &method, const QString &prefix, HttpHandler handler);
+    void removeRoute(const QByteArray &method, const QString &path);
+    void setFallback(HttpHandler handler);
+
+    QList<HttpRequest> requests() const;
+    QList<HttpRequest> requests(const QString &path) const;
+    int requestCount(const QString &path = QString()) const;
+    void clearRequests();
+    int openConnections() const;
+
+    // The PEM certificate of the TLS variant, for clients that must trust it.
+    static QByteArray tlsCertificatePem();
+
+signals:
+    void requestReceived(const testsupport::HttpRequest &request);
+
+private:
+    class Connection;
+    friend class Connection;
+
+    void acceptConnection(QTcpSocket *socket);
+    HttpResponse answerFor(const HttpRequest &request);
+
+    QTcpServer *m_server = nullptr;
+    bool m_tls = false;
+    struct RouteEntry {
+        QByteArray method;
+        QString path;
+        bool prefix = false;
+        HttpHandler handler;
+    };
+    QList<RouteEntry> m_routes;
+    HttpHandler m_fallback;
+    mutable QMutex m_mutex;
+    QList<HttpRequest> m_requests;
+    QList<QObject *> m_connections;
+};
+
+// gzip (RFC 1952) of data, for routes and fixtures.
+QByteArray gzipCompress(const QByteArray &data);
+
+} // namespace testsupport

@@ -1,0 +1,277 @@
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QSslError>
+#include <QTcpSocket>
+#include <QHostAddress>
+#include <QTest>
+
+#include "support/localhttpserver.h"
+#include "support/testenvironment.h"
+
+using testsupport::HttpRequest;
+using testsupport::HttpResponse;
+using testsupport::LocalHttpServer;
+
+class TestLocalHttpServer : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+    QNetworkAccessManager m_nam;
+
+    struct Outcome {
+        int status = 0;
+        QNetworkReply::NetworkError error = QNetworkReply::NoError;
+        QByteArray body;
+        QList<QNetworkReply::RawHeaderPair> headers;
+        qint64 elapsedMs = 0;
+        int readyReads = 0;
+    };
+
+    Outcome fetch(const QNetworkRequest &request, const QByteArray &method = "GET", const QByteArray &body = {},
+                  int timeoutMs = 10000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QNetworkReply *reply = method == "HEAD" ? m_nam.head(request) : m_nam.sendCustomRequest(request, method, body);
+        Outcome o;
+        connect(reply, &QNetworkReply::readyRead, this, [&o] { ++o.readyReads; });
+        connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError> &) { reply->ignoreSslErrors(); });
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        if (!finished.wait(timeoutMs))
+            reply->abort();
+        o.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        o.error = reply->error();
+        o.body = reply->readAll();
+        o.headers = reply->rawHeaderPairs();
+        o.elapsedMs = clock.elapsed();
+        reply->deleteLater();
+        return o;
+    }
+
+private slots:
+    void routesByMethodAndPath_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("get exact") << QByteArray("GET") << QStringLiteral("/a") << 200 << QByteArray("get a");
+        QTest::newRow("post exact") << QByteArray("POST") << QStringLiteral("/a") << 201 << QByteArray("post a");
+        QTest::newRow("prefix") << QByteArray("GET") << QStringLiteral("/files/x/y.png") << 200 << QByteArray("/files/x/y.png");
+        QTest::newRow("longest prefix") << QByteArray("GET") << QStringLiteral("/files/deep/z") << 200 << QByteArray("deep");
+        QTest::newRow("any method") << QByteArray("DELETE") << QStringLiteral("/any") << 200 << QByteArray("any");
+        QTest::newRow("unknown") << QByteArray("GET") << QStringLiteral("/nothing") << 404 << QByteArray("not found");
+        QTest::newRow("head on get route") << QByteArray("HEAD") << QStringLiteral("/a") << 200 << QByteArray();
+    }
+    void routesByMethodAndPath()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        LocalHttpServer server;
+        QVERIFY(server.listen());
+        server.route("GET", QStringLiteral("/a"), HttpResponse::text("get a"));
+        server.route("POST", QStringLiteral("/a"), HttpResponse::text("post a", "text/plain", 201));
+        server.route("*", QStringLiteral("/any"), HttpResponse::text("any"));
+        server.routePrefix("GET", QStringLiteral("/files/"), [](const HttpRequest &r) {
+            return HttpResponse::text(r.path.toUtf8());
+        });
+        server.routePrefix("GET", QStringLiteral("/files/deep/"), [](const HttpRequest &) {
+            return HttpResponse::text("deep");
+        });
+        const Outcome o = fetch(QNetworkRequest(server.url(path)), method);
+        QCOMPARE(o.status, status);
+        QCOMPARE(o.body, body);
+    }
+
+    void recordsRequests()
+    {
+        LocalHttpServer server;
+        QVERIFY(server.listen());
+        server.route("POST", QStringLiteral("/echo"), HttpResponse::json("{}"));
+        QNetworkRequest request(server.url(QStringLiteral("/echo?a=1&b=two%20words")));
+        request.setRawHeader("X-Test", "yes");
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        const Outcome o = fetch(request, "POST", "{\"k\":1}");
+        QCOMPARE(o.status, 200);
+        const auto recorded = server.requests(QStringLiteral("/echo"));
+        QCOMPARE(recorded.size(), 1);
+        const HttpRequest &r = recorded.first();
+        QCOMPARE(r.method, QByteArray("POST"));
+        QCOMPARE(r.query.queryItemValue(QStringLiteral("b"), QUrl::FullyDecoded), QStringLiteral("two words"));
+        QCOMPARE(r.header("x-test"), QByteArray("yes"));
+        QCOMPARE(r.header("Content-Type"), QByteArray("application/json"));
+        QCOMPARE(r.body, QByteArray("{\"k\":1}"));
+        server.clearRequests();
+        QCOMPARE(server.requestCount(), 0);
+    }
+
+    void keepAliveServesSeveralRequests()
+    {
+        LocalHttpServer server;
+        QVERIFY(server.listen());
+        server.route("GET", QStringLiteral("/n"), HttpResponse::text("n"));
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(fetch(QNetworkRequest(server.url(QStringLiteral("/n")))).body, QByteArray("n"));
+        QCOMPARE(server.requestCount(QStringLiteral("/n")), 5);
+    }
+
+    void delaysTheAnswer()
+    {
+        LocalHttpServer server;
+        QVERIFY(server.listen());
+        HttpResponse r = HttpResponse::text("late");
+        r.delayMs = 300;
+        server.route("GET", QStringLiteral("/slow"), r);
+        const Outcome o = fetch(QNetworkRequest(server.url(QStringLiteral("/slow"))));
+        QCOMPARE(o.body, QByteArray("late"));
+        QVERIFY2(o.elapsedMs >= 250, qPrintable(QString::number(o.elapsedMs)));
+    }
+
+    void body_data()
+    {
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<bool>("gzip");
+        QTest::addColumn<int>("trickle");
+        QTest::addColumn<bool>("noLength");
+        QTest::newRow("plain") << false << false << 0 << false;
+        QTest::newRow("chunked") << true << false << 0 << false;
+        QTest::newRow("gzip") << false << true << 0 << false;
+        QTest::newRow("gzip chunked") << true << true << 0 << false;
+        QTest::newRow("trickled") << false << false << 20000 << false;
+        QTest::newRow("trickled chunked") << true << false << 20000 << false;
+        QTest::newRow("close delimited") << false << false << 0 << true;
+    }
+    void body()
+    {
+        QFETCH(bool, chunked);
+        QFETCH(bool, gzip);
+        QFETCH(int, trickle);
+        QFETCH(bool, noLength);
+        QByteArray payload;
+        for (int i = 0; i < 10000; ++i)
+            payload += QByteArray::number(i) + ',';
+        LocalHttpServer server;
+        QVERIFY(server.listen());
+        HttpResponse r = HttpResponse::text(payload);
+        r.chunked = chunked;
+        r.gzip = gzip;
+        r.trickleBytes = trickle;
+        r.trickleIntervalMs = 20;
+        r.noContentLength = noLength;
+        server.route("GET", QStringLiteral("/body"), r);
+        const Outcome o = fetch(QNetworkRequest(server.url(QStringLiteral("/body"))));
+        QCOMPARE(o.error, QNetworkReply::NoError);
+        QCOMPARE(o.body.size(), payload.size());
+        QCOMPARE(o.body, payload);
+        if (trickle > 0)
+            QVERIFY(o.readyReads >= 2);
+    }
+
+    void dropsTheConnectionMidBody()
+    {
+        LocalHttpServer server;
+        QVERIFY(server.listen());
+        HttpResponse r = HttpResponse::text(QByteArray(100000, 'x'));
+        r.dropAfterBytes = 1000;
+        server.route("GET", QStringLiteral("/drop"), r);
+        const Outcome o = fetch(QNetworkRequest(server.url(QStringLiteral("/drop"))));
+        QVERIFY(o.error != QNetworkReply::NoError);
+        QVERIFY(o.body.size() <= 1000);
+    }
+
+    void neverAnswers()
+    {
+        LocalHttpServer server;
+        QVERIFY(server.listen());
+        HttpResponse r;
+        r.neverAnswer = true;
+        server.route("GET", QStringLiteral("/silent"), r);
+        const Outcome o = fetch(QNetworkRequest(server.url(QStringLiteral("/silent"))), "GET", {}, 500);
+        QCOMPARE(o.error, QNetworkReply::OperationCanceledError);
+        QCOMPARE(server.requestCount(QStringLiteral("/silent")), 1);
+    }
+
+    void endlessBodyStopsWhenClientGoes()
+    {
+        LocalHttpServer server;
+        QVERIFY(server.listen());
+        HttpResponse r;
+        r.endless = true;
+        server.route("GET", QStringLiteral("/stream"), r);
+        QNetworkReply *reply = m_nam.get(QNetworkRequest(server.url(QStringLiteral("/stream"))));
+        qint64 received = 0;
+        connect(reply, &QNetworkReply::readyRead, this, [&] { received += reply->readAll().size(); });
+        QTRY_VERIFY_WITH_TIMEOUT(received > 1024 * 1024, 10000);
+        reply->abort();
+        reply->deleteLater();
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 5000);
+    }
+
+    void redirect()
+    {
+        LocalHttpServer server;
+        QVERIFY(server.listen());
+        HttpResponse moved;
+        moved.status = 302;
+        moved.addHeader("Location", server.url(QStringLiteral("/target")).toEncoded());
+        server.route("GET", QStringLiteral("/from"), moved);
+        server.route("GET", QStringLiteral("/target"), HttpResponse::text("arrived"));
+        QNetworkRequest request(server.url(QStringLiteral("/from")));
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        QCOMPARE(fetch(request).body, QByteArray("arrived"));
+    }
+
+    void reasonPhraseAndHeaders()
+    {
+        LocalHttpServer server;
+        QVERIFY(server.listen());
+        HttpResponse r = HttpResponse::text("gone", "text/html", 404);
+        r.reason = "Playlist Missing";
+        r.addHeader("X-Extra", "1");
+        server.route("GET", QStringLiteral("/r"), r);
+        QNetworkReply *reply = m_nam.get(QNetworkRequest(server.url(QStringLiteral("/r"))));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray(),
+                 QByteArray("Playlist Missing"));
+        QCOMPARE(reply->rawHeader("X-Extra"), QByteArray("1"));
+        reply->deleteLater();
+    }
+
+    void tlsWithSelfSignedCertificate()
+    {
+        LocalHttpServer server;
+        QVERIFY(server.listenTls());
+        QCOMPARE(server.url().scheme(), QStringLiteral("https"));
+        server.route("GET", QStringLiteral("/secure"), HttpResponse::text("secret"));
+        // Refused by default: the certificate is not trusted.
+        QNetworkReply *reply = m_nam.get(QNetworkRequest(server.url(QStringLiteral("/secure"))));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(reply->error(), QNetworkReply::SslHandshakeFailedError);
+        reply->deleteLater();
+        // Accepted when the client ignores the errors.
+        const Outcome o = fetch(QNetworkRequest(server.url(QStringLiteral("/secure"))));
+        QCOMPARE(o.body, QByteArray("secret"));
+    }
+
+    void chunkedRequestBody()
+    {
+        LocalHttpServer server;
+        QVERIFY(server.listen());
+        server.route("POST", QStringLiteral("/up"), HttpResponse::text("ok"));
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server.port());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write("POST /up HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n");
+        QTRY_COMPARE(server.requestCount(QStringLiteral("/up")), 1);
+        QCOMPARE(server.requests().first().body, QByteArray("hello world"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLocalHttpServer)
+#include "tst_localhttpserver.moc"
