@@ -1,0 +1,10 @@
+#include "app/mediaselftest.h"
+
+namespace app {
+
+int runMediaSelfTest()
+{
+    return 0;
+}
+
+} // namespace app
