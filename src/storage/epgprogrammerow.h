@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QtGlobal>
+
+namespace storage {
+
+// One guide programme as stored in epg_programmes. Times are UTC seconds since
+// the epoch; a programme without a known end has no stopUtc.
+struct EpgProgrammeRow
+{
+    QString channelId;
+    qint64 startUtc = 0;
+    std::optional<qint64> stopUtc;
+    QString title;
+    std::optional<QString> description;
+};
+
+} // namespace storage
