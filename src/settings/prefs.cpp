@@ -1,0 +1,217 @@
+#include "settings/prefs.h"
+
+#include <QSettings>
+#include <QVariant>
+
+#include "logger/logger.h"
+#include "settings/keys.h"
+#include "settings/playlistid.h"
+#include "settings/settingsfile.h"
+
+namespace prefs {
+
+namespace {
+
+QString latin(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+QString listKey(const char *group, const QString &playlistId, bool isApi)
+{
+    return latin(keys::kListKeyFormat)
+        .arg(latin(group), playlistId, latin(isApi ? keys::kListKindApi : keys::kListKindM3u));
+}
+
+bool listContains(const char *group, const QString &playlistId, bool isApi, const QString &categoryKey)
+{
+    if (!settings::isValidPlaylistId(playlistId) || categoryKey.isEmpty())
+        return false;
+    QSettings s;
+    return s.value(listKey(group, playlistId, isApi)).toStringList().contains(categoryKey, Qt::CaseSensitive);
+}
+
+void setInList(const char *group, const QString &playlistId, bool isApi, const QString &categoryKey, bool on)
+{
+    if (!settings::isValidPlaylistId(playlistId) || categoryKey.isEmpty())
+        return;
+    QSettings s;
+    const QString key = listKey(group, playlistId, isApi);
+    QStringList list = s.value(key).toStringList();
+    const bool contained = list.contains(categoryKey, Qt::CaseSensitive);
+    if (contained == on)
+        return; // already as asked: nothing written
+    if (on)
+        list.append(categoryKey);
+    else
+        list.removeAll(categoryKey);
+    if (list.isEmpty())
+        s.remove(key);
+    else
+        s.setValue(key, list);
+    settings::commit(s);
+}
+
+QStringList readList(const char *group, const QString &playlistId, bool isApi)
+{
+    if (!settings::isValidPlaylistId(playlistId))
+        return {};
+    QSettings s;
+    return s.value(listKey(group, playlistId, isApi)).toStringList();
+}
+
+void removePath(const QString &path)
+{
+    QSettings s;
+    s.remove(path);
+    settings::commit(s);
+}
+
+void removePlaylistLists(const char *group, const QString &playlistId)
+{
+    if (!settings::isValidPlaylistId(playlistId))
+        return;
+    removePath(latin(group) + QLatin1Char('/') + playlistId);
+}
+
+} // namespace
+
+QString categoryKey(const QString &section, int categoryId, const QString &name, bool useIds)
+{
+    const QString tail = (categoryId > 0 && useIds) ? QLatin1Char('x') + QString::number(categoryId)
+                                                     : QLatin1Char('n') + name;
+    return section + QLatin1Char('|') + tail;
+}
+
+QString parentalPassword()
+{
+    QSettings s;
+    return s.value(latin(keys::kParentalPassword)).toString();
+}
+
+bool hasParentalPassword()
+{
+    return !parentalPassword().isEmpty();
+}
+
+bool checkParentalPassword(const QString &text)
+{
+    const QString stored = parentalPassword();
+    return !stored.isEmpty() && stored.compare(text, Qt::CaseSensitive) == 0;
+}
+
+void setParentalPassword(const QString &text)
+{
+    QSettings s;
+    if (text.isEmpty())
+        s.remove(latin(keys::kParentalPassword));
+    else
+        s.setValue(latin(keys::kParentalPassword), text);
+    settings::commit(s);
+}
+
+void clearParentalPassword()
+{
+    removePath(latin(keys::kParentalPassword));
+}
+
+QString parentalLocksKey(const QString &playlistId, bool isApi)
+{
+    return listKey(keys::kParentalLocksGroup, playlistId, isApi);
+}
+
+bool isCategoryLocked(const QString &playlistId, bool isApi, const QString &categoryKey)
+{
+    return listContains(keys::kParentalLocksGroup, playlistId, isApi, categoryKey);
+}
+
+void setCategoryLocked(const QString &playlistId, bool isApi, const QString &categoryKey, bool locked)
+{
+    setInList(keys::kParentalLocksGroup, playlistId, isApi, categoryKey, locked);
+}
+
+QStringList lockedCategories(const QString &playlistId, bool isApi)
+{
+    return readList(keys::kParentalLocksGroup, playlistId, isApi);
+}
+
+void clearAllParentalLocks()
+{
+    removePath(latin(keys::kParentalLocksGroup));
+}
+
+void removeParentalLocks(const QString &playlistId)
+{
+    removePlaylistLists(keys::kParentalLocksGroup, playlistId);
+}
+
+QString hiddenCategoriesKey(const QString &playlistId, bool isApi)
+{
+    return listKey(keys::kHiddenCategoriesGroup, playlistId, isApi);
+}
+
+bool isCategoryHidden(const QString &playlistId, bool isApi, const QString &categoryKey)
+{
+    return listContains(keys::kHiddenCategoriesGroup, playlistId, isApi, categoryKey);
+}
+
+void setCategoryHidden(const QString &playlistId, bool isApi, const QString &categoryKey, bool hidden)
+{
+    setInList(keys::kHiddenCategoriesGroup, playlistId, isApi, categoryKey, hidden);
+}
+
+QStringList hiddenCategories(const QString &playlistId, bool isApi)
+{
+    return readList(keys::kHiddenCategoriesGroup, playlistId, isApi);
+}
+
+void clearAllHiddenCategories()
+{
+    removePath(latin(keys::kHiddenCategoriesGroup));
+}
+
+void removeHiddenCategories(const QString &playlistId)
+{
+    removePlaylistLists(keys::kHiddenCategoriesGroup, playlistId);
+}
+
+QString storeForcedUserAgent(QSettings &settings, const QString &kind, const QString &value)
+{
+    const QString key = latin(keys::kForcedUserAgentKeyFormat).arg(kind);
+    const QString trimmed = value.trimmed();
+    if (trimmed.isEmpty()) {
+        settings.remove(key);
+        return QStringLiteral("%1=<none>").arg(kind);
+    }
+    settings.setValue(key, trimmed);
+    return QStringLiteral("%1=\"%2\"").arg(kind, trimmed);
+}
+
+void storeForcedUserAgents(const QString &api, const QString &epg, const QString &images, const QString &player)
+{
+    QSettings s;
+    const QString apiPart = storeForcedUserAgent(s, QStringLiteral("api"), api);
+    const QString epgPart = storeForcedUserAgent(s, QStringLiteral("epg"), epg);
+    const QString imagesPart = storeForcedUserAgent(s, QStringLiteral("images"), images);
+    const QString playerPart = storeForcedUserAgent(s, QStringLiteral("player"), player);
+    settings::commit(s);
+    if (logger::backendTraceEnabled() && logger::lcNetwork().isDebugEnabled()) {
+        qCDebug(logger::lcNetwork).noquote()
+            << QStringLiteral("forced user-agents stored %1 %2 %3 %4").arg(apiPart, epgPart, imagesPart, playerPart);
+    }
+}
+
+QString forcedUserAgent(const QString &kind)
+{
+    if (kind.isEmpty())
+        return QString();
+    QSettings s;
+    return s.value(latin(keys::kForcedUserAgentKeyFormat).arg(kind)).toString();
+}
+
+void clearForcedUserAgents()
+{
+    removePath(latin(keys::kForcedUserAgentGroup));
+}
+
+} // namespace prefs

@@ -1,0 +1,51 @@
+#include "settings/settingsfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QString>
+
+namespace settings {
+
+namespace {
+
+constexpr QFileDevice::Permissions kPrivate = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+} // namespace
+
+bool ensurePrivateFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (info.exists()) {
+        const QFileDevice::Permissions mask = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                              | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                              | QFileDevice::ExeOther;
+        if ((QFile::permissions(path) & mask) == kPrivate)
+            return true;
+        return QFile::setPermissions(path, kPrivate);
+    }
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    // Created with the final mode from the start, so no other user can open it in
+    // between; the settings writer keeps the mode of the file it replaces.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kPrivate))
+        return QFileInfo::exists(path) && ensurePrivateFile(path);
+    return true;
+}
+
+void commit(QSettings &settings)
+{
+    const QString path = settings.fileName();
+    if (!QFileInfo::exists(path))
+        ensurePrivateFile(path);
+    settings.sync();
+    ensurePrivateFile(path);
+}
+
+} // namespace settings
