@@ -1,0 +1,40 @@
+#include "xtreamcodes/mapping/category.h"
+
+#include "xtreamcodes/mapping/objectreader.h"
+
+namespace xtreamcodes {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+Category readCategory(const detail::ObjectReader &reader)
+{
+    Category category;
+    category.category_id = reader.intField("category_id"_L1);
+    category.category_name = reader.stringField("category_name"_L1);
+    category.parent_id = reader.intField("parent_id"_L1);
+    return category;
+}
+
+} // namespace
+
+Category mapCategory(const QJsonObject &object, ParseContext &context, const QString &path)
+{
+    const detail::JsonPath objectPath(path);
+    return readCategory(detail::ObjectReader(object, context, objectPath));
+}
+
+QList<Category> mapCategories(const QList<QJsonObject> &objects, ParseContext &context, const QString &path)
+{
+    const detail::JsonPath listPath(path);
+    QList<Category> result;
+    result.reserve(objects.size());
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        const detail::JsonPath elementPath = listPath.element(int(i));
+        result.append(readCategory(detail::ObjectReader(objects.at(i), context, elementPath)));
+    }
+    return result;
+}
+
+} // namespace xtreamcodes

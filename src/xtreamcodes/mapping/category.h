@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include "xtreamcodes/mapping/parsecontext.h"
+
+namespace xtreamcodes {
+
+// One element of a live, movie or series category list.
+struct Category {
+    std::optional<int> category_id;
+    std::optional<QString> category_name;
+    std::optional<int> parent_id;
+
+    bool operator==(const Category &other) const = default;
+};
+
+Category mapCategory(const QJsonObject &object, ParseContext &context, const QString &path);
+// One record per object, in input order, each at path[i].
+QList<Category> mapCategories(const QList<QJsonObject> &objects, ParseContext &context, const QString &path);
+
+} // namespace xtreamcodes

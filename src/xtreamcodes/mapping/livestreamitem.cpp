@@ -1,0 +1,51 @@
+#include "xtreamcodes/mapping/livestreamitem.h"
+
+#include "xtreamcodes/mapping/objectreader.h"
+
+namespace xtreamcodes {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+LiveStreamItem readLiveStreamItem(const detail::ObjectReader &reader)
+{
+    LiveStreamItem item;
+    item.num = reader.intField("num"_L1);
+    item.name = reader.stringField("name"_L1);
+    item.stream_type = reader.stringField("stream_type"_L1);
+    item.stream_id = reader.intField("stream_id"_L1);
+    item.stream_icon = reader.stringField("stream_icon"_L1);
+    item.epg_channel_id = reader.stringField("epg_channel_id"_L1);
+    item.added = reader.dateTimeField("added"_L1);
+    item.custom_sid = reader.intField("custom_sid"_L1);
+    item.tv_archive = reader.intField("tv_archive"_L1);
+    item.direct_source = reader.stringField("direct_source"_L1);
+    item.tv_archive_duration = reader.intField("tv_archive_duration"_L1);
+    item.category_id = reader.intField("category_id"_L1);
+    item.category_ids = reader.intListField("category_ids"_L1);
+    return item;
+}
+
+} // namespace
+
+LiveStreamItem mapLiveStreamItem(const QJsonObject &object, ParseContext &context, const QString &path)
+{
+    const detail::JsonPath objectPath(path);
+    return readLiveStreamItem(detail::ObjectReader(object, context, objectPath));
+}
+
+QList<LiveStreamItem> mapLiveStreamItems(const QList<QJsonObject> &objects, ParseContext &context,
+                                         const QString &path)
+{
+    const detail::JsonPath listPath(path);
+    QList<LiveStreamItem> result;
+    result.reserve(objects.size());
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        const detail::JsonPath elementPath = listPath.element(int(i));
+        result.append(readLiveStreamItem(detail::ObjectReader(objects.at(i), context, elementPath)));
+    }
+    return result;
+}
+
+} // namespace xtreamcodes
