@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include "playlist/entry.h"
+
+class QTextStream;
+
+namespace playlist {
+
+// A parsed M3U/M3U8 playlist. Parsing never throws and never stops at a bad
+// line: irregular lines become warnings, and only input that is no playlist at
+// all (or a file that cannot be opened) clears `ok`.
+struct Playlist
+{
+    // Only the first kMaxWarnings warnings are kept; the rest are counted in
+    // omittedWarnings, so a huge non-playlist body cannot multiply its size in
+    // warning texts.
+    static constexpr int kMaxWarnings = 1000;
+
+    QHash<QString, QString> headerAttributes;
+    QList<Entry> entries;
+    bool ok = true;
+    QString error;
+    QStringList warnings;
+    int omittedWarnings = 0;
+
+    static Playlist fromText(const QString &text);
+    static Playlist fromFile(const QString &path);
+};
+
+Playlist parseLines(QTextStream &in);
+QHash<QString, QString> parseAttributes(QStringView text);
+QString splitUrlOptions(const QString &line, Entry &entry);
+void applyHttpOption(Entry &entry, QString key, const QString &value);
+
+} // namespace playlist

@@ -1,0 +1,375 @@
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTest>
+
+#include "playlist/playlist.h"
+#include "support/testenvironment.h"
+
+using playlist::Entry;
+using playlist::Playlist;
+
+namespace {
+
+QString sortedPairs(const QHash<QString, QString> &map)
+{
+    QStringList pairs;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        pairs.append(it.key() + u'=' + it.value());
+    pairs.sort();
+    return pairs.join(u';');
+}
+
+// One field of an entry as text, so that a single table can check any field.
+QString field(const Entry &e, const QString &name)
+{
+    static const QHash<QString, std::function<QString(const Entry &)>> fields = {
+        {QStringLiteral("duration"), [](const Entry &x) { return QString::number(x.duration); }},
+        {QStringLiteral("name"), [](const Entry &x) { return x.name; }},
+        {QStringLiteral("url"), [](const Entry &x) { return x.url; }},
+        {QStringLiteral("tvgId"), [](const Entry &x) { return x.tvgId; }},
+        {QStringLiteral("tvgName"), [](const Entry &x) { return x.tvgName; }},
+        {QStringLiteral("tvgLogo"), [](const Entry &x) { return x.tvgLogo; }},
+        {QStringLiteral("tvgChno"), [](const Entry &x) { return x.tvgChno; }},
+        {QStringLiteral("tvgShift"), [](const Entry &x) { return x.tvgShift; }},
+        {QStringLiteral("tvgLanguage"), [](const Entry &x) { return x.tvgLanguage; }},
+        {QStringLiteral("tvgCountry"), [](const Entry &x) { return x.tvgCountry; }},
+        {QStringLiteral("tvgUrl"), [](const Entry &x) { return x.tvgUrl; }},
+        {QStringLiteral("groupTitle"), [](const Entry &x) { return x.groupTitle; }},
+        {QStringLiteral("extras"), [](const Entry &x) { return sortedPairs(x.extras); }},
+        {QStringLiteral("httpUserAgent"), [](const Entry &x) { return x.httpUserAgent; }},
+        {QStringLiteral("httpReferrer"), [](const Entry &x) { return x.httpReferrer; }},
+        {QStringLiteral("httpCookie"), [](const Entry &x) { return x.httpCookie; }},
+        {QStringLiteral("httpHeaders"), [](const Entry &x) { return sortedPairs(x.httpHeaders); }},
+        {QStringLiteral("kodiProps"), [](const Entry &x) { return sortedPairs(x.kodiProps); }},
+        {QStringLiteral("extGrp"), [](const Entry &x) { return x.extGrp; }},
+        {QStringLiteral("kind"), [](const Entry &x) { return QString::number(int(x.kind)); }},
+    };
+    return fields.value(name)(e);
+}
+
+QString s(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+class TestPlaylist : public QObject
+{
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+
+private slots:
+    void initTestCase();
+    void entryField_data();
+    void entryField();
+    void structure_data();
+    void structure();
+    void kindGuess_data();
+    void kindGuess();
+    void attributes_data();
+    void attributes();
+    void headerAttributes();
+    void warningsAreCapped();
+    void fromFile();
+    void fromFileMissing();
+};
+
+void TestPlaylist::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("playlists.debug=false\nplaylists.info=false"));
+}
+
+void TestPlaylist::entryField_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+
+    const auto row = [](const char *tag, const char *extinf, const char *fieldName, const char *expected) {
+        QTest::newRow(tag) << s("#EXTM3U\n") + s(extinf) + s("\nhttp://h/1.ts\n") << s(fieldName) << s(expected);
+    };
+    const auto full = [](const char *tag, const char *text, const char *fieldName, const char *expected) {
+        QTest::newRow(tag) << s(text) << s(fieldName) << s(expected);
+    };
+
+    // Title and the comma that ends the attribute head.
+    row("comma in quoted tvg-name", "#EXTINF:-1 tvg-name=\"A, B\" tvg-id=x,Title, with \"quotes\"", "tvgName", "A, B");
+    row("title after first unquoted comma", "#EXTINF:-1 tvg-name=\"A, B\",Title, with \"quotes\"", "name",
+        "Title, with \"quotes\"");
+    row("title trimmed", "#EXTINF:-1 ,   Spaced  ", "name", "Spaced");
+    row("no comma no title", "#EXTINF:-1 tvg-id=a", "name", "");
+    row("unterminated quote swallows comma", "#EXTINF:-1 tvg-name=\"Open,Title", "name", "");
+    row("unterminated quote value", "#EXTINF:-1 tvg-name=\"Open,Title", "tvgName", "Open,Title");
+
+    // Duration token.
+    row("fractional duration", "#EXTINF:120.5,T", "duration", "120.5");
+    row("negative duration", "#EXTINF:-1,T", "duration", "-1");
+    row("zero duration", "#EXTINF:0 tvg-id=a,T", "duration", "0");
+    row("comma right after colon", "#EXTINF:,T", "duration", "-1");
+    row("word as duration", "#EXTINF:abc,T", "duration", "-1");
+    row("attribute as duration", "#EXTINF:tvg-id=\"a\",T", "duration", "-1");
+    row("attribute as duration is lost", "#EXTINF:tvg-id=\"a\",T", "tvgId", "");
+    row("leading blank before duration", "#EXTINF:  10 tvg-id=a,T", "duration", "10");
+
+    // Attributes.
+    row("all nine fixed", "#EXTINF:-1 tvg-id=i tvg-name=n tvg-logo=l tvg-chno=7 tvg-shift=-2 tvg-language=de "
+        "tvg-country=DE tvg-url=u group-title=g,T", "tvgChno", "7");
+    row("tvg-shift as text", "#EXTINF:-1 tvg-shift=+1.5,T", "tvgShift", "+1.5");
+    row("tvg-language", "#EXTINF:-1 tvg-language=\"English\",T", "tvgLanguage", "English");
+    row("tvg-country", "#EXTINF:-1 tvg-country=US,T", "tvgCountry", "US");
+    row("tvg-url", "#EXTINF:-1 tvg-url=\"http://g/x.xml\",T", "tvgUrl", "http://g/x.xml");
+    row("tvg-logo", "#EXTINF:-1 tvg-logo=\"http://l/a.png\",T", "tvgLogo", "http://l/a.png");
+    row("capital keys", "#EXTINF:-1 TVG-ID=\"up\" Group-Title=\"G\",T", "tvgId", "up");
+    row("capital group key", "#EXTINF:-1 TVG-ID=\"up\" Group-Title=\"G\",T", "groupTitle", "G");
+    row("unquoted value to white space", "#EXTINF:-1 tvg-id=abc\"d\"e tvg-name=n,T", "tvgId", "abc\"d\"e");
+    row("spaces around equals set nothing", "#EXTINF:-1 tvg-id = x,T", "tvgId", "");
+    row("unknown attributes go to extras", "#EXTINF:-1 catchup=\"default\" Catchup-Days=7 tvg-id=a,T", "extras",
+        "catchup-days=7;catchup=default");
+    row("later equal key wins", "#EXTINF:-1 tvg-id=a tvg-id=b,T", "tvgId", "b");
+    row("single quotes are plain", "#EXTINF:-1 tvg-id='a b',T", "extras", "");
+    row("single quotes keep value", "#EXTINF:-1 tvg-id='a b',T", "tvgId", "'a");
+    row("equals then blank", "#EXTINF:-1 tvg-id= next tvg-name=n,T", "tvgId", "");
+    row("word after blank is dropped", "#EXTINF:-1 tvg-id= next,T", "extras", "");
+
+    // URL options.
+    full("url options", "#EXTM3U\n#EXTINF:-1,T\nhttp://h/a.m3u8|User-Agent=Mozilla%2F5.0&Referer=http://r/\n", "url",
+         "http://h/a.m3u8");
+    full("url option agent decoded", "#EXTM3U\n#EXTINF:-1,T\nhttp://h/a.m3u8|User-Agent=Mozilla%2F5.0&Referer=http://r/\n",
+         "httpUserAgent", "Mozilla/5.0");
+    full("url option referrer", "#EXTM3U\n#EXTINF:-1,T\nhttp://h/a.m3u8|User-Agent=Mozilla%2F5.0&Referer=http://r/\n",
+         "httpReferrer", "http://r/");
+    full("plus stays plus", "#EXTM3U\n#EXTINF:-1,T\nhttp://h/a|cookie=a+b%3Dc\n", "httpCookie", "a+b=c");
+    full("blank before bar kept", "#EXTM3U\n#EXTINF:-1,T\nhttp://h/a |user-agent=x\n", "url", "http://h/a ");
+    full("line starting with bar", "#EXTM3U\n#EXTINF:-1,T\n|user-agent=x\n", "url", "");
+    full("option parts without key ignored", "#EXTM3U\n#EXTINF:-1,T\nhttp://h/a|=x&&novalue&X-Forwarded-For=1.2.3.4\n",
+         "httpHeaders", "x-forwarded-for=1.2.3.4");
+    full("url option beats vlcopt", "#EXTM3U\n#EXTINF:-1,T\n#EXTVLCOPT:http-referrer=http://vlc/\nhttp://h/a|Referer=http://url/\n",
+         "httpReferrer", "http://url/");
+    full("vlcopt agent", "#EXTM3U\n#EXTINF:-1,T\n#EXTVLCOPT:http-user-agent=VLC/3 (x=y)\nhttp://h/a\n", "httpUserAgent",
+         "VLC/3 (x=y)");
+    full("vlcopt header and player option", "#EXTM3U\n#EXTINF:-1,T\n#EXTVLCOPT:http-Origin=http://o/\n"
+         "#EXTVLCOPT:network-caching=1000\n#EXTVLCOPT:=bad\nhttp://h/a\n", "httpHeaders",
+         "network-caching=1000;origin=http://o/");
+    full("vlcopt value untouched", "#EXTM3U\n#EXTINF:-1,T\n#EXTVLCOPT:http-cookies= a%20b \nhttp://h/a\n", "httpCookie",
+         " a%20b");
+    full("vlcopt before extinf ignored", "#EXTM3U\n#EXTVLCOPT:http-user-agent=early\n#EXTINF:-1,T\nhttp://h/a\n",
+         "httpUserAgent", "");
+    full("kodiprop keeps case", "#EXTM3U\n#EXTINF:-1,T\n#KODIPROP:inputstream.adaptive.License_Type=com.widevine\nhttp://h/a\n",
+         "kodiProps", "inputstream.adaptive.License_Type=com.widevine");
+
+    // Groups.
+    full("extgrp fills group", "#EXTM3U\n#EXTINF:-1,T\n#EXTGRP: News \nhttp://h/a\n", "groupTitle", "News");
+    full("extgrp kept beside group-title", "#EXTM3U\n#EXTINF:-1 group-title=\"Sport\",T\n#EXTGRP:News\nhttp://h/a\n",
+         "groupTitle", "Sport");
+    full("extgrp field", "#EXTM3U\n#EXTINF:-1 group-title=\"Sport\",T\n#EXTGRP:News\nhttp://h/a\n", "extGrp", "News");
+    full("extgrp counts for radio", "#EXTM3U\n#EXTINF:-1,T\n#EXTGRP:My Radio\nhttp://h/a.ts\n", "kind", "4");
+
+    // Line handling.
+    full("byte-order mark before header", "\xEF\xBB\xBF#EXTM3U\n#EXTINF:-1,T\nhttp://h/a\n", "name", "T");
+    full("crlf line ends", "#EXTM3U\r\n#EXTINF:-1 tvg-id=\"x\",Title\r\nhttp://h/a\r\n", "url", "http://h/a");
+    full("crlf title", "#EXTM3U\r\n#EXTINF:-1 tvg-id=\"x\",Title\r\nhttp://h/a\r\n", "name", "Title");
+    full("indented extinf", "#EXTM3U\n   #EXTINF:5,T\n\t http://h/a  \n", "duration", "5");
+    full("lone carriage return stays inside the line", "#EXTM3U\n#EXTINF:-1,A\rB\nhttp://h/a\n", "name", "A\rB");
+}
+
+void TestPlaylist::entryField()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
+
+    const Playlist result = Playlist::fromText(text);
+    QVERIFY(result.ok);
+    QCOMPARE(result.entries.size(), 1);
+    QCOMPARE(::field(result.entries.first(), field), expected);
+}
+
+void TestPlaylist::structure_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("warnings");
+
+    QTest::newRow("header alone") << s("#EXTM3U") << true << QStringList() << QStringList();
+    QTest::newRow("header and comments") << s("#EXTM3U\n# a comment\n#EXT-X-VERSION:3\n") << true << QStringList()
+                                         << QStringList();
+    QTest::newRow("empty text") << QString() << false << QStringList() << QStringList();
+    QTest::newRow("blank lines only") << s("\n  \n\t\n") << false << QStringList() << QStringList();
+    QTest::newRow("two extinf then url")
+        << s("#EXTM3U\n\n#EXTINF:-1,First\n#EXTINF:-1,Second\nhttp://h/a\n") << true << QStringList{s("Second")}
+        << QStringList{s("EXTINF without URL at line 4")};
+    QTest::newRow("url without extinf")
+        << s("#EXTM3U\nhttp://h/orphan\n#EXTINF:-1,A\nhttp://h/a\nhttp://h/again\n") << true << QStringList{s("A")}
+        << QStringList{s("URL without preceding #EXTINF at line 2"), s("URL without preceding #EXTINF at line 5")};
+    QTest::newRow("dangling extinf") << s("#EXTM3U\n#EXTINF:-1,A\nhttp://h/a\n#EXTINF:-1,B\n") << true
+                                     << QStringList{s("A")}
+                                     << QStringList{s("Dangling #EXTINF with no URL at end of file")};
+    QTest::newRow("no header keeps entries")
+        << s("#EXTINF:-1,A\nhttp://h/a\n#EXTINF:-1,B\nhttp://h/b\n") << true << QStringList{s("A"), s("B")}
+        << QStringList{s("Missing #EXTM3U header")};
+    QTest::newRow("html page") << s("<html>\n<body>Not found</body>\n\n</html>\n") << false << QStringList()
+                               << QStringList{s("URL without preceding #EXTINF at line 1"),
+                                              s("URL without preceding #EXTINF at line 2"),
+                                              s("URL without preceding #EXTINF at line 4")};
+    QTest::newRow("json reply") << s("{\"user_info\":{\"auth\":0}}") << false << QStringList()
+                                << QStringList{s("URL without preceding #EXTINF at line 1")};
+    QTest::newRow("lower-case directives ignored")
+        << s("#EXTM3U\n#extinf:-1,lower\n#EXTINF:-1,Upper\n#extgrp:x\nhttp://h/a\n") << true << QStringList{s("Upper")}
+        << QStringList();
+    QTest::newRow("extinf without colon ignored") << s("#EXTM3U\n#EXTINF-1,x\nhttp://h/a\n") << true << QStringList()
+                                                  << QStringList{s("URL without preceding #EXTINF at line 3")};
+    QTest::newRow("byte-order mark only on line one")
+        << s("#EXTM3U\n\xEF\xBB\xBF#EXTINF:-1,A\nhttp://h/a\n") << true << QStringList()
+        << QStringList{s("URL without preceding #EXTINF at line 2"), s("URL without preceding #EXTINF at line 3")};
+    QTest::newRow("byte-order mark without header is missing header")
+        << s("\xEF\xBB\xBF#EXTINF:-1,A\nhttp://h/a\n") << true << QStringList{s("A")}
+        << QStringList{s("Missing #EXTM3U header")};
+}
+
+void TestPlaylist::structure()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, warnings);
+
+    const Playlist result = Playlist::fromText(text);
+    QCOMPARE(result.ok, ok);
+    QCOMPARE(result.error, ok ? QString() : QStringLiteral("Not a valid M3U playlist (no #EXTM3U or entries)"));
+    QStringList gotNames;
+    for (const Entry &e : result.entries) {
+        gotNames.append(e.name);
+        QVERIFY(e.kind != Entry::Kind::Unknown);
+    }
+    QCOMPARE(gotNames, names);
+    QCOMPARE(result.warnings, warnings);
+    QCOMPARE(result.omittedWarnings, 0);
+}
+
+void TestPlaylist::kindGuess_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("season");
+    QTest::addColumn<int>("episode");
+
+    const int live = int(Entry::Kind::Live);
+    const int movie = int(Entry::Kind::Movie);
+    const int series = int(Entry::Kind::Series);
+    const int radio = int(Entry::Kind::Radio);
+    QTest::newRow("radio group any case") << s("Turkish RADIO") << s("S01E02") << s("http://h/movie/1.mp4") << radio << 0 << 0;
+    QTest::newRow("radyo group") << s("radyo") << s("x") << s("http://h/1") << radio << 0 << 0;
+    QTest::newRow("series mark beats ts") << s("Shows") << s("Show S01E02") << s("http://h/live/1.ts") << series << 1 << 2;
+    QTest::newRow("series lower case and blank") << QString() << s("show s2 e10 x") << s("http://h/1") << series << 2 << 10;
+    QTest::newRow("series three digits") << QString() << s("Show S100E999") << s("http://h/1") << series << 100 << 999;
+    QTest::newRow("series mark glued to letter") << QString() << s("ShowS01E02") << s("http://h/1.mkv") << movie << 0 << 0;
+    QTest::newRow("series four digits") << QString() << s("S0001E01") << s("http://h/1") << live << 0 << 0;
+    QTest::newRow("m3u8") << QString() << s("x") << s("http://h/a/INDEX.M3U8") << live << 0 << 0;
+    QTest::newRow("mpegts word") << QString() << s("x") << s("http://h/play?output=mpegts") << live << 0 << 0;
+    QTest::newRow("live path") << QString() << s("x") << s("http://h/live/u/p/1.mp4") << live << 0 << 0;
+    QTest::newRow("mp4 with query is live") << QString() << s("x") << s("http://h/v/1.mp4?token=1") << live << 0 << 0;
+    QTest::newRow("movie path") << QString() << s("x") << s("http://h/movie/u/p/1?x=1") << movie << 0 << 0;
+    QTest::newRow("mkv") << QString() << s("x") << s("http://h/a.MKV") << movie << 0 << 0;
+    QTest::newRow("avi") << QString() << s("x") << s("http://h/a.avi") << movie << 0 << 0;
+    QTest::newRow("mp4 under series") << QString() << s("x") << s("http://h/series/u/p/1.mp4") << movie << 0 << 0;
+    QTest::newRow("series path") << QString() << s("x") << s("http://h/series/u/p/1") << series << 0 << 0;
+    QTest::newRow("anything else") << QString() << s("x") << s("rtmp://h/stream") << live << 0 << 0;
+}
+
+void TestPlaylist::kindGuess()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, name);
+    QFETCH(QString, url);
+    QFETCH(int, kind);
+    QFETCH(int, season);
+    QFETCH(int, episode);
+
+    const QString text = QStringLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"%1\",%2\n%3\n").arg(group, name, url);
+    const Playlist result = Playlist::fromText(text);
+    QCOMPARE(result.entries.size(), 1);
+    const Entry &e = result.entries.first();
+    QCOMPARE(int(e.kind), kind);
+    QCOMPARE(e.seasonNumber, season);
+    QCOMPARE(e.episodeNumber, episode);
+}
+
+void TestPlaylist::attributes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("quoted and bare") << s(" a=\"1 2\"  B=3 ") << s("a=1 2;b=3");
+    QTest::newRow("no escapes") << s("a=\"x\\\" b=2") << s("a=x\\;b=2");
+    QTest::newRow("equals at end") << s("a=1 b=") << s("a=1;b=");
+    QTest::newRow("stray characters skipped") << s("\"junk\" , a=1") << s("a=1");
+    QTest::newRow("key characters") << s("x.y_z-1=v") << s("x.y_z-1=v");
+    QTest::newRow("non-ascii letters in key") << s("sprache-ü=de") << s("sprache-ü=de");
+    QTest::newRow("key without equals dropped") << s("flag a=1") << s("a=1");
+    QTest::newRow("bare value keeps quotes and commas") << s("a=x\"y,z b=2") << s("a=x\"y,z;b=2");
+}
+
+void TestPlaylist::attributes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(sortedPairs(playlist::parseAttributes(text)), expected);
+}
+
+void TestPlaylist::headerAttributes()
+{
+    const Playlist result = Playlist::fromText(
+        s("#EXTM3U url-tvg=\"http://g/a.xml\" X-TVG-URL=http://g/b.xml\n#EXTINF:-1,A\nhttp://h/a\n"));
+    QCOMPARE(sortedPairs(result.headerAttributes), s("url-tvg=http://g/a.xml;x-tvg-url=http://g/b.xml"));
+    QVERIFY(Playlist::fromText(s("#EXTM3U\n")).headerAttributes.isEmpty());
+}
+
+void TestPlaylist::warningsAreCapped()
+{
+    // A large page that is no playlist would otherwise produce one warning per line.
+    QString text;
+    for (int i = 0; i < 5000; ++i)
+        text += QStringLiteral("<p>%1</p>\n").arg(i);
+    const Playlist result = Playlist::fromText(text);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.warnings.size(), Playlist::kMaxWarnings);
+    QCOMPARE(result.omittedWarnings, 5000 - Playlist::kMaxWarnings);
+    QCOMPARE(result.warnings.first(), s("URL without preceding #EXTINF at line 1"));
+    QCOMPARE(result.warnings.last(), s("URL without preceding #EXTINF at line 1000"));
+}
+
+void TestPlaylist::fromFile()
+{
+    const QString path = m_env.path(QStringLiteral("list.m3u"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF#EXTM3U\r\n#EXTINF:-1 tvg-id=\"k\xC3\xB6ln\",K\xC3\xB6ln TV\r\nhttp://h/a.ts\r\n");
+    file.close();
+
+    const Playlist result = Playlist::fromFile(path);
+    QVERIFY(result.ok);
+    QVERIFY(result.warnings.isEmpty());
+    QCOMPARE(result.entries.size(), 1);
+    QCOMPARE(result.entries.first().name, s("Köln TV"));
+    QCOMPARE(result.entries.first().tvgId, s("köln"));
+    QCOMPARE(result.entries.first().url, s("http://h/a.ts"));
+}
+
+void TestPlaylist::fromFileMissing()
+{
+    const Playlist result = Playlist::fromFile(m_env.path(QStringLiteral("absent.m3u")));
+    QVERIFY(!result.ok);
+    QVERIFY(result.error.startsWith(s("Cannot open file: ")));
+    QVERIFY(result.error.size() > s("Cannot open file: ").size());
+    QVERIFY(result.entries.isEmpty());
+    QVERIFY(result.warnings.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestPlaylist)
+#include "tst_playlist.moc"
