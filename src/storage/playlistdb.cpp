@@ -1,1 +1,250 @@
 #include "storage/playlistdb.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QThread>
+#include <QVariant>
+
+#include "logger/logger.h"
+#include "storage/connection.h"
+#include "storage/schema.h"
+
+namespace storage {
+namespace {
+
+constexpr int kDeleteAttempts = 20;
+constexpr int kDeletePauseMs = 50;
+
+// A public identifier becomes a file name: only these characters may reach it.
+bool isSafePublicId(const QString &publicId)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\A[A-Za-z0-9_-]+\\z"));
+    return pattern.match(publicId).hasMatch();
+}
+
+bool removeWithRetries(const QString &path)
+{
+    if (!QFile::exists(path))
+        return true;
+    for (int attempt = 0; attempt < kDeleteAttempts; ++attempt) {
+        if (QFile::remove(path) || !QFile::exists(path))
+            return true;
+        QThread::msleep(kDeletePauseMs);
+    }
+    return false;
+}
+
+} // namespace
+
+PlaylistDb::PlaylistDb(QObject *parent)
+    : QObject(parent)
+{
+}
+
+PlaylistDb::~PlaylistDb()
+{
+    close();
+}
+
+QString PlaylistDb::playlistsDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+           + QStringLiteral("/playlists");
+}
+
+QString PlaylistDb::databasePathFor(const QString &publicId)
+{
+    if (!isSafePublicId(publicId))
+        return {};
+    return playlistsDirectory() + QStringLiteral("/%1.sqlite").arg(publicId);
+}
+
+bool PlaylistDb::ensurePlaylistsDirectory()
+{
+    if (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).isEmpty()) {
+        qCCritical(logger::lcDatabase).noquote()
+            << QStringLiteral("open failed reason=AppDataLocation empty");
+        return false;
+    }
+    const QString dir = playlistsDirectory();
+    if (!QDir().mkpath(dir)) {
+        qCCritical(logger::lcDatabase).noquote()
+            << QStringLiteral("open failed reason=cannot create directory dir=\"%1\"").arg(dir);
+        return false;
+    }
+    return true;
+}
+
+bool PlaylistDb::deleteCacheFile(const QString &publicId)
+{
+    const QString path = databasePathFor(publicId);
+    if (path.isEmpty())
+        return false;
+    const bool result = removeWithRetries(path);
+    removeWithRetries(path + QStringLiteral("-wal"));
+    removeWithRetries(path + QStringLiteral("-shm"));
+    if (result) {
+        qCInfo(logger::lcDatabase).noquote()
+            << QStringLiteral("cache file deleted path=\"%1\"").arg(path);
+    } else {
+        qCWarning(logger::lcDatabase).noquote()
+            << QStringLiteral("cache file delete failed path=\"%1\"").arg(path);
+    }
+    return result;
+}
+
+bool PlaylistDb::open(int playlistId, const QString &publicId)
+{
+    if (isOpen() && publicId == m_publicId)
+        return true;
+    close();
+    if (playlistId < 1 || publicId.isEmpty())
+        return false;
+    const QString path = databasePathFor(publicId);
+    if (path.isEmpty()) {
+        qCWarning(logger::lcDatabase).noquote()
+            << QStringLiteral("open refused reason=invalid public id");
+        return false;
+    }
+    if (!ensurePlaylistsDirectory())
+        return false;
+
+    m_playlistId = playlistId;
+    m_publicId = publicId;
+    m_path = path;
+    m_connectionName = storage::connectionName(kPlaylistConnectionBase, publicId, this);
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
+
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db.setDatabaseName(m_path);
+    if (!m_db.open()) {
+        qCCritical(logger::lcDatabase).noquote()
+            << QStringLiteral("open failed path=\"%1\" error=\"%2\"")
+                   .arg(m_path, m_db.lastError().text());
+        return false;
+    }
+    if (!applyPragmas() || !migrate()) {
+        close();
+        return false;
+    }
+    if (!backfillFoldedNames()) {
+        qCWarning(logger::lcDatabase).noquote()
+            << QStringLiteral("folded_name backfill incomplete path=%1").arg(m_path);
+    }
+    qCInfo(logger::lcDatabase).noquote()
+        << QStringLiteral("opened path=%1 schema=v%2").arg(m_path).arg(schemaVersion());
+    return true;
+}
+
+void PlaylistDb::close()
+{
+    if (m_db.isOpen())
+        m_db.close();
+    const QString name = m_connectionName;
+    m_db = QSqlDatabase();
+    if (!name.isEmpty() && QSqlDatabase::contains(name))
+        QSqlDatabase::removeDatabase(name);
+    m_path.clear();
+    m_connectionName.clear();
+    m_publicId.clear();
+    m_playlistId = 0;
+}
+
+bool PlaylistDb::isOpen() const
+{
+    return m_db.isOpen();
+}
+
+void PlaylistDb::setCategoryFilter(const CategoryFilter &filter)
+{
+    m_categoryFilter = filter;
+}
+
+bool PlaylistDb::applyPragmas()
+{
+    return applyConnectionPragmas(m_db);
+}
+
+int PlaylistDb::schemaVersion() const
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type='table' AND name='schema_version'"))
+        || !query.next()) {
+        return 0;
+    }
+    if (!query.exec(QStringLiteral("SELECT MAX(version) FROM schema_version")) || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+bool PlaylistDb::migrate()
+{
+    const int from = schemaVersion();
+    if (from >= schema::kCurrentVersion)
+        return true;
+    qCDebug(logger::lcDatabase).noquote() << QStringLiteral("migrating schema from=%1 to=%2")
+                                                 .arg(from)
+                                                 .arg(schema::kCurrentVersion);
+
+    // Foreign keys cannot be switched inside a transaction; the categories
+    // rebuild drops the table that m3u_channels refers to.
+    QSqlQuery(m_db).exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    if (!m_db.transaction()) {
+        qCCritical(logger::lcDatabase).noquote()
+            << QStringLiteral("migration begin failed error=\"%1\"").arg(m_db.lastError().text());
+        return false;
+    }
+    const QList<QStringList> &steps = schema::migrationSteps();
+    for (int version = qMax(from, 0) + 1; version <= schema::kCurrentVersion; ++version) {
+        if (!applyMigrationStep(steps.at(version - 1), version)) {
+            m_db.rollback();
+            return false;
+        }
+    }
+    if (!m_db.commit()) {
+        qCCritical(logger::lcDatabase).noquote()
+            << QStringLiteral("migration commit failed error=\"%1\"").arg(m_db.lastError().text());
+        m_db.rollback();
+        return false;
+    }
+    QSqlQuery(m_db).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    return true;
+}
+
+bool PlaylistDb::applyMigrationStep(const QStringList &statements, int version)
+{
+    for (const QString &statement : statements) {
+        QSqlQuery query(m_db);
+        if (!query.exec(statement)) {
+            qCCritical(logger::lcDatabase).noquote()
+                << QStringLiteral("migration failed version=v%1 error=\"%2\" sql=\"%3\"")
+                       .arg(QString::number(version), query.lastError().text(), statement);
+            return false;
+        }
+    }
+    return insertSchemaVersion(version);
+}
+
+bool PlaylistDb::insertSchemaVersion(int version)
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT INTO schema_version (version, applied_at) VALUES (?, ?)"));
+    query.addBindValue(version);
+    query.addBindValue(QDateTime::currentMSecsSinceEpoch());
+    if (!query.exec()) {
+        qCCritical(logger::lcDatabase).noquote()
+            << QStringLiteral("schema version insert failed error=\"%1\"")
+                   .arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+} // namespace storage

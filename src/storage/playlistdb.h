@@ -1,3 +1,198 @@
 #pragma once
 
+#include <optional>
+
+#include <QHash>
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include "storage/categoryrow.h"
+#include "storage/contentrow.h"
 #include "storage/epgprogrammerow.h"
+#include "storage/writerows.h"
+
+namespace storage {
+
+// One playlist's catalogue file, on the GUI thread's own connection. It creates
+// and migrates the schema, and serves every read the browser, the favourites,
+// watch progress and the guide need. Every query returns its empty result while
+// the object is closed.
+class PlaylistDb : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Locked and hidden categories that the listings of all categories, the
+    // favourites and the search leave out.
+    struct CategoryFilter
+    {
+        bool active = false;
+        bool isXtreamKind = true;
+        QSet<int> lockedLive;   // provider category ids
+        QSet<int> lockedVod;
+        QSet<int> lockedSeries;
+        QSet<int> lockedM3u;    // category row ids
+        QSet<int> hiddenLive;
+        QSet<int> hiddenVod;
+        QSet<int> hiddenSeries;
+        QSet<int> hiddenM3u;
+    };
+
+    struct PlaylistMeta
+    {
+        QString name;
+        QString url;
+        QString kind;
+        qint64 lastFullSyncAt = 0; // ms since the epoch, 0 = never
+        QString serverInfoJson;
+    };
+
+    struct WatchProgress
+    {
+        qint64 positionSecs = 0;
+        qint64 durationSecs = 0;
+    };
+
+    struct EpgStatus
+    {
+        QString status;
+        QString contentHash;
+        qint64 lastUpdatedAt = 0; // seconds since the epoch
+        QString lastError;
+        QString sourceSignature;
+    };
+
+    struct ContentCountsByType
+    {
+        int liveStreams = 0;
+        int vodStreams = 0;
+        int series = 0;
+        int m3uChannels = 0;
+        int liveCategories = 0;
+        int vodCategories = 0;
+        int seriesCategories = 0;
+    };
+
+    explicit PlaylistDb(QObject *parent = nullptr);
+    ~PlaylistDb() override;
+
+    // File and connection.
+    bool open(int playlistId, const QString &publicId);
+    void close();
+    bool isOpen() const;
+    QString databasePath() const { return m_path; }
+    QString publicId() const { return m_publicId; }
+    int playlistId() const { return m_playlistId; }
+    QString connectionName() const { return m_connectionName; }
+
+    void setCategoryFilter(const CategoryFilter &filter);
+    CategoryFilter categoryFilter() const { return m_categoryFilter; }
+
+    static QString playlistsDirectory();
+    // Null for an empty identifier and for one that is not [A-Za-z0-9_-]+, so that
+    // no identifier can name a file outside the playlists folder.
+    static QString databasePathFor(const QString &publicId);
+    static bool ensurePlaylistsDirectory();
+    static bool deleteCacheFile(const QString &publicId);
+
+    // Name folding for search.
+    static QString foldName(const QString &text);
+    static QString foldedColumnSql(const QString &expression, const char *table);
+    static QString foldedIndexSql(const char *table);
+
+    // Meta.
+    QString meta(const QString &key) const;
+    bool setMeta(const QString &key, const QString &value);
+    QString lastTab() const;
+    bool setLastTab(const QString &tab);
+    int lastCategory(const QString &type) const;
+    bool setLastCategory(const QString &type, int categoryId);
+    PlaylistMeta playlistMeta() const;
+    bool setPlaylistMeta(const PlaylistMeta &record);
+    bool setLastFullSyncAt(qint64 msSinceEpoch);
+    qint64 lastFullSyncAt() const;
+
+    // Favourites ("live", "movie", "series").
+    bool isFavorite(const QString &type, int xtreamId) const;
+    bool addFavorite(const ContentRow &row);
+    bool removeFavorite(const QString &type, int xtreamId);
+    bool clearFavorites();
+    QSet<int> favoriteKeys(const QString &type) const;
+
+    // Watch progress ("movie", "episode").
+    std::optional<WatchProgress> watchProgress(const QString &type, int xtreamId) const;
+    bool saveWatchProgress(const QString &type, int xtreamId, int seriesId, qint64 positionSecs,
+                           qint64 durationSecs);
+    bool clearWatchProgress(const QString &type, int xtreamId);
+    bool clearWatchProgressForSeries(int seriesId);
+    QHash<int, WatchProgress> watchProgressForSeries(int seriesId) const;
+    bool clearAllWatchProgress();
+
+    // Guide status and counts.
+    EpgStatus epgStatus() const;
+    int epgProgrammeCount() const;
+    int epgChannelCount() const;
+    ContentCountsByType contentCounts() const;
+    int totalContentCount() const;
+
+    // Bulk writes, one transaction per list.
+    bool upsertLiveStreams(const QList<LiveStreamRow> &rows);
+    bool upsertVodStreams(const QList<VodStreamRow> &rows);
+    bool upsertSeries(const QList<SeriesRow> &rows);
+    bool insertM3uChannels(const QList<M3uChannelRow> &rows);
+
+    // Browsing. Category ids are row ids of `categories`; 0 or below means all.
+    QList<CategoryRow> categoriesFor(const QString &type) const;
+    QList<LiveStreamRow> liveStreamsFor(int categoryId, int offset, int limit) const;
+    QList<VodStreamRow> vodStreamsFor(int categoryId, int sort, int offset, int limit) const;
+    QList<SeriesRow> seriesFor(int categoryId, int sort, int offset, int limit) const;
+    QList<M3uChannelRow> m3uChannelsFor(int categoryId, int offset, int limit) const;
+    QList<ContentRow> contentFor(int categoryId, const QString &type, int sort, int offset,
+                                 int limit) const;
+    QList<ContentRow> favoritesFor(const QString &type) const;
+    int contentCountFor(int categoryId, const QString &type) const;
+    QHash<int, int> categoryContentCountsFor(const QString &type) const;
+    bool clearContent(bool includeGuide);
+
+    // Search by folded name, or by stored name for a text in double quotes.
+    QList<ContentRow> searchContent(const QString &text, const QString &type, int limit) const;
+
+    // Guide programmes; times are UTC seconds.
+    std::optional<EpgProgrammeRow> currentProgramme(const QString &channelId, qint64 t) const;
+    std::optional<EpgProgrammeRow> nextProgramme(const QString &channelId, qint64 t) const;
+    QHash<QString, EpgProgrammeRow> currentProgrammesForAllChannels(qint64 t) const;
+    QList<EpgProgrammeRow> programmesFor(const QString &channelId, qint64 windowStart,
+                                         qint64 windowEnd) const;
+
+private:
+    bool applyPragmas();
+    int schemaVersion() const;
+    bool migrate();
+    bool applyMigrationStep(const QStringList &statements, int version);
+    bool insertSchemaVersion(int version);
+    bool backfillFoldedNames();
+
+    bool isM3uPlaylist() const;
+    int rowCount(const QString &table) const;
+    int categoryCount(const QString &type) const;
+    QString linkExclusionClause(const QString &linkType, const QString &idColumn) const;
+    QString categoryExclusionClause(const QString &categoryColumn) const;
+    static QString joinIds(const QSet<int> &ids);
+
+    QSqlDatabase m_db;
+    QString m_path;
+    QString m_connectionName;
+    int m_playlistId = 0;
+    QString m_publicId;
+    CategoryFilter m_categoryFilter;
+};
+
+} // namespace storage
+
+Q_DECLARE_METATYPE(storage::PlaylistDb::ContentCountsByType)

@@ -1,0 +1,127 @@
+// Guide programme queries: running now, next, running on every channel, window.
+#include "storage/playlistdb.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "storage/columnreaders.h"
+#include "storage/sqlsupport.h"
+
+namespace storage {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+EpgProgrammeRow readProgramme(const QSqlQuery &query)
+{
+    EpgProgrammeRow row;
+    row.channelId = query.value(0).toString();
+    row.startUtc = query.value(1).toLongLong();
+    row.stopUtc = readOptionalInt64(query, 2);
+    row.title = query.value(3).toString();
+    row.description = readOptionalText(query, 4);
+    return row;
+}
+
+} // namespace
+
+std::optional<EpgProgrammeRow> PlaylistDb::currentProgramme(const QString &channelId,
+                                                            qint64 t) const
+{
+    if (!isOpen() || channelId.isEmpty())
+        return std::nullopt;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("\n        SELECT channel_id, start_utc, stop_utc, title, description\n"
+                                 "        FROM epg_programmes\n"
+                                 "        WHERE channel_id = ?\n"
+                                 "          AND start_utc <= ?\n"
+                                 "          AND (stop_utc IS NULL OR stop_utc > ?)\n"
+                                 "        ORDER BY start_utc DESC\n"
+                                 "        LIMIT 1\n    "));
+    query.addBindValue(channelId);
+    query.addBindValue(t);
+    query.addBindValue(t);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return readProgramme(query);
+}
+
+std::optional<EpgProgrammeRow> PlaylistDb::nextProgramme(const QString &channelId, qint64 t) const
+{
+    if (!isOpen() || channelId.isEmpty())
+        return std::nullopt;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("\n        SELECT channel_id, start_utc, stop_utc, title, description\n"
+                                 "        FROM epg_programmes\n"
+                                 "        WHERE channel_id = ?\n"
+                                 "          AND start_utc > ?\n"
+                                 "        ORDER BY start_utc ASC\n"
+                                 "        LIMIT 1\n    "));
+    query.addBindValue(channelId);
+    query.addBindValue(t);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return readProgramme(query);
+}
+
+QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint64 t) const
+{
+    QHash<QString, EpgProgrammeRow> result;
+    if (!isOpen())
+        return result;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "\n        SELECT p.channel_id, p.start_utc, p.stop_utc, p.title, p.description\n"
+        "        FROM epg_programmes p\n"
+        "        INNER JOIN (\n"
+        "            SELECT channel_id, MIN(start_utc) AS chosen_start\n"
+        "            FROM epg_programmes\n"
+        "            WHERE start_utc <= ? AND (stop_utc IS NULL OR stop_utc > ?)\n"
+        "            GROUP BY channel_id\n"
+        "        ) chosen\n"
+        "            ON chosen.channel_id = p.channel_id\n"
+        "           AND chosen.chosen_start = p.start_utc\n    "));
+    query.addBindValue(t);
+    query.addBindValue(t);
+    if (!query.exec()) {
+        sql::warnFailed("currentProgrammesForAllChannels"_L1, query);
+        return result;
+    }
+    while (query.next()) {
+        EpgProgrammeRow row = readProgramme(query);
+        const QString channel = row.channelId;
+        result.insert(channel, std::move(row));
+    }
+    return result;
+}
+
+QList<EpgProgrammeRow> PlaylistDb::programmesFor(const QString &channelId, qint64 windowStart,
+                                                 qint64 windowEnd) const
+{
+    QList<EpgProgrammeRow> rows;
+    if (!isOpen() || channelId.isEmpty() || windowEnd <= windowStart)
+        return rows;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("\n        SELECT channel_id, start_utc, stop_utc, title, description\n"
+                                 "        FROM epg_programmes\n"
+                                 "        WHERE channel_id = ?\n"
+                                 "          AND start_utc < ?\n"
+                                 "          AND (stop_utc IS NULL OR stop_utc > ?)\n"
+                                 "        ORDER BY start_utc\n    "));
+    query.addBindValue(channelId);
+    query.addBindValue(windowEnd);
+    query.addBindValue(windowStart);
+    if (!query.exec()) {
+        sql::warnFailed("programmesFor"_L1, query);
+        return rows;
+    }
+    while (query.next())
+        rows << readProgramme(query);
+    return rows;
+}
+
+} // namespace storage

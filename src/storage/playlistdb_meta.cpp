@@ -1,0 +1,678 @@
+// Playlist meta, favourites, watch progress, guide status, counts and the bulk
+// content writes of the GUI connection.
+#include "storage/playlistdb.h"
+
+#include <limits>
+
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "logger/logger.h"
+#include "storage/sqlsupport.h"
+
+namespace storage {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr auto kLastTabKey = "last_tab"_L1;
+constexpr auto kLastCategoryPrefix = "last_category:"_L1;
+constexpr auto kNameKey = "name"_L1;
+constexpr auto kUrlKey = "url"_L1;
+constexpr auto kKindKey = "kind"_L1;
+constexpr auto kServerInfoKey = "server_info_json"_L1;
+constexpr auto kLastFullSyncKey = "last_full_sync_at"_L1;
+constexpr auto kEpgStatusKey = "epg_status"_L1;
+constexpr auto kEpgHashKey = "epg_content_hash"_L1;
+constexpr auto kEpgUpdatedKey = "epg_last_updated_at"_L1;
+constexpr auto kEpgErrorKey = "epg_last_error"_L1;
+constexpr auto kEpgSignatureKey = "epg_source_signature"_L1;
+
+qint64 toInt64OrZero(const QString &text)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+const char *const kContentTables[] = {"live_streams", "vod_streams", "series", "m3u_channels"};
+
+bool isContentTable(const QString &table)
+{
+    for (const char *name : kContentTables) {
+        if (table == QLatin1StringView(name))
+            return true;
+    }
+    return false;
+}
+
+// Category links of one Xtream Codes item: its id list when it has one, else its
+// single category.
+QList<int> linkIds(const std::optional<QList<int>> &ids, const std::optional<int> &categoryId)
+{
+    if (ids && !ids->isEmpty())
+        return *ids;
+    if (categoryId && *categoryId > 0)
+        return {*categoryId};
+    return {};
+}
+
+void replaceLinks(QSqlQuery &deleteLinks, QSqlQuery &insertLink, int xtreamId,
+                  const QList<int> &categoryIds)
+{
+    deleteLinks.bindValue(0, xtreamId);
+    deleteLinks.exec();
+    for (const int categoryId : categoryIds) {
+        if (categoryId <= 0)
+            continue;
+        insertLink.bindValue(0, xtreamId);
+        insertLink.bindValue(1, categoryId);
+        insertLink.exec();
+    }
+}
+
+QString upsertStatement(const char *table, const QStringList &columns, const char *conflictColumn)
+{
+    QStringList placeholders;
+    QStringList updates;
+    for (const QString &column : columns) {
+        placeholders << QStringLiteral("?");
+        if (column != QLatin1StringView(conflictColumn))
+            updates << QStringLiteral("%1 = excluded.%1").arg(column);
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT(%4) DO UPDATE SET %5")
+        .arg(QString::fromUtf8(table), columns.join(u", "), placeholders.join(u", "),
+             QString::fromUtf8(conflictColumn), updates.join(u", "));
+}
+
+QString linkDeleteStatement(const char *linkType)
+{
+    return QStringLiteral("DELETE FROM content_categories WHERE type = '%1' AND xtream_id = ?")
+        .arg(QString::fromUtf8(linkType));
+}
+
+QString linkInsertStatement(const char *linkType)
+{
+    return QStringLiteral("INSERT OR IGNORE INTO content_categories (type, xtream_id, category_id) "
+                          "VALUES ('%1', ?, ?)")
+        .arg(QString::fromUtf8(linkType));
+}
+
+void logRowFailed(const char *table, const QSqlQuery &query)
+{
+    qCCritical(logger::lcDatabase).noquote()
+        << QStringLiteral("insert %1 failed error=\"%2\"")
+               .arg(QString::fromUtf8(table), query.lastError().text());
+}
+
+// Runs one bulk write in a transaction: `bindRow` binds the main statement for a
+// row and returns the category links to store (empty for M3U channels).
+template <typename Row, typename BindRow, typename ItemId>
+bool writeRows(QSqlDatabase &db, const QList<Row> &rows, const char *table,
+               const QString &statement, const char *linkType, BindRow bindRow, ItemId itemId)
+{
+    if (!db.transaction()) {
+        qCCritical(logger::lcDatabase).noquote()
+            << QStringLiteral("transaction begin failed error=\"%1\"").arg(db.lastError().text());
+        return false;
+    }
+    QSqlQuery insert(db);
+    insert.prepare(statement);
+    QSqlQuery deleteLinks(db);
+    QSqlQuery insertLink(db);
+    if (linkType) {
+        deleteLinks.prepare(linkDeleteStatement(linkType));
+        insertLink.prepare(linkInsertStatement(linkType));
+    }
+    for (const Row &row : rows) {
+        const QList<int> links = bindRow(insert, row);
+        if (!insert.exec()) {
+            logRowFailed(table, insert);
+            db.rollback();
+            return false;
+        }
+        if (linkType)
+            replaceLinks(deleteLinks, insertLink, itemId(row), links);
+    }
+    return db.commit();
+}
+
+QString foldedOf(const std::optional<QString> &name)
+{
+    return PlaylistDb::foldName(name.value_or(QString()));
+}
+
+} // namespace
+
+// ---- meta ----------------------------------------------------------------------
+
+QString PlaylistDb::meta(const QString &key) const
+{
+    if (!isOpen())
+        return {};
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT value FROM meta WHERE key = ?"));
+    query.addBindValue(key);
+    if (!query.exec() || !query.next())
+        return {};
+    return query.value(0).toString();
+}
+
+bool PlaylistDb::setMeta(const QString &key, const QString &value)
+{
+    if (!isOpen())
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT INTO meta (key, value) VALUES (?, ?) "
+                                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value"));
+    query.addBindValue(key);
+    query.addBindValue(value.isNull() ? sql::nullOf<QString>() : QVariant(value));
+    if (!query.exec()) {
+        sql::warnFailed("setMeta"_L1, query);
+        return false;
+    }
+    return true;
+}
+
+QString PlaylistDb::lastTab() const
+{
+    return meta(kLastTabKey);
+}
+
+bool PlaylistDb::setLastTab(const QString &tab)
+{
+    return setMeta(kLastTabKey, tab);
+}
+
+int PlaylistDb::lastCategory(const QString &type) const
+{
+    if (!isOpen() || type.isEmpty())
+        return 0;
+    const qint64 value = toInt64OrZero(meta(kLastCategoryPrefix + type));
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return 0;
+    return static_cast<int>(value);
+}
+
+bool PlaylistDb::setLastCategory(const QString &type, int categoryId)
+{
+    if (!isOpen() || type.isEmpty())
+        return false;
+    return setMeta(kLastCategoryPrefix + type, QString::number(categoryId));
+}
+
+PlaylistDb::PlaylistMeta PlaylistDb::playlistMeta() const
+{
+    PlaylistMeta record;
+    if (!isOpen())
+        return record;
+    record.name = meta(kNameKey);
+    record.url = meta(kUrlKey);
+    record.kind = meta(kKindKey);
+    record.serverInfoJson = meta(kServerInfoKey);
+    const QString lastSync = meta(kLastFullSyncKey);
+    if (!lastSync.isEmpty())
+        record.lastFullSyncAt = toInt64OrZero(lastSync);
+    return record;
+}
+
+bool PlaylistDb::setPlaylistMeta(const PlaylistMeta &record)
+{
+    if (!isOpen())
+        return false;
+    setMeta(kNameKey, record.name);
+    setMeta(kUrlKey, record.url);
+    setMeta(kKindKey, record.kind);
+    if (!record.serverInfoJson.isEmpty())
+        setMeta(kServerInfoKey, record.serverInfoJson);
+    return true;
+}
+
+bool PlaylistDb::setLastFullSyncAt(qint64 msSinceEpoch)
+{
+    if (!isOpen())
+        return false;
+    const qint64 value = msSinceEpoch < 0 ? QDateTime::currentMSecsSinceEpoch() : msSinceEpoch;
+    return setMeta(kLastFullSyncKey, QString::number(value));
+}
+
+qint64 PlaylistDb::lastFullSyncAt() const
+{
+    if (!isOpen())
+        return 0;
+    return toInt64OrZero(meta(kLastFullSyncKey));
+}
+
+// ---- favourites ------------------------------------------------------------------
+
+bool PlaylistDb::isFavorite(const QString &type, int xtreamId) const
+{
+    if (!isOpen() || type.isEmpty())
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(
+        QStringLiteral("SELECT 1 FROM favorites WHERE type = ? AND xtream_id = ? LIMIT 1"));
+    query.addBindValue(type);
+    query.addBindValue(xtreamId);
+    return query.exec() && query.next();
+}
+
+bool PlaylistDb::addFavorite(const ContentRow &row)
+{
+    if (!isOpen() || row.type.isEmpty() || row.xtreamId < 1)
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO favorites "
+                                 "(type, xtream_id, name, icon_url, url, added_at) "
+                                 "VALUES (?, ?, ?, ?, ?, ?)"));
+    // The text columns are NOT NULL: a missing name, icon or URL is stored as ''.
+    query.addBindValue(row.type);
+    query.addBindValue(row.xtreamId);
+    query.addBindValue(sql::bindable(std::optional<QString>(row.name)));
+    query.addBindValue(sql::bindable(std::optional<QString>(row.iconUrl)));
+    query.addBindValue(sql::bindable(std::optional<QString>(row.url)));
+    query.addBindValue(QDateTime::currentMSecsSinceEpoch());
+    if (!query.exec()) {
+        sql::warnFailed("addFavorite"_L1, query);
+        return false;
+    }
+    return true;
+}
+
+bool PlaylistDb::removeFavorite(const QString &type, int xtreamId)
+{
+    if (!isOpen() || type.isEmpty())
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("DELETE FROM favorites WHERE type = ? AND xtream_id = ?"));
+    query.addBindValue(type);
+    query.addBindValue(xtreamId);
+    if (!query.exec()) {
+        sql::warnFailed("removeFavorite"_L1, query);
+        return false;
+    }
+    return true;
+}
+
+bool PlaylistDb::clearFavorites()
+{
+    if (!isOpen())
+        return false;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("DELETE FROM favorites"))) {
+        sql::warnFailed("clearFavorites"_L1, query);
+        return false;
+    }
+    return true;
+}
+
+QSet<int> PlaylistDb::favoriteKeys(const QString &type) const
+{
+    QSet<int> keys;
+    if (!isOpen() || type.isEmpty())
+        return keys;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT xtream_id FROM favorites WHERE type = ?"));
+    query.addBindValue(type);
+    if (!query.exec()) {
+        sql::warnFailed("favoriteKeys"_L1, query);
+        return keys;
+    }
+    while (query.next())
+        keys.insert(query.value(0).toInt());
+    return keys;
+}
+
+// ---- watch progress ----------------------------------------------------------------
+
+std::optional<PlaylistDb::WatchProgress> PlaylistDb::watchProgress(const QString &type,
+                                                                   int xtreamId) const
+{
+    if (!isOpen() || type.isEmpty() || xtreamId < 1)
+        return std::nullopt;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT position_secs, duration_secs FROM watch_progress "
+                                 "WHERE type = ? AND xtream_id = ?"));
+    query.addBindValue(type);
+    query.addBindValue(xtreamId);
+    if (!query.exec()) {
+        sql::warnFailed("watchProgress"_L1, query);
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    return WatchProgress{query.value(0).toLongLong(), query.value(1).toLongLong()};
+}
+
+bool PlaylistDb::saveWatchProgress(const QString &type, int xtreamId, int seriesId,
+                                   qint64 positionSecs, qint64 durationSecs)
+{
+    if (!isOpen() || type.isEmpty() || xtreamId < 1)
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO watch_progress "
+                                 "(type, xtream_id, series_id, position_secs, duration_secs, "
+                                 "updated_at) VALUES (?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(type);
+    query.addBindValue(xtreamId);
+    query.addBindValue(seriesId);
+    query.addBindValue(positionSecs);
+    query.addBindValue(durationSecs);
+    query.addBindValue(QDateTime::currentMSecsSinceEpoch());
+    if (!query.exec()) {
+        sql::warnFailed("saveWatchProgress"_L1, query);
+        return false;
+    }
+    return true;
+}
+
+bool PlaylistDb::clearWatchProgress(const QString &type, int xtreamId)
+{
+    if (!isOpen() || type.isEmpty() || xtreamId < 1)
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("DELETE FROM watch_progress WHERE type = ? AND xtream_id = ?"));
+    query.addBindValue(type);
+    query.addBindValue(xtreamId);
+    if (!query.exec()) {
+        sql::warnFailed("clearWatchProgress"_L1, query);
+        return false;
+    }
+    return true;
+}
+
+bool PlaylistDb::clearWatchProgressForSeries(int seriesId)
+{
+    if (!isOpen() || seriesId < 1)
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("DELETE FROM watch_progress WHERE series_id = ?"));
+    query.addBindValue(seriesId);
+    if (!query.exec()) {
+        sql::warnFailed("clearWatchProgressForSeries"_L1, query);
+        return false;
+    }
+    qCInfo(logger::lcDatabase).noquote()
+        << QStringLiteral("watch progress cleared series=%1").arg(seriesId);
+    return true;
+}
+
+QHash<int, PlaylistDb::WatchProgress> PlaylistDb::watchProgressForSeries(int seriesId) const
+{
+    QHash<int, WatchProgress> result;
+    if (!isOpen() || seriesId < 1)
+        return result;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT xtream_id, position_secs, duration_secs "
+                                 "FROM watch_progress WHERE type = 'episode' AND series_id = ?"));
+    query.addBindValue(seriesId);
+    if (!query.exec()) {
+        sql::warnFailed("watchProgressForSeries"_L1, query);
+        return result;
+    }
+    while (query.next()) {
+        result.insert(query.value(0).toInt(),
+                      WatchProgress{query.value(1).toLongLong(), query.value(2).toLongLong()});
+    }
+    return result;
+}
+
+bool PlaylistDb::clearAllWatchProgress()
+{
+    if (!isOpen())
+        return false;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("DELETE FROM watch_progress"))) {
+        sql::warnFailed("clearAllWatchProgress"_L1, query);
+        return false;
+    }
+    qCInfo(logger::lcDatabase).noquote() << QStringLiteral("watch history cleared");
+    return true;
+}
+
+// ---- guide status and counts ---------------------------------------------------------
+
+PlaylistDb::EpgStatus PlaylistDb::epgStatus() const
+{
+    EpgStatus status;
+    status.status = QStringLiteral("none");
+    if (!isOpen())
+        return status;
+    const QString stored = meta(kEpgStatusKey);
+    if (!stored.isEmpty())
+        status.status = stored;
+    status.contentHash = meta(kEpgHashKey);
+    const QString updated = meta(kEpgUpdatedKey);
+    if (!updated.isEmpty())
+        status.lastUpdatedAt = toInt64OrZero(updated);
+    status.lastError = meta(kEpgErrorKey);
+    status.sourceSignature = meta(kEpgSignatureKey);
+    return status;
+}
+
+int PlaylistDb::epgProgrammeCount() const
+{
+    if (!isOpen())
+        return 0;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")) || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+int PlaylistDb::epgChannelCount() const
+{
+    if (!isOpen())
+        return 0;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes"))
+        || !query.next()) {
+        return 0;
+    }
+    return query.value(0).toInt();
+}
+
+int PlaylistDb::rowCount(const QString &table) const
+{
+    if (!isContentTable(table))
+        return 0;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+int PlaylistDb::categoryCount(const QString &type) const
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM categories WHERE type = ?"));
+    query.addBindValue(type);
+    if (!query.exec() || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+PlaylistDb::ContentCountsByType PlaylistDb::contentCounts() const
+{
+    ContentCountsByType counts;
+    if (!isOpen())
+        return counts;
+    counts.liveStreams = rowCount(QStringLiteral("live_streams"));
+    counts.vodStreams = rowCount(QStringLiteral("vod_streams"));
+    counts.series = rowCount(QStringLiteral("series"));
+    counts.m3uChannels = rowCount(QStringLiteral("m3u_channels"));
+    counts.liveCategories = categoryCount(QStringLiteral("live"));
+    counts.vodCategories = categoryCount(QStringLiteral("vod"));
+    counts.seriesCategories = categoryCount(QStringLiteral("series"));
+    return counts;
+}
+
+int PlaylistDb::totalContentCount() const
+{
+    if (!isOpen())
+        return 0;
+    int total = 0;
+    for (const char *table : kContentTables)
+        total += rowCount(QString::fromUtf8(table));
+    return total;
+}
+
+// ---- bulk writes ------------------------------------------------------------------------
+
+bool PlaylistDb::upsertLiveStreams(const QList<LiveStreamRow> &rows)
+{
+    if (rows.isEmpty())
+        return true;
+    if (!isOpen())
+        return false;
+    static const QString statement = upsertStatement(
+        "live_streams",
+        {u"stream_id"_s, u"num"_s, u"name"_s, u"stream_type"_s, u"stream_icon"_s,
+         u"epg_channel_id"_s, u"added"_s, u"category_id"_s, u"category_ids_json"_s,
+         u"custom_sid"_s, u"tv_archive"_s, u"direct_source"_s, u"tv_archive_duration"_s,
+         u"folded_name"_s},
+        "stream_id");
+    return writeRows(
+        m_db, rows, "live_streams", statement, "live",
+        [](QSqlQuery &q, const LiveStreamRow &r) {
+            int i = 0;
+            q.bindValue(i++, r.stream_id);
+            q.bindValue(i++, sql::bindable(r.num));
+            q.bindValue(i++, sql::bindable(r.name));
+            q.bindValue(i++, sql::bindable(r.stream_type));
+            q.bindValue(i++, sql::bindable(r.stream_icon));
+            q.bindValue(i++, sql::bindable(r.epg_channel_id));
+            q.bindValue(i++, sql::bindable(r.added));
+            q.bindValue(i++, sql::bindable(r.category_id));
+            q.bindValue(i++, sql::bindable(r.category_ids_json));
+            q.bindValue(i++, sql::bindable(r.custom_sid));
+            q.bindValue(i++, sql::bindable(r.tv_archive));
+            q.bindValue(i++, sql::bindable(r.direct_source));
+            q.bindValue(i++, sql::bindable(r.tv_archive_duration));
+            q.bindValue(i++, foldedOf(r.name));
+            return linkIds(r.category_ids, r.category_id);
+        },
+        [](const LiveStreamRow &r) { return r.stream_id; });
+}
+
+bool PlaylistDb::upsertVodStreams(const QList<VodStreamRow> &rows)
+{
+    if (rows.isEmpty())
+        return true;
+    if (!isOpen())
+        return false;
+    static const QString statement = upsertStatement(
+        "vod_streams",
+        {u"stream_id"_s, u"num"_s, u"name"_s, u"title"_s, u"year"_s, u"stream_type"_s,
+         u"stream_icon"_s, u"rating"_s, u"rating_5based"_s, u"added"_s, u"category_id"_s,
+         u"category_ids_json"_s, u"container_extension"_s, u"custom_sid"_s, u"direct_source"_s,
+         u"folded_name"_s},
+        "stream_id");
+    return writeRows(
+        m_db, rows, "vod_streams", statement, "movie",
+        [](QSqlQuery &q, const VodStreamRow &r) {
+            int i = 0;
+            q.bindValue(i++, r.stream_id);
+            q.bindValue(i++, sql::bindable(r.num));
+            q.bindValue(i++, sql::bindable(r.name));
+            q.bindValue(i++, sql::bindable(r.title));
+            q.bindValue(i++, sql::bindable(r.year));
+            q.bindValue(i++, sql::bindable(r.stream_type));
+            q.bindValue(i++, sql::bindable(r.stream_icon));
+            q.bindValue(i++, sql::bindable(r.rating));
+            q.bindValue(i++, sql::bindable(r.rating_5based));
+            q.bindValue(i++, sql::bindable(r.added));
+            q.bindValue(i++, sql::bindable(r.category_id));
+            q.bindValue(i++, sql::bindable(r.category_ids_json));
+            q.bindValue(i++, sql::bindable(r.container_extension));
+            q.bindValue(i++, sql::bindable(r.custom_sid));
+            q.bindValue(i++, sql::bindable(r.direct_source));
+            q.bindValue(i++, foldedOf(r.name));
+            return linkIds(r.category_ids, r.category_id);
+        },
+        [](const VodStreamRow &r) { return r.stream_id; });
+}
+
+bool PlaylistDb::upsertSeries(const QList<SeriesRow> &rows)
+{
+    if (rows.isEmpty())
+        return true;
+    if (!isOpen())
+        return false;
+    static const QString statement = upsertStatement(
+        "series",
+        {u"series_id"_s, u"num"_s, u"name"_s, u"title"_s, u"year"_s, u"stream_type"_s,
+         u"cover"_s, u"plot"_s, u"cast"_s, u"director"_s, u"genre"_s, u"release_date"_s,
+         u"last_modified"_s, u"rating"_s, u"rating_5based"_s, u"backdrop_paths_json"_s,
+         u"youtube_trailer"_s, u"episode_run_time"_s, u"category_id"_s, u"folded_name"_s},
+        "series_id");
+    return writeRows(
+        m_db, rows, "series", statement, "series",
+        [](QSqlQuery &q, const SeriesRow &r) {
+            int i = 0;
+            q.bindValue(i++, r.series_id);
+            q.bindValue(i++, sql::bindable(r.num));
+            q.bindValue(i++, sql::bindable(r.name));
+            q.bindValue(i++, sql::bindable(r.title));
+            q.bindValue(i++, sql::bindable(r.year));
+            q.bindValue(i++, sql::bindable(r.stream_type));
+            q.bindValue(i++, sql::bindable(r.cover));
+            q.bindValue(i++, sql::bindable(r.plot));
+            q.bindValue(i++, sql::bindable(r.cast));
+            q.bindValue(i++, sql::bindable(r.director));
+            q.bindValue(i++, sql::bindable(r.genre));
+            q.bindValue(i++, sql::bindable(r.release_date));
+            q.bindValue(i++, sql::bindable(r.last_modified));
+            q.bindValue(i++, sql::bindable(r.rating));
+            q.bindValue(i++, sql::bindable(r.rating_5based));
+            q.bindValue(i++, sql::bindable(r.backdrop_paths_json));
+            q.bindValue(i++, sql::bindable(r.youtube_trailer));
+            q.bindValue(i++, sql::bindable(r.episode_run_time));
+            q.bindValue(i++, sql::bindable(r.category_id));
+            q.bindValue(i++, foldedOf(r.name));
+            return linkIds(r.category_ids, r.category_id);
+        },
+        [](const SeriesRow &r) { return r.series_id; });
+}
+
+bool PlaylistDb::insertM3uChannels(const QList<M3uChannelRow> &rows)
+{
+    if (rows.isEmpty())
+        return true;
+    if (!isOpen())
+        return false;
+    static const QString statement = QStringLiteral(
+        "INSERT INTO m3u_channels (category_id, sort_index, duration, name, url, kind, "
+        "season_number, episode_number, tvg_id, tvg_name, tvg_logo, tvg_chno, tvg_shift, "
+        "tvg_language, tvg_country, tvg_url, group_title, ext_grp, extras_json, "
+        "http_user_agent, http_referrer, http_cookie, http_headers_json, kodi_props_json, "
+        "folded_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?)");
+    return writeRows(
+        m_db, rows, "m3u_channels", statement, nullptr,
+        [](QSqlQuery &q, const M3uChannelRow &r) {
+            int i = 0;
+            q.bindValue(i++, sql::nonZeroOrNull(r.category_id));
+            q.bindValue(i++, r.sort_index);
+            q.bindValue(i++, r.duration);
+            for (const QString *text : {&r.name, &r.url, &r.kind})
+                q.bindValue(i++, sql::textOrNull(*text));
+            q.bindValue(i++, sql::nonZeroOrNull(r.season_number));
+            q.bindValue(i++, sql::nonZeroOrNull(r.episode_number));
+            for (const QString *text :
+                 {&r.tvg_id, &r.tvg_name, &r.tvg_logo, &r.tvg_chno, &r.tvg_shift,
+                  &r.tvg_language, &r.tvg_country, &r.tvg_url, &r.group_title, &r.ext_grp,
+                  &r.extras_json, &r.http_user_agent, &r.http_referrer, &r.http_cookie,
+                  &r.http_headers_json, &r.kodi_props_json}) {
+                q.bindValue(i++, sql::textOrNull(*text));
+            }
+            q.bindValue(i++, PlaylistDb::foldName(r.name));
+            return QList<int>();
+        },
+        [](const M3uChannelRow &r) { return r.id; });
+}
+
+} // namespace storage

@@ -1,0 +1,142 @@
+// Catalogue search by folded name or, for a quoted phrase, by stored name.
+#include "storage/playlistdb.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "storage/sqlsupport.h"
+
+namespace storage {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct SearchTerm
+{
+    QString column;
+    QString pattern;
+};
+
+// Phrase mode for a text in plain or typographic double quotes, else folded mode.
+// Wildcards typed by the person match themselves.
+SearchTerm makeSearchTerm(const QString &trimmed)
+{
+    QString unquoted = trimmed;
+    unquoted.replace(QChar(0x201C), u'"').replace(QChar(0x201D), u'"');
+
+    SearchTerm term;
+    QString text;
+    if (unquoted.size() > 1 && unquoted.startsWith(u'"') && unquoted.endsWith(u'"'))
+        text = unquoted.mid(1, unquoted.size() - 2).trimmed();
+    if (!text.isEmpty()) {
+        term.column = u"t.name"_s;
+    } else {
+        term.column = u"t.folded_name"_s;
+        text = PlaylistDb::foldName(trimmed);
+    }
+    text.replace(u"\\"_s, u"\\\\"_s).replace(u"%"_s, u"\\%"_s).replace(u"_"_s, u"\\_"_s);
+    term.pattern = QStringLiteral("%%%1%%").arg(text);
+    return term;
+}
+
+} // namespace
+
+QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &type,
+                                            int limit) const
+{
+    QList<ContentRow> rows;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || !isOpen() || !sql::isLinkType(type))
+        return rows;
+    const bool m3u = isM3uPlaylist();
+    if (m3u && type != "live"_L1)
+        return rows;
+
+    const SearchTerm term = makeSearchTerm(trimmed);
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+
+    if (m3u) {
+        QString statement = QStringLiteral(
+                                "\n            SELECT t.id, t.category_id, t.name, t.url, "
+                                "t.tvg_logo, c.name\n"
+                                "            FROM m3u_channels t\n"
+                                "            LEFT JOIN categories c ON c.id = t.category_id\n"
+                                "            WHERE %1 LIKE ? ESCAPE '\\'\n        ")
+                                .arg(term.column);
+        const QString clause = categoryExclusionClause(u"t.category_id"_s);
+        if (!clause.isEmpty())
+            statement += u" AND "_s + clause;
+        statement += QStringLiteral(" ORDER BY t.sort_index, t.name LIMIT ?");
+        query.prepare(statement);
+        query.addBindValue(term.pattern);
+        query.addBindValue(limit);
+        if (!query.exec()) {
+            sql::warnFailed("searchContent(m3u)"_L1, query);
+            return rows;
+        }
+        while (query.next()) {
+            ContentRow row;
+            row.id = query.value(0).toInt();
+            row.xtreamId = row.id;
+            row.categoryId = query.value(1).toInt();
+            row.type = u"live"_s;
+            row.name = query.value(2).toString();
+            row.url = query.value(3).toString();
+            row.iconUrl = query.value(4).toString();
+            row.categoryName = query.value(5).toString();
+            rows << row;
+        }
+        return rows;
+    }
+
+    const bool series = type == "series"_L1;
+    const QString categoryType = type == "movie"_L1 ? u"vod"_s : type;
+    const QString idColumn = series ? u"t.series_id"_s : u"t.stream_id"_s;
+    const QString iconColumn = series ? u"t.cover"_s : u"t.stream_icon"_s;
+    const QString table =
+        series ? u"series"_s : (type == "movie"_L1 ? u"vod_streams"_s : u"live_streams"_s);
+
+    QString statement =
+        QStringLiteral(
+            "\n            SELECT %4, t.name, %5,\n"
+            "                COALESCE(\n"
+            "                    (SELECT cat.name FROM content_categories cc\n"
+            "                        INNER JOIN categories cat\n"
+            "                            ON cat.xtream_id = cc.category_id AND cat.type = '%1'\n"
+            "                        WHERE cc.type = '%2' AND cc.xtream_id = %4\n"
+            "                        LIMIT 1),\n"
+            "                    (SELECT name FROM categories\n"
+            "                        WHERE xtream_id = t.category_id AND type = '%1'\n"
+            "                        LIMIT 1)\n"
+            "                ) AS cat_name\n"
+            "            FROM %6 t\n"
+            "            WHERE %3 LIKE ? ESCAPE '\\'\n        ")
+            .arg(categoryType, type, term.column, idColumn, iconColumn, table);
+    const QString clause = linkExclusionClause(type, idColumn);
+    if (!clause.isEmpty())
+        statement += u" AND "_s + clause;
+    statement += QStringLiteral(" ORDER BY t.num, t.name LIMIT ?");
+
+    query.prepare(statement);
+    query.addBindValue(term.pattern);
+    query.addBindValue(limit);
+    if (!query.exec()) {
+        sql::warnFailed("searchContent"_L1, query);
+        return rows;
+    }
+    while (query.next()) {
+        ContentRow row;
+        row.id = static_cast<int>(rows.size()) + 1;
+        row.type = type;
+        row.xtreamId = query.value(0).toInt();
+        row.seriesId = series ? row.xtreamId : 0;
+        row.name = query.value(1).toString();
+        row.iconUrl = query.value(2).toString();
+        row.categoryName = query.value(3).toString();
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace storage
