@@ -1,16 +1,75 @@
 #include <QApplication>
+#include <QSettings>
 
+#include "app/appsettings.h"
+#include "app/appwindow.h"
+#include "app/mediaselftest.h"
+#include "app/processsetup.h"
+#include "app/singleinstance.h"
+#include "i18n/i18n.h"
 #include "logger/logger.h"
+#include "theme/theme.h"
+#include "theme/typography.h"
+#include "xui/textinputmenu.h"
+
+namespace {
+
+bool readSingleInstanceSetting()
+{
+    QSettings settings;
+    return settings.value(QLatin1String(app::keys::kSingleInstance), app::keys::kSingleInstanceDefault).toBool();
+}
+
+QString readLanguageSetting()
+{
+    QSettings settings;
+    return settings.value(QLatin1String(app::keys::kLanguage), i18n::systemLanguage()).toString();
+}
+
+void logSystem(const char *phrase)
+{
+    qCInfo(logger::lcSystem).noquote() << QLatin1String(phrase);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Velmor Technology"));
-    QCoreApplication::setApplicationName(QStringLiteral("Ombrix Player"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(OMBRIX_VERSION));
+    app::prepareProcess();
+    QApplication application(argc, argv);
+    app::setUpApplication();
 
     logger::init();
-    qCInfo(logger::lcSystem).noquote() << QStringLiteral("starting");
+    logSystem("starting");
+
+    if (qEnvironmentVariableIsSet("OMBRIX_FFMPEG_SELFTEST")) {
+        return app::runMediaSelfTest();
+    }
+
+    const bool restart = QCoreApplication::arguments().contains(QStringLiteral("--restart"));
+    const bool singleInstance = readSingleInstanceSetting();
+    if (restart) {
+        logSystem("restart waiting for singleton release");
+        app::waitForSingletonRelease();
+    } else if (singleInstance && app::forwardActivation()) {
+        logSystem("existing instance found forwarding activation");
+        logger::shutdown();
+        return 0;
+    }
+
+    theme::init();
+    i18n::setLanguage(readLanguageSetting());
+    typography::ensureAppFont();
+    xui::installTextInputMenu();
+
+    AppWindow window;
+    if (singleInstance)
+        app::startSingletonListener(&window);
+    window.show();
+    logSystem("ready");
+
+    const int code = QApplication::exec();
+    logSystem("shutting down");
     logger::shutdown();
-    return 0;
+    return code;
 }

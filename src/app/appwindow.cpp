@@ -1,0 +1,44 @@
+#include "app/appwindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "platform/platform.h"
+#include "util/startupdiagnostics.h"
+
+AppWindow::AppWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QCoreApplication::applicationName());
+    resize(1280, 800);
+    platform::installTitleBarTheme(this);
+}
+
+void AppWindow::bringToFront(QWidget *window)
+{
+    if (!window)
+        return;
+    if (window->isMinimized() || !window->isVisible())
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void AppWindow::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    QTimer::singleShot(0, this, [this] { util::logStartupDiagnostics(this); });
+}
+
+void AppWindow::closeEvent(QCloseEvent *event)
+{
+    // Without a tray icon to live on, closing the window ends the program.
+    event->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,51 @@
+#include "app/processsetup.h"
+
+#include <clocale>
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+#include <QSettings>
+
+#include "logger/logger.h"
+#include "platform/platform.h"
+
+namespace app {
+
+namespace {
+
+constexpr char kPlatformVariable[] = "QT_QPA_PLATFORM";
+constexpr char kDefaultPlatforms[] = "xcb;wayland";
+constexpr char kWindowIcon[] = ":/logos/app-icon.png";
+
+// Numbers are written and read with a dot under any LANG, also by the C
+// libraries the player hands option strings to.
+void useCNumericLocale()
+{
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+}
+
+} // namespace
+
+void prepareProcess()
+{
+    platform::initProcess();
+    if (!qEnvironmentVariableIsSet(kPlatformVariable))
+        qputenv(kPlatformVariable, kDefaultPlatforms);
+    useCNumericLocale();
+}
+
+void setUpApplication()
+{
+    useCNumericLocale();
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmor Technology"));
+    QCoreApplication::setOrganizationDomain(QLatin1String(logger::kServiceDomain));
+    QCoreApplication::setApplicationName(QStringLiteral("Ombrix Player"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(OMBRIX_VERSION));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setWindowIcon(QIcon(QLatin1String(kWindowIcon)));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+} // namespace app

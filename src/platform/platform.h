@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QColor;
+class QWidget;
+
+// Every place where the program touches the desktop it runs on. Several hooks
+// are empty on Linux; callers still call them at their moments.
+namespace platform {
+
+// Process set-up before anything else runs; nothing to do on Linux.
+void initProcess();
+
+// Title bar colour scheme: the X11 "_GTK_THEME_VARIANT" property of the
+// widget's top-level window, "dark" or "light" after the theme.
+void applyTitleBarTheme(QWidget *widget);
+// Applies the title-bar theme now and again after every theme mode change.
+void installTitleBarTheme(QWidget *widget);
+
+// Size of the widget's top-level window; QSize(-1, -1) for null.
+QSize windowSize(QWidget *widget);
+// Repaints the widget at once and processes pending events except user input.
+void repaintNow(QWidget *widget);
+// Runs one invisible, self-accepting modal dialog so that the first real
+// modal dialog does not pay for setting up the modal machinery.
+void warmUpModalStack(QWidget *window);
+
+// Empty on Linux.
+void setTitleBarColor(QWidget *window, const QColor &colour);
+void setTitleBarDimmed(QWidget *window, bool dimmed);
+void setStayOnTop(QWidget *window, bool on);
+void allowForegroundActivation();
+void forceForeground(QWidget *window);
+void flushCompositor();
+void setFullscreenActive(QWidget *window, bool active);
+
+// Font families.
+QString uiFontFamily();
+QStringList uiFallbackFamilies();
+QString monoFontFamily();
+bool isMonospaceFamily(const QString &family);
+bool isSymbolFontFamily(const QString &family);
+// The families offered by the subtitle font picker; built once per process.
+QStringList pickerFontFamilies();
+
+// Starts a new copy of the program with "--restart"; the new process id is
+// written through pid when given (0 after a failure).
+bool restartApp(qint64 *pid);
+
+// Counted screen-saver hold: the first hold inhibits the screen saver over
+// D-Bus, the last release lets it go again.
+void inhibitScreenSaver();
+void releaseScreenSaver();
+
+} // namespace platform
