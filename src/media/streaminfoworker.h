@@ -1,0 +1,38 @@
+#pragma once
+
+#include <atomic>
+
+#include <QObject>
+#include <QString>
+
+struct AVFormatContext;
+
+namespace media {
+
+// Opens a stream with FFmpeg and writes what it learns into a plain-text report
+// for the stream-information dialog. Meant to be moved to a thread of its own;
+// run() is called once there and emits ready() exactly once.
+class StreamInfoWorker : public QObject {
+    Q_OBJECT
+
+public:
+    explicit StreamInfoWorker(const QString &url, QObject *parent = nullptr);
+
+    // Any thread, any time: blocking FFmpeg input gives up soon after.
+    void cancel();
+
+    // The report of an opened input; url is shown only in its redacted form.
+    static QString buildReport(const AVFormatContext *context, const QString &url);
+
+public slots:
+    void run();
+
+signals:
+    void ready(const QString &report, bool ok);
+
+private:
+    const QString m_url;
+    std::atomic_int m_cancelled{0};
+};
+
+} // namespace media

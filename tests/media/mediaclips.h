@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+// Clips the media tests share, made with the ffmpeg command into a test folder.
+namespace mediaclips {
+
+// H.264 test pattern with AAC tone, 320x240, 25 fps, 2 s.
+QString patternMp4(const QString &folder);
+// MPEG-2 video (PID 256) and MP2 stereo 48 kHz audio (PID 257, language "eng",
+// title "Main") in a transport stream, 2 s; bit-exact, so the same bytes every time.
+QString fixedTs(const QString &folder);
+// AAC tone only.
+QString audioOnly(const QString &folder);
+// Matroska with a 320x240 and a 160x120 video stream, a subtitle stream and an
+// attachment.
+QString twoVideos(const QString &folder);
+// Red for 2 s, green for 2 s, blue for 2 s (key frame every 5 frames at 25 fps).
+// With transportStreamWithOffset: MPEG-2 in a transport stream whose clock
+// starts 10000 s late; otherwise H.264 in MP4.
+QString colourThirds(const QString &folder, bool transportStreamWithOffset);
+// Exactly three frames: red, green and blue.
+QString threeFrames(const QString &folder);
+
+// The colour that dominates a picture: Qt::red, Qt::green, Qt::blue or Qt::black.
+Qt::GlobalColor dominantColour(const QImage &image);
+
+} // namespace mediaclips
