@@ -105,13 +105,9 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
     close();
     if (playlistId < 1 || publicId.isEmpty())
         return false;
+    // An identifier that cannot be a file name behaves like an empty one.
     const QString path = databasePathFor(publicId);
-    if (path.isEmpty()) {
-        qCWarning(logger::lcDatabase).noquote()
-            << QStringLiteral("open refused reason=invalid public id");
-        return false;
-    }
-    if (!ensurePlaylistsDirectory())
+    if (path.isEmpty() || !ensurePlaylistsDirectory())
         return false;
 
     m_playlistId = playlistId;
