@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -11,6 +10,7 @@
 #include <QVariant>
 
 #include "logger/logger.h"
+#include "settings/playlistid.h"
 #include "storage/connection.h"
 #include "storage/schema.h"
 
@@ -19,13 +19,6 @@ namespace {
 
 constexpr int kDeleteAttempts = 20;
 constexpr int kDeletePauseMs = 50;
-
-// A public identifier becomes a file name: only these characters may reach it.
-bool isSafePublicId(const QString &publicId)
-{
-    static const QRegularExpression pattern(QStringLiteral("\\A[A-Za-z0-9_-]+\\z"));
-    return pattern.match(publicId).hasMatch();
-}
 
 bool removeWithRetries(const QString &path)
 {
@@ -59,7 +52,8 @@ QString PlaylistDb::playlistsDirectory()
 
 QString PlaylistDb::databasePathFor(const QString &publicId)
 {
-    if (!isSafePublicId(publicId))
+    // The identifier becomes a file name: only [A-Za-z0-9_-]+ may reach it.
+    if (!settings::isValidPlaylistId(publicId))
         return {};
     return playlistsDirectory() + QStringLiteral("/%1.sqlite").arg(publicId);
 }
