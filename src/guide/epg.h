@@ -1,0 +1,192 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace xtreamcodes {
+
+// A whole XMLTV document with the elements and attributes of the format, as
+// the panel's "xmltv.php" serves it. Values stay as the document writes them;
+// only dates and a few numbers are interpreted.
+struct EPG
+{
+    struct Text
+    {
+        QString value;
+        std::optional<QString> lang;
+    };
+
+    struct Icon
+    {
+        QString src;
+        std::optional<int> width;
+        std::optional<int> height;
+    };
+
+    struct Url
+    {
+        QString value;
+        std::optional<QString> system;
+    };
+
+    struct Image
+    {
+        QString type;
+        std::optional<QString> size;
+        std::optional<QString> orient;
+        std::optional<QString> system;
+        QString value;
+    };
+
+    struct Actor
+    {
+        QString name;
+        std::optional<QString> role;
+        bool guest = false;
+        QList<Image> images;
+        QList<Url> urls;
+    };
+
+    struct Credits
+    {
+        QList<QString> directors;
+        QList<Actor> actors;
+        QList<QString> writers;
+        QList<QString> adapters;
+        QList<QString> producers;
+        QList<QString> composers;
+        QList<QString> editors;
+        QList<QString> presenters;
+        QList<QString> commentators;
+        QList<QString> guests;
+    };
+
+    struct Length
+    {
+        int value = 0;
+        QString units;
+    };
+
+    struct EpisodeNum
+    {
+        QString value;
+        QString system = QStringLiteral("onscreen");
+    };
+
+    struct Video
+    {
+        std::optional<QString> present;
+        std::optional<QString> colour;
+        std::optional<QString> aspect;
+        std::optional<QString> quality;
+    };
+
+    struct Audio
+    {
+        std::optional<QString> present;
+        std::optional<QString> stereo;
+    };
+
+    struct PreviouslyShown
+    {
+        std::optional<QDateTime> start;
+        std::optional<QString> channel;
+    };
+
+    struct OptionalText
+    {
+        std::optional<QString> value;
+        std::optional<QString> lang;
+    };
+
+    struct Subtitles
+    {
+        std::optional<QString> type;
+        std::optional<Text> language;
+    };
+
+    struct Rating
+    {
+        std::optional<QString> system;
+        QString value;
+        QList<Icon> icons;
+    };
+
+    struct Review
+    {
+        QString type;
+        std::optional<QString> source;
+        std::optional<QString> reviewer;
+        std::optional<QString> lang;
+        QString value;
+    };
+
+    struct Channel
+    {
+        QString id;
+        QList<Text> displayNames;
+        QList<Icon> icons;
+        QList<Url> urls;
+    };
+
+    struct Programme
+    {
+        QDateTime start;
+        std::optional<QDateTime> stop;
+        std::optional<QDateTime> pdcStart;
+        std::optional<QDateTime> vpsStart;
+        std::optional<QString> showview;
+        std::optional<QString> videoplus;
+        QString channel;
+        QString clumpidx = QStringLiteral("0/1");
+        QList<Text> titles;
+        QList<Text> subTitles;
+        QList<Text> descriptions;
+        std::optional<Credits> credits;
+        std::optional<QString> date;
+        QList<Text> categories;
+        QList<Text> keywords;
+        std::optional<Text> language;
+        std::optional<Text> origLanguage;
+        std::optional<Length> length;
+        QList<Icon> icons;
+        QList<Url> urls;
+        QList<Text> countries;
+        QList<EpisodeNum> episodeNums;
+        std::optional<Video> video;
+        std::optional<Audio> audio;
+        std::optional<PreviouslyShown> previouslyShown;
+        std::optional<OptionalText> premiere;
+        std::optional<OptionalText> lastChance;
+        bool isNew = false;
+        QList<Subtitles> subtitles;
+        QList<Rating> ratings;
+        QList<Rating> starRatings;
+        QList<Review> reviews;
+        QList<Image> images;
+    };
+
+    std::optional<QDateTime> date;
+    std::optional<QString> sourceInfoUrl;
+    std::optional<QString> sourceInfoName;
+    std::optional<QString> sourceDataUrl;
+    std::optional<QString> generatorInfoName;
+    std::optional<QString> generatorInfoUrl;
+    QList<Channel> channels;
+    QList<Programme> programmes;
+};
+
+// Reads a whole XMLTV document in one forward pass. A malformed or truncated
+// document yields what was read before the error; nothing is thrown for the
+// document's content.
+EPG parseEpg(const QByteArray &xml);
+
+// ISO 8601, or the compact XMLTV form "yyyyMMddHHmmss +hhmm". The result keeps
+// the offset the text gives; a compact text without a readable zone is UTC.
+std::optional<QDateTime> parseXmltvDate(const QString &text);
+
+} // namespace xtreamcodes

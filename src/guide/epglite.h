@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace xtreamcodes {
+
+// The reduced XMLTV record: channels with their names, and programmes with
+// channel, times in UTC, title and description.
+struct EpgLite
+{
+    struct Channel
+    {
+        QString id;
+        QList<QString> displayNames;
+    };
+
+    struct Programme
+    {
+        QString channel;
+        std::optional<QDateTime> start;
+        std::optional<QDateTime> stop;
+        std::optional<QString> title;
+        std::optional<QString> description;
+    };
+
+    QList<Channel> channels;
+    QList<Programme> programmes;
+};
+
+// Walks the document token by token; channels and programmes are found at any
+// depth. A malformed document yields the records completed before the error.
+EpgLite parseEpgLite(const QByteArray &xml);
+
+// The compact XMLTV form (blank before the zone optional) or ISO 8601; a
+// present result is always in UTC.
+std::optional<QDateTime> parseEpgLiteDate(const QString &text);
+
+} // namespace xtreamcodes

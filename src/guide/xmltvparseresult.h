@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "storage/epgprogrammerow.h"
+
+namespace guide {
+
+// What the guide's XMLTV reader hands the guide worker.
+struct XmltvParseResult
+{
+    QList<storage::EpgProgrammeRow> programmes; // accepted programmes in document order
+    int skippedNoTimezone = 0;                  // start without a usable zone
+    int skippedUnparseable = 0;                 // start unreadable (programmes with a channel)
+
+    // The document ended in an XML error (not well-formed, cut off, not
+    // decodable): the rows are only those read before it, so the guide must
+    // not replace a stored one. xmlErrorText says where and why.
+    bool xmlError = false;
+    QString xmlErrorText;
+};
+
+// Reads the programmes of an XMLTV document as guide rows. isCancelled may be
+// empty; otherwise it is asked every 256 steps, and a cancelled read returns
+// no programmes. Synchronous; logs nothing.
+XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCancelled);
+
+} // namespace guide

@@ -1,0 +1,329 @@
+#include <QRandomGenerator>
+#include <QTest>
+
+#include "guide/xmltvparseresult.h"
+#include "guide/xmltvtime.h"
+
+using guide::XmltvTime;
+
+namespace {
+
+using Status = XmltvTime::Status;
+
+QByteArray b(const char *text)
+{
+    return QByteArray(text);
+}
+
+QString s(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString describe(const storage::EpgProgrammeRow &row)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(row.channelId)
+        .arg(row.startUtc)
+        .arg(row.stopUtc ? QString::number(*row.stopUtc) : QStringLiteral("-"))
+        .arg(row.title, row.description ? *row.description : QStringLiteral("-"));
+}
+
+QStringList describe(const QList<storage::EpgProgrammeRow> &rows)
+{
+    QStringList out;
+    for (const storage::EpgProgrammeRow &row : rows)
+        out.append(describe(row));
+    return out;
+}
+
+QByteArray guideOf(int programmes)
+{
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<tv>\n";
+    for (int i = 0; i < programmes; ++i) {
+        xml += "<programme channel=\"c\" start=\"20240101120000 +0000\"><title>T" + QByteArray::number(i)
+            + "</title></programme>\n";
+    }
+    return xml + "</tv>\n";
+}
+
+constexpr qint64 kNoon = 1704110400; // 2024-01-01 12:00:00 UTC
+
+} // namespace
+
+class TestXmltvParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void time_data();
+    void time();
+    void fastPathAgreesOnGeneratedTimes();
+    void document_data();
+    void document();
+    void cancelledReadReturnsNothing();
+    void cancelIsAskedEvery256Steps();
+    void cancelInTheMiddle();
+};
+
+void TestXmltvParser::time_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<bool>("fast");
+
+    const int ok = int(Status::Ok);
+    const int noZone = int(Status::NoTimezone);
+    const int bad = int(Status::Unparseable);
+
+    // The usual shapes: read directly, with exactly the general rule's answer.
+    QTest::newRow("plus one hour") << s("20240101120000 +0100") << ok << kNoon - 3600 << true;
+    QTest::newRow("minus half hours") << s("20240101120000 -0530") << ok << kNoon + 19800 << true;
+    QTest::newRow("zero offset") << s("20240101120000 +0000") << ok << kNoon << true;
+    QTest::newRow("minus zero offset") << s("20240101120000 -0000") << ok << kNoon << true;
+    QTest::newRow("widest east") << s("20240101120000 +1400") << ok << kNoon - 50400 << true;
+    QTest::newRow("widest west") << s("20240101120000 -1400") << ok << kNoon + 50400 << true;
+    QTest::newRow("leap day") << s("20240229235959 +0100") << ok << qint64(1709247599) << true;
+    QTest::newRow("year one") << s("00010101000000 +0000") << ok << qint64(-62135596800) << true;
+    QTest::newRow("last second") << s("99991231235959 -1400") << ok << qint64(253402351199) << true;
+    QTest::newRow("no blank before zone") << s("20240101120000+0100") << noZone << qint64(-1) << true;
+
+    // Everything else goes to the general rule.
+    QTest::newRow("offset with colon") << s("20240101120000 +01:00") << ok << kNoon - 3600 << false;
+    QTest::newRow("offset hours only") << s("20240101120000 +01") << ok << kNoon - 3600 << false;
+    QTest::newRow("UTC name") << s("20240101120000 UTC") << ok << kNoon << false;
+    QTest::newRow("GMT name") << s("20240101120000 GMT") << ok << kNoon << false;
+    QTest::newRow("Z") << s("20240101120000 Z") << ok << kNoon << false;
+    QTest::newRow("zone id") << s("20240101120000 Europe/Berlin") << ok << kNoon - 3600 << false;
+    QTest::newRow("zone abbreviation") << s("20240101120000 EST") << ok << kNoon + 18000 << false;
+    QTest::newRow("offset past fourteen hours") << s("20240101120000 +1401") << noZone << qint64(-1) << false;
+    QTest::newRow("offset minutes 60") << s("20240101120000 +0160") << noZone << qint64(-1) << false;
+    QTest::newRow("no zone") << s("20240101120000") << noZone << qint64(-1) << false;
+    QTest::newRow("blank without zone") << s("20240101120000 ") << noZone << qint64(-1) << false;
+    QTest::newRow("two blanks") << s("20240101120000  +0100") << noZone << qint64(-1) << false;
+    QTest::newRow("tab before zone") << s("20240101120000\t+0100") << noZone << qint64(-1) << false;
+    QTest::newRow("trailing junk") << s("20240101120000 +0100x") << noZone << qint64(-1) << false;
+    QTest::newRow("trailing blank") << s("20240101120000 +0100 ") << noZone << qint64(-1) << false;
+    QTest::newRow("month 13") << s("20241301120000 +0100") << bad << qint64(-1) << false;
+    QTest::newRow("february 29 of common year") << s("20230229120000 +0100") << bad << qint64(-1) << false;
+    QTest::newRow("hour 24") << s("20240101240000 +0100") << bad << qint64(-1) << false;
+    QTest::newRow("second 60") << s("20240101120060 +0100") << bad << qint64(-1) << false;
+    QTest::newRow("year zero") << s("00000101120000 +0100") << bad << qint64(-1) << false;
+    QTest::newRow("ten digits") << s("2024010112") << bad << qint64(-1) << false;
+    QTest::newRow("thirteen digits and zone") << s("2024010112000 +0100") << bad << qint64(-1) << false;
+    QTest::newRow("leading blank") << s(" 20240101120000 +0100") << bad << qint64(-1) << false;
+    QTest::newRow("iso form") << s("2024-01-01T12:00:00Z") << bad << qint64(-1) << false;
+    QTest::newRow("empty") << QString() << bad << qint64(-1) << false;
+}
+
+void TestXmltvParser::time()
+{
+    QFETCH(QString, text);
+    QFETCH(int, status);
+    QFETCH(qint64, seconds);
+    QFETCH(bool, fast);
+
+    const XmltvTime general = guide::xmltvtime::generalRule(text);
+    QCOMPARE(int(general.status), status);
+    QCOMPARE(general.utcSeconds.value_or(-1), seconds);
+
+    const std::optional<XmltvTime> direct = guide::xmltvtime::fastPath(text);
+    QCOMPARE(direct.has_value(), fast);
+    if (direct) {
+        QCOMPARE(int(direct->status), status);
+        QCOMPARE(direct->utcSeconds.value_or(-1), seconds);
+    }
+
+    const XmltvTime combined = guide::parseXmltvTime(text);
+    QCOMPARE(int(combined.status), status);
+    QCOMPARE(combined.utcSeconds.value_or(-1), seconds);
+}
+
+void TestXmltvParser::fastPathAgreesOnGeneratedTimes()
+{
+    // Digit strings of the usual shapes, in range and out of it: wherever the
+    // direct reading answers, the general rule must answer the same.
+    QRandomGenerator random(20240101);
+    const auto digits = [&](int count, int max) {
+        return QStringLiteral("%1").arg(random.bounded(max + 1), count, 10, QLatin1Char('0'));
+    };
+    int answered = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const bool wide = random.bounded(8) == 0; // sometimes values far out of range
+        QString text = digits(4, wide ? 9999 : 2100) + digits(2, wide ? 99 : 13) + digits(2, wide ? 99 : 31)
+            + digits(2, wide ? 99 : 24) + digits(2, wide ? 99 : 60) + digits(2, wide ? 99 : 60);
+        if (random.bounded(6) != 0)
+            text += u' ';
+        text += random.bounded(2) ? u'+' : u'-';
+        text += digits(2, wide ? 99 : 15) + digits(2, wide ? 99 : 60);
+
+        const XmltvTime general = guide::xmltvtime::generalRule(text);
+        const std::optional<XmltvTime> direct = guide::xmltvtime::fastPath(text);
+        if (!direct)
+            continue;
+        ++answered;
+        QVERIFY2(direct->status == general.status, qPrintable(text));
+        QVERIFY2(direct->utcSeconds == general.utcSeconds, qPrintable(text));
+    }
+    QVERIFY(answered > 10000);
+}
+
+void TestXmltvParser::document_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("noTimezone");
+    QTest::addColumn<int>("unparseable");
+    QTest::addColumn<bool>("xmlError");
+
+    const QString noon = QString::number(kNoon);
+    const QString noonPlus1 = QString::number(kNoon + 3600);
+    const QString elevenUtc = QString::number(kNoon - 3600);
+
+    QTest::newRow("empty body") << QByteArray() << QStringList() << 0 << 0 << false;
+    QTest::newRow("full programme")
+        << b("<?xml version=\"1.0\" encoding=\"UTF-8\"?><tv><programme channel=\"one.de\" start=\"20240101120000 +0100\" "
+             "stop=\"20240101130000 +0000\"><title lang=\"de\">  Nachrichten </title><desc> Heute </desc>"
+             "</programme></tv>")
+        << QStringList{QStringLiteral("one.de|%1|%2|Nachrichten|Heute").arg(elevenUtc, noonPlus1)} << 0 << 0 << false;
+    QTest::newRow("no stop, no title, no desc")
+        << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\"/></tv>") << QStringList{s("c|") + noon + s("|-||-")}
+        << 0 << 0 << false;
+    QTest::newRow("stop with bad month")
+        << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\" stop=\"20241301120000 +0000\"><title>T</title>"
+             "</programme></tv>")
+        << QStringList{s("c|") + noon + s("|-|T|-")} << 0 << 0 << false;
+    QTest::newRow("stop without zone")
+        << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\" stop=\"20240101130000\"/></tv>")
+        << QStringList{s("c|") + noon + s("|-||-")} << 0 << 0 << false;
+    QTest::newRow("starts without zone are skipped")
+        << b("<tv><programme channel=\"c\" start=\"20240101120000\"><title>A</title></programme>"
+             "<programme start=\"20240101120000\"/><programme channel=\"c\" start=\"20240101120000+0100\"/></tv>")
+        << QStringList() << 3 << 0 << false;
+    QTest::newRow("unreadable starts counted with a channel")
+        << b("<tv><programme channel=\"c\" start=\"2024010112\"/><programme start=\"2024010112\"/>"
+             "<programme channel=\"c\" start=\"20241301120000 +0000\"/><programme channel=\"c\"/></tv>")
+        << QStringList() << 0 << 3 << false;
+    QTest::newRow("good start without channel uncounted")
+        << b("<tv><programme start=\"20240101120000 +0000\"><title>X</title></programme>"
+             "<programme channel=\"\" start=\"20240101120000 +0000\"/></tv>")
+        << QStringList() << 0 << 0 << false;
+    QTest::newRow("first non-empty title and desc")
+        << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\"><title lang=\"en\">   </title>"
+             "<desc>  </desc><title lang=\"de\">Zweiter</title><title lang=\"fr\">Troisième</title>"
+             "<desc>First</desc><desc>Second</desc></programme></tv>")
+        << QStringList{s("c|") + noon + s("|-|Zweiter|First")} << 0 << 0 << false;
+    QTest::newRow("interleaved channels and other children")
+        << b("<tv generator-info-name=\"g\"><channel id=\"c\"><display-name>C</display-name><title>no</title></channel>"
+             "<programme channel=\"c\" start=\"20240101120000 +0000\"><category>News</category>"
+             "<credits><actor>A</actor></credits><icon src=\"x\"/><title>One</title></programme>"
+             "<channel id=\"d\"/><!-- note --><programme channel=\"d\" start=\"20240101130000 +0000\">"
+             "<episode-num system=\"xmltv_ns\">0.1.</episode-num><title>Two</title></programme></tv>")
+        << QStringList{s("c|") + noon + s("|-|One|-"), s("d|") + noonPlus1 + s("|-|Two|-")} << 0 << 0 << false;
+    QTest::newRow("programme below another element")
+        << b("<tv><group><programme channel=\"c\" start=\"20240101120000 +0000\"><title>Deep</title></programme>"
+             "</group></tv>")
+        << QStringList{s("c|") + noon + s("|-|Deep|-")} << 0 << 0 << false;
+    QTest::newRow("entities and CDATA")
+        << b("<tv><programme channel=\"c&amp;d\" start=\"20240101120000 +0000\"><title>Tom &amp; Jerry &#233;"
+             "</title><desc><![CDATA[<b>bold</b> & more]]></desc></programme></tv>")
+        << QStringList{s("c&d|") + noon + s("|-|Tom & Jerry é|<b>bold</b> & more")} << 0 << 0 << false;
+    QTest::newRow("latin-1 document")
+        << b("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><tv><programme channel=\"c\" start=\"20240101120000 +0000\">"
+             "<title>Caf\xe9</title></programme></tv>")
+        << QStringList{s("c|") + noon + s("|-|Café|-")} << 0 << 0 << false;
+    QTest::newRow("markup in title ends the read")
+        << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\"><title>Before<b>bold</b> after</title>"
+             "<desc>D</desc></programme><programme channel=\"d\" start=\"20240101120000 +0000\"/></tv>")
+        << QStringList{s("c|") + noon + s("|-|Before|-")} << 0 << 0 << false;
+    QTest::newRow("other root without programmes")
+        << b("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>Service unavailable</p></body></html>")
+        << QStringList() << 0 << 0 << false;
+
+    // Broken documents: the rows read so far, and the error flag.
+    QTest::newRow("cut off inside a programme")
+        << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>A</title></programme>"
+             "<programme channel=\"b\" start=\"20240101130000 +0000\"><title>B</title><desc>Cut")
+        << QStringList{s("a|") + noon + s("|-|A|-"), s("b|") + noonPlus1 + s("|-|B|-")} << 0 << 0 << true;
+    QTest::newRow("cut off inside a start tag")
+        << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>A</title></programme><programme chan")
+        << QStringList{s("a|") + noon + s("|-|A|-")} << 0 << 0 << true;
+    QTest::newRow("cut off before the root ends")
+        << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"/>")
+        << QStringList{s("a|") + noon + s("|-||-")} << 0 << 0 << true;
+    QTest::newRow("mismatched tags")
+        << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"></tv><programme channel=\"b\" "
+             "start=\"20240101120000 +0000\"/>")
+        << QStringList{s("a|") + noon + s("|-||-")} << 0 << 0 << true;
+    QTest::newRow("undeclared entity")
+        << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>A&nbsp;B</title></programme>"
+             "<programme channel=\"b\" start=\"20240101120000 +0000\"/></tv>")
+        << QStringList{s("a|") + noon + s("|-|A|-")} << 0 << 0 << true;
+    QTest::newRow("html error page") << b("<html><body>Error<br></body></html>") << QStringList() << 0 << 0 << true;
+    QTest::newRow("json reply") << b("{\"error\":\"forbidden\"}") << QStringList() << 0 << 0 << true;
+    QTest::newRow("blanks only") << b("   \n") << QStringList() << 0 << 0 << true;
+}
+
+void TestXmltvParser::document()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QStringList, rows);
+    QFETCH(int, noTimezone);
+    QFETCH(int, unparseable);
+    QFETCH(bool, xmlError);
+
+    const guide::XmltvParseResult result = guide::parseXmltv(xml, {});
+    QCOMPARE(describe(result.programmes), rows);
+    QCOMPARE(result.skippedNoTimezone, noTimezone);
+    QCOMPARE(result.skippedUnparseable, unparseable);
+    QCOMPARE(result.xmlError, xmlError);
+    QCOMPARE(result.xmlErrorText.isEmpty(), !xmlError);
+}
+
+void TestXmltvParser::cancelledReadReturnsNothing()
+{
+    const QByteArray xml = guideOf(300);
+    QCOMPARE(guide::parseXmltv(xml, {}).programmes.size(), 300);
+    QCOMPARE(guide::parseXmltv(xml, [] { return false; }).programmes.size(), 300);
+
+    const guide::XmltvParseResult cancelled = guide::parseXmltv(xml, [] { return true; });
+    QVERIFY(cancelled.programmes.isEmpty());
+    QVERIFY(!cancelled.xmlError);
+
+    // Too short to reach the first check.
+    QCOMPARE(guide::parseXmltv(guideOf(2), [] { return true; }).programmes.size(), 2);
+}
+
+void TestXmltvParser::cancelIsAskedEvery256Steps()
+{
+    // 1000 programmes, one newline each, plus document start, root and end:
+    // about 2000 steps of the main loop.
+    int calls = 0;
+    const guide::XmltvParseResult result = guide::parseXmltv(guideOf(1000), [&] {
+        ++calls;
+        return false;
+    });
+    QCOMPARE(result.programmes.size(), 1000);
+    QVERIFY2(calls >= 7 && calls <= 8, qPrintable(QString::number(calls)));
+}
+
+void TestXmltvParser::cancelInTheMiddle()
+{
+    // The flag is raised while the read runs; the counts gathered so far stay.
+    QByteArray xml = "<tv>";
+    for (int i = 0; i < 2000; ++i)
+        xml += "<programme channel=\"c\" start=\"20240101120000\"/>";
+    xml += "</tv>";
+    int calls = 0;
+    const guide::XmltvParseResult result = guide::parseXmltv(xml, [&] { return ++calls == 3; });
+    QCOMPARE(calls, 3);
+    QVERIFY(result.programmes.isEmpty());
+    // The check opens the 768th step; 767 tokens were read: the document
+    // start, the root and 765 programmes.
+    QCOMPARE(result.skippedNoTimezone, 765);
+    QVERIFY(!result.xmlError);
+}
+
+QTEST_GUILESS_MAIN(TestXmltvParser)
+#include "tst_xmltvparser.moc"
