@@ -37,6 +37,13 @@ bool removeWithRetries(const QString &path)
 PlaylistDb::PlaylistDb(QObject *parent)
     : QObject(parent)
 {
+    // Both travel by value in queued signals of the interface.
+    static const bool registered = [] {
+        qRegisterMetaType<ContentRow>();
+        qRegisterMetaType<ContentCountsByType>();
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 PlaylistDb::~PlaylistDb()
