@@ -3,12 +3,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPromise>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QThread>
 #include <QThreadStorage>
 #include <QUrlQuery>
 
@@ -44,6 +46,15 @@ protected:
 };
 
 QThreadStorage<HttpClient *> g_clients;
+
+// The application thread's client goes while the application object still exists:
+// its manager's worker thread shuts TLS connections down, which needs the TLS
+// plugin that goes with the application.
+void dropApplicationThreadClient()
+{
+    if (g_clients.hasLocalData())
+        g_clients.setLocalData(nullptr);
+}
 
 // Requests to the account service's own host are written only with backend tracing.
 bool shouldLog(const QUrl &url)
@@ -119,8 +130,12 @@ HttpClient::~HttpClient() = default;
 
 HttpClient *HttpClient::instance()
 {
-    if (!g_clients.hasLocalData())
+    if (!g_clients.hasLocalData()) {
         g_clients.setLocalData(new HttpClient(nullptr));
+        const QCoreApplication *app = QCoreApplication::instance();
+        if (app && app->thread() == QThread::currentThread())
+            qAddPostRoutine(dropApplicationThreadClient);
+    }
     return g_clients.localData();
 }
 
@@ -174,13 +189,17 @@ QFuture<Response> HttpClient::fetch(const QUrl &url, const RequestOptions &optio
             }
             promise->addResult(std::move(response));
         } else {
+            // A reply ended by its download limits may already carry status 200; its
+            // reason is the limit, not the status.
+            const QString limit = limitError(reply);
+            const bool byStatus = status != 0 && limit.isEmpty();
+            const QString reason = limit.isEmpty() ? reply->errorString() : limit;
             const QString shown = displayUrl(url);
-            const QString message =
-                status != 0
-                    ? QStringLiteral("Request to %1 failed with status %2").arg(shown).arg(status)
-                    : QStringLiteral("Request to %1 failed: %2").arg(shown, reply->errorString());
+            const QString message = byStatus
+                                        ? QStringLiteral("Request to %1 failed with status %2").arg(shown).arg(status)
+                                        : QStringLiteral("Request to %1 failed: %2").arg(shown, reason);
             if (log) {
-                if (status != 0) {
+                if (byStatus) {
                     qCWarning(logger::lcNetwork).noquote()
                         << QStringLiteral("request failed kind=%1 url=%2 status=%3 duration=%4ms")
                                .arg(label, logger::redactUrl(url))
@@ -189,7 +208,7 @@ QFuture<Response> HttpClient::fetch(const QUrl &url, const RequestOptions &optio
                 } else {
                     qCWarning(logger::lcNetwork).noquote()
                         << QStringLiteral("request failed kind=%1 url=%2 error=\"%3\" duration=%4ms")
-                               .arg(label, logger::redactUrl(url), reply->errorString())
+                               .arg(label, logger::redactUrl(url), reason)
                                .arg(duration);
                 }
             }

@@ -28,8 +28,12 @@ struct ReplyAccess : QNetworkReply {
 
 struct GuardState {
     qint64 maxBytes = 0;
-    qint64 lastProgress = 0;
-    bool failed = false;
+    qint64 deadlineMs = 0;
+    qint64 received = 0;    // the last progress report: every byte, read or not
+    bool failing = false;   // an end is scheduled or done
+    bool aborting = false;  // the guard itself is aborting the reply
+    QNetworkReply::NetworkError code = QNetworkReply::NoError;
+    QString message;
 };
 
 QString sizeMessage(qint64 maxBytes)
@@ -40,25 +44,40 @@ QString sizeMessage(qint64 maxBytes)
 
 QString deadlineMessage(qint64 deadlineMs)
 {
-    return QCoreApplication::translate("net", "The download did not finish within %1 seconds.")
+    return QCoreApplication::translate("net", "The download did not finish within the allowed %1 seconds.")
         .arg((deadlineMs + 999) / 1000);
 }
 
-void markFailed(QNetworkReply *reply, QNetworkReply::NetworkError code, const QString &message)
+void markFailed(QNetworkReply *reply, const GuardState &state)
 {
-    reply->setProperty(kLimitErrorProperty, message);
-    ReplyAccess::setErrorOn(reply, code, message);
+    reply->setProperty(kLimitErrorProperty, state.message);
+    ReplyAccess::setErrorOn(reply, state.code, state.message);
 }
 
-// Ends a running reply: the error is set first so that abort() keeps it and the
-// reply's finished signal already carries the reason.
-void failRunning(QNetworkReply *reply, QNetworkReply::NetworkError code, const QString &message)
+// Ends a running reply with the state's reason. abort() records "operation
+// canceled" and emits errorOccurred and finished at once; the guard's handlers of
+// both run before any caller's and put the reason in its place.
+void endNow(QNetworkReply *reply, GuardState &state)
 {
-    if (reply->isFinished() || !limitError(reply).isEmpty())
+    if (reply->isFinished())
         return;
-    markFailed(reply, code, message);
-    emit reply->errorOccurred(code);
+    state.aborting = true;
     reply->abort();
+    markFailed(reply, state);
+}
+
+// Overruns are seen inside the reply's own signal emissions, where aborting would
+// pull the buffer from under the caller's handler (or, in the last progress
+// report, finish the reply twice); the end is taken from the event loop instead.
+void endSoon(QNetworkReply *reply, const std::shared_ptr<GuardState> &state, QNetworkReply::NetworkError code,
+             const QString &message)
+{
+    if (state->failing)
+        return;
+    state->failing = true;
+    state->code = code;
+    state->message = message;
+    QTimer::singleShot(0, reply, [reply, state] { endNow(reply, *state); });
 }
 
 } // namespace
@@ -68,56 +87,70 @@ void guardReply(QNetworkReply *reply)
     if (!reply || reply->property(kGuardedProperty).toBool())
         return;
     const QNetworkRequest request = reply->request();
-    const qint64 maxBytes = request.attribute(kMaxBodyBytesAttribute).toLongLong();
-    const qint64 deadlineMs = request.attribute(kDeadlineMsAttribute).toLongLong();
-    if (maxBytes <= 0 && deadlineMs <= 0)
+    auto state = std::make_shared<GuardState>();
+    state->maxBytes = qMax<qint64>(0, request.attribute(kMaxBodyBytesAttribute).toLongLong());
+    state->deadlineMs = qMax<qint64>(0, request.attribute(kDeadlineMsAttribute).toLongLong());
+    if (state->maxBytes == 0 && state->deadlineMs == 0)
         return;
     reply->setProperty(kGuardedProperty, true);
     if (reply->isFinished())
         return;
 
-    if (maxBytes > 0) {
-        auto state = std::make_shared<GuardState>();
-        state->maxBytes = maxBytes;
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes] {
+    QObject::connect(reply, &QNetworkReply::errorOccurred, reply, [reply, state] {
+        if (state->aborting)
+            markFailed(reply, *state);
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, state] {
+        if (!state->failing && state->maxBytes > 0 && state->received > state->maxBytes
+            && reply->error() == QNetworkReply::NoError) {
+            // The last bytes and the end arrived together.
+            state->failing = true;
+            state->code = QNetworkReply::UnknownContentError;
+            state->message = sizeMessage(state->maxBytes);
+        }
+        // A limit seen just before the reply completed on its own still fails it.
+        if (state->aborting || (state->failing && reply->error() == QNetworkReply::NoError)) {
+            markFailed(reply, *state);
+            if (reply->isOpen())
+                reply->readAll(); // nothing of the body is delivered
+        }
+    });
+
+    if (state->maxBytes > 0) {
+        const qint64 maxBytes = state->maxBytes;
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, state, maxBytes] {
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             if (length.isValid() && length.toLongLong() > maxBytes)
-                failRunning(reply, QNetworkReply::UnknownContentError, sizeMessage(maxBytes));
+                endSoon(reply, state, QNetworkReply::UnknownContentError, sizeMessage(maxBytes));
         });
-        // Bytes still unread are a lower bound of what arrived; exact for callers
-        // that read only at the end.
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, maxBytes] {
+        // Unread bytes are a lower bound of what arrived (exact for callers that read
+        // only at the end); progress reports count every byte but come at most every
+        // few hundred milliseconds.
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, state, maxBytes] {
             if (reply->bytesAvailable() > maxBytes)
-                failRunning(reply, QNetworkReply::UnknownContentError, sizeMessage(maxBytes));
+                endSoon(reply, state, QNetworkReply::UnknownContentError, sizeMessage(maxBytes));
         });
-        // Progress counts every byte, also those a caller has already read. It is
-        // also reported from inside the reply's own completion, where aborting is
-        // not allowed, so an overrun seen here is ended from the event loop, or on
-        // finished when the reply completes first.
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, state](qint64 received, qint64) {
-            state->lastProgress = received;
-            if (received <= state->maxBytes || state->failed)
-                return;
-            state->failed = true;
-            QTimer::singleShot(0, reply, [reply, state] {
-                failRunning(reply, QNetworkReply::UnknownContentError, sizeMessage(state->maxBytes));
-            });
-        });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, state] {
-            if (reply->error() == QNetworkReply::NoError && state->lastProgress > state->maxBytes)
-                markFailed(reply, QNetworkReply::UnknownContentError, sizeMessage(state->maxBytes));
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, state, maxBytes](qint64 received, qint64) {
+            state->received = received;
+            if (received > maxBytes)
+                endSoon(reply, state, QNetworkReply::UnknownContentError, sizeMessage(maxBytes));
         });
     }
 
-    if (deadlineMs > 0) {
+    if (state->deadlineMs > 0) {
         auto *timer = new QTimer(reply);
         timer->setObjectName(QStringLiteral("net.deadline"));
         timer->setSingleShot(true);
-        QObject::connect(timer, &QTimer::timeout, reply, [reply, deadlineMs] {
-            failRunning(reply, QNetworkReply::TimeoutError, deadlineMessage(deadlineMs));
+        QObject::connect(timer, &QTimer::timeout, reply, [reply, state] {
+            if (state->failing)
+                return;
+            state->failing = true;
+            state->code = QNetworkReply::TimeoutError;
+            state->message = deadlineMessage(state->deadlineMs);
+            endNow(reply, *state);
         });
         QObject::connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
-        timer->start(std::chrono::milliseconds(deadlineMs));
+        timer->start(std::chrono::milliseconds(state->deadlineMs));
     }
 }
 
