@@ -46,6 +46,15 @@ inline QStringList summary(const QList<xtreamcodes::ParseIssue> &issues)
     return lines;
 }
 
+// Expected summaries written as C strings.
+inline QStringList issues(std::initializer_list<const char *> lines)
+{
+    QStringList result;
+    for (const char *line : lines)
+        result.append(QString::fromLatin1(line));
+    return result;
+}
+
 inline xtreamcodes::ParseOptions strictOptions()
 {
     xtreamcodes::ParseOptions options;

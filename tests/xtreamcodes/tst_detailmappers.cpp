@@ -8,19 +8,12 @@
 #include "xtreamcodes/mapping/vod.h"
 
 using namespace xtreamcodes;
+using mappingtest::issues;
 using mappingtest::summary;
 using mappingtest::utcSeconds;
 using mappingtest::utcText;
 
 namespace {
-
-QStringList issues(std::initializer_list<const char *> lines)
-{
-    QStringList result;
-    for (const char *line : lines)
-        result.append(QString::fromLatin1(line));
-    return result;
-}
 
 enum class ObjectKind { Account, VodInfo, SeriesInfo, ShortEpg, EpgTable };
 

@@ -27,14 +27,7 @@ Category mapCategory(const QJsonObject &object, ParseContext &context, const QSt
 
 QList<Category> mapCategories(const QList<QJsonObject> &objects, ParseContext &context, const QString &path)
 {
-    const detail::JsonPath listPath(path);
-    QList<Category> result;
-    result.reserve(objects.size());
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        const detail::JsonPath elementPath = listPath.element(int(i));
-        result.append(readCategory(detail::ObjectReader(objects.at(i), context, elementPath)));
-    }
-    return result;
+    return detail::mapObjects<Category>(objects, context, detail::JsonPath(path), &readCategory);
 }
 
 } // namespace xtreamcodes

@@ -38,14 +38,7 @@ LiveStreamItem mapLiveStreamItem(const QJsonObject &object, ParseContext &contex
 QList<LiveStreamItem> mapLiveStreamItems(const QList<QJsonObject> &objects, ParseContext &context,
                                          const QString &path)
 {
-    const detail::JsonPath listPath(path);
-    QList<LiveStreamItem> result;
-    result.reserve(objects.size());
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        const detail::JsonPath elementPath = listPath.element(int(i));
-        result.append(readLiveStreamItem(detail::ObjectReader(objects.at(i), context, elementPath)));
-    }
-    return result;
+    return detail::mapObjects<LiveStreamItem>(objects, context, detail::JsonPath(path), &readLiveStreamItem);
 }
 
 } // namespace xtreamcodes

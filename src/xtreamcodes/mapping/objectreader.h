@@ -139,4 +139,17 @@ private:
     const JsonPath &m_path;
 };
 
+// Maps each object of a list at path[i] with read(ObjectReader), in order.
+template <typename Record, typename Read>
+QList<Record> mapObjects(const QList<QJsonObject> &objects, ParseContext &context, const JsonPath &path, Read read)
+{
+    QList<Record> result;
+    result.reserve(objects.size());
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        const JsonPath elementPath = path.element(int(i));
+        result.append(read(ObjectReader(objects.at(i), context, elementPath)));
+    }
+    return result;
+}
+
 } // namespace xtreamcodes::detail

@@ -135,14 +135,7 @@ SeriesItem mapSeriesItem(const QJsonObject &object, ParseContext &context, const
 
 QList<SeriesItem> mapSeriesItems(const QList<QJsonObject> &objects, ParseContext &context, const QString &path)
 {
-    const JsonPath listPath(path);
-    QList<SeriesItem> result;
-    result.reserve(objects.size());
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        const JsonPath elementPath = listPath.element(int(i));
-        result.append(readSeriesItem(ObjectReader(objects.at(i), context, elementPath)));
-    }
-    return result;
+    return detail::mapObjects<SeriesItem>(objects, context, detail::JsonPath(path), &readSeriesItem);
 }
 
 Season mapSeason(const QJsonObject &object, ParseContext &context, const QString &path)
@@ -165,12 +158,7 @@ SeriesInfo mapSeriesInfo(const QJsonObject &object, ParseContext &context, const
     const JsonPath seasonsPath = rootPath.member("seasons"_L1);
     const QList<QJsonObject> seasonObjects =
         detail::coerceObjectList(object.value("seasons"_L1), context, seasonsPath);
-    QList<Season> seasons;
-    seasons.reserve(seasonObjects.size());
-    for (qsizetype j = 0; j < seasonObjects.size(); ++j) {
-        const JsonPath seasonPath = seasonsPath.element(int(j));
-        seasons.append(readSeason(ObjectReader(seasonObjects.at(j), context, seasonPath)));
-    }
+    QList<Season> seasons = detail::mapObjects<Season>(seasonObjects, context, seasonsPath, &readSeason);
 
     const QJsonObject infoObject = root.requireObject("info"_L1);
     const JsonPath infoPath = rootPath.member("info"_L1);

@@ -91,14 +91,7 @@ VodItem mapVodItem(const QJsonObject &object, ParseContext &context, const QStri
 
 QList<VodItem> mapVodItems(const QList<QJsonObject> &objects, ParseContext &context, const QString &path)
 {
-    const JsonPath listPath(path);
-    QList<VodItem> result;
-    result.reserve(objects.size());
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        const JsonPath elementPath = listPath.element(int(i));
-        result.append(readVodItem(ObjectReader(objects.at(i), context, elementPath)));
-    }
-    return result;
+    return detail::mapObjects<VodItem>(objects, context, detail::JsonPath(path), &readVodItem);
 }
 
 VodDetails mapVodDetails(const QJsonObject &object, ParseContext &context, const QString &path)
