@@ -1,0 +1,165 @@
+#include <QTest>
+
+#include "guide/epglite.h"
+
+using xtreamcodes::EpgLite;
+
+namespace {
+
+QString s(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString utc(const std::optional<QDateTime> &value)
+{
+    if (!value)
+        return QStringLiteral("-");
+    if (value->timeSpec() != Qt::UTC)
+        return QStringLiteral("not UTC");
+    return value->toString(Qt::ISODate);
+}
+
+QString opt(const std::optional<QString> &value)
+{
+    return value ? *value : QStringLiteral("-");
+}
+
+QStringList channelsOf(const EpgLite &epg)
+{
+    QStringList out;
+    for (const EpgLite::Channel &c : epg.channels)
+        out.append(c.id + u':' + c.displayNames.join(u'/'));
+    return out;
+}
+
+QStringList programmesOf(const EpgLite &epg)
+{
+    QStringList out;
+    for (const EpgLite::Programme &p : epg.programmes) {
+        out.append(QStringList{p.channel, utc(p.start), utc(p.stop), opt(p.title), opt(p.description)}.join(u'|'));
+    }
+    return out;
+}
+
+} // namespace
+
+class TestEpgLite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void date_data();
+    void date();
+    void isoWithoutZoneIsLocalTime();
+    void document_data();
+    void document();
+};
+
+void TestEpgLite::date_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    const QString elevenUtc = s("2024-01-01T11:00:00Z");
+    QTest::newRow("compact with offset") << s("20240101120000 +0100") << elevenUtc;
+    QTest::newRow("compact without blank") << s("20240101120000+0100") << elevenUtc;
+    QTest::newRow("offset with colon") << s("20240101120000 +01:00") << elevenUtc;
+    QTest::newRow("minus half hours") << s("20240101120000 -0530") << s("2024-01-01T17:30:00Z");
+    QTest::newRow("no zone is UTC") << s("20240101120000") << s("2024-01-01T12:00:00Z");
+    QTest::newRow("lower z") << s("20240101120000 z") << s("2024-01-01T12:00:00Z");
+    QTest::newRow("blanks around") << s("  20240101120000 +0100 ") << elevenUtc;
+    QTest::newRow("word zone") << s("20240101120000 UTC") << s("-");
+    QTest::newRow("zone letters after sign") << s("20240101120000 +ab12") << s("-");
+    QTest::newRow("zone without sign") << s("20240101120000 0100") << s("-");
+    QTest::newRow("iso offset to UTC") << s("2024-01-01T12:00:00+02:00") << s("2024-01-01T10:00:00Z");
+    QTest::newRow("iso Z") << s("2024-01-01T12:00:00Z") << s("2024-01-01T12:00:00Z");
+    QTest::newRow("month 13") << s("20241301120000 +0000") << s("-");
+    QTest::newRow("date only") << s("20240101") << s("-");
+    QTest::newRow("blanks only") << s("   ") << s("-");
+    QTest::newRow("empty") << QString() << s("-");
+}
+
+void TestEpgLite::date()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(utc(xtreamcodes::parseEpgLiteDate(text)), expected);
+}
+
+void TestEpgLite::isoWithoutZoneIsLocalTime()
+{
+    const std::optional<QDateTime> value = xtreamcodes::parseEpgLiteDate(s("2024-07-01T12:00:00"));
+    QVERIFY(value);
+    QCOMPARE(value->timeSpec(), Qt::UTC);
+    QCOMPARE(*value, QDateTime(QDate(2024, 7, 1), QTime(12, 0), Qt::LocalTime).toUTC());
+}
+
+void TestEpgLite::document_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QStringList>("channels");
+    QTest::addColumn<QStringList>("programmes");
+
+    QTest::newRow("empty body") << QByteArray() << QStringList() << QStringList();
+    QTest::newRow("channels")
+        << QByteArray("<tv><channel id=\"a\"><display-name> A </display-name><display-name>  </display-name>"
+                      "<display-name>Alpha</display-name><icon src=\"x\"/></channel><channel><display-name/></channel>"
+                      "<display-name>outside</display-name></tv>")
+        << QStringList{s("a:A/Alpha"), s(":")} << QStringList();
+    QTest::newRow("programme fields")
+        << QByteArray("<tv><programme channel=\"a\" start=\"20240101120000 +0100\" stop=\"20240101130000 +0100\">"
+                      "<title>First</title><title> </title><desc>One</desc><desc>Two</desc><category>x</category>"
+                      "</programme></tv>")
+        << QStringList() << QStringList{s("a|2024-01-01T11:00:00Z|2024-01-01T12:00:00Z|First|Two")};
+    QTest::newRow("later non-empty title wins")
+        << QByteArray("<tv><programme channel=\"a\"><title>One</title><title>Two</title></programme></tv>")
+        << QStringList() << QStringList{s("a|-|-|Two|-")};
+    QTest::newRow("no start is absent")
+        << QByteArray("<tv><programme><title lang=\"en\">T</title></programme></tv>") << QStringList()
+        << QStringList{s("|-|-|T|-")};
+    QTest::newRow("title in channel ignored")
+        << QByteArray("<tv><channel id=\"a\"><title>no</title></channel><programme channel=\"a\">"
+                      "<display-name>no</display-name></programme></tv>")
+        << QStringList{s("a:")} << QStringList{s("a|-|-|-|-")};
+    QTest::newRow("markup in title joins")
+        << QByteArray("<tv><programme channel=\"a\"><title>Be<b>fo</b>re</title></programme>"
+                      "<programme channel=\"b\"/></tv>")
+        << QStringList() << QStringList{s("a|-|-|Before|-"), s("b|-|-|-|-")};
+    QTest::newRow("entities and CDATA")
+        << QByteArray("<tv><programme channel=\"a&amp;b\"><title>Tom &amp; Jerry</title>"
+                      "<desc><![CDATA[<i>x</i>]]></desc></programme></tv>")
+        << QStringList() << QStringList{s("a&b|-|-|Tom & Jerry|<i>x</i>")};
+    QTest::newRow("programme at any depth")
+        << QByteArray("<tv><group><programme channel=\"deep\"/></group></tv>") << QStringList()
+        << QStringList{s("deep|-|-|-|-")};
+    QTest::newRow("interleaved")
+        << QByteArray("<tv><programme channel=\"a\"/><channel id=\"a\"/><programme channel=\"b\"/><channel id=\"b\"/>"
+                      "</tv>")
+        << QStringList{s("a:"), s("b:")} << QStringList{s("a|-|-|-|-"), s("b|-|-|-|-")};
+    QTest::newRow("nested programme starts over")
+        << QByteArray("<tv><programme channel=\"outer\"><title>O</title><programme channel=\"inner\"><title>I</title>"
+                      "</programme></programme></tv>")
+        << QStringList() << QStringList{s("inner|-|-|I|-"), s("|-|-|-|-")};
+    QTest::newRow("cut off inside a programme drops it")
+        << QByteArray("<tv><channel id=\"a\"/><programme channel=\"a\"><title>Kept</title></programme>"
+                      "<programme channel=\"b\"><title>Lost</title>")
+        << QStringList{s("a:")} << QStringList{s("a|-|-|Kept|-")};
+    QTest::newRow("cut off inside a channel drops it")
+        << QByteArray("<tv><channel id=\"a\"><display-name>A</display-name>") << QStringList() << QStringList();
+    QTest::newRow("not xml") << QByteArray("{\"a\":1}") << QStringList() << QStringList();
+}
+
+void TestEpgLite::document()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QStringList, channels);
+    QFETCH(QStringList, programmes);
+
+    const EpgLite epg = xtreamcodes::parseEpgLite(xml);
+    QCOMPARE(channelsOf(epg), channels);
+    QCOMPARE(programmesOf(epg), programmes);
+}
+
+QTEST_GUILESS_MAIN(TestEpgLite)
+#include "tst_epglite.moc"
