@@ -54,7 +54,8 @@ inline QVariant scalar(const QSqlDatabase &connection, const QString &statement,
     return query.value(0);
 }
 
-// Inserts a category and returns its row id.
+// Inserts a category and returns its row id. A provider id of 0 is stored as
+// NULL, as for the groups of an M3U playlist.
 inline int addCategory(const storage::PlaylistDb &db, const QString &type, int xtreamId,
                        const QString &name, int sortIndex = 0)
 {
@@ -62,7 +63,8 @@ inline int addCategory(const storage::PlaylistDb &db, const QString &type, int x
     if (!exec(connection,
               QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) "
                              "VALUES (?, ?, ?, ?)"),
-              {xtreamId, type, name, sortIndex}))
+              {xtreamId == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(xtreamId), type,
+               name, sortIndex}))
         return 0;
     return scalar(connection, QStringLiteral("SELECT last_insert_rowid()")).toInt();
 }

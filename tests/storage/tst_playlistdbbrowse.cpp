@@ -1,0 +1,503 @@
+// Browsing a catalogue: the category filter, typed pages with their sort codes,
+// paging, counts, favourites as rows, content clearing and the search.
+
+#include <QSqlDatabase>
+#include <QtTest>
+
+#include "cataloguefixture.h"
+#include "storage/playlistdb.h"
+#include "support/testenvironment.h"
+
+using storage::ContentRow;
+using storage::PlaylistDb;
+
+Q_DECLARE_METATYPE(PlaylistDb::CategoryFilter)
+
+namespace {
+
+QList<int> idsOf(const QList<ContentRow> &rows)
+{
+    QList<int> ids;
+    for (const ContentRow &row : rows)
+        ids << row.xtreamId;
+    return ids;
+}
+
+QStringList namesOf(const QList<ContentRow> &rows)
+{
+    QStringList names;
+    for (const ContentRow &row : rows)
+        names << row.name;
+    return names;
+}
+
+PlaylistDb::CategoryFilter xtreamFilter()
+{
+    PlaylistDb::CategoryFilter filter;
+    filter.active = true;
+    return filter;
+}
+
+} // namespace
+
+class TstPlaylistDbBrowse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void filterOnListingsAndCounts_data();
+    void filterOnListingsAndCounts();
+    void sortCodes_data();
+    void sortCodes();
+    void paging_data();
+    void paging();
+    void oneCategoryThroughLinks();
+    void contentRowsCarryTheirFields();
+    void favouritesAsRows();
+    void m3uPlaylist();
+    void clearContent();
+
+    void search_data();
+    void search();
+    void searchOnM3u();
+
+private:
+    testsupport::TestEnvironment m_env;
+    PlaylistDb m_db;   // the Xtream Codes catalogue below
+    PlaylistDb m_m3u;  // an M3U playlist
+    QHash<QString, int> m_category; // name -> row id
+};
+
+// Live:   1 BBC News [News]   2 Sky Sports [Sports]   3 Euro Sport (primary Sports)   4 Unlinked
+// Movies: id num name        categories       added  rating
+//          1  1  Alien        Action           3000   8.5
+//          2  2  Brazil       Drama            1000   -
+//          3  3  Casablanca   Action, Drama    2000   9
+//          4  4  Dirty        Adult            4000   5
+//          5  5  Éclair       -                -      7
+// Series:  1 Breaking [Crime] modified 5000, released 100, rating 9
+//          2 Columbo  [Crime] released 6000
+//          3 Arthur   [Kids]  no time, rating 3
+void TstPlaylistDbBrowse::initTestCase()
+{
+    QVERIFY(m_db.open(1, u"browse"_qs));
+    const struct { const char *type; int xtreamId; const char *name; int sort; } categories[] = {
+        {"live", 1, "News", 0},    {"live", 2, "Sports", 1},  {"vod", 10, "Action", 1},
+        {"vod", 11, "Drama", 0},   {"vod", 12, "Adult", 2},   {"series", 20, "Crime", 0},
+        {"series", 21, "Kids", 1},
+    };
+    for (const auto &c : categories) {
+        m_category.insert(QString::fromUtf8(c.name),
+                          fixture::addCategory(m_db, QString::fromUtf8(c.type), c.xtreamId,
+                                               QString::fromUtf8(c.name), c.sort));
+    }
+
+    storage::LiveStreamRow euro = fixture::live(3, 3, u"Euro Sport"_qs);
+    euro.category_id = 2;
+    storage::LiveStreamRow bbc = fixture::live(1, 1, u"BBC News"_qs, {1});
+    bbc.tv_archive = 1;
+    bbc.tv_archive_duration = 3;
+    bbc.epg_channel_id = u"bbc.uk"_qs;
+    bbc.stream_icon = u"http://img.test/bbc.png"_qs;
+    bbc.direct_source = u"http://direct.test/bbc"_qs;
+    QVERIFY(m_db.upsertLiveStreams({bbc, fixture::live(2, 2, u"Sky Sports"_qs, {2}), euro,
+                                    fixture::live(4, 4, u"Unlinked"_qs)}));
+
+    storage::VodStreamRow alien = fixture::movie(1, 1, u"Alien"_qs, {10}, 3000, 8.5);
+    alien.container_extension = u"mkv"_qs;
+    QVERIFY(m_db.upsertVodStreams({alien, fixture::movie(2, 2, u"Brazil"_qs, {11}, 1000),
+                                   fixture::movie(3, 3, u"Casablanca"_qs, {10, 11}, 2000, 9.0),
+                                   fixture::movie(4, 4, u"Dirty"_qs, {12}, 4000, 5.0),
+                                   fixture::movie(5, 5, u"Éclair"_qs, {}, std::nullopt, 7.0)}));
+    QVERIFY(m_db.upsertSeries({fixture::series(1, 1, u"Breaking"_qs, {20}, 5000, 100, 9.0),
+                               fixture::series(2, 2, u"Columbo"_qs, {20}, std::nullopt, 6000),
+                               fixture::series(3, 3, u"Arthur"_qs, {21}, std::nullopt, std::nullopt, 3.0)}));
+
+    QVERIFY(m_m3u.open(2, u"browse-m3u"_qs));
+    QVERIFY(m_m3u.setMeta(u"kind"_qs, u"m3u"_qs));
+    const int groupA = fixture::addCategory(m_m3u, u"live"_qs, 0, u"Group A"_qs);
+    const int groupB = fixture::addCategory(m_m3u, u"live"_qs, 0, u"Group B"_qs);
+    m_category.insert(u"Group A"_qs, groupA);
+    m_category.insert(u"Group B"_qs, groupB);
+    storage::M3uChannelRow alpha = fixture::channel(groupA, 1, u"Alpha"_qs);
+    alpha.tvg_id = u"alpha.tv"_qs;
+    alpha.tvg_logo = u"http://img.test/alpha.png"_qs;
+    QVERIFY(m_m3u.insertM3uChannels({alpha, fixture::channel(groupB, 2, u"Beta"_qs),
+                                     fixture::channel(0, 3, u"Gamma"_qs),
+                                     fixture::channel(groupA, 0, u"Delta"_qs)}));
+}
+
+void TstPlaylistDbBrowse::init()
+{
+    m_db.setCategoryFilter(PlaylistDb::CategoryFilter{});
+    m_m3u.setCategoryFilter(PlaylistDb::CategoryFilter{});
+}
+
+void TstPlaylistDbBrowse::filterOnListingsAndCounts_data()
+{
+    QTest::addColumn<PlaylistDb::CategoryFilter>("filter");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QList<int>>("expected");
+
+    PlaylistDb::CategoryFilter f = xtreamFilter();
+    QTest::newRow("default movies") << PlaylistDb::CategoryFilter{} << u"movie"_qs << QList<int>{1, 2, 3, 4, 5};
+    f.hiddenVod = {12};
+    QTest::newRow("hidden adult") << f << u"movie"_qs << QList<int>{1, 2, 3, 5};
+    f = xtreamFilter();
+    f.lockedVod = {11};
+    QTest::newRow("locked drama drops multi-linked") << f << u"movie"_qs << QList<int>{1, 4, 5};
+    f = xtreamFilter();
+    f.lockedVod = {12, 10};
+    f.hiddenVod = {12};
+    QTest::newRow("locked and hidden") << f << u"movie"_qs << QList<int>{2, 5};
+    f = xtreamFilter();
+    f.hiddenLive = {2};
+    QTest::newRow("hidden live by primary category") << f << u"live"_qs << QList<int>{1, 4};
+    f = xtreamFilter();
+    f.hiddenSeries = {21};
+    f.hiddenVod = {10, 11, 12}; // other tabs' sets do not apply
+    QTest::newRow("hidden kids series") << f << u"series"_qs << QList<int>{1, 2};
+    f = xtreamFilter();
+    f.isXtreamKind = false;
+    f.hiddenVod = {12};
+    f.hiddenM3u = {1};
+    QTest::newRow("M3U filter on Xtream listing") << f << u"movie"_qs << QList<int>{1, 2, 3, 4, 5};
+}
+
+void TstPlaylistDbBrowse::filterOnListingsAndCounts()
+{
+    QFETCH(PlaylistDb::CategoryFilter, filter);
+    QFETCH(QString, type);
+    QFETCH(QList<int>, expected);
+    m_db.setCategoryFilter(filter);
+    for (const int all : {-1, 0}) {
+        QCOMPARE(idsOf(m_db.contentFor(all, type, 0, 0, -1)), expected);
+        QCOMPARE(m_db.contentCountFor(all, type), expected.size());
+    }
+    // One chosen category is never filtered.
+    const int adult = m_category.value(u"Adult"_qs);
+    QCOMPARE(idsOf(m_db.contentFor(adult, u"movie"_qs, 0, 0, -1)), QList<int>{4});
+    QCOMPARE(m_db.contentCountFor(adult, u"movie"_qs), 1);
+    QCOMPARE(m_db.categoriesFor(u"vod"_qs).size(), 3);
+}
+
+void TstPlaylistDbBrowse::sortCodes_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("movies catalogue") << u"movie"_qs << 0 << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("movies newest") << u"movie"_qs << 1 << QList<int>{4, 1, 3, 2, 5};
+    QTest::newRow("movies oldest") << u"movie"_qs << 2 << QList<int>{5, 2, 3, 1, 4};
+    QTest::newRow("movies best rated") << u"movie"_qs << 3 << QList<int>{3, 1, 5, 4, 2};
+    QTest::newRow("movies lowest rated") << u"movie"_qs << 4 << QList<int>{2, 4, 5, 1, 3};
+    QTest::newRow("movies A-Z") << u"movie"_qs << 5 << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("movies Z-A") << u"movie"_qs << 6 << QList<int>{5, 4, 3, 2, 1};
+    QTest::newRow("movies unknown code") << u"movie"_qs << 7 << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("series catalogue") << u"series"_qs << 0 << QList<int>{1, 2, 3};
+    QTest::newRow("series newest") << u"series"_qs << 1 << QList<int>{2, 1, 3};
+    QTest::newRow("series oldest") << u"series"_qs << 2 << QList<int>{3, 1, 2};
+    QTest::newRow("series best rated") << u"series"_qs << 3 << QList<int>{1, 3, 2};
+    QTest::newRow("series lowest rated") << u"series"_qs << 4 << QList<int>{2, 3, 1};
+    QTest::newRow("series A-Z") << u"series"_qs << 5 << QList<int>{3, 1, 2};
+    QTest::newRow("series Z-A") << u"series"_qs << 6 << QList<int>{2, 1, 3};
+    QTest::newRow("series negative code") << u"series"_qs << -1 << QList<int>{1, 2, 3};
+}
+
+void TstPlaylistDbBrowse::sortCodes()
+{
+    QFETCH(QString, type);
+    QFETCH(int, sort);
+    QFETCH(QList<int>, expected);
+    QCOMPARE(idsOf(m_db.contentFor(-1, type, sort, 0, -1)), expected);
+    // Paging follows the same order.
+    QCOMPARE(idsOf(m_db.contentFor(-1, type, sort, 1, 2)), expected.mid(1, 2));
+}
+
+void TstPlaylistDbBrowse::paging_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QList<int>>("expectedIds");
+    QTest::addColumn<int>("firstOrdinal");
+    QTest::newRow("limit 0 is all") << 3 << 0 << QList<int>{1, 2, 3, 4, 5} << 4;
+    QTest::newRow("limit -1 is all") << 3 << -1 << QList<int>{1, 2, 3, 4, 5} << 4;
+    QTest::newRow("middle page") << 2 << 2 << QList<int>{3, 4} << 3;
+    QTest::newRow("last partial page") << 4 << 2 << QList<int>{5} << 5;
+    QTest::newRow("beyond the end") << 10 << 2 << QList<int>{} << 0;
+    QTest::newRow("negative offset") << -5 << 10 << QList<int>{1, 2, 3, 4, 5} << -4;
+}
+
+void TstPlaylistDbBrowse::paging()
+{
+    QFETCH(int, offset);
+    QFETCH(int, limit);
+    QFETCH(QList<int>, expectedIds);
+    QFETCH(int, firstOrdinal);
+    const QList<ContentRow> rows = m_db.contentFor(-1, u"movie"_qs, 0, offset, limit);
+    QCOMPARE(idsOf(rows), expectedIds);
+    if (!rows.isEmpty())
+        QCOMPARE(rows.first().id, firstOrdinal);
+    QCOMPARE(m_db.vodStreamsFor(-1, 0, offset, limit).size(), expectedIds.size());
+}
+
+void TstPlaylistDbBrowse::oneCategoryThroughLinks()
+{
+    const int action = m_category.value(u"Action"_qs);
+    const int drama = m_category.value(u"Drama"_qs);
+    QCOMPARE(idsOf(m_db.contentFor(action, u"movie"_qs, 0, 0, -1)), (QList<int>{1, 3}));
+    QCOMPARE(idsOf(m_db.contentFor(drama, u"movie"_qs, 0, 0, -1)), (QList<int>{2, 3}));
+    QCOMPARE(m_db.contentFor(drama, u"movie"_qs, 0, 0, -1).first().categoryId, drama);
+    QCOMPARE(m_db.contentCountFor(drama, u"movie"_qs), 2);
+    QCOMPARE(idsOf(m_db.contentFor(m_category.value(u"Sports"_qs), u"live"_qs, 0, 0, -1)), (QList<int>{2, 3}));
+    QCOMPARE(idsOf(m_db.contentFor(m_category.value(u"Crime"_qs), u"series"_qs, 1, 0, -1)), (QList<int>{2, 1}));
+
+    QVERIFY(m_db.contentFor(999, u"movie"_qs, 0, 0, -1).isEmpty());
+    QCOMPARE(m_db.contentCountFor(999, u"movie"_qs), 0);
+    QVERIFY(m_db.contentFor(-1, u"vod"_qs, 0, 0, -1).isEmpty());
+    QCOMPARE(m_db.contentCountFor(-1, u"vod"_qs), 0);
+
+    const QHash<int, int> movieCounts = m_db.categoryContentCountsFor(u"vod"_qs);
+    QCOMPARE(movieCounts, (QHash<int, int>{{action, 2}, {drama, 2}, {m_category.value(u"Adult"_qs), 1}}));
+    QCOMPARE(m_db.categoryContentCountsFor(u"live"_qs).value(m_category.value(u"Sports"_qs)), 2);
+    QVERIFY(m_db.categoryContentCountsFor(u"movie"_qs).isEmpty());
+
+    const QList<storage::CategoryRow> vod = m_db.categoriesFor(u"vod"_qs);
+    QCOMPARE(vod.size(), 3);
+    QCOMPARE(vod.first().name, u"Drama"_qs); // sort index first
+    QCOMPARE(vod.first().xtreamId, 11);
+    QCOMPARE(vod.first().type, u"vod"_qs);
+}
+
+void TstPlaylistDbBrowse::contentRowsCarryTheirFields()
+{
+    const ContentRow bbc = m_db.contentFor(-1, u"live"_qs, 0, 0, 1).first();
+    QCOMPARE(bbc.type, u"live"_qs);
+    QCOMPARE(bbc.categoryId, -1);
+    QCOMPARE(bbc.epgChannelId, u"bbc.uk"_qs);
+    QCOMPARE(bbc.iconUrl, u"http://img.test/bbc.png"_qs);
+    QVERIFY(bbc.catchup);
+    QCOMPARE(bbc.catchupDays, 3);
+    QCOMPARE(bbc.directSource, std::optional<QString>(u"http://direct.test/bbc"_qs));
+    QVERIFY(bbc.url.isEmpty());
+    QVERIFY(!m_db.contentFor(-1, u"live"_qs, 0, 1, 1).first().directSource);
+
+    const QList<ContentRow> movies = m_db.contentFor(-1, u"movie"_qs, 0, 0, -1);
+    QCOMPARE(movies.at(0).containerExtension, u"mkv"_qs);
+    QCOMPARE(movies.at(0).rating, 8.5);
+    QCOMPARE(movies.at(0).added, 3000);
+    QCOMPARE(movies.at(1).rating, 0.0); // NULL rating
+    QCOMPARE(movies.at(4).added, 0);
+
+    const QList<ContentRow> series = m_db.contentFor(-1, u"series"_qs, 0, 0, -1);
+    QCOMPARE(series.at(0).added, 5000); // last modified before release date
+    QCOMPARE(series.at(1).added, 6000);
+    QCOMPARE(series.at(2).added, 0);
+    QCOMPARE(series.at(2).seriesId, 3);
+    QCOMPARE(series.at(2).iconUrl, QString());
+}
+
+void TstPlaylistDbBrowse::favouritesAsRows()
+{
+    ContentRow fav;
+    fav.type = u"movie"_qs;
+    for (const int id : {1, 5, 4}) {
+        fav.xtreamId = id;
+        fav.name = QStringLiteral("Fav %1").arg(id);
+        QVERIFY(m_db.addFavorite(fav));
+        QTest::qWait(2); // distinct times for the newest-first order
+    }
+    fav.type = u"series"_qs;
+    fav.xtreamId = 2;
+    QVERIFY(m_db.addFavorite(fav));
+
+    QList<ContentRow> movies = m_db.favoritesFor(u"movie"_qs);
+    QCOMPARE(idsOf(movies), (QList<int>{4, 5, 1}));
+    QCOMPARE(movies.first().id, 1);
+    QCOMPARE(movies.at(2).categoryName, u"Action"_qs); // a "movie" link names a "vod" category
+    QCOMPARE(movies.at(1).categoryName, QString());  // no link
+    QVERIFY(movies.first().added > 0);
+    const QList<ContentRow> series = m_db.favoritesFor(u"series"_qs);
+    QCOMPARE(series.size(), 1);
+    QCOMPARE(series.first().seriesId, 2);
+    QCOMPARE(series.first().categoryName, u"Crime"_qs);
+
+    PlaylistDb::CategoryFilter filter = xtreamFilter();
+    filter.hiddenVod = {10, 12};
+    m_db.setCategoryFilter(filter);
+    QCOMPARE(idsOf(m_db.favoritesFor(u"movie"_qs)), QList<int>{5});
+
+    // Types outside the three never reach the statement.
+    QVERIFY(m_db.favoritesFor(QString()).isEmpty());
+    QVERIFY(m_db.favoritesFor(u"movie' OR '1'='1"_qs).isEmpty());
+    QVERIFY(m_db.favoritesFor(u"vod"_qs).isEmpty());
+    QVERIFY(m_db.clearFavorites());
+}
+
+void TstPlaylistDbBrowse::m3uPlaylist()
+{
+    const int groupA = m_category.value(u"Group A"_qs);
+    const int groupB = m_category.value(u"Group B"_qs);
+    QList<ContentRow> rows = m_m3u.contentFor(-1, u"series"_qs, 3, 0, -1); // type and sort ignored
+    QCOMPARE(namesOf(rows), (QStringList{u"Delta"_qs, u"Alpha"_qs, u"Beta"_qs, u"Gamma"_qs}));
+    const ContentRow alpha = rows.at(1);
+    QCOMPARE(alpha.type, u"live"_qs);
+    QCOMPARE(alpha.id, alpha.xtreamId);
+    QCOMPARE(alpha.categoryId, groupA);
+    QCOMPARE(alpha.epgChannelId, u"alpha.tv"_qs);
+    QCOMPARE(alpha.iconUrl, u"http://img.test/alpha.png"_qs);
+    QCOMPARE(alpha.url, u"http://example.test/1.ts"_qs);
+    QCOMPARE(namesOf(m_m3u.contentFor(groupA, u"live"_qs, 0, 0, -1)), (QStringList{u"Delta"_qs, u"Alpha"_qs}));
+    QCOMPARE(m_m3u.contentCountFor(groupB, u"anything"_qs), 1);
+    QCOMPARE(m_m3u.categoryContentCountsFor(u"live"_qs),
+             (QHash<int, int>{{groupA, 2}, {groupB, 1}, {0, 1}}));
+
+    // Hiding a group leaves out its channels only: channels without a group stay.
+    PlaylistDb::CategoryFilter filter;
+    filter.isXtreamKind = false;
+    filter.hiddenM3u = {groupB};
+    filter.lockedM3u = {groupB};
+    filter.hiddenLive = {1, 2}; // Xtream sets do not apply here
+    m_m3u.setCategoryFilter(filter);
+    QCOMPARE(namesOf(m_m3u.contentFor(-1, u"live"_qs, 0, 0, -1)),
+             (QStringList{u"Delta"_qs, u"Alpha"_qs, u"Gamma"_qs}));
+    QCOMPARE(m_m3u.contentCountFor(-1, u"live"_qs), 3);
+    QCOMPARE(m_m3u.contentFor(groupB, u"live"_qs, 0, 0, -1).size(), 1); // a chosen group is not filtered
+}
+
+void TstPlaylistDbBrowse::clearContent()
+{
+    for (const bool includeGuide : {false, true}) {
+        PlaylistDb db;
+        QVERIFY(db.open(3, includeGuide ? u"clear-all"_qs : u"clear-content"_qs));
+        fixture::addCategory(db, u"vod"_qs, 10, u"Action"_qs);
+        QVERIFY(db.upsertVodStreams({fixture::movie(1, 1, u"Alien"_qs, {10})}));
+        QVERIFY(db.setLastFullSyncAt(1234));
+        QVERIFY(db.setMeta(u"epg_status"_qs, u"complete"_qs));
+        QVERIFY(db.setMeta(u"name"_qs, u"Kept"_qs));
+        QVERIFY(fixture::exec(fixture::connectionOf(db), u"INSERT INTO epg_programmes (channel_id, start_utc) VALUES ('c', 1)"_qs));
+        ContentRow fav;
+        fav.type = u"movie"_qs;
+        fav.xtreamId = 1;
+        QVERIFY(db.addFavorite(fav));
+        QVERIFY(db.saveWatchProgress(u"movie"_qs, 1, 0, 10, 100));
+
+        QVERIFY(db.clearContent(includeGuide));
+        QCOMPARE(db.totalContentCount(), 0);
+        QCOMPARE(db.contentCounts().vodCategories, 0);
+        QCOMPARE(fixture::scalar(fixture::connectionOf(db), u"SELECT COUNT(*) FROM content_categories"_qs).toInt(), 0);
+        QCOMPARE(db.lastFullSyncAt(), 0);
+        QVERIFY(db.meta(u"last_full_sync_at"_qs).isNull());
+        QCOMPARE(db.meta(u"name"_qs), u"Kept"_qs);
+        QCOMPARE(db.epgProgrammeCount(), includeGuide ? 0 : 1);
+        QCOMPARE(db.epgStatus().status, includeGuide ? u"none"_qs : u"complete"_qs);
+        QVERIFY(db.isFavorite(u"movie"_qs, 1));
+        QVERIFY(db.watchProgress(u"movie"_qs, 1));
+    }
+}
+
+void TstPlaylistDbBrowse::search_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<PlaylistDb::CategoryFilter>("filter");
+    QTest::addColumn<QStringList>("expected");
+
+    const PlaylistDb::CategoryFilter none;
+    PlaylistDb::CategoryFilter hidden = xtreamFilter();
+    hidden.hiddenVod = {12};
+    const QStringList cremes = {u"Crème Brûlée"_qs, u"CREME fraiche"_qs, u"More crème"_qs};
+
+    QTest::newRow("folded") << u"creme"_qs << u"movie"_qs << 100 << none << cremes;
+    QTest::newRow("folded accents typed") << u"  CRÈME "_qs << u"movie"_qs << 100 << none << cremes;
+    QTest::newRow("phrase keeps accents") << u"\"crème\""_qs << u"movie"_qs << 100 << none << QStringList{u"Crème Brûlée"_qs, u"More crème"_qs};
+    QTest::newRow("typographic phrase") << u"\u201Ccreme\u201D"_qs << u"movie"_qs << 100 << none << QStringList{u"CREME fraiche"_qs};
+    QTest::newRow("blanks only") << u"   "_qs << u"movie"_qs << 100 << none << QStringList{};
+    QTest::newRow("percent is literal") << u"50%"_qs << u"movie"_qs << 100 << none << QStringList{u"50% Off"_qs};
+    QTest::newRow("underscore is literal") << u"a_b"_qs << u"movie"_qs << 100 << none << QStringList{u"a_b"_qs};
+    QTest::newRow("backslash is literal") << u"k\\s"_qs << u"movie"_qs << 100 << none << QStringList{u"back\\slash"_qs};
+    QTest::newRow("single quote char") << u"\""_qs << u"movie"_qs << 100 << none << QStringList{u"Quoted \"Name\""_qs};
+    QTest::newRow("empty quotes search normally") << u"\"\""_qs << u"movie"_qs << 100 << none << QStringList{};
+    QTest::newRow("quoted blanks search normally") << u"\"  \""_qs << u"movie"_qs << 100 << none << QStringList{};
+    QTest::newRow("limit") << u"e"_qs << u"movie"_qs << 2 << none << cremes.mid(0, 2);
+    QTest::newRow("limit 0") << u"e"_qs << u"movie"_qs << 0 << none << QStringList{};
+    QTest::newRow("limit -1") << u"gem"_qs << u"movie"_qs << -1 << none << QStringList{u"Hidden Gem"_qs};
+    QTest::newRow("hidden category") << u"gem"_qs << u"movie"_qs << -1 << hidden << QStringList{};
+    QTest::newRow("hidden category phrase") << u"\"Hidden\""_qs << u"movie"_qs << -1 << hidden << QStringList{};
+    QTest::newRow("series") << u"crem"_qs << u"series"_qs << -1 << hidden << QStringList{u"Crème Series"_qs};
+    QTest::newRow("category word vod") << u"creme"_qs << u"vod"_qs << -1 << none << QStringList{};
+    QTest::newRow("null folded name never matches") << u"unfolded"_qs << u"movie"_qs << -1 << none << QStringList{};
+    QTest::newRow("but its stored name does") << u"\"Unfolded\""_qs << u"movie"_qs << -1 << none << QStringList{u"Unfolded"_qs};
+}
+
+void TstPlaylistDbBrowse::search()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, type);
+    QFETCH(int, limit);
+    QFETCH(PlaylistDb::CategoryFilter, filter);
+    QFETCH(QStringList, expected);
+
+    static PlaylistDb db;
+    if (!db.isOpen()) {
+        QVERIFY(db.open(4, u"search"_qs));
+        fixture::addCategory(db, u"vod"_qs, 12, u"Adult"_qs);
+        fixture::addCategory(db, u"vod"_qs, 13, u"Desserts"_qs);
+        fixture::addCategory(db, u"series"_qs, 30, u"Cooking"_qs);
+        storage::VodStreamRow primaryOnly = fixture::movie(2, 2, u"CREME fraiche"_qs);
+        primaryOnly.category_id = 13;
+        QVERIFY(db.upsertVodStreams({fixture::movie(1, 1, u"Crème Brûlée"_qs, {13}), primaryOnly,
+                                     fixture::movie(3, 3, u"50% Off"_qs), fixture::movie(4, 4, u"50 Off"_qs),
+                                     fixture::movie(5, 5, u"a_b"_qs), fixture::movie(6, 6, u"axb"_qs),
+                                     fixture::movie(7, 7, u"back\\slash"_qs),
+                                     fixture::movie(8, 8, u"Quoted \"Name\""_qs),
+                                     fixture::movie(9, 9, u"Hidden Gem"_qs, {12}),
+                                     fixture::movie(10, 10, u"More crème"_qs)}));
+        QVERIFY(db.upsertSeries({fixture::series(7, 1, u"Crème Series"_qs, {30})}));
+        QVERIFY(fixture::exec(fixture::connectionOf(db),
+                              u"INSERT INTO vod_streams (stream_id, num, name) VALUES (11, 11, 'Unfolded')"_qs));
+    }
+    db.setCategoryFilter(filter);
+    const QList<ContentRow> rows = db.searchContent(text, type, limit);
+    QCOMPARE(namesOf(rows).mid(0, expected.size()), expected);
+    if (limit >= 0 || expected.isEmpty())
+        QCOMPARE(rows.size(), expected.size());
+    if (!rows.isEmpty()) {
+        QCOMPARE(rows.first().id, 1);
+        QCOMPARE(rows.first().type, type);
+        QCOMPARE(rows.first().seriesId, type == u"series"_qs ? rows.first().xtreamId : 0);
+    }
+    if (qstrcmp(QTest::currentDataTag(), "folded") == 0) {
+        // Category names come from a link, else from the primary category.
+        QCOMPARE(rows.at(0).categoryName, u"Desserts"_qs);
+        QCOMPARE(rows.at(1).categoryName, u"Desserts"_qs);
+        QCOMPARE(db.searchContent(u"more"_qs, type, 5).first().categoryName, QString());
+    }
+}
+
+void TstPlaylistDbBrowse::searchOnM3u()
+{
+    const int groupB = m_category.value(u"Group B"_qs);
+    QList<ContentRow> rows = m_m3u.searchContent(u"a"_qs, u"live"_qs, 100);
+    QCOMPARE(namesOf(rows), (QStringList{u"Delta"_qs, u"Alpha"_qs, u"Beta"_qs, u"Gamma"_qs}));
+    QCOMPARE(rows.at(2).categoryName, u"Group B"_qs);
+    QCOMPARE(rows.at(2).categoryId, groupB);
+    QCOMPARE(rows.at(2).id, rows.at(2).xtreamId);
+    QCOMPARE(rows.at(3).categoryName, QString());
+    QVERIFY(!rows.at(0).url.isEmpty());
+    QVERIFY(m_m3u.searchContent(u"a"_qs, u"movie"_qs, 100).isEmpty());
+
+    PlaylistDb::CategoryFilter filter;
+    filter.isXtreamKind = false;
+    filter.hiddenM3u = {groupB};
+    m_m3u.setCategoryFilter(filter);
+    QCOMPARE(namesOf(m_m3u.searchContent(u"a"_qs, u"live"_qs, 100)),
+             (QStringList{u"Delta"_qs, u"Alpha"_qs, u"Gamma"_qs}));
+}
+
+QTEST_GUILESS_MAIN(TstPlaylistDbBrowse)
+#include "tst_playlistdbbrowse.moc"
