@@ -1,0 +1,163 @@
+// Guide programme queries: running now (start inclusive, end exclusive), next,
+// running on every channel at once, and the programmes overlapping a window.
+
+#include <QtTest>
+
+#include "cataloguefixture.h"
+#include "storage/playlistdb.h"
+#include "support/testenvironment.h"
+
+using storage::EpgProgrammeRow;
+using storage::PlaylistDb;
+
+namespace {
+
+constexpr qint64 kTen = 10 * 3600;
+constexpr qint64 kEleven = 11 * 3600;
+constexpr qint64 kNoon = 12 * 3600;
+
+QString titleOf(const std::optional<EpgProgrammeRow> &row)
+{
+    return row ? row->title : u"<none>"_qs;
+}
+
+QStringList titlesOf(const QList<EpgProgrammeRow> &rows)
+{
+    QStringList titles;
+    for (const EpgProgrammeRow &row : rows)
+        titles << row.title;
+    return titles;
+}
+
+} // namespace
+
+class TstPlaylistDbGuide : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void currentAndNext_data();
+    void currentAndNext();
+    void allChannelsPickTheEarliestRunning();
+    void window_data();
+    void window();
+    void columnsAsStored();
+
+private:
+    testsupport::TestEnvironment m_env;
+    PlaylistDb m_db;
+};
+
+void TstPlaylistDbGuide::initTestCase()
+{
+    QVERIFY(m_db.open(1, u"guide"_qs));
+    const QSqlDatabase connection = fixture::connectionOf(m_db);
+    const QString insert = u"INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, description) "
+                           "VALUES (?, ?, ?, ?, ?)"_qs;
+    const QVariant noStop(QMetaType::fromType<qint64>());
+    const QVariant noText(QMetaType::fromType<QString>());
+    const QList<QVariantList> rows = {
+        {u"c"_qs, kTen, kEleven, u"Morning"_qs, u"News at ten"_qs},
+        {u"c"_qs, kEleven, kNoon, u"Noon"_qs, noText},
+        // An earlier programme without an end overlaps a later one.
+        {u"open"_qs, 1000, noStop, u"Forever"_qs, noText},
+        {u"open"_qs, 2000, 3000, u"Later"_qs, noText},
+        // Two programmes with the same start.
+        {u"same"_qs, 500, 1500, u"A"_qs, noText},
+        {u"same"_qs, 500, 1500, u"B"_qs, noText},
+        {u"nulls"_qs, 100, 200, noText, noText},
+    };
+    for (const QVariantList &row : rows)
+        QVERIFY(fixture::exec(connection, insert, row));
+}
+
+void TstPlaylistDbGuide::currentAndNext_data()
+{
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<qint64>("t");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("at start") << u"c"_qs << kTen << u"Morning"_qs << u"Noon"_qs;
+    QTest::newRow("last second") << u"c"_qs << kEleven - 1 << u"Morning"_qs << u"Noon"_qs;
+    QTest::newRow("end is exclusive") << u"c"_qs << kEleven << u"Noon"_qs << u"<none>"_qs;
+    QTest::newRow("before the first") << u"c"_qs << kTen - 1 << u"<none>"_qs << u"Morning"_qs;
+    QTest::newRow("after the last") << u"c"_qs << kNoon << u"<none>"_qs << u"<none>"_qs;
+    QTest::newRow("open end from its start") << u"open"_qs << qint64(1000) << u"Forever"_qs << u"Later"_qs;
+    QTest::newRow("later start wins") << u"open"_qs << qint64(2500) << u"Later"_qs << u"<none>"_qs;
+    QTest::newRow("open end runs on") << u"open"_qs << qint64(999999) << u"Forever"_qs << u"<none>"_qs;
+    QTest::newRow("empty channel id") << QString() << kTen << u"<none>"_qs << u"<none>"_qs;
+    QTest::newRow("unknown channel") << u"nope"_qs << kTen << u"<none>"_qs << u"<none>"_qs;
+}
+
+void TstPlaylistDbGuide::currentAndNext()
+{
+    QFETCH(QString, channel);
+    QFETCH(qint64, t);
+    QFETCH(QString, current);
+    QFETCH(QString, next);
+    QCOMPARE(titleOf(m_db.currentProgramme(channel, t)), current);
+    QCOMPARE(titleOf(m_db.nextProgramme(channel, t)), next);
+}
+
+void TstPlaylistDbGuide::allChannelsPickTheEarliestRunning()
+{
+    QHash<QString, EpgProgrammeRow> now = m_db.currentProgrammesForAllChannels(2500);
+    QCOMPARE(now.keys().size(), 1);
+    QCOMPARE(now.value(u"open"_qs).title, u"Forever"_qs); // the strip shows "Later"
+
+    now = m_db.currentProgrammesForAllChannels(kTen + 5);
+    QCOMPARE(now.size(), 2);
+    QCOMPARE(now.value(u"c"_qs).title, u"Morning"_qs);
+    QCOMPARE(now.value(u"open"_qs).title, u"Forever"_qs);
+
+    now = m_db.currentProgrammesForAllChannels(600);
+    QCOMPARE(now.size(), 1);
+    QVERIFY(now.value(u"same"_qs).title == u"A"_qs || now.value(u"same"_qs).title == u"B"_qs);
+    QVERIFY(m_db.currentProgrammesForAllChannels(50).isEmpty());
+}
+
+void TstPlaylistDbGuide::window_data()
+{
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<qint64>("end");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("touching end left out") << u"c"_qs << kTen << kEleven << QStringList{u"Morning"_qs};
+    QTest::newRow("touching start left out") << u"c"_qs << kEleven << kNoon << QStringList{u"Noon"_qs};
+    QTest::newRow("both, by start") << u"c"_qs << kTen - 600 << kNoon + 600 << QStringList{u"Morning"_qs, u"Noon"_qs};
+    QTest::newRow("overlap inside") << u"c"_qs << kTen + 60 << kTen + 120 << QStringList{u"Morning"_qs};
+    QTest::newRow("open end in every later window") << u"open"_qs << qint64(5000) << qint64(6000) << QStringList{u"Forever"_qs};
+    QTest::newRow("open and closed") << u"open"_qs << qint64(0) << qint64(86400) << QStringList{u"Forever"_qs, u"Later"_qs};
+    QTest::newRow("empty window") << u"c"_qs << qint64(1000) << qint64(1000) << QStringList{};
+    QTest::newRow("reversed window") << u"c"_qs << qint64(2000) << qint64(1000) << QStringList{};
+    QTest::newRow("empty channel id") << QString() << qint64(0) << kNoon << QStringList{};
+}
+
+void TstPlaylistDbGuide::window()
+{
+    QFETCH(QString, channel);
+    QFETCH(qint64, start);
+    QFETCH(qint64, end);
+    QFETCH(QStringList, expected);
+    QCOMPARE(titlesOf(m_db.programmesFor(channel, start, end)), expected);
+}
+
+void TstPlaylistDbGuide::columnsAsStored()
+{
+    const std::optional<EpgProgrammeRow> morning = m_db.currentProgramme(u"c"_qs, kTen);
+    QVERIFY(morning);
+    QCOMPARE(morning->channelId, u"c"_qs);
+    QCOMPARE(morning->startUtc, kTen);
+    QCOMPARE(morning->stopUtc, std::optional<qint64>(kEleven));
+    QCOMPARE(morning->description, std::optional<QString>(u"News at ten"_qs));
+
+    const std::optional<EpgProgrammeRow> nulls = m_db.currentProgramme(u"nulls"_qs, 150);
+    QVERIFY(nulls);
+    QVERIFY(nulls->title.isEmpty());
+    QVERIFY(!nulls->description);
+    QVERIFY(!m_db.currentProgramme(u"open"_qs, 1000)->stopUtc);
+}
+
+QTEST_GUILESS_MAIN(TstPlaylistDbGuide)
+#include "tst_playlistdbguide.moc"
