@@ -38,6 +38,7 @@ void removeGroup(const char *format, const QString &publicId)
 {
     if (!isValidPlaylistId(publicId))
         return;
+    holdParsedFile();
     QSettings s;
     s.remove(groupPath(format, publicId));
     commit(s);
@@ -91,6 +92,7 @@ EpgSettings loadEpg(const QString &publicId)
 {
     if (!isValidPlaylistId(publicId))
         return {};
+    holdParsedFile();
     QSettings s;
     return readEpg(s, publicId, EpgSettings{});
 }
@@ -99,6 +101,7 @@ EpgSettings seedEpg(const QString &publicId, const EpgSettings &defaults)
 {
     if (!isValidPlaylistId(publicId))
         return defaults;
+    holdParsedFile();
     QSettings s;
     const EpgSettings e = readEpg(s, publicId, defaults);
     bool wrote = false;
@@ -118,6 +121,7 @@ void saveEpg(const QString &publicId, const EpgSettings &epg)
 {
     if (!isValidPlaylistId(publicId))
         return;
+    holdParsedFile();
     QSettings s;
     s.setValue(fillKey(keys::kEpgKeyFormat, publicId, kSource), epg.source);
     s.setValue(fillKey(keys::kEpgKeyFormat, publicId, kUrl), epg.url);
@@ -178,6 +182,7 @@ ConnectionSettings loadConnection(const QString &publicId)
 {
     if (!isValidPlaylistId(publicId))
         return {};
+    holdParsedFile();
     QSettings s;
     return readConnection(s, publicId, ConnectionSettings{});
 }
@@ -186,6 +191,7 @@ ConnectionSettings seedConnection(const QString &publicId, const ConnectionSetti
 {
     if (!isValidPlaylistId(publicId))
         return defaults;
+    holdParsedFile();
     QSettings s;
     const ConnectionSettings c = readConnection(s, publicId, defaults);
     bool wrote = false;
@@ -201,6 +207,7 @@ void saveConnection(const QString &publicId, const ConnectionSettings &connectio
     if (!isValidPlaylistId(publicId))
         return;
     const auto key = [&publicId](const char *name) { return fillKey(keys::kConnectionKeyFormat, publicId, name); };
+    holdParsedFile();
     QSettings s;
     s.setValue(key(kStreamFormat), connection.streamFormat);
     s.setValue(key(kHostSource), connection.hostSource);
@@ -239,6 +246,7 @@ CacheSettings loadCache(const QString &publicId)
 {
     if (!isValidPlaylistId(publicId))
         return {};
+    holdParsedFile();
     QSettings s;
     return readCache(s, publicId, CacheSettings{});
 }
@@ -247,6 +255,7 @@ CacheSettings seedCache(const QString &publicId, const CacheSettings &defaults)
 {
     if (!isValidPlaylistId(publicId))
         return defaults;
+    holdParsedFile();
     QSettings s;
     const CacheSettings c = readCache(s, publicId, defaults);
     const auto key = [&publicId](const char *name) { return fillKey(keys::kCacheKeyFormat, publicId, name); };
@@ -264,6 +273,7 @@ void saveCache(const QString &publicId, const CacheSettings &cache)
     if (!isValidPlaylistId(publicId))
         return;
     const auto key = [&publicId](const char *name) { return fillKey(keys::kCacheKeyFormat, publicId, name); };
+    holdParsedFile();
     QSettings s;
     s.setValue(key(keys::cache::kRefreshHours), cache.refreshHours);
     s.setValue(key(keys::cache::kRefreshOnEveryOpen), cache.refreshOnEveryOpen);
@@ -282,6 +292,7 @@ bool apiSupport(const QString &publicId, bool fallback)
 {
     if (!isValidPlaylistId(publicId))
         return fallback;
+    holdParsedFile();
     QSettings s;
     const QString key = apiSupportKey(publicId);
     if (s.contains(key))
@@ -295,6 +306,7 @@ void setApiSupport(const QString &publicId, bool flag)
 {
     if (!isValidPlaylistId(publicId))
         return;
+    holdParsedFile();
     QSettings s;
     s.setValue(apiSupportKey(publicId), flag);
     commit(s);

@@ -27,6 +27,7 @@ bool listContains(const char *group, const QString &playlistId, bool isApi, cons
 {
     if (!settings::isValidPlaylistId(playlistId) || categoryKey.isEmpty())
         return false;
+    settings::holdParsedFile();
     QSettings s;
     return s.value(listKey(group, playlistId, isApi)).toStringList().contains(categoryKey, Qt::CaseSensitive);
 }
@@ -35,6 +36,7 @@ void setInList(const char *group, const QString &playlistId, bool isApi, const Q
 {
     if (!settings::isValidPlaylistId(playlistId) || categoryKey.isEmpty())
         return;
+    settings::holdParsedFile();
     QSettings s;
     const QString key = listKey(group, playlistId, isApi);
     QStringList list = s.value(key).toStringList();
@@ -56,12 +58,14 @@ QStringList readList(const char *group, const QString &playlistId, bool isApi)
 {
     if (!settings::isValidPlaylistId(playlistId))
         return {};
+    settings::holdParsedFile();
     QSettings s;
     return s.value(listKey(group, playlistId, isApi)).toStringList();
 }
 
 void removePath(const QString &path)
 {
+    settings::holdParsedFile();
     QSettings s;
     s.remove(path);
     settings::commit(s);
@@ -85,6 +89,7 @@ QString categoryKey(const QString &section, int categoryId, const QString &name,
 
 QString parentalPassword()
 {
+    settings::holdParsedFile();
     QSettings s;
     return s.value(latin(keys::kParentalPassword)).toString();
 }
@@ -102,6 +107,7 @@ bool checkParentalPassword(const QString &text)
 
 void setParentalPassword(const QString &text)
 {
+    settings::holdParsedFile();
     QSettings s;
     if (text.isEmpty())
         s.remove(latin(keys::kParentalPassword));
@@ -189,6 +195,7 @@ QString storeForcedUserAgent(QSettings &settings, const QString &kind, const QSt
 
 void storeForcedUserAgents(const QString &api, const QString &epg, const QString &images, const QString &player)
 {
+    settings::holdParsedFile();
     QSettings s;
     const QString apiPart = storeForcedUserAgent(s, QStringLiteral("api"), api);
     const QString epgPart = storeForcedUserAgent(s, QStringLiteral("epg"), epg);
@@ -205,6 +212,7 @@ QString forcedUserAgent(const QString &kind)
 {
     if (kind.isEmpty())
         return QString();
+    settings::holdParsedFile();
     QSettings s;
     return s.value(latin(keys::kForcedUserAgentKeyFormat).arg(kind)).toString();
 }

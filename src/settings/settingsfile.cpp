@@ -39,6 +39,14 @@ bool ensurePrivateFile(const QString &path)
     return true;
 }
 
+void holdParsedFile()
+{
+    // Deliberately never destroyed: it only pins Qt's parsed copy, and the program
+    // exits without a settings object to tear down after Qt's own globals.
+    static QSettings *const anchor = new QSettings;
+    Q_UNUSED(anchor);
+}
+
 void commit(QSettings &settings)
 {
     const QString path = settings.fileName();

@@ -10,6 +10,14 @@ namespace settings {
 // object to disk and narrows the file to mode 0600.
 void commit(QSettings &settings);
 
+// Keeps the settings file's parsed contents in Qt's shared store for the life of
+// the process. Every operation still opens its own QSettings and sees the file as
+// it is now: Qt re-reads it whenever its size or modification time changed, and
+// writes of this process update the shared contents at once. Without this, Qt
+// drops the parsed contents of larger files as soon as the last QSettings object
+// goes, and parses the whole file again on every call. Safe on any thread.
+void holdParsedFile();
+
 // Narrows (or creates empty) the file at path to mode 0600. Returns false when the
 // file could not be created or its mode not set.
 bool ensurePrivateFile(const QString &path);

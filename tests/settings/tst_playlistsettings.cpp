@@ -289,6 +289,26 @@ private slots:
         QCOMPARE(settings::loadEpg(QStringLiteral("p1")), customEpg());
     }
 
+    // Another process (a second instance, an editor) changing the file is seen by
+    // the next read, although the parsed file is kept between calls.
+    void valuesReadFreshAfterOutsideChange()
+    {
+        settings::saveEpg(QStringLiteral("p1"), customEpg());
+        QCOMPARE(settings::loadEpg(QStringLiteral("p1")).refreshHours, 12);
+        QFile file(fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        QVERIFY(text.contains("refresh_hours=12"));
+        text.replace("refresh_hours=12", "refresh_hours=168");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(text), text.size());
+        file.close();
+        QCOMPARE(settings::loadEpg(QStringLiteral("p1")).refreshHours, 168);
+        QFile::remove(fileName());
+        QCOMPARE(settings::loadEpg(QStringLiteral("p1")), settings::EpgSettings{});
+    }
+
     void ensurePrivateFileCreatesMissingFile()
     {
         const QString path = m_env.path(QStringLiteral("nested/folder/secret.ini"));
