@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "support/clipmaker.h"
+#include "support/localhttpserver.h"
 
 namespace mediaclips {
 
@@ -71,10 +72,10 @@ QString colourThirds(const QString &folder, bool transportStreamWithOffset)
     QStringList arguments = {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                              QString::fromLatin1(kThirds)};
     if (transportStreamWithOffset) {
-        arguments << words("-c:v mpeg2video -g 5 -output_ts_offset 10000 -f mpegts");
+        arguments << words("-c:v mpeg2video -g 1 -output_ts_offset 10000 -f mpegts");
         return make(folder, "thirds-offset.ts", arguments);
     }
-    arguments << words("-c:v libx264 -pix_fmt yuv420p -g 5");
+    arguments << words("-c:v libx264 -pix_fmt yuv420p -g 1");
     return make(folder, "thirds.mp4", arguments);
 }
 
@@ -83,6 +84,17 @@ QString threeFrames(const QString &folder)
     return make(folder, "three.mkv",
                 words("-f lavfi -i color=c=red:s=64x48:r=10:d=0.1[a];color=c=green:s=64x48:r=10:d=0.1[b];"
                       "color=c=blue:s=64x48:r=10:d=1[c];[a][b][c]concat=n=3[out0] -frames:v 3 -c:v ffv1"));
+}
+
+void routeLiveStream(testsupport::LocalHttpServer &server, const QString &path, const QString &clip)
+{
+    QFile file(clip);
+    if (!file.open(QIODevice::ReadOnly))
+        qWarning("cannot read %s", qPrintable(clip));
+    testsupport::HttpResponse live = testsupport::HttpResponse::text(file.readAll(), "video/mp2t");
+    live.endless = true;
+    live.noContentLength = true;
+    server.route("GET", path, live);
 }
 
 Qt::GlobalColor dominantColour(const QImage &image)

@@ -5,6 +5,10 @@
 #include <QString>
 
 // Clips the media tests share, made with the ffmpeg command into a test folder.
+namespace testsupport {
+class LocalHttpServer;
+}
+
 namespace mediaclips {
 
 // H.264 test pattern with AAC tone, 320x240, 25 fps, 2 s.
@@ -17,12 +21,15 @@ QString audioOnly(const QString &folder);
 // Matroska with a 320x240 and a 160x120 video stream, a subtitle stream and an
 // attachment.
 QString twoVideos(const QString &folder);
-// Red for 2 s, green for 2 s, blue for 2 s (key frame every 5 frames at 25 fps).
+// Red for 2 s, green for 2 s, blue for 2 s; 160x120, 25 fps, every frame a key frame.
 // With transportStreamWithOffset: MPEG-2 in a transport stream whose clock
 // starts 10000 s late; otherwise H.264 in MP4.
 QString colourThirds(const QString &folder, bool transportStreamWithOffset);
 // Exactly three frames: red, green and blue.
 QString threeFrames(const QString &folder);
+
+// Serves the clip again and again without a length, as a live channel is served.
+void routeLiveStream(testsupport::LocalHttpServer &server, const QString &path, const QString &clip);
 
 // The colour that dominates a picture: Qt::red, Qt::green, Qt::blue or Qt::black.
 Qt::GlobalColor dominantColour(const QImage &image);

@@ -207,15 +207,9 @@ private slots:
 
     void liveStreamHasNoDuration()
     {
-        // A transport stream served without length and without end, as a live channel is.
-        QFile file(clip(QStringLiteral("ts")));
-        QVERIFY(file.open(QIODevice::ReadOnly));
         testsupport::LocalHttpServer server;
         QVERIFY(server.listen());
-        testsupport::HttpResponse live = testsupport::HttpResponse::text(file.readAll(), "video/mp2t");
-        live.endless = true;
-        live.noContentLength = true;
-        server.route("GET", QStringLiteral("/live.ts"), live);
+        mediaclips::routeLiveStream(server, QStringLiteral("/live.ts"), clip(QStringLiteral("ts")));
         const QString url = server.url(QStringLiteral("/live.ts")).toString();
 
         QFuture<media::ProbeResult> future = QtConcurrent::run([url] { return media::probe(url); });

@@ -1,0 +1,183 @@
+#include <QPointer>
+#include <QTest>
+#include <QThread>
+
+#include "logger/logger.h"
+#include "media/scenesheetworker.h"
+#include "mediaclips.h"
+#include "support/localhttpserver.h"
+#include "support/testenvironment.h"
+
+namespace {
+
+// What a run told its owner, in arrival order.
+struct Run {
+    QStringList events;
+    QList<qint64> positions;
+    QList<QImage> images;
+    QPointer<QThread> thread;
+    QPointer<media::SceneSheetWorker> worker;
+
+    bool done() const { return !events.isEmpty() && events.constLast().startsWith(QLatin1String("finished")); }
+};
+
+Qt::GlobalColor colourAt(qint64 positionMs)
+{
+    return positionMs < 2000 ? Qt::red : positionMs < 4000 ? Qt::green : Qt::blue;
+}
+
+} // namespace
+
+class TestSceneSheetWorker : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+
+    QString folder() const { return m_env.path(QStringLiteral("clips")); }
+
+    // Runs the worker on a thread of its own, wired the way the scene preview wires it.
+    void start(media::SceneSheetWorker *worker, Run &run)
+    {
+        auto *thread = new QThread;
+        run.thread = thread;
+        run.worker = worker;
+        worker->moveToThread(thread);
+        connect(thread, &QThread::started, worker, &media::SceneSheetWorker::run);
+        connect(worker, &media::SceneSheetWorker::finished, thread, &QThread::quit);
+        connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        connect(worker, &media::SceneSheetWorker::started, this, [&run](int count, qlonglong durationMs) {
+            run.events.append(QStringLiteral("started %1 %2").arg(count).arg(durationMs));
+        });
+        connect(worker, &media::SceneSheetWorker::frameReady, this,
+                [&run](int index, qlonglong positionMs, const QImage &image) {
+                    run.events.append(QStringLiteral("ready %1").arg(index));
+                    run.positions.append(positionMs);
+                    run.images.append(image);
+                });
+        connect(worker, &media::SceneSheetWorker::frameFailed, this, [&run](int index, qlonglong positionMs) {
+            run.events.append(QStringLiteral("failed %1").arg(index));
+            run.positions.append(positionMs);
+        });
+        connect(worker, &media::SceneSheetWorker::finished, this, [&run](int okCount, int total) {
+            run.events.append(QStringLiteral("finished %1 %2").arg(okCount).arg(total));
+        });
+        thread->start();
+    }
+
+    static void waitForEnd(Run &run)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(run.done(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.thread.isNull() && run.worker.isNull(), 5000);
+    }
+
+private slots:
+    void initTestCase() { logger::init(); }
+
+    void deliversOnePicturePerSlice_data()
+    {
+        QTest::addColumn<bool>("offsetTransportStream");
+        QTest::newRow("mp4 starting at zero") << false;
+        QTest::newRow("transport stream starting at 10001 s") << true;
+    }
+
+    void deliversOnePicturePerSlice()
+    {
+        QFETCH(bool, offsetTransportStream);
+        const QString clip = mediaclips::colourThirds(folder(), offsetTransportStream);
+        QVERIFY(!clip.isEmpty());
+
+        Run run;
+        start(new media::SceneSheetWorker(clip, 3, 80), run);
+        waitForEnd(run);
+        QCOMPARE(run.events, (QStringList{QStringLiteral("started 3 6000"), QStringLiteral("ready 0"),
+                                          QStringLiteral("ready 1"), QStringLiteral("ready 2"),
+                                          QStringLiteral("finished 3 3")}));
+        // Each slice of 2 s holds one colour; positions count from the stream's start.
+        for (int i = 0; i < 3; ++i) {
+            const qint64 position = run.positions[i];
+            QVERIFY2(position >= i * 2000 && position < (i + 1) * 2000, qPrintable(QString::number(position)));
+            QCOMPARE(mediaclips::dominantColour(run.images[i]), colourAt(position));
+            QCOMPARE(run.images[i].size(), QSize(80, 60));
+        }
+    }
+
+    void liveStreamSpreadsOverTenMinutes()
+    {
+        testsupport::LocalHttpServer server;
+        QVERIFY(server.listen());
+        mediaclips::routeLiveStream(server, QStringLiteral("/live.ts"), mediaclips::fixedTs(folder()));
+
+        Run run;
+        start(new media::SceneSheetWorker(server.url(QStringLiteral("/live.ts")).toString(), 2, 0), run);
+        waitForEnd(run);
+        QCOMPARE(run.events.constFirst(), QStringLiteral("started 2 0"));
+        QCOMPARE(run.events.constLast(), QStringLiteral("finished 2 2"));
+    }
+
+    void endsWithFinishedOnly_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("finished");
+
+        QTest::newRow("audio only") << mediaclips::audioOnly(folder()) << 4 << "finished 0 4";
+        QTest::newRow("count raised to one") << mediaclips::audioOnly(folder()) << 0 << "finished 0 1";
+        QTest::newRow("missing file") << m_env.path(QStringLiteral("absent.mp4")) << -3 << "finished 0 1";
+    }
+
+    void endsWithFinishedOnly()
+    {
+        QFETCH(QString, url);
+        QFETCH(int, count);
+        Run run;
+        start(new media::SceneSheetWorker(url, count, 0), run);
+        waitForEnd(run);
+        QTEST(run.events.join(QLatin1Char('|')), "finished");
+    }
+
+    void cancelBeforeRun()
+    {
+        const QString clip = mediaclips::patternMp4(folder());
+        auto *worker = new media::SceneSheetWorker(clip, 4, 0);
+        worker->cancel();
+        Run run;
+        start(worker, run);
+        waitForEnd(run);
+        QCOMPARE(run.events, QStringList{QStringLiteral("finished 0 4")});
+    }
+
+    void cancelStopsAStalledOpen()
+    {
+        testsupport::LocalHttpServer server;
+        QVERIFY(server.listen());
+        testsupport::HttpResponse silence;
+        silence.neverAnswer = true;
+        server.route("GET", QStringLiteral("/movie/ann/pw/5.mp4"), silence);
+        QUrl url = server.url(QStringLiteral("/movie/ann/pw/5.mp4"));
+        url.setQuery(QStringLiteral("token=s3cret"));
+
+        Run run;
+        start(new media::SceneSheetWorker(url.toString(), 6, 480), run);
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(QStringLiteral("/movie/ann/pw/5.mp4")), 1, 5000);
+        QTest::qWait(200);
+        QVERIFY(run.events.isEmpty());
+        run.worker->cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(run.done(), 3000);
+        QCOMPARE(run.events, QStringList{QStringLiteral("finished 0 6")});
+
+        bool logged = false;
+        const QList<logger::Entry> entries = logger::entries();
+        for (const logger::Entry &entry : entries) {
+            QVERIFY(!entry.message.contains(QLatin1String("s3cret")));
+            QVERIFY(!entry.message.contains(QLatin1String("/ann/pw/")));
+            logged |= entry.message.startsWith(QStringLiteral("scene sheet open failed url=http://127.0.0.1:%1/movie/***/***/5.mp4?token=*** err=\"")
+                                                   .arg(url.port()));
+        }
+        QVERIFY(logged);
+        waitForEnd(run);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSceneSheetWorker)
+#include "tst_scenesheetworker.moc"
