@@ -1,0 +1,78 @@
+#include "player/engine/subtitlestyle.h"
+
+#include <algorithm>
+
+#include <QSettings>
+#include <QVariant>
+
+#include "player/engine/enginekeys.h"
+
+namespace player {
+
+namespace {
+
+QColor readColor(const QSettings &settings, QAnyStringView key, const QColor &fallback)
+{
+    const QColor color = settings.value(key).value<QColor>();
+    return color.isValid() ? color : fallback;
+}
+
+// libVLC takes colours as one 0xRRGGBB integer in decimal; the colour's alpha is not used.
+QString vlcColor(const QColor &color)
+{
+    return QString::number(color.red() * 65536 + color.green() * 256 + color.blue());
+}
+
+} // namespace
+
+SubtitleStyle loadSubtitleStyle()
+{
+    const QSettings settings;
+    SubtitleStyle style;
+    style.customEnabled = settings.value(keys::kSubtitleCustomEnabled, style.customEnabled).toBool();
+    style.fontFamily = settings.value(keys::kSubtitleFontFamily, style.fontFamily).toString();
+    style.relFontSize = settings.value(keys::kSubtitleRelFontSize, style.relFontSize).toInt();
+    style.textColor = readColor(settings, keys::kSubtitleTextColor, style.textColor);
+    style.outlineThickness = settings.value(keys::kSubtitleOutlineThickness, style.outlineThickness).toInt();
+    style.outlineColor = readColor(settings, keys::kSubtitleOutlineColor, style.outlineColor);
+    style.backgroundOpacity = settings.value(keys::kSubtitleBackgroundOpacity, style.backgroundOpacity).toInt();
+    style.backgroundColor = readColor(settings, keys::kSubtitleBackgroundColor, style.backgroundColor);
+    return style;
+}
+
+void saveSubtitleStyle(const SubtitleStyle &style)
+{
+    QSettings settings;
+    settings.setValue(keys::kSubtitleCustomEnabled, style.customEnabled);
+    settings.setValue(keys::kSubtitleFontFamily, style.fontFamily);
+    settings.setValue(keys::kSubtitleRelFontSize, style.relFontSize);
+    settings.setValue(keys::kSubtitleTextColor, style.textColor);
+    settings.setValue(keys::kSubtitleOutlineThickness, style.outlineThickness);
+    settings.setValue(keys::kSubtitleOutlineColor, style.outlineColor);
+    settings.setValue(keys::kSubtitleBackgroundOpacity, style.backgroundOpacity);
+    settings.setValue(keys::kSubtitleBackgroundColor, style.backgroundColor);
+    settings.sync();
+}
+
+QStringList subtitleStyleVlcOptions(const SubtitleStyle &style, const QString &prefix)
+{
+    QStringList options;
+    if (!style.customEnabled)
+        return options;
+    const QString family = style.fontFamily.trimmed();
+    if (!family.isEmpty())
+        options << prefix + QStringLiteral("freetype-font=") + family;
+    options << prefix + QStringLiteral("freetype-rel-fontsize=") + QString::number(style.relFontSize)
+            << prefix + QStringLiteral("freetype-color=") + vlcColor(style.textColor)
+            << prefix + QStringLiteral("freetype-opacity=255")
+            << prefix + QStringLiteral("freetype-outline-thickness=") + QString::number(style.outlineThickness)
+            << prefix + QStringLiteral("freetype-outline-color=") + vlcColor(style.outlineColor)
+            << prefix + QStringLiteral("freetype-outline-opacity=255")
+            << prefix + QStringLiteral("freetype-background-opacity=")
+                   + QString::number(std::clamp(style.backgroundOpacity, 0, 255));
+    if (style.backgroundOpacity > 0)
+        options << prefix + QStringLiteral("freetype-background-color=") + vlcColor(style.backgroundColor);
+    return options;
+}
+
+} // namespace player

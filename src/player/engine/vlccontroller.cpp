@@ -1,0 +1,421 @@
+#include "player/engine/vlccontroller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <vlc/vlc.h>
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include "logger/logger.h"
+#include "player/engine/engineconfig.h"
+#include "player/engine/enginekeys.h"
+#include "player/engine/libvlcapi.h"
+#include "player/engine/trackdelaystore.h"
+#include "player/engine/vlclogtext.h"
+
+namespace player {
+
+namespace {
+
+constexpr int kStatsIntervalMs = 1000;
+constexpr int kDelayApplyMs = 1000;
+constexpr int kTrackRefreshMs = 250;
+constexpr int kMaxVolume = 150;
+
+int clampedVolume(int percent)
+{
+    return std::clamp(percent, 0, kMaxVolume);
+}
+
+} // namespace
+
+VlcController::VlcController(QObject *parent)
+    : QObject(parent)
+{
+    m_statsTimer = new QTimer(this);
+    m_statsTimer->setObjectName(QStringLiteral("vlcStatsTimer"));
+    m_statsTimer->setInterval(kStatsIntervalMs);
+
+    m_delayTimer = new QTimer(this);
+    m_delayTimer->setObjectName(QStringLiteral("vlcDelayTimer"));
+    m_delayTimer->setSingleShot(true);
+    m_delayTimer->setInterval(kDelayApplyMs);
+    connect(m_delayTimer, &QTimer::timeout, this, [this] {
+        applyAudioDelayFromSettings();
+        applySubtitleDelayFromSettings();
+    });
+
+    // Elementary-stream changes come in bursts; the tracks are read once after the last.
+    m_trackRefreshTimer = new QTimer(this);
+    m_trackRefreshTimer->setObjectName(QStringLiteral("vlcTrackRefreshTimer"));
+    m_trackRefreshTimer->setSingleShot(true);
+    m_trackRefreshTimer->setInterval(kTrackRefreshMs);
+
+    connect(TrackDelayStore::instance(), &TrackDelayStore::changed, this, [this](const QString &key) {
+        if (key == m_url)
+            m_delayTimer->start();
+    });
+}
+
+VlcController::~VlcController()
+{
+    prepareDestroy();
+    if (m_api) {
+        if (m_media) {
+            m_api->libvlc_media_release(m_media);
+            m_media = nullptr;
+        }
+        if (m_player) {
+            m_api->libvlc_media_player_release(m_player);
+            m_player = nullptr;
+        }
+        if (m_instance) {
+            if (m_api->libvlc_log_unset)
+                m_api->libvlc_log_unset(m_instance);
+            m_api->libvlc_release(m_instance);
+            m_instance = nullptr;
+        }
+    }
+    // The libraries themselves stay loaded until the process ends.
+    m_api.reset();
+}
+
+void VlcController::discardApi()
+{
+    m_api.reset();
+}
+
+bool VlcController::initialize()
+{
+    if (m_instance)
+        return true;
+
+    const QString folder = currentEngineDir();
+    qputenv("VLC_PLUGIN_PATH", currentEnginePluginDir().toUtf8());
+
+    if (!m_api) {
+        auto api = std::make_unique<LibVlcApi>();
+        if (!loadLibVlc(*api, folder.toUtf8().toStdString())) {
+            qCCritical(logger::lcSystem).noquote() << QStringLiteral("libvlc load failed engineDir=\"%1\"").arg(folder);
+            emit initializationFailed(tr("Could not load libvlc from %1").arg(folder));
+            return false;
+        }
+        m_api = std::move(api);
+    }
+
+    QStringList arguments = vlcInstanceArguments();
+    const bool hasHwChoice = std::any_of(arguments.cbegin(), arguments.cend(), [](const QString &argument) {
+        return argument.startsWith(QStringLiteral("--avcodec-hw"));
+    });
+    if (!hasHwChoice)
+        arguments << QStringLiteral("--avcodec-hw=none");
+
+    std::vector<QByteArray> encoded;
+    encoded.reserve(size_t(arguments.size()));
+    std::vector<const char *> argv;
+    argv.reserve(size_t(arguments.size()));
+    for (const QString &argument : std::as_const(arguments)) {
+        encoded.push_back(argument.toUtf8());
+        argv.push_back(encoded.back().constData());
+    }
+
+    // Global parameters are typed by the user and may name a proxy or referrer with
+    // credentials in it.
+    qCDebug(logger::lcPlayer).noquote()
+        << QStringLiteral("instance args=\"%1\"").arg(redactUrlsInText(arguments.join(QLatin1Char(' '))));
+
+    m_instance = m_api->libvlc_new(int(argv.size()), argv.data());
+    if (!m_instance) {
+        qCWarning(logger::lcPlayer).noquote() << QStringLiteral(
+            "libvlc_new failed with full args (engine may reject newer options), retrying minimal");
+        const char *const minimal[] = {"--intf=dummy"};
+        m_instance = m_api->libvlc_new(1, minimal);
+        if (!m_instance) {
+            emit initializationFailed(tr("libvlc_new returned null"));
+            discardApi();
+            return false;
+        }
+    }
+
+    m_player = m_api->libvlc_media_player_new(m_instance);
+    if (!m_player) {
+        emit initializationFailed(tr("libvlc_media_player_new returned null"));
+        m_api->libvlc_release(m_instance);
+        m_instance = nullptr;
+        discardApi();
+        return false;
+    }
+
+    if (m_api->libvlc_log_set)
+        m_api->libvlc_log_set(m_instance, &VlcController::onVlcLog, this);
+    attachEvents();
+
+    const QString version =
+        m_api->libvlc_get_version ? QString::fromUtf8(m_api->libvlc_get_version()) : QString();
+    qCInfo(logger::lcPlayer).noquote()
+        << QStringLiteral("initialized libvlc=%1 version=%2").arg(version, engineVersion());
+    return true;
+}
+
+bool VlcController::loadApiForIdleQuery()
+{
+    if (m_api)
+        return true;
+    if (m_destroying.load())
+        return false;
+    auto api = std::make_unique<LibVlcApi>();
+    if (!loadLibVlc(*api, currentEngineDir().toUtf8().toStdString())) {
+        qCWarning(logger::lcPlayer).noquote() << QStringLiteral("equalizer query lib load failed");
+        return false;
+    }
+    m_api = std::move(api);
+    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("equalizer lib loaded for idle query");
+    return true;
+}
+
+bool VlcController::isPlaying() const
+{
+    if (!m_api || !m_player || !m_api->libvlc_media_player_is_playing)
+        return false;
+    return m_api->libvlc_media_player_is_playing(m_player) != 0;
+}
+
+void VlcController::openUrl(const QString &url)
+{
+    openUrl(url, QStringList());
+}
+
+void VlcController::openUrl(const QString &url, const QStringList &mediaOptions)
+{
+    if (m_destroying.load())
+        return;
+    m_url = url;
+    m_mediaOptions = mediaOptions;
+    const quint64 generation = m_generation.fetch_add(1) + 1;
+    ensureSwapThread();
+    QMetaObject::invokeMethod(
+        m_swapWorker.get(),
+        [this, url, mediaOptions, generation] { swapMediaOnWorker(url, mediaOptions, generation); },
+        Qt::QueuedConnection);
+}
+
+void VlcController::ensureSwapThread()
+{
+    if (m_swapThread)
+        return;
+    m_swapThread = std::make_unique<QThread>();
+    m_swapThread->setObjectName(QStringLiteral("vlc-media-swap"));
+    m_swapWorker = std::make_unique<QObject>();
+    m_swapWorker->moveToThread(m_swapThread.get());
+    m_swapThread->start();
+}
+
+// Runs on the swap thread. Setting a media may block while libVLC closes the previous
+// stream, which is why it is not done on the GUI thread.
+void VlcController::swapMediaOnWorker(const QString &url, const QStringList &mediaOptions, quint64 generation)
+{
+    if (m_destroying.load() || generation != m_generation.load())
+        return;
+    if (!m_api || !m_instance || !m_player)
+        return;
+
+    QPointer<VlcController> guard(this);
+    libvlc_media_t *media = m_api->libvlc_media_new_location(m_instance, url.toUtf8().constData());
+    if (!media) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard] {
+                if (guard)
+                    emit guard->errorMessage(QStringLiteral("libvlc_media_new_location failed"));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    for (const QString &option : mediaOptions)
+        m_api->libvlc_media_add_option(media, option.toUtf8().constData());
+
+    if (generation != m_generation.load() || m_destroying.load()) {
+        m_api->libvlc_media_release(media);
+        return;
+    }
+    m_api->libvlc_media_player_set_media(m_player, media);
+
+    // The libraries are never unloaded, so the release entry stays callable even when the
+    // controller is gone by the time the completion runs.
+    const auto release = m_api->libvlc_media_release;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [guard, media, generation, release] {
+            if (guard)
+                guard->finishMediaSwap(media, generation);
+            else
+                release(media);
+        },
+        Qt::QueuedConnection);
+}
+
+void VlcController::finishMediaSwap(libvlc_media_t *media, quint64 generation)
+{
+    if (!media || !m_api)
+        return;
+    if (m_destroying.load() || generation != m_generation.load()) {
+        m_api->libvlc_media_release(media);
+        return;
+    }
+    makeMediaCurrent(media);
+    logLoadedMedia();
+    if (m_player) {
+        m_api->libvlc_media_player_play(m_player);
+        applyVolumeAndMute();
+    }
+}
+
+void VlcController::reloadMedia(const QString &url, const QStringList &mediaOptions)
+{
+    if (!m_api || !m_instance || !m_player || m_destroying.load())
+        return;
+    libvlc_media_t *media = m_api->libvlc_media_new_location(m_instance, url.toUtf8().constData());
+    if (!media) {
+        emit errorMessage(QStringLiteral("libvlc_media_new_location failed"));
+        return;
+    }
+    for (const QString &option : mediaOptions)
+        m_api->libvlc_media_add_option(media, option.toUtf8().constData());
+    m_api->libvlc_media_player_set_media(m_player, media);
+    makeMediaCurrent(media);
+    logLoadedMedia();
+}
+
+void VlcController::makeMediaCurrent(libvlc_media_t *media)
+{
+    if (m_media)
+        m_api->libvlc_media_release(m_media);
+    m_media = media;
+    m_buffering = false;
+}
+
+void VlcController::logLoadedMedia() const
+{
+    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("load media url=%1 mediaOpts=%2")
+                                              .arg(logger::redactUrl(QUrl(m_url, QUrl::TolerantMode)),
+                                                   redactUrlsInText(m_mediaOptions.join(QLatin1Char(' '))));
+}
+
+void VlcController::applyVolumeAndMute()
+{
+    if (m_api->libvlc_audio_set_volume)
+        m_api->libvlc_audio_set_volume(m_player, clampedVolume(m_volume));
+    if (m_api->libvlc_audio_set_mute)
+        m_api->libvlc_audio_set_mute(m_player, m_muted ? 1 : 0);
+}
+
+void VlcController::play()
+{
+    if (!m_api || !m_player || m_destroying.load())
+        return;
+    m_api->libvlc_media_player_play(m_player);
+    applyVolumeAndMute();
+}
+
+void VlcController::togglePause()
+{
+    if (!m_api || !m_player || m_destroying.load())
+        return;
+    if (m_api->libvlc_media_player_pause)
+        m_api->libvlc_media_player_pause(m_player);
+    else if (m_api->libvlc_media_player_set_pause)
+        m_api->libvlc_media_player_set_pause(m_player, m_paused ? 0 : 1);
+}
+
+void VlcController::stop()
+{
+    if (!m_api || !m_player || m_destroying.load())
+        return;
+    m_api->libvlc_media_player_stop(m_player);
+}
+
+void VlcController::setVolume(int percent)
+{
+    if (!m_api || !m_player || m_destroying.load())
+        return;
+    if (m_api->libvlc_audio_set_volume)
+        m_api->libvlc_audio_set_volume(m_player, clampedVolume(percent));
+    m_volume = percent;
+}
+
+void VlcController::setMuted(bool muted)
+{
+    if (m_destroying.load() || muted == m_muted)
+        return;
+    m_muted = muted;
+    if (m_api && m_player && m_api->libvlc_audio_set_mute)
+        m_api->libvlc_audio_set_mute(m_player, muted ? 1 : 0);
+    emit mutedChanged(muted);
+}
+
+void VlcController::toggleMute()
+{
+    setMuted(!m_muted);
+}
+
+void VlcController::applySubtitleDelayFromSettings()
+{
+    if (!m_api || !m_player || !m_api->libvlc_video_set_spu_delay || m_destroying.load())
+        return;
+    const int ms = TrackDelayStore::instance()->subtitleDelayMs(m_url);
+    m_api->libvlc_video_set_spu_delay(m_player, qint64(ms) * 1000);
+    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("subtitle delay=%1ms").arg(ms);
+}
+
+void VlcController::applyAudioDelayFromSettings()
+{
+    if (!m_api || !m_player || !m_api->libvlc_audio_set_delay || m_destroying.load())
+        return;
+    const int ms = TrackDelayStore::instance()->audioDelayMs(m_url);
+    m_api->libvlc_audio_set_delay(m_player, qint64(ms) * 1000);
+    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("audio delay=%1ms").arg(ms);
+}
+
+void VlcController::setPosition(double seconds)
+{
+    if (!m_api || !m_player || m_destroying.load())
+        return;
+    if (!std::isfinite(seconds) || seconds < 0)
+        return;
+    if (m_api->libvlc_media_player_set_time)
+        m_api->libvlc_media_player_set_time(m_player, libvlc_time_t(seconds * 1000));
+}
+
+void VlcController::setRate(float rate)
+{
+    if (!m_api || !m_player || m_destroying.load())
+        return;
+    if (m_api->libvlc_media_player_set_rate)
+        m_api->libvlc_media_player_set_rate(m_player, rate);
+}
+
+void VlcController::prepareDestroy()
+{
+    if (m_destroying.exchange(true))
+        return;
+    if (m_swapThread) {
+        m_swapThread->quit();
+        m_swapThread->wait();
+        m_swapWorker.reset();
+        m_swapThread.reset();
+    }
+    m_statsTimer->stop();
+    if (m_api && m_player) {
+        detachEvents();
+        m_api->libvlc_media_player_stop(m_player);
+    }
+}
+
+} // namespace player

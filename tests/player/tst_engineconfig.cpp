@@ -1,0 +1,542 @@
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "logcapture.h"
+#include "net/requestoptions.h"
+#include "player/engine/engineconfig.h"
+#include "player/engine/subtitlestyle.h"
+#include "settings/prefs.h"
+#include "support/testenvironment.h"
+
+using player::VlcParam;
+using player::VlcParamList;
+
+Q_DECLARE_METATYPE(player::VlcParam)
+Q_DECLARE_METATYPE(player::VlcParamList)
+
+namespace {
+
+QStringList formatted(const VlcParamList &params, const QString &prefix)
+{
+    QStringList options;
+    for (const VlcParam &param : params)
+        options << player::formatVlcOption(prefix, param);
+    return options;
+}
+
+void setValue(const QString &key, const QVariant &value)
+{
+    QSettings settings;
+    settings.setValue(key, value);
+}
+
+} // namespace
+
+class TestEngineConfig : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void firstThresholdReadsTheStoredLevel();
+    void logLevel_data();
+    void logLevel();
+
+    void subtitleStyleFreshFileIsOff();
+    void subtitleOptions_data();
+    void subtitleOptions();
+    void subtitleStyleRoundTrip();
+    void subtitleColourReading_data();
+    void subtitleColourReading();
+
+    void normalizeName_data();
+    void normalizeName();
+    void formatOption_data();
+    void formatOption();
+    void writeSkipsEmptyNamesAndKeepsTwenty();
+
+    void freshInstanceArgumentsWriteNothing();
+    void oldGlobalListGainsIpv4TimeoutOnce();
+    void globalListWithIpv4TimeoutIsLeftAlone_data();
+    void globalListWithIpv4TimeoutIsLeftAlone();
+    void emptyGlobalListKeepsOnlySubtitleOptions();
+
+    void playlistParams();
+    void mediaOptionsChooseTheUserAgent_data();
+    void mediaOptionsChooseTheUserAgent();
+
+    void engineVersion_data();
+    void engineVersion();
+    void installedVersions();
+
+    void liveReconnect_data();
+    void liveReconnect();
+    void liveReconnectSavesRawValues();
+
+private:
+    testsupport::TestEnvironment m_env;
+};
+
+void TestEngineConfig::initTestCase()
+{
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+void TestEngineConfig::init()
+{
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+}
+
+void TestEngineConfig::firstThresholdReadsTheStoredLevel()
+{
+    // The threshold is read from the file once and then cached; a level that is not a
+    // number reads as 0 and lets nothing through.
+    setValue(QStringLiteral("player/vlc_log_level"), QStringLiteral("verbose"));
+    QCOMPARE(player::vlcLogThreshold(), 99);
+    setValue(QStringLiteral("player/vlc_log_level"), 3);
+    QCOMPARE(player::vlcLogThreshold(), 99);
+}
+
+void TestEngineConfig::logLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("threshold");
+    QTest::newRow("nothing") << 0 << 0 << 99;
+    QTest::newRow("errors") << 1 << 1 << 4;
+    QTest::newRow("warnings") << 2 << 2 << 3;
+    QTest::newRow("everything") << 3 << 3 << 0;
+    QTest::newRow("above range") << 7 << 3 << 0;
+    QTest::newRow("below range") << -2 << 0 << 99;
+}
+
+void TestEngineConfig::logLevel()
+{
+    QFETCH(int, level);
+    QFETCH(int, stored);
+    QFETCH(int, threshold);
+    player::setVlcLogLevel(level);
+    QCOMPARE(player::vlcLogLevel(), stored);
+    QCOMPARE(player::vlcLogThreshold(), threshold);
+}
+
+void TestEngineConfig::subtitleStyleFreshFileIsOff()
+{
+    const player::SubtitleStyle style = player::loadSubtitleStyle();
+    QVERIFY(!style.customEnabled);
+    QCOMPARE(style.relFontSize, 16);
+    QCOMPARE(style.textColor, QColor(Qt::white));
+    QVERIFY(player::subtitleStyleVlcOptions(style, QStringLiteral("--")).isEmpty());
+}
+
+void TestEngineConfig::subtitleOptions_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QColor>("textColor");
+    QTest::addColumn<int>("backgroundOpacity");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList defaults = {
+        QStringLiteral("--freetype-rel-fontsize=16"),   QStringLiteral("--freetype-color=16777215"),
+        QStringLiteral("--freetype-opacity=255"),       QStringLiteral("--freetype-outline-thickness=4"),
+        QStringLiteral("--freetype-outline-color=0"),   QStringLiteral("--freetype-outline-opacity=255"),
+        QStringLiteral("--freetype-background-opacity=0")};
+
+    QTest::newRow("defaults") << QString() << QColor(Qt::white) << 0 << defaults;
+    QTest::newRow("blank family") << QStringLiteral("   ") << QColor(Qt::white) << 0 << defaults;
+    QTest::newRow("family trimmed") << QStringLiteral("  DejaVu Sans ") << QColor(Qt::white) << 0
+                                    << QStringList{QStringLiteral("--freetype-font=DejaVu Sans")} + defaults;
+
+    QStringList orange = defaults;
+    orange[1] = QStringLiteral("--freetype-color=%1").arg(255 * 65536 + 128 * 256);
+    QTest::newRow("colour as one integer, alpha ignored")
+        << QString() << QColor(255, 128, 0, 10) << 0 << orange;
+
+    QStringList opaque = defaults;
+    opaque[6] = QStringLiteral("--freetype-background-opacity=255");
+    opaque << QStringLiteral("--freetype-background-color=0");
+    QTest::newRow("background over range") << QString() << QColor(Qt::white) << 300 << opaque;
+
+    QTest::newRow("background below range") << QString() << QColor(Qt::white) << -5 << defaults;
+}
+
+void TestEngineConfig::subtitleOptions()
+{
+    QFETCH(QString, family);
+    QFETCH(QColor, textColor);
+    QFETCH(int, backgroundOpacity);
+    QFETCH(QStringList, expected);
+
+    player::SubtitleStyle style;
+    style.customEnabled = true;
+    style.fontFamily = family;
+    style.textColor = textColor;
+    style.backgroundOpacity = backgroundOpacity;
+    QCOMPARE(player::subtitleStyleVlcOptions(style, QStringLiteral("--")), expected);
+}
+
+void TestEngineConfig::subtitleStyleRoundTrip()
+{
+    player::SubtitleStyle style;
+    style.customEnabled = true;
+    style.fontFamily = QStringLiteral("Noto Sans");
+    style.relFontSize = 20;
+    style.textColor = QColor(10, 20, 30);
+    style.outlineThickness = 2;
+    style.outlineColor = QColor(40, 50, 60);
+    style.backgroundOpacity = 128;
+    style.backgroundColor = QColor(70, 80, 90);
+    player::saveSubtitleStyle(style);
+
+    const player::SubtitleStyle loaded = player::loadSubtitleStyle();
+    QVERIFY(loaded.customEnabled);
+    QCOMPARE(loaded.fontFamily, style.fontFamily);
+    QCOMPARE(loaded.relFontSize, 20);
+    QCOMPARE(loaded.textColor, style.textColor);
+    QCOMPARE(loaded.outlineThickness, 2);
+    QCOMPARE(loaded.outlineColor, style.outlineColor);
+    QCOMPARE(loaded.backgroundOpacity, 128);
+    QCOMPARE(loaded.backgroundColor, style.backgroundColor);
+
+    // A saved style reaches the instance arguments after the global parameters.
+    const QStringList arguments = player::vlcInstanceArguments();
+    QCOMPARE(arguments.mid(11), player::subtitleStyleVlcOptions(style, QStringLiteral("--")));
+}
+
+void TestEngineConfig::subtitleColourReading_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("hex text") << QVariant(QStringLiteral("#ff8000")) << QColor(255, 128, 0);
+    QTest::newRow("not a colour") << QVariant(QStringLiteral("none")) << QColor(Qt::white);
+    QTest::newRow("number") << QVariant(42) << QColor(Qt::white);
+}
+
+void TestEngineConfig::subtitleColourReading()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QColor, expected);
+    setValue(QStringLiteral("player/subtitles/text_color"), stored);
+    QCOMPARE(player::loadSubtitleStyle().textColor, expected);
+}
+
+void TestEngineConfig::normalizeName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << QStringLiteral("network-caching") << QStringLiteral("network-caching");
+    QTest::newRow("instance prefix") << QStringLiteral("  --intf ") << QStringLiteral("intf");
+    QTest::newRow("media prefix") << QStringLiteral(":live-caching") << QStringLiteral("live-caching");
+    QTest::newRow("mixed prefixes") << QStringLiteral(":--x") << QStringLiteral("x");
+    QTest::newRow("three hyphens") << QStringLiteral("---x") << QStringLiteral("-x");
+    QTest::newRow("blank after prefix is kept") << QStringLiteral("-- x") << QStringLiteral(" x");
+    QTest::newRow("only prefix") << QStringLiteral("--") << QString();
+    QTest::newRow("only colon") << QStringLiteral(":") << QString();
+    QTest::newRow("blank") << QStringLiteral("   ") << QString();
+}
+
+void TestEngineConfig::normalizeName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(player::normalizeVlcOptionName(name), expected);
+}
+
+void TestEngineConfig::formatOption_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("instance") << QStringLiteral("--") << QStringLiteral("--intf") << QStringLiteral(" dummy ")
+                              << QStringLiteral("--intf=dummy");
+    QTest::newRow("media") << QStringLiteral(":") << QStringLiteral("network-caching") << QStringLiteral("1500")
+                           << QStringLiteral(":network-caching=1500");
+    QTest::newRow("flag") << QStringLiteral("--") << QStringLiteral("no-osd") << QString()
+                          << QStringLiteral("--no-osd");
+    QTest::newRow("blank value is a flag") << QStringLiteral("--") << QStringLiteral("no-osd")
+                                           << QStringLiteral("  ") << QStringLiteral("--no-osd");
+}
+
+void TestEngineConfig::formatOption()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    QCOMPARE(player::formatVlcOption(prefix, VlcParam{key, value}), expected);
+}
+
+void TestEngineConfig::writeSkipsEmptyNamesAndKeepsTwenty()
+{
+    const QString arrayKey = QStringLiteral("player/vlc_global_params");
+    VlcParamList params = {{QStringLiteral("  --a "), QStringLiteral(" 1 ")},
+                           {QStringLiteral("--"), QStringLiteral("x")},
+                           {QStringLiteral(":"), QString()},
+                           {QStringLiteral("  "), QString()}};
+    for (int i = 0; i < 25; ++i)
+        params << VlcParam{QStringLiteral("p%1").arg(i), QString()};
+    player::writeVlcParams(arrayKey, params);
+
+    const VlcParamList read = player::readVlcParams(arrayKey);
+    QCOMPARE(read.size(), 20);
+    // The key is stored trimmed, the value as given.
+    QCOMPARE(read.first(), (VlcParam{QStringLiteral("--a"), QStringLiteral(" 1 ")}));
+    QCOMPARE(read.last().key, QStringLiteral("p18"));
+
+    // A shorter list replaces the whole array.
+    player::writeVlcParams(arrayKey, {{QStringLiteral("only"), QString()}});
+    QCOMPARE(player::readVlcParams(arrayKey), (VlcParamList{{QStringLiteral("only"), QString()}}));
+
+    // Entries with empty names that reach the file by other means are skipped on reading.
+    QSettings settings;
+    settings.beginWriteArray(arrayKey);
+    settings.setArrayIndex(0);
+    settings.setValue(QStringLiteral("key"), QStringLiteral(":"));
+    settings.setArrayIndex(1);
+    settings.setValue(QStringLiteral("key"), QStringLiteral("--b"));
+    settings.endArray();
+    settings.sync();
+    QCOMPARE(player::readVlcParams(arrayKey), (VlcParamList{{QStringLiteral("--b"), QString()}}));
+}
+
+void TestEngineConfig::freshInstanceArgumentsWriteNothing()
+{
+    const QStringList expected = {
+        QStringLiteral("--ignore-config"),          QStringLiteral("--intf=dummy"),
+        QStringLiteral("--no-osd"),                 QStringLiteral("--no-video-title-show"),
+        QStringLiteral("--no-sub-autodetect-file"), QStringLiteral("--no-lua"),
+        QStringLiteral("--no-metadata-network-access"), QStringLiteral("--no-interact"),
+        QStringLiteral("--no-snapshot-preview"),    QStringLiteral("--no-http-reconnect"),
+        QStringLiteral("--ipv4-timeout=5000")};
+    QCOMPARE(player::vlcInstanceArguments(), expected);
+    QCOMPARE(QSettings().allKeys(), QStringList());
+}
+
+void TestEngineConfig::oldGlobalListGainsIpv4TimeoutOnce()
+{
+    // A list saved before the seeding existed: stored directly, seeded, no ipv4 mark.
+    player::writeVlcParams(QStringLiteral("player/vlc_global_params"), {{QStringLiteral("intf"), QStringLiteral("dummy")}});
+    setValue(QStringLiteral("player/vlc_global_seeded"), true);
+
+    const VlcParamList expected = {{QStringLiteral("intf"), QStringLiteral("dummy")},
+                                   {QStringLiteral("ipv4-timeout"), QStringLiteral("5000")}};
+    QCOMPARE(player::globalVlcParams(), expected);
+    QCOMPARE(player::globalVlcParams(), expected);
+    QCOMPARE(player::readVlcParams(QStringLiteral("player/vlc_global_params")), expected);
+
+    // Removed by the user afterwards, it stays removed.
+    player::saveGlobalVlcParams({{QStringLiteral("intf"), QStringLiteral("dummy")}});
+    QCOMPARE(player::vlcInstanceArguments(), QStringList{QStringLiteral("--intf=dummy")});
+}
+
+void TestEngineConfig::globalListWithIpv4TimeoutIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("bare") << QStringLiteral("ipv4-timeout");
+    QTest::newRow("instance prefix") << QStringLiteral("--ipv4-timeout");
+    QTest::newRow("media prefix") << QStringLiteral(":ipv4-timeout");
+}
+
+void TestEngineConfig::globalListWithIpv4TimeoutIsLeftAlone()
+{
+    QFETCH(QString, key);
+    const VlcParamList params = {{key, QStringLiteral("900")}, {QStringLiteral("no-osd"), QString()}};
+    player::writeVlcParams(QStringLiteral("player/vlc_global_params"), params);
+    setValue(QStringLiteral("player/vlc_global_seeded"), true);
+    QCOMPARE(player::globalVlcParams(), params);
+    QVERIFY(QSettings().value(QStringLiteral("player/vlc_global_ipv4_seeded")).toBool());
+}
+
+void TestEngineConfig::emptyGlobalListKeepsOnlySubtitleOptions()
+{
+    player::saveGlobalVlcParams({});
+    setValue(QStringLiteral("player/vlc_global_ipv4_seeded"), true);
+    QCOMPARE(player::vlcInstanceArguments(), QStringList());
+
+    player::SubtitleStyle style;
+    style.customEnabled = true;
+    player::saveSubtitleStyle(style);
+    QCOMPARE(player::vlcInstanceArguments(), player::subtitleStyleVlcOptions(style, QStringLiteral("--")));
+}
+
+void TestEngineConfig::playlistParams()
+{
+    const VlcParamList defaults = player::defaultMediaParams();
+    QCOMPARE(defaults.size(), 3);
+    QCOMPARE(formatted(defaults.mid(0, 2), QStringLiteral(":")),
+             (QStringList{QStringLiteral(":network-caching=1500"), QStringLiteral(":live-caching=1500")}));
+    QCOMPARE(defaults.at(2).key, QStringLiteral("http-user-agent"));
+    QVERIFY(!defaults.at(2).value.isEmpty());
+
+    QCOMPARE(player::playlistVlcParams(QString()), defaults);
+    QCOMPARE(player::playlistVlcParams(QStringLiteral("pl-1")), defaults);
+
+    const VlcParamList own = {{QStringLiteral("network-caching"), QStringLiteral("3000")}};
+    player::savePlaylistVlcParams(QStringLiteral("pl-1"), own);
+    QCOMPARE(player::playlistVlcParams(QStringLiteral("pl-1")), own);
+    QCOMPARE(player::playlistVlcParams(QStringLiteral("pl-2")), defaults);
+
+    // An empty saved list is in force as it is.
+    player::savePlaylistVlcParams(QStringLiteral("pl-2"), {});
+    QCOMPARE(player::playlistVlcParams(QStringLiteral("pl-2")), VlcParamList());
+
+    // Identifiers that are not plain names never reach the settings file.
+    const QStringList before = QSettings().allKeys();
+    player::savePlaylistVlcParams(QString(), own);
+    player::savePlaylistVlcParams(QStringLiteral("../x"), own);
+    player::savePlaylistVlcParams(QStringLiteral("a/b"), own);
+    QCOMPARE(QSettings().allKeys(), before);
+    QCOMPARE(player::playlistVlcParams(QStringLiteral("a/b")), defaults);
+}
+
+void TestEngineConfig::mediaOptionsChooseTheUserAgent_data()
+{
+    QTest::addColumn<bool>("seeded");
+    QTest::addColumn<VlcParamList>("stored");
+    QTest::addColumn<QString>("forced");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("source");
+
+    const QString fallback = net::defaultUserAgent(net::RequestKind::Player);
+    QVERIFY(!fallback.isEmpty());
+    const QString fallbackOption = QStringLiteral(":http-user-agent=") + fallback;
+
+    // The default list carries the default agent itself, so it counts as the user's.
+    QTest::newRow("nothing stored") << false << VlcParamList() << QString()
+                                    << QStringList{QStringLiteral(":network-caching=1500"),
+                                                   QStringLiteral(":live-caching=1500"), fallbackOption}
+                                    << QStringLiteral("user-param");
+    QTest::newRow("own agent, last one wins")
+        << true
+        << VlcParamList{{QStringLiteral(":http-user-agent"), QStringLiteral("First")},
+                        {QStringLiteral("network-caching"), QStringLiteral("3000")},
+                        {QStringLiteral("--http-user-agent"), QStringLiteral("  Mine/2  ")}}
+        << QString()
+        << QStringList{QStringLiteral(":network-caching=3000"), QStringLiteral(":http-user-agent=Mine/2")}
+        << QStringLiteral("user-param");
+    QTest::newRow("capitals are an ordinary option")
+        << true << VlcParamList{{QStringLiteral("HTTP-User-Agent"), QStringLiteral("Caps")}} << QString()
+        << QStringList{QStringLiteral(":HTTP-User-Agent=Caps"), fallbackOption} << QStringLiteral("default");
+    QTest::newRow("blank agent is ignored")
+        << true << VlcParamList{{QStringLiteral("http-user-agent"), QStringLiteral("  ")}} << QString()
+        << QStringList{fallbackOption} << QStringLiteral("default");
+    QTest::newRow("forced agent wins")
+        << true << VlcParamList{{QStringLiteral("http-user-agent"), QStringLiteral("Mine")}}
+        << QStringLiteral("Forced/1") << QStringList{QStringLiteral(":http-user-agent=Forced/1")}
+        << QStringLiteral("forced");
+}
+
+void TestEngineConfig::mediaOptionsChooseTheUserAgent()
+{
+    QFETCH(bool, seeded);
+    QFETCH(VlcParamList, stored);
+    QFETCH(QString, forced);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, source);
+
+    const QString id = QStringLiteral("pl_7");
+    if (seeded)
+        player::savePlaylistVlcParams(id, stored);
+    prefs::storeForcedUserAgents(QString(), QString(), QString(), forced);
+
+    LogCapture log;
+    QCOMPARE(player::playlistMediaOptions(id), expected);
+    const QString agent = expected.last().mid(QStringLiteral(":http-user-agent=").size());
+    QCOMPARE(log.texts(QStringLiteral("network"), QStringLiteral("user-agent resolved")),
+             QStringList{QStringLiteral("user-agent resolved playlist=pl_7 source=%1 value=\"%2\"").arg(source, agent)});
+}
+
+void TestEngineConfig::engineVersion_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("unset") << QVariant() << QStringLiteral("3.0.23");
+    QTest::newRow("version 4 is never loaded") << QVariant(QStringLiteral("4.0.0")) << QStringLiteral("3.0.23");
+    QTest::newRow("2.x") << QVariant(QStringLiteral("2.2.8")) << QStringLiteral("2.2.8");
+    QTest::newRow("other 3.x") << QVariant(QStringLiteral("3.0.9")) << QStringLiteral("3.0.9");
+}
+
+void TestEngineConfig::engineVersion()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, expected);
+    if (stored.isValid())
+        player::setEngineVersion(stored.toString());
+    QCOMPARE(player::engineVersion(), expected);
+    QVERIFY(player::currentEngineDir().endsWith(QStringLiteral("/engine/vlc-") + expected));
+    QCOMPARE(player::currentEnginePluginDir(), player::currentEngineDir() + QStringLiteral("/plugins"));
+}
+
+void TestEngineConfig::installedVersions()
+{
+    QTemporaryDir root;
+    for (const char *name : {"vlc-3.0.23", "vlc-3.0.9", "VLC-2.2.8", "other"})
+        QDir(root.path()).mkdir(QString::fromLatin1(name));
+    QFile file(root.filePath(QStringLiteral("vlc-1.0.0")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    // Plain descending text order, names matched without regard to case.
+    QCOMPARE(player::installedEngineVersions(root.path()),
+             (QStringList{QStringLiteral("3.0.9"), QStringLiteral("3.0.23"), QStringLiteral("2.2.8")}));
+
+    // The configured version is offered even without a folder.
+    player::setEngineVersion(QStringLiteral("3.1.0"));
+    QCOMPARE(player::installedEngineVersions(root.path()).first(), QStringLiteral("3.1.0"));
+    QCOMPARE(player::installedEngineVersions(root.filePath(QStringLiteral("missing"))),
+             QStringList{QStringLiteral("3.1.0")});
+
+    // The build's own engine folder is found beside the test.
+    player::setEngineVersion(QStringLiteral("3.0.23"));
+    QVERIFY(QDir(player::currentEngineDir()).exists());
+    QVERIFY(player::installedEngineVersions().contains(QStringLiteral("3.0.23")));
+}
+
+void TestEngineConfig::liveReconnect_data()
+{
+    QTest::addColumn<QVariant>("attempts");
+    QTest::addColumn<QVariant>("delay");
+    QTest::addColumn<int>("expectedAttempts");
+    QTest::addColumn<int>("expectedDelay");
+    QTest::newRow("defaults") << QVariant() << QVariant() << 3 << 1500;
+    QTest::newRow("below range") << QVariant(0) << QVariant(100) << 1 << 500;
+    QTest::newRow("above range") << QVariant(50) << QVariant(60000) << 10 << 10000;
+    QTest::newRow("not numbers") << QVariant(QStringLiteral("many")) << QVariant(QStringLiteral("soon")) << 1 << 500;
+}
+
+void TestEngineConfig::liveReconnect()
+{
+    QFETCH(QVariant, attempts);
+    QFETCH(QVariant, delay);
+    QFETCH(int, expectedAttempts);
+    QFETCH(int, expectedDelay);
+    if (attempts.isValid())
+        setValue(QStringLiteral("player/livereconnect/max_attempts"), attempts);
+    if (delay.isValid())
+        setValue(QStringLiteral("player/livereconnect/delay_ms"), delay);
+    const player::LiveReconnectSettings loaded = player::loadLiveReconnectSettings();
+    QVERIFY(loaded.enabled);
+    QCOMPARE(loaded.maxAttempts, expectedAttempts);
+    QCOMPARE(loaded.delayMs, expectedDelay);
+}
+
+void TestEngineConfig::liveReconnectSavesRawValues()
+{
+    player::saveLiveReconnectSettings({false, 0, 20000});
+    QSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("player/livereconnect/max_attempts")).toInt(), 0);
+    QCOMPARE(settings.value(QStringLiteral("player/livereconnect/delay_ms")).toInt(), 20000);
+    const player::LiveReconnectSettings loaded = player::loadLiveReconnectSettings();
+    QVERIFY(!loaded.enabled);
+    QCOMPARE(loaded.maxAttempts, 1);
+    QCOMPARE(loaded.delayMs, 10000);
+}
+
+QTEST_GUILESS_MAIN(TestEngineConfig)
+#include "tst_engineconfig.moc"
