@@ -1,0 +1,221 @@
+// Timing of the catalogue reads over a generated large catalogue: 100,000 movies,
+// 30,000 series, 20,000 live channels and 500,000 guide programmes. Prints the
+// median of several runs per query in milliseconds.
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "storage/playlistdb.h"
+
+using storage::PlaylistDb;
+
+namespace {
+
+constexpr int kMovies = 100000;
+constexpr int kSeries = 30000;
+constexpr int kChannels = 20000;
+constexpr int kProgrammes = 500000;
+constexpr int kVodCategories = 60;
+constexpr int kRuns = 7;
+
+const QStringList kWords = {
+    u"Star"_qs,   u"Crème"_qs,  u"Night"_qs,  u"Çağrı"_qs, u"River"_qs, u"Łódź"_qs,
+    u"Ghost"_qs,  u"Summer"_qs, u"Straße"_qs, u"Empire"_qs, u"Blue"_qs,  u"Ørsted"_qs,
+    u"Shadow"_qs, u"Garden"_qs, u"Island"_qs, u"Königin"_qs, u"Storm"_qs, u"Harbour"_qs,
+};
+
+QString makeName(QRandomGenerator &random, int n)
+{
+    QString name;
+    const int words = 2 + static_cast<int>(random.bounded(3));
+    for (int i = 0; i < words; ++i) {
+        if (i)
+            name += u' ';
+        name += kWords.at(static_cast<int>(random.bounded(kWords.size())));
+    }
+    return name + u' ' + QString::number(n);
+}
+
+template <typename Fn>
+double medianMs(Fn fn)
+{
+    QList<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        fn();
+        times << timer.nsecsElapsed() / 1e6;
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // A private home: standard paths in test mode live under HOME. An optional
+    // argument names a folder that keeps the generated catalogue.
+    QTemporaryDir home;
+    qputenv("HOME", argc > 1 ? QByteArray(argv[1]) : home.path().toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(u"Velmor Technology"_qs);
+    QCoreApplication::setApplicationName(u"Ombrix Player Bench"_qs);
+    QTextStream out(stdout);
+
+    PlaylistDb db;
+    if (!db.open(1, u"bench"_qs)) {
+        out << "cannot open the catalogue\n";
+        return 1;
+    }
+    QRandomGenerator random(42);
+    QElapsedTimer build;
+    build.start();
+    {
+        QSqlDatabase connection = QSqlDatabase::database(db.connectionName(), false);
+        connection.transaction();
+        QSqlQuery insert(connection);
+        insert.prepare(u"INSERT INTO categories (xtream_id, type, name, sort_index) VALUES (?, ?, ?, ?)"_qs);
+        for (int i = 1; i <= kVodCategories; ++i) {
+            for (const char *type : {"vod", "series", "live"}) {
+                insert.addBindValue(i);
+                insert.addBindValue(QString::fromLatin1(type));
+                insert.addBindValue(QStringLiteral("Category %1").arg(i));
+                insert.addBindValue(i);
+                insert.exec();
+            }
+        }
+        connection.commit();
+    }
+    QList<storage::VodStreamRow> movies;
+    movies.reserve(kMovies);
+    for (int i = 1; i <= kMovies; ++i) {
+        storage::VodStreamRow row;
+        row.stream_id = i;
+        row.num = i;
+        row.name = makeName(random, i);
+        row.added = 1500000000000LL + random.bounded(200000000) * 1000LL;
+        if (random.bounded(10) != 0)
+            row.rating = random.bounded(100) / 10.0;
+        const int category = 1 + static_cast<int>(random.bounded(kVodCategories));
+        row.category_id = category;
+        row.category_ids = random.bounded(4) == 0
+                               ? QList<int>{category, 1 + static_cast<int>(random.bounded(kVodCategories))}
+                               : QList<int>{category};
+        movies << row;
+    }
+    db.upsertVodStreams(movies);
+    QList<storage::SeriesRow> series;
+    for (int i = 1; i <= kSeries; ++i) {
+        storage::SeriesRow row;
+        row.series_id = i;
+        row.num = i;
+        row.name = makeName(random, i);
+        row.last_modified = 1500000000000LL + random.bounded(200000000) * 1000LL;
+        row.rating = random.bounded(100) / 10.0;
+        row.category_ids = QList<int>{1 + static_cast<int>(random.bounded(kVodCategories))};
+        series << row;
+    }
+    db.upsertSeries(series);
+    QList<storage::LiveStreamRow> channels;
+    for (int i = 1; i <= kChannels; ++i) {
+        storage::LiveStreamRow row;
+        row.stream_id = i;
+        row.num = i;
+        row.name = makeName(random, i);
+        row.epg_channel_id = QStringLiteral("ch%1").arg(i);
+        row.category_ids = QList<int>{1 + static_cast<int>(random.bounded(kVodCategories))};
+        channels << row;
+    }
+    db.upsertLiveStreams(channels);
+    {
+        QSqlDatabase connection = QSqlDatabase::database(db.connectionName(), false);
+        connection.transaction();
+        QSqlQuery insert(connection);
+        insert.prepare(u"INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title) VALUES (?, ?, ?, ?)"_qs);
+        const int perChannel = kProgrammes / kChannels;
+        const qint64 base = 1700000000;
+        for (int c = 1; c <= kChannels; ++c) {
+            const QString channel = QStringLiteral("ch%1").arg(c);
+            for (int p = 0; p < perChannel; ++p) {
+                insert.bindValue(0, channel);
+                insert.bindValue(1, base + p * 1800);
+                insert.bindValue(2, base + (p + 1) * 1800);
+                insert.bindValue(3, QStringLiteral("Programme %1").arg(p));
+                insert.exec();
+            }
+        }
+        connection.commit();
+        QSqlQuery(connection).exec(u"ANALYZE"_qs);
+    }
+    out << "catalogue built in " << build.elapsed() << " ms\n";
+
+    const auto report = [&](const QString &label, double ms) {
+        out << qSetFieldWidth(52) << Qt::left << label << qSetFieldWidth(0)
+            << QString::number(ms, 'f', 2) << " ms\n";
+        out.flush();
+    };
+
+    for (const char *type : {"live", "movie", "series"}) {
+        const QString t = QString::fromLatin1(type);
+        int hits = 0;
+        report(QStringLiteral("search folded \"crème\" %1 (limit 100)").arg(t),
+               medianMs([&] { hits = db.searchContent(u"crème"_qs, t, 100).size(); }));
+        report(QStringLiteral("search folded rare \"zzz\" %1 (no hit)").arg(t),
+               medianMs([&] { db.searchContent(u"zzz"_qs, t, 100); }));
+        report(QStringLiteral("search phrase \"\\\"Star\\\"\" %1 (limit 100)").arg(t),
+               medianMs([&] { db.searchContent(u"\"Star\""_qs, t, 100); }));
+    }
+    for (int sort = 0; sort <= 6; ++sort) {
+        report(QStringLiteral("movies sort %1 first page (50)").arg(sort),
+               medianMs([&] { db.contentFor(-1, u"movie"_qs, sort, 0, 50); }));
+        report(QStringLiteral("movies sort %1 deep page (offset 50000)").arg(sort),
+               medianMs([&] { db.contentFor(-1, u"movie"_qs, sort, 50000, 50); }));
+    }
+    for (int sort = 0; sort <= 6; ++sort) {
+        report(QStringLiteral("series sort %1 first page (50)").arg(sort),
+               medianMs([&] { db.contentFor(-1, u"series"_qs, sort, 0, 50); }));
+        report(QStringLiteral("series sort %1 deep page (offset 25000)").arg(sort),
+               medianMs([&] { db.contentFor(-1, u"series"_qs, sort, 25000, 50); }));
+    }
+    const int categoryRow = db.categoriesFor(u"vod"_qs).value(5).id;
+    report(u"movie category page through the join (50)"_qs,
+           medianMs([&] { db.contentFor(categoryRow, u"movie"_qs, 0, 0, 50); }));
+    report(u"movie category page, sort 1 (50)"_qs,
+           medianMs([&] { db.contentFor(categoryRow, u"movie"_qs, 1, 0, 50); }));
+    report(u"movie category count"_qs,
+           medianMs([&] { db.contentCountFor(categoryRow, u"movie"_qs); }));
+    report(u"all movies count"_qs, medianMs([&] { db.contentCountFor(-1, u"movie"_qs); }));
+    report(u"category counts vod"_qs, medianMs([&] { db.categoryContentCountsFor(u"vod"_qs); }));
+    PlaylistDb::CategoryFilter filter;
+    filter.active = true;
+    filter.hiddenVod = {3, 7, 11};
+    db.setCategoryFilter(filter);
+    report(u"movies sort 0 first page, 3 hidden categories"_qs,
+           medianMs([&] { db.contentFor(-1, u"movie"_qs, 0, 0, 50); }));
+    db.setCategoryFilter({});
+    report(u"search \"star\" movie, no filter"_qs,
+           medianMs([&] { db.searchContent(u"star"_qs, u"movie"_qs, 100); }));
+    db.setCategoryFilter(filter);
+    report(u"search \"star\" movie, 3 hidden categories"_qs,
+           medianMs([&] { db.searchContent(u"star"_qs, u"movie"_qs, 100); }));
+    db.setCategoryFilter({});
+    int running = 0;
+    report(u"currentProgrammesForAllChannels (500,000 rows)"_qs,
+           medianMs([&] { running = db.currentProgrammesForAllChannels(1700000000 + 3600 * 5 + 60).size(); }));
+    report(u"currentProgramme one channel"_qs,
+           medianMs([&] { db.currentProgramme(u"ch777"_qs, 1700000000 + 3600 * 5 + 60); }));
+    report(u"programmesFor one channel, one day"_qs,
+           medianMs([&] { db.programmesFor(u"ch777"_qs, 1700000000, 1700000000 + 86400); }));
+    out << "channels with a running programme: " << running << "\n";
+    return 0;
+}
