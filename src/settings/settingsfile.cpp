@@ -43,12 +43,20 @@ void holdParsedFile()
 {
     // Deliberately never destroyed: it only pins Qt's parsed copy, and the program
     // exits without a settings object to tear down after Qt's own globals.
-    static QSettings *const anchor = new QSettings;
+    // The first use in a process also narrows a file that an older version or
+    // another writer left readable by others.
+    static QSettings *const anchor = [] {
+        auto *s = new QSettings;
+        if (QFileInfo::exists(s->fileName()))
+            ensurePrivateFile(s->fileName());
+        return s;
+    }();
     Q_UNUSED(anchor);
 }
 
 void commit(QSettings &settings)
 {
+    holdParsedFile();
     const QString path = settings.fileName();
     if (!QFileInfo::exists(path))
         ensurePrivateFile(path);

@@ -287,6 +287,11 @@ private slots:
         settings::saveEpg(QStringLiteral("p1"), customEpg());
         QCOMPARE(modeBits(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(settings::loadEpg(QStringLiteral("p1")), customEpg());
+
+        // Writers elsewhere in the program that use a plain settings object keep the
+        // mode too: the file is replaced by a copy with the old file's mode.
+        setRaw(QStringLiteral("auth/access_token"), QStringLiteral("token"));
+        QCOMPARE(modeBits(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     // Another process (a second instance, an editor) changing the file is seen by
