@@ -13,6 +13,7 @@
 #include "logger/logger.h"
 #include "net/httpclient.h"
 #include "net/requestoptions.h"
+#include "kindoptions.h"
 #include "settings/playlistsettings.h"
 #include "settings/prefs.h"
 #include "support/localhttpserver.h"
@@ -22,8 +23,6 @@ using net::RequestKind;
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 using testsupport::LocalHttpServer;
-
-Q_DECLARE_METATYPE(net::RequestKind)
 
 namespace {
 
@@ -75,22 +74,6 @@ class TestHttpClient : public QObject {
         return o;
     }
 
-    static net::RequestOptions build(RequestKind kind, const QString &playlistId)
-    {
-        switch (kind) {
-        case RequestKind::App:
-            return net::appRequestOptions();
-        case RequestKind::Api:
-            return net::xtreamRequestOptions(playlistId);
-        case RequestKind::Epg:
-            return net::epgRequestOptions(playlistId);
-        case RequestKind::Images:
-            return net::imageRequestOptions(playlistId);
-        case RequestKind::Player:
-            return net::playerRequestOptions(playlistId);
-        }
-        return {};
-    }
 
 private slots:
     void initTestCase()
@@ -219,7 +202,7 @@ private slots:
             prefs::storeForcedUserAgents(QStringLiteral("Forced-Api"), QStringLiteral("Forced-Epg"),
                                          QStringLiteral("Forced-Images"), QStringLiteral("Forced-Player"));
         }
-        const net::RequestOptions options = build(kind, id);
+        const net::RequestOptions options = optionsForKind(kind, id);
         QCOMPARE(net::makeRequest(QUrl(), options).transferTimeout(), timeoutMs);
         const Outcome o = wait(net::HttpClient::instance()->get(m_server.url(QStringLiteral("/ok")), options));
         QCOMPARE(o.status, 200);
@@ -277,7 +260,7 @@ private slots:
         QVERIFY(tls.listenTls());
         tls.route("GET", QStringLiteral("/secure"), HttpResponse::text("secret"));
         const Outcome o = wait(net::HttpClient::instance()->get(tls.url(QStringLiteral("/secure")),
-                                                                build(kind, QStringLiteral("p1"))));
+                                                                optionsForKind(kind, QStringLiteral("p1"))));
         if (accepted) {
             QCOMPARE(o.error, QNetworkReply::NoError);
             QCOMPARE(o.body, QByteArray("secret"));

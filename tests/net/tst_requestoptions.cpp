@@ -8,13 +8,12 @@
 #include "net/httpclient.h"
 #include "net/replyguard.h"
 #include "net/requestoptions.h"
+#include "kindoptions.h"
 #include "settings/playlistsettings.h"
 #include "settings/prefs.h"
 #include "support/testenvironment.h"
 
 using net::RequestKind;
-
-Q_DECLARE_METATYPE(net::RequestKind)
 
 // Request kinds, their options and the choice of user agent and time-out.
 class TestRequestOptions : public QObject {
@@ -25,22 +24,6 @@ class TestRequestOptions : public QObject {
     static QString fixedAgent() { return QStringLiteral("Ombrix Player (ombrixplayer.com)"); }
     static QString appAgent() { return QStringLiteral("Ombrix Player/4.2.0 (linux; desktop)"); }
 
-    static net::RequestOptions build(RequestKind kind, const QString &playlistId)
-    {
-        switch (kind) {
-        case RequestKind::App:
-            return net::appRequestOptions();
-        case RequestKind::Api:
-            return net::xtreamRequestOptions(playlistId);
-        case RequestKind::Epg:
-            return net::epgRequestOptions(playlistId);
-        case RequestKind::Images:
-            return net::imageRequestOptions(playlistId);
-        case RequestKind::Player:
-            return net::playerRequestOptions(playlistId);
-        }
-        return {};
-    }
 
     static void saveOwnAgentsAndTimeouts(const QString &id)
     {
@@ -104,7 +87,7 @@ private slots:
         QCOMPARE(net::defaultTimeoutMs(kind), timeoutMs);
         QCOMPARE(net::defaultUserAgent(kind), appAgentDefault ? appAgent() : fixedAgent());
 
-        const net::RequestOptions o = build(kind, QString());
+        const net::RequestOptions o = optionsForKind(kind, QString());
         QCOMPARE(o.kind, kind);
         QCOMPARE(QLatin1String(o.label), label);
         QCOMPARE(o.timeoutMs, timeoutMs);
@@ -173,7 +156,7 @@ private slots:
             QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("user-agent resolved kind=%1 playlist=%2 source=%3 value=\"%4\"")
                                                             .arg(net::requestKindName(kind), shown, source, agent)));
         }
-        QCOMPARE(build(kind, playlist).userAgent, agent);
+        QCOMPARE(optionsForKind(kind, playlist).userAgent, agent);
     }
 
     void playlistTimeouts_data()
@@ -202,8 +185,8 @@ private slots:
                                                          : "timeout_player";
         if (stored.isValid())
             QSettings().setValue(settings::connectionKey(id, QLatin1String(name)), stored);
-        QCOMPARE(build(kind, id).timeoutMs, timeoutMs);
-        QCOMPARE(build(kind, QString()).timeoutMs, net::defaultTimeoutMs(kind));
+        QCOMPARE(optionsForKind(kind, id).timeoutMs, timeoutMs);
+        QCOMPARE(optionsForKind(kind, QString()).timeoutMs, net::defaultTimeoutMs(kind));
     }
 
     void applyingOptions()
