@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 
