@@ -64,6 +64,8 @@ public:
             m_position = seconds;
             m_events << QStringLiteral("position");
         });
+        connect(controller, &VlcController::bufferingPercentChanged, this,
+                [this](float percent) { m_events << QStringLiteral("percent:%1").arg(double(percent)); });
         connect(controller, &VlcController::seekableChanged, this,
                 [this](bool seekable) { m_events << QStringLiteral("seekable:%1").arg(seekable); });
     }
@@ -306,6 +308,13 @@ void TestVlcController::playsPausesSeeksAndEnds()
     QVERIFY(playing >= 2);
     QCOMPARE(events.mid(playing - 2, 3),
              (QStringList{QStringLiteral("paused:0"), QStringLiteral("buffering:0"), QStringLiteral("playing")}));
+    // Buffering is announced on change only, its fill every time; a fill of 100 ends it.
+    QCOMPARE(events.mid(0, playing - 2).count(QStringLiteral("buffering:1")), 1);
+    QTRY_VERIFY(log.events().contains(QStringLiteral("percent:100")));
+    const QStringList later = log.events().mid(playing + 1);
+    QCOMPARE(later.count(QStringLiteral("buffering:1")), 1);
+    QCOMPARE(later.mid(later.indexOf(QStringLiteral("percent:100")) - 1, 2),
+             (QStringList{QStringLiteral("buffering:0"), QStringLiteral("percent:100")}));
     QTRY_VERIFY(!log.durations().isEmpty());
     QVERIFY(std::abs(log.durations().last() - 3.0) < 0.2);
 

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QVariant>
 
+#include "platform/platform.h"
 #include "player/engine/enginekeys.h"
 
 namespace player {
@@ -73,6 +74,11 @@ QStringList subtitleStyleVlcOptions(const SubtitleStyle &style, const QString &p
     if (style.backgroundOpacity > 0)
         options << prefix + QStringLiteral("freetype-background-color=") + vlcColor(style.backgroundColor);
     return options;
+}
+
+QStringList subtitleFontFamilies()
+{
+    return platform::pickerFontFamilies();
 }
 
 } // namespace player

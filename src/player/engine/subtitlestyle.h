@@ -25,4 +25,7 @@ void saveSubtitleStyle(const SubtitleStyle &style);
 // custom style is off.
 QStringList subtitleStyleVlcOptions(const SubtitleStyle &style, const QString &prefix);
 
+// The font families the subtitle font picker offers.
+QStringList subtitleFontFamilies();
+
 } // namespace player
