@@ -53,7 +53,7 @@ ColorSchemeWatcher::ColorSchemeWatcher(QObject *parent)
         return;
     bus.connect(QLatin1String(kPortalService), QLatin1String(kPortalPath), QLatin1String(kSettingsInterface),
                 QStringLiteral("SettingChanged"), this,
-                SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+                SLOT(onSettingChanged(QDBusMessage)));
 
     QDBusMessage read = QDBusMessage::createMethodCall(QLatin1String(kPortalService), QLatin1String(kPortalPath),
                                                        QLatin1String(kSettingsInterface), QStringLiteral("Read"));
@@ -81,12 +81,14 @@ ColorScheme ColorSchemeWatcher::fromPortalValue(const QVariant &value)
     return ColorScheme::Unknown;
 }
 
-void ColorSchemeWatcher::onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)
+void ColorSchemeWatcher::onSettingChanged(const QDBusMessage &message)
 {
-    if (group != QLatin1String(kAppearanceGroup) || key != QLatin1String(kColorSchemeKey))
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() < 3 || arguments.at(0).toString() != QLatin1String(kAppearanceGroup)
+        || arguments.at(1).toString() != QLatin1String(kColorSchemeKey))
         return;
     const ColorScheme before = colorScheme();
-    m_portalScheme = fromPortalValue(value.variant());
+    m_portalScheme = fromPortalValue(arguments.at(2));
     const ColorScheme after = colorScheme();
     if (after != before)
         emit colorSchemeChanged(after);

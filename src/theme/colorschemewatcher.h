@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QVariant>
 
-class QDBusVariant;
+class QDBusMessage;
 
 namespace theme {
 
@@ -30,7 +30,9 @@ signals:
     void colorSchemeChanged(theme::ColorScheme scheme);
 
 private slots:
-    void onSettingChanged(const QString &group, const QString &key, const QDBusVariant &value);
+    // Takes the whole message: a typed slot can fail to hook up while QtDBus
+    // is still registering its own types on the bus thread.
+    void onSettingChanged(const QDBusMessage &message);
 
 private:
     ColorScheme m_portalScheme = ColorScheme::Unknown;
