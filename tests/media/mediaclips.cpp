@@ -63,7 +63,9 @@ QString twoVideos(const QString &folder)
     arguments << subtitles;
     arguments << words("-map 0:v -map 1:v -map 2:s -c:v mpeg4 -c:s srt -attach");
     arguments << subtitles;
-    arguments << words("-metadata:s:t mimetype=text/plain");
+    arguments << words("-metadata:s:t mimetype=text/plain -metadata title=Sampler -metadata:s:s:0 language=fre "
+                       "-metadata:s:s:0 title=Signs -disposition:s:0 default+forced "
+                       "-disposition:v:1 comment+hearing_impaired");
     return make(folder, "two.mkv", arguments);
 }
 

@@ -18,8 +18,9 @@ QString patternMp4(const QString &folder);
 QString fixedTs(const QString &folder);
 // AAC tone only.
 QString audioOnly(const QString &folder);
-// Matroska with a 320x240 and a 160x120 video stream, a subtitle stream and an
-// attachment.
+// Matroska with a 320x240 and a 160x120 video stream (comment, hearing impaired),
+// a subtitle stream (French, title "Signs", default and forced) and an attachment;
+// the container's title is "Sampler".
 QString twoVideos(const QString &folder);
 // Red for 2 s, green for 2 s, blue for 2 s; 160x120, 25 fps, every frame a key frame.
 // With transportStreamWithOffset: MPEG-2 in a transport stream whose clock
