@@ -112,6 +112,13 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     entry.category = context.category ? QString::fromLatin1(context.category) : QStringLiteral("default");
     entry.message = message;
 
+    // The line is formatted before taking the lock, so other threads only wait
+    // for the ring update and the write itself.
+    const QString line = entry.timestamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QLatin1String("  ")
+                         + levelText(entry.level) + QLatin1String("  ")
+                         + categoryTag(entry.category).leftJustified(8, QLatin1Char(' ')) + QLatin1String("  ")
+                         + entry.message + QLatin1Char('\n');
+
     State &s = state();
     QtMessageHandler previous = nullptr;
     {
@@ -120,11 +127,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
             s.ring.removeFirst();
         s.ring.append(entry);
         if (s.stream) {
-            QString tag = categoryTag(entry.category);
-            *s.stream << entry.timestamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
-                      << QLatin1String("  ") << levelText(entry.level) << QLatin1String("  ")
-                      << tag.leftJustified(8, QLatin1Char(' ')) << QLatin1String("  ") << entry.message
-                      << QLatin1Char('\n');
+            *s.stream << line;
             if (entry.level >= 2)
                 s.stream->flush();
         }

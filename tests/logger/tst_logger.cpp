@@ -1,4 +1,343 @@
+#include <QFile>
+#include <QMutex>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QSignalSpy>
 #include <QTest>
-class Placeholder : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(Placeholder)
+#include <QThread>
+#include <QUrl>
+
+#include "logger/logger.h"
+#include "logger/notifier.h"
+#include "support/testenvironment.h"
+
+namespace {
+
+QMutex g_previousMutex;
+QStringList g_previousHandlerMessages;
+
+void previousHandler(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (!message.startsWith(QLatin1String("chained")))
+        return;
+    QMutexLocker lock(&g_previousMutex);
+    g_previousHandlerMessages.append(message);
+}
+
+QByteArray readLog()
+{
+    logger::flush();
+    QFile file(logger::logFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+const QLoggingCategory &categoryByName(const QString &name)
+{
+    static const QHash<QString, const QLoggingCategory &(*)()> table = {
+        {QStringLiteral("playlists"), &logger::lcPlaylists}, {QStringLiteral("epg"), &logger::lcEpg},
+        {QStringLiteral("network"), &logger::lcNetwork},     {QStringLiteral("app"), &logger::lcApp},
+        {QStringLiteral("player"), &logger::lcPlayer},       {QStringLiteral("auth"), &logger::lcAuth},
+        {QStringLiteral("ui"), &logger::lcUi},               {QStringLiteral("database"), &logger::lcDatabase},
+        {QStringLiteral("update"), &logger::lcUpdate},       {QStringLiteral("system"), &logger::lcSystem},
+    };
+    return table.value(name)();
+}
+
+} // namespace
+
+class TestLogger : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+
+private slots:
+    void clearWithoutFileReportsFalse()
+    {
+        QSignalSpy cleared(logger::Notifier::instance(), &logger::Notifier::cleared);
+        QVERIFY(!logger::clear());
+        QCOMPARE(cleared.count(), 0);
+    }
+
+    void traceSwitchIsReadOnce()
+    {
+        {
+            QSettings settings;
+            settings.setValue(QStringLiteral("diagnostics/backend_trace"), true);
+        }
+        QVERIFY(logger::backendTraceEnabled());
+        {
+            QSettings settings;
+            settings.setValue(QStringLiteral("diagnostics/backend_trace"), false);
+        }
+        QVERIFY(logger::backendTraceEnabled());
+    }
+
+    void startWritesBannerAndChainsHandler()
+    {
+        qInstallMessageHandler(previousHandler);
+        logger::init();
+        QVERIFY(QFile::exists(logger::logFilePath()));
+        QVERIFY(logger::logFilePath().endsWith(QStringLiteral("/logs/app.log")));
+        const QByteArray log = readLog();
+        QVERIFY(log.startsWith("\xEF\xBB\xBF"));
+        const QList<QByteArray> lines = log.mid(3).split('\n');
+        QCOMPARE(lines.value(0), QByteArray(80, '='));
+        QVERIFY(QRegularExpression(QStringLiteral("^===== Session started at \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d =====$"))
+                    .match(QString::fromUtf8(lines.value(1)))
+                    .hasMatch());
+        QCOMPARE(lines.value(2), QByteArray(80, '='));
+
+        qCInfo(logger::lcApp).noquote() << QStringLiteral("chained message");
+        QVERIFY(g_previousHandlerMessages.contains(QStringLiteral("chained message")));
+    }
+
+    void lineFormat_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("playlists debug") << "playlists" << 0 << "DEBUG  PLAYLIST  ";
+        QTest::newRow("epg info") << "epg" << 1 << "INFO   EPG       ";
+        QTest::newRow("network warning") << "network" << 2 << "WARN   NETWORK   ";
+        QTest::newRow("app critical") << "app" << 3 << "ERROR  APP       ";
+        QTest::newRow("player") << "player" << 1 << "INFO   PLAYER    ";
+        QTest::newRow("auth") << "auth" << 1 << "INFO   AUTH      ";
+        QTest::newRow("ui pads to eight") << "ui" << 1 << "INFO   UI        ";
+        QTest::newRow("database fills width") << "database" << 1 << "INFO   DATABASE  ";
+        QTest::newRow("update") << "update" << 1 << "INFO   UPDATE    ";
+        QTest::newRow("system") << "system" << 1 << "INFO   SYSTEM    ";
+    }
+    void lineFormat()
+    {
+        QFETCH(QString, category);
+        QFETCH(int, level);
+        QFETCH(QString, expected);
+        const QString marker = QStringLiteral("format probe %1 %2 ünï").arg(category).arg(level);
+        const QLoggingCategory &cat = categoryByName(category);
+        switch (level) {
+        case 0: qCDebug(cat).noquote() << marker; break;
+        case 1: qCInfo(cat).noquote() << marker; break;
+        case 2: qCWarning(cat).noquote() << marker; break;
+        default: qCCritical(cat).noquote() << marker; break;
+        }
+        const QString log = QString::fromUtf8(readLog());
+        const QRegularExpression line(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}  ")
+                                          + QRegularExpression::escape(expected + marker) + QStringLiteral("$"),
+                                      QRegularExpression::MultilineOption);
+        QVERIFY2(line.match(log).hasMatch(), qPrintable(log.right(400)));
+        const logger::Entry last = logger::entries().constLast();
+        QCOMPARE(last.category, category);
+        QCOMPARE(last.level, level);
+        QCOMPARE(last.message, marker);
+    }
+
+    void filterRulesPassOnlyCriticalForOtherCategories()
+    {
+        const qsizetype before = logger::entries().size();
+        QLoggingCategory foreign("qt.foreign.test");
+        qCDebug(foreign) << "hidden debug";
+        qCWarning(foreign) << "hidden warning";
+        qWarning("hidden default warning");
+        QCOMPARE(logger::entries().size(), before);
+
+        qCCritical(foreign).noquote() << QStringLiteral("foreign critical");
+        const logger::Entry foreignEntry = logger::entries().constLast();
+        QCOMPARE(foreignEntry.category, QStringLiteral("qt.foreign.test"));
+        QCOMPARE(foreignEntry.level, 3);
+
+        qCritical("default critical");
+        const logger::Entry defaultEntry = logger::entries().constLast();
+        QCOMPARE(defaultEntry.category, QStringLiteral("default"));
+        const QByteArray log = readLog();
+        QVERIFY(log.contains("  ERROR  SYSTEM    foreign critical\n"));
+        QVERIFY(log.contains("  ERROR  SYSTEM    default critical\n"));
+    }
+
+    void ringKeepsTheNewest5000()
+    {
+        for (int i = 0; i < 5001; ++i)
+            qCDebug(logger::lcDatabase).noquote() << QStringLiteral("ring %1").arg(i);
+        const QList<logger::Entry> entries = logger::entries();
+        QCOMPARE(entries.size(), 5000);
+        QCOMPARE(entries.first().message, QStringLiteral("ring 1"));
+        QCOMPARE(entries.last().message, QStringLiteral("ring 5000"));
+    }
+
+    void notifierAnnouncesEntries()
+    {
+        QSignalSpy added(logger::Notifier::instance(), &logger::Notifier::entryAdded);
+        qCInfo(logger::lcUi).noquote() << QStringLiteral("announced");
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.first().first().value<logger::Entry>().message, QStringLiteral("announced"));
+    }
+
+    void eightThreadsAtOnce()
+    {
+        logger::clear();
+        constexpr int kThreads = 8;
+        constexpr int kPerThread = 1500;
+        QList<QThread *> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.append(QThread::create([t] {
+                for (int i = 0; i < kPerThread; ++i)
+                    qCInfo(logger::lcNetwork).noquote() << QStringLiteral("thread=%1 seq=%2").arg(t).arg(i);
+            }));
+        }
+        for (QThread *thread : threads)
+            thread->start();
+        for (QThread *thread : threads) {
+            QVERIFY(thread->wait(60000));
+            delete thread;
+        }
+        QCOMPARE(logger::entries().size(), 5000);
+        const QList<QByteArray> lines = readLog().split('\n');
+        const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}  INFO   NETWORK   thread=(\\d) seq=(\\d+)$"));
+        QList<int> nextSeq(kThreads, 0);
+        int count = 0;
+        for (const QByteArray &raw : lines) {
+            const QString text = QString::fromUtf8(raw);
+            if (text.isEmpty())
+                continue;
+            const auto match = shape.match(text);
+            QVERIFY2(match.hasMatch(), qPrintable(text));
+            const int t = match.captured(1).toInt();
+            // Each thread's lines appear whole and in its own order.
+            QCOMPARE(match.captured(2).toInt(), nextSeq[t]);
+            ++nextSeq[t];
+            ++count;
+        }
+        QCOMPARE(count, kThreads * kPerThread);
+    }
+
+    void clearEmptiesFileAndListenerMayLog()
+    {
+        qCInfo(logger::lcApp).noquote() << QStringLiteral("before clear");
+        bool loggedFromListener = false;
+        QMetaObject::Connection c = connect(logger::Notifier::instance(), &logger::Notifier::cleared, this, [&] {
+            qCInfo(logger::lcUi).noquote() << QStringLiteral("log viewer cleared");
+            loggedFromListener = true;
+        });
+        QVERIFY(logger::clear());
+        disconnect(c);
+        QVERIFY(loggedFromListener);
+        const QByteArray log = readLog();
+        QVERIFY(!log.contains("before clear"));
+        QVERIFY(log.contains("log viewer cleared"));
+        QVERIFY(!log.contains('\0'));
+        QCOMPARE(logger::entries().size(), 1);
+    }
+
+    void secondProcessLeavesTheLogAlone()
+    {
+        qCInfo(logger::lcApp).noquote() << QStringLiteral("first process line one");
+        const QByteArray before = readLog();
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("OMBRIX_LOGGER_CHILD"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        qCWarning(logger::lcApp).noquote() << QStringLiteral("first process line two");
+        const QByteArray after = readLog();
+        QVERIFY(after.startsWith(before));
+        QVERIFY(!after.contains('\0'));
+        QVERIFY(!after.contains("child process line"));
+        QVERIFY(after.contains("first process line two"));
+    }
+
+    void redactUrl_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("provider token key in any case")
+            << "http://user:pw@provider.example/path/x?Token=abc&page=2"
+            << "http://provider.example/path/x?Token=***&page=2";
+        QTest::newRow("empty value is masked too") << "http://p.example/a?api_key=&x=1" << "http://p.example/a?api_key=***&x=1";
+        QTest::newRow("player api credentials")
+            << "http://p.example:8080/player_api.php?username=bob&PASSWORD=s3cret&action=get_live_streams"
+            << "http://p.example:8080/player_api.php?username=***&PASSWORD=***&action=get_live_streams";
+        QTest::newRow("nothing to mask") << "http://p.example/list.m3u?type=m3u" << "http://p.example/list.m3u?type=m3u";
+        QTest::newRow("live stream path") << "http://p.example:80/live/bob/s3cret/123.ts"
+                                          << "http://p.example:80/live/***/***/123.ts";
+        QTest::newRow("movie stream path") << "http://p.example/movie/bob/s3cret/9.mkv"
+                                           << "http://p.example/movie/***/***/9.mkv";
+        QTest::newRow("series stream path") << "https://p.example/series/bob/s3cret/77.mp4"
+                                            << "https://p.example/series/***/***/77.mp4";
+        QTest::newRow("timeshift path") << "http://p.example/timeshift/bob/s3cret/60/2024-03-07:10-05/5.ts"
+                                        << "http://p.example/timeshift/***/***/60/2024-03-07:10-05/5.ts";
+        QTest::newRow("live base") << "http://p.example/live/bob/s3cret/" << "http://p.example/live/***/***/";
+        QTest::newRow("service host masks all")
+            << "https://api.ombrixplayer.com/v1/account/me?lang=fr&x=1#frag"
+            << "https://api.ombrixplayer.com/***?lang=***&x=***#frag";
+        QTest::newRow("service host root path kept") << "https://ombrixplayer.com/" << "https://ombrixplayer.com/";
+        QTest::newRow("look-alike host is a provider") << "https://evilombrixplayer.com/v1/x?token=1"
+                                                       << "https://evilombrixplayer.com/v1/x?token=***";
+    }
+    void redactUrl()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, expected);
+        QCOMPARE(logger::redactUrl(QUrl(url)), expected);
+    }
+
+    void isServiceHost_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("domain") << "ombrixplayer.com" << true;
+        QTest::newRow("subdomain any case, spaces") << "  API.OmbrixPlayer.com " << true;
+        QTest::newRow("deep subdomain") << "a.b.ombrixplayer.com" << true;
+        QTest::newRow("suffix without dot") << "xombrixplayer.com" << false;
+        QTest::newRow("other") << "example.com" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void isServiceHost()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, expected);
+        QCOMPARE(logger::isServiceHost(host), expected);
+    }
+
+    void categoryTagDefaultsToSystem()
+    {
+        QCOMPARE(logger::categoryTag(QStringLiteral("playlists")), QStringLiteral("PLAYLIST"));
+        QCOMPARE(logger::categoryTag(QStringLiteral("Playlists")), QStringLiteral("SYSTEM"));
+        QCOMPARE(logger::categoryTag(QStringLiteral("default")), QStringLiteral("SYSTEM"));
+    }
+
+    void shutdownKeepsTheRing()
+    {
+        logger::shutdown();
+        qCInfo(logger::lcApp).noquote() << QStringLiteral("after shutdown");
+        QCOMPARE(logger::entries().constLast().message, QStringLiteral("after shutdown"));
+        QFile file(logger::logFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("after shutdown"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("OMBRIX_LOGGER_CHILD")) {
+        // A short-lived second process sharing the profile, such as an activation hand-over.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setOrganizationName(QStringLiteral("Velmor Technology"));
+        QCoreApplication::setApplicationName(QStringLiteral("Ombrix Player"));
+        QStandardPaths::setTestModeEnabled(true);
+        logger::init();
+        for (int i = 0; i < 50; ++i)
+            qCWarning(logger::lcApp).noquote() << QStringLiteral("child process line %1").arg(i);
+        logger::shutdown();
+        return 0;
+    }
+    QCoreApplication app(argc, argv);
+    TestLogger test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_logger.moc"

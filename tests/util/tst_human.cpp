@@ -1,4 +1,168 @@
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
-class Placeholder : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(Placeholder)
+#include <QVBoxLayout>
+
+#include "support/localhttpserver.h"
+#include "util/human.h"
+
+using testsupport::HttpResponse;
+
+class TestHuman : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bytes_data()
+    {
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << "0 B";
+        QTest::newRow("negative") << qint64(-5) << "0 B";
+        QTest::newRow("bytes") << qint64(1023) << "1023 B";
+        QTest::newRow("one KB") << qint64(1024) << "1.0 KB";
+        QTest::newRow("one and a half KB") << qint64(1536) << "1.5 KB";
+        QTest::newRow("just below MB") << qint64(1048575) << "1024.0 KB";
+        QTest::newRow("one MB") << qint64(1048576) << "1.0 MB";
+        QTest::newRow("one GB") << qint64(1073741824) << "1.00 GB";
+        QTest::newRow("five GB") << qint64(5368709120) << "5.00 GB";
+        QTest::newRow("no unit above GB") << qint64(5) * 1024 * 1024 * 1024 * 1024 << "5120.00 GB";
+    }
+    void bytes()
+    {
+        QFETCH(qint64, n);
+        QFETCH(QString, text);
+        QCOMPARE(human::bytes(n), text);
+    }
+
+    void duration_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("negative") << qint64(-1) << "00:00:00";
+        QTest::newRow("seconds") << qint64(59) << "00:00:59";
+        QTest::newRow("hour") << qint64(3600) << "01:00:00";
+        QTest::newRow("over a day") << qint64(90061) << "25:01:01";
+        QTest::newRow("three digit hours") << qint64(360000) << "100:00:00";
+    }
+    void duration()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(human::duration(seconds), text);
+    }
+
+    void redactCredentials_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString dots = QStringLiteral("\u25CF\u25CF\u25CF\u25CF\u25CF");
+        QTest::newRow("key case kept") << "http://h/get.php?Username=bob&x=1"
+                                       << QString(QStringLiteral("http://h/get.php?Username=") + dots + QStringLiteral("&x=1"));
+        QTest::newRow("both") << "http://h/p?username=bob&password=a-very-long-secret"
+                              << QString(QStringLiteral("http://h/p?username=") + dots + QStringLiteral("&password=") + dots);
+        QTest::newRow("ends at white space") << "url ?password=abc def" << QString(QStringLiteral("url ?password=") + dots + QStringLiteral(" def"));
+        QTest::newRow("ends at quote") << "\"http://h/?password=abc\"" << QString(QStringLiteral("\"http://h/?password=") + dots + QStringLiteral("\""));
+        QTest::newRow("empty value untouched") << "http://h/?password=&a=1" << "http://h/?password=&a=1";
+        QTest::newRow("not after separator") << "http://h/?xpassword=abc" << "http://h/?xpassword=abc";
+        QTest::newRow("path untouched") << "http://h/live/username/password/1.ts" << "http://h/live/username/password/1.ts";
+    }
+    void redactCredentials()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(human::redactCredentials(text), expected);
+    }
+
+    void httpStatusMessage_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("404") << 404 << "The playlist URL was not found on the server (HTTP 404).";
+        QTest::newRow("429") << 429 << "Too many requests. Wait a moment and try again (HTTP 429).";
+        QTest::newRow("511") << 511 << "Network authentication required (HTTP 511).";
+        QTest::newRow("other 4xx") << 418 << "The server rejected the request (HTTP 418).";
+        QTest::newRow("509") << 509 << "Server error (HTTP 509). Try again later.";
+        QTest::newRow("600") << 600 << "Server error (HTTP 600). Try again later.";
+        QTest::newRow("redirect") << 302 << "Unexpected HTTP response: 302";
+        QTest::newRow("zero") << 0 << "Unexpected HTTP response: 0";
+        QTest::newRow("negative") << -1 << "Unexpected HTTP response: -1";
+    }
+    void httpStatusMessage()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, text);
+        QCOMPARE(human::httpStatusMessage(status), text);
+    }
+
+    void networkErrorMessage_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("status wins") << 404 << false << "The playlist URL was not found on the server (HTTP 404).";
+        QTest::newRow("server error") << 503 << false
+                                      << "The server is temporarily unavailable (HTTP 503). Try again later.";
+        QTest::newRow("ok but rejected content") << 200 << false << "The server returned an unexpected response.";
+        QTest::newRow("refused") << 0 << true
+                                 << "The server refused the connection. It may be down or blocking your IP.";
+    }
+    void networkErrorMessage()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, refuse);
+        QFETCH(QString, text);
+        testsupport::LocalHttpServer server;
+        QVERIFY(server.listen());
+        server.route("GET", QStringLiteral("/x"), HttpResponse::text("body", "text/plain", status ? status : 200));
+        QUrl url = server.url(QStringLiteral("/x"));
+        if (refuse) {
+            const quint16 port = server.port();
+            server.close();
+            url.setPort(port);
+        }
+        QNetworkAccessManager nam;
+        QNetworkReply *reply = nam.get(QNetworkRequest(url));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(human::networkErrorMessage(reply), text);
+        delete reply;
+    }
+
+    void networkErrorMessageWithoutReply()
+    {
+        QCOMPARE(human::networkErrorMessage(nullptr), QStringLiteral("Network request failed."));
+    }
+
+    void clearLayoutEmptiesNestedLayouts()
+    {
+        human::clearLayout(nullptr);
+        QWidget host;
+        auto *outer = new QVBoxLayout(&host);
+        QPointer<QLabel> direct = new QLabel(QStringLiteral("a"));
+        outer->addWidget(direct);
+        auto *nested = new QHBoxLayout;
+        QPointer<QLabel> inner = new QLabel(QStringLiteral("b"));
+        nested->addWidget(inner);
+        outer->addLayout(nested);
+        QPointer<QObject> nestedGuard = nested;
+        human::clearLayout(outer);
+        QCOMPARE(outer->count(), 0);
+        QVERIFY(nestedGuard.isNull());
+        QVERIFY(!direct.isNull()); // deleted on the next event-loop pass
+        QTRY_VERIFY(direct.isNull() && inner.isNull());
+    }
+
+    void joinNonEmpty()
+    {
+        QCOMPARE(human::joinNonEmpty({QStringLiteral(" a "), QString(), QStringLiteral("  "), QStringLiteral("b")},
+                                     QStringLiteral(" · ")),
+                 QStringLiteral("a · b"));
+    }
+};
+
+QTEST_MAIN(TestHuman)
 #include "tst_human.moc"
