@@ -585,12 +585,18 @@ bool PlaylistDb::clearContent(bool includeGuide)
             return false;
         }
     }
-    setMeta(u"last_full_sync_at"_s, QString());
+    // Emptied content must not keep a sync time or a guide status that claims
+    // otherwise: a failed reset undoes the whole clearing.
+    bool reset = setMeta(u"last_full_sync_at"_s, QString());
     if (includeGuide) {
         for (const char *key : {"epg_status", "epg_content_hash", "epg_content_length",
                                 "epg_last_updated_at", "epg_last_error", "epg_source_signature"}) {
-            setMeta(QString::fromLatin1(key), QString());
+            reset = setMeta(QString::fromLatin1(key), QString()) && reset;
         }
+    }
+    if (!reset) {
+        m_db.rollback();
+        return false;
     }
     return m_db.commit();
 }

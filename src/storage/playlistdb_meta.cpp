@@ -221,12 +221,14 @@ bool PlaylistDb::setPlaylistMeta(const PlaylistMeta &record)
 {
     if (!isOpen())
         return false;
-    setMeta(kNameKey, record.name);
-    setMeta(kUrlKey, record.url);
-    setMeta(kKindKey, record.kind);
+    // Every key is attempted; a write that failed makes the whole call fail, so
+    // that the caller never takes a half-stored identity for a stored one.
+    bool stored = setMeta(kNameKey, record.name);
+    stored = setMeta(kUrlKey, record.url) && stored;
+    stored = setMeta(kKindKey, record.kind) && stored;
     if (!record.serverInfoJson.isEmpty())
-        setMeta(kServerInfoKey, record.serverInfoJson);
-    return true;
+        stored = setMeta(kServerInfoKey, record.serverInfoJson) && stored;
+    return stored;
 }
 
 bool PlaylistDb::setLastFullSyncAt(qint64 msSinceEpoch)

@@ -29,6 +29,7 @@ private slots:
     void upsertsWriteValuesAndLinks();
     void m3uInsertStoresEmptyAsNull();
     void failedRowRollsBackTheWholeList();
+    void failedMetaWritesAreReported();
 
 private:
     testsupport::TestEnvironment m_env;
@@ -296,6 +297,33 @@ void TstPlaylistDbMeta::failedRowRollsBackTheWholeList()
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"^insert m3u_channels failed error=\".*\"$"_qs));
     QVERIFY(!m_db->insertM3uChannels({fixture::channel(0, 1, u"Good"_qs), fixture::channel(999, 2, u"Bad"_qs)}));
     QCOMPARE(m_db->contentCounts().m3uChannels, 0);
+}
+
+void TstPlaylistDbMeta::failedMetaWritesAreReported()
+{
+    const QSqlDatabase connection = fixture::connectionOf(*m_db);
+    QVERIFY(m_db->setLastFullSyncAt(1234));
+    QVERIFY(m_db->upsertSeries({fixture::series(1, 1, u"S"_qs)}));
+    // A file that refuses one meta key.
+    QVERIFY(fixture::exec(connection, u"CREATE TRIGGER refuse_meta BEFORE UPDATE ON meta "
+                                      "WHEN NEW.key IN ('url', 'last_full_sync_at') "
+                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs));
+    QVERIFY(fixture::exec(connection, u"CREATE TRIGGER refuse_meta_insert BEFORE INSERT ON meta "
+                                      "WHEN NEW.key = 'url' BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^setMeta failed error=\".*refused.*\"$"_qs));
+    PlaylistDb::PlaylistMeta record;
+    record.name = u"Name"_qs;
+    record.url = u"http://panel.test"_qs;
+    record.kind = u"xtream"_qs;
+    QVERIFY(!m_db->setPlaylistMeta(record));
+    QCOMPARE(m_db->meta(u"kind"_qs), u"xtream"_qs); // the other keys were still written
+
+    // Clearing content whose sync time cannot be reset keeps everything.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^setMeta failed error=\".*refused.*\"$"_qs));
+    QVERIFY(!m_db->clearContent(false));
+    QCOMPARE(m_db->contentCounts().series, 1);
+    QCOMPARE(m_db->lastFullSyncAt(), 1234);
 }
 
 QTEST_GUILESS_MAIN(TstPlaylistDbMeta)
