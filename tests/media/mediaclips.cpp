@@ -99,6 +99,13 @@ void routeLiveStream(testsupport::LocalHttpServer &server, const QString &path, 
     server.route("GET", path, live);
 }
 
+void routeSilence(testsupport::LocalHttpServer &server, const QString &path)
+{
+    testsupport::HttpResponse silence;
+    silence.neverAnswer = true;
+    server.route("GET", path, silence);
+}
+
 Qt::GlobalColor dominantColour(const QImage &image)
 {
     if (image.isNull())

@@ -32,6 +32,9 @@ QString threeFrames(const QString &folder);
 // Serves the clip again and again without a length, as a live channel is served.
 void routeLiveStream(testsupport::LocalHttpServer &server, const QString &path, const QString &clip);
 
+// Accepts requests on the path and never answers them.
+void routeSilence(testsupport::LocalHttpServer &server, const QString &path);
+
 // The colour that dominates a picture: Qt::red, Qt::green, Qt::blue or Qt::black.
 Qt::GlobalColor dominantColour(const QImage &image);
 

@@ -185,9 +185,7 @@ private slots:
     {
         testsupport::LocalHttpServer server;
         QVERIFY(server.listen());
-        testsupport::HttpResponse silence;
-        silence.neverAnswer = true;
-        server.route("GET", QStringLiteral("/stall.ts"), silence);
+        mediaclips::routeSilence(server, QStringLiteral("/stall.ts"));
         const QString url = server.url(QStringLiteral("/stall.ts")).toString();
 
         constexpr int kDeadlineMs = 800;

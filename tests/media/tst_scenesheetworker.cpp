@@ -7,6 +7,7 @@
 #include "mediaclips.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "workerthread.h"
 
 namespace {
 
@@ -38,14 +39,9 @@ class TestSceneSheetWorker : public QObject {
     // Runs the worker on a thread of its own, wired the way the scene preview wires it.
     void start(media::SceneSheetWorker *worker, Run &run)
     {
-        auto *thread = new QThread;
+        QThread *thread = mediaclips::threadFor(worker, &media::SceneSheetWorker::finished);
         run.thread = thread;
         run.worker = worker;
-        worker->moveToThread(thread);
-        connect(thread, &QThread::started, worker, &media::SceneSheetWorker::run);
-        connect(worker, &media::SceneSheetWorker::finished, thread, &QThread::quit);
-        connect(thread, &QThread::finished, worker, &QObject::deleteLater);
-        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
         connect(worker, &media::SceneSheetWorker::started, this, [&run](int count, qlonglong durationMs) {
             run.events.append(QStringLiteral("started %1 %2").arg(count).arg(durationMs));
         });
@@ -151,9 +147,7 @@ private slots:
     {
         testsupport::LocalHttpServer server;
         QVERIFY(server.listen());
-        testsupport::HttpResponse silence;
-        silence.neverAnswer = true;
-        server.route("GET", QStringLiteral("/movie/ann/pw/5.mp4"), silence);
+        mediaclips::routeSilence(server, QStringLiteral("/movie/ann/pw/5.mp4"));
         QUrl url = server.url(QStringLiteral("/movie/ann/pw/5.mp4"));
         url.setQuery(QStringLiteral("token=s3cret"));
 

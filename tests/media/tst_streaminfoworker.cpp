@@ -7,6 +7,7 @@
 #include "mediaclips.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "workerthread.h"
 
 namespace {
 
@@ -60,14 +61,9 @@ class TestStreamInfoWorker : public QObject {
     // Runs the worker on a thread of its own, wired the way the dialog wires it.
     void start(media::StreamInfoWorker *worker, Run &run)
     {
-        auto *thread = new QThread;
+        QThread *thread = mediaclips::threadFor(worker, &media::StreamInfoWorker::ready);
         run.thread = thread;
         run.worker = worker;
-        worker->moveToThread(thread);
-        connect(thread, &QThread::started, worker, &media::StreamInfoWorker::run);
-        connect(worker, &media::StreamInfoWorker::ready, thread, &QThread::quit);
-        connect(thread, &QThread::finished, worker, &QObject::deleteLater);
-        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
         connect(worker, &media::StreamInfoWorker::ready, this,
                 [&run](const QString &report, bool ok) { run.results.append({report, ok}); });
         thread->start();
@@ -181,9 +177,7 @@ private slots:
         QFETCH(bool, beforeRun);
         testsupport::LocalHttpServer server;
         QVERIFY(server.listen());
-        testsupport::HttpResponse silence;
-        silence.neverAnswer = true;
-        server.route("GET", QStringLiteral("/stall.ts"), silence);
+        mediaclips::routeSilence(server, QStringLiteral("/stall.ts"));
 
         auto *worker = new media::StreamInfoWorker(server.url(QStringLiteral("/stall.ts")).toString());
         if (beforeRun)
