@@ -1,5 +1,7 @@
 #pragma once
 
+class QSettings;
+
 // Settings the entry point reads before any window exists.
 namespace app::keys {
 
@@ -8,3 +10,12 @@ inline constexpr bool kSingleInstanceDefault = true;
 inline constexpr char kLanguage[] = "ui/language";
 
 } // namespace app::keys
+
+namespace app {
+
+// "general/single_instance". An INI file stores the group "general" as
+// "[%General]", which a later process reads back as "General": the key is
+// looked up under both spellings so that the choice survives a restart.
+bool readSingleInstance(QSettings &settings);
+
+} // namespace app

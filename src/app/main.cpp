@@ -17,7 +17,7 @@ namespace {
 bool readSingleInstanceSetting()
 {
     QSettings settings;
-    return settings.value(QLatin1String(app::keys::kSingleInstance), app::keys::kSingleInstanceDefault).toBool();
+    return app::readSingleInstance(settings);
 }
 
 QString readLanguageSetting()

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// One run of the built program for process tests: started with a given
+// environment and arguments, its console output (the log lines) collected.
+class ProgramRun {
+public:
+    explicit ProgramRun(const QProcessEnvironment &environment, const QStringList &arguments = {});
+    ~ProgramRun();
+
+    ProgramRun(const ProgramRun &) = delete;
+    ProgramRun &operator=(const ProgramRun &) = delete;
+
+    // The program beside the test binary.
+    static QString programPath();
+    // The environment every run starts from: this process's private home, no
+    // session bus, the offscreen display.
+    static QProcessEnvironment baseEnvironment();
+    // Where a run with that environment keeps its log and settings.
+    static QString logPath(const QProcessEnvironment &environment);
+    static QString settingsPath(const QProcessEnvironment &environment);
+
+    bool waitForOutput(const QString &text, int timeoutMs = 15000);
+    bool waitForExit(int timeoutMs = 15000);
+    QString output();
+    int exitCode() const { return m_process.exitCode(); }
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    qint64 processId() const { return m_process.processId(); }
+    // Ends the program at once, as a crash would: nothing is cleaned up.
+    void kill();
+
+private:
+    void collect();
+
+    QProcess m_process;
+    QString m_output;
+};
