@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QMetaType>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include "net/endpointresolver.h"
+
+class QNetworkReply;
+
+// The program's client of the account service: finds its servers, sends every
+// request with the client headers, judges and verifies every reply, fails over to
+// the next server, and carries the account's endpoints. Lives on the GUI thread;
+// every endpoint operation reports through one result signal.
+class ApiClient : public QObject {
+    Q_OBJECT
+public:
+    // Where the service is and how it is trusted. The program passes the defaults;
+    // tests point it at a local double with a key pair of their own.
+    struct Config {
+        net::EndpointResolver::Config endpoints; // server list and fallback base URL
+        // Key id -> 32-byte Ed25519 public key. Empty: the service's own key "k1".
+        QHash<QString, QByteArray> keyRing;
+        // > 0: replaces every endpoint's transfer time-out.
+        int transferTimeoutMs = 0;
+    };
+
+    struct Error {
+        enum class Kind : qint32 {
+            Unreachable = 0,
+            ServerError = 1,
+            ClientError = 2,
+            Maintenance = 3,
+        };
+        Kind kind = Kind::Unreachable;
+        bool fromBackend = false;
+        qint32 httpStatus = 0;
+        QString code;
+        QString message;
+        QJsonObject details;
+    };
+
+    struct ReplyOutcome {
+        bool ok = false;
+        Error error;
+    };
+
+    enum class SignatureTrust : qint32 {
+        Ok = 0,
+        MissingSignature = 1,
+        Malformed = 2,
+        UnknownKey = 3,
+        BadAlgorithm = 4,
+        BadSignature = 5,
+        BodyMismatch = 6,
+    };
+
+    struct SignatureResult {
+        SignatureTrust trust = SignatureTrust::Ok;
+        bool fresh = true;
+    };
+
+    // One playlist of the account; fields are named after their JSON keys.
+    struct Playlist {
+        qint32 id = 0;
+        QString public_id;
+        qint32 sort_id = 0;
+        QString name;
+        QString url;
+        QString notes;
+        QString lock_password;
+        bool api_support = true;
+        QString epg_url;
+        QString epg_source = QStringLiteral("internal");
+        QString stream_format = QStringLiteral("ts");
+        qint32 epg_refresh_hours = 24;
+        qint32 epg_shift_hours = 0;
+        QString created_at;
+        QString updated_at;
+    };
+
+    explicit ApiClient(QObject *parent = nullptr);
+    explicit ApiClient(const Config &config, QObject *parent = nullptr);
+    ~ApiClient() override;
+
+    // Server choice (start-up and failover).
+    void resolveStartupServer();
+    void startFailover();
+
+    // The session's bearer token; an empty token signs out.
+    void setAccessToken(const QString &token);
+    void clearAccessToken();
+
+    // Account playlists.
+    void listPlaylists();
+    void createPlaylist(const QString &name, const QString &url, const QString &notes, const QString &lockPassword,
+                        const QString &epgUrl, const QString &epgSource, const QString &streamFormat,
+                        int epgRefreshHours, int epgShiftHours);
+    void updatePlaylist(int id, const QString &name, const QString &url, const QString &notes,
+                        const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
+                        const QString &streamFormat, int epgRefreshHours, int epgShiftHours);
+    void deletePlaylist(int id);
+    static Playlist parsePlaylist(const QJsonObject &object);
+
+    QString baseUrl() const { return m_baseUrl; }
+    int serverId() const { return m_serverId; }
+    bool isReachable() const { return m_reachable; }
+
+    static QString errorMessage(const Error &error);
+
+    // The trust of a reply: value is the raw "X-Body-Signature" header (empty when
+    // absent), body the whole reply body. The first form uses the service's own key.
+    static SignatureResult verifyResponseSignature(const QByteArray &value, const QByteArray &body);
+    static SignatureResult verifyResponseSignature(const QByteArray &value, const QByteArray &body,
+                                                   const QHash<QString, QByteArray> &keyRing);
+    static QHash<QString, QByteArray> serviceKeyRing();
+
+signals:
+    void failoverReady(bool ok);
+    void startupServerReady();
+    void backendUnreachable();
+    void backendReachable();
+    void backendMaintenance();
+    void sessionInvalidated();
+    void playlistsListed(QList<ApiClient::Playlist> playlists);
+    void playlistsFailed(ApiClient::Error err);
+    void playlistCreated(ApiClient::Playlist playlist);
+    void playlistCreateFailed(ApiClient::Error err);
+    void playlistUpdated(ApiClient::Playlist playlist);
+    void playlistUpdateFailed(int id, ApiClient::Error err);
+    void playlistDeleted(int id);
+    void playlistDeleteFailed(int id, ApiClient::Error err);
+
+private:
+    // Shared by every endpoint.
+    QNetworkRequest prepareRequest(const QUrl &url) const;
+    void authorize(QNetworkRequest &request) const;
+    void tagRequest(QNetworkRequest &request, const char *method, const char *tag, int timeoutMs) const;
+    // Builds, tags and sends one request to the current server. body is sent as
+    // compact JSON with its content type unless it is null (no body at all).
+    QNetworkReply *send(const char *method, const QString &path, const char *tag, int timeoutMs, bool bearer,
+                        const QJsonObject *body = nullptr);
+    ReplyOutcome evaluateReply(QNetworkReply *reply, const QByteArray &body);
+    void handleSessionError(const Error &error);
+    static void storeForcedUserAgents(const QJsonObject &data);
+    static QString deviceId();
+    static QString deviceName();
+    static QJsonObject replyData(const QByteArray &body);
+
+    void probeNextServer();
+    void useFallbackServer();
+
+    Config m_config;
+    net::EndpointResolver *m_resolver = nullptr;
+    QString m_baseUrl;
+    QString m_accessToken;
+    int m_serverId = 0;
+    bool m_reachable = true;
+};
+
+Q_DECLARE_METATYPE(ApiClient::Error)
+Q_DECLARE_METATYPE(ApiClient::Playlist)
