@@ -8,13 +8,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-Category readCategory(const detail::ObjectReader &reader)
+void readCategory(const detail::ObjectReader &reader, Category &category)
 {
-    Category category;
     category.category_id = reader.intField("category_id"_L1);
     category.category_name = reader.stringField("category_name"_L1);
     category.parent_id = reader.intField("parent_id"_L1);
-    return category;
 }
 
 } // namespace
@@ -22,7 +20,9 @@ Category readCategory(const detail::ObjectReader &reader)
 Category mapCategory(const QJsonObject &object, ParseContext &context, const QString &path)
 {
     const detail::JsonPath objectPath(path);
-    return readCategory(detail::ObjectReader(object, context, objectPath));
+    Category record;
+    readCategory(detail::ObjectReader(object, context, objectPath), record);
+    return record;
 }
 
 QList<Category> mapCategories(const QList<QJsonObject> &objects, ParseContext &context, const QString &path)

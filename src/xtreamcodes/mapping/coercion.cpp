@@ -35,7 +35,8 @@ constexpr qint64 kMaxEpochSeconds = 99999999999LL;
 // 2^63: the first double outside the range of a 64-bit integer.
 constexpr double kInt64Bound = 9223372036854775808.0;
 
-bool isEmptyValue(const QJsonValue &value)
+template <typename Value>
+bool isEmptyValue(const Value &value)
 {
     return value.isNull() || value.isUndefined();
 }
@@ -223,12 +224,13 @@ QList<QJsonObject> coerceObjectList(const QJsonValue &value, ParseContext &conte
     if (value.isArray()) {
         const QJsonArray array = value.toArray();
         result.reserve(array.size());
-        for (qsizetype i = 0; i < array.size(); ++i) {
-            const QJsonValue element = array.at(i);
+        qsizetype index = 0;
+        for (auto it = array.constBegin(); it != array.constEnd(); ++it, ++index) {
+            const QJsonValueConstRef element = *it;
             if (element.isObject()) {
                 result.append(element.toObject());
             } else if (!isEmptyValue(element)) {
-                report(context, issuecode::kInvalidMap, path.element(int(i)), element.toVariant(), kMsgInvalidMap);
+                report(context, issuecode::kInvalidMap, path.element(int(index)), element.toVariant(), kMsgInvalidMap);
             }
         }
         return result;
@@ -254,7 +256,8 @@ QList<QJsonObject> coerceObjectList(const QJsonValue &value, ParseContext &conte
     return result;
 }
 
-std::optional<int> coerceInt(const QJsonValue &value, ParseContext &context, const JsonPath &path)
+template <typename Value>
+std::optional<int> coerceIntImpl(const Value &value, ParseContext &context, const JsonPath &path)
 {
     switch (value.type()) {
     case QJsonValue::Null:
@@ -296,7 +299,8 @@ std::optional<int> coerceInt(const QJsonValue &value, ParseContext &context, con
     }
 }
 
-std::optional<double> coerceDouble(const QJsonValue &value, ParseContext &context, const JsonPath &path)
+template <typename Value>
+std::optional<double> coerceDoubleImpl(const Value &value, ParseContext &context, const JsonPath &path)
 {
     switch (value.type()) {
     case QJsonValue::Null:
@@ -323,7 +327,8 @@ std::optional<double> coerceDouble(const QJsonValue &value, ParseContext &contex
     }
 }
 
-std::optional<bool> coerceBool(const QJsonValue &value, ParseContext &context, const JsonPath &path)
+template <typename Value>
+std::optional<bool> coerceBoolImpl(const Value &value, ParseContext &context, const JsonPath &path)
 {
     switch (value.type()) {
     case QJsonValue::Null:
@@ -357,7 +362,8 @@ std::optional<bool> coerceBool(const QJsonValue &value, ParseContext &context, c
     return std::nullopt;
 }
 
-std::optional<QString> coerceString(const QJsonValue &value, ParseContext &context, const JsonPath &path)
+template <typename Value>
+std::optional<QString> coerceStringImpl(const Value &value, ParseContext &context, const JsonPath &path)
 {
     switch (value.type()) {
     case QJsonValue::Null:
@@ -397,7 +403,8 @@ std::optional<QDateTime> coerceEpoch(double number, ParseContext &context, const
     return moment;
 }
 
-std::optional<QDateTime> coerceDateTime(const QJsonValue &value, ParseContext &context, const JsonPath &path)
+template <typename Value>
+std::optional<QDateTime> coerceDateTimeImpl(const Value &value, ParseContext &context, const JsonPath &path)
 {
     switch (value.type()) {
     case QJsonValue::Null:
@@ -427,9 +434,8 @@ std::optional<QDateTime> coerceDateTime(const QJsonValue &value, ParseContext &c
     }
 }
 
-template <typename T, typename Coerce>
-std::optional<QList<T>> coerceList(const QJsonValue &value, ParseContext &context, const JsonPath &path,
-                                   Coerce coerce)
+template <typename T, typename Value, typename Coerce>
+std::optional<QList<T>> coerceList(const Value &value, ParseContext &context, const JsonPath &path, Coerce coerce)
 {
     if (isEmptyValue(value))
         return std::nullopt;
@@ -442,24 +448,97 @@ std::optional<QList<T>> coerceList(const QJsonValue &value, ParseContext &contex
     const QJsonArray array = value.toArray();
     QList<T> result;
     result.reserve(array.size());
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        const QJsonValue element = array.at(i);
+    qsizetype index = 0;
+    for (auto it = array.constBegin(); it != array.constEnd(); ++it, ++index) {
+        const QJsonValueConstRef element = *it;
         if (isEmptyValue(element))
             continue;
-        if (std::optional<T> item = coerce(element, context, path.element(int(i))))
+        if (std::optional<T> item = coerce(element, context, path.element(int(index))))
             result.append(std::move(*item));
     }
     return result;
 }
 
+template <typename Value>
+std::optional<QStringList> coerceStringListImpl(const Value &value, ParseContext &context, const JsonPath &path)
+{
+    return coerceList<QString>(value, context, path, [](const auto &v, ParseContext &c, const JsonPath &p) { return coerceStringImpl(v, c, p); });
+}
+
+template <typename Value>
+std::optional<QList<int>> coerceIntListImpl(const Value &value, ParseContext &context, const JsonPath &path)
+{
+    return coerceList<int>(value, context, path, [](const auto &v, ParseContext &c, const JsonPath &p) { return coerceIntImpl(v, c, p); });
+}
+
+std::optional<int> coerceInt(const QJsonValue &value, ParseContext &context, const JsonPath &path)
+{
+    return coerceIntImpl(value, context, path);
+}
+
+std::optional<int> coerceInt(QJsonValueConstRef value, ParseContext &context, const JsonPath &path)
+{
+    return coerceIntImpl(value, context, path);
+}
+
+std::optional<double> coerceDouble(const QJsonValue &value, ParseContext &context, const JsonPath &path)
+{
+    return coerceDoubleImpl(value, context, path);
+}
+
+std::optional<double> coerceDouble(QJsonValueConstRef value, ParseContext &context, const JsonPath &path)
+{
+    return coerceDoubleImpl(value, context, path);
+}
+
+std::optional<bool> coerceBool(const QJsonValue &value, ParseContext &context, const JsonPath &path)
+{
+    return coerceBoolImpl(value, context, path);
+}
+
+std::optional<bool> coerceBool(QJsonValueConstRef value, ParseContext &context, const JsonPath &path)
+{
+    return coerceBoolImpl(value, context, path);
+}
+
+std::optional<QString> coerceString(const QJsonValue &value, ParseContext &context, const JsonPath &path)
+{
+    return coerceStringImpl(value, context, path);
+}
+
+std::optional<QString> coerceString(QJsonValueConstRef value, ParseContext &context, const JsonPath &path)
+{
+    return coerceStringImpl(value, context, path);
+}
+
+std::optional<QDateTime> coerceDateTime(const QJsonValue &value, ParseContext &context, const JsonPath &path)
+{
+    return coerceDateTimeImpl(value, context, path);
+}
+
+std::optional<QDateTime> coerceDateTime(QJsonValueConstRef value, ParseContext &context, const JsonPath &path)
+{
+    return coerceDateTimeImpl(value, context, path);
+}
+
 std::optional<QStringList> coerceStringList(const QJsonValue &value, ParseContext &context, const JsonPath &path)
 {
-    return coerceList<QString>(value, context, path, &coerceString);
+    return coerceStringListImpl(value, context, path);
+}
+
+std::optional<QStringList> coerceStringList(QJsonValueConstRef value, ParseContext &context, const JsonPath &path)
+{
+    return coerceStringListImpl(value, context, path);
 }
 
 std::optional<QList<int>> coerceIntList(const QJsonValue &value, ParseContext &context, const JsonPath &path)
 {
-    return coerceList<int>(value, context, path, &coerceInt);
+    return coerceIntListImpl(value, context, path);
+}
+
+std::optional<QList<int>> coerceIntList(QJsonValueConstRef value, ParseContext &context, const JsonPath &path)
+{
+    return coerceIntListImpl(value, context, path);
 }
 
 QJsonObject coerceRequiredObject(const QJsonObject &object, QLatin1String key, ParseContext &context,

@@ -8,9 +8,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-LiveStreamItem readLiveStreamItem(const detail::ObjectReader &reader)
+void readLiveStreamItem(const detail::ObjectReader &reader, LiveStreamItem &item)
 {
-    LiveStreamItem item;
     item.num = reader.intField("num"_L1);
     item.name = reader.stringField("name"_L1);
     item.stream_type = reader.stringField("stream_type"_L1);
@@ -24,7 +23,6 @@ LiveStreamItem readLiveStreamItem(const detail::ObjectReader &reader)
     item.tv_archive_duration = reader.intField("tv_archive_duration"_L1);
     item.category_id = reader.intField("category_id"_L1);
     item.category_ids = reader.intListField("category_ids"_L1);
-    return item;
 }
 
 } // namespace
@@ -32,7 +30,9 @@ LiveStreamItem readLiveStreamItem(const detail::ObjectReader &reader)
 LiveStreamItem mapLiveStreamItem(const QJsonObject &object, ParseContext &context, const QString &path)
 {
     const detail::JsonPath objectPath(path);
-    return readLiveStreamItem(detail::ObjectReader(object, context, objectPath));
+    LiveStreamItem record;
+    readLiveStreamItem(detail::ObjectReader(object, context, objectPath), record);
+    return record;
 }
 
 QList<LiveStreamItem> mapLiveStreamItems(const QList<QJsonObject> &objects, ParseContext &context,

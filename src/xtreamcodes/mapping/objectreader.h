@@ -66,14 +66,21 @@ void report(ParseContext &context, QLatin1String code, const JsonPath &path, con
 std::optional<QJsonObject> coerceObject(const QJsonValue &value, ParseContext &context, const JsonPath &path);
 QList<QJsonObject> coerceObjectList(const QJsonValue &value, ParseContext &context, const JsonPath &path);
 std::optional<int> coerceInt(const QJsonValue &value, ParseContext &context, const JsonPath &path);
+std::optional<int> coerceInt(QJsonValueConstRef value, ParseContext &context, const JsonPath &path);
 std::optional<double> coerceDouble(const QJsonValue &value, ParseContext &context, const JsonPath &path);
+std::optional<double> coerceDouble(QJsonValueConstRef value, ParseContext &context, const JsonPath &path);
 std::optional<bool> coerceBool(const QJsonValue &value, ParseContext &context, const JsonPath &path);
+std::optional<bool> coerceBool(QJsonValueConstRef value, ParseContext &context, const JsonPath &path);
 std::optional<QString> coerceString(const QJsonValue &value, ParseContext &context, const JsonPath &path);
+std::optional<QString> coerceString(QJsonValueConstRef value, ParseContext &context, const JsonPath &path);
 std::optional<QDateTime> coerceDateTime(const QJsonValue &value, ParseContext &context, const JsonPath &path);
+std::optional<QDateTime> coerceDateTime(QJsonValueConstRef value, ParseContext &context, const JsonPath &path);
 std::optional<QDateTime> coerceEpoch(double number, ParseContext &context, const JsonPath &path);
 std::optional<QStringList> coerceStringList(const QJsonValue &value, ParseContext &context,
                                             const JsonPath &path);
+std::optional<QStringList> coerceStringList(QJsonValueConstRef value, ParseContext &context, const JsonPath &path);
 std::optional<QList<int>> coerceIntList(const QJsonValue &value, ParseContext &context, const JsonPath &path);
+std::optional<QList<int>> coerceIntList(QJsonValueConstRef value, ParseContext &context, const JsonPath &path);
 QJsonObject coerceRequiredObject(const QJsonObject &object, QLatin1String key, ParseContext &context,
                                  const JsonPath &path);
 QJsonValue resolveAliasValue(const QJsonObject &object, std::initializer_list<QLatin1String> aliases,
@@ -93,31 +100,52 @@ public:
 
     std::optional<int> intField(QLatin1String key) const
     {
-        return coerceInt(m_object.value(key), m_context, m_path.member(key));
+        const auto found = m_object.constFind(key);
+        if (found == m_object.constEnd())
+            return std::nullopt;
+        return coerceInt(found.value(), m_context, m_path.member(key));
     }
     std::optional<double> doubleField(QLatin1String key) const
     {
-        return coerceDouble(m_object.value(key), m_context, m_path.member(key));
+        const auto found = m_object.constFind(key);
+        if (found == m_object.constEnd())
+            return std::nullopt;
+        return coerceDouble(found.value(), m_context, m_path.member(key));
     }
     std::optional<bool> boolField(QLatin1String key) const
     {
-        return coerceBool(m_object.value(key), m_context, m_path.member(key));
+        const auto found = m_object.constFind(key);
+        if (found == m_object.constEnd())
+            return std::nullopt;
+        return coerceBool(found.value(), m_context, m_path.member(key));
     }
     std::optional<QString> stringField(QLatin1String key) const
     {
-        return coerceString(m_object.value(key), m_context, m_path.member(key));
+        const auto found = m_object.constFind(key);
+        if (found == m_object.constEnd())
+            return std::nullopt;
+        return coerceString(found.value(), m_context, m_path.member(key));
     }
     std::optional<QDateTime> dateTimeField(QLatin1String key) const
     {
-        return coerceDateTime(m_object.value(key), m_context, m_path.member(key));
+        const auto found = m_object.constFind(key);
+        if (found == m_object.constEnd())
+            return std::nullopt;
+        return coerceDateTime(found.value(), m_context, m_path.member(key));
     }
     std::optional<QStringList> stringListField(QLatin1String key) const
     {
-        return coerceStringList(m_object.value(key), m_context, m_path.member(key));
+        const auto found = m_object.constFind(key);
+        if (found == m_object.constEnd())
+            return std::nullopt;
+        return coerceStringList(found.value(), m_context, m_path.member(key));
     }
     std::optional<QList<int>> intListField(QLatin1String key) const
     {
-        return coerceIntList(m_object.value(key), m_context, m_path.member(key));
+        const auto found = m_object.constFind(key);
+        if (found == m_object.constEnd())
+            return std::nullopt;
+        return coerceIntList(found.value(), m_context, m_path.member(key));
     }
     // A value found elsewhere (an alias choice) read as a time at path.key.
     std::optional<QDateTime> dateTimeAt(const QJsonValue &value, QLatin1String key) const
@@ -139,7 +167,9 @@ private:
     const JsonPath &m_path;
 };
 
-// Maps each object of a list at path[i] with read(ObjectReader), in order.
+// Maps each object of a list at path[i] with read(ObjectReader, Record &),
+// in order. Records are filled in place: they are large, and moving each one
+// into the list shows in the mapping time of big catalogues.
 template <typename Record, typename Read>
 QList<Record> mapObjects(const QList<QJsonObject> &objects, ParseContext &context, const JsonPath &path, Read read)
 {
@@ -147,7 +177,7 @@ QList<Record> mapObjects(const QList<QJsonObject> &objects, ParseContext &contex
     result.reserve(objects.size());
     for (qsizetype i = 0; i < objects.size(); ++i) {
         const JsonPath elementPath = path.element(int(i));
-        result.append(read(ObjectReader(objects.at(i), context, elementPath)));
+        read(ObjectReader(objects.at(i), context, elementPath), result.emplaceBack());
     }
     return result;
 }

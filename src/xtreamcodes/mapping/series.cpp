@@ -12,10 +12,9 @@ namespace {
 using detail::JsonPath;
 using detail::ObjectReader;
 
-SeriesItem readSeriesItem(const ObjectReader &reader)
+void readSeriesItem(const ObjectReader &reader, SeriesItem &item)
 {
     const QJsonValue released = detail::releaseDateValue(reader);
-    SeriesItem item;
     item.num = reader.intField("num"_L1);
     item.name = reader.stringField("name"_L1);
     item.title = reader.stringField("title"_L1);
@@ -36,7 +35,6 @@ SeriesItem readSeriesItem(const ObjectReader &reader)
     item.episode_run_time = reader.intField("episode_run_time"_L1);
     item.category_id = reader.intField("category_id"_L1);
     item.category_ids = reader.intListField("category_ids"_L1);
-    return item;
 }
 
 SeriesDetails readSeriesDetails(const ObjectReader &reader)
@@ -63,9 +61,8 @@ SeriesDetails readSeriesDetails(const ObjectReader &reader)
     return details;
 }
 
-Season readSeason(const ObjectReader &reader)
+void readSeason(const ObjectReader &reader, Season &season)
 {
-    Season season;
     season.air_date = reader.dateTimeField("air_date"_L1);
     season.episode_count = reader.intField("episode_count"_L1);
     season.id = reader.intField("id"_L1);
@@ -75,7 +72,6 @@ Season readSeason(const ObjectReader &reader)
     season.vote_average = reader.doubleField("vote_average"_L1);
     season.cover = reader.stringField("cover"_L1);
     season.cover_big = reader.stringField("cover_big"_L1);
-    return season;
 }
 
 // An episode at `path`: its "info" shape first, then its own members and the
@@ -130,7 +126,9 @@ QStringList releaseDateAliases()
 SeriesItem mapSeriesItem(const QJsonObject &object, ParseContext &context, const QString &path)
 {
     const JsonPath objectPath(path);
-    return readSeriesItem(ObjectReader(object, context, objectPath));
+    SeriesItem record;
+    readSeriesItem(ObjectReader(object, context, objectPath), record);
+    return record;
 }
 
 QList<SeriesItem> mapSeriesItems(const QList<QJsonObject> &objects, ParseContext &context, const QString &path)
@@ -141,7 +139,9 @@ QList<SeriesItem> mapSeriesItems(const QList<QJsonObject> &objects, ParseContext
 Season mapSeason(const QJsonObject &object, ParseContext &context, const QString &path)
 {
     const JsonPath objectPath(path);
-    return readSeason(ObjectReader(object, context, objectPath));
+    Season record;
+    readSeason(ObjectReader(object, context, objectPath), record);
+    return record;
 }
 
 SeriesDetails mapSeriesDetails(const QJsonObject &object, ParseContext &context, const QString &path)

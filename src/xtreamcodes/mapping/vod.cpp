@@ -12,9 +12,8 @@ namespace {
 using detail::JsonPath;
 using detail::ObjectReader;
 
-VodItem readVodItem(const ObjectReader &reader)
+void readVodItem(const ObjectReader &reader, VodItem &item)
 {
-    VodItem item;
     item.stream_id = reader.intField("stream_id"_L1);
     item.num = reader.intField("num"_L1);
     item.name = reader.stringField("name"_L1);
@@ -30,7 +29,6 @@ VodItem readVodItem(const ObjectReader &reader)
     item.container_extension = reader.stringField("container_extension"_L1);
     item.custom_sid = reader.stringField("custom_sid"_L1);
     item.direct_source = reader.stringField("direct_source"_L1);
-    return item;
 }
 
 VodDetails readVodDetails(const ObjectReader &reader)
@@ -86,7 +84,9 @@ VodMovieData readVodMovieData(const ObjectReader &reader)
 VodItem mapVodItem(const QJsonObject &object, ParseContext &context, const QString &path)
 {
     const JsonPath objectPath(path);
-    return readVodItem(ObjectReader(object, context, objectPath));
+    VodItem record;
+    readVodItem(ObjectReader(object, context, objectPath), record);
+    return record;
 }
 
 QList<VodItem> mapVodItems(const QList<QJsonObject> &objects, ParseContext &context, const QString &path)

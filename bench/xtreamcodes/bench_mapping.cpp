@@ -1,0 +1,207 @@
+// Throughput of reply mapping on large generated catalogues: decoding alone
+// (QJsonDocument::fromJson) against decoding plus shaping and mapping, with
+// the peak resident memory of each phase.
+//
+// Usage: bench_mapping [items] [runs]
+
+#include <algorithm>
+#include <cstdio>
+
+#include <malloc.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include "xtreamcodes/mapping/coercion.h"
+#include "xtreamcodes/mapping/livestreamitem.h"
+#include "xtreamcodes/mapping/vod.h"
+
+namespace {
+
+// One member: a number, the number as text, or raw JSON.
+QByteArray number(const char *key, qint64 value)
+{
+    return QByteArray(",\"") + key + "\":" + QByteArray::number(value);
+}
+
+QByteArray numberText(const char *key, qint64 value)
+{
+    return QByteArray(",\"") + key + "\":\"" + QByteArray::number(value) + '"';
+}
+
+QByteArray raw(const char *key, const QByteArray &json)
+{
+    return QByteArray(",\"") + key + "\":" + json;
+}
+
+// Panels vary per field: numbers as text, empty texts, nulls, fractions,
+// date texts, lists given as scalars. About one element in fifty carries a
+// value that is reported as an issue.
+QByteArray vodBody(int count)
+{
+    QRandomGenerator random(42);
+    QByteArray body;
+    body.reserve(qsizetype(count) * 520);
+    body += '[';
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            body += ',';
+        const int id = 100000 + i;
+        const quint32 r = random.bounded(100u);
+        body += "{\"num\":" + QByteArray::number(i + 1);
+        body += ",\"name\":\"Movie title number " + QByteArray::number(i) + " (2019)\"";
+        body += ",\"title\":\"Movie title number " + QByteArray::number(i) + "\"";
+        body += r < 50 ? ",\"year\":\"2019\"" : ",\"year\":2019";
+        body += ",\"stream_type\":\"movie\"";
+        body += r < 60 ? numberText("stream_id", id) : number("stream_id", id);
+        body += ",\"stream_icon\":\"http://img.example.net/posters/" + QByteArray::number(id) + ".jpg\"";
+        body += r < 30 ? ",\"rating\":\"7.4\"" : (r < 40 ? ",\"rating\":\"\"" : ",\"rating\":6.8");
+        body += ",\"rating_5based\":3.4";
+        body += r < 70 ? numberText("added", 1600000000 + i) : raw("added", "\"2021-03-04 05:06:07\"");
+        body += ",\"is_adult\":0";
+        body += r < 50 ? numberText("category_id", i % 300) : number("category_id", i % 300);
+        body += r < 80 ? raw("category_ids", "[" + QByteArray::number(i % 300) + "]") : number("category_ids", i % 300);
+        body += r < 90 ? ",\"container_extension\":\"mkv\"" : ",\"container_extension\":\"mp4\"";
+        body += r < 98 ? ",\"custom_sid\":\"\"" : ",\"custom_sid\":{\"bad\":1}";
+        body += r < 95 ? ",\"direct_source\":\"\"" : ",\"direct_source\":null";
+        body += '}';
+    }
+    body += ']';
+    return body;
+}
+
+QByteArray liveBody(int count)
+{
+    QRandomGenerator random(7);
+    QByteArray body;
+    body.reserve(qsizetype(count) * 420);
+    body += '[';
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            body += ',';
+        const int id = 500000 + i;
+        const quint32 r = random.bounded(100u);
+        body += '{';
+        body += (r < 40 ? numberText("num", i + 1) : number("num", i + 1)).mid(1);
+        body += ",\"name\":\"Channel " + QByteArray::number(i) + " HD\"";
+        body += ",\"stream_type\":\"live\"";
+        body += r < 50 ? numberText("stream_id", id) : number("stream_id", id);
+        body += ",\"stream_icon\":\"http://img.example.net/logos/" + QByteArray::number(id) + ".png\"";
+        body += r < 80 ? raw("epg_channel_id", "\"channel" + QByteArray::number(i) + ".example\"") : raw("epg_channel_id", "null");
+        body += ",\"added\":\"" + QByteArray::number(1500000000 + i) + "\"";
+        body += ",\"is_adult\":\"0\"";
+        body += r < 60 ? numberText("category_id", i % 200) : number("category_id", i % 200);
+        body += r < 70 ? raw("category_ids", "[" + QByteArray::number(i % 200) + "]")
+                        : raw("category_ids", "[\"" + QByteArray::number(i % 200) + "\",null]");
+        body += r < 98 ? ",\"custom_sid\":\"\"" : ",\"custom_sid\":\":0:1:2\"";
+        body += r < 20 ? ",\"tv_archive\":1,\"tv_archive_duration\":\"7\"" : ",\"tv_archive\":0,\"tv_archive_duration\":0";
+        body += ",\"direct_source\":\"\",\"thumbnail\":\"\"}";
+    }
+    body += ']';
+    return body;
+}
+
+// Peak resident set since the last reset, in KiB (Linux).
+qint64 peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// Hands freed heap back to the system first, so that one phase's leftovers
+// do not hide the next phase's peak.
+void resetPeak()
+{
+    malloc_trim(0);
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+struct Phase {
+    double bestMs = 1e300;
+    qint64 peakKiB = 0;
+    qsizetype issues = 0;
+};
+
+// Best times of `runs` rounds in a warm heap, the two phases taking turns so
+// that load from elsewhere hits both alike; then one run of each from a
+// trimmed heap for the peak memory.
+template <typename Decode, typename Full>
+void compare(int runs, Decode decode, Full full, Phase &decoded, Phase &mapped)
+{
+    decode();
+    full();
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        decoded.issues = decode();
+        decoded.bestMs = std::min(decoded.bestMs, timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        mapped.issues = full();
+        mapped.bestMs = std::min(mapped.bestMs, timer.nsecsElapsed() / 1e6);
+    }
+    resetPeak();
+    const qint64 base = peakKiB();
+    decode();
+    decoded.peakKiB = peakKiB() - base;
+    resetPeak();
+    full();
+    mapped.peakKiB = peakKiB() - base;
+}
+
+template <typename Mapper>
+void bench(const char *label, const QByteArray &body, int runs, Mapper mapper)
+{
+    const double mb = body.size() / 1e6;
+    qsizetype records = 0;
+    Phase decode;
+    Phase full;
+    compare(
+        runs,
+        [&] {
+            const QJsonDocument document = QJsonDocument::fromJson(body);
+            return qsizetype(document.array().size());
+        },
+        [&] {
+            xtreamcodes::ParseContext context;
+            const QString root = QStringLiteral("$");
+            const QJsonValue value = xtreamcodes::decodeJsonBody(body, context, root);
+            const auto items = mapper(xtreamcodes::expectObjectList(value, context, root), context, root);
+            records = items.size();
+            return context.issues.size();
+        },
+        decode, full);
+    std::printf("%s: %lld records, body %.1f MB, %lld issues\n", label, qlonglong(records), mb,
+                qlonglong(full.issues));
+    std::printf("  fromJson only     %8.1f ms  %7.1f MB/s  peak +%lld MiB\n", decode.bestMs, mb / (decode.bestMs / 1000),
+                qlonglong(decode.peakKiB / 1024));
+    std::printf("  decode+shape+map  %8.1f ms  %7.1f MB/s  peak +%lld MiB\n", full.bestMs, mb / (full.bestMs / 1000),
+                qlonglong(full.peakKiB / 1024));
+    std::printf("  ratio to fromJson %.2fx (mapping alone about %.1f ms)\n", full.bestMs / decode.bestMs,
+                full.bestMs - decode.bestMs);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int count = args.size() > 1 ? args.at(1).toInt() : 100000;
+    const int runs = args.size() > 2 ? args.at(2).toInt() : 3;
+    bench("get_vod_streams", vodBody(count), runs, &xtreamcodes::mapVodItems);
+    bench("get_live_streams", liveBody(count), runs, &xtreamcodes::mapLiveStreamItems);
+    return 0;
+}
