@@ -121,6 +121,8 @@ private slots:
             future.result();
             QFAIL("strict parse did not fail");
         } catch (const std::exception &error) {
+            // Qt hands the failure on wrapped; its own text says nothing useful.
+            QVERIFY(dynamic_cast<const QUnhandledException *>(&error));
             QCOMPARE(failureMessage(error), QStringLiteral("Could not parse value as int."));
             try {
                 std::rethrow_exception(unwrapFailure(std::current_exception()));

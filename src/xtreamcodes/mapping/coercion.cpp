@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QVarLengthArray>
 
 #include "logger/logger.h"
 #include "xtreamcodes/mapping/objectreader.h"
@@ -166,17 +167,16 @@ QJsonValue resolveAliasImpl(const QJsonObject &object, const Key *aliases, qsize
         const Key *key = nullptr;
         QJsonValue value;
     };
-    Present present[8];
-    qsizetype found = 0;
-    for (qsizetype i = 0; i < count && found < qsizetype(std::size(present)); ++i) {
+    QVarLengthArray<Present, 4> present;
+    for (qsizetype i = 0; i < count; ++i) {
         QJsonValue value = object.value(aliases[i]);
         if (!isEmptyValue(value))
-            present[found++] = Present{&aliases[i], std::move(value)};
+            present.append(Present{&aliases[i], std::move(value)});
     }
-    if (found == 0)
+    if (present.isEmpty())
         return QJsonValue(QJsonValue::Null);
     const Present &chosen = present[0];
-    for (qsizetype i = 1; i < found; ++i) {
+    for (qsizetype i = 1; i < present.size(); ++i) {
         if (aliasValuesAgree(chosen.value, present[i].value))
             continue;
         const QString message = QLatin1String("Conflicting alias values detected. \"") % QString(*chosen.key)

@@ -96,7 +96,6 @@ public:
 
     const JsonPath &path() const { return m_path; }
     ParseContext &context() const { return m_context; }
-    QJsonValue value(QLatin1String key) const { return m_object.value(key); }
 
     std::optional<int> intField(QLatin1String key) const
     {
