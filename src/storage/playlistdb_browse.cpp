@@ -598,7 +598,7 @@ bool PlaylistDb::clearContent(bool includeGuide)
         m_db.rollback();
         return false;
     }
-    return m_db.commit();
+    return sql::commitOrRollback(m_db, "clearContent"_L1);
 }
 
 } // namespace storage

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "storage/schema.h"
+#include "storage/sqlsupport.h"
 
 namespace storage {
 namespace {
@@ -109,7 +110,7 @@ bool PlaylistDb::backfillFoldedNames()
             }
         }
     }
-    return m_db.commit();
+    return sql::commitOrRollback(m_db, QLatin1StringView("backfillFoldedNames"));
 }
 
 } // namespace storage

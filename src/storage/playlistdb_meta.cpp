@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include "logger/logger.h"
+#include "storage/rowbinding.h"
 #include "storage/sqlsupport.h"
 
 namespace storage {
@@ -45,17 +46,6 @@ bool isContentTable(const QString &table)
             return true;
     }
     return false;
-}
-
-// Category links of one Xtream Codes item: its id list when it has one, else its
-// single category.
-QList<int> linkIds(const std::optional<QList<int>> &ids, const std::optional<int> &categoryId)
-{
-    if (ids && !ids->isEmpty())
-        return *ids;
-    if (categoryId && *categoryId > 0)
-        return {*categoryId};
-    return {};
 }
 
 void replaceLinks(QSqlQuery &deleteLinks, QSqlQuery &insertLink, int xtreamId,
@@ -135,12 +125,7 @@ bool writeRows(QSqlDatabase &db, const QList<Row> &rows, const char *table,
         if (linkType)
             replaceLinks(deleteLinks, insertLink, itemId(row), links);
     }
-    return db.commit();
-}
-
-QString foldedOf(const std::optional<QString> &name)
-{
-    return PlaylistDb::foldName(name.value_or(QString()));
+    return sql::commitOrRollback(db, QLatin1StringView(table));
 }
 
 } // namespace
@@ -540,22 +525,8 @@ bool PlaylistDb::upsertLiveStreams(const QList<LiveStreamRow> &rows)
     return writeRows(
         m_db, rows, "live_streams", statement, "live",
         [](QSqlQuery &q, const LiveStreamRow &r) {
-            int i = 0;
-            q.bindValue(i++, r.stream_id);
-            q.bindValue(i++, sql::bindable(r.num));
-            q.bindValue(i++, sql::bindable(r.name));
-            q.bindValue(i++, sql::bindable(r.stream_type));
-            q.bindValue(i++, sql::bindable(r.stream_icon));
-            q.bindValue(i++, sql::bindable(r.epg_channel_id));
-            q.bindValue(i++, sql::bindable(r.added));
-            q.bindValue(i++, sql::bindable(r.category_id));
-            q.bindValue(i++, sql::bindable(r.category_ids_json));
-            q.bindValue(i++, sql::bindable(r.custom_sid));
-            q.bindValue(i++, sql::bindable(r.tv_archive));
-            q.bindValue(i++, sql::bindable(r.direct_source));
-            q.bindValue(i++, sql::bindable(r.tv_archive_duration));
-            q.bindValue(i++, foldedOf(r.name));
-            return linkIds(r.category_ids, r.category_id);
+            rowbinding::bindLiveStreamRow(q, r);
+            return rowbinding::linkedCategoryIds(r.category_ids, r.category_id);
         },
         [](const LiveStreamRow &r) { return r.stream_id; });
 }
@@ -576,24 +547,8 @@ bool PlaylistDb::upsertVodStreams(const QList<VodStreamRow> &rows)
     return writeRows(
         m_db, rows, "vod_streams", statement, "movie",
         [](QSqlQuery &q, const VodStreamRow &r) {
-            int i = 0;
-            q.bindValue(i++, r.stream_id);
-            q.bindValue(i++, sql::bindable(r.num));
-            q.bindValue(i++, sql::bindable(r.name));
-            q.bindValue(i++, sql::bindable(r.title));
-            q.bindValue(i++, sql::bindable(r.year));
-            q.bindValue(i++, sql::bindable(r.stream_type));
-            q.bindValue(i++, sql::bindable(r.stream_icon));
-            q.bindValue(i++, sql::bindable(r.rating));
-            q.bindValue(i++, sql::bindable(r.rating_5based));
-            q.bindValue(i++, sql::bindable(r.added));
-            q.bindValue(i++, sql::bindable(r.category_id));
-            q.bindValue(i++, sql::bindable(r.category_ids_json));
-            q.bindValue(i++, sql::bindable(r.container_extension));
-            q.bindValue(i++, sql::bindable(r.custom_sid));
-            q.bindValue(i++, sql::bindable(r.direct_source));
-            q.bindValue(i++, foldedOf(r.name));
-            return linkIds(r.category_ids, r.category_id);
+            rowbinding::bindVodStreamRow(q, r);
+            return rowbinding::linkedCategoryIds(r.category_ids, r.category_id);
         },
         [](const VodStreamRow &r) { return r.stream_id; });
 }
@@ -614,28 +569,8 @@ bool PlaylistDb::upsertSeries(const QList<SeriesRow> &rows)
     return writeRows(
         m_db, rows, "series", statement, "series",
         [](QSqlQuery &q, const SeriesRow &r) {
-            int i = 0;
-            q.bindValue(i++, r.series_id);
-            q.bindValue(i++, sql::bindable(r.num));
-            q.bindValue(i++, sql::bindable(r.name));
-            q.bindValue(i++, sql::bindable(r.title));
-            q.bindValue(i++, sql::bindable(r.year));
-            q.bindValue(i++, sql::bindable(r.stream_type));
-            q.bindValue(i++, sql::bindable(r.cover));
-            q.bindValue(i++, sql::bindable(r.plot));
-            q.bindValue(i++, sql::bindable(r.cast));
-            q.bindValue(i++, sql::bindable(r.director));
-            q.bindValue(i++, sql::bindable(r.genre));
-            q.bindValue(i++, sql::bindable(r.release_date));
-            q.bindValue(i++, sql::bindable(r.last_modified));
-            q.bindValue(i++, sql::bindable(r.rating));
-            q.bindValue(i++, sql::bindable(r.rating_5based));
-            q.bindValue(i++, sql::bindable(r.backdrop_paths_json));
-            q.bindValue(i++, sql::bindable(r.youtube_trailer));
-            q.bindValue(i++, sql::bindable(r.episode_run_time));
-            q.bindValue(i++, sql::bindable(r.category_id));
-            q.bindValue(i++, foldedOf(r.name));
-            return linkIds(r.category_ids, r.category_id);
+            rowbinding::bindSeriesRow(q, r);
+            return rowbinding::linkedCategoryIds(r.category_ids, r.category_id);
         },
         [](const SeriesRow &r) { return r.series_id; });
 }
@@ -656,22 +591,7 @@ bool PlaylistDb::insertM3uChannels(const QList<M3uChannelRow> &rows)
     return writeRows(
         m_db, rows, "m3u_channels", statement, nullptr,
         [](QSqlQuery &q, const M3uChannelRow &r) {
-            int i = 0;
-            q.bindValue(i++, sql::nonZeroOrNull(r.category_id));
-            q.bindValue(i++, r.sort_index);
-            q.bindValue(i++, r.duration);
-            for (const QString *text : {&r.name, &r.url, &r.kind})
-                q.bindValue(i++, sql::textOrNull(*text));
-            q.bindValue(i++, sql::nonZeroOrNull(r.season_number));
-            q.bindValue(i++, sql::nonZeroOrNull(r.episode_number));
-            for (const QString *text :
-                 {&r.tvg_id, &r.tvg_name, &r.tvg_logo, &r.tvg_chno, &r.tvg_shift,
-                  &r.tvg_language, &r.tvg_country, &r.tvg_url, &r.group_title, &r.ext_grp,
-                  &r.extras_json, &r.http_user_agent, &r.http_referrer, &r.http_cookie,
-                  &r.http_headers_json, &r.kodi_props_json}) {
-                q.bindValue(i++, sql::textOrNull(*text));
-            }
-            q.bindValue(i++, PlaylistDb::foldName(r.name));
+            rowbinding::bindM3uChannelRow(q, r);
             return QList<int>();
         },
         [](const M3uChannelRow &r) { return r.id; });

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QLatin1StringView>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -31,6 +32,13 @@ inline bool isCategoryType(const QString &type)
 inline void warnFailed(QLatin1StringView operation, const QSqlQuery &query)
 {
     qCWarning(logger::lcDatabase).noquote()
+        << QStringLiteral("%1 failed error=\"%2\"").arg(operation, query.lastError().text());
+}
+
+// The same at critical level, for failures that abort a write.
+inline void criticalFailed(QLatin1StringView operation, const QSqlQuery &query)
+{
+    qCCritical(logger::lcDatabase).noquote()
         << QStringLiteral("%1 failed error=\"%2\"").arg(operation, query.lastError().text());
 }
 
@@ -62,6 +70,21 @@ inline QVariant textOrNull(const QString &text)
 inline QVariant nonZeroOrNull(int value)
 {
     return value == 0 ? nullOf<int>() : QVariant(value);
+}
+
+// Commits the open transaction. A COMMIT that fails (a deferred constraint, a
+// full disk) leaves SQLite's transaction open and its write lock held, so it is
+// rolled back here: a long-lived connection must never keep a half-open
+// transaction. Logs "commit failed op=<op> error=..." at critical level.
+inline bool commitOrRollback(QSqlDatabase &db, QLatin1StringView operation)
+{
+    if (db.commit())
+        return true;
+    qCCritical(logger::lcDatabase).noquote()
+        << QStringLiteral("commit failed op=%1 error=\"%2\"")
+               .arg(operation, db.lastError().text());
+    db.rollback();
+    return false;
 }
 
 } // namespace storage::sql

@@ -1,0 +1,325 @@
+// The writer's frame: thread, connection, posting and answering of jobs, release,
+// and the two maintenance jobs and the category job.
+#include "storage/syncworker.h"
+
+#include <memory>
+#include <utility>
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QPromise>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+#include "logger/logger.h"
+#include "storage/connection.h"
+#include "storage/rowbinding.h"
+#include "storage/sqlsupport.h"
+
+namespace storage {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int kDefaultBusyTimeoutMs = 5000;
+
+void logBeginFailed(QLatin1StringView operation, const QSqlDatabase &db)
+{
+    qCCritical(logger::lcDatabase).noquote()
+        << QStringLiteral("begin transaction failed op=%1 error=\"%2\"")
+               .arg(operation, db.lastError().text());
+}
+
+} // namespace
+
+SyncWorker::SyncWorker()
+    : SyncWorker(Timing{})
+{
+}
+
+SyncWorker::SyncWorker(const Timing &timing)
+    : QObject(nullptr)
+    , m_thread(new QThread)
+    , m_timing(timing)
+{
+    // The change lists travel with the session's finished signals.
+    static const bool registered = [] {
+        qRegisterMetaType<SyncContentDiff>();
+        return true;
+    }();
+    Q_UNUSED(registered);
+
+    m_thread->setObjectName(u"SyncWorker"_s);
+    moveToThread(m_thread);
+    m_thread->start(QThread::InheritPriority);
+}
+
+SyncWorker::~SyncWorker()
+{
+    if (m_thread->isRunning()) {
+        // Queued behind every posted job: they finish first, then the log is
+        // checkpointed and the connection closed on the thread that owns it.
+        QMetaObject::invokeMethod(
+            this, [this] { closeConnection(); }, Qt::BlockingQueuedConnection);
+        m_thread->quit();
+        m_thread->wait(QDeadlineTimer(QDeadlineTimer::Forever));
+    }
+    delete m_thread;
+}
+
+void SyncWorker::attach(const QString &path)
+{
+    qCDebug(logger::lcDatabase).noquote() << QStringLiteral("worker attached path=\"%1\"").arg(path);
+    // Applied in the worker's queue order, so it never changes under a running
+    // job and holds for every job posted after it.
+    QMetaObject::invokeMethod(
+        this, [this, path] { m_path = path; }, Qt::QueuedConnection);
+}
+
+template <typename Result, typename Job>
+QFuture<Result> SyncWorker::post(Job job)
+{
+    auto promise = std::make_shared<QPromise<Result>>();
+    promise->start();
+    QFuture<Result> future = promise->future();
+    QMetaObject::invokeMethod(
+        this,
+        [promise, job = std::move(job)]() mutable {
+            promise->addResult(job());
+            promise->finish();
+        },
+        Qt::QueuedConnection);
+    return future;
+}
+
+QFuture<bool> SyncWorker::replaceCategoriesForType(QString type, QList<CategoryRow> rows)
+{
+    return post<bool>([this, type = std::move(type), rows = std::move(rows)] {
+        return runReplaceCategories(type, rows);
+    });
+}
+
+QFuture<SyncWriteResult> SyncWorker::insertLiveStreams(QList<LiveStreamRow> rows)
+{
+    return post<SyncWriteResult>(
+        [this, rows = std::move(rows)] { return runInsertLiveStreams(rows); });
+}
+
+QFuture<SyncWriteResult> SyncWorker::insertVodStreams(QList<VodStreamRow> rows)
+{
+    return post<SyncWriteResult>(
+        [this, rows = std::move(rows)] { return runInsertVodStreams(rows); });
+}
+
+QFuture<SyncWriteResult> SyncWorker::insertSeries(QList<SeriesRow> rows)
+{
+    return post<SyncWriteResult>([this, rows = std::move(rows)] { return runInsertSeries(rows); });
+}
+
+QFuture<M3uImportResult> SyncWorker::importM3uPlaylist(QList<playlist::Entry> entries)
+{
+    return post<M3uImportResult>(
+        [this, entries = std::move(entries)] { return runImportM3u(entries); });
+}
+
+QFuture<bool> SyncWorker::insertM3uChannels(QList<M3uChannelRow> rows)
+{
+    return post<bool>([this, rows = std::move(rows)] { return runInsertM3uChannels(rows); });
+}
+
+QFuture<bool> SyncWorker::markFullSync()
+{
+    return post<bool>([this] { return runMarkFullSync(); });
+}
+
+QFuture<bool> SyncWorker::clearAllContent()
+{
+    return post<bool>([this] { return runClearAllContent(); });
+}
+
+QFuture<bool> SyncWorker::release()
+{
+    return post<bool>([this] { return runRelease(); });
+}
+
+QVariant SyncWorker::nullableText(const QString &text)
+{
+    return sql::textOrNull(text);
+}
+
+QList<int> SyncWorker::linkedCategoryIds(const std::optional<QList<int>> &ids,
+                                         std::optional<int> id)
+{
+    return rowbinding::linkedCategoryIds(ids, id);
+}
+
+// ---- connection ------------------------------------------------------------------
+
+bool SyncWorker::ensureOpen()
+{
+    if (m_path.isEmpty())
+        return false;
+    if (!m_connectionName.isEmpty()) {
+        if (QSqlDatabase::contains(m_connectionName)) {
+            const QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
+            if (db.isOpen() && db.databaseName() == m_path)
+                return true;
+            closeConnection();
+        }
+    }
+    m_connectionName =
+        connectionName(kSyncWorkerConnectionBase, QFileInfo(m_path).fileName(), this);
+    QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
+    db.setDatabaseName(m_path);
+    if (!db.open()) {
+        qCCritical(logger::lcDatabase).noquote()
+            << QStringLiteral("open failed path=\"%1\" error=\"%2\"")
+                   .arg(m_path, db.lastError().text());
+        return false;
+    }
+    QSqlQuery query(db);
+    QStringList pragmas = connectionPragmas();
+    if (m_timing.busyTimeoutMs != kDefaultBusyTimeoutMs)
+        pragmas << QStringLiteral("PRAGMA busy_timeout = %1").arg(m_timing.busyTimeoutMs);
+    for (const QString &pragma : std::as_const(pragmas)) {
+        // Unlike the GUI connection, a failed pragma does not stop the writer.
+        if (!query.exec(pragma)) {
+            qCWarning(logger::lcDatabase).noquote()
+                << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"")
+                       .arg(pragma, query.lastError().text());
+        }
+    }
+    return true;
+}
+
+void SyncWorker::closeConnection()
+{
+    if (m_connectionName.isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
+        if (db.isOpen()) {
+            {
+                QSqlQuery query(db);
+                query.exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
+                query.exec(u"PRAGMA optimize"_s);
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_connectionName.clear();
+}
+
+QSqlDatabase SyncWorker::connection() const
+{
+    return QSqlDatabase::database(m_connectionName, true);
+}
+
+bool SyncWorker::runRelease()
+{
+    qCDebug(logger::lcDatabase).noquote() << u"releasing database connection"_s;
+    closeConnection();
+    return true;
+}
+
+// ---- categories and maintenance --------------------------------------------------
+
+bool SyncWorker::runReplaceCategories(const QString &type, const QList<CategoryRow> &rows)
+{
+    qCInfo(logger::lcPlaylists).noquote()
+        << QStringLiteral("storing categories count=%1 type=%2").arg(rows.size()).arg(type);
+    if (!ensureOpen())
+        return false;
+    QSqlDatabase db = connection();
+    if (!db.transaction()) {
+        logBeginFailed("replaceCategoriesForType"_L1, db);
+        return false;
+    }
+    {
+        QSqlQuery wipe(db);
+        wipe.prepare(u"DELETE FROM categories WHERE type = ?"_s);
+        wipe.addBindValue(type);
+        if (!wipe.exec()) {
+            sql::criticalFailed("delete categories"_L1, wipe);
+            db.rollback();
+            return false;
+        }
+        QSqlQuery insert(db);
+        insert.prepare(u"\n            INSERT OR IGNORE INTO categories (xtream_id, type, name, sort_index)\n"
+                       "            VALUES (?, ?, ?, ?)\n        "_s);
+        for (const CategoryRow &row : rows) {
+            if (row.name.isEmpty())
+                continue;
+            insert.bindValue(0, row.xtreamId < 1 ? sql::nullOf<int>() : QVariant(row.xtreamId));
+            insert.bindValue(1, type);
+            insert.bindValue(2, row.name);
+            insert.bindValue(3, row.sortIndex);
+            if (!insert.exec()) {
+                sql::criticalFailed("insert category"_L1, insert);
+                db.rollback();
+                return false;
+            }
+        }
+    }
+    return sql::commitOrRollback(db, "replaceCategoriesForType"_L1);
+}
+
+bool SyncWorker::runMarkFullSync()
+{
+    qCDebug(logger::lcDatabase).noquote() << u"marking full sync timestamp"_s;
+    if (!ensureOpen()) {
+        qCWarning(logger::lcDatabase).noquote()
+            << u"mark full sync skipped reason=database unavailable"_s;
+        return false;
+    }
+    QSqlQuery query(connection());
+    query.prepare(u"INSERT INTO meta (key, value) VALUES ('last_full_sync_at', ?) "
+                  "ON CONFLICT(key) DO UPDATE SET value = excluded.value"_s);
+    query.addBindValue(QString::number(QDateTime::currentMSecsSinceEpoch()));
+    if (!query.exec()) {
+        sql::warnFailed("mark full sync"_L1, query);
+        return false;
+    }
+    return true;
+}
+
+bool SyncWorker::runClearAllContent()
+{
+    qCDebug(logger::lcDatabase).noquote() << u"clearing all content tables"_s;
+    if (!ensureOpen())
+        return false;
+    QSqlDatabase db = connection();
+    if (!db.transaction()) {
+        logBeginFailed("clearAllContent"_L1, db);
+        return false;
+    }
+    {
+        QSqlQuery query(db);
+        for (const char *table : {"content_categories", "live_streams", "vod_streams", "series",
+                                  "m3u_channels", "categories"}) {
+            const QString name = QString::fromLatin1(table);
+            if (!query.exec(QStringLiteral("DELETE FROM %1").arg(name))) {
+                qCCritical(logger::lcDatabase).noquote()
+                    << QStringLiteral("clear table failed table=\"%1\" error=\"%2\"")
+                           .arg(name, query.lastError().text());
+                query.finish();
+                db.rollback();
+                return false;
+            }
+            qCDebug(logger::lcDatabase).noquote()
+                << QStringLiteral("cleared table table=\"%1\"").arg(name);
+        }
+        if (!query.exec(u"INSERT INTO meta (key, value) VALUES ('last_full_sync_at', '') "
+                        "ON CONFLICT(key) DO UPDATE SET value = ''"_s)) {
+            sql::warnFailed("reset last_full_sync_at"_L1, query);
+        }
+    }
+    return sql::commitOrRollback(db, "clearAllContent"_L1);
+}
+
+} // namespace storage

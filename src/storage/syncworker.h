@@ -1,0 +1,116 @@
+#pragma once
+
+#include <optional>
+
+#include <QFuture>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include "playlist/entry.h"
+#include "storage/categoryrow.h"
+#include "storage/syncchanges.h"
+#include "storage/writerows.h"
+
+class QSqlDatabase;
+class QThread;
+
+namespace storage {
+
+// Result of replacing one content table: the items the new list brought and the
+// stored items it no longer has. The lists are computed before the write, so
+// they may be filled even when `success` is false.
+struct SyncWriteResult
+{
+    bool success = false;
+    QList<SyncChangeEntry> added;
+    QList<SyncChangeEntry> removed;
+};
+
+// Result of an M3U import: channels by URL, categories by group name.
+struct M3uImportResult
+{
+    bool success = false;
+    QList<SyncChangeEntry> channelsAdded;
+    QList<SyncChangeEntry> channelsRemoved;
+    QList<SyncChangeEntry> categoriesAdded;
+    QList<SyncChangeEntry> categoriesRemoved;
+};
+
+// The writer of a playlist's catalogue. Jobs run on a thread of its own over a
+// connection of its own, one at a time in posting order, each in one
+// transaction, so the GUI thread keeps reading the last committed catalogue.
+// Every posting operation returns at once; the job's result completes the future.
+class SyncWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Pauses of the M3U import and the connection's busy time-out. The defaults
+    // are the production values; tests shorten them.
+    struct Timing
+    {
+        int clearPauseMs = 800;          // after the "Clearing old cache" title
+        int categoryPauseBudgetMs = 800; // spread over the categories of an import
+        int busyTimeoutMs = 5000;        // wait for another writer's lock
+    };
+
+    SyncWorker();
+    explicit SyncWorker(const Timing &timing);
+    ~SyncWorker() override;
+
+    // The catalogue file for the jobs posted after this call; empty forgets it.
+    void attach(const QString &path);
+
+    QFuture<bool> replaceCategoriesForType(QString type, QList<CategoryRow> rows);
+    QFuture<SyncWriteResult> insertLiveStreams(QList<LiveStreamRow> rows);
+    QFuture<SyncWriteResult> insertVodStreams(QList<VodStreamRow> rows);
+    QFuture<SyncWriteResult> insertSeries(QList<SeriesRow> rows);
+    QFuture<M3uImportResult> importM3uPlaylist(QList<playlist::Entry> entries);
+    QFuture<bool> insertM3uChannels(QList<M3uChannelRow> rows);
+    QFuture<bool> markFullSync();
+    QFuture<bool> clearAllContent();
+    // Checkpoints the write-ahead log into the file and closes the connection.
+    QFuture<bool> release();
+
+    // SQL NULL for an empty text, else the text.
+    static QVariant nullableText(const QString &text);
+    // The categories an item is linked under (list first, else the single id).
+    static QList<int> linkedCategoryIds(const std::optional<QList<int>> &ids,
+                                        std::optional<int> id);
+
+signals:
+    void progress(const QString &phase, int current, int total);
+    void phaseChanged(const QString &title);
+
+private:
+    template <typename Result, typename Job>
+    QFuture<Result> post(Job job);
+
+    // Worker thread only.
+    bool ensureOpen();
+    void closeConnection();
+    QSqlDatabase connection() const;
+
+    bool runReplaceCategories(const QString &type, const QList<CategoryRow> &rows);
+    SyncWriteResult runInsertLiveStreams(const QList<LiveStreamRow> &rows);
+    SyncWriteResult runInsertVodStreams(const QList<VodStreamRow> &rows);
+    SyncWriteResult runInsertSeries(const QList<SeriesRow> &rows);
+    M3uImportResult runImportM3u(const QList<playlist::Entry> &entries);
+    bool runInsertM3uChannels(const QList<M3uChannelRow> &rows);
+    bool runMarkFullSync();
+    bool runClearAllContent();
+    bool runRelease();
+
+    static QHash<int, QString> readIdentityMap(const QSqlDatabase &connection,
+                                               const QString &table, const QString &idColumn);
+
+    QThread *m_thread = nullptr;
+    Timing m_timing;
+    QString m_path;           // worker thread: set by a queued attach
+    QString m_connectionName; // worker thread
+};
+
+} // namespace storage

@@ -1,0 +1,331 @@
+// M3U import: the whole M3U catalogue replaced in one transaction, with group
+// categories, live favourites re-pointed by URL and the change lists by URL and
+// group name. Also the plain append of ready channel rows.
+#include "storage/syncworker.h"
+
+#include <utility>
+
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVariant>
+
+#include "logger/logger.h"
+#include "storage/rowbinding.h"
+#include "storage/rowbuilders.h"
+#include "storage/sqlsupport.h"
+
+namespace storage {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+using ChannelMap = QHash<QString, std::pair<QString, QString>>; // URL to (name, group)
+
+constexpr int kChannelReportInterval = 50;
+constexpr int kLargeListRows = 5100;
+constexpr int kManyCategories = 80;
+constexpr int kCategoryReports = 40;
+
+const char kChannelInsert[] =
+    "INSERT INTO m3u_channels (category_id, sort_index, duration, name, url, kind, "
+    "season_number, episode_number, tvg_id, tvg_name, tvg_logo, tvg_chno, tvg_shift, "
+    "tvg_language, tvg_country, tvg_url, group_title, ext_grp, extras_json, "
+    "http_user_agent, http_referrer, http_cookie, http_headers_json, kodi_props_json, "
+    "folded_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?, ?)";
+
+// Tables the import empties, children before parents.
+const char *const kWipedTables[] = {"content_categories", "live_streams", "vod_streams",
+                                    "series",             "m3u_channels", "categories"};
+
+// Two live favourites of one URL would both take the new row's id, which the
+// unique (type, xtream_id) forbids: the re-pointing would fail as a whole and
+// every favourite would keep a stale id. Only the newest of each such URL stays.
+const char kFavoriteDedupe[] = R"(
+                DELETE FROM favorites
+                 WHERE type = 'live' AND url <> ''
+                   AND EXISTS (SELECT 1 FROM m3u_channels c
+                                WHERE c.url = favorites.url)
+                   AND EXISTS (SELECT 1 FROM favorites newer
+                                WHERE newer.type = 'live' AND newer.url = favorites.url
+                                  AND (newer.added_at > favorites.added_at
+                                       OR (newer.added_at = favorites.added_at
+                                           AND newer.id > favorites.id)))
+            )";
+
+const char kFavoriteRemap[] = R"(
+                UPDATE favorites
+                   SET xtream_id = (SELECT c.id FROM m3u_channels c
+                                     WHERE c.url = favorites.url)
+                 WHERE type = 'live' AND url <> ''
+                   AND EXISTS (SELECT 1 FROM m3u_channels c
+                                WHERE c.url = favorites.url)
+            )";
+
+QString groupKeyOf(const playlist::Entry &entry)
+{
+    return entry.groupTitle.isEmpty() ? u"Uncategorized"_s : entry.groupTitle;
+}
+
+void logCritical(const QString &message)
+{
+    qCCritical(logger::lcDatabase).noquote() << message;
+}
+
+void logWarning(const QString &message)
+{
+    qCWarning(logger::lcDatabase).noquote() << message;
+}
+
+ChannelMap readStoredChannels(const QSqlDatabase &db)
+{
+    ChannelMap channels;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(u"SELECT url, name, group_title FROM m3u_channels"_s)) {
+        logWarning(QStringLiteral("m3u identity read failed error=\"%1\"")
+                       .arg(query.lastError().text()));
+        return channels;
+    }
+    while (query.next()) {
+        const QString url = query.value(0).toString().trimmed();
+        if (url.isEmpty())
+            continue;
+        QString name = query.value(1).toString().trimmed();
+        if (name.isEmpty())
+            name = url;
+        channels.insert(url, {name, query.value(2).toString().trimmed()});
+    }
+    return channels;
+}
+
+QSet<QString> readStoredLiveCategories(const QSqlDatabase &db)
+{
+    QSet<QString> names;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(u"SELECT name FROM categories WHERE type = ?"_s);
+    query.addBindValue(u"live"_s);
+    if (!query.exec()) {
+        logWarning(QStringLiteral("category read failed error=\"%1\"")
+                       .arg(query.lastError().text()));
+        return names;
+    }
+    while (query.next()) {
+        const QString name = query.value(0).toString().trimmed();
+        if (!name.isEmpty())
+            names.insert(name);
+    }
+    return names;
+}
+
+int channelReportInterval(int total)
+{
+    return total >= kLargeListRows ? total / 100 : kChannelReportInterval;
+}
+
+} // namespace
+
+M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
+{
+    M3uImportResult result;
+    qCInfo(logger::lcPlaylists).noquote()
+        << QStringLiteral("importing m3u channels count=%1").arg(entries.size());
+    if (!ensureOpen())
+        return result;
+    QSqlDatabase db = connection();
+
+    // The before side, read outside the write transaction.
+    const ChannelMap beforeChannels = readStoredChannels(db);
+    const QSet<QString> beforeCategories = readStoredLiveCategories(db);
+
+    ChannelMap afterChannels;
+    afterChannels.reserve(entries.size());
+    QStringList categoryOrder;
+    QSet<QString> seenGroups;
+    for (const playlist::Entry &entry : entries) {
+        const QString url = entry.url.trimmed();
+        if (url.isEmpty())
+            continue;
+        const QString group = groupKeyOf(entry);
+        QString name = entry.name.trimmed();
+        if (name.isEmpty())
+            name = url;
+        afterChannels.insert(url, {name, group});
+        if (!seenGroups.contains(group)) {
+            seenGroups.insert(group);
+            categoryOrder.append(group);
+        }
+    }
+
+    SyncTypeDiff channels = buildChangeEntries(beforeChannels, afterChannels);
+    SyncTypeDiff categories = buildChangeEntries(beforeCategories, seenGroups);
+    result.channelsAdded = std::move(channels.added);
+    result.channelsRemoved = std::move(channels.removed);
+    result.categoriesAdded = std::move(categories.added);
+    result.categoriesRemoved = std::move(categories.removed);
+    qCInfo(logger::lcPlaylists).noquote()
+        << QStringLiteral("m3u diff channelsAdded=%1 channelsRemoved=%2 categoriesAdded=%3 "
+                          "categoriesRemoved=%4")
+               .arg(result.channelsAdded.size())
+               .arg(result.channelsRemoved.size())
+               .arg(result.categoriesAdded.size())
+               .arg(result.categoriesRemoved.size());
+
+    if (!db.transaction()) {
+        logCritical(QStringLiteral("begin transaction failed op=importM3uPlaylist error=\"%1\"")
+                        .arg(db.lastError().text()));
+        return result;
+    }
+    // Every failure below rolls the whole import back: the previous catalogue
+    // and the favourites stay as they were.
+    const bool written = [&] {
+        emit phaseChanged(tr("Clearing old cache"));
+        if (m_timing.clearPauseMs > 0)
+            QThread::msleep(static_cast<unsigned long>(m_timing.clearPauseMs));
+        {
+            QSqlQuery wipe(db);
+            for (const char *table : kWipedTables) {
+                const QString name = QString::fromLatin1(table);
+                if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(name))) {
+                    logCritical(QStringLiteral("wipe failed table=\"%1\" error=\"%2\"")
+                                    .arg(name, wipe.lastError().text()));
+                    return false;
+                }
+            }
+        }
+
+        emit phaseChanged(tr("Saving categories"));
+        const int categoryCount = static_cast<int>(categoryOrder.size());
+        const int categoryStep =
+            categoryCount < kManyCategories ? 1 : categoryCount / kCategoryReports;
+        const int categoryPause = categoryCount <= 1 ? m_timing.categoryPauseBudgetMs
+                                                     : m_timing.categoryPauseBudgetMs / categoryCount;
+        emit progress(u"cats"_s, 0, categoryCount);
+        QHash<QString, int> categoryIds;
+        {
+            QSqlQuery insert(db);
+            insert.prepare(u"\n                INSERT INTO categories (type, name, sort_index)\n"
+                           "                VALUES (?, ?, ?)\n            "_s);
+            QSqlQuery lookup(db);
+            lookup.setForwardOnly(true);
+            lookup.prepare(u"SELECT id FROM categories WHERE type = ? AND name = ?"_s);
+            for (int i = 0; i < categoryCount; ++i) {
+                const QString &group = categoryOrder.at(i);
+                insert.bindValue(0, u"live"_s);
+                insert.bindValue(1, group);
+                insert.bindValue(2, i);
+                if (!insert.exec()) {
+                    sql::criticalFailed("upsert category"_L1, insert);
+                    return false;
+                }
+                lookup.bindValue(0, u"live"_s);
+                lookup.bindValue(1, group);
+                if (lookup.exec() && lookup.next())
+                    categoryIds.insert(group, lookup.value(0).toInt());
+                lookup.finish();
+                const int done = i + 1;
+                if (done % categoryStep == 0 || done == categoryCount)
+                    emit progress(u"cats"_s, done, categoryCount);
+                if (categoryPause > 0)
+                    QThread::msleep(static_cast<unsigned long>(categoryPause));
+            }
+        }
+
+        emit phaseChanged(tr("Saving channels"));
+        const int total = static_cast<int>(entries.size());
+        const int step = channelReportInterval(total);
+        emit progress(u"m3u"_s, 0, total);
+        {
+            QSqlQuery insert(db);
+            insert.prepare(QString::fromLatin1(kChannelInsert));
+            int position = 0;
+            for (const playlist::Entry &entry : entries) {
+                ++position;
+                // Entries without a URL still get their group's category when
+                // another entry of that group created it.
+                const int categoryId = categoryIds.value(groupKeyOf(entry), 0);
+                rowbinding::bindM3uChannelRow(insert, toM3uChannelRow(categoryId, position, entry));
+                if (!insert.exec()) {
+                    logCritical(QStringLiteral("insert failed table=m3u_channels error=\"%1\"")
+                                    .arg(insert.lastError().text()));
+                    return false;
+                }
+                if (position % step == 0)
+                    emit progress(u"m3u"_s, position, total);
+            }
+        }
+        emit progress(u"m3u"_s, total, total);
+
+        QSqlQuery favorites(db);
+        if (!favorites.exec(QString::fromLatin1(kFavoriteDedupe))) {
+            logWarning(QStringLiteral("favorites dedupe failed error=\"%1\"")
+                           .arg(favorites.lastError().text()));
+        }
+        if (!favorites.exec(QString::fromLatin1(kFavoriteRemap))) {
+            logWarning(QStringLiteral("favorites remap failed error=\"%1\"")
+                           .arg(favorites.lastError().text()));
+        }
+        if (!favorites.exec(u"DELETE FROM favorites WHERE type = 'live' AND url = ''"_s)) {
+            logWarning(QStringLiteral("favorites legacy prune failed error=\"%1\"")
+                           .arg(favorites.lastError().text()));
+        }
+        return true;
+    }();
+    if (!written) {
+        db.rollback();
+        return result;
+    }
+    result.success = sql::commitOrRollback(db, "importM3uPlaylist"_L1);
+    return result;
+}
+
+bool SyncWorker::runInsertM3uChannels(const QList<M3uChannelRow> &rows)
+{
+    qCInfo(logger::lcPlaylists).noquote()
+        << QStringLiteral("storing m3u channels count=%1").arg(rows.size());
+    if (!ensureOpen())
+        return false;
+    if (rows.isEmpty()) {
+        emit progress(u"m3u"_s, 0, 0);
+        return true;
+    }
+    QSqlDatabase db = connection();
+    if (!db.transaction()) {
+        logCritical(QStringLiteral("begin transaction failed op=insertM3uChannels error=\"%1\"")
+                        .arg(db.lastError().text()));
+        return false;
+    }
+    const int total = static_cast<int>(rows.size());
+    const int step = channelReportInterval(total);
+    bool ok = true;
+    {
+        QSqlQuery insert(db);
+        insert.prepare(QString::fromLatin1(kChannelInsert));
+        emit progress(u"m3u"_s, 0, total);
+        int position = 0;
+        for (const M3uChannelRow &row : rows) {
+            ++position;
+            rowbinding::bindM3uChannelRow(insert, row);
+            if (!insert.exec()) {
+                logCritical(QStringLiteral("insert failed table=m3u_channels error=\"%1\"")
+                                .arg(insert.lastError().text()));
+                ok = false;
+                break;
+            }
+            if (position % step == 0)
+                emit progress(u"m3u"_s, position, total);
+        }
+    }
+    if (!ok) {
+        db.rollback();
+        return false;
+    }
+    emit progress(u"m3u"_s, total, total);
+    return sql::commitOrRollback(db, "insertM3uChannels"_L1);
+}
+
+} // namespace storage
