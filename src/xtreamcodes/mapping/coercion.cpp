@@ -257,7 +257,7 @@ QList<QJsonObject> coerceObjectList(const QJsonValue &value, ParseContext &conte
 }
 
 template <typename Value>
-std::optional<int> coerceIntImpl(const Value &value, ParseContext &context, const JsonPath &path)
+std::optional<int> coerceInt(const Value &value, ParseContext &context, const JsonPath &path)
 {
     switch (value.type()) {
     case QJsonValue::Null:
@@ -300,7 +300,7 @@ std::optional<int> coerceIntImpl(const Value &value, ParseContext &context, cons
 }
 
 template <typename Value>
-std::optional<double> coerceDoubleImpl(const Value &value, ParseContext &context, const JsonPath &path)
+std::optional<double> coerceDouble(const Value &value, ParseContext &context, const JsonPath &path)
 {
     switch (value.type()) {
     case QJsonValue::Null:
@@ -328,7 +328,7 @@ std::optional<double> coerceDoubleImpl(const Value &value, ParseContext &context
 }
 
 template <typename Value>
-std::optional<bool> coerceBoolImpl(const Value &value, ParseContext &context, const JsonPath &path)
+std::optional<bool> coerceBool(const Value &value, ParseContext &context, const JsonPath &path)
 {
     switch (value.type()) {
     case QJsonValue::Null:
@@ -363,7 +363,7 @@ std::optional<bool> coerceBoolImpl(const Value &value, ParseContext &context, co
 }
 
 template <typename Value>
-std::optional<QString> coerceStringImpl(const Value &value, ParseContext &context, const JsonPath &path)
+std::optional<QString> coerceString(const Value &value, ParseContext &context, const JsonPath &path)
 {
     switch (value.type()) {
     case QJsonValue::Null:
@@ -404,7 +404,7 @@ std::optional<QDateTime> coerceEpoch(double number, ParseContext &context, const
 }
 
 template <typename Value>
-std::optional<QDateTime> coerceDateTimeImpl(const Value &value, ParseContext &context, const JsonPath &path)
+std::optional<QDateTime> coerceDateTime(const Value &value, ParseContext &context, const JsonPath &path)
 {
     switch (value.type()) {
     case QJsonValue::Null:
@@ -460,86 +460,31 @@ std::optional<QList<T>> coerceList(const Value &value, ParseContext &context, co
 }
 
 template <typename Value>
-std::optional<QStringList> coerceStringListImpl(const Value &value, ParseContext &context, const JsonPath &path)
+std::optional<QStringList> coerceStringList(const Value &value, ParseContext &context, const JsonPath &path)
 {
-    return coerceList<QString>(value, context, path, [](const auto &v, ParseContext &c, const JsonPath &p) { return coerceStringImpl(v, c, p); });
+    return coerceList<QString>(value, context, path, [](const auto &v, ParseContext &c, const JsonPath &p) { return coerceString(v, c, p); });
 }
 
 template <typename Value>
-std::optional<QList<int>> coerceIntListImpl(const Value &value, ParseContext &context, const JsonPath &path)
+std::optional<QList<int>> coerceIntList(const Value &value, ParseContext &context, const JsonPath &path)
 {
-    return coerceList<int>(value, context, path, [](const auto &v, ParseContext &c, const JsonPath &p) { return coerceIntImpl(v, c, p); });
+    return coerceList<int>(value, context, path, [](const auto &v, ParseContext &c, const JsonPath &p) { return coerceInt(v, c, p); });
 }
 
-std::optional<int> coerceInt(const QJsonValue &value, ParseContext &context, const JsonPath &path)
-{
-    return coerceIntImpl(value, context, path);
-}
+// The two kinds of value the coercions read: values looked up or passed in,
+// and constant references into an object or array.
+#define XTREAMCODES_INSTANTIATE(Result, name)                                                                  \
+    template Result name(const QJsonValue &, ParseContext &, const JsonPath &);                               \
+    template Result name(const QJsonValueConstRef &, ParseContext &, const JsonPath &);
 
-std::optional<int> coerceInt(QJsonValueConstRef value, ParseContext &context, const JsonPath &path)
-{
-    return coerceIntImpl(value, context, path);
-}
-
-std::optional<double> coerceDouble(const QJsonValue &value, ParseContext &context, const JsonPath &path)
-{
-    return coerceDoubleImpl(value, context, path);
-}
-
-std::optional<double> coerceDouble(QJsonValueConstRef value, ParseContext &context, const JsonPath &path)
-{
-    return coerceDoubleImpl(value, context, path);
-}
-
-std::optional<bool> coerceBool(const QJsonValue &value, ParseContext &context, const JsonPath &path)
-{
-    return coerceBoolImpl(value, context, path);
-}
-
-std::optional<bool> coerceBool(QJsonValueConstRef value, ParseContext &context, const JsonPath &path)
-{
-    return coerceBoolImpl(value, context, path);
-}
-
-std::optional<QString> coerceString(const QJsonValue &value, ParseContext &context, const JsonPath &path)
-{
-    return coerceStringImpl(value, context, path);
-}
-
-std::optional<QString> coerceString(QJsonValueConstRef value, ParseContext &context, const JsonPath &path)
-{
-    return coerceStringImpl(value, context, path);
-}
-
-std::optional<QDateTime> coerceDateTime(const QJsonValue &value, ParseContext &context, const JsonPath &path)
-{
-    return coerceDateTimeImpl(value, context, path);
-}
-
-std::optional<QDateTime> coerceDateTime(QJsonValueConstRef value, ParseContext &context, const JsonPath &path)
-{
-    return coerceDateTimeImpl(value, context, path);
-}
-
-std::optional<QStringList> coerceStringList(const QJsonValue &value, ParseContext &context, const JsonPath &path)
-{
-    return coerceStringListImpl(value, context, path);
-}
-
-std::optional<QStringList> coerceStringList(QJsonValueConstRef value, ParseContext &context, const JsonPath &path)
-{
-    return coerceStringListImpl(value, context, path);
-}
-
-std::optional<QList<int>> coerceIntList(const QJsonValue &value, ParseContext &context, const JsonPath &path)
-{
-    return coerceIntListImpl(value, context, path);
-}
-
-std::optional<QList<int>> coerceIntList(QJsonValueConstRef value, ParseContext &context, const JsonPath &path)
-{
-    return coerceIntListImpl(value, context, path);
-}
+XTREAMCODES_INSTANTIATE(std::optional<int>, coerceInt)
+XTREAMCODES_INSTANTIATE(std::optional<double>, coerceDouble)
+XTREAMCODES_INSTANTIATE(std::optional<bool>, coerceBool)
+XTREAMCODES_INSTANTIATE(std::optional<QString>, coerceString)
+XTREAMCODES_INSTANTIATE(std::optional<QDateTime>, coerceDateTime)
+XTREAMCODES_INSTANTIATE(std::optional<QStringList>, coerceStringList)
+XTREAMCODES_INSTANTIATE(std::optional<QList<int>>, coerceIntList)
+#undef XTREAMCODES_INSTANTIATE
 
 QJsonObject coerceRequiredObject(const QJsonObject &object, QLatin1String key, ParseContext &context,
                                  const JsonPath &path)
@@ -679,43 +624,43 @@ Result readField(const QJsonObject &object, const QString &key, ParseContext &co
 std::optional<int> intField(const QJsonObject &object, const QString &key, ParseContext &context,
                             const QString &path)
 {
-    return readField(object, key, context, path, &coerceInt);
+    return readField(object, key, context, path, &coerceInt<QJsonValue>);
 }
 
 std::optional<double> doubleField(const QJsonObject &object, const QString &key, ParseContext &context,
                                   const QString &path)
 {
-    return readField(object, key, context, path, &coerceDouble);
+    return readField(object, key, context, path, &coerceDouble<QJsonValue>);
 }
 
 std::optional<bool> boolField(const QJsonObject &object, const QString &key, ParseContext &context,
                               const QString &path)
 {
-    return readField(object, key, context, path, &coerceBool);
+    return readField(object, key, context, path, &coerceBool<QJsonValue>);
 }
 
 std::optional<QString> stringField(const QJsonObject &object, const QString &key, ParseContext &context,
                                    const QString &path)
 {
-    return readField(object, key, context, path, &coerceString);
+    return readField(object, key, context, path, &coerceString<QJsonValue>);
 }
 
 std::optional<QDateTime> dateTimeField(const QJsonObject &object, const QString &key, ParseContext &context,
                                        const QString &path)
 {
-    return readField(object, key, context, path, &coerceDateTime);
+    return readField(object, key, context, path, &coerceDateTime<QJsonValue>);
 }
 
 std::optional<QStringList> stringListField(const QJsonObject &object, const QString &key, ParseContext &context,
                                            const QString &path)
 {
-    return readField(object, key, context, path, &coerceStringList);
+    return readField(object, key, context, path, &coerceStringList<QJsonValue>);
 }
 
 std::optional<QList<int>> intListField(const QJsonObject &object, const QString &key, ParseContext &context,
                                        const QString &path)
 {
-    return readField(object, key, context, path, &coerceIntList);
+    return readField(object, key, context, path, &coerceIntList<QJsonValue>);
 }
 
 } // namespace xtreamcodes

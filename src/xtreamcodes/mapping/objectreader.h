@@ -65,22 +65,21 @@ void report(ParseContext &context, QLatin1String code, const JsonPath &path, con
 
 std::optional<QJsonObject> coerceObject(const QJsonValue &value, ParseContext &context, const JsonPath &path);
 QList<QJsonObject> coerceObjectList(const QJsonValue &value, ParseContext &context, const JsonPath &path);
-std::optional<int> coerceInt(const QJsonValue &value, ParseContext &context, const JsonPath &path);
-std::optional<int> coerceInt(QJsonValueConstRef value, ParseContext &context, const JsonPath &path);
-std::optional<double> coerceDouble(const QJsonValue &value, ParseContext &context, const JsonPath &path);
-std::optional<double> coerceDouble(QJsonValueConstRef value, ParseContext &context, const JsonPath &path);
-std::optional<bool> coerceBool(const QJsonValue &value, ParseContext &context, const JsonPath &path);
-std::optional<bool> coerceBool(QJsonValueConstRef value, ParseContext &context, const JsonPath &path);
-std::optional<QString> coerceString(const QJsonValue &value, ParseContext &context, const JsonPath &path);
-std::optional<QString> coerceString(QJsonValueConstRef value, ParseContext &context, const JsonPath &path);
-std::optional<QDateTime> coerceDateTime(const QJsonValue &value, ParseContext &context, const JsonPath &path);
-std::optional<QDateTime> coerceDateTime(QJsonValueConstRef value, ParseContext &context, const JsonPath &path);
+template <typename Value>
+std::optional<int> coerceInt(const Value &value, ParseContext &context, const JsonPath &path);
+template <typename Value>
+std::optional<double> coerceDouble(const Value &value, ParseContext &context, const JsonPath &path);
+template <typename Value>
+std::optional<bool> coerceBool(const Value &value, ParseContext &context, const JsonPath &path);
+template <typename Value>
+std::optional<QString> coerceString(const Value &value, ParseContext &context, const JsonPath &path);
+template <typename Value>
+std::optional<QDateTime> coerceDateTime(const Value &value, ParseContext &context, const JsonPath &path);
 std::optional<QDateTime> coerceEpoch(double number, ParseContext &context, const JsonPath &path);
-std::optional<QStringList> coerceStringList(const QJsonValue &value, ParseContext &context,
-                                            const JsonPath &path);
-std::optional<QStringList> coerceStringList(QJsonValueConstRef value, ParseContext &context, const JsonPath &path);
-std::optional<QList<int>> coerceIntList(const QJsonValue &value, ParseContext &context, const JsonPath &path);
-std::optional<QList<int>> coerceIntList(QJsonValueConstRef value, ParseContext &context, const JsonPath &path);
+template <typename Value>
+std::optional<QStringList> coerceStringList(const Value &value, ParseContext &context, const JsonPath &path);
+template <typename Value>
+std::optional<QList<int>> coerceIntList(const Value &value, ParseContext &context, const JsonPath &path);
 QJsonObject coerceRequiredObject(const QJsonObject &object, QLatin1String key, ParseContext &context,
                                  const JsonPath &path);
 QJsonValue resolveAliasValue(const QJsonObject &object, std::initializer_list<QLatin1String> aliases,
