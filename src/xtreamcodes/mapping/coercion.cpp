@@ -462,13 +462,17 @@ std::optional<QList<T>> coerceList(const Value &value, ParseContext &context, co
 template <typename Value>
 std::optional<QStringList> coerceStringList(const Value &value, ParseContext &context, const JsonPath &path)
 {
-    return coerceList<QString>(value, context, path, [](const auto &v, ParseContext &c, const JsonPath &p) { return coerceString(v, c, p); });
+    return coerceList<QString>(value, context, path, [](const auto &element, ParseContext &c, const JsonPath &p) {
+        return coerceString(element, c, p);
+    });
 }
 
 template <typename Value>
 std::optional<QList<int>> coerceIntList(const Value &value, ParseContext &context, const JsonPath &path)
 {
-    return coerceList<int>(value, context, path, [](const auto &v, ParseContext &c, const JsonPath &p) { return coerceInt(v, c, p); });
+    return coerceList<int>(value, context, path, [](const auto &element, ParseContext &c, const JsonPath &p) {
+        return coerceInt(element, c, p);
+    });
 }
 
 // The two kinds of value the coercions read: values looked up or passed in,
