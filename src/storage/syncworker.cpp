@@ -163,13 +163,15 @@ bool SyncWorker::ensureOpen()
 {
     if (m_path.isEmpty())
         return false;
-    if (!m_connectionName.isEmpty()) {
-        if (QSqlDatabase::contains(m_connectionName)) {
+    if (!m_connectionName.isEmpty() && QSqlDatabase::contains(m_connectionName)) {
+        bool reusable = false;
+        {
             const QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
-            if (db.isOpen() && db.databaseName() == m_path)
-                return true;
-            closeConnection();
+            reusable = db.isOpen() && db.databaseName() == m_path;
         }
+        if (reusable)
+            return true;
+        closeConnection();
     }
     m_connectionName =
         connectionName(kSyncWorkerConnectionBase, QFileInfo(m_path).fileName(), this);
@@ -204,9 +206,11 @@ void SyncWorker::closeConnection()
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, true);
         if (db.isOpen()) {
             {
+                // The optimize may write statistics, so it runs before the
+                // checkpoint: the log is then empty when the connection closes.
                 QSqlQuery query(db);
-                query.exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
                 query.exec(u"PRAGMA optimize"_s);
+                query.exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
             }
             db.close();
         }

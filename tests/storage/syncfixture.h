@@ -1,0 +1,60 @@
+#pragma once
+
+// Helpers for the writer tests: a catalogue opened on the test thread, waiting
+// for a job's future with a bound, and raw statements on a connection.
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFuture>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QThread>
+#include <QtTest>
+
+#include "cataloguefixture.h"
+#include "storage/playlistdb.h"
+#include "storage/syncworker.h"
+
+namespace syncfixture {
+
+// Waits for a job while the test thread keeps delivering queued signals.
+template <typename T>
+T await(QFuture<T> future, int timeoutMs = 15000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!future.isFinished() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    if (!future.isFinished()) {
+        qWarning("job did not finish in time");
+        return T{};
+    }
+    return future.result();
+}
+
+inline int count(const storage::PlaylistDb &db, const QString &statement,
+                 const QVariantList &values = {})
+{
+    return fixture::scalar(fixture::connectionOf(db), statement, values).toInt();
+}
+
+inline QStringList names(const QList<storage::SyncChangeEntry> &entries)
+{
+    QStringList list;
+    for (const storage::SyncChangeEntry &entry : entries)
+        list << entry.name;
+    return list;
+}
+
+// A worker without the import's pauses and with a short busy wait.
+inline storage::SyncWorker::Timing fastTiming(int busyTimeoutMs = 5000)
+{
+    storage::SyncWorker::Timing timing;
+    timing.clearPauseMs = 0;
+    timing.categoryPauseBudgetMs = 0;
+    timing.busyTimeoutMs = busyTimeoutMs;
+    return timing;
+}
+
+} // namespace syncfixture

@@ -1,0 +1,161 @@
+// Turning mapped provider records and parsed M3U entries into write rows.
+
+#include <QDateTime>
+#include <QtTest>
+
+#include "playlist/entry.h"
+#include "storage/rowbuilders.h"
+#include "xtreamcodes/mapping/livestreamitem.h"
+#include "xtreamcodes/mapping/series.h"
+#include "xtreamcodes/mapping/vod.h"
+
+using namespace Qt::StringLiterals;
+
+class TstRowBuilders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void liveItemKeepsPresenceAndConvertsTimes();
+    void categoryIdsJson_data();
+    void categoryIdsJson();
+    void movieAndSeriesRows();
+    void stringMapJsonIsOrderIndependent();
+    void m3uRowFromEntry_data();
+    void m3uRowFromEntry();
+};
+
+void TstRowBuilders::liveItemKeepsPresenceAndConvertsTimes()
+{
+    xtreamcodes::LiveStreamItem item;
+    item.stream_id = 42;
+    item.name = u"  News "_s;
+    item.added = QDateTime::fromSecsSinceEpoch(1, Qt::UTC);
+    item.category_ids = QList<int>{3, 5};
+    const storage::LiveStreamRow row = storage::toLiveStreamRow(item);
+    QCOMPARE(row.stream_id, 42);
+    QCOMPARE(row.name, std::optional<QString>(u"  News "_s)); // not trimmed
+    QCOMPARE(row.added, std::optional<qint64>(1000));
+    QCOMPARE(row.category_ids_json, std::optional<QString>(u"[3,5]"_s));
+    QCOMPARE(row.category_ids, std::optional<QList<int>>(QList<int>{3, 5}));
+    QVERIFY(!row.num && !row.stream_type && !row.stream_icon && !row.epg_channel_id);
+    QVERIFY(!row.category_id && !row.custom_sid && !row.tv_archive && !row.direct_source);
+    QVERIFY(!row.tv_archive_duration);
+
+    const storage::LiveStreamRow noId = storage::toLiveStreamRow(xtreamcodes::LiveStreamItem{});
+    QCOMPARE(noId.stream_id, 0);
+    QVERIFY(!noId.added && !noId.category_ids && !noId.category_ids_json);
+}
+
+void TstRowBuilders::categoryIdsJson_data()
+{
+    QTest::addColumn<std::optional<QList<int>>>("ids");
+    QTest::addColumn<std::optional<QString>>("json");
+    QTest::newRow("absent") << std::optional<QList<int>>() << std::optional<QString>();
+    QTest::newRow("empty") << std::optional<QList<int>>(QList<int>{}) << std::optional<QString>();
+    QTest::newRow("order kept") << std::optional<QList<int>>(QList<int>{12, 7})
+                                << std::optional<QString>(u"[12,7]"_s);
+    QTest::newRow("duplicates and non-positive")
+        << std::optional<QList<int>>(QList<int>{7, 7, -1})
+        << std::optional<QString>(u"[7,7,-1]"_s);
+}
+
+void TstRowBuilders::categoryIdsJson()
+{
+    QFETCH(std::optional<QList<int>>, ids);
+    QFETCH(std::optional<QString>, json);
+    QCOMPARE(storage::categoryIdsJson(ids), json);
+    // The links keep the list exactly as given, present-but-empty included.
+    xtreamcodes::VodItem item;
+    item.category_ids = ids;
+    QCOMPARE(storage::toVodStreamRow(item).category_ids, ids);
+}
+
+void TstRowBuilders::movieAndSeriesRows()
+{
+    xtreamcodes::VodItem movie;
+    movie.stream_id = 9;
+    movie.name = QString(u""_s);
+    movie.title = u"Heat"_s;
+    movie.rating = 7.5;
+    movie.custom_sid = u"x1"_s;
+    const storage::VodStreamRow vod = storage::toVodStreamRow(movie);
+    QCOMPARE(vod.stream_id, 9);
+    QVERIFY(vod.name.has_value() && vod.name->isEmpty());
+    QCOMPARE(vod.title, std::optional<QString>(u"Heat"_s));
+    QCOMPARE(vod.rating, std::optional<double>(7.5));
+    QCOMPARE(vod.custom_sid, std::optional<QString>(u"x1"_s));
+    QVERIFY(!vod.year && !vod.added);
+
+    xtreamcodes::SeriesItem item;
+    item.series_id = 4;
+    item.backdrop_path = QStringList{u"a.jpg"_s, u"b.jpg"_s};
+    item.releaseDate = QDateTime::fromMSecsSinceEpoch(5000, Qt::UTC);
+    item.last_modified = QDateTime::fromMSecsSinceEpoch(6000, Qt::UTC);
+    item.category_id = 3;
+    storage::SeriesRow series = storage::toSeriesRow(item);
+    QCOMPARE(series.series_id, 4);
+    QCOMPARE(series.backdrop_paths_json, std::optional<QString>(uR"(["a.jpg","b.jpg"])"_s));
+    QCOMPARE(series.release_date, std::optional<qint64>(5000));
+    QCOMPARE(series.last_modified, std::optional<qint64>(6000));
+    QCOMPARE(series.category_id, std::optional<int>(3));
+    QVERIFY(!series.category_ids);
+
+    item.backdrop_path = QStringList{};
+    QVERIFY(!storage::toSeriesRow(item).backdrop_paths_json);
+}
+
+void TstRowBuilders::stringMapJsonIsOrderIndependent()
+{
+    QHash<QString, QString> first;
+    first.insert(u"b"_s, u"1"_s);
+    first.insert(u"a"_s, u"x"_s);
+    QHash<QString, QString> second;
+    second.insert(u"a"_s, u"x"_s);
+    second.insert(u"b"_s, u"1"_s);
+    QCOMPARE(storage::stringMapJson(first), uR"({"a":"x","b":"1"})"_s);
+    QCOMPARE(storage::stringMapJson(second), storage::stringMapJson(first));
+    QVERIFY(storage::stringMapJson({}).isNull());
+}
+
+void TstRowBuilders::m3uRowFromEntry_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("unknown") << 0 << u"unknown"_s;
+    QTest::newRow("live") << 1 << u"live"_s;
+    QTest::newRow("movie") << 2 << u"movie"_s;
+    QTest::newRow("series") << 3 << u"series"_s;
+    QTest::newRow("radio") << 4 << u"radio"_s;
+    QTest::newRow("out of range") << 9 << u"unknown"_s;
+}
+
+void TstRowBuilders::m3uRowFromEntry()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    playlist::Entry entry;
+    entry.kind = static_cast<playlist::Entry::Kind>(kind);
+    entry.duration = 12.5;
+    entry.name = u"One"_s;
+    entry.url = u"http://h/1.ts"_s;
+    entry.tvgId = u"one.tv"_s;
+    entry.groupTitle = u"News"_s;
+    entry.seasonNumber = 2;
+    entry.httpHeaders.insert(u"X-A"_s, u"1"_s);
+    const storage::M3uChannelRow row = storage::toM3uChannelRow(5, 3, entry);
+    QCOMPARE(row.kind, text);
+    QCOMPARE(row.id, 0);
+    QCOMPARE(row.category_id, 5);
+    QCOMPARE(row.sort_index, 3);
+    QCOMPARE(row.duration, 12.5);
+    QCOMPARE(row.tvg_id, u"one.tv"_s);
+    QCOMPARE(row.group_title, u"News"_s);
+    QCOMPARE(row.season_number, 2);
+    QCOMPARE(row.http_headers_json, uR"({"X-A":"1"})"_s);
+    QVERIFY(row.extras_json.isNull());
+    QVERIFY(row.kodi_props_json.isNull());
+}
+
+QTEST_GUILESS_MAIN(TstRowBuilders)
+#include "tst_rowbuilders.moc"
