@@ -191,6 +191,11 @@ QNetworkReply *ApiClient::send(const char *method, const QString &path, const ch
     return manager->sendCustomRequest(request, verb);
 }
 
+QByteArray ApiClient::readBody(QNetworkReply *reply)
+{
+    return reply->isOpen() ? reply->readAll() : QByteArray();
+}
+
 QJsonObject ApiClient::replyData(const QByteArray &body)
 {
     return QJsonDocument::fromJson(body).object().value(QLatin1String("data")).toObject();

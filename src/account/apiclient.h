@@ -152,6 +152,9 @@ private:
     static QString deviceId();
     static QString deviceName();
     static QJsonObject replyData(const QByteArray &body);
+    // The whole body of a finished reply; nothing of a reply that was aborted (time-out,
+    // size cap), whose device is closed.
+    static QByteArray readBody(QNetworkReply *reply);
 
     void probeNextServer();
     void useFallbackServer();

@@ -90,7 +90,7 @@ void ApiClient::probeNextServer()
     const int id = server.id;
     connect(reply, &QNetworkReply::finished, this, [this, reply, id] {
         reply->deleteLater();
-        const ReplyOutcome outcome = evaluateReply(reply, reply->readAll());
+        const ReplyOutcome outcome = evaluateReply(reply, readBody(reply));
         if (outcome.error.fromBackend) {
             trace(QStringLiteral("failover server verified id=%1 status=%2").arg(id).arg(outcome.error.httpStatus));
             emit failoverReady(true);

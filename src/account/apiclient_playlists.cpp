@@ -79,7 +79,7 @@ void ApiClient::listPlaylists()
     QNetworkReply *reply = send("GET", QStringLiteral("/v1/playlists"), "playlists.list", kPlaylistTimeoutMs, true);
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
-        const QByteArray body = reply->readAll();
+        const QByteArray body = readBody(reply);
         const ReplyOutcome outcome = evaluateReply(reply, body);
         if (!outcome.ok) {
             handleSessionError(outcome.error);
@@ -123,7 +123,7 @@ void ApiClient::createPlaylist(const QString &name, const QString &url, const QS
         send("POST", QStringLiteral("/v1/playlists"), "playlists.create", kPlaylistTimeoutMs, true, &request);
     connect(reply, &QNetworkReply::finished, this, [this, reply, name] {
         reply->deleteLater();
-        const QByteArray body = reply->readAll();
+        const QByteArray body = readBody(reply);
         const ReplyOutcome outcome = evaluateReply(reply, body);
         if (!outcome.ok) {
             handleSessionError(outcome.error);
@@ -155,7 +155,7 @@ void ApiClient::updatePlaylist(int id, const QString &name, const QString &url, 
                                 kPlaylistTimeoutMs, true, &request);
     connect(reply, &QNetworkReply::finished, this, [this, reply, name, id] {
         reply->deleteLater();
-        const QByteArray body = reply->readAll();
+        const QByteArray body = readBody(reply);
         const ReplyOutcome outcome = evaluateReply(reply, body);
         if (!outcome.ok) {
             handleSessionError(outcome.error);
@@ -179,7 +179,7 @@ void ApiClient::deletePlaylist(int id)
         send("DELETE", QStringLiteral("/v1/playlists/%1").arg(id), "playlists.delete", kPlaylistTimeoutMs, true);
     connect(reply, &QNetworkReply::finished, this, [this, reply, id] {
         reply->deleteLater();
-        const ReplyOutcome outcome = evaluateReply(reply, reply->readAll());
+        const ReplyOutcome outcome = evaluateReply(reply, readBody(reply));
         if (!outcome.ok) {
             handleSessionError(outcome.error);
             qCWarning(logger::lcPlaylists).noquote()
