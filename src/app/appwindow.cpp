@@ -27,6 +27,22 @@ void AppWindow::bringToFront(QWidget *window)
     window->activateWindow();
 }
 
+void AppWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        platform::applyTitleBarTheme(this);
+}
+
+void AppWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    platform::applyTitleBarTheme(this);
+}
+
 void AppWindow::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);

@@ -14,9 +14,12 @@ public:
     static void bringToFront(QWidget *window);
 
 protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    bool m_shown = false;
     bool m_painted = false;
 };

@@ -1,6 +1,5 @@
 #include "platform/platform.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 
