@@ -2,6 +2,8 @@
 
 #include <QXmlStreamReader>
 
+#include "guide/xmldocumentreader.h"
+
 using namespace Qt::StringLiterals;
 
 namespace xtreamcodes {
@@ -380,7 +382,8 @@ std::optional<QDateTime> isoDate(const QString &text)
 EPG parseEpg(const QByteArray &xml)
 {
     EPG epg;
-    QXmlStreamReader r(xml);
+    guide::XmlDocumentReader document(xml);
+    QXmlStreamReader &r = document.reader();
     while (!r.atEnd() && !r.isStartElement())
         r.readNext();
     if (!r.isStartElement())

@@ -2,6 +2,8 @@
 
 #include <QXmlStreamReader>
 
+#include "guide/xmldocumentreader.h"
+
 using namespace Qt::StringLiterals;
 
 namespace xtreamcodes {
@@ -75,7 +77,8 @@ std::optional<QDateTime> parseEpgLiteDate(const QString &text)
 EpgLite parseEpgLite(const QByteArray &xml)
 {
     EpgLite result;
-    QXmlStreamReader r(xml);
+    guide::XmlDocumentReader document(xml);
+    QXmlStreamReader &r = document.reader();
 
     EpgLite::Channel channel;
     bool inChannel = false;

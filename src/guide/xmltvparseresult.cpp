@@ -2,6 +2,8 @@
 
 #include <QXmlStreamReader>
 
+#include "guide/xmldocumentreader.h"
+
 #include "guide/xmltvtime.h"
 
 using namespace Qt::StringLiterals;
@@ -48,8 +50,12 @@ XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCance
     if (xml.isEmpty())
         return result;
 
-    QXmlStreamReader r(xml);
+    guide::XmlDocumentReader document(xml);
+    QXmlStreamReader &r = document.reader();
     quint8 step = 0;
+    // Guides list a channel's programmes together; rows of the same channel
+    // share one string instead of allocating their own.
+    QString lastChannel;
     while (!r.atEnd() && !r.hasError()) {
         if (isCancelled && ++step == 0 && isCancelled()) {
             result.programmes.clear();
@@ -90,7 +96,9 @@ XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCance
         }
 
         storage::EpgProgrammeRow row;
-        row.channelId = channel.toString();
+        if (channel != lastChannel)
+            lastChannel = channel.toString();
+        row.channelId = lastChannel;
         row.startUtc = *startTime.utcSeconds;
         if (!stop.isEmpty()) {
             const XmltvTime stopTime = parseXmltvTime(stop);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QtGlobal>
 
 namespace playlist {
 
@@ -36,3 +37,7 @@ struct Entry
 };
 
 } // namespace playlist
+
+// Every member is relocatable, so lists of entries grow by moving memory
+// instead of moving each entry.
+Q_DECLARE_TYPEINFO(playlist::Entry, Q_RELOCATABLE_TYPE);

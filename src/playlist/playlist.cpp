@@ -34,6 +34,86 @@ bool isKeyChar(QChar c)
     return c.isLetterOrNumber();
 }
 
+// Calls fn(key as written, value) for each attribute, in text order, so that
+// a later equal key wins wherever the pairs end up. Keys are lower-cased by
+// the caller.
+template <typename Fn>
+void forEachAttribute(QStringView text, Fn fn)
+{
+    const qsizetype len = text.size();
+    qsizetype p = 0;
+    while (true) {
+        while (p < len && text.at(p).isSpace())
+            ++p;
+        if (p >= len)
+            break;
+
+        const qsizetype keyStart = p;
+        while (p < len && isKeyChar(text.at(p)))
+            ++p;
+        if (p == keyStart) {
+            ++p;
+            continue;
+        }
+        if (p >= len || text.at(p) != u'=')
+            continue; // a key without a directly following "=" carries nothing
+
+        const QStringView key = text.mid(keyStart, p - keyStart);
+        ++p;
+        QStringView value;
+        if (p < len && text.at(p) == u'"') {
+            ++p;
+            const qsizetype close = text.indexOf(u'"', p);
+            if (close < 0) {
+                value = text.mid(p);
+                p = len;
+            } else {
+                value = text.mid(p, close - p);
+                p = close + 1;
+            }
+        } else {
+            const qsizetype valueStart = p;
+            while (p < len && !text.at(p).isSpace())
+                ++p;
+            value = text.mid(valueStart, p - valueStart);
+        }
+        fn(key, value);
+    }
+}
+
+// Consecutive entries mostly repeat their group and their extra attributes and
+// options. Such values are shared with the previous entry instead of kept as
+// copies: a hash with one pair takes kilobytes, which for a large playlist
+// would be many times the size of its text.
+class RepeatedValues
+{
+public:
+    void share(Entry &entry)
+    {
+        shareWithPrevious(entry.groupTitle, m_groupTitle);
+        shareWithPrevious(entry.extGrp, m_extGrp);
+        shareWithPrevious(entry.extras, m_extras);
+        shareWithPrevious(entry.httpHeaders, m_httpHeaders);
+        shareWithPrevious(entry.kodiProps, m_kodiProps);
+    }
+
+private:
+    template <typename T>
+    static void shareWithPrevious(T &value, T &previous)
+    {
+        if (value == previous)
+            value = previous;
+        else
+            previous = value;
+    }
+
+    QString m_groupTitle;
+    QString m_extGrp;
+    QHash<QString, QString> m_extras;
+    QHash<QString, QString> m_httpHeaders;
+    QHash<QString, QString> m_kodiProps;
+};
+
 // Collects warnings up to the cap and counts the rest.
 class Warnings
 {
@@ -62,31 +142,67 @@ private:
     Playlist &m_playlist;
 };
 
-void applyAttribute(Entry &entry, QString key, QString value)
+bool isAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// ASCII text equal to a lower-case name once A-Z are lowered.
+bool equalsFolded(QStringView text, QLatin1StringView lowerName)
+{
+    if (text.size() != lowerName.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t c = text.at(i).unicode();
+        if (c >= u'A' && c <= u'Z')
+            c += u'a' - u'A';
+        if (c != char16_t(uchar(lowerName.at(i).toLatin1())))
+            return false;
+    }
+    return true;
+}
+
+void applyAttribute(Entry &entry, QStringView key, QStringView value)
 {
     struct Field
     {
-        QStringView name;
+        QLatin1StringView name;
         QString Entry::*member;
     };
     static constexpr Field kFields[] = {
-        {u"tvg-id", &Entry::tvgId},
-        {u"tvg-name", &Entry::tvgName},
-        {u"tvg-logo", &Entry::tvgLogo},
-        {u"tvg-chno", &Entry::tvgChno},
-        {u"tvg-shift", &Entry::tvgShift},
-        {u"tvg-language", &Entry::tvgLanguage},
-        {u"tvg-country", &Entry::tvgCountry},
-        {u"tvg-url", &Entry::tvgUrl},
-        {u"group-title", &Entry::groupTitle},
+        {QLatin1StringView("tvg-id"), &Entry::tvgId},
+        {QLatin1StringView("tvg-name"), &Entry::tvgName},
+        {QLatin1StringView("tvg-logo"), &Entry::tvgLogo},
+        {QLatin1StringView("tvg-chno"), &Entry::tvgChno},
+        {QLatin1StringView("tvg-shift"), &Entry::tvgShift},
+        {QLatin1StringView("tvg-language"), &Entry::tvgLanguage},
+        {QLatin1StringView("tvg-country"), &Entry::tvgCountry},
+        {QLatin1StringView("tvg-url"), &Entry::tvgUrl},
+        {QLatin1StringView("group-title"), &Entry::groupTitle},
     };
-    for (const Field &field : kFields) {
-        if (key == field.name) {
-            entry.*field.member = std::move(value);
-            return;
+    // For an ASCII key, comparing with A-Z folded equals comparing the
+    // lower-cased key, and saves building it.
+    if (isAscii(key)) {
+        for (const Field &field : kFields) {
+            if (equalsFolded(key, field.name)) {
+                entry.*field.member = value.toString();
+                return;
+            }
+        }
+    } else {
+        const QString lower = key.toString().toLower();
+        for (const Field &field : kFields) {
+            if (lower == field.name) {
+                entry.*field.member = value.toString();
+                return;
+            }
         }
     }
-    entry.extras.insert(std::move(key), std::move(value));
+    entry.extras.insert(key.toString().toLower(), value.toString());
 }
 
 // Splits "key=value" after a directive's prefix; the key must not start at 0.
@@ -98,6 +214,31 @@ bool splitOption(QStringView rest, QStringView *key, QStringView *value)
     *key = rest.left(eq).trimmed();
     *value = rest.mid(eq + 1);
     return true;
+}
+
+// The number after "#EXTINF:", -1 when it is none. Nearly every playlist
+// writes a small whole number ("-1", "0"), read here without the general
+// number parser; the value is the same as toDouble gives.
+double readDuration(QStringView token)
+{
+    const bool negative = token.startsWith(u'-');
+    const QStringView digits = negative ? token.mid(1) : token;
+    if (!digits.isEmpty() && digits.size() <= 9) {
+        int value = 0;
+        bool allDigits = true;
+        for (const QChar c : digits) {
+            if (c < u'0' || c > u'9') {
+                allDigits = false;
+                break;
+            }
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        if (allDigits)
+            return negative ? -double(value) : double(value);
+    }
+    bool ok = false;
+    const double duration = token.isEmpty() ? 0.0 : token.toDouble(&ok);
+    return ok ? duration : -1.0;
 }
 
 void readExtinf(QStringView line, Entry &entry)
@@ -127,31 +268,61 @@ void readExtinf(QStringView line, Entry &entry)
     const qsizetype tokenStart = p;
     while (p < head.size() && !head.at(p).isSpace())
         ++p;
-    const QStringView token = head.mid(tokenStart, p - tokenStart);
-    bool ok = false;
-    const double duration = token.isEmpty() ? 0.0 : token.toDouble(&ok);
-    entry.duration = ok ? duration : -1.0;
+    entry.duration = readDuration(head.mid(tokenStart, p - tokenStart));
 
-    QHash<QString, QString> attributes = parseAttributes(head.mid(p));
-    for (auto it = attributes.begin(); it != attributes.end(); ++it)
-        applyAttribute(entry, it.key(), std::move(it.value()));
+    forEachAttribute(head.mid(p), [&](QStringView key, QStringView value) { applyAttribute(entry, key, value); });
+}
+
+// The series mark needs an "s" (any case, or the long s that matches it
+// without case) right before an ASCII digit; most names have none, and then
+// the pattern cannot match.
+bool mayHaveSeriesMark(const QString &name)
+{
+    for (qsizetype i = 0; i + 1 < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        const char16_t next = name.at(i + 1).unicode();
+        if ((c == u's' || c == u'S' || c == u'\u017F') && next >= u'0' && next <= u'9')
+            return true;
+    }
+    return false;
+}
+
+// The lower-cased text. ASCII text is lowered here (shared when it has no
+// capitals), which gives the same as QString::toLower at a fraction of its
+// cost; other text goes through toLower.
+QString lowered(const QString &text)
+{
+    bool capitals = false;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return text.toLower();
+        capitals = capitals || (c >= u'A' && c <= u'Z');
+    }
+    if (!capitals)
+        return text;
+    QString result(text.size(), Qt::Uninitialized);
+    QChar *out = result.data();
+    for (const QChar c : text)
+        *out++ = (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + (u'a' - u'A')) : c;
+    return result;
 }
 
 void guessKind(Entry &entry)
 {
-    const QString group = entry.groupTitle.toLower();
+    const QString group = lowered(entry.groupTitle);
     if (group.contains(u"radio") || group.contains(u"radyo")) {
         entry.kind = Entry::Kind::Radio;
         return;
     }
-    const QRegularExpressionMatch match = seriesPattern().match(entry.name);
+    const QRegularExpressionMatch match =
+        mayHaveSeriesMark(entry.name) ? seriesPattern().match(entry.name) : QRegularExpressionMatch();
     if (match.hasMatch()) {
         entry.kind = Entry::Kind::Series;
         entry.seasonNumber = match.capturedView(1).toInt();
         entry.episodeNumber = match.capturedView(2).toInt();
         return;
     }
-    const QString url = entry.url.toLower();
+    const QString url = lowered(entry.url);
     if (url.endsWith(u".m3u8") || url.endsWith(u".ts") || url.contains(u"mpegts") || url.contains(u"/live/")) {
         entry.kind = Entry::Kind::Live;
     } else if (url.endsWith(u".mp4") || url.endsWith(u".mkv") || url.endsWith(u".avi")
@@ -208,6 +379,7 @@ Playlist parseLines(QTextStream &in)
     bool headerSeen = false;
     bool pending = false;
     Entry entry;
+    RepeatedValues shared;
 
     QString buffer;
     while (in.readLineInto(&buffer)) {
@@ -262,6 +434,7 @@ Playlist parseLines(QTextStream &in)
             if (entry.groupTitle.isEmpty() && !entry.extGrp.isEmpty())
                 entry.groupTitle = entry.extGrp;
             guessKind(entry);
+            shared.share(entry);
             result.entries.append(std::move(entry));
             entry = Entry();
             pending = false;
@@ -280,45 +453,8 @@ Playlist parseLines(QTextStream &in)
 QHash<QString, QString> parseAttributes(QStringView text)
 {
     QHash<QString, QString> result;
-    const qsizetype len = text.size();
-    qsizetype p = 0;
-    while (true) {
-        while (p < len && text.at(p).isSpace())
-            ++p;
-        if (p >= len)
-            break;
-
-        const qsizetype keyStart = p;
-        while (p < len && isKeyChar(text.at(p)))
-            ++p;
-        if (p == keyStart) {
-            ++p;
-            continue;
-        }
-        if (p >= len || text.at(p) != u'=')
-            continue; // a key without a directly following "=" carries nothing
-
-        QString key = text.mid(keyStart, p - keyStart).toString().toLower();
-        ++p;
-        QStringView value;
-        if (p < len && text.at(p) == u'"') {
-            ++p;
-            const qsizetype close = text.indexOf(u'"', p);
-            if (close < 0) {
-                value = text.mid(p);
-                p = len;
-            } else {
-                value = text.mid(p, close - p);
-                p = close + 1;
-            }
-        } else {
-            const qsizetype valueStart = p;
-            while (p < len && !text.at(p).isSpace())
-                ++p;
-            value = text.mid(valueStart, p - valueStart);
-        }
-        result.insert(std::move(key), value.toString());
-    }
+    forEachAttribute(text,
+                     [&](QStringView key, QStringView value) { result.insert(key.toString().toLower(), value.toString()); });
     return result;
 }
 

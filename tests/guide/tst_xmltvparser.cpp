@@ -260,6 +260,15 @@ void TestXmltvParser::document_data()
         << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>A&nbsp;B</title></programme>"
              "<programme channel=\"b\" start=\"20240101120000 +0000\"/></tv>")
         << QStringList{s("a|") + noon + s("|-|A|-")} << 0 << 0 << true;
+    QTest::newRow("entity expansion bomb")
+        << b("<?xml version=\"1.0\"?><!DOCTYPE tv [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
+             "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+             "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
+             "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"><!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">"
+             "<!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">]><tv><programme channel=\"a\" "
+             "start=\"20240101120000 +0000\"><title>A</title></programme><programme channel=\"b\" "
+             "start=\"20240101120000 +0000\"><title>&h;</title></programme></tv>")
+        << QStringList{s("a|") + noon + s("|-|A|-"), s("b|") + noon + s("|-||-")} << 0 << 0 << true;
     QTest::newRow("html error page") << b("<html><body>Error<br></body></html>") << QStringList() << 0 << 0 << true;
     QTest::newRow("json reply") << b("{\"error\":\"forbidden\"}") << QStringList() << 0 << 0 << true;
     QTest::newRow("blanks only") << b("   \n") << QStringList() << 0 << 0 << true;

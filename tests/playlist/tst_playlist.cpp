@@ -71,6 +71,7 @@ private slots:
     void attributes_data();
     void attributes();
     void headerAttributes();
+    void repeatedValuesStayPerEntry();
     void warningsAreCapped();
     void fromFile();
     void fromFileMissing();
@@ -328,6 +329,23 @@ void TestPlaylist::headerAttributes()
         s("#EXTM3U url-tvg=\"http://g/a.xml\" X-TVG-URL=http://g/b.xml\n#EXTINF:-1,A\nhttp://h/a\n"));
     QCOMPARE(sortedPairs(result.headerAttributes), s("url-tvg=http://g/a.xml;x-tvg-url=http://g/b.xml"));
     QVERIFY(Playlist::fromText(s("#EXTM3U\n")).headerAttributes.isEmpty());
+}
+
+void TestPlaylist::repeatedValuesStayPerEntry()
+{
+    // Equal groups and attributes of neighbouring entries are shared in memory;
+    // each entry must still read as its own.
+    const Playlist result = Playlist::fromText(
+        s("#EXTM3U\n#EXTINF:-1 catchup=\"default\" group-title=\"G\",A\nhttp://h/a\n"
+          "#EXTINF:-1 catchup=\"default\" group-title=\"G\",B\nhttp://h/b\n"
+          "#EXTINF:-1 catchup=\"shift\",C\n#EXTGRP:G\n#EXTVLCOPT:origin=o\nhttp://h/c\n"
+          "#EXTINF:-1,D\nhttp://h/d\n"));
+    QCOMPARE(result.entries.size(), 4);
+    QStringList got;
+    for (const Entry &e : result.entries)
+        got.append(e.groupTitle + u'|' + sortedPairs(e.extras) + u'|' + sortedPairs(e.httpHeaders));
+    QCOMPARE(got, (QStringList{s("G|catchup=default|"), s("G|catchup=default|"), s("G|catchup=shift|origin=o"),
+                               s("||")}));
 }
 
 void TestPlaylist::warningsAreCapped()

@@ -1,0 +1,170 @@
+// Reading speed of the guide's XMLTV reader against a bare QXmlStreamReader
+// walk over the same generated document, and the cost of one time conversion.
+//
+//   bench_xmltv [programmes=500000] [parse]   ("parse": only the reader, for profiling)
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QXmlStreamReader>
+
+#include "guide/epglite.h"
+#include "guide/xmltvparseresult.h"
+#include "guide/xmltvtime.h"
+
+namespace {
+
+constexpr double kMaxRatio = 1.5;
+
+double peakMiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+QByteArray two(int value)
+{
+    return QByteArray::number(value).rightJustified(2, '0');
+}
+
+QByteArray makeGuide(int programmes)
+{
+    constexpr int kChannels = 500;
+    QByteArray xml;
+    xml.reserve(qsizetype(programmes) * 300 + kChannels * 200);
+    xml += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE tv SYSTEM \"xmltv.dtd\">\n"
+           "<tv generator-info-name=\"bench\" generator-info-url=\"http://example.invalid/\">\n";
+    for (int c = 0; c < kChannels; ++c) {
+        const QByteArray id = "channel" + QByteArray::number(c) + ".example";
+        xml += "  <channel id=\"" + id + "\">\n    <display-name lang=\"en\">Channel " + QByteArray::number(c)
+            + "</display-name>\n    <icon src=\"http://img.example.invalid/" + QByteArray::number(c)
+            + ".png\"/>\n  </channel>\n";
+    }
+    const int perChannel = (programmes + kChannels - 1) / kChannels;
+    for (int i = 0; i < programmes; ++i) {
+        const int channel = i / perChannel;
+        const int slot = i % perChannel; // half-hour slots from 2024-01-01 00:00
+        const int day = 1 + slot / 48;
+        const int startMinutes = (slot % 48) * 30;
+        const int stopMinutes = startMinutes + 30;
+        const int stopDay = day + stopMinutes / 1440;
+        const QByteArray start = "202401" + two(day) + two(startMinutes / 60) + two(startMinutes % 60) + "00 +0100";
+        const QByteArray stopDate = stopDay > 31 ? QByteArray("02") + two(stopDay - 31) : QByteArray("01") + two(stopDay);
+        const QByteArray stop = "2024" + stopDate + two((stopMinutes % 1440) / 60) + two(stopMinutes % 60) + "00 +0100";
+        xml += "  <programme start=\"" + start + "\" stop=\"" + stop + "\" channel=\"channel"
+            + QByteArray::number(channel) + ".example\">\n    <title lang=\"en\">Programme number "
+            + QByteArray::number(i) + " &amp; friends</title>\n    <desc lang=\"en\">A description of the "
+            "programme that says what happens in this episode.</desc>\n"
+            "    <category lang=\"en\">Entertainment</category>\n  </programme>\n";
+    }
+    xml += "</tv>\n";
+    return xml;
+}
+
+template <typename Fn>
+double bestOf(int runs, Fn fn)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        fn();
+        best = std::min(best, timer.nsecsElapsed() / 1e9);
+    }
+    return best;
+}
+
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int programmes = argc > 1 ? QByteArray(argv[1]).toInt() : 500000;
+
+    const QByteArray xml = makeGuide(programmes);
+    const double mib = xml.size() / 1048576.0;
+    std::printf("document: %d programmes, %.1f MiB, peak RSS after generating %.0f MiB\n", programmes, mib, peakMiB());
+    if (argc > 2 && QByteArray(argv[2]) == "parse") {
+        const double parseOnly = bestOf(1, [&] { guide::parseXmltv(xml, {}); });
+        std::printf("guide::parseXmltv: %.3f s, %.1f MiB/s\n", parseOnly, mib / parseOnly);
+        return 0;
+    }
+
+    // The reader feeds the stream reader through a device, which is faster than
+    // handing it the array; both walks are shown, and the limit holds against
+    // the faster one. Walk and read alternate so that a busy machine slows
+    // both alike; the best run of each counts.
+    qint64 tokens = 0;
+    const auto bufferWalk = [&] {
+        QBuffer device;
+        device.setData(xml);
+        device.open(QIODevice::ReadOnly);
+        QXmlStreamReader r(&device);
+        tokens = 0;
+        while (!r.atEnd()) {
+            r.readNext();
+            ++tokens;
+        }
+    };
+    guide::XmltvParseResult result;
+    double walk = 1e300;
+    double parse = 1e300;
+    double parsePeak = 0;
+    for (int run = 0; run < 3; ++run) {
+        walk = std::min(walk, bestOf(1, bufferWalk));
+        result = {}; // freeing the previous run's rows is not part of a read
+        parse = std::min(parse, bestOf(1, [&] { result = guide::parseXmltv(xml, [] { return false; }); }));
+        parsePeak = std::max(parsePeak, peakMiB());
+    }
+    const qsizetype rows = result.programmes.size();
+    const bool xmlError = result.xmlError;
+    result = {};
+    std::printf("bare QXmlStreamReader walk through a QBuffer: %.3f s, %.1f MiB/s, %lld tokens\n", walk, mib / walk,
+                tokens);
+    std::printf("guide::parseXmltv: %.3f s, %.1f MiB/s, %lld rows, error=%d, peak RSS %.0f MiB\n", parse, mib / parse,
+                qint64(rows), int(xmlError), parsePeak);
+
+    const double lite = bestOf(1, [&] {
+        const xtreamcodes::EpgLite epg = xtreamcodes::parseEpgLite(xml);
+        tokens = epg.programmes.size();
+    });
+    std::printf("xtreamcodes::parseEpgLite: %.3f s, %.1f MiB/s, %lld programmes, peak RSS %.0f MiB\n", lite,
+                mib / lite, tokens, peakMiB());
+
+    const double arrayWalk = bestOf(1, [&] {
+        QXmlStreamReader r(xml);
+        tokens = 0;
+        while (!r.atEnd()) {
+            r.readNext();
+            ++tokens;
+        }
+    });
+    std::printf("bare QXmlStreamReader walk over the array: %.3f s, %.1f MiB/s, peak RSS %.0f MiB\n", arrayWalk,
+                mib / arrayWalk, peakMiB());
+
+    const double ratio = parse / walk;
+    std::printf("ratio parse/walk: %.2f against the QBuffer walk, %.2f against the array walk (limit %.1f)\n", ratio,
+                parse / arrayWalk, kMaxRatio);
+
+    constexpr int kCalls = 200000;
+    const QString text = QStringLiteral("20240101120000 +0100");
+    qint64 sink = 0;
+    const double direct = bestOf(3, [&] {
+        for (int i = 0; i < kCalls; ++i)
+            sink += guide::parseXmltvTime(text).utcSeconds.value_or(0);
+    });
+    const double general = bestOf(1, [&] {
+        for (int i = 0; i < kCalls; ++i)
+            sink += guide::xmltvtime::generalRule(text).utcSeconds.value_or(0);
+    });
+    std::printf("parseXmltvTime: %.3f us a call; general rule alone: %.3f us a call (%lld)\n", direct / kCalls * 1e6,
+                general / kCalls * 1e6, sink % 10);
+
+    return ratio <= kMaxRatio && !xmlError && rows == programmes ? 0 : 1;
+}
