@@ -1,3 +1,5 @@
+#include <time.h>
+
 #include <QTest>
 
 #include "guide/epglite.h"
@@ -89,10 +91,20 @@ void TestEpgLite::date()
 
 void TestEpgLite::isoWithoutZoneIsLocalTime()
 {
+    // A zone away from UTC, so that local time shows.
+    const QByteArray previous = qgetenv("TZ");
+    qputenv("TZ", "America/New_York");
+    tzset();
     const std::optional<QDateTime> value = xtreamcodes::parseEpgLiteDate(s("2024-07-01T12:00:00"));
-    QVERIFY(value);
-    QCOMPARE(value->timeSpec(), Qt::UTC);
-    QCOMPARE(*value, QDateTime(QDate(2024, 7, 1), QTime(12, 0), Qt::LocalTime).toUTC());
+    const std::optional<QDateTime> compact = xtreamcodes::parseEpgLiteDate(s("20240701120000"));
+    if (previous.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", previous);
+    tzset();
+
+    QCOMPARE(utc(value), s("2024-07-01T16:00:00Z"));
+    QCOMPARE(utc(compact), s("2024-07-01T12:00:00Z"));
 }
 
 void TestEpgLite::document_data()
