@@ -18,6 +18,7 @@ class TestApiClientFailover : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void failoverWalksToTheServerThatAnswers();
@@ -39,6 +40,14 @@ private:
     QString m_txtError;
     int m_txtLookups = 0;
 };
+
+void TestApiClientFailover::initTestCase()
+{
+    // The failover's trace lines are part of what is checked below; the switch is
+    // read once per process.
+    QSettings settings;
+    settings.setValue(QStringLiteral("diagnostics/backend_trace"), true);
+}
 
 void TestApiClientFailover::init()
 {
@@ -103,6 +112,9 @@ void TestApiClientFailover::failoverWalksToTheServerThatAnswers()
     m_services[1]->injectFault("*", QStringLiteral("/v1/"), ReplyFault::unverified());
     auto client = makeClient();
     QSignalSpy ready(client.get(), &ApiClient::failoverReady);
+    QTest::ignoreMessage(QtDebugMsg, "failover server rejected, trying next id=1 status=0");
+    QTest::ignoreMessage(QtDebugMsg, "failover server rejected, trying next id=2 status=200");
+    QTest::ignoreMessage(QtDebugMsg, "failover server verified id=3 status=200");
     client->startFailover();
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 10000);
     QCOMPARE(ready.first().first().toBool(), true);
