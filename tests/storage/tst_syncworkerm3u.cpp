@@ -1,0 +1,321 @@
+// M3U import: the catalogue replaced with group categories, change lists by URL
+// and group, favourites re-pointed by URL (also when two share one URL), a
+// failed channel rolled back, progress and phases, and the plain channel append.
+
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QtTest>
+
+#include "cataloguefixture.h"
+#include "playlist/entry.h"
+#include "storage/playlistdb.h"
+#include "storage/syncworker.h"
+#include "support/testenvironment.h"
+#include "syncfixture.h"
+
+using namespace Qt::StringLiterals;
+using storage::PlaylistDb;
+using storage::SyncWorker;
+using syncfixture::await;
+using syncfixture::count;
+using syncfixture::names;
+
+namespace {
+
+playlist::Entry entry(const QString &name, const QString &url, const QString &group = QString())
+{
+    playlist::Entry e;
+    e.name = name;
+    e.url = url;
+    e.groupTitle = group;
+    e.kind = playlist::Entry::Kind::Live;
+    return e;
+}
+
+QString url(int n)
+{
+    return QStringLiteral("http://h.test/%1.ts").arg(n);
+}
+
+using Report = std::tuple<QString, int, int>;
+
+QList<Report> reportsOf(const QSignalSpy &spy)
+{
+    QList<Report> reports;
+    for (const QList<QVariant> &args : spy)
+        reports.append({args.at(0).toString(), args.at(1).toInt(), args.at(2).toInt()});
+    return reports;
+}
+
+} // namespace
+
+class TstSyncWorkerM3u : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void importReplacesTheCatalogue();
+    void secondImportReportsChanges();
+    void favouritesFollowTheirUrl();
+    void failedChannelRollsBack();
+    void emptyPlaylist();
+    void progressAndPhases_data();
+    void progressAndPhases();
+    void insertM3uChannels();
+
+private:
+    QVariant value(const QString &statement, const QVariantList &values = {}) const
+    {
+        return fixture::scalar(fixture::connectionOf(*m_db), statement, values);
+    }
+    bool addLiveFavourite(int xtreamId, const QString &favouriteUrl, qint64 addedAt);
+
+    testsupport::TestEnvironment m_env;
+    PlaylistDb *m_db = nullptr;
+    SyncWorker *m_worker = nullptr;
+    int m_counter = 0;
+};
+
+void TstSyncWorkerM3u::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TstSyncWorkerM3u::init()
+{
+    m_db = new PlaylistDb;
+    QVERIFY(m_db->open(1, QStringLiteral("m3u%1").arg(++m_counter)));
+    m_worker = new SyncWorker(syncfixture::fastTiming());
+    m_worker->attach(m_db->databasePath());
+}
+
+void TstSyncWorkerM3u::cleanup()
+{
+    delete m_worker;
+    m_worker = nullptr;
+    delete m_db;
+    m_db = nullptr;
+}
+
+bool TstSyncWorkerM3u::addLiveFavourite(int xtreamId, const QString &favouriteUrl,
+                                        qint64 addedAt)
+{
+    return fixture::exec(fixture::connectionOf(*m_db),
+                         u"INSERT INTO favorites (type, xtream_id, name, url, added_at) "
+                         "VALUES ('live', ?, 'fav', ?, ?)"_s,
+                         {xtreamId, favouriteUrl.isNull() ? u""_s : favouriteUrl, addedAt});
+}
+
+void TstSyncWorkerM3u::importReplacesTheCatalogue()
+{
+    // Xtream content of an earlier kind of the playlist goes away entirely.
+    QVERIFY(await(m_worker->insertLiveStreams({fixture::live(1, 1, u"Old"_s, {3})})).success);
+
+    playlist::Entry blank = entry(u"No address"_s, u"  "_s, u"Hidden"_s);
+    playlist::Entry empty = entry(u"Empty address"_s, QString(), u"News"_s);
+    playlist::Entry detailed = entry(u"Two"_s, url(2), u"News"_s);
+    detailed.tvgId = u"two.tv"_s;
+    detailed.duration = -1;
+    detailed.extras.insert(u"catchup"_s, u"default"_s);
+    const QList<playlist::Entry> entries{
+        entry(u"One"_s, url(1), u"Sport"_s), detailed, entry(u"Loose"_s, url(3)), blank, empty,
+        entry(u"Two again"_s, url(2), u"Kids"_s)};
+    const storage::M3uImportResult result = await(m_worker->importM3uPlaylist(entries));
+    QVERIFY(result.success);
+    QCOMPARE(names(result.channelsAdded), (QStringList{u"Loose"_s, u"One"_s, u"Two again"_s}));
+    QCOMPARE(result.channelsAdded.at(2).detail, u"Kids"_s);
+    QCOMPARE(result.channelsAdded.at(0).detail, u"Uncategorized"_s);
+    QVERIFY(result.channelsRemoved.isEmpty());
+    QCOMPARE(names(result.categoriesAdded),
+             (QStringList{u"Kids"_s, u"News"_s, u"Sport"_s, u"Uncategorized"_s}));
+
+    QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM live_streams"_s), 0);
+    QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM content_categories"_s), 0);
+    QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM m3u_channels"_s), 6);
+    // Categories in order of first appearance, only for groups with an address.
+    const QList<storage::CategoryRow> categories = m_db->categoriesFor(u"live"_s);
+    QStringList order;
+    for (const storage::CategoryRow &category : categories)
+        order << category.name;
+    QCOMPARE(order, (QStringList{u"Sport"_s, u"News"_s, u"Uncategorized"_s, u"Kids"_s}));
+    QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM categories WHERE xtream_id IS NULL"_s), 4);
+
+    const int news = value(u"SELECT id FROM categories WHERE name = 'News'"_s).toInt();
+    QCOMPARE(value(u"SELECT category_id FROM m3u_channels WHERE sort_index = 5"_s).toInt(), news);
+    QVERIFY(value(u"SELECT category_id FROM m3u_channels WHERE sort_index = 4"_s).isNull());
+    QVERIFY(value(u"SELECT url FROM m3u_channels WHERE sort_index = 5"_s).isNull());
+    QVERIFY(value(u"SELECT group_title FROM m3u_channels WHERE sort_index = 3"_s).isNull());
+    QCOMPARE(value(u"SELECT kind FROM m3u_channels WHERE sort_index = 1"_s).toString(), u"live"_s);
+    QCOMPARE(value(u"SELECT tvg_id FROM m3u_channels WHERE sort_index = 2"_s).toString(),
+             u"two.tv"_s);
+    QCOMPARE(value(u"SELECT extras_json FROM m3u_channels WHERE sort_index = 2"_s).toString(),
+             uR"({"catchup":"default"})"_s);
+    QVERIFY(value(u"SELECT tvg_name FROM m3u_channels WHERE sort_index = 2"_s).isNull());
+    QCOMPARE(value(u"SELECT duration FROM m3u_channels WHERE sort_index = 2"_s).toDouble(), -1.0);
+    QCOMPARE(value(u"SELECT folded_name FROM m3u_channels WHERE sort_index = 1"_s).toString(),
+             PlaylistDb::foldName(u"One"_s));
+}
+
+void TstSyncWorkerM3u::secondImportReportsChanges()
+{
+    QVERIFY(await(m_worker->importM3uPlaylist({entry(u"One"_s, url(1), u"News"_s),
+                                               entry(u"Two"_s, url(2), u"News"_s),
+                                               entry(u"Three"_s, url(3), u"Kids"_s)}))
+                .success);
+    const storage::M3uImportResult result = await(m_worker->importM3uPlaylist(
+        {entry(u"One renamed"_s, url(1), u"NEWS"_s), entry(u"Three"_s, url(3), u"Kids"_s),
+         entry(u"Four"_s, url(4), u"Kids"_s)}));
+    QVERIFY(result.success);
+    QCOMPARE(names(result.channelsAdded), QStringList{u"Four"_s});
+    QCOMPARE(names(result.channelsRemoved), QStringList{u"Two"_s});
+    QCOMPARE(result.channelsRemoved.first().detail, u"News"_s);
+    QCOMPARE(names(result.categoriesAdded), QStringList{u"NEWS"_s});
+    QCOMPARE(names(result.categoriesRemoved), QStringList{u"News"_s});
+    QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM m3u_channels"_s), 3);
+}
+
+void TstSyncWorkerM3u::favouritesFollowTheirUrl()
+{
+    QVERIFY(await(m_worker->importM3uPlaylist({entry(u"One"_s, url(1)), entry(u"Two"_s, url(2)),
+                                               entry(u"Gone"_s, url(3))}))
+                .success);
+    const int gone = value(u"SELECT id FROM m3u_channels WHERE url = ?"_s, {url(3)}).toInt();
+    QVERIFY(addLiveFavourite(1001, url(1), 10));
+    QVERIFY(addLiveFavourite(gone, url(3), 10));
+    QVERIFY(addLiveFavourite(1003, QString(), 10));   // stored without an address
+    // Two favourites of one address: the newer one stays and follows the channel.
+    QVERIFY(addLiveFavourite(1004, url(2), 10));
+    QVERIFY(addLiveFavourite(1005, url(2), 20));
+    QVERIFY(fixture::exec(fixture::connectionOf(*m_db),
+                          u"INSERT INTO favorites (type, xtream_id, name, url) "
+                          "VALUES ('movie', 7, 'Film', '')"_s));
+
+    QVERIFY(await(m_worker->importM3uPlaylist({entry(u"Two"_s, url(2)), entry(u"One"_s, url(1))}))
+                .success);
+    const int one = value(u"SELECT id FROM m3u_channels WHERE url = ?"_s, {url(1)}).toInt();
+    const int two = value(u"SELECT id FROM m3u_channels WHERE url = ?"_s, {url(2)}).toInt();
+    QVERIFY(one > gone && two > gone); // row ids are never reused
+    QCOMPARE(m_db->favoriteKeys(u"live"_s), (QSet<int>{one, two, gone}));
+    QCOMPARE(value(u"SELECT added_at FROM favorites WHERE type = 'live' AND xtream_id = ?"_s,
+                   {two})
+                 .toInt(),
+             20);
+    QCOMPARE(m_db->favoriteKeys(u"movie"_s), QSet<int>{7});
+}
+
+void TstSyncWorkerM3u::failedChannelRollsBack()
+{
+    QVERIFY(await(m_worker->importM3uPlaylist({entry(u"One"_s, url(1), u"News"_s)})).success);
+    const int one = value(u"SELECT id FROM m3u_channels"_s).toInt();
+    QVERIFY(addLiveFavourite(one, url(1), 10));
+    QVERIFY(addLiveFavourite(555, QString(), 10));
+    QVERIFY(fixture::exec(fixture::connectionOf(*m_db),
+                          u"CREATE TRIGGER fail_channel BEFORE INSERT ON m3u_channels "
+                          "WHEN NEW.name = 'Bad' BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
+
+    const storage::M3uImportResult result = await(m_worker->importM3uPlaylist(
+        {entry(u"Two"_s, url(2), u"Kids"_s), entry(u"Bad"_s, url(3), u"Kids"_s),
+         entry(u"One"_s, url(1), u"News"_s)}));
+    QVERIFY(!result.success);
+    QCOMPARE(names(result.channelsAdded), (QStringList{u"Bad"_s, u"Two"_s}));
+    QCOMPARE(names(result.categoriesAdded), QStringList{u"Kids"_s});
+
+    QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM m3u_channels"_s), 1);
+    QCOMPARE(count(*m_db, u"SELECT id FROM m3u_channels"_s), one);
+    QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM categories"_s), 1);
+    QCOMPARE(m_db->favoriteKeys(u"live"_s), (QSet<int>{one, 555}));
+}
+
+void TstSyncWorkerM3u::emptyPlaylist()
+{
+    QVERIFY(await(m_worker->importM3uPlaylist({entry(u"One"_s, url(1), u"News"_s),
+                                               entry(u"Blank"_s, QString())}))
+                .success);
+    QVERIFY(addLiveFavourite(999, QString(), 10));
+    QSignalSpy spy(m_worker, &SyncWorker::progress);
+    const storage::M3uImportResult result = await(m_worker->importM3uPlaylist({}));
+    QVERIFY(result.success);
+    QVERIFY(result.channelsAdded.isEmpty() && result.categoriesAdded.isEmpty());
+    QCOMPARE(names(result.channelsRemoved), QStringList{u"One"_s});
+    QCOMPARE(names(result.categoriesRemoved), QStringList{u"News"_s});
+    QCOMPARE(reportsOf(spy), (QList<Report>{{u"cats"_s, 0, 0}, {u"m3u"_s, 0, 0},
+                                            {u"m3u"_s, 0, 0}}));
+    QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM m3u_channels"_s), 0);
+    QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM categories"_s), 0);
+    QVERIFY(m_db->favoriteKeys(u"live"_s).isEmpty());
+}
+
+void TstSyncWorkerM3u::progressAndPhases_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<int>("channelReports"); // including the opening and the final one
+    QTest::addColumn<int>("categoryReports");
+    QTest::newRow("100 channels, one group") << 100 << 1 << 4 << 2;
+    QTest::newRow("79 groups") << 79 << 79 << 3 << 80;
+    QTest::newRow("80 groups") << 80 << 80 << 3 << 41;
+    QTest::newRow("5100 channels") << 5100 << 3 << 102 << 4;
+}
+
+void TstSyncWorkerM3u::progressAndPhases()
+{
+    QFETCH(int, channels);
+    QFETCH(int, groups);
+    QFETCH(int, channelReports);
+    QFETCH(int, categoryReports);
+    QList<playlist::Entry> entries;
+    for (int i = 0; i < channels; ++i)
+        entries << entry(QStringLiteral("C%1").arg(i), url(i), QStringLiteral("G%1").arg(i % groups));
+    QSignalSpy progress(m_worker, &SyncWorker::progress);
+    QSignalSpy phases(m_worker, &SyncWorker::phaseChanged);
+    QVERIFY(await(m_worker->importM3uPlaylist(entries)).success);
+
+    QCOMPARE(phases.size(), 3);
+    QCOMPARE(phases.at(0).at(0).toString(), u"Clearing old cache"_s);
+    QCOMPARE(phases.at(1).at(0).toString(), u"Saving categories"_s);
+    QCOMPARE(phases.at(2).at(0).toString(), u"Saving channels"_s);
+    const QList<Report> reports = reportsOf(progress);
+    QList<Report> cats;
+    QList<Report> m3u;
+    for (const Report &report : reports)
+        (std::get<0>(report) == u"cats"_s ? cats : m3u).append(report);
+    QCOMPARE(cats.size(), categoryReports);
+    QCOMPARE(cats.first(), Report(u"cats"_s, 0, groups));
+    QCOMPARE(cats.last(), Report(u"cats"_s, groups, groups));
+    QCOMPARE(m3u.size(), channelReports);
+    QCOMPARE(m3u.first(), Report(u"m3u"_s, 0, channels));
+    QCOMPARE(m3u.last(), Report(u"m3u"_s, channels, channels));
+    if (channels == 100)
+        QCOMPARE(std::get<1>(m3u.at(1)), 50);
+    if (channels == 5100)
+        QCOMPARE(std::get<1>(m3u.at(1)), 51);
+    // Every report of categories comes before the first channel report.
+    QCOMPARE(reports.indexOf(cats.last()) + 1, reports.indexOf(m3u.first()));
+}
+
+void TstSyncWorkerM3u::insertM3uChannels()
+{
+    QSignalSpy spy(m_worker, &SyncWorker::progress);
+    QVERIFY(await(m_worker->insertM3uChannels({})));
+    QCOMPARE(reportsOf(spy), QList<Report>{Report(u"m3u"_s, 0, 0)});
+
+    QVERIFY(await(m_worker->importM3uPlaylist({entry(u"Kept"_s, url(1), u"News"_s)})).success);
+    storage::M3uChannelRow row = fixture::channel(0, 7, u"Added"_s, url(9));
+    row.kind = u"radio"_s;
+    row.episode_number = 3;
+    QVERIFY(await(m_worker->insertM3uChannels({row})));
+    QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM m3u_channels"_s), 2);
+    QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM categories"_s), 1);
+    QVERIFY(value(u"SELECT category_id FROM m3u_channels WHERE name = 'Added'"_s).isNull());
+    QVERIFY(value(u"SELECT season_number FROM m3u_channels WHERE name = 'Added'"_s).isNull());
+    QVERIFY(value(u"SELECT tvg_id FROM m3u_channels WHERE name = 'Added'"_s).isNull());
+    QCOMPARE(count(*m_db, u"SELECT episode_number FROM m3u_channels WHERE name = 'Added'"_s), 3);
+    QCOMPARE(count(*m_db, u"SELECT sort_index FROM m3u_channels WHERE name = 'Added'"_s), 7);
+}
+
+QTEST_GUILESS_MAIN(TstSyncWorkerM3u)
+#include "tst_syncworkerm3u.moc"
