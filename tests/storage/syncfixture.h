@@ -6,10 +6,13 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFuture>
+#include <QLocale>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
 #include <QtTest>
+#include <tuple>
 
 #include "cataloguefixture.h"
 #include "storage/playlistdb.h"
@@ -56,5 +59,43 @@ inline storage::SyncWorker::Timing fastTiming(int busyTimeoutMs = 5000)
     timing.busyTimeoutMs = busyTimeoutMs;
     return timing;
 }
+
+using Report = std::tuple<QString, int, int>; // phase, current, total
+
+inline QList<Report> reportsOf(const QSignalSpy &spy)
+{
+    QList<Report> reports;
+    for (const QList<QVariant> &args : spy)
+        reports.append({args.at(0).toString(), args.at(1).toInt(), args.at(2).toInt()});
+    return reports;
+}
+
+// A catalogue on the test thread and a fast writer attached to it. The writer
+// goes first on close, so its connection is checkpointed before the file closes.
+struct Catalogue
+{
+    storage::PlaylistDb *db = nullptr;
+    storage::SyncWorker *worker = nullptr;
+
+    bool open(const QString &publicId)
+    {
+        // Change lists are sorted for the user's locale; make it a known one.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        db = new storage::PlaylistDb;
+        if (!db->open(1, publicId))
+            return false;
+        worker = new storage::SyncWorker(fastTiming());
+        worker->attach(db->databasePath());
+        return true;
+    }
+
+    void close()
+    {
+        delete worker;
+        worker = nullptr;
+        delete db;
+        db = nullptr;
+    }
+};
 
 } // namespace syncfixture

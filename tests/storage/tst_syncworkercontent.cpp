@@ -18,6 +18,8 @@ using storage::SyncWorker;
 using syncfixture::await;
 using syncfixture::count;
 using syncfixture::names;
+using syncfixture::Report;
+using syncfixture::reportsOf;
 
 namespace {
 
@@ -30,16 +32,6 @@ storage::ContentRow favourite(const QString &type, int xtreamId, const QString &
     return row;
 }
 
-using Report = std::tuple<QString, int, int>;
-
-QList<Report> reportsOf(const QSignalSpy &spy)
-{
-    QList<Report> reports;
-    for (const QList<QVariant> &args : spy)
-        reports.append({args.at(0).toString(), args.at(1).toInt(), args.at(2).toInt()});
-    return reports;
-}
-
 } // namespace
 
 class TstSyncWorkerContent : public QObject
@@ -47,7 +39,6 @@ class TstSyncWorkerContent : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -63,30 +54,22 @@ private slots:
 
 private:
     testsupport::TestEnvironment m_env;
+    syncfixture::Catalogue m_catalogue;
     PlaylistDb *m_db = nullptr;
     SyncWorker *m_worker = nullptr;
     int m_counter = 0;
 };
 
-void TstSyncWorkerContent::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-}
-
 void TstSyncWorkerContent::init()
 {
-    m_db = new PlaylistDb;
-    QVERIFY(m_db->open(1, QStringLiteral("content%1").arg(++m_counter)));
-    m_worker = new SyncWorker(syncfixture::fastTiming());
-    m_worker->attach(m_db->databasePath());
+    QVERIFY(m_catalogue.open(QStringLiteral("content%1").arg(++m_counter)));
+    m_db = m_catalogue.db;
+    m_worker = m_catalogue.worker;
 }
 
 void TstSyncWorkerContent::cleanup()
 {
-    delete m_worker;
-    m_worker = nullptr;
-    delete m_db;
-    m_db = nullptr;
+    m_catalogue.close();
 }
 
 void TstSyncWorkerContent::replacementKeepsFavouritesAndOtherLinks()

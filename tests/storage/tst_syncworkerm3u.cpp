@@ -19,6 +19,8 @@ using storage::SyncWorker;
 using syncfixture::await;
 using syncfixture::count;
 using syncfixture::names;
+using syncfixture::Report;
+using syncfixture::reportsOf;
 
 namespace {
 
@@ -37,16 +39,6 @@ QString url(int n)
     return QStringLiteral("http://h.test/%1.ts").arg(n);
 }
 
-using Report = std::tuple<QString, int, int>;
-
-QList<Report> reportsOf(const QSignalSpy &spy)
-{
-    QList<Report> reports;
-    for (const QList<QVariant> &args : spy)
-        reports.append({args.at(0).toString(), args.at(1).toInt(), args.at(2).toInt()});
-    return reports;
-}
-
 } // namespace
 
 class TstSyncWorkerM3u : public QObject
@@ -54,7 +46,6 @@ class TstSyncWorkerM3u : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -75,30 +66,22 @@ private:
     bool addLiveFavourite(int xtreamId, const QString &favouriteUrl, qint64 addedAt);
 
     testsupport::TestEnvironment m_env;
+    syncfixture::Catalogue m_catalogue;
     PlaylistDb *m_db = nullptr;
     SyncWorker *m_worker = nullptr;
     int m_counter = 0;
 };
 
-void TstSyncWorkerM3u::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-}
-
 void TstSyncWorkerM3u::init()
 {
-    m_db = new PlaylistDb;
-    QVERIFY(m_db->open(1, QStringLiteral("m3u%1").arg(++m_counter)));
-    m_worker = new SyncWorker(syncfixture::fastTiming());
-    m_worker->attach(m_db->databasePath());
+    QVERIFY(m_catalogue.open(QStringLiteral("m3u%1").arg(++m_counter)));
+    m_db = m_catalogue.db;
+    m_worker = m_catalogue.worker;
 }
 
 void TstSyncWorkerM3u::cleanup()
 {
-    delete m_worker;
-    m_worker = nullptr;
-    delete m_db;
-    m_db = nullptr;
+    m_catalogue.close();
 }
 
 bool TstSyncWorkerM3u::addLiveFavourite(int xtreamId, const QString &favouriteUrl,
