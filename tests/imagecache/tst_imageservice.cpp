@@ -91,6 +91,14 @@ private slots:
         QVERIFY(QFileInfo(imagetest::diskRoot() + QLatin1Char('/') + folder).isDir());
     }
 
+    void oneServicePerProcess()
+    {
+        Service *service = Service::instance();
+        QVERIFY(service);
+        QCOMPARE(service->parent(), QCoreApplication::instance());
+        QCOMPARE(Service::instance(), service);
+    }
+
     void unsupportedUrls_data()
     {
         QTest::addColumn<QString>("address");
