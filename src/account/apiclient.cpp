@@ -232,28 +232,28 @@ ApiClient::ReplyOutcome ApiClient::evaluateReply(QNetworkReply *reply, const QBy
                    .arg(int(reply->error()))
                    .arg(reply->errorString(), extra.isEmpty() ? QString() : QLatin1Char(' ') + extra);
     };
-    auto unreachable = [&](const QString &verdict) {
-        error.kind = Error::Kind::Unreachable;
+    // The two verdicts of a reply that is not the service's own; the signal marks the
+    // change from reachable only.
+    auto notServing = [&](Error::Kind kind, const QString &verdict) {
+        error.kind = kind;
         error.fromBackend = false;
         m_reachable = false;
         logResponse(verdict, QString());
         if (wasReachable) {
-            qCWarning(logger::lcNetwork).noquote() << QStringLiteral("backend unreachable endpoint=\"%1\"").arg(tag);
-            emit backendUnreachable();
+            const bool maintenance = kind == Error::Kind::Maintenance;
+            qCWarning(logger::lcNetwork).noquote()
+                << (maintenance ? QStringLiteral("backend in maintenance endpoint=\"%1\"")
+                                : QStringLiteral("backend unreachable endpoint=\"%1\""))
+                       .arg(tag);
+            if (maintenance)
+                emit backendMaintenance();
+            else
+                emit backendUnreachable();
         }
         return outcome;
     };
-    auto maintenance = [&](const QString &verdict) {
-        error.kind = Error::Kind::Maintenance;
-        error.fromBackend = false;
-        m_reachable = false;
-        logResponse(verdict, QString());
-        if (wasReachable) {
-            qCWarning(logger::lcNetwork).noquote() << QStringLiteral("backend in maintenance endpoint=\"%1\"").arg(tag);
-            emit backendMaintenance();
-        }
-        return outcome;
-    };
+    auto unreachable = [&](const QString &verdict) { return notServing(Error::Kind::Unreachable, verdict); };
+    auto maintenance = [&](const QString &verdict) { return notServing(Error::Kind::Maintenance, verdict); };
 
     if (error.httpStatus == 0) {
         error.message = limit.isEmpty() ? reply->errorString() : limit;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
@@ -155,6 +157,9 @@ private:
     // The whole body of a finished reply; nothing of a reply that was aborted (time-out,
     // size cap), whose device is closed.
     static QByteArray readBody(QNetworkReply *reply);
+
+    // The common end of create (no id) and update.
+    void finishPlaylistSave(QNetworkReply *reply, const QString &name, std::optional<int> updatedId);
 
     void probeNextServer();
     void useFallbackServer();

@@ -121,23 +121,7 @@ void ApiClient::createPlaylist(const QString &name, const QString &url, const QS
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("adding playlist name=\"%1\"").arg(name);
     QNetworkReply *reply =
         send("POST", QStringLiteral("/v1/playlists"), "playlists.create", kPlaylistTimeoutMs, true, &request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, name] {
-        reply->deleteLater();
-        const QByteArray body = readBody(reply);
-        const ReplyOutcome outcome = evaluateReply(reply, body);
-        if (!outcome.ok) {
-            handleSessionError(outcome.error);
-            qCWarning(logger::lcPlaylists).noquote()
-                << QStringLiteral("add playlist failed name=\"%1\" code=%2").arg(name, codeOrDash(outcome.error));
-            emit playlistCreateFailed(outcome.error);
-            return;
-        }
-        const QJsonObject data = replyData(body);
-        storeForcedUserAgents(data);
-        const Playlist playlist = parsePlaylist(data.value(QLatin1String("playlist")).toObject());
-        qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("playlist added name=\"%1\"").arg(playlist.name);
-        emit playlistCreated(playlist);
-    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, name] { finishPlaylistSave(reply, name, std::nullopt); });
 }
 
 void ApiClient::updatePlaylist(int id, const QString &name, const QString &url, const QString &notes,
@@ -153,23 +137,37 @@ void ApiClient::updatePlaylist(int id, const QString &name, const QString &url, 
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("updating playlist name=\"%1\"").arg(name);
     QNetworkReply *reply = send("PATCH", QStringLiteral("/v1/playlists/%1").arg(id), "playlists.update",
                                 kPlaylistTimeoutMs, true, &request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, name, id] {
-        reply->deleteLater();
-        const QByteArray body = readBody(reply);
-        const ReplyOutcome outcome = evaluateReply(reply, body);
-        if (!outcome.ok) {
-            handleSessionError(outcome.error);
-            qCWarning(logger::lcPlaylists).noquote()
-                << QStringLiteral("update playlist failed name=\"%1\" code=%2").arg(name, codeOrDash(outcome.error));
-            emit playlistUpdateFailed(id, outcome.error);
-            return;
-        }
-        const QJsonObject data = replyData(body);
-        storeForcedUserAgents(data);
-        const Playlist playlist = parsePlaylist(data.value(QLatin1String("playlist")).toObject());
-        qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("playlist updated name=\"%1\"").arg(playlist.name);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, name, id] { finishPlaylistSave(reply, name, id); });
+}
+
+void ApiClient::finishPlaylistSave(QNetworkReply *reply, const QString &name, std::optional<int> updatedId)
+{
+    reply->deleteLater();
+    const bool update = updatedId.has_value();
+    const QByteArray body = readBody(reply);
+    const ReplyOutcome outcome = evaluateReply(reply, body);
+    if (!outcome.ok) {
+        handleSessionError(outcome.error);
+        qCWarning(logger::lcPlaylists).noquote()
+            << (update ? QStringLiteral("update playlist failed name=\"%1\" code=%2")
+                       : QStringLiteral("add playlist failed name=\"%1\" code=%2"))
+                   .arg(name, codeOrDash(outcome.error));
+        if (update)
+            emit playlistUpdateFailed(*updatedId, outcome.error);
+        else
+            emit playlistCreateFailed(outcome.error);
+        return;
+    }
+    const QJsonObject data = replyData(body);
+    storeForcedUserAgents(data);
+    const Playlist playlist = parsePlaylist(data.value(QLatin1String("playlist")).toObject());
+    qCInfo(logger::lcPlaylists).noquote()
+        << (update ? QStringLiteral("playlist updated name=\"%1\"") : QStringLiteral("playlist added name=\"%1\""))
+               .arg(playlist.name);
+    if (update)
         emit playlistUpdated(playlist);
-    });
+    else
+        emit playlistCreated(playlist);
 }
 
 void ApiClient::deletePlaylist(int id)
