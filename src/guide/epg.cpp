@@ -385,7 +385,7 @@ EPG parseEpg(const QByteArray &xml)
     guide::XmlDocumentReader document(xml);
     QXmlStreamReader &r = document.reader();
     while (!r.atEnd() && !r.isStartElement())
-        r.readNext();
+        document.readNext();
     if (!r.isStartElement())
         return epg;
 

@@ -88,7 +88,7 @@ EpgLite parseEpgLite(const QByteArray &xml)
     QString buffer;
 
     while (!r.atEnd()) {
-        switch (r.readNext()) {
+        switch (document.readNext()) {
         case QXmlStreamReader::StartElement: {
             const QStringView name = r.name();
             if (name == "channel"_L1) {

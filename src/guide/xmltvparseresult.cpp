@@ -61,7 +61,7 @@ XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCance
             result.programmes.clear();
             return result;
         }
-        if (r.readNext() != QXmlStreamReader::StartElement || r.name() != "programme"_L1)
+        if (document.readNext() != QXmlStreamReader::StartElement || r.name() != "programme"_L1)
             continue;
 
         QStringView channel;

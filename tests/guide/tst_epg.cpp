@@ -235,6 +235,11 @@ void TestEpg::document_data()
     QTest::newRow("json") << QByteArray("{\"a\":1}") << s("-") << QStringList() << QStringList();
     QTest::newRow("other root") << QByteArray("<html generator-info-name=\"x\"><body><channel id=\"c\"/></body></html>")
                                 << s("x") << QStringList() << QStringList();
+    QTest::newRow("declared entities refused")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv generator-info-name=\"g\">"
+                      "<programme channel=\"a\"><title>" + QByteArray("&e;").repeated(100000)
+                      + "</title></programme></tv>")
+        << s("-") << QStringList() << QStringList();
     QTest::newRow("interleaved")
         << QByteArray("<tv><programme channel=\"a\" start=\"20240101120000\"><title>1</title></programme>"
                       "<channel id=\"a\"/><programme channel=\"b\" start=\"20240101120000\"><title>2</title></programme>"

@@ -159,6 +159,10 @@ void TestEpgLite::document_data()
         << QStringList{s("a:")} << QStringList{s("a|-|-|Kept|-")};
     QTest::newRow("cut off inside a channel drops it")
         << QByteArray("<tv><channel id=\"a\"><display-name>A</display-name>") << QStringList() << QStringList();
+    QTest::newRow("declared entities refused")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv><programme channel=\"a\">"
+                      "<title>" + QByteArray("&e;").repeated(100000) + "</title></programme></tv>")
+        << QStringList() << QStringList();
     QTest::newRow("not xml") << QByteArray("{\"a\":1}") << QStringList() << QStringList();
 }
 

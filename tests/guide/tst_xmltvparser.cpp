@@ -260,6 +260,8 @@ void TestXmltvParser::document_data()
         << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>A&nbsp;B</title></programme>"
              "<programme channel=\"b\" start=\"20240101120000 +0000\"/></tv>")
         << QStringList{s("a|") + noon + s("|-|A|-")} << 0 << 0 << true;
+    // Declared entities are refused: one reference may expand to thousands of
+    // characters, and a small document could fill the memory.
     QTest::newRow("entity expansion bomb")
         << b("<?xml version=\"1.0\"?><!DOCTYPE tv [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
              "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
@@ -268,7 +270,16 @@ void TestXmltvParser::document_data()
              "<!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">]><tv><programme channel=\"a\" "
              "start=\"20240101120000 +0000\"><title>A</title></programme><programme channel=\"b\" "
              "start=\"20240101120000 +0000\"><title>&h;</title></programme></tv>")
-        << QStringList{s("a|") + noon + s("|-|A|-"), s("b|") + noon + s("|-||-")} << 0 << 0 << true;
+        << QStringList() << 0 << 0 << true;
+    QTest::newRow("declared entity used many times")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv><programme channel=\"a\" "
+                      "start=\"20240101120000 +0000\"><title>" + QByteArray("&e;").repeated(100000)
+                      + "</title></programme></tv>")
+        << QStringList() << 0 << 0 << true;
+    QTest::newRow("doctype without entities")
+        << b("<?xml version=\"1.0\"?><!DOCTYPE tv SYSTEM \"xmltv.dtd\"><tv><programme channel=\"a\" "
+             "start=\"20240101120000 +0000\"><title>A</title></programme></tv>")
+        << QStringList{s("a|") + noon + s("|-|A|-")} << 0 << 0 << false;
     QTest::newRow("html error page") << b("<html><body>Error<br></body></html>") << QStringList() << 0 << 0 << true;
     QTest::newRow("json reply") << b("{\"error\":\"forbidden\"}") << QStringList() << 0 << 0 << true;
     QTest::newRow("blanks only") << b("   \n") << QStringList() << 0 << 0 << true;
