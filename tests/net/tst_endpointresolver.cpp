@@ -29,6 +29,7 @@ private slots:
     void txtRecords_data();
     void txtRecords();
     void txtTimeoutFallsBackToDoh();
+    void systemLookupFallsBackToDoh();
     void dohAnswers_data();
     void dohAnswers();
     void serviceHostsOnly_data();
@@ -202,6 +203,27 @@ void TestEndpointResolver::txtTimeoutFallsBackToDoh()
     QCOMPARE(resolver.serverById(7).baseUrl, QStringLiteral("https://g.ombrixplayer.com"));
     const auto request = m_doh.requests(QStringLiteral("/resolve")).first();
     QCOMPARE(request.query.queryItemValue(QStringLiteral("type")), QStringLiteral("TXT"));
+}
+
+void TestEndpointResolver::systemLookupFallsBackToDoh()
+{
+    // The real TXT lookup, asked of a name server that cannot answer: whether it
+    // fails or is cut off by the time-out, the DNS-over-HTTPS answer is used.
+    const QJsonObject answer{{QStringLiteral("data"), QString::fromLatin1(listOf({{8, "https://h.ombrixplayer.com"}}))}};
+    m_doh.route("GET", QStringLiteral("/resolve"),
+                HttpResponse::json(QJsonDocument(QJsonObject{{QStringLiteral("Answer"), QJsonArray{answer}}}).toJson()));
+    EndpointResolver::Config systemConfig = config();
+    systemConfig.txtLookup = nullptr;
+    systemConfig.txtName = QStringLiteral("_api.ombrix.invalid");
+    systemConfig.nameServer = QHostAddress(QStringLiteral("127.0.0.1"));
+    auto resolver = std::make_unique<EndpointResolver>(systemConfig);
+    QCOMPARE(resolve(*resolver), 1);
+    QCOMPARE(idsOf(*resolver), QList<int>{8});
+    // A second start replaces a running lookup; dropping the resolver with one
+    // running is safe.
+    resolver->start();
+    resolver.reset();
+    QTest::qWait(50);
 }
 
 void TestEndpointResolver::dohAnswers_data()
