@@ -9,6 +9,7 @@
 #include "logger/logger.h"
 #include "theme/colorschemewatcher.h"
 #include "theme/themenotifier.h"
+#include "theme/themerecord.h"
 
 namespace theme {
 
@@ -19,29 +20,9 @@ constexpr char kLegacyThemeModeKey[] = "ui/theme_mode";
 constexpr int kLegacyThemeModeDefault = 2;
 constexpr char kSystemId[] = "system";
 
-// The colours the application palette takes from a theme record.
-struct Record {
-    const char *id;
-    int mode; // 0 light, 1 dark
-    const char *windowBg;
-    const char *textPrimary;
-    const char *textTertiary;
-    const char *textOnAccent;
-    const char *accentBase;
-};
-
-constexpr Record kRecords[] = {
-    {"light", 0, "#FDFEFF", "#212636", "#667085", "#ffffff", "#fa2c07"},
-    {"dark", 1, "#21252B", "#DFE3E8", "#C4CDD5", "#ffffff", "#F95E3B"},
-};
-
-const Record *findRecord(const QString &id)
+const Theme *findRecord(const QString &id)
 {
-    for (const Record &record : kRecords) {
-        if (id == QLatin1String(record.id))
-            return &record;
-    }
-    return nullptr;
+    return findTheme(id);
 }
 
 QString normalise(const QString &id)
@@ -51,7 +32,7 @@ QString normalise(const QString &id)
 
 struct State {
     QString selected = QString::fromLatin1(kSystemId);
-    const Record *current = &kRecords[0];
+    const Theme *current = themeAt(0);
     bool switching = false;
     bool hooked = false;
     QPointer<ColorSchemeWatcher> watcher;
@@ -105,7 +86,7 @@ void loadThemeSetting()
 void applyPalette()
 {
     State &s = state();
-    const Record *record = findRecord(s.selected);
+    const Theme *record = findRecord(s.selected);
     if (!record) {
         const bool desktopDark = s.watcher && s.watcher->colorScheme() == ColorScheme::Dark;
         record = findRecord(desktopDark ? QStringLiteral("dark") : QStringLiteral("light"));
@@ -115,7 +96,7 @@ void applyPalette()
         return;
 
     QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Highlight, QColor(QLatin1String(record->accentBase)));
+    palette.setColor(QPalette::Highlight, QColor(QLatin1String(record->accent(scheme::Coral).base)));
     palette.setColor(QPalette::Window, QColor(QLatin1String(record->windowBg)));
     palette.setColor(QPalette::Base, QColor(QLatin1String(record->windowBg)));
     palette.setColor(QPalette::Text, QColor(QLatin1String(record->textPrimary)));
@@ -128,6 +109,11 @@ void applyPalette()
 QString currentThemeId()
 {
     return state().selected;
+}
+
+const Theme *current()
+{
+    return state().current;
 }
 
 bool isDark()

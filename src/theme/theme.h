@@ -4,6 +4,8 @@
 
 namespace theme {
 
+struct Theme;
+
 // Applies the saved theme once at start-up: style, settings, the desktop
 // colour-scheme hook and the palette. Call after the application object exists
 // and before any widget is built.
@@ -17,6 +19,9 @@ void applyPalette();
 
 // "system" or the id of a built-in record.
 QString currentThemeId();
+
+// The record in force; never null.
+const Theme *current();
 
 // Whether the record in force is a dark one.
 bool isDark();
