@@ -257,9 +257,12 @@ ApiClient::ReplyOutcome ApiClient::evaluateReply(QNetworkReply *reply, const QBy
 
     if (error.httpStatus == 0) {
         error.message = limit.isEmpty() ? reply->errorString() : limit;
-        if (!limit.isEmpty())
+        if (!limit.isEmpty() && reply->error() != QNetworkReply::TimeoutError)
             return unreachable(QStringLiteral("unreachable (too large)"));
-        const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError;
+        // The transfer time-out aborts (cancellation); the overall deadline ends the
+        // reply with a time-out error.
+        const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError
+            || reply->error() == QNetworkReply::TimeoutError;
         return unreachable(timedOut ? QStringLiteral("unreachable (timeout)") : QStringLiteral("unreachable (no response)"));
     }
     if (!hasBackend) {
