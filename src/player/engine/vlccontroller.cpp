@@ -39,9 +39,12 @@ int clampedVolume(int percent)
 VlcController::VlcController(QObject *parent)
     : QObject(parent)
 {
+    registerTrackMetaTypes();
+
     m_statsTimer = new QTimer(this);
     m_statsTimer->setObjectName(QStringLiteral("vlcStatsTimer"));
     m_statsTimer->setInterval(kStatsIntervalMs);
+    connect(m_statsTimer, &QTimer::timeout, this, &VlcController::refreshStats);
 
     m_delayTimer = new QTimer(this);
     m_delayTimer->setObjectName(QStringLiteral("vlcDelayTimer"));
@@ -57,6 +60,13 @@ VlcController::VlcController(QObject *parent)
     m_trackRefreshTimer->setObjectName(QStringLiteral("vlcTrackRefreshTimer"));
     m_trackRefreshTimer->setSingleShot(true);
     m_trackRefreshTimer->setInterval(kTrackRefreshMs);
+    connect(m_trackRefreshTimer, &QTimer::timeout, this, [this] {
+        if (m_destroying.load())
+            return;
+        refreshAudioTracks();
+        refreshSubtitleTracks();
+        refreshTrackDetails();
+    });
 
     connect(TrackDelayStore::instance(), &TrackDelayStore::changed, this, [this](const QString &key) {
         if (key == m_url)
@@ -68,10 +78,16 @@ VlcController::~VlcController()
 {
     prepareDestroy();
     if (m_api) {
-        if (m_media) {
-            m_api->libvlc_media_release(m_media);
-            m_media = nullptr;
+        if (m_equalizer && m_api->libvlc_audio_equalizer_release)
+            m_api->libvlc_audio_equalizer_release(m_equalizer);
+        m_equalizer = nullptr;
+        libvlc_media_t *media = nullptr;
+        {
+            const std::lock_guard lock(m_mediaMutex);
+            std::swap(media, m_media);
         }
+        if (media)
+            m_api->libvlc_media_release(media);
         if (m_player) {
             m_api->libvlc_media_player_release(m_player);
             m_player = nullptr;
@@ -156,6 +172,9 @@ bool VlcController::initialize()
     if (m_api->libvlc_log_set)
         m_api->libvlc_log_set(m_instance, &VlcController::onVlcLog, this);
     attachEvents();
+
+    if (m_castDiscoveryEnabled && QSettings().value(keys::kCastEnabled, keys::kDefaultCastEnabled).toBool())
+        startRendererDiscovery();
 
     const QString version =
         m_api->libvlc_get_version ? QString::fromUtf8(m_api->libvlc_get_version()) : QString();
@@ -274,6 +293,7 @@ void VlcController::finishMediaSwap(libvlc_media_t *media, quint64 generation)
     if (m_player) {
         m_api->libvlc_media_player_play(m_player);
         applyVolumeAndMute();
+        pushEqualizer();
     }
 }
 
@@ -295,9 +315,14 @@ void VlcController::reloadMedia(const QString &url, const QStringList &mediaOpti
 
 void VlcController::makeMediaCurrent(libvlc_media_t *media)
 {
-    if (m_media)
-        m_api->libvlc_media_release(m_media);
-    m_media = media;
+    libvlc_media_t *previous = media;
+    {
+        const std::lock_guard lock(m_mediaMutex);
+        std::swap(previous, m_media);
+    }
+    // Released outside the lock: releasing may wait for libVLC's threads.
+    if (previous)
+        m_api->libvlc_media_release(previous);
     m_buffering = false;
 }
 
@@ -322,6 +347,7 @@ void VlcController::play()
         return;
     m_api->libvlc_media_player_play(m_player);
     applyVolumeAndMute();
+    pushEqualizer();
 }
 
 void VlcController::togglePause()
@@ -416,6 +442,8 @@ void VlcController::prepareDestroy()
         detachEvents();
         m_api->libvlc_media_player_stop(m_player);
     }
+    stopRendererDiscovery();
+    releaseRenderers();
 }
 
 } // namespace player

@@ -3,10 +3,15 @@
 #include <atomic>
 #include <cstdarg>
 #include <memory>
+#include <mutex>
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include "player/engine/tracktypes.h"
 
 class QThread;
 class QTimer;
@@ -17,6 +22,9 @@ struct libvlc_media_player_t;
 struct libvlc_media_t;
 struct libvlc_event_t;
 struct vlc_log_t;
+struct libvlc_equalizer_t;
+struct libvlc_renderer_discoverer_t;
+struct libvlc_renderer_item_t;
 
 namespace player {
 
@@ -48,6 +56,27 @@ public:
     const LibVlcApi *libVlcApi() const { return m_api.get(); }
     libvlc_media_player_t *mediaPlayer() const { return m_player; }
 
+    // The picture of the current media's first video track as its demultiplexer knows it:
+    // visible size and sample aspect ratio. Safe from libVLC's video output thread; false
+    // when no media or no video track with a size is known.
+    struct VideoGeometry {
+        unsigned width = 0;
+        unsigned height = 0;
+        unsigned sarNum = 0;
+        unsigned sarDen = 0;
+    };
+    bool currentVideoGeometry(VideoGeometry &geometry) const;
+
+    // Equalizer queries; they need only the function table (see loadApiForIdleQuery).
+    QStringList equalizerPresetNames() const;
+    QList<int> equalizerBandFrequencies() const;
+    float equalizerPreamp() const;
+    float equalizerBandAmp(int band) const;
+
+    // A name for a newly found casting device that no device in `taken` has yet:
+    // the device's own name, else "name (2)", "name (3)", ...
+    static QString uniqueDeviceName(const QString &name, const QStringList &taken);
+
 signals:
     void initializationFailed(const QString &reason);
     void durationChanged(double seconds);
@@ -62,6 +91,12 @@ signals:
     void bufferingPercentChanged(float percent);
     void playingStarted();
     void seekableChanged(bool seekable);
+    void audioTracksChanged(const QList<player::AudioTrack> &tracks);
+    void subtitleTracksChanged(const QList<player::SubtitleTrack> &tracks);
+    void statsChanged(const player::StatsSnapshot &stats);
+    void trackDetailsChanged(const player::StreamTracks &tracks);
+    void renderersChanged(const QStringList &deviceNames);
+    void castingChanged(const QString &deviceName);
 
 public slots:
     void openUrl(const QString &url, const QStringList &mediaOptions);
@@ -76,6 +111,18 @@ public slots:
     void applyAudioDelayFromSettings();
     void setPosition(double seconds);
     void setRate(float rate);
+    void setAudioTrack(int id);
+    void setSubtitleTrack(int id);
+    void refreshStats();
+    void setAspectRatio(const QString &ratio);
+    void setDeinterlace(int state, const QString &mode);
+    void setEqualizerEnabled(bool enabled);
+    void applyEqualizerPreset(int presetIndex);
+    void setEqualizerPreamp(float value);
+    void setEqualizerBand(int band, float value);
+    void applyEqualizerState(bool enabled, int presetIndex, float preamp, const QList<float> &bands);
+    void castToRenderer(const QString &deviceName);
+    void stopCasting();
     void prepareDestroy();
 
 private:
@@ -101,10 +148,31 @@ private:
     void handleMuted(bool muted);
     void handleElementaryStreamsChanged();
 
+    void refreshAudioTracks();
+    void refreshSubtitleTracks();
+    void refreshTrackDetails();
+
+    void ensureEqualizer();
+    void pushEqualizer();
+
+    void startRendererDiscovery();
+    void stopRendererDiscovery();
+    void releaseRenderers();
+    void onRendererAdded(libvlc_renderer_item_t *item, const QString &name, int flags);
+    void onRendererRemoved(libvlc_renderer_item_t *item);
+
     std::unique_ptr<LibVlcApi> m_api;
     libvlc_instance_t *m_instance = nullptr;
     libvlc_media_player_t *m_player = nullptr;
     libvlc_media_t *m_media = nullptr;
+    // Guards `m_media` against the video output thread's geometry reads; only the GUI
+    // thread replaces it.
+    mutable std::mutex m_mediaMutex;
+    libvlc_equalizer_t *m_equalizer = nullptr;
+    bool m_equalizerEnabled = false;
+    libvlc_renderer_discoverer_t *m_discoverer = nullptr;
+    QHash<QString, libvlc_renderer_item_t *> m_renderers;
+    QString m_castTarget;
     QString m_url;
     QStringList m_mediaOptions;
     std::unique_ptr<QThread> m_swapThread;

@@ -118,6 +118,29 @@ void VlcController::onVlcEvent(const libvlc_event_t *event, void *data)
     case libvlc_MediaPlayerESDeleted:
         post([](VlcController *c) { c->handleElementaryStreamsChanged(); });
         break;
+    case libvlc_RendererDiscovererItemAdded: {
+        libvlc_renderer_item_t *item = event->u.renderer_discoverer_item_added.item;
+        const LibVlcApi *api = self->m_api.get();
+        if (!item || !api || !api->libvlc_renderer_item_hold)
+            break;
+        const char *rawName = api->libvlc_renderer_item_name ? api->libvlc_renderer_item_name(item) : nullptr;
+        const QString name = rawName ? QString::fromUtf8(rawName) : QString();
+        const int flags = api->libvlc_renderer_item_flags ? api->libvlc_renderer_item_flags(item) : 0;
+        const bool canVideo = (flags & LIBVLC_RENDERER_CAN_VIDEO) != 0;
+        qCInfo(logger::lcPlayer).noquote() << QStringLiteral("renderer discovered name=\"%1\" flags=%2 canVideo=%3")
+                                                  .arg(name, QString::number(flags),
+                                                       canVideo ? QStringLiteral("true") : QStringLiteral("false"));
+        if (!canVideo)
+            break;
+        libvlc_renderer_item_t *held = api->libvlc_renderer_item_hold(item);
+        post([held, name, flags](VlcController *c) { c->onRendererAdded(held, name, flags); });
+        break;
+    }
+    case libvlc_RendererDiscovererItemDeleted: {
+        libvlc_renderer_item_t *item = event->u.renderer_discoverer_item_deleted.item;
+        post([item](VlcController *c) { c->onRendererRemoved(item); });
+        break;
+    }
     default:
         // The audio-volume event is followed but carries nothing the controller uses.
         break;
@@ -147,6 +170,10 @@ void VlcController::handlePlaying()
     emit playingStarted();
     applySubtitleDelayFromSettings();
     applyAudioDelayFromSettings();
+    refreshAudioTracks();
+    refreshSubtitleTracks();
+    refreshTrackDetails();
+    refreshStats();
     m_statsTimer->start();
 }
 
