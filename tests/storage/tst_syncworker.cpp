@@ -83,6 +83,9 @@ void TstSyncWorker::jobsWithoutFileFail()
 {
     SyncWorker worker(syncfixture::fastTiming());
     QCOMPARE(worker.thread()->objectName(), u"SyncWorker"_s);
+    QVERIFY(worker.thread() != QThread::currentThread());
+    // The change lists of a sync travel in queued signals.
+    QVERIFY(QMetaType::fromName("storage::SyncContentDiff").isValid());
     QVERIFY(!await(worker.insertLiveStreams(liveRows(2))).success);
     QVERIFY(!await(worker.markFullSync()));
     worker.attach(m_db->databasePath());
