@@ -523,21 +523,17 @@ QString Client::timeshiftUrl(int streamId, const QDateTime &start, qint64 durati
 QUrl Client::m3uUrl(const QString &type, const QString &output, const QMap<QString, QString> &extra) const
 {
     QUrl url = m_impl->m3uEndpoint;
-    QUrlQuery query(url);
+    QString query = url.query(QUrl::FullyEncoded);
     const auto add = [&query](const QString &key, const QString &value) {
-        QString k = key;
-        QString v = value;
-        for (QString *text : {&k, &v}) {
-            text->replace(QLatin1Char('%'), QStringLiteral("%25"));
-            text->replace(QLatin1Char('+'), QStringLiteral("%2B"));
-        }
-        query.addQueryItem(k, v);
+        if (!query.isEmpty())
+            query += QLatin1Char('&');
+        query += QString::fromLatin1(QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value));
     };
     add(QStringLiteral("type"), type);
     add(QStringLiteral("output"), output);
     for (auto it = extra.cbegin(); it != extra.cend(); ++it)
         add(it.key(), it.value());
-    url.setQuery(query);
+    url.setQuery(query, QUrl::StrictMode);
     return url;
 }
 

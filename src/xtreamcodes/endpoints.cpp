@@ -14,29 +14,15 @@ const QString kUsernameKey = QStringLiteral("username");
 const QString kPasswordKey = QStringLiteral("password");
 const QString kMask = QStringLiteral("***");
 
-// QUrlQuery takes items in its encoded form: a literal "%" must be written as
-// "%25", and a "+" left as it is reads as a blank to the panel's form decoder,
-// so a password holding one would never match.
-QString queryPart(const QString &text)
-{
-    QString encoded = text;
-    encoded.replace(QLatin1Char('%'), QStringLiteral("%25"));
-    encoded.replace(QLatin1Char('+'), QStringLiteral("%2B"));
-    return encoded;
-}
-
-// Items of a key-sorted map as one query, in ascending key order.
-QUrlQuery sortedQuery(const QMap<QString, QString> &items)
-{
-    QUrlQuery query;
-    for (auto it = items.cbegin(); it != items.cend(); ++it)
-        query.addQueryItem(queryPart(it.key()), queryPart(it.value()));
-    return query;
-}
-
+// Every item is written as key=value (also with an empty value) and fully
+// percent-encoded: a "+" left as it is reads as a blank to the panel's form
+// decoder, so a password holding one would never match.
 QUrl withQuery(QUrl url, const QMap<QString, QString> &items)
 {
-    url.setQuery(sortedQuery(items));
+    QStringList parts;
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+        parts.append(QString::fromLatin1(QUrl::toPercentEncoding(it.key()) + '=' + QUrl::toPercentEncoding(it.value())));
+    url.setQuery(parts.join(QLatin1Char('&')), QUrl::StrictMode);
     return url;
 }
 

@@ -1,0 +1,199 @@
+#include <QDateTime>
+#include <QTest>
+#include <QUrlQuery>
+
+#include "support/testenvironment.h"
+#include "xtreamcodes/client.h"
+#include "xtreamcodes/endpoints.h"
+
+using namespace xtreamcodes;
+
+class TestEndpoints : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+
+private slots:
+    void buildEndpoints_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("root");
+        QTest::newRow("no port") << QStringLiteral("http://panel.example") << QString()
+                                 << QStringLiteral("http://panel.example");
+        QTest::newRow("port") << QStringLiteral("http://panel.example") << QStringLiteral("8080")
+                              << QStringLiteral("http://panel.example:8080");
+        QTest::newRow("blanks and slashes") << QStringLiteral("  http://panel.example/// ") << QStringLiteral("8080")
+                                            << QStringLiteral("http://panel.example:8080");
+        QTest::newRow("sub-directory") << QStringLiteral("http://panel.example/iptv/") << QString()
+                                       << QStringLiteral("http://panel.example/iptv");
+    }
+
+    void buildEndpoints()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, port);
+        QFETCH(QString, root);
+        const Endpoints e = xtreamcodes::buildEndpoints(base, port, QStringLiteral("U"), QStringLiteral("P"), {});
+        QCOMPARE(e.api.toString(), root + QStringLiteral("/player_api.php?password=P&username=U"));
+        QCOMPARE(e.xmltv.toString(), root + QStringLiteral("/xmltv.php?password=P&username=U"));
+        QCOMPARE(e.m3u.toString(), root + QStringLiteral("/get.php?password=P&username=U"));
+        QCOMPARE(e.live.toString(), root + QStringLiteral("/U/P"));
+        QCOMPARE(e.movie.toString(), root + QStringLiteral("/movie/U/P"));
+        QCOMPARE(e.series.toString(), root + QStringLiteral("/series/U/P"));
+    }
+
+    void buildEndpointsKeepsOddCredentials()
+    {
+        EndpointPaths paths;
+        paths.extraQuery.insert(QStringLiteral("zone"), QStringLiteral("eu"));
+        const Endpoints e = xtreamcodes::buildEndpoints(QStringLiteral("http://p.example"), QString(),
+                                                        QStringLiteral("user name"), QStringLiteral("a+b&c%d"), paths);
+        // The panel reads "+" as a blank, so it must travel encoded.
+        QCOMPARE(e.api.toString(QUrl::FullyEncoded),
+                 QStringLiteral("http://p.example/player_api.php?password=a%2Bb%26c%25d&username=user%20name&zone=eu"));
+        QCOMPARE(QUrlQuery(e.api).queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded),
+                 QStringLiteral("a+b&c%d"));
+
+        const Endpoints empty = xtreamcodes::buildEndpoints(QStringLiteral("http://p.example"), QString(),
+                                                            QStringLiteral("U"), QString(), {});
+        QCOMPARE(empty.api.query(), QStringLiteral("password=&username=U"));
+    }
+
+    void buildEndpointsFromUrl()
+    {
+        const Endpoints e = xtreamcodes::buildEndpointsFromUrl(
+            QStringLiteral("http://p.example/api/player_api.php?username=U&password=P"),
+            QStringLiteral("http://p.example/live/U/P"), QStringLiteral("http://p.example/movie/U/P"),
+            QStringLiteral("http://p.example/series/U/P"), {});
+        QCOMPARE(e.api.toString(), QStringLiteral("http://p.example/api/player_api.php?username=U&password=P"));
+        QCOMPARE(e.xmltv.toString(), QStringLiteral("http://p.example/api/xmltv.php?password=P&username=U"));
+        QCOMPARE(e.m3u.toString(), QStringLiteral("http://p.example/api/get.php?password=P&username=U"));
+        QCOMPARE(e.live.toString(), QStringLiteral("http://p.example/live/U/P"));
+
+        // Half the credentials in the query: both come from the live base.
+        const Endpoints fromPath = xtreamcodes::buildEndpointsFromUrl(
+            QStringLiteral("http://p.example/player_api.php?username=X"), QStringLiteral("http://p.example/L1/L2"),
+            QString(), QString(), {});
+        QCOMPARE(fromPath.xmltv.query(), QStringLiteral("password=L2&username=L1"));
+
+        const Endpoints none = xtreamcodes::buildEndpointsFromUrl(QStringLiteral("http://p.example/player_api.php"),
+                                                                  QStringLiteral("http://p.example/one"), QString(),
+                                                                  QString(), {});
+        QVERIFY(!none.xmltv.hasQuery() || none.xmltv.query().isEmpty());
+    }
+
+    void actionUrlOrdersAndReplaces()
+    {
+        const QUrl api(QStringLiteral("http://p.example/player_api.php?password=P&username=U&action=old"));
+        QCOMPARE(actionUrl(api, QStringLiteral("get_live_streams"), {{QStringLiteral("category_id"), QStringLiteral("12")}})
+                     .query(),
+                 QStringLiteral("action=get_live_streams&category_id=12&password=P&username=U"));
+        QCOMPARE(actionUrl(api, QStringLiteral("get_vod_info"), {{QStringLiteral("vod_id"), QStringLiteral("5")}}).query(),
+                 QStringLiteral("action=get_vod_info&password=P&username=U&vod_id=5"));
+    }
+
+    void timeshiftPath_data()
+    {
+        QTest::addColumn<qint64>("minutes");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << qint64(60) << qint64(0)
+                               << QStringLiteral("http://p.example:8080/timeshift/U/P/60/2024-01-02:03-04/7.ts");
+        QTest::newRow("offset") << qint64(60) << qint64(3600)
+                                << QStringLiteral("http://p.example:8080/timeshift/U/P/60/2024-01-02:04-04/7.ts");
+        QTest::newRow("zero minutes") << qint64(0) << qint64(0)
+                                      << QStringLiteral("http://p.example:8080/timeshift/U/P/1/2024-01-02:03-04/7.ts");
+    }
+
+    void timeshiftPath()
+    {
+        QFETCH(qint64, minutes);
+        QFETCH(qint64, offset);
+        QFETCH(QString, expected);
+        Client::Config config;
+        config.baseUrl = QStringLiteral("http://p.example");
+        config.port = QStringLiteral("8080");
+        config.username = QStringLiteral("U");
+        config.password = QStringLiteral("P");
+        Client client(config);
+        const QDateTime start(QDate(2024, 1, 2), QTime(3, 4), Qt::UTC);
+        QCOMPARE(client.timeshiftUrl(7, start, minutes, QStringLiteral("ts"), offset), expected);
+        // A start given in another zone is converted first.
+        QCOMPARE(client.timeshiftUrl(7, start.toOffsetFromUtc(7200), minutes, QStringLiteral("ts"), offset), expected);
+    }
+
+    void timeshiftWithoutCredentialsThrows()
+    {
+        Client::UrlConfig config;
+        config.apiUrl = QStringLiteral("http://p.example/player_api.php?username=U&password=P");
+        config.liveBase = QStringLiteral("http://p.example/live");
+        std::unique_ptr<Client> client(Client::fromUrl(config));
+        QVERIFY(xtreamcodes::timeshiftPath(QUrl(config.liveBase), 1, QDateTime::currentDateTimeUtc(), 5,
+                                           QStringLiteral("ts"), 0).isEmpty());
+        try {
+            client->timeshiftUrl(1, QDateTime::currentDateTimeUtc(), 5, QStringLiteral("ts"), 0);
+            QFAIL("expected RequestError");
+        } catch (const RequestError &error) {
+            QCOMPARE(error.message, QStringLiteral("Unable to infer stream credentials for timeshift URL generation."));
+        }
+    }
+
+    void streamUrls()
+    {
+        Client::Config config;
+        config.baseUrl = QStringLiteral("http://p.example");
+        config.username = QStringLiteral("U");
+        config.password = QStringLiteral("P");
+        Client client(config);
+        QCOMPARE(client.liveUrl(5, {QStringLiteral("m3u8"), QStringLiteral("ts")}), QStringLiteral("http://p.example/U/P/5.ts"));
+        QCOMPARE(client.liveUrl(5, {QStringLiteral("m3u8")}), QStringLiteral("http://p.example/U/P/5.m3u8"));
+        QCOMPARE(client.liveUrl(5, {}), QStringLiteral("http://p.example/U/P/5.ts"));
+        QCOMPARE(client.movieUrl(6, QStringLiteral("mkv")), QStringLiteral("http://p.example/movie/U/P/6.mkv"));
+        QCOMPARE(client.seriesUrl(7, QStringLiteral("mp4")), QStringLiteral("http://p.example/series/U/P/7.mp4"));
+        QCOMPARE(client.apiUrl(), QStringLiteral("http://p.example/player_api.php?password=P&username=U"));
+        QCOMPARE(client.m3uUrlString(QStringLiteral("m3u_plus"), QStringLiteral("ts")),
+                 QStringLiteral("http://p.example/get.php?password=P&username=U&type=m3u_plus&output=ts"));
+        const QUrl twice = client.m3uUrl(QStringLiteral("m3u_plus"), QStringLiteral("ts"),
+                                         {{QStringLiteral("output"), QStringLiteral("m3u8")}});
+        QCOMPARE(QUrlQuery(twice).allQueryItemValues(QStringLiteral("output")),
+                 QStringList({QStringLiteral("ts"), QStringLiteral("m3u8")}));
+    }
+
+    void redactUrl_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("player api") << QStringLiteral("http://a:b@p.example/player_api.php?username=U&password=P&action=x")
+                                    << QStringLiteral("http://***@p.example/player_api.php?username=***&password=***&action=x");
+        QTest::newRow("keys in any case") << QStringLiteral("http://p.example/x?PassWord=1&Access_Token=2&client_secret=3&type=m3u")
+                                          << QStringLiteral("http://p.example/x?PassWord=***&Access_Token=***&client_secret=***&type=m3u");
+        QTest::newRow("path pieces") << QStringLiteral("http://p.example/live/U/P/1.ts?username=U&password=P")
+                                     << QStringLiteral("http://p.example/live/***/***/1.ts?username=***&password=***");
+    }
+
+    void redactUrl()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, expected);
+        QCOMPARE(xtreamcodes::redactUrl(QUrl(url)).toString(), expected);
+    }
+
+    void sensitiveKeys()
+    {
+        for (const char *key : {"password", "PASSWORD", "user", "pwd", "apikey", "my_token", "ClientSecret"})
+            QVERIFY2(isSensitiveQueryKey(QString::fromLatin1(key)), key);
+        for (const char *key : {"action", "category_id", "type", "output"})
+            QVERIFY2(!isSensitiveQueryKey(QString::fromLatin1(key)), key);
+    }
+
+    void appendPathSplitsPieces()
+    {
+        const QUrl base(QStringLiteral("http://p.example/a?x=1"));
+        QCOMPARE(appendPath(base, QStringLiteral(" //b//c/ ")).toString(), QStringLiteral("http://p.example/a/b/c?x=1"));
+        QCOMPARE(appendPath(QUrl(QStringLiteral("http://p.example")), QString()).toString(), QStringLiteral("http://p.example/"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEndpoints)
+#include "tst_endpoints.moc"
