@@ -14,6 +14,8 @@ inline constexpr QLatin1StringView kLiveReconnectEnabled("player/livereconnect/e
 inline constexpr QLatin1StringView kLiveReconnectMaxAttempts("player/livereconnect/max_attempts");
 inline constexpr QLatin1StringView kLiveReconnectDelayMs("player/livereconnect/delay_ms");
 inline constexpr QLatin1StringView kCastEnabled("player/cast_enabled");
+inline constexpr QLatin1StringView kRenderColorSpace("render/color_space");
+inline constexpr QLatin1StringView kRenderColorRange("render/color_range");
 
 // Per playlist; %1 is the playlist's public identifier.
 inline constexpr QLatin1StringView kPlaylistMediaParams("ombrix/playlist/%1/media/params");
@@ -40,5 +42,6 @@ inline constexpr bool kDefaultLiveReconnectEnabled = true;
 inline constexpr int kDefaultLiveReconnectMaxAttempts = 3;
 inline constexpr int kDefaultLiveReconnectDelayMs = 1500;
 inline constexpr bool kDefaultCastEnabled = false;
+inline constexpr QLatin1StringView kDefaultColorSpace("709");
 
 } // namespace player::keys

@@ -1,0 +1,540 @@
+#include "player/engine/vlcvideowidget.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+#include <vlc/vlc.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMutexLocker>
+#include <QOpenGLContext>
+#include <QOpenGLShaderProgram>
+#include <QOpenGLVertexArrayObject>
+#include <QSettings>
+
+#include "logger/logger.h"
+#include "player/engine/enginekeys.h"
+#include "player/engine/libvlcapi.h"
+#include "player/engine/vlccontroller.h"
+#include "theme/theme.h"
+#include "theme/themerecord.h"
+
+#ifndef GL_R8
+#define GL_R8 0x8229
+#endif
+#ifndef GL_RG8
+#define GL_RG8 0x822B
+#endif
+#ifndef GL_RED
+#define GL_RED 0x1903
+#endif
+#ifndef GL_RG
+#define GL_RG 0x8227
+#endif
+
+namespace player {
+
+namespace {
+
+constexpr char kVertexShader[] = ":/shaders/yuv.vert";
+constexpr char kFragmentShader[] = ":/shaders/yuv.frag";
+constexpr char kNv12[] = "NV12";
+
+// libVLC's picture adjustment codes as the settings card sends them.
+constexpr int kAdjustContrast = 1;
+constexpr int kAdjustBrightness = 2;
+constexpr int kAdjustSaturation = 4;
+constexpr int kAdjustGamma = 5;
+
+// Chromas of pictures that live in GPU memory. The memory output cannot take them; refusing
+// them makes libVLC drop hardware decoding for the stream at once.
+constexpr const char *kHardwareChromas[] = {
+    "VDV0", "VDV2", "VDV4", "VDO ", "VAOP", "VAO0", "DXA9", "DXA0", "DX11", "DX10",
+    "CVPN", "CVPU", "CVPI", "CVPB", "CVPP", "ANOP", "MMAL", "mmal", "NVD8", "NVDE",
+};
+
+bool isHardwareChroma(const char *chroma)
+{
+    for (const char *code : kHardwareChromas) {
+        if (std::memcmp(chroma, code, 4) == 0)
+            return true;
+    }
+    return false;
+}
+
+struct ColourMatrix {
+    const char *space;
+    std::array<float, 4> mat;
+};
+
+constexpr std::array<float, 4> kBt709{1.5748f, 0.1873f, 0.4681f, 1.8556f};
+constexpr ColourMatrix kMatrices[] = {
+    {"601", {1.402f, 0.344f, 0.714f, 1.772f}},
+    {"2020", {1.4746f, 0.1646f, 0.5714f, 1.8814f}},
+    {"709", kBt709},
+};
+
+std::atomic<bool> s_backendLogged{false};
+
+QByteArray shaderSource(const char *path, bool gles)
+{
+    QFile file(QString::fromLatin1(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCCritical(logger::lcSystem).noquote() << QStringLiteral("shader not found path=\"%1\"").arg(QLatin1String(path));
+        return {};
+    }
+    const QByteArray header = gles ? QByteArrayLiteral("#version 300 es\nprecision highp float;\n")
+                                   : QByteArrayLiteral("#version 130\n");
+    return header + file.readAll();
+}
+
+} // namespace
+
+VlcVideoWidget::VlcVideoWidget(QWidget *parent)
+    : QOpenGLWidget(parent)
+{
+    setAttribute(Qt::WA_MouseTracking);
+}
+
+VlcVideoWidget::~VlcVideoWidget()
+{
+    detachController();
+    if (context()) {
+        makeCurrent();
+        releaseResources();
+        doneCurrent();
+    }
+}
+
+QSize VlcVideoWidget::sizeHint() const
+{
+    return {640, 360};
+}
+
+QString VlcVideoWidget::backendName()
+{
+    return QStringLiteral("OpenGL");
+}
+
+void VlcVideoWidget::attachController(VlcController *controller)
+{
+    m_controller = controller;
+    installVideoCallbacks();
+}
+
+void VlcVideoWidget::installVideoCallbacks()
+{
+    if (m_callbacksInstalled || !m_controller)
+        return;
+    const LibVlcApi *api = m_controller->libVlcApi();
+    libvlc_media_player_t *player = m_controller->mediaPlayer();
+    if (!api || !player || !api->libvlc_video_set_format_callbacks || !api->libvlc_video_set_callbacks)
+        return;
+    m_geometrySource = m_controller.data();
+    api->libvlc_video_set_format_callbacks(player, &VlcVideoWidget::formatSetup, &VlcVideoWidget::formatCleanup);
+    api->libvlc_video_set_callbacks(player, &VlcVideoWidget::lockFrame, nullptr, &VlcVideoWidget::displayFrame, this);
+    m_callbacksInstalled = true;
+    reloadColorSettings();
+    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("render attached");
+}
+
+void VlcVideoWidget::detachController()
+{
+    if (!m_callbacksInstalled)
+        return;
+    m_callbacksInstalled = false;
+    if (!m_controller)
+        return;
+    const LibVlcApi *api = m_controller->libVlcApi();
+    libvlc_media_player_t *player = m_controller->mediaPlayer();
+    if (api && player) {
+        if (api->libvlc_video_set_callbacks)
+            api->libvlc_video_set_callbacks(player, nullptr, nullptr, nullptr, nullptr);
+        if (api->libvlc_video_set_format_callbacks)
+            api->libvlc_video_set_format_callbacks(player, nullptr, nullptr);
+    }
+    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("render detached");
+}
+
+void VlcVideoWidget::setVideoHidden(bool hidden)
+{
+    {
+        const QMutexLocker lock(&m_frameMutex);
+        m_videoHidden = hidden;
+    }
+    update();
+}
+
+void VlcVideoWidget::clearFrame()
+{
+    {
+        const QMutexLocker lock(&m_frameMutex);
+        m_frameReady = false;
+    }
+    update();
+}
+
+void VlcVideoWidget::setHoldFrames(bool hold)
+{
+    const QMutexLocker lock(&m_frameMutex);
+    m_holdFrames = hold;
+}
+
+void VlcVideoWidget::setAdjustEnabled(bool enabled)
+{
+    {
+        const QMutexLocker lock(&m_frameMutex);
+        m_uniforms.bcs[3] = enabled ? 1.0f : 0.0f;
+    }
+    update();
+}
+
+void VlcVideoWidget::setAdjustValue(int option, double value)
+{
+    {
+        const QMutexLocker lock(&m_frameMutex);
+        const float v = float(value);
+        switch (option) {
+        case kAdjustContrast:
+            m_uniforms.bcs[1] = v;
+            break;
+        case kAdjustBrightness:
+            m_uniforms.bcs[0] = v;
+            break;
+        case kAdjustSaturation:
+            m_uniforms.bcs[2] = v;
+            break;
+        case kAdjustGamma:
+            m_uniforms.gam[0] = v;
+            break;
+        default:
+            // Hue and unknown codes have no place in the shader.
+            return;
+        }
+    }
+    update();
+}
+
+float VlcVideoWidget::parseAspectRatio(const QString &ratio)
+{
+    const QStringList parts = ratio.split(QLatin1Char(':'), Qt::KeepEmptyParts);
+    if (parts.size() != 2)
+        return 0.0f;
+    bool okNum = false;
+    bool okDen = false;
+    const float num = QLocale::c().toFloat(parts.at(0), &okNum);
+    const float den = QLocale::c().toFloat(parts.at(1), &okDen);
+    if (!okNum || !okDen || !(den > 0.0f))
+        return 0.0f;
+    return num / den;
+}
+
+void VlcVideoWidget::setAspectRatio(const QString &ratio)
+{
+    {
+        const QMutexLocker lock(&m_frameMutex);
+        m_displayAspect = parseAspectRatio(ratio);
+    }
+    update();
+}
+
+void VlcVideoWidget::reloadColorSettings()
+{
+    QSettings settings;
+    const QString space = settings.value(QLatin1String(keys::kRenderColorSpace), QLatin1String(keys::kDefaultColorSpace))
+                              .toString();
+    const QString range = settings.value(QLatin1String(keys::kRenderColorRange)).toString();
+    std::array<float, 4> mat = kBt709;
+    for (const ColourMatrix &row : kMatrices) {
+        if (space == QLatin1String(row.space))
+            mat = row.mat;
+    }
+    {
+        const QMutexLocker lock(&m_frameMutex);
+        m_uniforms.gam[1] = range == QLatin1String("full") ? 1.0f : 0.0f;
+        m_uniforms.mat = mat;
+    }
+    update();
+}
+
+VlcVideoWidget::Uniforms VlcVideoWidget::uniforms() const
+{
+    const QMutexLocker lock(&m_frameMutex);
+    return m_uniforms;
+}
+
+QSize VlcVideoWidget::frameSize() const
+{
+    const QMutexLocker lock(&m_frameMutex);
+    return {m_width, m_height};
+}
+
+bool VlcVideoWidget::frameReady() const
+{
+    const QMutexLocker lock(&m_frameMutex);
+    return m_frameReady;
+}
+
+float VlcVideoWidget::effectiveAspect() const
+{
+    const QMutexLocker lock(&m_frameMutex);
+    if (m_displayAspect > 0.0f)
+        return m_displayAspect;
+    if (m_width <= 0 || m_height <= 0)
+        return 0.0f;
+    float aspect = float(m_width) / float(m_height);
+    // Anamorphic pictures (720×576 at 16:9, for example) are stored with wide samples.
+    if (m_sarNum > 0 && m_sarDen > 0)
+        aspect = aspect * float(m_sarNum) / float(m_sarDen);
+    return aspect;
+}
+
+QRect VlcVideoWidget::letterbox(const QSize &target, float aspect)
+{
+    const int w = target.width();
+    const int h = target.height();
+    if (w <= 0 || h <= 0 || !(aspect > 0.0f))
+        return {0, 0, w, h};
+    const float targetAspect = float(w) / float(h);
+    if (aspect < targetAspect) {
+        const int vw = int(float(h) * aspect + 0.5f);
+        return {(w - vw) / 2, 0, vw, h};
+    }
+    const int vh = int(float(w) / aspect + 0.5f);
+    return {0, (h - vh) / 2, w, vh};
+}
+
+unsigned VlcVideoWidget::formatSetup(void **opaque, char *chroma, unsigned *width, unsigned *height,
+                                     unsigned *pitches, unsigned *lines)
+{
+    auto *self = static_cast<VlcVideoWidget *>(*opaque);
+    if (!self || !chroma || !width || !height || !pitches || !lines)
+        return 0;
+    if (isHardwareChroma(chroma)) {
+        qCDebug(logger::lcPlayer).noquote()
+            << QStringLiteral("video format refused chroma=%1").arg(QString::fromLatin1(chroma, 4));
+        return 0;
+    }
+
+    // libVLC hands over the decoder's buffer size, which is padded (1920×1088 for
+    // 1080p). Asking for the visible size makes libVLC crop, so no padding rows show.
+    VlcController::VideoGeometry geometry;
+    if (self->m_geometrySource && self->m_geometrySource->currentVideoGeometry(geometry)
+        && geometry.width <= *width && geometry.height <= *height) {
+        *width = geometry.width;
+        *height = geometry.height;
+    }
+
+    std::memcpy(chroma, kNv12, 4);
+    const unsigned w = *width;
+    const unsigned h = *height;
+    pitches[0] = w;
+    lines[0] = h;
+    pitches[1] = 2 * ((w + 1) / 2);
+    lines[1] = (h + 1) / 2;
+    {
+        const QMutexLocker lock(&self->m_frameMutex);
+        self->m_width = int(w);
+        self->m_height = int(h);
+        self->m_yPitch = int(pitches[0]);
+        self->m_yPlaneSize = int(pitches[0] * lines[0]);
+        self->m_uvPitch = int(pitches[1]);
+        self->m_uvPlaneSize = int(pitches[1] * lines[1]);
+        self->m_sarNum = geometry.sarNum;
+        self->m_sarDen = geometry.sarDen;
+        const qsizetype total = qsizetype(self->m_yPlaneSize) + self->m_uvPlaneSize;
+        self->m_backBuffer.resize(total);
+        self->m_frontBuffer.resize(total);
+        self->m_frameReady = false;
+    }
+    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("video format chroma=NV12 size=%1x%2").arg(w).arg(h);
+    return 1;
+}
+
+void VlcVideoWidget::formatCleanup(void *opaque)
+{
+    auto *self = static_cast<VlcVideoWidget *>(opaque);
+    if (!self)
+        return;
+    const QMutexLocker lock(&self->m_frameMutex);
+    self->m_frameReady = false;
+}
+
+// Only the video output thread touches the back buffer between format set-up and display,
+// and format set-up resizes it under the mutex, so no lock is needed here.
+void *VlcVideoWidget::lockFrame(void *opaque, void **planes)
+{
+    auto *self = static_cast<VlcVideoWidget *>(opaque);
+    char *base = self->m_backBuffer.data();
+    planes[0] = base;
+    planes[1] = base + self->m_yPlaneSize;
+    return nullptr;
+}
+
+void VlcVideoWidget::displayFrame(void *opaque, void * /*picture*/)
+{
+    auto *self = static_cast<VlcVideoWidget *>(opaque);
+    {
+        const QMutexLocker lock(&self->m_frameMutex);
+        self->m_backBuffer.swap(self->m_frontBuffer);
+        if (self->m_holdFrames)
+            return;
+        self->m_frameReady = true;
+    }
+    self->requestRepaint();
+}
+
+void VlcVideoWidget::requestRepaint()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            update();
+            emit framePresented();
+        },
+        Qt::QueuedConnection);
+}
+
+void VlcVideoWidget::initializeGL()
+{
+    initializeOpenGLFunctions();
+    // A new context: whatever was made for the old one is gone with it.
+    m_program.reset();
+    m_vao.reset();
+    m_lumaTexture = 0;
+    m_chromaTexture = 0;
+    m_lastTextureSize = QSize(-1, -1);
+    m_programFailed = false;
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
+            [this] {
+                makeCurrent();
+                releaseResources();
+                doneCurrent();
+            },
+            Qt::UniqueConnection);
+    if (!s_backendLogged.exchange(true)) {
+        const char *version = reinterpret_cast<const char *>(glGetString(GL_VERSION));
+        qCInfo(logger::lcSystem).noquote()
+            << QStringLiteral("rhi backend=%1 version=%2").arg(backendName(), QString::fromLatin1(version ? version : ""));
+    }
+}
+
+void VlcVideoWidget::releaseResources()
+{
+    if (m_lumaTexture || m_chromaTexture) {
+        const GLuint textures[] = {m_lumaTexture, m_chromaTexture};
+        glDeleteTextures(2, textures);
+    }
+    m_lumaTexture = 0;
+    m_chromaTexture = 0;
+    m_program.reset();
+    m_vao.reset();
+    m_lastTextureSize = QSize(-1, -1);
+}
+
+void VlcVideoWidget::ensureResources()
+{
+    if (!m_program && !m_programFailed) {
+        const bool gles = context()->isOpenGLES();
+        auto program = std::make_unique<QOpenGLShaderProgram>();
+        const bool built = program->addShaderFromSourceCode(QOpenGLShader::Vertex, shaderSource(kVertexShader, gles))
+            && program->addShaderFromSourceCode(QOpenGLShader::Fragment, shaderSource(kFragmentShader, gles))
+            && program->link();
+        if (!built) {
+            qCCritical(logger::lcSystem).noquote()
+                << QStringLiteral("video shader build failed log=\"%1\"").arg(program->log().simplified());
+            m_programFailed = true;
+        } else {
+            m_program = std::move(program);
+            m_vao = std::make_unique<QOpenGLVertexArrayObject>();
+            m_vao->create();
+        }
+    }
+    if (m_width <= 0 || m_height <= 0 || QSize(m_width, m_height) == m_lastTextureSize)
+        return;
+
+    if (!m_lumaTexture) {
+        GLuint textures[2] = {0, 0};
+        glGenTextures(2, textures);
+        m_lumaTexture = textures[0];
+        m_chromaTexture = textures[1];
+    }
+    const auto allocate = [this](GLuint texture, GLint format, GLenum layout, int w, int h) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, layout, GL_UNSIGNED_BYTE, nullptr);
+    };
+    allocate(m_lumaTexture, GL_R8, GL_RED, m_width, m_height);
+    allocate(m_chromaTexture, GL_RG8, GL_RG, (m_width + 1) / 2, (m_height + 1) / 2);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    m_lastTextureSize = QSize(m_width, m_height);
+}
+
+void VlcVideoWidget::paintGL()
+{
+    const QColor background = QColor::fromString(QLatin1String(theme::current()->videoBg));
+    glClearColor(background.redF(), background.greenF(), background.blueF(), 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const QMutexLocker lock(&m_frameMutex);
+    if (m_videoHidden || !m_frameReady || m_width <= 0 || m_height <= 0)
+        return;
+    ensureResources();
+    if (!m_program || !m_lumaTexture)
+        return;
+    if (!m_firstFrameLogged) {
+        m_firstFrameLogged = true;
+        qCDebug(logger::lcPlayer).noquote() << QStringLiteral("first frame to gpu size=%1x%2").arg(m_width).arg(m_height);
+    }
+
+    // glTexSubImage2D copies the bytes before it returns, so the decoder may take the
+    // buffer back as soon as the mutex is released.
+    const char *frame = m_frontBuffer.constData();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_lumaTexture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RED, GL_UNSIGNED_BYTE, frame);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m_chromaTexture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_uvPitch / 2, (m_height + 1) / 2, GL_RG, GL_UNSIGNED_BYTE,
+                    frame + m_yPlaneSize);
+
+    float aspect = m_displayAspect;
+    if (!(aspect > 0.0f)) {
+        aspect = float(m_width) / float(m_height);
+        if (m_sarNum > 0 && m_sarDen > 0)
+            aspect = aspect * float(m_sarNum) / float(m_sarDen);
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QSize target(int(width() * ratio), int(height() * ratio));
+    const QRect view = letterbox(target, aspect);
+    // OpenGL counts rows from the bottom.
+    glViewport(view.x(), target.height() - view.y() - view.height(), view.width(), view.height());
+
+    m_program->bind();
+    m_program->setUniformValue("yTex", 0);
+    m_program->setUniformValue("uvTex", 1);
+    const auto vec4 = [](const std::array<float, 4> &v) { return QVector4D(v[0], v[1], v[2], v[3]); };
+    m_program->setUniformValue("bcs", vec4(m_uniforms.bcs));
+    m_program->setUniformValue("gam", vec4(m_uniforms.gam));
+    m_program->setUniformValue("mat", vec4(m_uniforms.mat));
+    m_vao->bind();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    m_vao->release();
+    m_program->release();
+    glActiveTexture(GL_TEXTURE0);
+}
+
+QImage VlcVideoWidget::grabFrame()
+{
+    if (!context() && !isVisible())
+        return {};
+    return grabFramebuffer();
+}
+
+} // namespace player

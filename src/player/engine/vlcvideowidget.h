@@ -1,0 +1,134 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QByteArray>
+#include <QImage>
+#include <QMutex>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+class QOpenGLShaderProgram;
+class QOpenGLTexture;
+class QOpenGLVertexArrayObject;
+
+namespace player {
+
+class VlcController;
+
+// The picture of a player. libVLC decodes into one of two NV12 buffers through its
+// memory video output; presenting a frame swaps the buffers, and the GUI thread uploads
+// the front one into two textures (luma R8, chroma RG8) and converts it to RGB in a
+// fragment shader that also does range expansion, the colour matrix, picture adjustment
+// and gamma. The picture keeps its display aspect inside the widget; the rest shows the
+// theme's video background.
+class VlcVideoWidget : public QOpenGLWidget, protected QOpenGLFunctions {
+    Q_OBJECT
+public:
+    // The shader's uniform values, in the layout of its 48-byte block:
+    // bcs = brightness, contrast, saturation, adjustment switch;
+    // gam = gamma, full-range switch, 0, 0; mat = Cr→R, Cb→G, Cr→G, Cb→B.
+    struct Uniforms {
+        std::array<float, 4> bcs{1.0f, 1.0f, 1.0f, 0.0f};
+        std::array<float, 4> gam{1.0f, 0.0f, 0.0f, 0.0f};
+        std::array<float, 4> mat{1.5748f, 0.1873f, 0.4681f, 1.8556f};
+    };
+    static_assert(sizeof(Uniforms) == 48, "the shader reads three vec4");
+
+    explicit VlcVideoWidget(QWidget *parent = nullptr);
+    ~VlcVideoWidget() override;
+
+    QSize sizeHint() const override;
+
+    void attachController(VlcController *controller);
+    void installVideoCallbacks();
+    void detachController();
+    bool callbacksInstalled() const { return m_callbacksInstalled; }
+
+    void setVideoHidden(bool hidden);
+    void clearFrame();
+    void setHoldFrames(bool hold);
+    void setAdjustEnabled(bool enabled);
+    // libVLC's adjust codes: 1 contrast, 2 brightness, 4 saturation, 5 gamma; others ignored.
+    void setAdjustValue(int option, double value);
+    void setAspectRatio(const QString &ratio);
+    // Re-reads "render/color_space" and "render/color_range".
+    void reloadColorSettings();
+
+    static QString backendName();
+
+    // The widget's picture as drawn (background bands included); a null image when there
+    // is no OpenGL context. Screenshots read the picture through this.
+    QImage grabFrame();
+
+    // Read-outs for diagnostics and tests.
+    Uniforms uniforms() const;
+    QSize frameSize() const;
+    bool frameReady() const;
+    // The display aspect the picture is drawn with: the user's ratio, else the frame's
+    // visible size corrected by its sample aspect ratio.
+    float effectiveAspect() const;
+
+    // The part of a W×H target (top-left origin) that shows a picture of aspect `aspect`.
+    static QRect letterbox(const QSize &target, float aspect);
+    // "16:9" → 1.7778; anything unreadable → 0 (the frame's own ratio).
+    static float parseAspectRatio(const QString &ratio);
+
+    // libVLC's memory video output callbacks; `opaque` is the widget.
+    static unsigned formatSetup(void **opaque, char *chroma, unsigned *width, unsigned *height, unsigned *pitches,
+                                unsigned *lines);
+    static void formatCleanup(void *opaque);
+    static void *lockFrame(void *opaque, void **planes);
+    static void displayFrame(void *opaque, void *picture);
+
+signals:
+    void framePresented();
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+
+private:
+    void ensureResources();
+    void releaseResources();
+    void requestRepaint();
+
+    QPointer<VlcController> m_controller;
+    // Read by libVLC's video output thread in formatSetup; the controller outlives the
+    // callbacks, which are removed before it goes.
+    VlcController *m_geometrySource = nullptr;
+    bool m_callbacksInstalled = false;
+
+    mutable QMutex m_frameMutex;
+    // Guarded by m_frameMutex, from here to m_uniforms.
+    QByteArray m_backBuffer;
+    QByteArray m_frontBuffer;
+    bool m_frameReady = false;
+    bool m_holdFrames = false;
+    bool m_videoHidden = false;
+    int m_width = 0;
+    int m_height = 0;
+    int m_yPitch = 0;
+    int m_yPlaneSize = 0;
+    int m_uvPitch = 0;
+    int m_uvPlaneSize = 0;
+    unsigned m_sarNum = 0;
+    unsigned m_sarDen = 0;
+    float m_displayAspect = 0.0f;
+    Uniforms m_uniforms;
+
+    // GPU resources; GUI thread only, valid for one OpenGL context.
+    std::unique_ptr<QOpenGLShaderProgram> m_program;
+    std::unique_ptr<QOpenGLVertexArrayObject> m_vao;
+    unsigned m_lumaTexture = 0;
+    unsigned m_chromaTexture = 0;
+    QSize m_lastTextureSize{-1, -1};
+    bool m_programFailed = false;
+    bool m_firstFrameLogged = false;
+};
+
+} // namespace player
