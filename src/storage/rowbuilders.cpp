@@ -36,6 +36,23 @@ std::optional<QString> stringArrayJson(const std::optional<QStringList> &texts)
     return compactText(QJsonDocument(array));
 }
 
+// The kind column's word for an entry kind; values outside the enum are "unknown".
+QString m3uKindText(int kind)
+{
+    switch (kind) {
+    case 1:
+        return QStringLiteral("live");
+    case 2:
+        return QStringLiteral("movie");
+    case 3:
+        return QStringLiteral("series");
+    case 4:
+        return QStringLiteral("radio");
+    default:
+        return QStringLiteral("unknown");
+    }
+}
+
 } // namespace
 
 LiveStreamRow toLiveStreamRow(const xtreamcodes::LiveStreamItem &item)
@@ -154,22 +171,6 @@ QString stringMapJson(const QHash<QString, QString> &map)
     for (auto it = map.cbegin(); it != map.cend(); ++it)
         object.insert(it.key(), QJsonValue(it.value()));
     return compactText(QJsonDocument(object));
-}
-
-QString m3uKindText(int kind)
-{
-    switch (kind) {
-    case 1:
-        return QStringLiteral("live");
-    case 2:
-        return QStringLiteral("movie");
-    case 3:
-        return QStringLiteral("series");
-    case 4:
-        return QStringLiteral("radio");
-    default:
-        return QStringLiteral("unknown");
-    }
 }
 
 } // namespace storage

@@ -32,7 +32,5 @@ M3uChannelRow toM3uChannelRow(int categoryId, int sortIndex, const playlist::Ent
 std::optional<QString> categoryIdsJson(const std::optional<QList<int>> &ids);
 // Compact JSON object with string values and sorted keys; a null text for an empty map.
 QString stringMapJson(const QHash<QString, QString> &map);
-// The kind column's word for an entry kind: "unknown", "live", "movie", "series", "radio".
-QString m3uKindText(int kind);
 
 } // namespace storage
