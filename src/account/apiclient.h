@@ -12,8 +12,11 @@
 #include <QString>
 #include <QUrl>
 
+#include "account/appleoauth.h"
+#include "account/googleoauth.h"
 #include "net/endpointresolver.h"
 
+class QLoggingCategory;
 class QNetworkReply;
 
 // The program's client of the account service: finds its servers, sends every
@@ -31,6 +34,9 @@ public:
         QHash<QString, QByteArray> keyRing;
         // > 0: replaces every endpoint's transfer time-out.
         int transferTimeoutMs = 0;
+        // The browser sign-ins: identity-provider endpoints, credentials, time-outs.
+        GoogleOAuth::Config google;
+        AppleOAuth::Config apple;
     };
 
     struct Error {
@@ -87,6 +93,16 @@ public:
         QString updated_at;
     };
 
+    // The signed-in user; fields are named after their JSON keys. The access token
+    // is not part of it.
+    struct UserFull {
+        qint32 id = 0;
+        QString firstname;
+        QString lastname;
+        QString email;
+        QString avatar_url;
+    };
+
     explicit ApiClient(QObject *parent = nullptr);
     explicit ApiClient(const Config &config, QObject *parent = nullptr);
     ~ApiClient() override;
@@ -98,6 +114,29 @@ public:
     // The session's bearer token; an empty token signs out.
     void setAccessToken(const QString &token);
     void clearAccessToken();
+
+    // Sign-in and session. totpCode is empty on the first attempt and holds the
+    // two-factor code on the second.
+    void login(const QString &email, const QString &password, const QString &totpCode = QString());
+    void startGoogleSignIn();
+    void startAppleSignIn();
+    void cancelGoogleSignIn();
+    void cancelAppleSignIn();
+    void signInWithGoogleToken(const QString &idToken);
+    void finishAppleSignIn(const QString &code);
+    void fetchMe();
+    // Signs out at once (loggedOut()); tells the service only while it is reachable.
+    void logout();
+    // The last user signed in or fetched, in the settings file.
+    static void saveUser(const UserFull &user);
+    static UserFull savedUser();
+    static void clearSavedUser();
+
+    // Issue report (screenshotJpeg and log may be empty), review, parental-password e-mail.
+    void sendIssueReport(const QString &subject, const QString &message, const QByteArray &screenshotJpeg,
+                         const QString &log);
+    void submitReview(int rating, const QString &comment);
+    void sendParentalPasswordEmail(const QString &password);
 
     // Account playlists.
     void listPlaylists();
@@ -129,6 +168,16 @@ signals:
     void backendUnreachable();
     void backendReachable();
     void backendMaintenance();
+    void loginSucceeded(UserFull user);
+    void loginFailed(ApiClient::Error err);
+    void totpRequired();
+    void googleSignInCancelled();
+    void googleSignInBrowserCompleted();
+    void appleSignInCancelled();
+    void appleSignInBrowserCompleted();
+    void meFetched(UserFull user);
+    void meFailed(ApiClient::Error err);
+    void loggedOut();
     void sessionInvalidated();
     void playlistsListed(QList<ApiClient::Playlist> playlists);
     void playlistsFailed(ApiClient::Error err);
@@ -138,6 +187,12 @@ signals:
     void playlistUpdateFailed(int id, ApiClient::Error err);
     void playlistDeleted(int id);
     void playlistDeleteFailed(int id, ApiClient::Error err);
+    void parentalPasswordEmailSent();
+    void parentalPasswordEmailFailed(ApiClient::Error err);
+    void issueReportSent();
+    void issueReportFailed(ApiClient::Error err);
+    void reviewSubmitted();
+    void reviewSubmitFailed(ApiClient::Error err);
 
 private:
     // Shared by every endpoint.
@@ -161,6 +216,14 @@ private:
     // The common end of create (no id) and update.
     void finishPlaylistSave(QNetworkReply *reply, const QString &name, std::optional<int> updatedId);
 
+    // The common end of the three sign-ins: a reply without a session fails them.
+    void parseUser(const QByteArray &body, const Error &reply);
+    static UserFull userFromJson(const QJsonObject &object);
+    // Sends one of the three acknowledged POSTs; the handler logs and signals.
+    void sendAcknowledged(const QString &path, const char *tag, int timeoutMs, const QJsonObject &body,
+                          const QLoggingCategory &category, const QString &doneLine, const QString &failedLine,
+                          void (ApiClient::*sent)(), void (ApiClient::*failedSignal)(ApiClient::Error));
+
     void probeNextServer();
     void useFallbackServer();
 
@@ -170,7 +233,10 @@ private:
     QString m_accessToken;
     int m_serverId = 0;
     bool m_reachable = true;
+    GoogleOAuth *m_googleOAuth = nullptr;
+    AppleOAuth *m_appleOAuth = nullptr;
 };
 
 Q_DECLARE_METATYPE(ApiClient::Error)
 Q_DECLARE_METATYPE(ApiClient::Playlist)
+Q_DECLARE_METATYPE(ApiClient::UserFull)
