@@ -63,6 +63,7 @@ void registerTypes()
         qRegisterMetaType<ApiClient::Error>("ApiClient::Error");
         qRegisterMetaType<ApiClient::Playlist>("ApiClient::Playlist");
         qRegisterMetaType<QList<ApiClient::Playlist>>("QList<ApiClient::Playlist>");
+        qRegisterMetaType<ApiClient::UserFull>("ApiClient::UserFull");
         return true;
     }();
     Q_UNUSED(registered);
