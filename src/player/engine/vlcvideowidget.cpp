@@ -407,13 +407,14 @@ void VlcVideoWidget::initializeGL()
     m_chromaTexture = 0;
     m_lastTextureSize = QSize(-1, -1);
     m_programFailed = false;
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
-            [this] {
-                makeCurrent();
-                releaseResources();
-                doneCurrent();
-            },
-            Qt::UniqueConnection);
+    if (m_hookedContext != context()) {
+        m_hookedContext = context();
+        connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+            makeCurrent();
+            releaseResources();
+            doneCurrent();
+        });
+    }
     if (!s_backendLogged.exchange(true)) {
         const char *version = reinterpret_cast<const char *>(glGetString(GL_VERSION));
         qCInfo(logger::lcSystem).noquote()

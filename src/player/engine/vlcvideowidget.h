@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QSize>
 
+class QOpenGLContext;
 class QOpenGLShaderProgram;
 class QOpenGLTexture;
 class QOpenGLVertexArrayObject;
@@ -127,6 +128,7 @@ private:
     unsigned m_lumaTexture = 0;
     unsigned m_chromaTexture = 0;
     QSize m_lastTextureSize{-1, -1};
+    QPointer<QOpenGLContext> m_hookedContext;
     bool m_programFailed = false;
     bool m_firstFrameLogged = false;
 };

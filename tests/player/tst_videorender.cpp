@@ -1,0 +1,208 @@
+// Real playback into the video widget under an X server with OpenGL: solid-colour clips
+// are drawn and read back from the widget's framebuffer.
+#include <memory>
+
+#include <QImage>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "player/engine/engineconfig.h"
+#include "player/engine/vlc3engine.h"
+#include "player/engine/vlcvideowidget.h"
+#include "support/clipmaker.h"
+#include "support/testenvironment.h"
+#include "theme/themerecord.h"
+#include "theme/theme.h"
+
+using player::VlcVideoWidget;
+
+namespace {
+
+constexpr int kPlaybackTimeoutMs = 15000;
+constexpr int kTolerance = 14;
+
+bool near(const QColor &actual, const QColor &expected)
+{
+    return qAbs(actual.red() - expected.red()) <= kTolerance && qAbs(actual.green() - expected.green()) <= kTolerance
+        && qAbs(actual.blue() - expected.blue()) <= kTolerance;
+}
+
+QString describe(const QColor &c)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+} // namespace
+
+class TestVideoRender : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void solidColourReachesTheScreen_data();
+    void solidColourReachesTheScreen();
+    void anamorphicPictureShowsAtItsDisplayAspect();
+    void userAspectAndHiddenVideo();
+
+private:
+    QString clip(const QString &name, const QString &size, const QStringList &extra);
+    QImage playAndGrab(const QString &path, VlcVideoWidget **widgetOut = nullptr);
+
+    testsupport::TestEnvironment m_env;
+    std::unique_ptr<QWidget> m_window;
+    player::Vlc3Engine *m_engine = nullptr;
+};
+
+void TestVideoRender::initTestCase()
+{
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    player::VlcParamList params = player::defaultInstanceParams();
+    params << player::VlcParam{QStringLiteral("aout"), QStringLiteral("adummy")};
+    player::saveGlobalVlcParams(params);
+}
+
+void TestVideoRender::cleanup()
+{
+    if (m_engine) {
+        m_engine->shutdown();
+        delete m_engine;
+        m_engine = nullptr;
+    }
+    m_window.reset();
+    QSettings().remove(QStringLiteral("render"));
+}
+
+QString TestVideoRender::clip(const QString &name, const QString &size, const QStringList &extra)
+{
+    QString error;
+    const QString path = testsupport::makeClip(
+        m_env.path(QStringLiteral("clips")), name,
+        QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                    QStringLiteral("color=c=0x3070C0:s=%1:r=25:d=3").arg(size)}
+            + extra + QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-an")},
+        &error);
+    if (path.isEmpty())
+        qWarning("ffmpeg failed: %s", qPrintable(error));
+    return path;
+}
+
+QImage TestVideoRender::playAndGrab(const QString &path, VlcVideoWidget **widgetOut)
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(640, 480);
+    auto *layout = new QVBoxLayout(m_window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_engine = new player::Vlc3Engine(m_window.get());
+    m_engine->setCastDiscoveryEnabled(false);
+    auto *widget = m_engine->vlcVideoWidget();
+    layout->addWidget(widget);
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()) || !m_engine->initialize())
+        return {};
+    if (widgetOut)
+        *widgetOut = widget;
+
+    QSignalSpy presented(m_engine, &player::IVideoEngine::framePresented);
+    m_engine->play(QUrl::fromLocalFile(path).toString(), {});
+    if (!presented.wait(kPlaybackTimeoutMs))
+        return {};
+    // A few frames in, the picture is steady.
+    for (int waited = 0; presented.count() < 5 && waited < kPlaybackTimeoutMs; waited += 50)
+        QTest::qWait(50);
+    return widget->grabFrame();
+}
+
+void TestVideoRender::solidColourReachesTheScreen_data()
+{
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("limited range") << QStringLiteral("tv") << QString();
+    QTest::newRow("full range") << QStringLiteral("pc") << QStringLiteral("full");
+}
+
+void TestVideoRender::solidColourReachesTheScreen()
+{
+    QFETCH(QString, range);
+    QFETCH(QString, setting);
+    if (!setting.isEmpty())
+        QSettings().setValue(QStringLiteral("render/color_range"), setting);
+    // 640x360 is stored as 640x368 by the encoder; only the visible rows may be shown.
+    const QString path = clip(QStringLiteral("solid-%1.mp4").arg(range), QStringLiteral("640x360"),
+                              {QStringLiteral("-vf"),
+                               QStringLiteral("scale=out_color_matrix=bt709:out_range=%1,format=yuv420p").arg(range),
+                               QStringLiteral("-color_range"), range, QStringLiteral("-colorspace"),
+                               QStringLiteral("bt709")});
+    QVERIFY(!path.isEmpty());
+    VlcVideoWidget *widget = nullptr;
+    const QImage image = playAndGrab(path, &widget);
+    QVERIFY(!image.isNull());
+    QCOMPARE(widget->frameSize(), QSize(640, 360));
+
+    const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
+    QVERIFY2(near(centre, QColor(0x30, 0x70, 0xC0)), qPrintable(describe(centre)));
+
+    // 16:9 in a 4:3 widget: bands above and below in the theme's video background.
+    const QColor background = QColor::fromString(QLatin1String(theme::current()->videoBg));
+    const int band = (image.height() - image.width() * 9 / 16) / 2;
+    QVERIFY(band > 10);
+    const QColor top = image.pixelColor(image.width() / 2, band / 2);
+    const QColor bottom = image.pixelColor(image.width() / 2, image.height() - band / 2);
+    QVERIFY2(near(top, background), qPrintable(describe(top)));
+    QVERIFY2(near(bottom, background), qPrintable(describe(bottom)));
+    const QColor insideTop = image.pixelColor(image.width() / 2, band + 4);
+    QVERIFY2(near(insideTop, QColor(0x30, 0x70, 0xC0)), qPrintable(describe(insideTop)));
+}
+
+void TestVideoRender::anamorphicPictureShowsAtItsDisplayAspect()
+{
+    // PAL widescreen: 720x576 stored with wide samples, shown at 16:9.
+    const QString path = clip(QStringLiteral("anamorphic.mp4"), QStringLiteral("720x576"),
+                              {QStringLiteral("-vf"), QStringLiteral("setsar=64/45")});
+    QVERIFY(!path.isEmpty());
+    VlcVideoWidget *widget = nullptr;
+    const QImage image = playAndGrab(path, &widget);
+    QVERIFY(!image.isNull());
+    QCOMPARE(widget->frameSize(), QSize(720, 576));
+    QVERIFY(qAbs(widget->effectiveAspect() - 16.0f / 9.0f) < 0.01f);
+
+    // The picture spans the full width (a 5:4 picture would leave bands at the sides) ...
+    const QColor left = image.pixelColor(4, image.height() / 2);
+    QVERIFY2(near(left, QColor(0x30, 0x70, 0xC0)), qPrintable(describe(left)));
+    // ... and leaves bands above and below.
+    const QColor top = image.pixelColor(image.width() / 2, 20);
+    QVERIFY2(near(top, Qt::black), qPrintable(describe(top)));
+}
+
+void TestVideoRender::userAspectAndHiddenVideo()
+{
+    const QString path = clip(QStringLiteral("square.mp4"), QStringLiteral("320x180"), {});
+    QVERIFY(!path.isEmpty());
+    VlcVideoWidget *widget = nullptr;
+    QVERIFY(!playAndGrab(path, &widget).isNull());
+
+    // A 4:3 ratio fills the 4:3 widget edge to edge.
+    m_engine->setAspectRatio(QStringLiteral("4:3"));
+    QImage image = widget->grabFrame();
+    QVERIFY(near(image.pixelColor(image.width() / 2, 4), QColor(0x30, 0x70, 0xC0)));
+
+    // Hidden video shows only the background, and comes back without a new frame.
+    m_engine->setVideoHidden(true);
+    image = widget->grabFrame();
+    QVERIFY(near(image.pixelColor(image.width() / 2, image.height() / 2), Qt::black));
+    QSignalSpy paused(m_engine, &player::IVideoEngine::pausedChanged);
+    m_engine->togglePause();
+    QVERIFY(paused.wait(kPlaybackTimeoutMs));
+    QTest::qWait(100);
+    m_engine->setVideoHidden(false);
+    image = widget->grabFrame();
+    QVERIFY(near(image.pixelColor(image.width() / 2, image.height() / 2), QColor(0x30, 0x70, 0xC0)));
+}
+
+QTEST_MAIN(TestVideoRender)
+#include "tst_videorender.moc"
