@@ -216,12 +216,18 @@ private:
     // The common end of create (no id) and update.
     void finishPlaylistSave(QNetworkReply *reply, const QString &name, std::optional<int> updatedId);
 
-    // The common end of the three sign-ins: a reply without a session fails them.
-    void parseUser(const QByteArray &body, const Error &reply);
+    // The reply of a sign-in: signs in, asks for the two-factor code (login only), or
+    // logs failedLine with the code and emits loginFailed.
+    void finishSignIn(QNetworkReply *reply, const QString &failedLine, bool twoFactorStep);
+    // The common end of every successful sign-in. A reply without a token or user
+    // signs nobody in: returns false with error turned into "invalid_response".
+    bool parseUser(const QByteArray &body, Error &error);
     static UserFull userFromJson(const QJsonObject &object);
-    // Sends one of the three acknowledged POSTs; the handler logs and signals.
+    // Sends one of the POSTs whose success body is not used; the handler runs the
+    // session check on failure, logs and emits one of the two signals.
+    using LogCategory = const QLoggingCategory &(*)();
     void sendAcknowledged(const QString &path, const char *tag, int timeoutMs, const QJsonObject &body,
-                          const QLoggingCategory &category, const QString &doneLine, const QString &failedLine,
+                          LogCategory category, const QString &doneLine, const QString &failedLine,
                           void (ApiClient::*sent)(), void (ApiClient::*failedSignal)(ApiClient::Error));
 
     void probeNextServer();
