@@ -1,12 +1,10 @@
 #include "account/apiclient.h"
 
-#include <cmath>
-#include <limits>
-
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QNetworkReply>
 
+#include "account/replyvalues.h"
 #include "logger/logger.h"
 #include "settings/playlistid.h"
 
@@ -14,22 +12,8 @@ namespace {
 
 constexpr int kPlaylistTimeoutMs = 10000;
 
-// A JSON number with an integral value within the 32-bit range; fallback otherwise.
-qint32 intOr(const QJsonValue &value, qint32 fallback)
-{
-    if (!value.isDouble())
-        return fallback;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number || number < std::numeric_limits<qint32>::min()
-        || number > std::numeric_limits<qint32>::max())
-        return fallback;
-    return static_cast<qint32>(number);
-}
-
-QString codeOrDash(const ApiClient::Error &error)
-{
-    return error.code.isEmpty() ? QStringLiteral("-") : error.code;
-}
+using accountreply::codeOrDash;
+using accountreply::intOr;
 
 // The fields that create and update share.
 QJsonObject playlistBody(const QString &name, const QString &url, const QString &epgSource,
