@@ -1,0 +1,432 @@
+#include "guide/epgmanager.h"
+
+#include <QMetaObject>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "guide/epgworker.h"
+#include "logger/logger.h"
+
+namespace guide {
+
+namespace {
+
+constexpr int kFirstValidationSecs = 20;
+constexpr int kPeriodicCheckSecs = 60;
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+} // namespace
+
+EpgManager::EpgManager(QObject *parent)
+    : EpgManager(Config(), parent)
+{
+}
+
+EpgManager::EpgManager(const Config &config, QObject *parent)
+    : QObject(parent)
+    , m_config(config)
+{
+    m_settings.source = QStringLiteral("internal");
+}
+
+EpgManager::~EpgManager()
+{
+    detach();
+}
+
+void EpgManager::attach(const ApiClient::Playlist &playlist, const QString &databasePath)
+{
+    if (m_attached) {
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("detaching previous playlist before attach");
+        detach();
+    }
+    m_playlist = playlist;
+
+    settings::EpgSettings defaults;
+    defaults.source = playlist.api_support ? QStringLiteral("internal") : QStringLiteral("external");
+    defaults.url.clear();
+    defaults.refreshHours = 6;
+    defaults.shiftHours = 0;
+    defaults.enabled = true;
+    defaults.showOnCards = true;
+    defaults.tzOffsetMinutes = settings::kEpgOffsetUnset;
+    m_settings = settings::seedEpg(playlist.public_id, defaults);
+
+    m_databasePath = databasePath;
+    m_attached = true;
+    qCDebug(logger::lcEpg).noquote() << QStringLiteral("attach name=\"%1\" enabled=%2 source=%3 customUrl=%4 refresh=%5h shift=%6h")
+                                            .arg(m_playlist.name, boolText(m_settings.enabled), m_settings.source,
+                                                 boolText(!m_settings.url.isEmpty()))
+                                            .arg(m_settings.refreshHours)
+                                            .arg(m_settings.shiftHours);
+    qCDebug(logger::lcEpg).noquote() << QStringLiteral("start deferred waiting for content sync");
+}
+
+void EpgManager::start()
+{
+    if (!m_attached) {
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("start ignored no playlist attached");
+        return;
+    }
+    if (!m_settings.enabled) {
+        qCInfo(logger::lcEpg).noquote() << QStringLiteral("disabled name=\"%1\" worker not started").arg(m_playlist.name);
+        return;
+    }
+    if (hasUsableSource()) {
+        startWorker(true);
+        return;
+    }
+    qCInfo(logger::lcEpg).noquote() << QStringLiteral("no source configured name=\"%1\" worker not started").arg(m_playlist.name);
+}
+
+void EpgManager::detach()
+{
+    if (!m_attached)
+        return;
+    qCDebug(logger::lcEpg).noquote() << QStringLiteral("detaching name=\"%1\"").arg(m_playlist.name);
+    stopWorker();
+    m_attached = false;
+}
+
+// ---------------------------------------------------------------------------
+// Sources
+
+EpgManager::SourceKind EpgManager::sourceKind() const
+{
+    QString source = m_settings.source;
+    if (source.isEmpty())
+        source = m_playlist.api_support ? QStringLiteral("internal") : QStringLiteral("external");
+    if (m_playlist.api_support && source == QLatin1String("internal"))
+        return SourceKind::Internal;
+    return m_settings.url.isEmpty() ? SourceKind::None : SourceKind::External;
+}
+
+QString EpgManager::internalEpgUrl() const
+{
+    QUrl url(m_playlist.url, QUrl::TolerantMode);
+    const QUrlQuery query(url);
+    const QString username = query.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded);
+    const QString password = query.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded);
+    if (username.isEmpty() || password.isEmpty())
+        return QString();
+    url.setPath(QStringLiteral("/xmltv.php"), QUrl::DecodedMode);
+    const QByteArray encoded = "username=" + QUrl::toPercentEncoding(username) + "&password="
+                               + QUrl::toPercentEncoding(password);
+    url.setQuery(QString::fromLatin1(encoded), QUrl::StrictMode);
+    return url.toString();
+}
+
+QString EpgManager::internalSourceUrl() const
+{
+    return m_playlist.api_support ? internalEpgUrl() : QString();
+}
+
+QString EpgManager::effectiveUrl() const
+{
+    switch (sourceKind()) {
+    case SourceKind::Internal: {
+        const QString url = internalEpgUrl();
+        if (url.isEmpty())
+            qCWarning(logger::lcEpg).noquote() << QStringLiteral("epg source unavailable: playlist url has no credentials");
+        return url;
+    }
+    case SourceKind::External:
+        return m_settings.url;
+    case SourceKind::None:
+        break;
+    }
+    return QString();
+}
+
+QString EpgManager::sourceSignature() const
+{
+    switch (sourceKind()) {
+    case SourceKind::Internal:
+        return QStringLiteral("internal|");
+    case SourceKind::External:
+        return QStringLiteral("external|") + m_settings.url;
+    case SourceKind::None:
+        break;
+    }
+    return QStringLiteral("none|");
+}
+
+bool EpgManager::hasUsableSource() const
+{
+    return !effectiveUrl().isEmpty();
+}
+
+// ---------------------------------------------------------------------------
+// Worker lifecycle
+
+void EpgManager::startWorker(bool validateSoon)
+{
+    if (m_worker) {
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("worker already running name=\"%1\" skipping startup").arg(m_playlist.name);
+        return;
+    }
+    qCDebug(logger::lcEpg).noquote() << QStringLiteral("starting worker name=\"%1\"").arg(m_playlist.name);
+    m_cancelFlag = std::make_shared<std::atomic<bool>>(false);
+
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("EpgWorker"));
+    m_worker = new EpgWorker;
+    m_worker->setDatabasePath(m_databasePath);
+    m_worker->setPublicId(m_playlist.public_id);
+    m_worker->setCancelFlag(m_cancelFlag);
+    m_worker->moveToThread(m_thread);
+
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(m_worker, &EpgWorker::started, this, &EpgManager::onWorkerStarted);
+    connect(m_worker, &EpgWorker::completed, this, &EpgManager::onWorkerCompleted);
+    connect(m_worker, &EpgWorker::failed, this, &EpgManager::onWorkerFailed);
+    connect(m_worker, &EpgWorker::canceled, this, &EpgManager::onWorkerCanceled);
+    connect(m_worker, &EpgWorker::progress, this, &EpgManager::progress);
+    connect(m_worker, &EpgWorker::saveProgress, this, &EpgManager::saveProgress);
+    m_thread->start(QThread::InheritPriority);
+
+    qCDebug(logger::lcEpg).noquote() << QStringLiteral("worker started cleaning leftover transaction");
+    QMetaObject::invokeMethod(m_worker, "cleanIfDirty", Qt::QueuedConnection);
+
+    if (!m_firstValidationTimer) {
+        m_firstValidationTimer = new QTimer(this);
+        m_firstValidationTimer->setObjectName(QLatin1String(kFirstValidationTimerName));
+        m_firstValidationTimer->setSingleShot(true);
+        m_firstValidationTimer->setInterval(m_config.firstValidationMs);
+        connect(m_firstValidationTimer, &QTimer::timeout, this, &EpgManager::onDebounceFired);
+    }
+    if (!m_periodicTimer) {
+        m_periodicTimer = new QTimer(this);
+        m_periodicTimer->setObjectName(QLatin1String(kPeriodicTimerName));
+        m_periodicTimer->setInterval(m_config.periodicCheckMs);
+        connect(m_periodicTimer, &QTimer::timeout, this, &EpgManager::onPeriodicTimeout);
+    }
+    qCInfo(logger::lcEpg).noquote() << QStringLiteral("worker ready name=\"%1\" firstValidation=%2s periodicCheck=%3s cacheFresh=%4h")
+                                           .arg(m_playlist.name)
+                                           .arg(kFirstValidationSecs)
+                                           .arg(kPeriodicCheckSecs)
+                                           .arg(m_settings.refreshHours);
+    if (validateSoon) {
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("first validation timer armed delay=%1s").arg(kFirstValidationSecs);
+        m_firstValidationTimer->start();
+    } else {
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("worker recycled skipping initial validation");
+    }
+    m_periodicTimer->start();
+}
+
+void EpgManager::stopWorker()
+{
+    if (!m_worker && !m_thread && !m_firstValidationTimer && !m_periodicTimer)
+        return;
+    qCDebug(logger::lcEpg).noquote()
+        << QStringLiteral("stopping worker name=\"%1\" inFlight=%2").arg(m_playlist.name, boolText(m_fetchInFlight));
+    if (m_firstValidationTimer)
+        m_firstValidationTimer->stop();
+    if (m_periodicTimer)
+        m_periodicTimer->stop();
+    if (m_cancelFlag)
+        m_cancelFlag->store(true);
+    if (m_worker && m_thread && m_thread->isRunning()) {
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("asking worker to shut down waiting for thread");
+        QMetaObject::invokeMethod(m_worker, "shutdown", Qt::BlockingQueuedConnection);
+        m_thread->quit();
+        m_thread->wait();
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("worker thread exited");
+    }
+    delete m_thread;
+    m_thread = nullptr;
+    m_worker = nullptr;
+    m_cancelFlag.reset();
+    m_fetchInFlight = false;
+}
+
+void EpgManager::recycleWorker()
+{
+    qCInfo(logger::lcEpg).noquote()
+        << QStringLiteral("recycling worker name=\"%1\" tearing down old thread and starting fresh").arg(m_playlist.name);
+    stopWorker();
+    if (hasUsableSource()) {
+        startWorker(false);
+        qCInfo(logger::lcEpg).noquote() << QStringLiteral("source changed validating cache immediately");
+        checkFreshness();
+        return;
+    }
+    qCDebug(logger::lcEpg).noquote() << QStringLiteral("no source after recycle worker stays down");
+}
+
+// ---------------------------------------------------------------------------
+// Checks and requests
+
+void EpgManager::onDebounceFired()
+{
+    qCDebug(logger::lcEpg).noquote() << QStringLiteral("debounce elapsed running first validation name=\"%1\"").arg(m_playlist.name);
+    checkFreshness();
+}
+
+void EpgManager::onPeriodicTimeout()
+{
+    emit periodicTick();
+    if (m_attached && !m_fetchInFlight)
+        checkFreshness();
+}
+
+void EpgManager::checkFreshness()
+{
+    if (!m_attached || !hasUsableSource()) {
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("refresh request ignored not attached or no source");
+        return;
+    }
+    if (!m_settings.enabled || !m_worker) {
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("refresh request ignored disabled or worker missing");
+        return;
+    }
+    if (m_fetchInFlight) {
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("refresh request ignored fetch already in flight");
+        return;
+    }
+    m_cancelFlag->store(false);
+    const QString url = effectiveUrl();
+    const QString signature = sourceSignature();
+    const qint64 lifetime = qint64(m_settings.refreshHours) * 3600;
+    if (logger::backendTraceEnabled() && logger::lcEpg().isDebugEnabled()) {
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("checking cache freshness lifetime=%1s source=\"%2\"")
+                                                .arg(lifetime)
+                                                .arg(logger::redactUrl(QUrl(url, QUrl::TolerantMode)));
+    }
+    QMetaObject::invokeMethod(m_worker, "checkAndFetch", Qt::QueuedConnection, Q_ARG(QString, url),
+                              Q_ARG(QString, signature), Q_ARG(qint64, lifetime));
+}
+
+void EpgManager::forceRefresh()
+{
+    if (!m_attached || !hasUsableSource()) {
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("manual refresh ignored not attached or no source");
+        return;
+    }
+    if (!m_settings.enabled) {
+        qCInfo(logger::lcEpg).noquote() << QStringLiteral("manual refresh ignored disabled for this playlist");
+        return;
+    }
+    if (!m_worker) {
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("manual refresh asked but worker missing bringing it up");
+        startWorker(false);
+        if (!m_worker)
+            return;
+    }
+    if (m_fetchInFlight) {
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("manual refresh ignored another fetch in flight");
+        return;
+    }
+    m_firstValidationTimer->stop();
+    m_cancelFlag->store(false);
+    qCInfo(logger::lcEpg).noquote() << QStringLiteral("manual refresh requested name=\"%1\"").arg(m_playlist.name);
+    QMetaObject::invokeMethod(m_worker, "forceFetch", Qt::QueuedConnection, Q_ARG(QString, effectiveUrl()),
+                              Q_ARG(QString, sourceSignature()));
+}
+
+void EpgManager::cancel()
+{
+    if (!m_attached || !m_worker)
+        return;
+    qCInfo(logger::lcEpg).noquote() << QStringLiteral("cancelling in-flight operation name=\"%1\"").arg(m_playlist.name);
+    m_cancelFlag->store(true);
+    QMetaObject::invokeMethod(m_worker, "cancelInFlight", Qt::QueuedConnection);
+}
+
+void EpgManager::reloadSettings()
+{
+    if (m_playlist.public_id.isEmpty())
+        return;
+    const settings::EpgSettings old = m_settings;
+    m_settings = settings::loadEpg(m_playlist.public_id);
+    const bool urlChanged = m_settings.url != old.url;
+    qCDebug(logger::lcEpg).noquote()
+        << QStringLiteral("settings reloaded name=\"%1\" enabled=%2 to %3 source=%4 to %5 urlChanged=%6 refresh=%7h to %8h")
+               .arg(m_playlist.name, boolText(old.enabled), boolText(m_settings.enabled), old.source, m_settings.source,
+                    boolText(urlChanged))
+               .arg(old.refreshHours)
+               .arg(m_settings.refreshHours);
+    if (!m_attached) {
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("not attached settings stored in memory");
+        return;
+    }
+
+    const bool sameSource = old.source == m_settings.source && !urlChanged;
+    if (old.enabled && m_settings.enabled) {
+        if (!sameSource) {
+            qCInfo(logger::lcEpg).noquote() << QStringLiteral("user changed source name=\"%1\" source=%2 to %3 urlChanged=%4 recycling worker")
+                                                   .arg(m_playlist.name, old.source, m_settings.source, boolText(urlChanged));
+            recycleWorker();
+        } else if (old.refreshHours != m_settings.refreshHours) {
+            qCInfo(logger::lcEpg).noquote() << QStringLiteral("user changed cache freshness window name=\"%1\" refresh=%2h to %3h")
+                                                   .arg(m_playlist.name)
+                                                   .arg(old.refreshHours)
+                                                   .arg(m_settings.refreshHours);
+        } else {
+            qCDebug(logger::lcEpg).noquote() << QStringLiteral("settings reload had no effect on worker lifecycle");
+        }
+    } else if (old.enabled) {
+        qCInfo(logger::lcEpg).noquote() << QStringLiteral("user disabled fetching name=\"%1\" stopping worker").arg(m_playlist.name);
+        stopWorker();
+    } else if (m_settings.enabled) {
+        qCInfo(logger::lcEpg).noquote() << QStringLiteral("user enabled fetching name=\"%1\"").arg(m_playlist.name);
+        if (hasUsableSource())
+            startWorker(true);
+        else
+            qCInfo(logger::lcEpg).noquote() << QStringLiteral("no source configured yet worker stays down");
+    } else {
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("settings reload had no effect on worker lifecycle");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Worker answers
+
+void EpgManager::onWorkerStarted()
+{
+    if (sender() != m_worker)
+        return; // an answer of a worker stopped since
+    qCDebug(logger::lcEpg).noquote() << QStringLiteral("fetch started");
+    m_fetchInFlight = true;
+    emit started();
+}
+
+void EpgManager::onWorkerCompleted(bool contentChanged)
+{
+    if (sender() != m_worker)
+        return; // an answer of a worker stopped since
+    m_fetchInFlight = false;
+    if (contentChanged)
+        qCInfo(logger::lcEpg).noquote() << QStringLiteral("fetch complete name=\"%1\" updated=true").arg(m_playlist.name);
+    else
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("fetch complete name=\"%1\" updated=false").arg(m_playlist.name);
+    emit completed(contentChanged);
+}
+
+void EpgManager::onWorkerFailed(const QString &errorMessage)
+{
+    if (sender() != m_worker)
+        return; // an answer of a worker stopped since
+    m_fetchInFlight = false;
+    qCWarning(logger::lcEpg).noquote()
+        << QStringLiteral("fetch failed name=\"%1\" error=\"%2\" retry on next periodic check").arg(m_playlist.name, errorMessage);
+    emit failed(errorMessage);
+}
+
+void EpgManager::onWorkerCanceled()
+{
+    if (sender() != m_worker)
+        return; // an answer of a worker stopped since
+    qCDebug(logger::lcEpg).noquote() << QStringLiteral("fetch cancelled");
+    m_fetchInFlight = false;
+    emit canceled();
+}
+
+} // namespace guide

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+#include "account/apiclient.h"
+#include "settings/playlistsettings.h"
+
+class QThread;
+class QTimer;
+
+namespace guide {
+
+class EpgWorker;
+
+// Keeps one playlist's programme guide fresh. Lives on the GUI thread; owns the
+// "EpgWorker" thread and its worker while the playlist is attached, started,
+// enabled and has a guide source. The worker checks 20 s after it starts and then
+// every 60 s; it fetches only when the stored guide is missing, failed, expired
+// (and changed in size) or from another source. The worker's signals are
+// re-emitted here on the GUI thread.
+class EpgManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Intervals of the two checks. The defaults are the program's; tests shorten them.
+    struct Config
+    {
+        int firstValidationMs = 20000;
+        int periodicCheckMs = 60000;
+    };
+
+    // Object names of the two timers, created by the first worker start.
+    static constexpr char kFirstValidationTimerName[] = "epgFirstValidationTimer";
+    static constexpr char kPeriodicTimerName[] = "epgPeriodicTimer";
+
+    enum class SourceKind : int { None = 0, Internal = 1, External = 2 };
+
+    explicit EpgManager(QObject *parent = nullptr);
+    EpgManager(const Config &config, QObject *parent);
+    ~EpgManager() override;
+
+    // Binds the manager to a playlist and reads (and seeds) its guide settings;
+    // the worker waits for start().
+    void attach(const ApiClient::Playlist &playlist, const QString &databasePath);
+    // Starts the worker when attached, enabled and a source exists.
+    void start();
+    // Stops the worker (waiting for its thread) and forgets the attachment.
+    void detach();
+    // A manual refresh: probes, or downloads after a source change.
+    void forceRefresh();
+    // Cancels the fetch in flight; the old guide stays.
+    void cancel();
+    // Re-reads the guide settings and stops, starts or replaces the worker.
+    void reloadSettings();
+
+    // The Xtream Codes guide address ("/xmltv.php" with the playlist's credentials);
+    // empty for other playlists and without credentials.
+    QString internalSourceUrl() const;
+    bool hasUsableSource() const;
+    bool isAttached() const { return m_attached; }
+    bool isFetching() const { return m_fetchInFlight; }
+    settings::EpgSettings settings() const { return m_settings; }
+
+signals:
+    void started();
+    void completed(bool contentChanged);
+    void failed(QString errorMessage);
+    void canceled();
+    void progress(qlonglong bytesReceived, qlonglong bytesTotal);
+    void saveProgress(int done, int total);
+    void periodicTick();
+
+private slots:
+    void onDebounceFired();
+
+private:
+    void checkFreshness();
+    void onPeriodicTimeout();
+    SourceKind sourceKind() const;
+    QString internalEpgUrl() const;
+    QString effectiveUrl() const;
+    QString sourceSignature() const;
+    void startWorker(bool validateSoon);
+    void stopWorker();
+    void recycleWorker();
+
+    void onWorkerStarted();
+    void onWorkerCompleted(bool contentChanged);
+    void onWorkerFailed(const QString &errorMessage);
+    void onWorkerCanceled();
+
+    Config m_config;
+    ApiClient::Playlist m_playlist;
+    settings::EpgSettings m_settings;
+    QString m_databasePath;
+    QTimer *m_firstValidationTimer = nullptr;
+    QTimer *m_periodicTimer = nullptr;
+    std::shared_ptr<std::atomic<bool>> m_cancelFlag;
+    QThread *m_thread = nullptr;
+    EpgWorker *m_worker = nullptr;
+    bool m_attached = false;
+    bool m_fetchInFlight = false;
+};
+
+} // namespace guide

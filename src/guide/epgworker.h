@@ -1,0 +1,92 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+class QNetworkReply;
+
+namespace guide {
+
+// Keeps one playlist's programme guide in that playlist's database: the rows of
+// epg_programmes and the six "epg_*" status keys of the meta table. Lives on a
+// thread of its own ("EpgWorker", made by EpgManager) with a database connection
+// of its own; it is driven only through queued invocations of its slots by name
+// (shutdown through a blocking queued one) and answers only with signals.
+//
+// Cancellation goes through a flag shared with the manager: the manager raises
+// it, the worker only reads it, at fixed points of every fetch (before sending,
+// when a reply finishes, while inflating, hashing, parsing and inserting).
+class EpgWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EpgWorker(QObject *parent = nullptr);
+    ~EpgWorker() override;
+
+    // Set-up, before the worker's thread starts.
+    void setDatabasePath(const QString &path);
+    void setPublicId(const QString &publicId);
+    void setCancelFlag(std::shared_ptr<std::atomic<bool>> flag);
+
+signals:
+    void started();
+    void completed(bool contentChanged);
+    void failed(QString errorMessage);
+    void canceled();
+    void progress(qlonglong bytesReceived, qlonglong bytesTotal);
+    void saveProgress(int done, int total);
+
+public slots:
+    // Repairs a guide that an interrupted run left half-written.
+    void cleanIfDirty();
+    // Does nothing, probes with HEAD or downloads, after the stored status.
+    void checkAndFetch(QString epgUrl, QString sourceSignature, qlonglong refreshIntervalSec);
+    // The manual refresh: probes first unless the source changed.
+    void forceFetch(QString epgUrl, QString sourceSignature);
+    void cancelInFlight();
+    // Aborts the request in flight without any signal and closes the connection.
+    void shutdown();
+
+private:
+    bool isCancelRequested() const;
+
+    // Connection and status keys.
+    bool ensureOpen();
+    void closeDatabase();
+    QString readMeta(const QString &key);
+    bool writeMeta(const QString &key, const QString &value);
+    bool markInProgress();
+    bool markComplete(qint64 nowSecs);
+    bool markFailed(const QString &message);
+    void markCanceled();
+    void discardStaleCache(const QString &newSignature);
+
+    // Network.
+    bool acceptUrl(const QString &epgUrl);
+    void sendHeadProbe(const QString &epgUrl, const QString &sourceSignature);
+    void onHeadFinished(const QString &epgUrl, const QString &sourceSignature, qint64 storedLength);
+    void startDownload(const QString &epgUrl, const QString &sourceSignature);
+    void onDownloadFinished(const QString &sourceSignature);
+
+    // Body and replace transaction.
+    void processDownload(QNetworkReply *reply, const QString &sourceSignature);
+    bool decodeBody(QNetworkReply *reply, QByteArray *body);
+    bool finalizeReplaceTransaction(const QByteArray &body, const QByteArray &contentHashHex,
+                                    const QString &sourceSignature, qint64 wireBytes);
+    void failWith(const QString &stored, const QString &emitted);
+
+    QString m_databasePath;
+    QString m_publicId;
+    QString m_connectionName;
+    QNetworkReply *m_reply = nullptr;
+    std::shared_ptr<std::atomic<bool>> m_cancelFlag;
+    qint64 m_downloadStartedMs = 0;
+};
+
+} // namespace guide

@@ -1,0 +1,579 @@
+// The guide worker against a local XMLTV host: fetching and storing in every
+// encoding, the unchanged guide, the freshness decision with its HEAD probe,
+// guides that cannot be read, cancels during the download and the inserts, what
+// a second connection sees mid-write, the start-up cleanup and the shutdown.
+
+#include <atomic>
+#include <memory>
+
+#include <QSemaphore>
+#include <QSqlQuery>
+#include <QThread>
+#include <QtTest>
+
+#include "guide/epgworker.h"
+#include "guidefixture.h"
+#include "storage/playlistdb.h"
+#include "support/localhttpserver.h"
+#include "support/testenvironment.h"
+
+using guide::EpgWorker;
+using guidefixture::Recorder;
+using storage::PlaylistDb;
+using testsupport::HttpResponse;
+
+namespace {
+
+const QString kSignature = QStringLiteral("external|guide");
+constexpr qlonglong kWindow = 3600;
+const QString kGuidePath = QStringLiteral("/guide.xml");
+
+// A programme without stop and description after the numbered ones.
+QByteArray newGuide()
+{
+    QByteArray xml = guidefixture::guideXml(3, QStringLiteral("New"));
+    xml.replace("</tv>", "<programme start=\"20250102000000 +0000\" channel=\"ch1\"><title>Bare</title></programme>\n</tv>");
+    return xml;
+}
+
+const QStringList kNewTitles = {QStringLiteral("New 0"), QStringLiteral("New 1"), QStringLiteral("New 2"),
+                                QStringLiteral("Bare")};
+const QStringList kOldTitles = {QStringLiteral("Old 0"), QStringLiteral("Old 1"), QStringLiteral("Old 2")};
+
+} // namespace
+
+class TstEpgWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fetchStoresGuide_data();
+    void fetchStoresGuide();
+    void unchangedGuideIsNotRewritten();
+    void freshnessDecision_data();
+    void freshnessDecision();
+    void refusedUrls_data();
+    void refusedUrls();
+    void unreadableGuideKeepsStoredGuide_data();
+    void unreadableGuideKeepsStoredGuide();
+    void errorTextCarriesNoCredentials();
+    void cancelDuringInsertsKeepsOldGuide();
+    void readerSeesOldOrNewGuide();
+    void cancelDuringDownload();
+    void startupCleanup_data();
+    void startupCleanup();
+    void shutdownDuringDownloadLeavesInProgress();
+
+private:
+    void startWorker();
+    void stopWorker();
+    void seedOldGuide(const QString &status, const QString &signature = kSignature, qint64 updatedAgo = 10,
+                      const QString &length = QStringLiteral("1234"));
+    void checkAndFetch(const QString &url, const QString &signature = kSignature, qlonglong window = kWindow);
+    void flushWorker();
+    QStringList methods() const;
+
+    testsupport::TestEnvironment m_env;
+    int m_counter = 0;
+    PlaylistDb *m_db = nullptr;
+    testsupport::LocalHttpServer *m_server = nullptr;
+    QThread *m_thread = nullptr;
+    EpgWorker *m_worker = nullptr;
+    Recorder *m_recorder = nullptr;
+    std::shared_ptr<std::atomic<bool>> m_flag;
+};
+
+void TstEpgWorker::init()
+{
+    m_db = new PlaylistDb;
+    QVERIFY(m_db->open(1, QStringLiteral("guide%1").arg(++m_counter)));
+    m_server = new testsupport::LocalHttpServer;
+    QVERIFY(m_server->listen());
+    startWorker();
+}
+
+void TstEpgWorker::cleanup()
+{
+    stopWorker();
+    delete m_server;
+    m_server = nullptr;
+    delete m_db;
+    m_db = nullptr;
+}
+
+void TstEpgWorker::startWorker()
+{
+    m_flag = std::make_shared<std::atomic<bool>>(false);
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("EpgWorker"));
+    m_worker = new EpgWorker;
+    m_worker->setDatabasePath(m_db->databasePath());
+    m_worker->setPublicId(QStringLiteral("guide%1").arg(m_counter));
+    m_worker->setCancelFlag(m_flag);
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_recorder = new Recorder(m_worker);
+    m_thread->start();
+}
+
+void TstEpgWorker::stopWorker()
+{
+    if (!m_thread)
+        return;
+    m_flag->store(true);
+    QMetaObject::invokeMethod(m_worker, "shutdown", Qt::BlockingQueuedConnection);
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+    m_worker = nullptr;
+    delete m_recorder;
+    m_recorder = nullptr;
+}
+
+// Three rows "Old n" under the given status, with hash "oldhash".
+void TstEpgWorker::seedOldGuide(const QString &status, const QString &signature, qint64 updatedAgo,
+                                const QString &length)
+{
+    QSqlQuery query(guidefixture::connectionOf(*m_db));
+    for (int i = 0; i < 3; ++i) {
+        query.prepare(QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, description) "
+                                     "VALUES ('ch1', ?, NULL, ?, NULL)"));
+        query.addBindValue(1735689600 + i * 60);
+        query.addBindValue(QStringLiteral("Old %1").arg(i));
+        QVERIFY(query.exec());
+    }
+    QVERIFY(m_db->setMeta(QStringLiteral("epg_status"), status));
+    QVERIFY(m_db->setMeta(QStringLiteral("epg_content_hash"), QStringLiteral("oldhash")));
+    QVERIFY(m_db->setMeta(QStringLiteral("epg_content_length"), length));
+    QVERIFY(m_db->setMeta(QStringLiteral("epg_source_signature"), signature));
+    const qint64 updated = updatedAgo < 0 ? 0 : QDateTime::currentSecsSinceEpoch() - updatedAgo;
+    QVERIFY(m_db->setMeta(QStringLiteral("epg_last_updated_at"), updatedAgo < 0 ? QString() : QString::number(updated)));
+}
+
+void TstEpgWorker::checkAndFetch(const QString &url, const QString &signature, qlonglong window)
+{
+    QMetaObject::invokeMethod(m_worker, "checkAndFetch", Qt::QueuedConnection, Q_ARG(QString, url),
+                              Q_ARG(QString, signature), Q_ARG(qlonglong, window));
+}
+
+// Runs everything queued on the worker so far.
+void TstEpgWorker::flushWorker()
+{
+    QMetaObject::invokeMethod(m_worker, [] {}, Qt::BlockingQueuedConnection);
+    QCoreApplication::processEvents();
+}
+
+QStringList TstEpgWorker::methods() const
+{
+    QStringList out;
+    for (const auto &request : m_server->requests(kGuidePath))
+        out << QString::fromLatin1(request.method);
+    return out;
+}
+
+void TstEpgWorker::fetchStoresGuide_data()
+{
+    QTest::addColumn<int>("form");
+    // 0 plain, 1 gzip with its header, 2 gzip file without header, 3 deflate (zlib),
+    // 4 raw deflate, 5 two gzip members splitting the document.
+    QTest::newRow("plain") << 0;
+    QTest::newRow("gzip") << 1;
+    QTest::newRow("gzip file") << 2;
+    QTest::newRow("deflate zlib") << 3;
+    QTest::newRow("deflate raw") << 4;
+    QTest::newRow("two gzip members") << 5;
+}
+
+void TstEpgWorker::fetchStoresGuide()
+{
+    QFETCH(int, form);
+    const QByteArray xml = newGuide();
+    HttpResponse response = HttpResponse::text(xml, "application/xml");
+    QByteArray wire = xml;
+    switch (form) {
+    case 1:
+        response.gzip = true;
+        wire = testsupport::gzipCompress(xml);
+        break;
+    case 2:
+        wire = testsupport::gzipCompress(xml);
+        response.body = wire;
+        break;
+    case 3:
+    case 4:
+        wire = guidefixture::deflateData(xml, form == 4);
+        response.body = wire;
+        response.addHeader("Content-Encoding", "deflate");
+        break;
+    case 5:
+        wire = testsupport::gzipCompress(xml.left(100)) + testsupport::gzipCompress(xml.mid(100));
+        response.body = wire;
+        break;
+    default:
+        break;
+    }
+    m_server->route("GET", kGuidePath, response);
+
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}));
+
+    QCOMPARE(guidefixture::titles(*m_db), kNewTitles);
+    QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("complete"));
+    QCOMPARE(m_db->meta(QStringLiteral("epg_content_hash")).toLatin1(), guidefixture::sha256Hex(xml));
+    QCOMPARE(m_db->meta(QStringLiteral("epg_content_length")), QString::number(wire.size()));
+    QCOMPARE(m_db->meta(QStringLiteral("epg_source_signature")), kSignature);
+    QVERIFY(m_db->meta(QStringLiteral("epg_last_error")).isEmpty());
+    QVERIFY(qAbs(m_db->meta(QStringLiteral("epg_last_updated_at")).toLongLong() - QDateTime::currentSecsSinceEpoch()) < 5);
+    QCOMPARE(m_server->requests(kGuidePath).constFirst().header("accept-encoding"), QByteArray("gzip, deflate"));
+    QVERIFY(m_recorder->progressReports > 0);
+    QCOMPARE(m_recorder->saves, (QList<QPair<int, int>>{{0, 4}, {4, 4}}));
+
+    QSqlQuery query(guidefixture::connectionOf(*m_db));
+    QVERIFY(query.exec(QStringLiteral("SELECT stop_utc IS NULL, description IS NULL FROM epg_programmes "
+                                      "WHERE title = 'Bare'")));
+    QVERIFY(query.next());
+    QVERIFY(query.value(0).toBool());
+    QVERIFY(query.value(1).toBool());
+}
+
+void TstEpgWorker::unchangedGuideIsNotRewritten()
+{
+    const QByteArray xml = newGuide();
+    m_server->route("GET", kGuidePath, HttpResponse::text(xml, "application/xml"));
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    QTRY_COMPARE(m_recorder->endings(), QStringList({QStringLiteral("completed:true")}));
+
+    // A mark the replace would wipe; a failed status makes the next check download.
+    QSqlQuery query(guidefixture::connectionOf(*m_db));
+    QVERIFY(query.exec(QStringLiteral("UPDATE epg_programmes SET title = 'Marked' WHERE title = 'Bare'")));
+    QVERIFY(m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed")));
+    QVERIFY(m_db->setMeta(QStringLiteral("epg_last_error"), QStringLiteral("earlier")));
+    QVERIFY(m_db->setMeta(QStringLiteral("epg_last_updated_at"), QStringLiteral("5")));
+
+    // The same guide, sent compressed this time.
+    HttpResponse gzipped = HttpResponse::text(xml, "application/xml");
+    gzipped.gzip = true;
+    m_server->route("GET", kGuidePath, gzipped);
+    m_recorder->events.clear();
+    m_recorder->saves.clear();
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("completed:false")}));
+
+    QVERIFY(guidefixture::titles(*m_db).contains(QStringLiteral("Marked")));
+    QVERIFY(m_recorder->saves.isEmpty());
+    QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("complete"));
+    QVERIFY(m_db->meta(QStringLiteral("epg_last_error")).isEmpty());
+    QVERIFY(m_db->meta(QStringLiteral("epg_last_updated_at")).toLongLong() > 5);
+    QCOMPARE(m_db->meta(QStringLiteral("epg_content_length")), QString::number(testsupport::gzipCompress(xml).size()));
+}
+
+void TstEpgWorker::freshnessDecision_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<qint64>("updatedAgo"); // -1: no time stored
+    QTest::addColumn<QString>("storedSignature");
+    QTest::addColumn<int>("storedLengthDelta"); // stored length = body size + delta; -1000: none
+    QTest::addColumn<int>("head");              // 0 with length, 1 without, 2 answers 405
+    QTest::addColumn<QStringList>("expectedMethods");
+    QTest::addColumn<QStringList>("expectedEvents");
+
+    const QStringList none;
+    const QStringList headOnly = {QStringLiteral("HEAD")};
+    const QStringList getOnly = {QStringLiteral("GET")};
+    const QStringList headGet = {QStringLiteral("HEAD"), QStringLiteral("GET")};
+    const QStringList unchanged = {QStringLiteral("completed:false")};
+    const QStringList replaced = {QStringLiteral("started"), QStringLiteral("completed:true")};
+
+    QTest::newRow("fresh") << "complete" << qint64(10) << kSignature << 0 << 0 << none << none;
+    QTest::newRow("expired, same size") << "complete" << qint64(7200) << kSignature << 0 << 0 << headOnly << unchanged;
+    QTest::newRow("no update time counts as expired") << "complete" << qint64(-1) << kSignature << 0 << 0 << headOnly
+                                                      << unchanged;
+    QTest::newRow("expired, size changed") << "complete" << qint64(7200) << kSignature << 1 << 0 << headGet << replaced;
+    QTest::newRow("expired, HEAD without length") << "complete" << qint64(7200) << kSignature << 0 << 1 << headGet
+                                                  << replaced;
+    QTest::newRow("expired, HEAD refused") << "complete" << qint64(7200) << kSignature << 0 << 2 << headGet << replaced;
+    QTest::newRow("expired, no stored size") << "complete" << qint64(7200) << kSignature << -1000 << 0 << getOnly
+                                             << replaced;
+    QTest::newRow("no cache") << "none" << qint64(10) << kSignature << 0 << 0 << getOnly << replaced;
+    QTest::newRow("empty status") << "" << qint64(10) << kSignature << 0 << 0 << getOnly << replaced;
+    QTest::newRow("last failed") << "failed" << qint64(10) << kSignature << 0 << 0 << getOnly << replaced;
+    QTest::newRow("in progress") << "in_progress" << qint64(7200) << kSignature << 0 << 0 << none << none;
+    QTest::newRow("unknown status") << "stale" << qint64(7200) << kSignature << 0 << 0 << none << none;
+    QTest::newRow("source changed wins") << "in_progress" << qint64(10) << "external|before" << 0 << 0 << getOnly
+                                         << replaced;
+    QTest::newRow("no stored signature is no change") << "complete" << qint64(10) << "" << 0 << 0 << none << none;
+}
+
+void TstEpgWorker::freshnessDecision()
+{
+    QFETCH(QString, status);
+    QFETCH(qint64, updatedAgo);
+    QFETCH(QString, storedSignature);
+    QFETCH(int, storedLengthDelta);
+    QFETCH(int, head);
+    QFETCH(QStringList, expectedMethods);
+    QFETCH(QStringList, expectedEvents);
+
+    const QByteArray xml = newGuide();
+    m_server->route("GET", kGuidePath, HttpResponse::text(xml, "application/xml"));
+    if (head == 1) {
+        HttpResponse response;
+        response.noContentLength = true;
+        m_server->route("HEAD", kGuidePath, response);
+    } else if (head == 2) {
+        m_server->route("HEAD", kGuidePath, HttpResponse::text(QByteArray(), "text/plain", 405));
+    }
+    const QString length = storedLengthDelta == -1000 ? QString() : QString::number(xml.size() + storedLengthDelta);
+    seedOldGuide(status, storedSignature, updatedAgo, length);
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    if (expectedEvents.isEmpty()) {
+        flushWorker();
+        QTest::qWait(50);
+    } else {
+        QTRY_COMPARE(m_recorder->events, expectedEvents);
+    }
+    QCOMPARE(methods(), expectedMethods);
+
+    if (expectedEvents == QStringList{QStringLiteral("completed:false")}) {
+        QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
+        QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("complete"));
+        QVERIFY(m_db->meta(QStringLiteral("epg_last_updated_at")).toLongLong() >= before);
+    } else if (expectedEvents.isEmpty()) {
+        QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
+        QCOMPARE(m_db->meta(QStringLiteral("epg_status")), status);
+    } else {
+        QCOMPARE(guidefixture::titles(*m_db), kNewTitles);
+        QCOMPARE(m_db->meta(QStringLiteral("epg_source_signature")), kSignature);
+    }
+}
+
+void TstEpgWorker::refusedUrls_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("ftp") << "ftp://127.0.0.1/guide.xml" << true;
+    QTest::newRow("file") << "file:///etc/hosts" << true;
+    QTest::newRow("no scheme") << "guide.xml" << true;
+    QTest::newRow("empty is ignored") << "" << false;
+}
+
+void TstEpgWorker::refusedUrls()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, fails);
+    checkAndFetch(url);
+    flushWorker();
+    if (fails) {
+        QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("failed")}));
+        QCOMPARE(m_recorder->errors, QStringList({QStringLiteral("Invalid EPG URL.")}));
+        QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("failed"));
+        QCOMPARE(m_db->meta(QStringLiteral("epg_last_error")), QStringLiteral("Invalid EPG URL."));
+    } else {
+        QTest::qWait(50);
+        QVERIFY(m_recorder->events.isEmpty());
+        QVERIFY(m_db->meta(QStringLiteral("epg_status")).isEmpty());
+    }
+}
+
+void TstEpgWorker::unreadableGuideKeepsStoredGuide_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QString>("errorPart");
+
+    const QByteArray xml = guidefixture::guideXml(50, QStringLiteral("New"));
+    const QByteArray gz = testsupport::gzipCompress(xml);
+    QTest::newRow("truncated gzip") << gz.left(gz.size() / 2) << 200 << QByteArray() << "Gzip stream truncated.";
+    QTest::newRow("corrupt gzip") << QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\xff\xff\xff\xff", 14) << 200 << QByteArray()
+                                  << "Gzip decompression failed";
+    QTest::newRow("corrupt deflate") << QByteArray("not deflate at all") << 200 << QByteArray("deflate")
+                                     << "Gzip decompression failed";
+    QTest::newRow("cut-off document") << xml.left(xml.size() / 2) << 200 << QByteArray() << "could not be read";
+    QTest::newRow("not xml") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00binary") << 200 << QByteArray()
+                             << "could not be read";
+    QTest::newRow("no programmes") << QByteArray("<?xml version=\"1.0\"?><tv><channel id=\"a\"/></tv>") << 200
+                                   << QByteArray() << "no programmes";
+    QTest::newRow("empty body") << QByteArray() << 200 << QByteArray() << "Empty EPG response.";
+    QTest::newRow("server error") << QByteArray("oops") << 500 << QByteArray() << "server replied";
+}
+
+void TstEpgWorker::unreadableGuideKeepsStoredGuide()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(QByteArray, encoding);
+    QFETCH(QString, errorPart);
+
+    HttpResponse response = HttpResponse::text(body, "application/xml", status);
+    if (!encoding.isEmpty())
+        response.addHeader("Content-Encoding", encoding);
+    m_server->route("GET", kGuidePath, response);
+    seedOldGuide(QStringLiteral("failed"));
+
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("failed")}));
+    QVERIFY2(m_recorder->errors.constFirst().contains(errorPart), qPrintable(m_recorder->errors.constFirst()));
+    QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
+    QCOMPARE(m_db->meta(QStringLiteral("epg_content_hash")), QStringLiteral("oldhash"));
+    QCOMPARE(m_db->meta(QStringLiteral("epg_content_length")), QStringLiteral("1234"));
+    QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("failed"));
+    QCOMPARE(m_db->meta(QStringLiteral("epg_last_error")), m_recorder->errors.constFirst());
+    QVERIFY(m_recorder->saves.isEmpty());
+}
+
+void TstEpgWorker::errorTextCarriesNoCredentials()
+{
+    m_server->route("GET", QStringLiteral("/xmltv.php"), HttpResponse::text("missing", "text/plain", 404));
+    checkAndFetch(m_server->url(QStringLiteral("/xmltv.php?username=alice77&password=s3cretpw")).toString());
+    QTRY_COMPARE(m_recorder->endings(), QStringList({QStringLiteral("failed")}));
+    const QString emitted = m_recorder->errors.constFirst();
+    const QString stored = m_db->meta(QStringLiteral("epg_last_error"));
+    QCOMPARE(stored, emitted);
+    QVERIFY2(emitted.contains(QStringLiteral("Not Found")), qPrintable(emitted));
+    QVERIFY2(!emitted.contains(QStringLiteral("s3cretpw")), qPrintable(emitted));
+    QVERIFY2(!emitted.contains(QStringLiteral("alice77")), qPrintable(emitted));
+}
+
+void TstEpgWorker::cancelDuringInsertsKeepsOldGuide()
+{
+    m_server->route("GET", kGuidePath,
+                    HttpResponse::text(guidefixture::guideXml(12000, QStringLiteral("New")), "application/xml"));
+    seedOldGuide(QStringLiteral("failed"));
+    auto flag = m_flag;
+    connect(m_worker, &EpgWorker::saveProgress, m_worker, [flag](int done, int) {
+        if (done == 5000)
+            flag->store(true);
+    }, Qt::DirectConnection);
+
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("canceled")}),
+                              20000);
+    QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
+    QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("none"));
+    QCOMPARE(m_db->meta(QStringLiteral("epg_content_hash")), QStringLiteral("oldhash"));
+    QCOMPARE(m_db->meta(QStringLiteral("epg_source_signature")), kSignature);
+}
+
+void TstEpgWorker::readerSeesOldOrNewGuide()
+{
+    m_server->route("GET", kGuidePath,
+                    HttpResponse::text(guidefixture::guideXml(12000, QStringLiteral("New")), "application/xml"));
+    seedOldGuide(QStringLiteral("failed"));
+    // The worker stops half-way through its inserts until the reader has looked.
+    auto reached = std::make_shared<QSemaphore>();
+    auto proceed = std::make_shared<QSemaphore>();
+    connect(m_worker, &EpgWorker::saveProgress, m_worker, [reached, proceed](int done, int) {
+        if (done == 5000) {
+            reached->release();
+            proceed->tryAcquire(1, 20000);
+        }
+    }, Qt::DirectConnection);
+
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    QTRY_VERIFY_WITH_TIMEOUT(reached->available() == 1, 20000);
+    QCOMPARE(m_db->epgProgrammeCount(), 3);
+    QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
+    QCOMPARE(m_db->epgStatus().contentHash, QStringLiteral("oldhash"));
+    proceed->release();
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}),
+                              20000);
+    QCOMPARE(m_db->epgProgrammeCount(), 12000);
+    QCOMPARE(m_db->epgStatus().status, QStringLiteral("complete"));
+    QCOMPARE(m_recorder->saves, (QList<QPair<int, int>>{{0, 12000}, {5000, 12000}, {10000, 12000}, {12000, 12000}}));
+}
+
+void TstEpgWorker::cancelDuringDownload()
+{
+    HttpResponse slow = HttpResponse::text(guidefixture::guideXml(400, QStringLiteral("New")), "application/xml");
+    slow.trickleBytes = 2048;
+    slow.trickleIntervalMs = 50;
+    m_server->route("GET", kGuidePath, slow);
+    seedOldGuide(QStringLiteral("failed"));
+
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    QTRY_VERIFY(m_recorder->progressReports > 0);
+    m_flag->store(true);
+    QMetaObject::invokeMethod(m_worker, "cancelInFlight", Qt::QueuedConnection);
+    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("canceled")}));
+    QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
+    QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("none"));
+    QCOMPARE(m_db->meta(QStringLiteral("epg_content_hash")), QStringLiteral("oldhash"));
+}
+
+void TstEpgWorker::startupCleanup_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("cleaned");
+    QTest::newRow("in progress") << "in_progress" << true;
+    QTest::newRow("complete") << "complete" << false;
+    QTest::newRow("failed") << "failed" << false;
+    QTest::newRow("none") << "none" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TstEpgWorker::startupCleanup()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, cleaned);
+    seedOldGuide(status);
+    QVERIFY(m_db->setMeta(QStringLiteral("epg_last_error"), QStringLiteral("earlier")));
+
+    QMetaObject::invokeMethod(m_worker, "cleanIfDirty", Qt::QueuedConnection);
+    flushWorker();
+    QVERIFY(m_recorder->events.isEmpty());
+    QCOMPARE(m_db->meta(QStringLiteral("epg_source_signature")), kSignature);
+    if (cleaned) {
+        QCOMPARE(m_db->epgProgrammeCount(), 0);
+        QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("none"));
+        for (const char *key : {"epg_content_hash", "epg_content_length", "epg_last_updated_at", "epg_last_error"})
+            QVERIFY2(m_db->meta(QString::fromLatin1(key)).isEmpty(), key);
+    } else {
+        QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
+        QCOMPARE(m_db->meta(QStringLiteral("epg_status")), status);
+        QCOMPARE(m_db->meta(QStringLiteral("epg_content_hash")), QStringLiteral("oldhash"));
+        QCOMPARE(m_db->meta(QStringLiteral("epg_last_error")), QStringLiteral("earlier"));
+    }
+}
+
+void TstEpgWorker::shutdownDuringDownloadLeavesInProgress()
+{
+    HttpResponse silent;
+    silent.neverAnswer = true;
+    m_server->route("GET", kGuidePath, silent);
+    seedOldGuide(QStringLiteral("failed"));
+
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started")}));
+    QTRY_COMPARE(m_server->requestCount(kGuidePath), 1);
+    // A second check while the GET runs sends nothing more.
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    flushWorker();
+
+    QElapsedTimer clock;
+    clock.start();
+    QMetaObject::invokeMethod(m_worker, "shutdown", Qt::BlockingQueuedConnection);
+    QVERIFY(clock.elapsed() < 2000);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_recorder->events, QStringList({QStringLiteral("started")}));
+    QCOMPARE(m_server->requestCount(kGuidePath), 1);
+    QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("in_progress"));
+
+    // The next worker on this file repairs it.
+    stopWorker();
+    startWorker();
+    QMetaObject::invokeMethod(m_worker, "cleanIfDirty", Qt::QueuedConnection);
+    flushWorker();
+    QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("none"));
+    QCOMPARE(m_db->epgProgrammeCount(), 0);
+}
+
+QTEST_GUILESS_MAIN(TstEpgWorker)
+#include "tst_epgworker.moc"
