@@ -1,4 +1,344 @@
+// The guide manager: source choice, the deferred start and its timers, the first
+// validation and the periodic check, manual refresh before any start, cancel,
+// detach while a fetch runs, and a change of source that recycles the worker.
+
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
-class TstEpgManager : public QObject { Q_OBJECT };
+
+#include "guide/epgmanager.h"
+#include "guidefixture.h"
+#include "settings/playlistsettings.h"
+#include "storage/playlistdb.h"
+#include "support/localhttpserver.h"
+#include "support/testenvironment.h"
+
+using guide::EpgManager;
+using guidefixture::Recorder;
+using storage::PlaylistDb;
+using testsupport::HttpResponse;
+
+class TstEpgManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void sources_data();
+    void sources();
+    void startIsDeferredAndTimersKeepTheirIntervals();
+    void firstValidationFetchesAndStores();
+    void manualRefreshBringsWorkerUp();
+    void cancelKeepsStoredGuide();
+    void detachDuringFetchWaitsAndEmitsNothing();
+    void sourceChangeRecyclesAndChecksAtOnce();
+    void periodicCheckTicksAndChecks();
+
+private:
+    ApiClient::Playlist m3uPlaylist() const;
+    void useExternalUrl(const QString &url);
+    QTimer *timer(const EpgManager &manager, const char *name) const;
+
+    testsupport::TestEnvironment m_env;
+    int m_counter = 0;
+    QString m_publicId;
+    PlaylistDb *m_db = nullptr;
+    testsupport::LocalHttpServer *m_server = nullptr;
+};
+
+void TstEpgManager::init()
+{
+    m_publicId = QStringLiteral("mgr%1").arg(++m_counter);
+    m_db = new PlaylistDb;
+    QVERIFY(m_db->open(m_counter, m_publicId));
+    m_server = new testsupport::LocalHttpServer;
+    QVERIFY(m_server->listen());
+}
+
+void TstEpgManager::cleanup()
+{
+    delete m_server;
+    m_server = nullptr;
+    delete m_db;
+    m_db = nullptr;
+}
+
+ApiClient::Playlist TstEpgManager::m3uPlaylist() const
+{
+    ApiClient::Playlist playlist;
+    playlist.id = m_counter;
+    playlist.public_id = m_publicId;
+    playlist.name = QStringLiteral("Home");
+    playlist.url = QStringLiteral("http://example.invalid/list.m3u");
+    playlist.api_support = false;
+    return playlist;
+}
+
+void TstEpgManager::useExternalUrl(const QString &url)
+{
+    settings::EpgSettings epg = settings::loadEpg(m_publicId);
+    epg.source = QStringLiteral("external");
+    epg.url = url;
+    settings::saveEpg(m_publicId, epg);
+}
+
+QTimer *TstEpgManager::timer(const EpgManager &manager, const char *name) const
+{
+    return manager.findChild<QTimer *>(QLatin1String(name));
+}
+
+void TstEpgManager::sources_data()
+{
+    QTest::addColumn<bool>("xtream");
+    QTest::addColumn<QString>("playlistUrl");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("internalUrl");
+    QTest::addColumn<bool>("usable");
+
+    const QString xc = QStringLiteral("http://panel.example:8080/get.php?username=u1&password=p1&type=m3u");
+    const QString internal = QStringLiteral("http://panel.example:8080/xmltv.php?username=u1&password=p1");
+    QTest::newRow("xtream, internal") << true << xc << "internal" << "" << internal << true;
+    QTest::newRow("xtream, empty source is internal") << true << xc << "" << "" << internal << true;
+    QTest::newRow("xtream, no password") << true << "http://panel.example/get.php?username=u1" << "internal" << ""
+                                         << "" << false;
+    QTest::newRow("xtream, delimiters in credentials")
+        << true << "http://panel.example/get.php?username=a%26b&password=c%3Dd" << "internal" << ""
+        << "http://panel.example/xmltv.php?username=a%26b&password=c%3Dd" << true;
+    QTest::newRow("xtream, external url") << true << xc << "external" << "http://g.example/x.xml" << internal << true;
+    QTest::newRow("xtream, external without url") << true << xc << "external" << "" << internal << false;
+    QTest::newRow("m3u, internal without url") << false << "http://h.example/l.m3u" << "internal" << "" << "" << false;
+    QTest::newRow("m3u, internal with url") << false << "http://h.example/l.m3u" << "internal"
+                                            << "http://g.example/x.xml" << "" << true;
+}
+
+void TstEpgManager::sources()
+{
+    QFETCH(bool, xtream);
+    QFETCH(QString, playlistUrl);
+    QFETCH(QString, source);
+    QFETCH(QString, url);
+    QFETCH(QString, internalUrl);
+    QFETCH(bool, usable);
+
+    settings::EpgSettings epg;
+    epg.source = source;
+    epg.url = url;
+    settings::saveEpg(m_publicId, epg);
+    ApiClient::Playlist playlist = m3uPlaylist();
+    playlist.api_support = xtream;
+    playlist.url = playlistUrl;
+
+    EpgManager manager;
+    manager.attach(playlist, m_db->databasePath());
+    QCOMPARE(manager.internalSourceUrl(), internalUrl);
+    QCOMPARE(manager.hasUsableSource(), usable);
+    manager.start();
+    QCOMPARE(timer(manager, EpgManager::kPeriodicTimerName) != nullptr, usable);
+}
+
+void TstEpgManager::startIsDeferredAndTimersKeepTheirIntervals()
+{
+    useExternalUrl(m_server->url(QStringLiteral("/guide.xml")).toString());
+    settings::EpgSettings epg = settings::loadEpg(m_publicId);
+    epg.enabled = false;
+    settings::saveEpg(m_publicId, epg);
+
+    EpgManager manager; // the program's intervals
+    manager.attach(m3uPlaylist(), m_db->databasePath());
+    QVERIFY(manager.isAttached());
+    QVERIFY(!timer(manager, EpgManager::kFirstValidationTimerName));
+    manager.start(); // disabled: nothing
+    QVERIFY(!timer(manager, EpgManager::kFirstValidationTimerName));
+
+    epg.enabled = true;
+    settings::saveEpg(m_publicId, epg);
+    manager.reloadSettings();
+    QTimer *first = timer(manager, EpgManager::kFirstValidationTimerName);
+    QTimer *periodic = timer(manager, EpgManager::kPeriodicTimerName);
+    QVERIFY(first && periodic);
+    QCOMPARE(first->interval(), 20000);
+    QVERIFY(first->isSingleShot());
+    QVERIFY(first->isActive());
+    QCOMPARE(periodic->interval(), 60000);
+    QVERIFY(!periodic->isSingleShot());
+    QVERIFY(periodic->isActive());
+
+    manager.detach();
+    QVERIFY(!manager.isAttached());
+    QVERIFY(!first->isActive());
+    QVERIFY(!periodic->isActive());
+    QCOMPARE(m_server->requestCount(), 0);
+}
+
+void TstEpgManager::firstValidationFetchesAndStores()
+{
+    const QString url = m_server->url(QStringLiteral("/guide.xml")).toString();
+    HttpResponse response = HttpResponse::text(guidefixture::guideXml(20, QStringLiteral("Show")), "application/xml");
+    response.gzip = true;
+    m_server->route("GET", QStringLiteral("/guide.xml"), response);
+    useExternalUrl(url);
+
+    EpgManager manager({50, 60000}, nullptr);
+    Recorder recorder(&manager);
+    manager.attach(m3uPlaylist(), m_db->databasePath());
+    manager.start();
+    manager.start(); // a second start changes nothing
+    QTRY_COMPARE(recorder.events, QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}));
+    QVERIFY(!manager.isFetching());
+    QCOMPARE(m_db->epgProgrammeCount(), 20);
+    const PlaylistDb::EpgStatus status = m_db->epgStatus();
+    QCOMPARE(status.status, QStringLiteral("complete"));
+    QCOMPARE(status.sourceSignature, QStringLiteral("external|") + url);
+    QVERIFY(recorder.progressReports > 0);
+    QCOMPARE(recorder.saves.constLast(), qMakePair(20, 20));
+    QCOMPARE(m_server->requestCount(QStringLiteral("/guide.xml")), 1);
+    // The defaults were stored at attach.
+    QCOMPARE(settings::loadEpg(m_publicId).refreshHours, 6);
+}
+
+void TstEpgManager::manualRefreshBringsWorkerUp()
+{
+    const QString url = m_server->url(QStringLiteral("/guide.xml")).toString();
+    m_server->route("GET", QStringLiteral("/guide.xml"),
+                    HttpResponse::text(guidefixture::guideXml(5, QStringLiteral("Show")), "application/xml"));
+    useExternalUrl(url);
+
+    EpgManager manager({600000, 600000}, nullptr);
+    Recorder recorder(&manager);
+    manager.attach(m3uPlaylist(), m_db->databasePath());
+    manager.forceRefresh(); // before start(): the worker comes up for it
+    QTRY_COMPARE(recorder.endings(), QStringList({QStringLiteral("completed:true")}));
+    QVERIFY(!timer(manager, EpgManager::kFirstValidationTimerName)->isActive());
+
+    // A fresh guide of unchanged size: the manual refresh probes and keeps it.
+    manager.forceRefresh();
+    QTRY_COMPARE(recorder.endings(), QStringList({QStringLiteral("completed:true"), QStringLiteral("completed:false")}));
+    QStringList methods;
+    for (const auto &request : m_server->requests(QStringLiteral("/guide.xml")))
+        methods << QString::fromLatin1(request.method);
+    QCOMPARE(methods, QStringList({QStringLiteral("GET"), QStringLiteral("HEAD")}));
+}
+
+void TstEpgManager::cancelKeepsStoredGuide()
+{
+    const QString url = m_server->url(QStringLiteral("/guide.xml")).toString();
+    m_server->route("GET", QStringLiteral("/guide.xml"),
+                    HttpResponse::text(guidefixture::guideXml(5, QStringLiteral("Old")), "application/xml"));
+    useExternalUrl(url);
+    EpgManager manager({600000, 600000}, nullptr);
+    Recorder recorder(&manager);
+    manager.attach(m3uPlaylist(), m_db->databasePath());
+    manager.forceRefresh();
+    QTRY_COMPARE(recorder.endings(), QStringList({QStringLiteral("completed:true")}));
+
+    HttpResponse slow = HttpResponse::text(guidefixture::guideXml(400, QStringLiteral("New")), "application/xml");
+    slow.trickleBytes = 2048;
+    slow.trickleIntervalMs = 50;
+    m_server->route("GET", QStringLiteral("/guide.xml"), slow);
+    recorder.events.clear();
+    recorder.progressReports = 0;
+    manager.forceRefresh(); // HEAD sees another size, then GET
+    QTRY_VERIFY(recorder.progressReports > 0);
+    QVERIFY(manager.isFetching());
+    manager.cancel();
+    QTRY_COMPARE(recorder.events, QStringList({QStringLiteral("started"), QStringLiteral("canceled")}));
+    QVERIFY(!manager.isFetching());
+    QCOMPARE(guidefixture::titles(*m_db).constFirst(), QStringLiteral("Old 0"));
+    QCOMPARE(m_db->epgProgrammeCount(), 5);
+}
+
+void TstEpgManager::detachDuringFetchWaitsAndEmitsNothing()
+{
+    HttpResponse silent;
+    silent.neverAnswer = true;
+    m_server->route("GET", QStringLiteral("/guide.xml"), silent);
+    useExternalUrl(m_server->url(QStringLiteral("/guide.xml")).toString());
+
+    EpgManager manager({10, 600000}, nullptr);
+    Recorder recorder(&manager);
+    manager.attach(m3uPlaylist(), m_db->databasePath());
+    manager.start();
+    QTRY_VERIFY(manager.isFetching());
+    QElapsedTimer clock;
+    clock.start();
+    manager.detach();
+    QVERIFY(clock.elapsed() < 2000);
+    QVERIFY(!manager.isFetching());
+    QTest::qWait(50);
+    QCOMPARE(recorder.events, QStringList({QStringLiteral("started")}));
+    QCOMPARE(m_db->epgStatus().status, QStringLiteral("in_progress"));
+
+    // Attached and started again, the new worker cleans up before it checks.
+    m_server->route("GET", QStringLiteral("/guide.xml"),
+                    HttpResponse::text(guidefixture::guideXml(3, QStringLiteral("Show")), "application/xml"));
+    manager.attach(m3uPlaylist(), m_db->databasePath());
+    manager.start();
+    QTRY_COMPARE(recorder.endings(), QStringList({QStringLiteral("completed:true")}));
+    QCOMPARE(m_db->epgProgrammeCount(), 3);
+}
+
+void TstEpgManager::sourceChangeRecyclesAndChecksAtOnce()
+{
+    const QString first = m_server->url(QStringLiteral("/a.xml")).toString();
+    const QString second = m_server->url(QStringLiteral("/b.xml")).toString();
+    m_server->route("GET", QStringLiteral("/a.xml"),
+                    HttpResponse::text(guidefixture::guideXml(4, QStringLiteral("A")), "application/xml"));
+    m_server->route("GET", QStringLiteral("/b.xml"),
+                    HttpResponse::text(guidefixture::guideXml(6, QStringLiteral("B")), "application/xml"));
+    useExternalUrl(first);
+
+    EpgManager manager({10, 600000}, nullptr);
+    Recorder recorder(&manager);
+    manager.attach(m3uPlaylist(), m_db->databasePath());
+    manager.start();
+    QTRY_COMPARE(recorder.endings(), QStringList({QStringLiteral("completed:true")}));
+
+    // Shift hours alone do not touch the worker.
+    settings::EpgSettings epg = settings::loadEpg(m_publicId);
+    epg.shiftHours = 2;
+    settings::saveEpg(m_publicId, epg);
+    manager.reloadSettings();
+    QCOMPARE(manager.settings().shiftHours, 2);
+    QTest::qWait(50);
+    QCOMPARE(m_server->requestCount(), 1);
+
+    useExternalUrl(second);
+    manager.reloadSettings();
+    QTRY_COMPARE(recorder.endings(), QStringList({QStringLiteral("completed:true"), QStringLiteral("completed:true")}));
+    QCOMPARE(guidefixture::titles(*m_db).constFirst(), QStringLiteral("B 0"));
+    QCOMPARE(m_db->epgStatus().sourceSignature, QStringLiteral("external|") + second);
+    QVERIFY(!timer(manager, EpgManager::kFirstValidationTimerName)->isActive());
+
+    // Disabled: the worker stops; a refresh is refused.
+    epg = settings::loadEpg(m_publicId);
+    epg.enabled = false;
+    settings::saveEpg(m_publicId, epg);
+    manager.reloadSettings();
+    QVERIFY(!timer(manager, EpgManager::kPeriodicTimerName)->isActive());
+    manager.forceRefresh();
+    QTest::qWait(50);
+    QCOMPARE(m_server->requestCount(), 2);
+}
+
+void TstEpgManager::periodicCheckTicksAndChecks()
+{
+    m_server->route("GET", QStringLiteral("/guide.xml"),
+                    HttpResponse::text(guidefixture::guideXml(3, QStringLiteral("Show")), "application/xml"));
+    useExternalUrl(m_server->url(QStringLiteral("/guide.xml")).toString());
+
+    EpgManager manager({600000, 40}, nullptr);
+    QSignalSpy ticks(&manager, &EpgManager::periodicTick);
+    Recorder recorder(&manager);
+    manager.attach(m3uPlaylist(), m_db->databasePath());
+    manager.start();
+    QTRY_COMPARE(recorder.endings(), QStringList({QStringLiteral("completed:true")}));
+    QTRY_VERIFY(ticks.count() >= 3);
+    // Later checks find the guide fresh and send nothing.
+    QCOMPARE(m_server->requestCount(), 1);
+}
+
 QTEST_GUILESS_MAIN(TstEpgManager)
 #include "tst_epgmanager.moc"
