@@ -107,6 +107,8 @@ QImage TestVideoRender::playAndGrab(const QString &path, VlcVideoWidget **widget
         return {};
     if (widgetOut)
         *widgetOut = widget;
+    if (!widget->hasOpenGl())
+        return {};
 
     QSignalSpy presented(m_engine, &player::IVideoEngine::framePresented);
     m_engine->play(QUrl::fromLocalFile(path).toString(), {});

@@ -108,7 +108,7 @@ void Vlc3xEngineBase::hideVideo()
 void Vlc3xEngineBase::repaintVideo()
 {
     if (m_videoWidget)
-        m_videoWidget->update();
+        m_videoWidget->updateVideo();
 }
 
 void Vlc3xEngineBase::play(const QString &url, const QStringList &mediaOptions)

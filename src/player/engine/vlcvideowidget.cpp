@@ -10,6 +10,11 @@
 #include <QFile>
 #include <QMutexLocker>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QVector4D>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
 #include <QSettings>
@@ -90,22 +95,212 @@ QByteArray shaderSource(const char *path, bool gles)
     return header + file.readAll();
 }
 
+// Whether this process can make an OpenGL context; asked once.
+bool openGlAvailable()
+{
+    static const bool available = [] {
+        QOpenGLContext probe;
+        return probe.create();
+    }();
+    return available;
+}
+
 } // namespace
 
+// The OpenGL half of the widget: textures, shaders and the draw. GUI thread only; its
+// resources belong to one OpenGL context.
+class VlcVideoCanvas : public QOpenGLWidget, protected QOpenGLFunctions {
+public:
+    explicit VlcVideoCanvas(VlcVideoWidget *owner)
+        : QOpenGLWidget(owner)
+        , m_owner(owner)
+    {
+        setAttribute(Qt::WA_MouseTracking);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    ~VlcVideoCanvas() override
+    {
+        if (context()) {
+            makeCurrent();
+            releaseResources();
+            doneCurrent();
+        }
+    }
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+
+private:
+    void ensureResources();
+    void releaseResources();
+
+    VlcVideoWidget *m_owner;
+    std::unique_ptr<QOpenGLShaderProgram> m_program;
+    std::unique_ptr<QOpenGLVertexArrayObject> m_vao;
+    GLuint m_lumaTexture = 0;
+    GLuint m_chromaTexture = 0;
+    QSize m_lastTextureSize{-1, -1};
+    QPointer<QOpenGLContext> m_hookedContext;
+    bool m_programFailed = false;
+};
+
+void VlcVideoCanvas::initializeGL()
+{
+    initializeOpenGLFunctions();
+    // A new context: whatever was made for the old one went with it.
+    m_program.reset();
+    m_vao.reset();
+    m_lumaTexture = 0;
+    m_chromaTexture = 0;
+    m_lastTextureSize = QSize(-1, -1);
+    m_programFailed = false;
+    if (m_hookedContext != context()) {
+        m_hookedContext = context();
+        connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+            makeCurrent();
+            releaseResources();
+            doneCurrent();
+        });
+    }
+    if (!s_backendLogged.exchange(true)) {
+        const char *version = reinterpret_cast<const char *>(glGetString(GL_VERSION));
+        qCInfo(logger::lcSystem).noquote() << QStringLiteral("rhi backend=%1 version=%2")
+                                                  .arg(VlcVideoWidget::backendName(),
+                                                       QString::fromLatin1(version ? version : ""));
+    }
+}
+
+void VlcVideoCanvas::releaseResources()
+{
+    if (m_lumaTexture || m_chromaTexture) {
+        const GLuint textures[] = {m_lumaTexture, m_chromaTexture};
+        glDeleteTextures(2, textures);
+    }
+    m_lumaTexture = 0;
+    m_chromaTexture = 0;
+    m_program.reset();
+    m_vao.reset();
+    m_lastTextureSize = QSize(-1, -1);
+}
+
+// Called under the owner's frame mutex.
+void VlcVideoCanvas::ensureResources()
+{
+    if (!m_program && !m_programFailed) {
+        const bool gles = context()->isOpenGLES();
+        auto program = std::make_unique<QOpenGLShaderProgram>();
+        const bool built = program->addShaderFromSourceCode(QOpenGLShader::Vertex, shaderSource(kVertexShader, gles))
+            && program->addShaderFromSourceCode(QOpenGLShader::Fragment, shaderSource(kFragmentShader, gles))
+            && program->link();
+        if (!built) {
+            qCCritical(logger::lcSystem).noquote()
+                << QStringLiteral("video shader build failed log=\"%1\"").arg(program->log().simplified());
+            m_programFailed = true;
+        } else {
+            m_program = std::move(program);
+            m_vao = std::make_unique<QOpenGLVertexArrayObject>();
+            m_vao->create();
+        }
+    }
+    const int w = m_owner->m_width;
+    const int h = m_owner->m_height;
+    if (w <= 0 || h <= 0 || QSize(w, h) == m_lastTextureSize)
+        return;
+
+    if (!m_lumaTexture) {
+        GLuint textures[2] = {0, 0};
+        glGenTextures(2, textures);
+        m_lumaTexture = textures[0];
+        m_chromaTexture = textures[1];
+    }
+    const auto allocate = [this](GLuint texture, GLint format, GLenum layout, int tw, int th) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, format, tw, th, 0, layout, GL_UNSIGNED_BYTE, nullptr);
+    };
+    allocate(m_lumaTexture, GL_R8, GL_RED, w, h);
+    allocate(m_chromaTexture, GL_RG8, GL_RG, (w + 1) / 2, (h + 1) / 2);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    m_lastTextureSize = QSize(w, h);
+}
+
+void VlcVideoCanvas::paintGL()
+{
+    const QColor background = QColor::fromString(QLatin1String(theme::current()->videoBg));
+    glClearColor(background.redF(), background.greenF(), background.blueF(), 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    VlcVideoWidget &o = *m_owner;
+    const QMutexLocker lock(&o.m_frameMutex);
+    if (o.m_videoHidden || !o.m_frameReady || o.m_width <= 0 || o.m_height <= 0)
+        return;
+    ensureResources();
+    if (!m_program || !m_lumaTexture)
+        return;
+    if (!o.m_firstFrameLogged) {
+        o.m_firstFrameLogged = true;
+        qCDebug(logger::lcPlayer).noquote()
+            << QStringLiteral("first frame to gpu size=%1x%2").arg(o.m_width).arg(o.m_height);
+    }
+
+    // glTexSubImage2D copies the bytes before it returns, so the decoder may take the
+    // buffer back as soon as the mutex is released.
+    const char *frame = o.m_frontBuffer.constData();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_lumaTexture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, o.m_width, o.m_height, GL_RED, GL_UNSIGNED_BYTE, frame);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m_chromaTexture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, o.m_uvPitch / 2, (o.m_height + 1) / 2, GL_RG, GL_UNSIGNED_BYTE,
+                    frame + o.m_yPlaneSize);
+
+    float aspect = o.m_displayAspect;
+    if (!(aspect > 0.0f)) {
+        aspect = float(o.m_width) / float(o.m_height);
+        if (o.m_sarNum > 0 && o.m_sarDen > 0)
+            aspect = aspect * float(o.m_sarNum) / float(o.m_sarDen);
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QSize target(int(width() * ratio), int(height() * ratio));
+    const QRect view = VlcVideoWidget::letterbox(target, aspect);
+    // OpenGL counts rows from the bottom.
+    glViewport(view.x(), target.height() - view.y() - view.height(), view.width(), view.height());
+
+    m_program->bind();
+    m_program->setUniformValue("yTex", 0);
+    m_program->setUniformValue("uvTex", 1);
+    const auto vec4 = [](const std::array<float, 4> &v) { return QVector4D(v[0], v[1], v[2], v[3]); };
+    m_program->setUniformValue("bcs", vec4(o.m_uniforms.bcs));
+    m_program->setUniformValue("gam", vec4(o.m_uniforms.gam));
+    m_program->setUniformValue("mat", vec4(o.m_uniforms.mat));
+    m_vao->bind();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    m_vao->release();
+    m_program->release();
+    glActiveTexture(GL_TEXTURE0);
+}
+
 VlcVideoWidget::VlcVideoWidget(QWidget *parent)
-    : QOpenGLWidget(parent)
+    : QWidget(parent)
 {
     setAttribute(Qt::WA_MouseTracking);
+    if (openGlAvailable()) {
+        m_canvas = new VlcVideoCanvas(this);
+        m_canvas->setGeometry(rect());
+    } else {
+        qCWarning(logger::lcSystem).noquote() << QStringLiteral("video without opengl: background only");
+    }
 }
 
 VlcVideoWidget::~VlcVideoWidget()
 {
     detachController();
-    if (context()) {
-        makeCurrent();
-        releaseResources();
-        doneCurrent();
-    }
 }
 
 QSize VlcVideoWidget::sizeHint() const
@@ -164,7 +359,7 @@ void VlcVideoWidget::setVideoHidden(bool hidden)
         const QMutexLocker lock(&m_frameMutex);
         m_videoHidden = hidden;
     }
-    update();
+    updateVideo();
 }
 
 void VlcVideoWidget::clearFrame()
@@ -173,7 +368,7 @@ void VlcVideoWidget::clearFrame()
         const QMutexLocker lock(&m_frameMutex);
         m_frameReady = false;
     }
-    update();
+    updateVideo();
 }
 
 void VlcVideoWidget::setHoldFrames(bool hold)
@@ -188,7 +383,7 @@ void VlcVideoWidget::setAdjustEnabled(bool enabled)
         const QMutexLocker lock(&m_frameMutex);
         m_uniforms.bcs[3] = enabled ? 1.0f : 0.0f;
     }
-    update();
+    updateVideo();
 }
 
 void VlcVideoWidget::setAdjustValue(int option, double value)
@@ -214,7 +409,7 @@ void VlcVideoWidget::setAdjustValue(int option, double value)
             return;
         }
     }
-    update();
+    updateVideo();
 }
 
 float VlcVideoWidget::parseAspectRatio(const QString &ratio)
@@ -237,7 +432,7 @@ void VlcVideoWidget::setAspectRatio(const QString &ratio)
         const QMutexLocker lock(&m_frameMutex);
         m_displayAspect = parseAspectRatio(ratio);
     }
-    update();
+    updateVideo();
 }
 
 void VlcVideoWidget::reloadColorSettings()
@@ -256,7 +451,7 @@ void VlcVideoWidget::reloadColorSettings()
         m_uniforms.gam[1] = range == QLatin1String("full") ? 1.0f : 0.0f;
         m_uniforms.mat = mat;
     }
-    update();
+    updateVideo();
 }
 
 VlcVideoWidget::Uniforms VlcVideoWidget::uniforms() const
@@ -391,151 +586,38 @@ void VlcVideoWidget::requestRepaint()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            update();
+            updateVideo();
             emit framePresented();
         },
         Qt::QueuedConnection);
 }
 
-void VlcVideoWidget::initializeGL()
-{
-    initializeOpenGLFunctions();
-    // A new context: whatever was made for the old one is gone with it.
-    m_program.reset();
-    m_vao.reset();
-    m_lumaTexture = 0;
-    m_chromaTexture = 0;
-    m_lastTextureSize = QSize(-1, -1);
-    m_programFailed = false;
-    if (m_hookedContext != context()) {
-        m_hookedContext = context();
-        connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
-            makeCurrent();
-            releaseResources();
-            doneCurrent();
-        });
-    }
-    if (!s_backendLogged.exchange(true)) {
-        const char *version = reinterpret_cast<const char *>(glGetString(GL_VERSION));
-        qCInfo(logger::lcSystem).noquote()
-            << QStringLiteral("rhi backend=%1 version=%2").arg(backendName(), QString::fromLatin1(version ? version : ""));
-    }
-}
-
-void VlcVideoWidget::releaseResources()
-{
-    if (m_lumaTexture || m_chromaTexture) {
-        const GLuint textures[] = {m_lumaTexture, m_chromaTexture};
-        glDeleteTextures(2, textures);
-    }
-    m_lumaTexture = 0;
-    m_chromaTexture = 0;
-    m_program.reset();
-    m_vao.reset();
-    m_lastTextureSize = QSize(-1, -1);
-}
-
-void VlcVideoWidget::ensureResources()
-{
-    if (!m_program && !m_programFailed) {
-        const bool gles = context()->isOpenGLES();
-        auto program = std::make_unique<QOpenGLShaderProgram>();
-        const bool built = program->addShaderFromSourceCode(QOpenGLShader::Vertex, shaderSource(kVertexShader, gles))
-            && program->addShaderFromSourceCode(QOpenGLShader::Fragment, shaderSource(kFragmentShader, gles))
-            && program->link();
-        if (!built) {
-            qCCritical(logger::lcSystem).noquote()
-                << QStringLiteral("video shader build failed log=\"%1\"").arg(program->log().simplified());
-            m_programFailed = true;
-        } else {
-            m_program = std::move(program);
-            m_vao = std::make_unique<QOpenGLVertexArrayObject>();
-            m_vao->create();
-        }
-    }
-    if (m_width <= 0 || m_height <= 0 || QSize(m_width, m_height) == m_lastTextureSize)
-        return;
-
-    if (!m_lumaTexture) {
-        GLuint textures[2] = {0, 0};
-        glGenTextures(2, textures);
-        m_lumaTexture = textures[0];
-        m_chromaTexture = textures[1];
-    }
-    const auto allocate = [this](GLuint texture, GLint format, GLenum layout, int w, int h) {
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, layout, GL_UNSIGNED_BYTE, nullptr);
-    };
-    allocate(m_lumaTexture, GL_R8, GL_RED, m_width, m_height);
-    allocate(m_chromaTexture, GL_RG8, GL_RG, (m_width + 1) / 2, (m_height + 1) / 2);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    m_lastTextureSize = QSize(m_width, m_height);
-}
-
-void VlcVideoWidget::paintGL()
-{
-    const QColor background = QColor::fromString(QLatin1String(theme::current()->videoBg));
-    glClearColor(background.redF(), background.greenF(), background.blueF(), 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    const QMutexLocker lock(&m_frameMutex);
-    if (m_videoHidden || !m_frameReady || m_width <= 0 || m_height <= 0)
-        return;
-    ensureResources();
-    if (!m_program || !m_lumaTexture)
-        return;
-    if (!m_firstFrameLogged) {
-        m_firstFrameLogged = true;
-        qCDebug(logger::lcPlayer).noquote() << QStringLiteral("first frame to gpu size=%1x%2").arg(m_width).arg(m_height);
-    }
-
-    // glTexSubImage2D copies the bytes before it returns, so the decoder may take the
-    // buffer back as soon as the mutex is released.
-    const char *frame = m_frontBuffer.constData();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m_lumaTexture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RED, GL_UNSIGNED_BYTE, frame);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, m_chromaTexture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_uvPitch / 2, (m_height + 1) / 2, GL_RG, GL_UNSIGNED_BYTE,
-                    frame + m_yPlaneSize);
-
-    float aspect = m_displayAspect;
-    if (!(aspect > 0.0f)) {
-        aspect = float(m_width) / float(m_height);
-        if (m_sarNum > 0 && m_sarDen > 0)
-            aspect = aspect * float(m_sarNum) / float(m_sarDen);
-    }
-    const qreal ratio = devicePixelRatioF();
-    const QSize target(int(width() * ratio), int(height() * ratio));
-    const QRect view = letterbox(target, aspect);
-    // OpenGL counts rows from the bottom.
-    glViewport(view.x(), target.height() - view.y() - view.height(), view.width(), view.height());
-
-    m_program->bind();
-    m_program->setUniformValue("yTex", 0);
-    m_program->setUniformValue("uvTex", 1);
-    const auto vec4 = [](const std::array<float, 4> &v) { return QVector4D(v[0], v[1], v[2], v[3]); };
-    m_program->setUniformValue("bcs", vec4(m_uniforms.bcs));
-    m_program->setUniformValue("gam", vec4(m_uniforms.gam));
-    m_program->setUniformValue("mat", vec4(m_uniforms.mat));
-    m_vao->bind();
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    m_vao->release();
-    m_program->release();
-    glActiveTexture(GL_TEXTURE0);
-}
-
 QImage VlcVideoWidget::grabFrame()
 {
-    if (!context() && !isVisible())
-        return {};
-    return grabFramebuffer();
+    if (m_canvas)
+        return m_canvas->grabFramebuffer();
+    return grab().toImage();
+}
+
+void VlcVideoWidget::updateVideo()
+{
+    if (m_canvas)
+        m_canvas->update();
+    update();
+}
+
+void VlcVideoWidget::paintEvent(QPaintEvent * /*event*/)
+{
+    // Only seen without OpenGL; otherwise the canvas covers the widget.
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromString(QLatin1String(theme::current()->videoBg)));
+}
+
+void VlcVideoWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_canvas)
+        m_canvas->setGeometry(rect());
 }
 
 } // namespace player

@@ -6,20 +6,16 @@
 #include <QByteArray>
 #include <QImage>
 #include <QMutex>
-#include <QOpenGLFunctions>
-#include <QOpenGLWidget>
 #include <QPointer>
+#include <QWidget>
 #include <QRect>
 #include <QSize>
 
-class QOpenGLContext;
-class QOpenGLShaderProgram;
-class QOpenGLTexture;
-class QOpenGLVertexArrayObject;
 
 namespace player {
 
 class VlcController;
+class VlcVideoCanvas;
 
 // The picture of a player. libVLC decodes into one of two NV12 buffers through its
 // memory video output; presenting a frame swaps the buffers, and the GUI thread uploads
@@ -27,7 +23,12 @@ class VlcController;
 // fragment shader that also does range expansion, the colour matrix, picture adjustment
 // and gamma. The picture keeps its display aspect inside the widget; the rest shows the
 // theme's video background.
-class VlcVideoWidget : public QOpenGLWidget, protected QOpenGLFunctions {
+//
+// The drawing happens in an OpenGL child that fills the widget. Where no OpenGL context can
+// be made (the offscreen platform, a broken driver) the child is never created, since a
+// QOpenGLWidget without a context brings the window down when it is flushed; the widget
+// then shows only the background.
+class VlcVideoWidget : public QWidget {
     Q_OBJECT
 public:
     // The shader's uniform values, in the layout of its 48-byte block:
@@ -61,6 +62,10 @@ public:
     void reloadColorSettings();
 
     static QString backendName();
+    // Whether the picture is drawn with OpenGL (false: background only).
+    bool hasOpenGl() const { return m_canvas != nullptr; }
+    // Schedules a repaint of the picture.
+    void updateVideo();
 
     // The widget's picture as drawn (background bands included); a null image when there
     // is no OpenGL context. Screenshots read the picture through this.
@@ -90,12 +95,11 @@ signals:
     void framePresented();
 
 protected:
-    void initializeGL() override;
-    void paintGL() override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void ensureResources();
-    void releaseResources();
+    friend class VlcVideoCanvas;
     void requestRepaint();
 
     QPointer<VlcController> m_controller;
@@ -122,14 +126,7 @@ private:
     float m_displayAspect = 0.0f;
     Uniforms m_uniforms;
 
-    // GPU resources; GUI thread only, valid for one OpenGL context.
-    std::unique_ptr<QOpenGLShaderProgram> m_program;
-    std::unique_ptr<QOpenGLVertexArrayObject> m_vao;
-    unsigned m_lumaTexture = 0;
-    unsigned m_chromaTexture = 0;
-    QSize m_lastTextureSize{-1, -1};
-    QPointer<QOpenGLContext> m_hookedContext;
-    bool m_programFailed = false;
+    VlcVideoCanvas *m_canvas = nullptr;
     bool m_firstFrameLogged = false;
 };
 
