@@ -59,27 +59,15 @@ qint64 span(const char *from, const char *to)
     return g_marks.contains(a) && g_marks.contains(b) ? g_marks.value(b) - g_marks.value(a) : -1;
 }
 
-// Peak resident memory (VmHWM) in MiB; clearPeak starts a new measurement.
-double peakMiB()
+// A field of /proc/self/status in MiB: "VmHWM" (the peak since clearPeak) or "VmRSS".
+double statusMiB(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-double currentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(QByteArray(field + ':')))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
 }
@@ -161,7 +149,7 @@ int main(int argc, char **argv)
         app.quit();
     });
 
-    const double baseline = currentMiB();
+    const double baseline = statusMiB("VmRSS");
     clearPeak();
     g_clock.start();
     sinceTick.start();
@@ -171,7 +159,7 @@ int main(int argc, char **argv)
     app.exec();
     const qint64 total = g_clock.elapsed();
     probe.stop();
-    const double peak = peakMiB();
+    const double peak = statusMiB("VmHWM");
     manager.detach();
 
     std::printf("stored: %s, %d rows\n", ok ? "yes" : "no", db.epgProgrammeCount());

@@ -189,33 +189,45 @@ void EpgWorker::failWith(const QString &stored, const QString &emitted)
     emit failed(emitted);
 }
 
-void EpgWorker::discardStaleCache(const QString &newSignature)
+// Deletes every guide row and clears the hash, length, time and error keys in one
+// transaction, with the given status; a signature, when given, is stored too.
+// Nothing changes when the transaction cannot begin or the delete fails.
+bool EpgWorker::resetStoredGuide(const QString &status, const std::optional<QString> &signature,
+                                 const char *beginFailedLine, const char *deleteFailedLine)
 {
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.transaction()) {
-        qCCritical(logger::lcEpg).noquote()
-            << QStringLiteral("transaction begin failed for stale cache discard error=\"%1\"").arg(db.lastError().text());
-        return;
+        if (beginFailedLine) {
+            qCCritical(logger::lcEpg).noquote()
+                << QStringLiteral("%1 error=\"%2\"").arg(QLatin1String(beginFailedLine), db.lastError().text());
+        }
+        return false;
     }
     {
         QSqlQuery query(db);
         if (!query.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
             qCCritical(logger::lcEpg).noquote()
-                << QStringLiteral("clear failed on source change error=\"%1\"").arg(query.lastError().text());
+                << QStringLiteral("%1 error=\"%2\"").arg(QLatin1String(deleteFailedLine), query.lastError().text());
             query.finish();
             db.rollback();
-            return;
+            return false;
         }
     }
-    writeMeta(keys::status(), QStringLiteral("none"));
-    writeMeta(keys::contentHash(), QString());
-    writeMeta(keys::contentLength(), QString());
-    writeMeta(keys::lastUpdatedAt(), QString());
-    writeMeta(keys::lastError(), QString());
-    writeMeta(keys::sourceSignature(), newSignature);
+    writeMeta(keys::status(), status);
+    for (const QString &key : {keys::contentHash(), keys::contentLength(), keys::lastUpdatedAt(), keys::lastError()})
+        writeMeta(key, QString());
+    if (signature)
+        writeMeta(keys::sourceSignature(), *signature);
     if (!db.commit())
         db.rollback();
-    qCInfo(logger::lcEpg).noquote() << QStringLiteral("stale cache discarded after source change");
+    return true;
+}
+
+void EpgWorker::discardStaleCache(const QString &newSignature)
+{
+    if (resetStoredGuide(QStringLiteral("none"), newSignature, "transaction begin failed for stale cache discard",
+                         "clear failed on source change"))
+        qCInfo(logger::lcEpg).noquote() << QStringLiteral("stale cache discarded after source change");
 }
 
 void EpgWorker::cleanIfDirty()
@@ -230,27 +242,9 @@ void EpgWorker::cleanIfDirty()
         return;
     }
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("incomplete transaction from previous session, cleaning up");
-    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    if (!db.transaction())
-        return;
-    {
-        QSqlQuery query(db);
-        if (!query.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
-            qCCritical(logger::lcEpg).noquote()
-                << QStringLiteral("cleanup delete failed error=\"%1\"").arg(query.lastError().text());
-            query.finish();
-            db.rollback();
-            return;
-        }
-    }
-    writeMeta(keys::status(), QStringLiteral("none"));
-    writeMeta(keys::contentHash(), QString());
-    writeMeta(keys::contentLength(), QString());
-    writeMeta(keys::lastUpdatedAt(), QString());
-    writeMeta(keys::lastError(), QString());
-    if (!db.commit())
-        db.rollback();
-    qCInfo(logger::lcEpg).noquote() << QStringLiteral("cleanup finished, cache ready for fresh fetch");
+    // The signature stays: a check with the same source then simply downloads.
+    if (resetStoredGuide(QStringLiteral("none"), std::nullopt, nullptr, "cleanup delete failed"))
+        qCInfo(logger::lcEpg).noquote() << QStringLiteral("cleanup finished, cache ready for fresh fetch");
 }
 
 void EpgWorker::cancelInFlight()
