@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include "account/appleoauth.h"
@@ -103,6 +104,21 @@ public:
         QString avatar_url;
     };
 
+    // The update-check answer; fields are named after their JSON keys.
+    struct AppUpdate {
+        QString platform;
+        bool enabled = true;
+        QString latest;
+        bool force = false;
+        QString url;
+        qint64 size_bytes = 0;
+        QString sha256;
+        bool browser_download = false;
+        QStringList install_args;
+        QString released_at;
+        QString notes;
+    };
+
     explicit ApiClient(QObject *parent = nullptr);
     explicit ApiClient(const Config &config, QObject *parent = nullptr);
     ~ApiClient() override;
@@ -137,6 +153,9 @@ public:
                          const QString &log);
     void submitReview(int rating, const QString &comment);
     void sendParentalPasswordEmail(const QString &password);
+
+    // Update check: which version is current and where its installer is.
+    void fetchAppVersion();
 
     // Account playlists.
     void listPlaylists();
@@ -177,6 +196,8 @@ signals:
     void appleSignInBrowserCompleted();
     void meFetched(UserFull user);
     void meFailed(ApiClient::Error err);
+    void appVersionFetched(ApiClient::AppUpdate update);
+    void appVersionFailed(ApiClient::Error err);
     void loggedOut();
     void sessionInvalidated();
     void playlistsListed(QList<ApiClient::Playlist> playlists);
@@ -245,4 +266,5 @@ private:
 
 Q_DECLARE_METATYPE(ApiClient::Error)
 Q_DECLARE_METATYPE(ApiClient::Playlist)
+Q_DECLARE_METATYPE(ApiClient::AppUpdate)
 Q_DECLARE_METATYPE(ApiClient::UserFull)
