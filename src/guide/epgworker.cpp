@@ -263,7 +263,6 @@ void EpgWorker::shutdown()
         << QStringLiteral("worker shutting down, aborting in-flight request and closing database");
     if (QNetworkReply *reply = m_reply) {
         m_reply = nullptr;
-        reply->disconnect(this);
         disconnect(reply, nullptr, this, nullptr);
         reply->abort();
         reply->deleteLater();

@@ -58,7 +58,6 @@ QString replyErrorText(const QNetworkReply *reply)
         replaceAll(text, url.toString(QUrl::FullyEncoded), safe);
         replaceAll(text, url.toString(), safe);
         replaceAll(text, url.toDisplayString(), safe);
-        replaceAll(text, url.toString(QUrl::FullyDecoded), safe);
     }
     return human::redactCredentials(text);
 }

@@ -387,21 +387,23 @@ void TstEpgWorker::unreadableGuideKeepsStoredGuide_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("encoding");
     QTest::addColumn<QString>("errorPart");
+    QTest::addColumn<qint64>("dropAfter"); // close the connection after this many body bytes
 
     const QByteArray xml = guidefixture::guideXml(50, QStringLiteral("New"));
     const QByteArray gz = testsupport::gzipCompress(xml);
-    QTest::newRow("truncated gzip") << gz.left(gz.size() / 2) << 200 << QByteArray() << "Gzip stream truncated.";
+    QTest::newRow("truncated gzip") << gz.left(gz.size() / 2) << 200 << QByteArray() << "Gzip stream truncated." << qint64(-1);
     QTest::newRow("corrupt gzip") << QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\xff\xff\xff\xff", 14) << 200 << QByteArray()
-                                  << "Gzip decompression failed";
+                                  << "Gzip decompression failed" << qint64(-1);
     QTest::newRow("corrupt deflate") << QByteArray("not deflate at all") << 200 << QByteArray("deflate")
-                                     << "Gzip decompression failed";
-    QTest::newRow("cut-off document") << xml.left(xml.size() / 2) << 200 << QByteArray() << "could not be read";
+                                     << "Gzip decompression failed" << qint64(-1);
+    QTest::newRow("cut-off document") << xml.left(xml.size() / 2) << 200 << QByteArray() << "could not be read" << qint64(-1);
     QTest::newRow("not xml") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00binary") << 200 << QByteArray()
-                             << "could not be read";
+                             << "could not be read" << qint64(-1);
     QTest::newRow("no programmes") << QByteArray("<?xml version=\"1.0\"?><tv><channel id=\"a\"/></tv>") << 200
-                                   << QByteArray() << "no programmes";
-    QTest::newRow("empty body") << QByteArray() << 200 << QByteArray() << "Empty EPG response.";
-    QTest::newRow("server error") << QByteArray("oops") << 500 << QByteArray() << "server replied";
+                                   << QByteArray() << "no programmes" << qint64(-1);
+    QTest::newRow("empty body") << QByteArray() << 200 << QByteArray() << "Empty EPG response." << qint64(-1);
+    QTest::newRow("connection dropped") << xml << 200 << QByteArray() << "closed" << qint64(xml.size() / 2);
+    QTest::newRow("server error") << QByteArray("oops") << 500 << QByteArray() << "server replied" << qint64(-1);
 }
 
 void TstEpgWorker::unreadableGuideKeepsStoredGuide()
@@ -410,8 +412,10 @@ void TstEpgWorker::unreadableGuideKeepsStoredGuide()
     QFETCH(int, status);
     QFETCH(QByteArray, encoding);
     QFETCH(QString, errorPart);
+    QFETCH(qint64, dropAfter);
 
     HttpResponse response = HttpResponse::text(body, "application/xml", status);
+    response.dropAfterBytes = dropAfter;
     if (!encoding.isEmpty())
         response.addHeader("Content-Encoding", encoding);
     m_server->route("GET", kGuidePath, response);
