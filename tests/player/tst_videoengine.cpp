@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "logcapture.h"
+#include "silentoutputs.h"
 #include "player/engine/engineconfig.h"
 #include "player/engine/ivideoengine.h"
 #include "player/engine/vlc2engine.h"
@@ -47,10 +48,7 @@ private:
 
 void TestVideoEngine::initTestCase()
 {
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    player::VlcParamList params = player::defaultInstanceParams();
-    params << player::VlcParam{QStringLiteral("aout"), QStringLiteral("adummy")};
-    player::saveGlobalVlcParams(params);
+    useSilentOutputs(VideoOutput::Widget);
     m_clip = testsupport::makeTestPatternClip(m_env.path(QString()), QStringLiteral("pattern.mp4"), 3,
                                               QStringLiteral("160x120"));
     QVERIFY(!m_clip.isEmpty());

@@ -13,6 +13,7 @@
 #include "player/engine/engineconfig.h"
 #include "player/engine/vlc3engine.h"
 #include "player/engine/vlcvideowidget.h"
+#include "silentoutputs.h"
 #include "support/clipmaker.h"
 #include "support/testenvironment.h"
 #include "theme/themerecord.h"
@@ -61,10 +62,7 @@ private:
 
 void TestVideoRender::initTestCase()
 {
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    player::VlcParamList params = player::defaultInstanceParams();
-    params << player::VlcParam{QStringLiteral("aout"), QStringLiteral("adummy")};
-    player::saveGlobalVlcParams(params);
+    useSilentOutputs(VideoOutput::Widget);
 }
 
 void TestVideoRender::cleanup()

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "logcapture.h"
+#include "silentoutputs.h"
 #include "player/engine/engineconfig.h"
 #include "player/engine/libvlcapi.h"
 #include "player/engine/trackdelaystore.h"
@@ -130,13 +131,7 @@ private:
 
 void TestVlcController::initTestCase()
 {
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    // The stored global list is the program's own hook for instance arguments: the
-    // defaults, with outputs that need no sound card and no window.
-    player::VlcParamList params = player::defaultInstanceParams();
-    params << player::VlcParam{QStringLiteral("aout"), QStringLiteral("adummy")}
-           << player::VlcParam{QStringLiteral("vout"), QStringLiteral("dummy")};
-    player::saveGlobalVlcParams(params);
+    useSilentOutputs(VideoOutput::Dummy);
 
     const QString folder = m_env.path(QStringLiteral("clips"));
     const auto clip = [&](const QString &name, const QString &colour, int seconds, const QStringList &extra = {}) {

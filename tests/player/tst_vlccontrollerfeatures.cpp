@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "logcapture.h"
+#include "silentoutputs.h"
 #include "player/engine/engineconfig.h"
 #include "player/engine/vlccontroller.h"
 #include "support/clipmaker.h"
@@ -64,11 +65,7 @@ private:
 
 void TestVlcControllerFeatures::initTestCase()
 {
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    player::VlcParamList params = player::defaultInstanceParams();
-    params << player::VlcParam{QStringLiteral("aout"), QStringLiteral("adummy")}
-           << player::VlcParam{QStringLiteral("vout"), QStringLiteral("dummy")};
-    player::saveGlobalVlcParams(params);
+    useSilentOutputs(VideoOutput::Dummy);
 
     const QString folder = m_env.path(QStringLiteral("clips"));
     QVERIFY(QDir().mkpath(folder));

@@ -164,12 +164,8 @@ void VlcVideoCanvas::initializeGL()
             doneCurrent();
         });
     }
-    if (!s_backendLogged.exchange(true)) {
-        const char *version = reinterpret_cast<const char *>(glGetString(GL_VERSION));
-        qCInfo(logger::lcSystem).noquote() << QStringLiteral("rhi backend=%1 version=%2")
-                                                  .arg(VlcVideoWidget::backendName(),
-                                                       QString::fromLatin1(version ? version : ""));
-    }
+    if (!s_backendLogged.exchange(true))
+        qCInfo(logger::lcSystem).noquote() << QStringLiteral("rhi backend=%1").arg(VlcVideoWidget::backendName());
 }
 
 void VlcVideoCanvas::releaseResources()
