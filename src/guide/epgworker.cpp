@@ -190,10 +190,10 @@ void EpgWorker::failWith(const QString &stored, const QString &emitted)
 }
 
 // Deletes every guide row and clears the hash, length, time and error keys in one
-// transaction, with the given status; a signature, when given, is stored too.
+// transaction, with the status "none"; a signature, when given, is stored too.
 // Nothing changes when the transaction cannot begin or the delete fails.
-bool EpgWorker::resetStoredGuide(const QString &status, const std::optional<QString> &signature,
-                                 const char *beginFailedLine, const char *deleteFailedLine)
+bool EpgWorker::resetStoredGuide(const std::optional<QString> &signature, const char *beginFailedLine,
+                                 const char *deleteFailedLine)
 {
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.transaction()) {
@@ -213,7 +213,7 @@ bool EpgWorker::resetStoredGuide(const QString &status, const std::optional<QStr
             return false;
         }
     }
-    writeMeta(keys::status(), status);
+    writeMeta(keys::status(), QStringLiteral("none"));
     for (const QString &key : {keys::contentHash(), keys::contentLength(), keys::lastUpdatedAt(), keys::lastError()})
         writeMeta(key, QString());
     if (signature)
@@ -225,7 +225,7 @@ bool EpgWorker::resetStoredGuide(const QString &status, const std::optional<QStr
 
 void EpgWorker::discardStaleCache(const QString &newSignature)
 {
-    if (resetStoredGuide(QStringLiteral("none"), newSignature, "transaction begin failed for stale cache discard",
+    if (resetStoredGuide(newSignature, "transaction begin failed for stale cache discard",
                          "clear failed on source change"))
         qCInfo(logger::lcEpg).noquote() << QStringLiteral("stale cache discarded after source change");
 }
@@ -243,7 +243,7 @@ void EpgWorker::cleanIfDirty()
     }
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("incomplete transaction from previous session, cleaning up");
     // The signature stays: a check with the same source then simply downloads.
-    if (resetStoredGuide(QStringLiteral("none"), std::nullopt, nullptr, "cleanup delete failed"))
+    if (resetStoredGuide(std::nullopt, nullptr, "cleanup delete failed"))
         qCInfo(logger::lcEpg).noquote() << QStringLiteral("cleanup finished, cache ready for fresh fetch");
 }
 

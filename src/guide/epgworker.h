@@ -67,8 +67,8 @@ private:
     bool markFailed(const QString &message);
     void markCanceled();
     void discardStaleCache(const QString &newSignature);
-    bool resetStoredGuide(const QString &status, const std::optional<QString> &signature,
-                          const char *beginFailedLine, const char *deleteFailedLine);
+    bool resetStoredGuide(const std::optional<QString> &signature, const char *beginFailedLine,
+                          const char *deleteFailedLine);
 
     // Network.
     bool acceptUrl(const QString &epgUrl);
