@@ -89,27 +89,20 @@ void AppleOAuth::onCallbackRequest(QTcpSocket *socket, QByteArray &buffer, quint
         socket->disconnectFromHost();
         return;
     }
-    using Status = oauthloopback::CallbackRequest::Status;
-    const oauthloopback::CallbackRequest request = oauthloopback::readRequestLine(buffer, socket->readAll());
-    switch (request.status) {
-    case Status::Incomplete:
+    const oauthloopback::RejectTexts texts{QStringLiteral("apple callback malformed request line"),
+                                           tr("Invalid sign-in callback request."),
+                                           QStringLiteral("apple callback missing query parameters"),
+                                           tr("Sign-in callback missing query parameters.")};
+    const std::optional<QUrlQuery> query =
+        oauthloopback::takeCallbackQuery(socket, buffer, texts, [&](const QByteArray &answer, const QString &failure) {
+            respond(socket, answer);
+            emit failed(failure);
+        });
+    if (!query)
         return;
-    case Status::Malformed:
-        qCWarning(logger::lcAuth).noquote() << QStringLiteral("apple callback malformed request line");
-        respond(socket, QByteArrayLiteral("<h1>Bad Request</h1>"));
-        emit failed(tr("Invalid sign-in callback request."));
-        return;
-    case Status::MissingQuery:
-        qCWarning(logger::lcAuth).noquote() << QStringLiteral("apple callback missing query parameters");
-        respond(socket, QByteArrayLiteral("<h1>Missing query parameters</h1>"));
-        emit failed(tr("Sign-in callback missing query parameters."));
-        return;
-    case Status::Complete:
-        break;
-    }
 
-    const QString code = request.query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
-    const QString error = request.query.queryItemValue(QStringLiteral("error"), QUrl::FullyDecoded);
+    const QString code = query->queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
+    const QString error = query->queryItemValue(QStringLiteral("error"), QUrl::FullyDecoded);
     if (!error.isEmpty()) {
         qCInfo(logger::lcAuth).noquote() << QStringLiteral("apple sign in cancelled in browser");
         m_finished = true;

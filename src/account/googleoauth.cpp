@@ -172,27 +172,20 @@ void GoogleOAuth::onCallbackRequest(QTcpSocket *socket, QByteArray &buffer, quin
         socket->disconnectFromHost();
         return;
     }
-    using Status = oauthloopback::CallbackRequest::Status;
-    const oauthloopback::CallbackRequest request = oauthloopback::readRequestLine(buffer, socket->readAll());
-    switch (request.status) {
-    case Status::Incomplete:
+    const oauthloopback::RejectTexts texts{QStringLiteral("oauth callback malformed request line"),
+                                           tr("Invalid OAuth callback request."),
+                                           QStringLiteral("oauth callback missing query parameters"),
+                                           tr("OAuth callback missing query parameters.")};
+    const std::optional<QUrlQuery> query =
+        oauthloopback::takeCallbackQuery(socket, buffer, texts, [&](const QByteArray &answer, const QString &failure) {
+            respond(socket, answer);
+            emit failed(failure);
+        });
+    if (!query)
         return;
-    case Status::Malformed:
-        qCWarning(logger::lcAuth).noquote() << QStringLiteral("oauth callback malformed request line");
-        respond(socket, QByteArrayLiteral("<h1>Bad Request</h1>"));
-        emit failed(tr("Invalid OAuth callback request."));
-        return;
-    case Status::MissingQuery:
-        qCWarning(logger::lcAuth).noquote() << QStringLiteral("oauth callback missing query parameters");
-        respond(socket, QByteArrayLiteral("<h1>Missing query parameters</h1>"));
-        emit failed(tr("OAuth callback missing query parameters."));
-        return;
-    case Status::Complete:
-        break;
-    }
 
-    auto item = [&request](const char *key) {
-        return request.query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
+    auto item = [&query](const char *key) {
+        return query->queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
     };
     const QString code = item("code");
     const QString state = item("state");

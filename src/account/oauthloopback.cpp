@@ -93,6 +93,27 @@ CallbackRequest readRequestLine(QByteArray &buffer, const QByteArray &chunk)
     return request;
 }
 
+std::optional<QUrlQuery> takeCallbackQuery(QTcpSocket *socket, QByteArray &buffer, const RejectTexts &texts,
+                                           const RejectHandler &reject)
+{
+    const CallbackRequest request = readRequestLine(buffer, socket->readAll());
+    switch (request.status) {
+    case CallbackRequest::Status::Incomplete:
+        return std::nullopt;
+    case CallbackRequest::Status::Malformed:
+        qCWarning(logger::lcAuth).noquote() << texts.malformedLog;
+        reject(QByteArrayLiteral("<h1>Bad Request</h1>"), texts.malformedFailure);
+        return std::nullopt;
+    case CallbackRequest::Status::MissingQuery:
+        qCWarning(logger::lcAuth).noquote() << texts.missingQueryLog;
+        reject(QByteArrayLiteral("<h1>Missing query parameters</h1>"), texts.missingQueryFailure);
+        return std::nullopt;
+    case CallbackRequest::Status::Complete:
+        break;
+    }
+    return request.query;
+}
+
 void acceptConnections(QTcpServer *server, QObject *owner, const QString &logLine, const ReadHandler &onRead)
 {
     while (server->hasPendingConnections()) {

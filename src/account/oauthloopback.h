@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QByteArray>
 #include <QString>
@@ -36,6 +37,23 @@ struct CallbackRequest {
     QUrlQuery query;
 };
 CallbackRequest readRequestLine(QByteArray &buffer, const QByteArray &chunk);
+
+// What a flow says about a request line it cannot use: its log lines (warnings,
+// "auth") and the texts of its failure.
+struct RejectTexts {
+    QString malformedLog;
+    QString malformedFailure;
+    QString missingQueryLog;
+    QString missingQueryFailure;
+};
+// The browser answer and the failure text for a request line that cannot be used.
+using RejectHandler = std::function<void(const QByteArray &answer, const QString &failure)>;
+
+// Reads what socket has, adding it to buffer. Returns the callback's query once the
+// request line is whole and holds one; a request line that is malformed or has no
+// query is logged and handed to reject. Returns nullopt in every case but the first.
+std::optional<QUrlQuery> takeCallbackQuery(QTcpSocket *socket, QByteArray &buffer, const RejectTexts &texts,
+                                           const RejectHandler &reject);
 
 // Takes every pending connection of server: logs logLine (debug, "auth"), moves the
 // socket under owner (so that an answer outlives the closed listener), deletes it
