@@ -13,9 +13,6 @@ namespace guide {
 
 namespace {
 
-constexpr int kFirstValidationSecs = 20;
-constexpr int kPeriodicCheckSecs = 60;
-
 QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -209,11 +206,12 @@ void EpgManager::startWorker(bool validateSoon)
     }
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("worker ready name=\"%1\" firstValidation=%2s periodicCheck=%3s cacheFresh=%4h")
                                            .arg(m_playlist.name)
-                                           .arg(kFirstValidationSecs)
-                                           .arg(kPeriodicCheckSecs)
+                                           .arg(m_config.firstValidationMs / 1000)
+                                           .arg(m_config.periodicCheckMs / 1000)
                                            .arg(m_settings.refreshHours);
     if (validateSoon) {
-        qCDebug(logger::lcEpg).noquote() << QStringLiteral("first validation timer armed delay=%1s").arg(kFirstValidationSecs);
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("first validation timer armed delay=%1s")
+                                                .arg(m_config.firstValidationMs / 1000);
         m_firstValidationTimer->start();
     } else {
         qCDebug(logger::lcEpg).noquote() << QStringLiteral("worker recycled skipping initial validation");
