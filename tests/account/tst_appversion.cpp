@@ -110,7 +110,7 @@ void TestAppVersion::accepted_data()
         << browser << QStringLiteral("4.3.0") << false << true << qint64(0) << QString() << quiet;
     QJsonObject loose = offer(QStringLiteral("4.3.0"), false);
     loose = with(loose, QStringLiteral("size_bytes"), QStringLiteral("734003200"));
-    loose = with(loose, QStringLiteral("sha256"), QStringLiteral("  ") + kDigest.toUpper() + QStringLiteral(" "));
+    loose = with(loose, QStringLiteral("sha256"), QString(QStringLiteral("  ") + kDigest.toUpper() + QStringLiteral(" ")));
     loose = with(loose, QStringLiteral("install_args"),
                  QJsonArray{QStringLiteral("--silent"), 3, QJsonValue(), QStringLiteral("--no-restart")});
     loose = with(loose, QStringLiteral("force"), QStringLiteral("yes")); // not a boolean: the default

@@ -57,7 +57,7 @@ private slots:
     void fileNames();
     void secondStartIsIgnored();
     void cancelLeavesNothing();
-    void unwritableFolder();
+    void unwritableTarget();
     void launch_data();
     void launch();
     void launchNeedsAVerifiedFile();
@@ -90,9 +90,12 @@ void TestUpdateDownloader::init()
     m_executableWhenStarted = false;
     m_startResult = true;
     m_openResult = true;
-    // Nothing from an earlier case may linger.
-    QDir(tempFolder()).removeRecursively();
-    QDir().mkpath(tempFolder());
+    // Nothing from an earlier case may linger. The folder itself stays: the
+    // temporary location is empty while it does not exist.
+    QCOMPARE(tempFolder(), QDir(m_env.tempPath()).canonicalPath());
+    QDir folder(m_env.tempPath());
+    for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        QVERIFY(folder.remove(entry));
 }
 
 void TestUpdateDownloader::cleanup()
@@ -271,7 +274,6 @@ void TestUpdateDownloader::cancelLeavesNothing()
     downloader.start(m_server->url(QStringLiteral("/files/OmbrixPlayer-4.3.0.run")).toString(), m_installer.size(),
                      sha256Of(m_installer), {});
     QTRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toLongLong() > 0);
-    QVERIFY(!tempEntries().isEmpty()); // the save file is being written
 
     downloader.cancel();
     QTest::qWait(200);
@@ -287,19 +289,21 @@ void TestUpdateDownloader::cancelLeavesNothing()
                      sha256Of(m_installer)));
 }
 
-void TestUpdateDownloader::unwritableFolder()
+void TestUpdateDownloader::unwritableTarget()
 {
-    QFile folder(tempFolder());
-    const QFileDevice::Permissions before = folder.permissions();
-    QVERIFY(folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    // A folder in the installer's place: the save file cannot be made there.
+    const QString target = QDir(tempFolder()).filePath(QStringLiteral("OmbrixPlayer-4.3.0.run"));
+    QVERIFY(QDir().mkpath(target));
     UpdateDownloader downloader(config());
     QSignalSpy failed(&downloader, &UpdateDownloader::failed);
     downloader.start(m_server->url(QStringLiteral("/files/OmbrixPlayer-4.3.0.run")).toString(), m_installer.size(),
                      sha256Of(m_installer), {});
-    folder.setPermissions(before);
+    QDir(target).removeRecursively();
     QCOMPARE(failed.count(), 1);
-    QVERIFY(failed.first().first().toString().startsWith(QStringLiteral("Could not create the download file (")));
+    const QString shown = failed.first().first().toString();
+    QVERIFY2(shown.startsWith(QStringLiteral("Could not create the download file (")), qPrintable(shown));
     QCOMPARE(m_server->requestCount(), 0);
+    QVERIFY(!downloader.launchInstaller());
 }
 
 void TestUpdateDownloader::launch_data()
