@@ -20,14 +20,9 @@ constexpr char kLegacyThemeModeKey[] = "ui/theme_mode";
 constexpr int kLegacyThemeModeDefault = 2;
 constexpr char kSystemId[] = "system";
 
-const Theme *findRecord(const QString &id)
-{
-    return findTheme(id);
-}
-
 QString normalise(const QString &id)
 {
-    return findRecord(id) ? id : QString::fromLatin1(kSystemId);
+    return findTheme(id) ? id : QString::fromLatin1(kSystemId);
 }
 
 struct State {
@@ -86,10 +81,10 @@ void loadThemeSetting()
 void applyPalette()
 {
     State &s = state();
-    const Theme *record = findRecord(s.selected);
+    const Theme *record = findTheme(s.selected);
     if (!record) {
         const bool desktopDark = s.watcher && s.watcher->colorScheme() == ColorScheme::Dark;
-        record = findRecord(desktopDark ? QStringLiteral("dark") : QStringLiteral("light"));
+        record = findTheme(desktopDark ? QStringLiteral("dark") : QStringLiteral("light"));
     }
     s.current = record;
     if (!qApp)
