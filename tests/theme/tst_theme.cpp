@@ -12,6 +12,7 @@
 #include "theme/colorschemewatcher.h"
 #include "theme/theme.h"
 #include "theme/themenotifier.h"
+#include "theme/themerecord.h"
 
 using theme::ColorScheme;
 using theme::ColorSchemeWatcher;
@@ -138,6 +139,22 @@ private slots:
         theme::applyPalette();
         QVERIFY(!theme::isDark());
         QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(QStringLiteral("#FDFEFF")));
+    }
+
+    void everyBuiltInThemeCanBeSelected()
+    {
+        for (int i = 0; i < theme::themeCount(); ++i) {
+            const theme::Theme *record = theme::themeAt(i);
+            QSettings().setValue(QStringLiteral("ui/theme"), QLatin1String(record->id));
+            theme::loadThemeSetting();
+            theme::applyPalette();
+            QCOMPARE(theme::currentThemeId(), QLatin1String(record->id));
+            QCOMPARE(theme::current(), record);
+            QCOMPARE(theme::isDark(), record->mode == 1);
+            QCOMPARE(QApplication::palette().color(QPalette::Window), QColor::fromString(QLatin1String(record->windowBg)));
+            QCOMPARE(QApplication::palette().color(QPalette::Highlight),
+                     QColor::fromString(QLatin1String(record->accent(theme::scheme::Coral).base)));
+        }
     }
 
     void desktopChangeReachesTheNotifierUnderSystem()
