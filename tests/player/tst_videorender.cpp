@@ -50,9 +50,11 @@ private slots:
     void solidColourReachesTheScreen();
     void anamorphicPictureShowsAtItsDisplayAspect();
     void userAspectAndHiddenVideo();
+    void nextStreamOfAnotherSizeIsDrawn();
 
 private:
-    QString clip(const QString &name, const QString &size, const QStringList &extra);
+    QString clip(const QString &name, const QString &size, const QStringList &extra,
+                 const QString &colour = QStringLiteral("0x3070C0"));
     QImage playAndGrab(const QString &path, VlcVideoWidget **widgetOut = nullptr);
 
     testsupport::TestEnvironment m_env;
@@ -76,13 +78,14 @@ void TestVideoRender::cleanup()
     QSettings().remove(QStringLiteral("render"));
 }
 
-QString TestVideoRender::clip(const QString &name, const QString &size, const QStringList &extra)
+QString TestVideoRender::clip(const QString &name, const QString &size, const QStringList &extra,
+                              const QString &colour)
 {
     QString error;
     const QString path = testsupport::makeClip(
         m_env.path(QStringLiteral("clips")), name,
         QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                    QStringLiteral("color=c=0x3070C0:s=%1:r=25:d=3").arg(size)}
+                    QStringLiteral("color=c=%1:s=%2:r=25:d=3").arg(colour, size)}
             + extra + QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-an")},
         &error);
     if (path.isEmpty())
@@ -202,6 +205,27 @@ void TestVideoRender::userAspectAndHiddenVideo()
     m_engine->setVideoHidden(false);
     image = widget->grabFrame();
     QVERIFY(near(image.pixelColor(image.width() / 2, image.height() / 2), QColor(0x30, 0x70, 0xC0)));
+}
+
+void TestVideoRender::nextStreamOfAnotherSizeIsDrawn()
+{
+    const QString first = clip(QStringLiteral("small.mp4"), QStringLiteral("320x240"), {});
+    const QString second = clip(QStringLiteral("large.mp4"), QStringLiteral("1280x720"), {}, QStringLiteral("0xC04020"));
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    VlcVideoWidget *widget = nullptr;
+    QVERIFY(!playAndGrab(first, &widget).isNull());
+    QCOMPARE(widget->frameSize(), QSize(320, 240));
+
+    // The same widget takes the next stream: new textures, same shaders.
+    QSignalSpy presented(m_engine, &player::IVideoEngine::framePresented);
+    m_engine->play(QUrl::fromLocalFile(second).toString(), {});
+    QVERIFY(presented.wait(kPlaybackTimeoutMs));
+    QTRY_COMPARE_WITH_TIMEOUT(widget->frameSize(), QSize(1280, 720), kPlaybackTimeoutMs);
+    for (int waited = 0; presented.count() < 5 && waited < kPlaybackTimeoutMs; waited += 50)
+        QTest::qWait(50);
+    const QImage image = widget->grabFrame();
+    const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
+    QVERIFY2(near(centre, QColor(0xC0, 0x40, 0x20)), qPrintable(describe(centre)));
 }
 
 QTEST_MAIN(TestVideoRender)
