@@ -1,0 +1,262 @@
+#include "app/session/playlistsession.h"
+
+#include <QDateTime>
+#include <QNetworkReply>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "app/session/offlinemode.h"
+#include "imagecache/service.h"
+#include "logger/logger.h"
+#include "settings/epgtime.h"
+#include "settings/playlistsettings.h"
+#include "xtreamcodes/client.h"
+
+namespace app {
+
+namespace {
+
+const QString kKindXtream = QStringLiteral("xtream");
+const QString kKindM3u = QStringLiteral("m3u");
+
+constexpr qint64 kHourMs = 3600000;
+
+} // namespace
+
+PlaylistSession::PlaylistSession(ApiClient *api, QObject *parent)
+    : PlaylistSession(api, Config(), parent)
+{
+}
+
+PlaylistSession::PlaylistSession(ApiClient *api, const Config &config, QObject *parent)
+    : QObject(parent)
+    , m_config(config)
+    , m_api(api)
+{
+    m_db = new storage::PlaylistDb(this);
+    // The worker moves itself to its own thread, so it takes no parent; the
+    // destructor deletes it first.
+    m_worker = new storage::SyncWorker(m_config.workerTiming);
+    m_epg = new guide::EpgManager(m_config.guideConfig, this);
+
+    m_watchdog = new QTimer(this);
+    m_watchdog->setObjectName(QLatin1String(kWatchdogName));
+
+    connect(m_worker, &storage::SyncWorker::progress, this, &PlaylistSession::syncProgress);
+    connect(m_worker, &storage::SyncWorker::phaseChanged, this, &PlaylistSession::workerPhaseChanged);
+
+    connect(m_epg, &guide::EpgManager::started, this,
+            [] { qCDebug(logger::lcEpg()).noquote() << QStringLiteral("fetch started"); });
+    connect(m_epg, &guide::EpgManager::completed, this, [this](bool contentChanged) {
+        qCInfo(logger::lcEpg()).noquote()
+            << QStringLiteral("fetch completed changed=%1")
+                   .arg(contentChanged ? QStringLiteral("true") : QStringLiteral("false"));
+        emit epgChanged(contentChanged);
+    });
+    connect(m_epg, &guide::EpgManager::failed, this, [](const QString &errorMessage) {
+        qCWarning(logger::lcEpg()).noquote() << QStringLiteral("fetch failed error=\"%1\"").arg(errorMessage);
+    });
+
+    m_watchdog->setSingleShot(true);
+    m_watchdog->setInterval(m_config.watchdogMs);
+    connect(m_watchdog, &QTimer::timeout, this, &PlaylistSession::onWatchdogTimeout);
+}
+
+PlaylistSession::~PlaylistSession()
+{
+    qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("session destroyed name=\"%1\"").arg(nameForLog());
+    delete m_worker;
+    m_worker = nullptr;
+}
+
+QString PlaylistSession::nameForLog() const
+{
+    return m_playlist.name.isEmpty() ? QStringLiteral("(none)") : m_playlist.name;
+}
+
+void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
+{
+    qCInfo(logger::lcPlaylists()).noquote()
+        << QStringLiteral("opening name=\"%1\" kind=%2").arg(playlist.name, apiSupport ? kKindXtream : kKindM3u);
+
+    m_playlist = playlist;
+    ++m_generation;
+    m_apiSupport = apiSupport;
+    if (m_client) {
+        m_client->deleteLater();
+        m_client = nullptr;
+    }
+    // A watchdog of the load left behind would report against this one.
+    stopWatchdog();
+
+    const QUrlQuery query(QUrl(playlist.url, QUrl::TolerantMode));
+    const bool xtream = apiSupport && !query.queryItemValue(QStringLiteral("username")).isEmpty()
+                        && !query.queryItemValue(QStringLiteral("password")).isEmpty();
+    const QString kind = xtream ? kKindXtream : kKindM3u;
+
+    if (playlist.public_id.isEmpty()) {
+        qCWarning(logger::lcPlaylists()).noquote()
+            << QStringLiteral("open failed reason=missing-publicId name=\"%1\"").arg(playlist.name);
+        failLoad(tr("This playlist is missing a public identifier from the server. Refresh the playlists list and "
+                    "try again."));
+        return;
+    }
+    if (!m_db->open(playlist.id, playlist.public_id)) {
+        qCCritical(logger::lcDatabase()).noquote()
+            << QStringLiteral("open failed reason=cache-unavailable name=\"%1\"").arg(playlist.name);
+        failLoad(tr("Could not open the local cache for this playlist."));
+        return;
+    }
+
+    const storage::PlaylistDb::PlaylistMeta stored = m_db->playlistMeta();
+    QString reason;
+    if (!stored.kind.isEmpty() && stored.kind != kind)
+        reason = QStringLiteral("type");
+    else if (!stored.url.isEmpty() && stored.url != playlist.url)
+        reason = QStringLiteral("url");
+    if (!reason.isEmpty()) {
+        qCInfo(logger::lcPlaylists()).noquote()
+            << QStringLiteral("metadata changed reason=%1 name=\"%2\" wiping content epg favorites settings")
+                   .arg(reason, playlist.name);
+        m_db->clearContent(true);
+        m_db->clearFavorites();
+        m_db->setLastFullSyncAt(0);
+        settings::removeEpg(playlist.public_id);
+        settings::removeCache(playlist.public_id);
+        settings::removeConnection(playlist.public_id);
+    }
+
+    storage::PlaylistDb::PlaylistMeta identity;
+    identity.name = playlist.name;
+    identity.url = playlist.url;
+    identity.kind = kind;
+    m_db->setPlaylistMeta(identity);
+
+    m_isXtreamKind = xtream;
+    m_countsBefore = m_db->contentCounts();
+    m_diff = storage::SyncContentDiff();
+    m_syncTimer.invalidate();
+
+    m_epg->attach(playlist, m_db->databasePath());
+    settings::setCurrentPlaylistId(playlist.public_id);
+    imagecache::Service::instance()->setPlaylistId(playlist.public_id);
+
+    emit loadStarted();
+    if (xtream)
+        startXtreamLoad();
+    else
+        startM3uLoad();
+}
+
+bool PlaylistSession::decideSync(const QString &freshLine)
+{
+    const QString publicId = m_playlist.public_id;
+    const int total = m_db->totalContentCount();
+
+    if (OfflineMode::instance()->isActive()) {
+        if (total < 1) {
+            failLoad(tr("This playlist has no offline content yet.\nConnect once to download it, then it will be "
+                        "available offline."));
+            return false;
+        }
+        qCInfo(logger::lcPlaylists()).noquote()
+            << QStringLiteral("offline mode serving cached content name=\"%1\"").arg(m_playlist.name);
+        endLoad();
+        m_epg->start();
+        emit readyToBrowse();
+        return false;
+    }
+
+    const settings::CacheSettings cache = settings::loadCache(publicId);
+    if (cache.refreshOnEveryOpen) {
+        m_silent = false;
+        emit syncStarting();
+        return true;
+    }
+
+    const qint64 lastSync = m_db->lastFullSyncAt();
+    const qint64 age = QDateTime::currentMSecsSinceEpoch() - lastSync;
+    const bool fresh = lastSync > 0 && total > 0
+                       && (cache.refreshHours < 0 || age < qMax(cache.refreshHours, 1) * kHourMs);
+    if (fresh) {
+        qCInfo(logger::lcPlaylists()).noquote() << freshLine.arg(m_playlist.name);
+        endLoad();
+        m_epg->start();
+        emit readyToBrowse();
+        return false;
+    }
+
+    if (cache.silentSync && lastSync > 0 && total > 0) {
+        m_silent = true;
+        qCInfo(logger::lcPlaylists()).noquote()
+            << QStringLiteral("silent sync serving cache updating in background name=\"%1\"").arg(m_playlist.name);
+        m_epg->start();
+        emit readyToBrowse();
+        emit silentSyncStarted();
+        return true;
+    }
+    m_silent = false;
+    emit syncStarting();
+    return true;
+}
+
+void PlaylistSession::endLoad()
+{
+    ++m_generation;
+    stopWatchdog();
+}
+
+void PlaylistSession::failLoad(const QString &message, const QString &technical)
+{
+    endLoad();
+    emit failed(message, technical);
+}
+
+void PlaylistSession::reset()
+{
+    qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("reset name=\"%1\"").arg(nameForLog());
+    ++m_generation;
+    m_silent = false;
+
+    if (m_m3uReply) {
+        qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("reset aborting in-flight m3u download");
+        QNetworkReply *reply = m_m3uReply;
+        m_m3uReply = nullptr;
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+    stopWatchdog();
+    if (m_client) {
+        m_client->deleteLater();
+        m_client = nullptr;
+    }
+    m_epg->detach();
+    settings::clearCurrentPlaylistId();
+    imagecache::Service::instance()->setPlaylistId(QString());
+
+    if (m_worker) {
+        qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("reset releasing sync worker connection");
+        m_worker->attach(QString());
+        QFuture<bool> released = m_worker->release();
+        released.waitForFinished();
+    }
+    if (m_db->isOpen())
+        m_db->close();
+    m_playlist = ApiClient::Playlist();
+}
+
+void PlaylistSession::startWatchdog()
+{
+    if (m_watchdog)
+        m_watchdog->start();
+}
+
+void PlaylistSession::stopWatchdog()
+{
+    if (m_watchdog)
+        m_watchdog->stop();
+}
+
+} // namespace app

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "account/apiclient.h"
+#include "guide/epgmanager.h"
+#include "storage/playlistdb.h"
+#include "storage/syncchanges.h"
+#include "storage/syncworker.h"
+#include "xtreamcodes/apiresult.h"
+
+class QNetworkReply;
+class QTimer;
+
+namespace xtreamcodes {
+class Client;
+}
+
+namespace app {
+
+// The object behind one playlist page: it opens one playlist at a time on its
+// catalogue database, decides between the stored catalogue, a silent sync
+// behind it and a blocking sync, loads the playlist into the database and
+// reports progress, failures and the changes of each sync through its signals.
+//
+// Every step of a load carries the load generation current when the load
+// began. `open`, `reset` and the end of a load (its one final signal) move the
+// generation on, so a late answer of an older load writes nothing and emits
+// nothing.
+class PlaylistSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Pauses and time-outs of a load. The defaults are the program's; tests
+    // shorten them.
+    struct Config
+    {
+        int phasePauseMs = 800;          // between the steps of a load
+        int watchdogMs = 30000;          // longest wait for one server answer
+        qint64 serverInfoReuseMs = 30000; // account information younger than this is reused
+        storage::SyncWorker::Timing workerTiming;
+        guide::EpgManager::Config guideConfig;
+    };
+
+    // Object name of the server-response watchdog timer.
+    static constexpr char kWatchdogName[] = "syncWatchdog";
+
+    PlaylistSession(ApiClient *api, QObject *parent);
+    PlaylistSession(ApiClient *api, const Config &config, QObject *parent);
+    ~PlaylistSession() override;
+    PlaylistSession(const PlaylistSession &) = delete;
+    PlaylistSession &operator=(const PlaylistSession &) = delete;
+
+    void open(const ApiClient::Playlist &playlist, bool apiSupport);
+    void reset();
+    void setPrevalidatedServerInfo(const xtreamcodes::GeneralInformation &info);
+
+    storage::PlaylistDb *database() const { return m_db; }
+    guide::EpgManager *epgManager() const { return m_epg; }
+    xtreamcodes::Client *client() const { return m_client; }
+    const ApiClient::Playlist &playlist() const { return m_playlist; }
+    bool apiSupport() const { return m_apiSupport; }
+    bool isXtreamKind() const { return m_isXtreamKind; }
+    const xtreamcodes::GeneralInformation &serverInfo() const { return m_serverInfo; }
+    const QElapsedTimer &parseTimer() const { return m_parseTimer; }
+    qint64 parseBytes() const { return m_parseBytes; }
+
+signals:
+    void loadStarted();
+    void phaseTitleChanged(QString title);
+    void progressIndeterminate(QString subtitle = QString());
+    void progressDeterminate(int current, int total, QString subtitle);
+    void parseStarted(qlonglong bytes);
+    void parseFinished();
+    void readyToBrowse();
+    void syncStarting();
+    void finished(storage::PlaylistDb::ContentCountsByType before, storage::PlaylistDb::ContentCountsByType after,
+                  storage::SyncContentDiff diff, qlonglong elapsedMs, bool isXtreamKind, QString playlistName);
+    void failed(QString message, QString technical = QString());
+    void silentSyncStarted();
+    void silentSyncFinished(storage::SyncContentDiff diff);
+    void syncProgress(QString phase, int current, int total);
+    void workerPhaseChanged(QString title);
+    void epgChanged(bool changed);
+
+private:
+    using Generation = unsigned long long;
+    using Phase = void (PlaylistSession::*)(Generation);
+
+    // Cache decision shared by both load paths. True when the path goes on with
+    // a sync; false when the load ended (cached catalogue served, or failed).
+    // `freshLine` is the path's log line for a fresh cache, with %1 the name.
+    bool decideSync(const QString &freshLine);
+    bool isCurrent(Generation generation) const { return generation == m_generation; }
+    // Ends the running load: later steps of it are dropped.
+    void endLoad();
+    // Ends the running load with `failed`.
+    void failLoad(const QString &message, const QString &technical = QString());
+    QString nameForLog() const;
+
+    // Xtream Codes road.
+    void startXtreamLoad();
+    bool mayReuseServerInfo() const;
+    void onCredentialsChecked(Generation generation, bool accepted);
+    void beginCategoryPhases(Generation generation);
+    void syncLiveCategories(Generation generation);
+    void syncLiveItems(Generation generation);
+    void syncVodCategories(Generation generation);
+    void syncVodItems(Generation generation);
+    void syncSeriesCategories(Generation generation);
+    void syncSeriesItems(Generation generation);
+    bool enterPhase(Generation generation, const char *logName, const QString &title, const QString &subtitle);
+    void runCategoriesPhase(Generation generation,
+                            QFuture<xtreamcodes::ApiResult<QList<xtreamcodes::Category>>> request,
+                            const QString &typeKey, const QString &label, Phase next);
+    // What differs between the three item phases.
+    template <typename Item, typename Row>
+    struct ItemPhase
+    {
+        const char *action;
+        bool (*hasId)(const Item &);
+        Row (*build)(const Item &);
+        QFuture<storage::SyncWriteResult> (storage::SyncWorker::*write)(QList<Row>);
+        storage::SyncTypeDiff storage::SyncContentDiff::*diffPart;
+        const char *saveLog;
+        QString failMessage;
+        Phase next;
+    };
+    template <typename Item, typename Row>
+    void runItemsPhase(Generation generation, QFuture<xtreamcodes::ApiResult<QList<Item>>> request,
+                       const ItemPhase<Item, Row> &phase);
+    void pauseThen(Generation generation, Phase next);
+    void failSync(const std::exception &error);
+    void startWatchdog();
+    void stopWatchdog();
+    void onWatchdogTimeout();
+
+    // M3U road.
+    void startM3uLoad();
+
+    // Completion.
+    void syncFinish(Generation generation);
+    void reportSyncSummary();
+
+    Config m_config;
+    ApiClient *m_api = nullptr;
+    storage::PlaylistDb *m_db = nullptr;
+    storage::SyncWorker *m_worker = nullptr;
+    guide::EpgManager *m_epg = nullptr;
+    xtreamcodes::Client *m_client = nullptr;
+    QNetworkReply *m_m3uReply = nullptr;
+    Generation m_generation = 0;
+    ApiClient::Playlist m_playlist;
+    bool m_apiSupport = true;
+    bool m_isXtreamKind = false;
+    bool m_silent = false;
+    xtreamcodes::GeneralInformation m_serverInfo;
+    qint64 m_serverInfoAtMs = 0;
+    storage::PlaylistDb::ContentCountsByType m_countsBefore;
+    storage::SyncContentDiff m_diff;
+    QElapsedTimer m_parseTimer;
+    QElapsedTimer m_syncTimer;
+    qint64 m_parseBytes = 0;
+    QTimer *m_watchdog = nullptr;
+};
+
+} // namespace app

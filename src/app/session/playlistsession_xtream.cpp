@@ -1,0 +1,349 @@
+// The Xtream Codes road of a playlist session: the account check and the six
+// content phases, each one request for the provider's whole list written as one
+// job of the sync worker, with a pause between phases and a watchdog on every
+// request.
+
+#include "app/session/playlistsession.h"
+
+#include <stdexcept>
+
+#include <QDateTime>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "app/session/sessionsteps.h"
+#include "logger/logger.h"
+#include "storage/rowbuilders.h"
+#include "xtreamcodes/client.h"
+#include "xtreamcodes/mapping/parseissue.h"
+
+namespace app {
+
+namespace {
+
+const QString kTypeLive = QStringLiteral("live");
+const QString kTypeVod = QStringLiteral("vod");
+const QString kTypeSeries = QStringLiteral("series");
+const QString kRootPath = QStringLiteral("$");
+const QString kUserInfoKey = QStringLiteral("user_info");
+
+// A list reply that could not be read arrives from the lenient mapping as an
+// empty (or made-up) list with an issue at the root: not JSON, not a list, or an
+// object standing in for the list. An account answer ("user_info") in place of
+// a list is what a panel sends for a refused account. Such a reply must never
+// replace a stored table, so it fails the phase. A readable "[]" passes.
+void requireReadableList(const QList<xtreamcodes::ParseIssue> &issues, const char *action)
+{
+    using namespace xtreamcodes::issuecode;
+    for (const xtreamcodes::ParseIssue &issue : issues) {
+        if (issue.path != kRootPath)
+            continue;
+        bool unreadable = issue.code == kInvalidJson || issue.code == kInvalidList;
+        if (!unreadable && (issue.code == kMapValuesListNormalized || issue.code == kSingleObjectListNormalized))
+            unreadable = issue.value.toMap().contains(kUserInfoKey);
+        if (unreadable)
+            throw std::runtime_error(
+                QStringLiteral("The reply to %1 is not a readable list (%2).")
+                    .arg(QLatin1String(action), issue.code)
+                    .toStdString());
+    }
+}
+
+} // namespace
+
+void PlaylistSession::setPrevalidatedServerInfo(const xtreamcodes::GeneralInformation &info)
+{
+    m_serverInfo = info;
+    m_serverInfoAtMs = info.user_info.username.has_value() ? QDateTime::currentMSecsSinceEpoch() : 0;
+}
+
+bool PlaylistSession::mayReuseServerInfo() const
+{
+    // Only an answer that accepted the account may stand in for a new check: a
+    // refused one must be asked again, not waved through.
+    if (!m_serverInfo.user_info.username.has_value() || m_serverInfo.user_info.auth != true)
+        return false;
+    if (m_serverInfoAtMs < 1)
+        return false;
+    return QDateTime::currentMSecsSinceEpoch() - m_serverInfoAtMs < m_config.serverInfoReuseMs;
+}
+
+void PlaylistSession::startXtreamLoad()
+{
+    const QUrl url(m_playlist.url, QUrl::TolerantMode);
+    if (!url.isValid() || url.host(QUrl::FullyDecoded).isEmpty()) {
+        qCWarning(logger::lcPlaylists()).noquote()
+            << QStringLiteral("xtream load failed reason=invalid-url name=\"%1\"").arg(m_playlist.name);
+        failLoad(tr("This playlist URL is not valid."));
+        return;
+    }
+    const QUrlQuery query(url);
+
+    xtreamcodes::Client::Config config;
+    config.baseUrl = QStringLiteral("%1://%2").arg(url.scheme(), url.host(QUrl::FullyDecoded));
+    config.port = url.port() > 0 ? QString::number(url.port()) : QString();
+    config.username = query.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded);
+    config.password = query.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded);
+    config.playlistId = m_playlist.public_id;
+    config.parseOptions = xtreamcodes::ParseOptions();
+    config.endpoints = xtreamcodes::EndpointPaths();
+    m_client = new xtreamcodes::Client(config, this);
+
+    if (!decideSync(QStringLiteral("cache fresh skipping sync name=\"%1\"")))
+        return;
+
+    const Generation generation = m_generation;
+    if (mayReuseServerInfo()) {
+        qCInfo(logger::lcPlaylists()).noquote()
+            << QStringLiteral("reusing prevalidated session name=\"%1\"").arg(m_playlist.name);
+        beginCategoryPhases(generation);
+        return;
+    }
+
+    emit progressIndeterminate(tr("Connecting to server…"));
+    sessionsteps::whenDone(
+        m_client->serverInformation(), this,
+        [this, generation](const xtreamcodes::ApiResult<xtreamcodes::GeneralInformation> &result) {
+            if (!isCurrent(generation))
+                return;
+            m_serverInfo = result.data;
+            m_serverInfoAtMs = QDateTime::currentMSecsSinceEpoch();
+            onCredentialsChecked(generation, m_serverInfo.user_info.auth.value_or(false));
+        },
+        [this, generation](const std::exception &error) {
+            if (isCurrent(generation))
+                failSync(error);
+        });
+}
+
+void PlaylistSession::onCredentialsChecked(Generation generation, bool accepted)
+{
+    if (accepted) {
+        beginCategoryPhases(generation);
+        return;
+    }
+    qCWarning(logger::lcAuth()).noquote() << QStringLiteral("auth rejected name=\"%1\"").arg(m_playlist.name);
+    failLoad(tr("The server rejected the credentials for this playlist."));
+}
+
+void PlaylistSession::beginCategoryPhases(Generation generation)
+{
+    m_worker->attach(m_db->databasePath());
+    m_syncTimer.start();
+    syncLiveCategories(generation);
+}
+
+bool PlaylistSession::enterPhase(Generation generation, const char *logName, const QString &title,
+                                 const QString &subtitle)
+{
+    if (!m_client || !isCurrent(generation))
+        return false;
+    qCDebug(logger::lcPlaylists()).noquote()
+        << QStringLiteral("sync phase=%1 name=\"%2\"").arg(QLatin1String(logName), m_playlist.name);
+    emit phaseTitleChanged(title);
+    emit progressIndeterminate(subtitle);
+    startWatchdog();
+    return true;
+}
+
+void PlaylistSession::pauseThen(Generation generation, Phase next)
+{
+    QTimer::singleShot(m_config.phasePauseMs, this, [this, generation, next] {
+        if (isCurrent(generation))
+            (this->*next)(generation);
+    });
+}
+
+void PlaylistSession::runCategoriesPhase(Generation generation,
+                                         QFuture<xtreamcodes::ApiResult<QList<xtreamcodes::Category>>> request,
+                                         const QString &typeKey, const QString &label, Phase next)
+{
+    sessionsteps::whenDone(
+        request, this,
+        [this, generation, typeKey, label, next](const xtreamcodes::ApiResult<QList<xtreamcodes::Category>> &result) {
+            if (!isCurrent(generation))
+                return;
+            stopWatchdog();
+            requireReadableList(result.warnings, "categories");
+
+            QList<storage::CategoryRow> rows;
+            rows.reserve(result.data.size());
+            for (const xtreamcodes::Category &category : result.data) {
+                if (!category.category_name || category.category_name->isEmpty())
+                    continue;
+                storage::CategoryRow row;
+                row.xtreamId = category.category_id.value_or(0);
+                row.type = typeKey;
+                row.name = *category.category_name;
+                row.sortIndex = int(rows.size());
+                rows.append(std::move(row));
+            }
+            emit progressIndeterminate(tr("Saving %L1 categories").arg(rows.size()));
+
+            const auto saveFailed = [this, generation, label] {
+                if (!isCurrent(generation))
+                    return;
+                qCCritical(logger::lcDatabase()).noquote()
+                    << QStringLiteral("category save failed type=\"%1\" name=\"%2\"").arg(label, m_playlist.name);
+                failLoad(tr("Couldn't save %1 categories to the cache.").arg(label));
+            };
+            sessionsteps::whenDone(
+                m_worker->replaceCategoriesForType(typeKey, std::move(rows)), this,
+                [this, generation, next, saveFailed](bool saved) {
+                    if (!isCurrent(generation))
+                        return;
+                    if (!saved) {
+                        saveFailed();
+                        return;
+                    }
+                    pauseThen(generation, next);
+                },
+                [saveFailed](const std::exception &) { saveFailed(); });
+        },
+        [this, generation](const std::exception &error) {
+            if (isCurrent(generation))
+                failSync(error);
+        });
+}
+
+void PlaylistSession::syncLiveCategories(Generation generation)
+{
+    if (!enterPhase(generation, "live-categories", tr("Loading Live TV"), tr("GET get_live_categories")))
+        return;
+    runCategoriesPhase(generation, m_client->liveStreamCategories(), kTypeLive, tr("Live TV"),
+                       &PlaylistSession::syncLiveItems);
+}
+
+void PlaylistSession::syncLiveItems(Generation generation)
+{
+    if (!enterPhase(generation, "live-items", tr("Loading channels"), tr("GET get_live_streams")))
+        return;
+    ItemPhase<xtreamcodes::LiveStreamItem, storage::LiveStreamRow> phase{
+        "get_live_streams",
+        [](const xtreamcodes::LiveStreamItem &item) { return item.stream_id.has_value(); },
+        &storage::toLiveStreamRow,
+        &storage::SyncWorker::insertLiveStreams,
+        &storage::SyncContentDiff::live,
+        "live",
+        tr("Couldn't save Live TV channels to the cache. The cache file may be locked."),
+        &PlaylistSession::syncVodCategories};
+    runItemsPhase(generation, m_client->liveStreamItems(), phase);
+}
+
+void PlaylistSession::syncVodCategories(Generation generation)
+{
+    if (!enterPhase(generation, "vod-categories", tr("Loading Movies"), tr("GET get_vod_categories")))
+        return;
+    runCategoriesPhase(generation, m_client->vodCategories(), kTypeVod, tr("Movies"),
+                       &PlaylistSession::syncVodItems);
+}
+
+void PlaylistSession::syncVodItems(Generation generation)
+{
+    if (!enterPhase(generation, "vod-items", tr("Loading movies"), tr("GET get_vod_streams")))
+        return;
+    ItemPhase<xtreamcodes::VodItem, storage::VodStreamRow> phase{
+        "get_vod_streams",
+        [](const xtreamcodes::VodItem &item) { return item.stream_id.has_value(); },
+        &storage::toVodStreamRow,
+        &storage::SyncWorker::insertVodStreams,
+        &storage::SyncContentDiff::movies,
+        "movies",
+        tr("Couldn't save Movies to the cache. The cache file may be locked."),
+        &PlaylistSession::syncSeriesCategories};
+    runItemsPhase(generation, m_client->vodItems(), phase);
+}
+
+void PlaylistSession::syncSeriesCategories(Generation generation)
+{
+    if (!enterPhase(generation, "series-categories", tr("Loading Series"), tr("GET get_series_categories")))
+        return;
+    runCategoriesPhase(generation, m_client->seriesCategories(), kTypeSeries, tr("Series"),
+                       &PlaylistSession::syncSeriesItems);
+}
+
+void PlaylistSession::syncSeriesItems(Generation generation)
+{
+    if (!enterPhase(generation, "series-items", tr("Loading series"), tr("GET get_series")))
+        return;
+    ItemPhase<xtreamcodes::SeriesItem, storage::SeriesRow> phase{
+        "get_series",
+        [](const xtreamcodes::SeriesItem &item) { return item.series_id.has_value(); },
+        &storage::toSeriesRow,
+        &storage::SyncWorker::insertSeries,
+        &storage::SyncContentDiff::series,
+        "series",
+        tr("Couldn't save Series to the cache. The cache file may be locked."),
+        &PlaylistSession::syncFinish};
+    runItemsPhase(generation, m_client->seriesItems(), phase);
+}
+
+template <typename Item, typename Row>
+void PlaylistSession::runItemsPhase(Generation generation, QFuture<xtreamcodes::ApiResult<QList<Item>>> request,
+                                    const ItemPhase<Item, Row> &phase)
+{
+    sessionsteps::whenDone(
+        request, this,
+        [this, generation, phase](const xtreamcodes::ApiResult<QList<Item>> &result) {
+            if (!isCurrent(generation))
+                return;
+            stopWatchdog();
+            requireReadableList(result.warnings, phase.action);
+
+            QList<Row> rows;
+            rows.reserve(result.data.size());
+            for (const Item &item : result.data) {
+                if (phase.hasId(item))
+                    rows.append(phase.build(item));
+            }
+            const int total = int(rows.size());
+            emit progressDeterminate(0, total, tr("0 / %L1  ·  0%").arg(total));
+
+            const auto saveFailed = [this, generation, phase] {
+                if (!isCurrent(generation))
+                    return;
+                qCCritical(logger::lcDatabase()).noquote()
+                    << QStringLiteral("%1 save failed name=\"%2\"").arg(QLatin1String(phase.saveLog), m_playlist.name);
+                failLoad(phase.failMessage);
+            };
+            sessionsteps::whenDone(
+                (m_worker->*phase.write)(std::move(rows)), this,
+                [this, generation, phase, saveFailed](const storage::SyncWriteResult &written) {
+                    if (!isCurrent(generation))
+                        return;
+                    if (!written.success) {
+                        saveFailed();
+                        return;
+                    }
+                    storage::SyncTypeDiff &part = m_diff.*phase.diffPart;
+                    part.added = written.added;
+                    part.removed = written.removed;
+                    pauseThen(generation, phase.next);
+                },
+                [saveFailed](const std::exception &) { saveFailed(); });
+        },
+        [this, generation](const std::exception &error) {
+            if (isCurrent(generation))
+                failSync(error);
+        });
+}
+
+void PlaylistSession::failSync(const std::exception &error)
+{
+    const QString text = QString::fromUtf8(error.what());
+    qCWarning(logger::lcPlaylists()).noquote()
+        << QStringLiteral("sync failed name=\"%1\" error=%2").arg(m_playlist.name, text);
+    failLoad(tr("The server returned an error while syncing."), text);
+}
+
+void PlaylistSession::onWatchdogTimeout()
+{
+    qCWarning(logger::lcPlaylists()).noquote()
+        << QStringLiteral("sync phase timed out name=\"%1\"").arg(m_playlist.name);
+    // The load ends here: an answer that still arrives is dropped, so the load
+    // reports once and never writes after its failure.
+    failLoad(tr("The server didn't respond within 30 seconds. Check your connection or try again."));
+}
+
+} // namespace app
