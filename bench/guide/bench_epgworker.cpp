@@ -9,13 +9,19 @@
 
 #include <cstdio>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
+#include <QProcess>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
+#include <QXmlStreamReader>
+
+#include "../common/benchfigure.h"
 
 #include "guide/epgmanager.h"
 #include "guidedocument.h"
@@ -25,6 +31,10 @@
 #include "support/testenvironment.h"
 
 namespace {
+
+// The stages of the refresh may take at most these multiples of their baselines.
+constexpr double kMaxParseRatio = 1.5;
+constexpr double kMaxGuiStallMs = 100.0;
 
 QElapsedTimer g_clock;
 QMutex g_mutex;
@@ -94,6 +104,13 @@ int main(int argc, char **argv)
         inflatedSize = xml.size();
         wire = testsupport::gzipCompress(xml);
     }
+    // The zcat baseline reads the same bytes from a file.
+    QTemporaryFile gzipFile;
+    if (!gzipFile.open() || gzipFile.write(wire) != wire.size() || !gzipFile.flush()) {
+        std::fprintf(stderr, "cannot write the gzip file\n");
+        return 1;
+    }
+    const qsizetype gzipSize = wire.size();
     std::printf("guide: %d programmes, %.1f MiB inflated, %.1f MiB gzip\n", programmes, inflatedSize / 1048576.0,
                 wire.size() / 1048576.0);
 
@@ -171,6 +188,52 @@ int main(int argc, char **argv)
     std::printf("peak memory: %.0f MiB (%.0f MiB above the %.0f MiB before the refresh)\n", peak, peak - baseline,
                 baseline);
     std::printf("longest stall of the 10 ms timer on the GUI thread: %lld ms\n", longestStall);
+
+    // Baselines in the same run: zcat inflating the same body, and a bare walk
+    // of the stream reader over the inflated document.
+    double zcatMs = 0;
+    {
+        QProcess zcat;
+        zcat.setStandardOutputFile(QProcess::nullDevice());
+        QElapsedTimer timer;
+        timer.start();
+        zcat.start(QStringLiteral("zcat"), {gzipFile.fileName()});
+        if (zcat.waitForFinished(120000) && zcat.exitCode() == 0)
+            zcatMs = timer.nsecsElapsed() / 1e6;
+    }
+    double walkMs = 0;
+    {
+        const QByteArray xml = benchguide::makeGuide(programmes);
+        QElapsedTimer timer;
+        timer.start();
+        QBuffer device;
+        device.setData(xml);
+        device.open(QIODevice::ReadOnly);
+        QXmlStreamReader reader(&device);
+        while (!reader.atEnd())
+            reader.readNext();
+        walkMs = timer.nsecsElapsed() / 1e6;
+    }
+    std::printf("baselines: zcat %.0f ms, bare QXmlStreamReader walk %.0f ms\n", zcatMs, walkMs);
+    const auto optional = [](double ms) { return ms > 0 ? std::optional<double>(ms) : std::nullopt; };
+    const auto stage = [](qint64 ms) { return double(std::max<qint64>(ms, 0)); };
+    const QString what = QStringLiteral("%1 programmes, %2 MiB gzip").arg(programmes).arg(gzipSize / 1048576.0, 0, 'f', 1);
+    benchfigure::emitTime(QStringLiteral("epgworker.total"), QStringLiteral("guide refresh, first validation to commit, ") + what,
+                          double(total), {}, {}, {}, ok ? QString() : QStringLiteral("the refresh failed"));
+    benchfigure::emitTime(QStringLiteral("epgworker.download"), QStringLiteral("guide download from 127.0.0.1"),
+                          stage(span("downloading program guide", "downloaded size=")));
+    benchfigure::emitTime(QStringLiteral("epgworker.inflate"), QStringLiteral("guide inflate in the worker"),
+                          stage(span("body gzip-compressed", "gzip decompressed")), optional(zcatMs),
+                          QStringLiteral("zcat of the same body to /dev/null"));
+    benchfigure::emitTime(QStringLiteral("epgworker.parse"), QStringLiteral("guide parse in the worker"),
+                          stage(span("parsing xmltv body", "parsed programmes=")), optional(walkMs),
+                          QStringLiteral("bare QXmlStreamReader walk through a QBuffer"), kMaxParseRatio);
+    benchfigure::emitTime(QStringLiteral("epgworker.insert"), QStringLiteral("guide insert and commit"),
+                          stage(span("opening transaction", "program guide saved")));
+    benchfigure::emitTime(QStringLiteral("epgworker.stall"), QStringLiteral("longest GUI-thread stall during the guide refresh"),
+                          double(longestStall), {}, {}, kMaxGuiStallMs);
+    benchfigure::emitMemory(QStringLiteral("epgworker.peak"), QStringLiteral("peak memory above the start of the refresh"),
+                            peak - baseline, inflatedSize / 1048576.0, QStringLiteral("inflated document size"));
 
     QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
     serverThread.quit();

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QXmlStreamReader>
 
+#include "../common/benchfigure.h"
 #include "guide/epglite.h"
 #include "guide/xmltvparseresult.h"
 #include "guide/xmltvtime.h"
@@ -115,6 +116,17 @@ int main(int argc, char **argv)
     const double ratio = parse / walk;
     std::printf("ratio parse/walk: %.2f against the QBuffer walk, %.2f against the array walk (limit %.1f)\n", ratio,
                 parse / arrayWalk, kMaxRatio);
+    const QString what = QStringLiteral("%1 programmes, %2 MiB").arg(programmes).arg(mib, 0, 'f', 1);
+    benchfigure::emitTime(QStringLiteral("xmltv.parse"), QStringLiteral("guide::parseXmltv, ") + what, parse * 1000,
+                          walk * 1000, QStringLiteral("bare QXmlStreamReader walk through a QBuffer"), kMaxRatio,
+                          QStringLiteral("%1 rows").arg(rows));
+    benchfigure::emitTime(QStringLiteral("xmltv.parse_vs_array_walk"),
+                          QStringLiteral("guide::parseXmltv against the walk over the array, ") + what, parse * 1000,
+                          arrayWalk * 1000, QStringLiteral("bare QXmlStreamReader walk over the QByteArray"));
+    benchfigure::emitTime(QStringLiteral("xmltv.epglite"), QStringLiteral("xtreamcodes::parseEpgLite, ") + what,
+                          lite * 1000, walk * 1000, QStringLiteral("bare QXmlStreamReader walk through a QBuffer"));
+    benchfigure::emitMemory(QStringLiteral("xmltv.peak"), QStringLiteral("peak resident size of the reader run, ") + what,
+                            parsePeak, mib, QStringLiteral("document size"));
 
     constexpr int kCalls = 200000;
     const QString text = QStringLiteral("20240101120000 +0100");

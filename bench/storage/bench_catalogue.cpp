@@ -1,6 +1,8 @@
-// Timing of the catalogue reads over a generated large catalogue: 100,000 movies,
+// Timing of the catalogue reads over a generated large catalogue: 200,000 movies,
 // 30,000 series, 20,000 live channels and 500,000 guide programmes. Prints the
-// median of several runs per query in milliseconds.
+// median of several runs per query in milliseconds. Searches stand beside a bare
+// LIKE scan of the same folded names, deep pages beside the first page of the
+// same order, each read marked where it exceeds the GUI thread's 100 ms budget.
 
 #include <algorithm>
 
@@ -13,18 +15,20 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "../common/benchfigure.h"
 #include "storage/playlistdb.h"
 
 using storage::PlaylistDb;
 
 namespace {
 
-constexpr int kMovies = 100000;
+constexpr int kMovies = 200000;
 constexpr int kSeries = 30000;
 constexpr int kChannels = 20000;
 constexpr int kProgrammes = 500000;
 constexpr int kVodCategories = 60;
-constexpr int kRuns = 7;
+constexpr int kRuns = 5;
+constexpr double kGuiBudgetMs = 100.0;
 
 const QStringList kWords = {
     u"Star"_qs,   u"Crème"_qs,  u"Night"_qs,  u"Çağrı"_qs, u"River"_qs, u"Łódź"_qs,
@@ -165,28 +169,58 @@ int main(int argc, char **argv)
         out.flush();
     };
 
-    for (const char *type : {"live", "movie", "series"}) {
-        const QString t = QString::fromLatin1(type);
+    // The least a folded search must do: scan every folded name of the table.
+    const auto bareScan = [&](const char *table, const QString &pattern) {
+        QSqlQuery query(QSqlDatabase::database(db.connectionName(), false));
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE folded_name LIKE ?").arg(QLatin1String(table)));
+        query.addBindValue(pattern);
+        return medianMs([&] {
+            query.exec();
+            query.next();
+            query.finish();
+        });
+    };
+    const auto emitQuery = [&](const QString &id, const QString &title, double ms, double baselineMs,
+                               const QString &baselineTitle) {
+        // No limit of the issue bounds single reads; the note shows them against
+        // the stall budget of the GUI thread.
+        const QString note = ms > kGuiBudgetMs ? u"over the 100 ms GUI-thread budget"_qs : QString();
+        benchfigure::emitTime(id, title, ms, baselineMs, baselineTitle, {}, note);
+    };
+    const struct {
+        const char *type;
+        const char *table;
+        int rows;
+    } kTables[] = {{"live", "live_streams", kChannels}, {"movie", "vod_streams", kMovies}, {"series", "series", kSeries}};
+    for (const auto &table : kTables) {
+        const QString t = QString::fromLatin1(table.type);
         int hits = 0;
-        report(QStringLiteral("search folded \"crème\" %1 (limit 100)").arg(t),
-               medianMs([&] { hits = db.searchContent(u"crème"_qs, t, 100).size(); }));
-        report(QStringLiteral("search folded rare \"zzz\" %1 (no hit)").arg(t),
-               medianMs([&] { db.searchContent(u"zzz"_qs, t, 100); }));
+        const double found = medianMs([&] { hits = db.searchContent(u"crème"_qs, t, 100).size(); });
+        const double missed = medianMs([&] { db.searchContent(u"zzz"_qs, t, 100); });
+        report(QStringLiteral("search folded \"crème\" %1 (limit 100)").arg(t), found);
+        report(QStringLiteral("search folded rare \"zzz\" %1 (no hit)").arg(t), missed);
+        const QString what = QStringLiteral(" over %1 %2 rows").arg(table.rows).arg(t);
+        emitQuery(QStringLiteral("catalogue.search.%1").arg(t), u"folded search \"crème\" (100 hits)"_qs + what, found,
+                  bareScan(table.table, u"%creme%"_qs), u"bare LIKE scan of the folded names"_qs);
+        emitQuery(QStringLiteral("catalogue.search_miss.%1").arg(t), u"folded search without a hit"_qs + what, missed,
+                  bareScan(table.table, u"%zzz%"_qs), u"bare LIKE scan of the folded names"_qs);
         report(QStringLiteral("search phrase \"\\\"Star\\\"\" %1 (limit 100)").arg(t),
                medianMs([&] { db.searchContent(u"\"Star\""_qs, t, 100); }));
     }
-    for (int sort = 0; sort <= 6; ++sort) {
-        report(QStringLiteral("movies sort %1 first page (50)").arg(sort),
-               medianMs([&] { db.contentFor(-1, u"movie"_qs, sort, 0, 50); }));
-        report(QStringLiteral("movies sort %1 deep page (offset 50000)").arg(sort),
-               medianMs([&] { db.contentFor(-1, u"movie"_qs, sort, 50000, 50); }));
-    }
-    for (int sort = 0; sort <= 6; ++sort) {
-        report(QStringLiteral("series sort %1 first page (50)").arg(sort),
-               medianMs([&] { db.contentFor(-1, u"series"_qs, sort, 0, 50); }));
-        report(QStringLiteral("series sort %1 deep page (offset 25000)").arg(sort),
-               medianMs([&] { db.contentFor(-1, u"series"_qs, sort, 25000, 50); }));
-    }
+    const auto pages = [&](const QString &type, int deepOffset) {
+        for (int sort = 0; sort <= 6; ++sort) {
+            const double first = medianMs([&] { db.contentFor(-1, type, sort, 0, 50); });
+            const double deep = medianMs([&] { db.contentFor(-1, type, sort, deepOffset, 50); });
+            report(QStringLiteral("%1 sort %2 first page (50)").arg(type).arg(sort), first);
+            report(QStringLiteral("%1 sort %2 deep page (offset %3)").arg(type).arg(sort).arg(deepOffset), deep);
+            emitQuery(QStringLiteral("catalogue.deep_page.%1.sort%2").arg(type).arg(sort),
+                      QStringLiteral("%1 page of 50 at offset %2, sort code %3").arg(type).arg(deepOffset).arg(sort),
+                      deep, first, u"first page of the same order"_qs);
+        }
+    };
+    pages(u"movie"_qs, kMovies / 2);
+    pages(u"series"_qs, kSeries - 5000);
     const int categoryRow = db.categoriesFor(u"vod"_qs).value(5).id;
     report(u"movie category page through the join (50)"_qs,
            medianMs([&] { db.contentFor(categoryRow, u"movie"_qs, 0, 0, 50); }));
@@ -217,5 +251,8 @@ int main(int argc, char **argv)
     report(u"programmesFor one channel, one day"_qs,
            medianMs([&] { db.programmesFor(u"ch777"_qs, 1700000000, 1700000000 + 86400); }));
     out << "channels with a running programme: " << running << "\n";
+    out.flush();
+    benchfigure::emitMemory(u"catalogue.peak"_qs, u"peak resident size of the catalogue reads (with the generated rows)"_qs,
+                            benchfigure::statusMiB("VmHWM"));
     return 0;
 }

@@ -23,6 +23,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "../common/benchfigure.h"
 #include "storage/playlistdb.h"
 #include "storage/syncchanges.h"
 #include "storage/syncworker.h"
@@ -38,6 +39,10 @@ constexpr int kSeries = 30000;
 constexpr int kChannels = 20000;
 constexpr int kCategories = 60;
 constexpr int kPageQueryIntervalMs = 20;
+// A replacement job may take at most this many times the sqlite3 tool's time.
+constexpr double kMaxCliRatio = 3.0;
+// No read on the GUI thread may stall it longer than this.
+constexpr double kMaxGuiStallMs = 100.0;
 
 QTextStream &out()
 {
@@ -387,6 +392,22 @@ double ratio(double a, double b)
     return b > 0 ? a / b : 0;
 }
 
+void emitJob(const QString &id, const QString &title, const JobFigures &job, const CliFigures &cli)
+{
+    std::optional<double> cliMs;
+    std::optional<double> cliPeak;
+    if (cli.ok) {
+        cliMs = cli.ms;
+        cliPeak = cli.peakMiB;
+    }
+    benchfigure::emitTime(id, title, job.ms, cliMs,
+                          u"sqlite3 tool: same rows, same schema, one transaction"_s, kMaxCliRatio,
+                          QStringLiteral("%1 added, %2 removed").arg(job.added).arg(job.removed));
+    benchfigure::emitMemory(id + u".peak"_s, u"peak memory above the row lists, "_s + title,
+                            job.peakMiB - job.beforeMiB, cliPeak, u"sqlite3 tool peak resident size"_s, {},
+                            QStringLiteral("process peak %1 MiB").arg(job.peakMiB, 0, 'f', 1));
+}
+
 void printJob(const QString &label, const JobFigures &first, const JobFigures &second,
               const CliFigures &cliFirst, const CliFigures &cliSecond)
 {
@@ -413,7 +434,7 @@ void printJob(const QString &label, const JobFigures &first, const JobFigures &s
     out().flush();
 }
 
-void printLatency(const QString &when, const PageLatency &latency)
+void printLatency(const QString &when, const PageLatency &latency, const QString &id = {})
 {
     QList<double> ms = latency.ms;
     if (ms.isEmpty()) {
@@ -421,6 +442,11 @@ void printLatency(const QString &when, const PageLatency &latency)
         return;
     }
     std::sort(ms.begin(), ms.end());
+    if (!id.isEmpty()) {
+        benchfigure::emitTime(id, u"longest page query (50 movies) on the GUI thread "_s + when, ms.last(), {}, {},
+                              kMaxGuiStallMs,
+                              QStringLiteral("%1 samples, median %2 ms").arg(ms.size()).arg(ms.at(ms.size() / 2), 0, 'f', 2));
+    }
     out() << QStringLiteral("page query (50 movies) on the main thread %1: %2 samples, median %3 "
                             "ms, p95 %4 ms, max %5 ms\n")
                  .arg(when)
@@ -501,7 +527,7 @@ int main(int argc, char **argv)
     auto worker = std::make_unique<SyncWorker>();
     worker->attach(db.databasePath());
 
-    auto benchTable = [&](const QString &label, auto makeRows, auto post, const char *table,
+    auto benchTable = [&](const QString &id, const QString &label, auto makeRows, auto post, const char *table,
                           const char *linkType, const QString &pageType, bool measurePages) {
         const auto firstRows = makeRows(1);
         const auto secondRows = makeRows(1 + kMovies / 10); // shifts: adds and removes items
@@ -531,17 +557,21 @@ int main(int argc, char **argv)
             cliSecond = runCli(cliDb, writeSqlFile(sqlDir.path(), u"second"_s, secondRows, wipe));
         }
         printJob(label, first, second, cliFirst, cliSecond);
+        out().flush();
+        emitJob(id + u".first"_s, u"replace "_s + label + u", first sync into empty tables"_s, first, cliFirst);
+        emitJob(id + u".second"_s, u"replace "_s + label + u", second sync over the stored ones"_s, second,
+                cliSecond);
         if (measurePages)
-            printLatency(u"during the second movie sync"_s, latency);
+            printLatency(u"during the second movie sync"_s, latency, u"syncwriter.page_query_during_sync"_s);
     };
 
-    benchTable(u"100,000 movies"_s, makeMovies,
+    benchTable(u"syncwriter.movies"_s, u"100,000 movies"_s, makeMovies,
                [&](const QList<storage::VodStreamRow> &rows) { return worker->insertVodStreams(rows); },
                "vod_streams", "movie", u"movie"_s, true);
-    benchTable(u"30,000 series"_s, makeSeries,
+    benchTable(u"syncwriter.series"_s, u"30,000 series"_s, makeSeries,
                [&](const QList<storage::SeriesRow> &rows) { return worker->insertSeries(rows); },
                "series", "series", u"series"_s, false);
-    benchTable(u"20,000 live channels"_s, makeChannels,
+    benchTable(u"syncwriter.live"_s, u"20,000 live channels"_s, makeChannels,
                [&](const QList<storage::LiveStreamRow> &rows) { return worker->insertLiveStreams(rows); },
                "live_streams", "live", u"live"_s, false);
 

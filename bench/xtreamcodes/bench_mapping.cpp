@@ -17,6 +17,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include "../common/benchfigure.h"
 #include "xtreamcodes/mapping/coercion.h"
 #include "xtreamcodes/mapping/livestreamitem.h"
 #include "xtreamcodes/mapping/vod.h"
@@ -161,8 +162,11 @@ void compare(int runs, Decode decode, Full full, Phase &decoded, Phase &mapped)
     mapped.peakKiB = peakKiB() - base;
 }
 
+// Decode plus map may take at most this many times the bare decode.
+constexpr double kMaxMapRatio = 2.0;
+
 template <typename Mapper>
-void bench(const char *label, const QByteArray &body, int runs, Mapper mapper)
+void bench(const char *label, const char *id, const QByteArray &body, int runs, Mapper mapper)
 {
     const double mb = body.size() / 1e6;
     qsizetype records = 0;
@@ -191,6 +195,13 @@ void bench(const char *label, const QByteArray &body, int runs, Mapper mapper)
                 qlonglong(full.peakKiB / 1024));
     std::printf("  ratio to fromJson %.2fx (mapping alone about %.1f ms)\n", full.bestMs / decode.bestMs,
                 full.bestMs - decode.bestMs);
+    const QString key = QStringLiteral("mapping.") + QLatin1String(id);
+    const QString what = QStringLiteral("%1 (%2 records, %3 MB)").arg(QLatin1String(label)).arg(records).arg(mb, 0, 'f', 1);
+    benchfigure::emitTime(key + QStringLiteral(".decode_map"), QStringLiteral("JSON decode + map, ") + what,
+                          full.bestMs, decode.bestMs, QStringLiteral("QJsonDocument::fromJson alone"), kMaxMapRatio);
+    benchfigure::emitMemory(key + QStringLiteral(".peak"), QStringLiteral("peak memory of decode + map, ") + what,
+                            full.peakKiB / 1024.0, decode.peakKiB / 1024.0,
+                            QStringLiteral("peak of QJsonDocument::fromJson alone"));
 }
 
 } // namespace
@@ -201,7 +212,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     const int count = args.size() > 1 ? args.at(1).toInt() : 100000;
     const int runs = args.size() > 2 ? args.at(2).toInt() : 3;
-    bench("get_vod_streams", vodBody(count), runs, &xtreamcodes::mapVodItems);
-    bench("get_live_streams", liveBody(count), runs, &xtreamcodes::mapLiveStreamItems);
+    bench("get_vod_streams", "vod", vodBody(count), runs, &xtreamcodes::mapVodItems);
+    bench("get_live_streams", "live", liveBody(count), runs, &xtreamcodes::mapLiveStreamItems);
     return 0;
 }

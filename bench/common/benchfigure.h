@@ -1,0 +1,97 @@
+#pragma once
+
+// Machine-readable results of the data-path benchmarks: one line per figure on
+// stdout, "@bench " followed by a JSON object, beside the prose the benchmark
+// prints for people. bench/run.sh gathers these lines into one report.
+//
+// A figure may carry a baseline measured in the same run (its ratio is
+// value / baseline) and a limit: on the ratio when there is a baseline, else
+// on the value itself (or on the value where limitOnValue says so).
+
+#include <cstdio>
+#include <optional>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+namespace benchfigure {
+
+struct Figure {
+    QString id;    // stable key, "<benchmark>.<figure>"
+    QString title; // what was measured, in words
+    double value = 0;
+    QString unit; // "ms", "MiB", ...
+    std::optional<double> baseline;
+    QString baselineTitle;
+    std::optional<double> limit;
+    QString note;
+    bool limitOnValue = false; // the limit bounds the value even where there is a baseline
+};
+
+inline void emitFigure(const Figure &figure)
+{
+    QJsonObject line{{QStringLiteral("id"), figure.id},
+                     {QStringLiteral("title"), figure.title},
+                     {QStringLiteral("value"), figure.value},
+                     {QStringLiteral("unit"), figure.unit}};
+    std::optional<double> ratio;
+    if (figure.baseline) {
+        line.insert(QStringLiteral("baseline"), *figure.baseline);
+        line.insert(QStringLiteral("baseline_title"), figure.baselineTitle);
+        if (*figure.baseline > 0) {
+            ratio = figure.value / *figure.baseline;
+            line.insert(QStringLiteral("ratio"), *ratio);
+        }
+    }
+    if (figure.limit) {
+        const bool onRatio = figure.baseline.has_value() && !figure.limitOnValue;
+        line.insert(QStringLiteral("limit"), *figure.limit);
+        line.insert(QStringLiteral("limit_on"), onRatio ? QStringLiteral("ratio") : QStringLiteral("value"));
+        const std::optional<double> checked = onRatio ? ratio : std::optional<double>(figure.value);
+        line.insert(QStringLiteral("pass"), checked.has_value() && *checked <= *figure.limit);
+    }
+    if (!figure.note.isEmpty())
+        line.insert(QStringLiteral("note"), figure.note);
+    const QByteArray json = QJsonDocument(line).toJson(QJsonDocument::Compact);
+    std::printf("@bench %s\n", json.constData());
+    std::fflush(stdout);
+}
+
+// Shorthands for the common shapes.
+inline void emitTime(const QString &id, const QString &title, double ms, std::optional<double> baselineMs = {},
+                     const QString &baselineTitle = {}, std::optional<double> limit = {}, const QString &note = {})
+{
+    emitFigure({id, title, ms, QStringLiteral("ms"), baselineMs, baselineTitle, limit, note});
+}
+
+inline void emitMemory(const QString &id, const QString &title, double mib, std::optional<double> baselineMiB = {},
+                       const QString &baselineTitle = {}, std::optional<double> limit = {}, const QString &note = {})
+{
+    emitFigure({id, title, mib, QStringLiteral("MiB"), baselineMiB, baselineTitle, limit, note});
+}
+
+// A field of /proc/self/status ("VmHWM", "VmRSS") in MiB; 0 where unreadable.
+inline double statusMiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Starts a new peak: the next VmHWM reading is the peak since this call.
+inline void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+} // namespace benchfigure

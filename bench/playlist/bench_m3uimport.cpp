@@ -1,0 +1,283 @@
+// An M3U playlist as the program takes it in: downloaded from 127.0.0.1 through
+// the program's HTTP client, parsed on a thread of its own, and imported by the
+// catalogue writer (pauses 0). Each stage stands beside a baseline measured in
+// the same run: curl fetching the same URL, a bare walk over the lines of the
+// same text, and the sqlite3 tool inserting the same rows into the same schema
+// in one transaction. Also the longest stall of a 10 ms timer on this (GUI)
+// thread over the whole pipeline, and its peak memory.
+//
+//   bench_m3uimport [entries=100000]
+
+#include <cstdio>
+#include <optional>
+
+#include <malloc.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFutureWatcher>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "../common/benchfigure.h"
+#include "m3udocument.h"
+#include "net/httpclient.h"
+#include "net/requestoptions.h"
+#include "playlist/playlist.h"
+#include "storage/playlistdb.h"
+#include "storage/rowbuilders.h"
+#include "storage/syncworker.h"
+#include "support/localhttpserver.h"
+#include "support/testenvironment.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kMaxCliRatio = 3.0;
+constexpr double kMaxGuiStallMs = 100.0;
+
+// Waits for a future in a running event loop, as the GUI thread does.
+template <typename T>
+T await(const QFuture<T> &future)
+{
+    QFutureWatcher<T> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(future);
+    if (!future.isFinished())
+        loop.exec();
+    return future.result();
+}
+
+double elapsedMs(const QElapsedTimer &timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+qsizetype walkLines(const QByteArray &body)
+{
+    const QString text = QString::fromUtf8(body);
+    qsizetype tags = 0;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), from);
+        if (end < 0)
+            end = text.size();
+        if (end > from && text.at(from) == QLatin1Char('#'))
+            ++tags;
+        from = end + 1;
+    }
+    return tags;
+}
+
+QString literal(const QString &text)
+{
+    if (text.isEmpty())
+        return u"NULL"_s;
+    QString escaped = text;
+    escaped.replace(u'\'', u"''"_s);
+    return u'\'' + escaped + u'\'';
+}
+
+QString groupKey(const playlist::Entry &entry)
+{
+    return entry.groupTitle.isEmpty() ? u"Uncategorized"_s : entry.groupTitle;
+}
+
+// The import's rows as SQL text for the sqlite3 tool: the wipe, the live
+// categories in first-seen order, then every channel row with its folded name.
+QString writeImportSql(const QString &path, const QList<playlist::Entry> &entries)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    QTextStream sql(&file);
+    sql << "PRAGMA foreign_keys = ON;\nPRAGMA journal_mode = WAL;\nPRAGMA synchronous = NORMAL;\n"
+           "PRAGMA temp_store = MEMORY;\nBEGIN;\n";
+    for (const char *table : {"content_categories", "live_streams", "vod_streams", "series", "m3u_channels", "categories"})
+        sql << "DELETE FROM " << table << ";\n";
+    QHash<QString, int> categories;
+    for (const playlist::Entry &entry : entries) {
+        const QString group = groupKey(entry);
+        if (entry.url.trimmed().isEmpty() || categories.contains(group))
+            continue;
+        const int id = int(categories.size()) + 1;
+        categories.insert(group, id);
+        sql << "INSERT INTO categories (id, type, name, sort_index) VALUES (" << id << ", 'live', " << literal(group)
+            << ", " << id - 1 << ");\n";
+    }
+    int position = 0;
+    for (const playlist::Entry &entry : entries) {
+        ++position;
+        const storage::M3uChannelRow r = storage::toM3uChannelRow(categories.value(groupKey(entry), 0), position, entry);
+        sql << "INSERT INTO m3u_channels (category_id, sort_index, duration, name, url, kind, season_number, "
+               "episode_number, tvg_id, tvg_name, tvg_logo, tvg_chno, tvg_shift, tvg_language, tvg_country, tvg_url, "
+               "group_title, ext_grp, extras_json, http_user_agent, http_referrer, http_cookie, http_headers_json, "
+               "kodi_props_json, folded_name) VALUES ("
+            << (r.category_id ? QString::number(r.category_id) : u"NULL"_s) << ", " << r.sort_index << ", "
+            << r.duration << ", " << literal(r.name) << ", " << literal(r.url) << ", " << literal(r.kind) << ", "
+            << (r.season_number ? QString::number(r.season_number) : u"NULL"_s) << ", "
+            << (r.episode_number ? QString::number(r.episode_number) : u"NULL"_s);
+        for (const QString *text : {&r.tvg_id, &r.tvg_name, &r.tvg_logo, &r.tvg_chno, &r.tvg_shift, &r.tvg_language,
+                                    &r.tvg_country, &r.tvg_url, &r.group_title, &r.ext_grp, &r.extras_json,
+                                    &r.http_user_agent, &r.http_referrer, &r.http_cookie, &r.http_headers_json,
+                                    &r.kodi_props_json})
+            sql << ", " << literal(*text);
+        sql << ", " << literal(storage::PlaylistDb::foldName(r.name)) << ");\n";
+    }
+    sql << "COMMIT;\n";
+    return path;
+}
+
+// Wall time of a command, or nothing when it fails.
+std::optional<double> runCommand(const QString &program, const QStringList &arguments, const QString &input = {})
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    if (!input.isEmpty())
+        process.setStandardInputFile(input);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), process.readAllStandardError().left(300).constData());
+        return std::nullopt;
+    }
+    return elapsedMs(timer);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    testsupport::TestEnvironment environment;
+    QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(u"*.debug=false\n*.info=false"_s);
+    const int entryCount = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
+
+    QByteArray body = benchplaylist::makePlaylist(entryCount).toUtf8();
+    const qsizetype bodySize = body.size();
+    const double bodyMiB = bodySize / 1048576.0;
+    std::printf("playlist: %d entries, %.1f MiB\n", entryCount, bodyMiB);
+
+    // The server answers from a thread of its own, so its writes never count as
+    // stalls of this thread.
+    QThread serverThread;
+    auto *server = new testsupport::LocalHttpServer;
+    server->route("GET", u"/get.php"_s, testsupport::HttpResponse::text(body, "audio/x-mpegurl"));
+    body = QByteArray();
+    server->moveToThread(&serverThread);
+    serverThread.start();
+    bool listening = false;
+    QMetaObject::invokeMethod(server, [&] { listening = server->listen(); }, Qt::BlockingQueuedConnection);
+    if (!listening) {
+        std::fprintf(stderr, "server did not start\n");
+        return 1;
+    }
+    const QUrl url = server->url(u"/get.php"_s);
+
+    storage::PlaylistDb db;
+    if (!db.open(1, u"benchm3u"_s)) {
+        std::fprintf(stderr, "database did not open\n");
+        return 1;
+    }
+    storage::SyncWorker::Timing timing;
+    timing.clearPauseMs = 0;
+    timing.categoryPauseBudgetMs = 0;
+    storage::SyncWorker worker(timing);
+    worker.attach(db.databasePath());
+
+    qint64 longestStall = 0;
+    QElapsedTimer sinceTick;
+    QTimer probe;
+    probe.setInterval(10);
+    QObject::connect(&probe, &QTimer::timeout, &app, [&] {
+        longestStall = std::max(longestStall, sinceTick.elapsed() - 10);
+        sinceTick.restart();
+    });
+
+    malloc_trim(0);
+    const double before = benchfigure::statusMiB("VmRSS");
+    benchfigure::resetPeak();
+    sinceTick.start();
+    probe.start();
+    QElapsedTimer total;
+    total.start();
+
+    QElapsedTimer stage;
+    stage.start();
+    net::RequestOptions options = net::xtreamRequestOptions(u"benchm3u"_s);
+    const net::Response response = await(net::HttpClient::instance()->fetch(url, options));
+    const double downloadMs = elapsedMs(stage);
+
+    stage.restart();
+    const playlist::Playlist parsed = await(QtConcurrent::run([&response] {
+        return playlist::Playlist::fromText(QString::fromUtf8(response.body));
+    }));
+    const double parseMs = elapsedMs(stage);
+
+    stage.restart();
+    const storage::M3uImportResult imported = await(worker.importM3uPlaylist(parsed.entries));
+    const double importMs = elapsedMs(stage);
+    const double totalMs = elapsedMs(total);
+    probe.stop();
+    const double peak = benchfigure::statusMiB("VmHWM");
+    await(worker.release());
+
+    const bool ok = response.body.size() == bodySize && parsed.entries.size() == entryCount && imported.success;
+    std::printf("downloaded %lld bytes in %.0f ms, parsed %lld entries in %.0f ms, imported (%s, %lld added) in %.0f ms\n",
+                qlonglong(response.body.size()), downloadMs, qlonglong(parsed.entries.size()), parseMs,
+                imported.success ? "ok" : "failed", qlonglong(imported.channelsAdded.size()), importMs);
+    std::printf("total %.0f ms, longest stall of the 10 ms timer %lld ms, peak %.0f MiB (%.0f MiB before)\n", totalMs,
+                longestStall, peak, before);
+
+    // Baselines, after the pipeline so that they do not share its memory peak.
+    const std::optional<double> curlMs = runCommand(u"curl"_s, {u"-s"_s, u"-o"_s, u"/dev/null"_s, url.toString()});
+    double walkMs = 1e300;
+    for (int run = 0; run < 2; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        walkLines(response.body);
+        walkMs = std::min(walkMs, elapsedMs(timer));
+    }
+    QTemporaryDir cliDir;
+    std::optional<double> cliMs;
+    {
+        storage::PlaylistDb cliDb;
+        if (cliDb.open(1, u"benchm3ucli"_s)) {
+            const QString sqlFile = writeImportSql(cliDir.filePath(u"import.sql"_s), parsed.entries);
+            cliMs = runCommand(u"sqlite3"_s, {cliDb.databasePath()}, sqlFile);
+        }
+    }
+    std::printf("baselines: curl %.0f ms, line walk %.0f ms, sqlite3 %.0f ms\n", curlMs.value_or(0), walkMs,
+                cliMs.value_or(0));
+
+    const QString what = QStringLiteral("%1 entries, %2 MiB").arg(entryCount).arg(bodyMiB, 0, 'f', 1);
+    benchfigure::emitTime(u"m3uimport.download"_s, u"M3U download through the program's HTTP client, "_s + what,
+                          downloadMs, curlMs, u"curl fetching the same URL"_s);
+    benchfigure::emitTime(u"m3uimport.parse"_s, u"M3U decode and parse on a worker thread, "_s + what, parseMs, walkMs,
+                          u"bare walk over the lines (UTF-8 decode included)"_s);
+    benchfigure::emitTime(u"m3uimport.import"_s, u"M3U import by the catalogue writer (pauses 0), "_s + what, importMs,
+                          cliMs, u"sqlite3 tool: same rows, same schema, one transaction"_s, kMaxCliRatio,
+                          ok ? QString() : u"the pipeline failed"_s);
+    benchfigure::emitTime(u"m3uimport.total"_s, u"M3U download, parse and import, "_s + what, totalMs);
+    benchfigure::emitTime(u"m3uimport.stall"_s, u"longest GUI-thread stall during the M3U pipeline"_s,
+                          double(longestStall), {}, {}, kMaxGuiStallMs);
+    benchfigure::emitMemory(u"m3uimport.peak"_s, u"peak memory of the M3U pipeline above its start"_s, peak - before,
+                            bodyMiB, u"reply body size"_s, {},
+                            QStringLiteral("process peak %1 MiB").arg(peak, 0, 'f', 0));
+
+    QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
+    serverThread.quit();
+    serverThread.wait();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Gathers the "@bench {json}" lines of the benchmark logs in a results folder
+into report.json and report.md. Used by bench/run.sh."""
+
+import argparse
+import json
+import pathlib
+import re
+import sys
+
+# The sections of the report, in order: benchmark, heading, what it covers.
+SECTIONS = [
+    ("bench_mapping", "Provider JSON: decode + map", "100,000 movies and 100,000 channels against QJsonDocument::fromJson alone"),
+    ("bench_syncwriter", "Catalogue replacement jobs", "100,000 movies, 30,000 series, 20,000 channels against the sqlite3 tool"),
+    ("bench_session", "Full Xtream Codes sync", "blocking sync from the panel double (pauses 0), longest GUI-thread stall, peak memory against the largest reply"),
+    ("bench_m3u", "M3U parse", "100,000 entries against a bare walk over the lines"),
+    ("bench_m3uimport", "M3U download, parse and import", "100,000 entries from 127.0.0.1 against curl, a line walk and the sqlite3 tool"),
+    ("bench_xmltv", "Guide reader", "500,000 programmes against a bare QXmlStreamReader walk"),
+    ("bench_epgworker", "Guide refresh", "500,000-programme gzip guide: inflate, parse, insert against zcat and a bare walk"),
+    ("bench_catalogue", "Catalogue reads", "folded search over 200,000 rows and deep pages per sort code, GUI-thread budget"),
+]
+
+
+def number(value, unit=""):
+    if value is None:
+        return ""
+    if unit == "MiB" or abs(value) < 10:
+        text = f"{value:.2f}" if abs(value) < 10 else f"{value:.1f}"
+    else:
+        text = f"{value:.0f}"
+    return f"{text} {unit}".strip()
+
+
+def read_time(path):
+    """Wall seconds, peak kilobytes and exit status from the time file."""
+    if not path.exists():
+        return None
+    lines = path.read_text().split("\n")
+    if lines and lines[0].strip() == "missing":
+        return {"missing": True}
+    wall = peak = status = None
+    for line in lines:
+        match = re.fullmatch(r"\s*([0-9.]+) ([0-9]+)\s*", line)
+        if match:
+            wall, peak = float(match.group(1)), int(match.group(2))
+        elif re.fullmatch(r"\s*-?[0-9]+\s*", line):
+            status = int(line)
+    return {"missing": False, "wall_s": wall, "peak_mib": peak / 1024 if peak else None, "status": status}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("results")
+    parser.add_argument("--build-seconds", type=int, default=0)
+    parser.add_argument("--run-seconds", type=int, default=0)
+    parser.add_argument("--cores", type=int, default=0)
+    options = parser.parse_args()
+    folder = pathlib.Path(options.results)
+
+    report = {"build_seconds": options.build_seconds, "run_seconds": options.run_seconds,
+              "cores": options.cores, "benchmarks": []}
+    md = ["# Data-path benchmark report", ""]
+    md.append(f"Built in {options.build_seconds} s, ran in {options.run_seconds} s on {options.cores} cores. "
+              "Every ratio is the figure over its baseline measured in the same run; a limit bounds the ratio "
+              "where there is one, else the value.")
+    md.append("")
+    failed = []
+    for name, heading, covers in SECTIONS:
+        log = folder / f"{name}.log"
+        timing = read_time(folder / f"{name}.time")
+        entry = {"benchmark": name, "heading": heading, "figures": []}
+        md += [f"## {heading}", "", f"`{name}`: {covers}.", ""]
+        if timing is None:
+            entry["state"] = "not run"
+            md += ["Not run.", ""]
+            report["benchmarks"].append(entry)
+            continue
+        if timing.get("missing"):
+            entry["state"] = "missing"
+            md += ["**Slot open:** this benchmark is not in the tree yet; the runner runs it as soon as it is built.", ""]
+            report["benchmarks"].append(entry)
+            continue
+        entry.update({k: timing[k] for k in ("wall_s", "peak_mib", "status")})
+        entry["state"] = "ok" if timing["status"] == 0 else "failed"
+        text = log.read_text(errors="replace") if log.exists() else ""
+        for line in text.split("\n"):
+            if line.startswith("@bench "):
+                try:
+                    entry["figures"].append(json.loads(line[len("@bench "):]))
+                except json.JSONDecodeError:
+                    pass
+        if entry["figures"]:
+            md.append("| Figure | Value | Baseline (same run) | Ratio | Limit | Holds |")
+            md.append("|---|---:|---|---:|---:|:---:|")
+            for f in entry["figures"]:
+                unit = f.get("unit", "")
+                baseline = ""
+                if "baseline" in f:
+                    baseline = f"{number(f['baseline'], unit)} — {f.get('baseline_title', '')}"
+                ratio = f"{f['ratio']:.2f}x" if "ratio" in f else ""
+                limit = ""
+                holds = ""
+                if "limit" in f:
+                    limit = f"{f['limit']:.2f}x" if f.get("limit_on") == "ratio" else number(f["limit"], unit)
+                    holds = "yes" if f.get("pass") else "**NO**"
+                    if not f.get("pass"):
+                        failed.append(f"{f['id']}: {f['title']}")
+                title = f["title"] + (f" ({f['note']})" if f.get("note") else "")
+                md.append(f"| {title} | {number(f['value'], unit)} | {baseline} | {ratio} | {limit} | {holds} |")
+            md.append("")
+        else:
+            # A benchmark that prints prose only: its output as it stands.
+            md += ["```", text.strip()[-3000:], "```", ""]
+        peak = timing["peak_mib"]
+        md.append(f"Process: {timing['wall_s']} s wall, peak resident size {number(peak, 'MiB')}, "
+                  f"exit status {timing['status']}.")
+        if timing["status"] != 0:
+            failed.append(f"{name}: exit status {timing['status']}")
+        md.append("")
+        report["benchmarks"].append(entry)
+
+    md.append("## Summary")
+    md.append("")
+    if failed:
+        md.append("Short of the limits:")
+        md += [f"- {item}" for item in failed]
+    else:
+        md.append("Every figure with a limit holds.")
+    md.append("")
+    report["short_of_limits"] = failed
+    (folder / "report.json").write_text(json.dumps(report, indent=2, ensure_ascii=False) + "\n")
+    (folder / "report.md").write_text("\n".join(md))
+    print("\n".join(md[-(len(failed) + 3):]))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

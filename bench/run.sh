@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Builds the data-path benchmarks in Release, runs each of them on its generated
+# input and writes one report, every figure beside the baseline measured in the
+# same run: bench/results/report.md and bench/results/report.json.
+#
+#   bench/run.sh [--build-dir DIR] [--jobs N] [--no-build] [--only NAME[,NAME...]]
+#
+# Environment: OMBRIX_BENCH_BUILD_DIR (default build-bench), OMBRIX_BENCH_JOBS
+# (default 2). Needs cmake, ninja, sqlite3, zcat, curl, python3 and GNU time.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${OMBRIX_BENCH_BUILD_DIR:-$root/build-bench}
+jobs=${OMBRIX_BENCH_JOBS:-2}
+results=$root/bench/results
+do_build=1
+only=""
+
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --build-dir) build=$2; shift 2 ;;
+    --jobs) jobs=$2; shift 2 ;;
+    --no-build) do_build=0; shift ;;
+    --only) only=$2; shift 2 ;;
+    -h|--help) sed -n '2,10p' "$0"; exit 0 ;;
+    *) echo "unknown argument: $1" >&2; exit 2 ;;
+  esac
+done
+[[ $build = /* ]] || build=$root/$build
+
+# name | arguments | time limit in seconds. Inputs are generated inside each
+# benchmark from fixed seeds.
+benches=(
+  "bench_mapping|100000 3|120"
+  "bench_syncwriter||240"
+  "bench_session||180"
+  "bench_m3u|100000|60"
+  "bench_m3uimport|100000|120"
+  "bench_xmltv|500000|120"
+  "bench_epgworker|500000|180"
+  "bench_catalogue||180"
+)
+
+selected() {
+  [[ -z $only ]] || [[ ",$only," == *",$1,"* ]]
+}
+
+started=$(date +%s)
+mkdir -p "$results"
+rm -f "$results"/*.log "$results"/*.err "$results"/*.time "$results"/report.md "$results"/report.json
+
+if [[ $do_build = 1 ]]; then
+  echo "== configuring $build (Release, benchmarks on)"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_BENCH=ON \
+    -DOMBRIX_BUILD_TESTS=ON >"$results/configure.txt" 2>&1 || { cat "$results/configure.txt"; exit 1; }
+  targets=$(cmake --build "$build" --target help | sed -n 's/^\(bench_[a-z0-9_]*\):.*/\1/p')
+  wanted=()
+  for entry in "${benches[@]}"; do
+    name=${entry%%|*}
+    selected "$name" && grep -qx "$name" <<<"$targets" && wanted+=("$name")
+  done
+  echo "== building ${wanted[*]}"
+  cmake --build "$build" --target "${wanted[@]}" -j "$jobs" >"$results/build.txt" 2>&1 \
+    || { tail -40 "$results/build.txt"; exit 1; }
+fi
+built=$(date +%s)
+
+for entry in "${benches[@]}"; do
+  IFS='|' read -r name args limit <<<"$entry"
+  selected "$name" || continue
+  exe=$build/bench/$name
+  if [[ ! -x $exe ]]; then
+    echo "== $name: not built (missing benchmark), slot left empty"
+    echo "missing" >"$results/$name.time"
+    continue
+  fi
+  echo "== $name $args"
+  set +e
+  # shellcheck disable=SC2086
+  /usr/bin/time -f '%e %M' -o "$results/$name.time" \
+    timeout "$limit" env QT_QPA_PLATFORM=offscreen "$exe" $args >"$results/$name.log" 2>"$results/$name.err"
+  status=$?
+  set -e
+  echo "$status" >>"$results/$name.time"
+  grep -v '^@bench ' "$results/$name.log" | sed 's/^/   /' || true
+  [[ $status = 0 ]] || echo "   (exit status $status; stderr in bench/results/$name.err)"
+done
+finished=$(date +%s)
+
+python3 "$root/bench/report.py" "$results" --build-seconds $((built - started)) \
+  --run-seconds $((finished - built)) --cores "$(nproc)"
+echo "== report: $results/report.md and $results/report.json"
