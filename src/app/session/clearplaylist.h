@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Clearing what this computer keeps for one playlist, without a session. The
+// caller first has the playlist page release the playlist if it is the open one,
+// so that no other connection holds its database. Both run on the calling thread
+// with a database connection of their own, closed before they return, and return
+// true when every database step succeeded. A public identifier that is empty or
+// not [A-Za-z0-9_-]+ returns false at once: nothing is removed or logged.
+namespace app {
+
+// Empties the catalogue (and, unless keepEpg, the guide with its status), resets
+// the last full sync time and removes the playlist's refresh settings. Favourites,
+// watch history and every other setting stay.
+bool clearPlaylistCache(int playlistId, const QString &publicId, bool keepEpg);
+
+// Clears favourites and watch history and removes the playlist's connection,
+// guide, video, parental-lock and hidden-category settings. The catalogue, the
+// guide and the refresh settings stay. The settings go even when the database
+// cannot be opened.
+bool clearPlaylistSettings(int playlistId, const QString &publicId);
+
+} // namespace app

@@ -1,0 +1,443 @@
+// Clearing one playlist's cache or settings on real catalogue files and a real
+// settings file: exactly the rows and groups meant go, a second playlist keeps
+// everything, and identifiers that name no playlist touch nothing.
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include "app/session/clearplaylist.h"
+#include "app/session/mediasettings.h"
+#include "logger/logger.h"
+#include "settings/playlistsettings.h"
+#include "settings/prefs.h"
+#include "storage/playlistdb.h"
+#include "support/testenvironment.h"
+
+using storage::PlaylistDb;
+
+namespace {
+
+constexpr int kAlphaNumber = 1;
+constexpr int kBetaNumber = 2;
+constexpr qint64 kSyncedAt = 1'700'000'000'000;
+
+QString alpha()
+{
+    return QStringLiteral("alpha");
+}
+
+QString beta()
+{
+    return QStringLiteral("beta");
+}
+
+bool exec(const PlaylistDb &db, const QString &statement)
+{
+    QSqlQuery query(QSqlDatabase::database(db.connectionName(), false));
+    if (!query.exec(statement)) {
+        qWarning("exec failed: %s", qPrintable(statement));
+        return false;
+    }
+    return true;
+}
+
+// What a playlist's catalogue holds, as read through a fresh connection.
+struct Catalogue {
+    int channels = -1;
+    int categories = -1;
+    qint64 lastFullSyncAt = -1;
+    int guideProgrammes = -1;
+    QString guideStatus;
+    int favourites = -1;
+    bool watchProgress = false;
+    QString name;
+
+    friend bool operator==(const Catalogue &, const Catalogue &) = default;
+};
+
+char *toString(const Catalogue &c)
+{
+    return QTest::toString(QStringLiteral("channels=%1 categories=%2 synced=%3 programmes=%4 "
+                                          "guide=%5 favourites=%6 progress=%7 name=%8")
+                               .arg(c.channels)
+                               .arg(c.categories)
+                               .arg(c.lastFullSyncAt)
+                               .arg(c.guideProgrammes)
+                               .arg(c.guideStatus)
+                               .arg(c.favourites)
+                               .arg(c.watchProgress)
+                               .arg(c.name));
+}
+
+Catalogue readCatalogue(int number, const QString &publicId)
+{
+    Catalogue c;
+    PlaylistDb db;
+    if (!db.open(number, publicId))
+        return c;
+    const PlaylistDb::ContentCountsByType counts = db.contentCounts();
+    c.channels = counts.liveStreams;
+    c.categories = counts.liveCategories;
+    c.lastFullSyncAt = db.lastFullSyncAt();
+    c.guideProgrammes = db.epgProgrammeCount();
+    c.guideStatus = db.epgStatus().status;
+    c.favourites = int(db.favoriteKeys(QStringLiteral("live")).size());
+    c.watchProgress = db.watchProgress(QStringLiteral("movie"), 7).has_value();
+    c.name = db.playlistMeta().name;
+    return c;
+}
+
+Catalogue filledCatalogue(const QString &publicId)
+{
+    Catalogue c;
+    c.channels = 2;
+    c.categories = 1;
+    c.lastFullSyncAt = kSyncedAt;
+    c.guideProgrammes = 1;
+    c.guideStatus = QStringLiteral("complete");
+    c.favourites = 1;
+    c.watchProgress = true;
+    c.name = publicId.toUpper();
+    return c;
+}
+
+bool fillCatalogue(int number, const QString &publicId)
+{
+    PlaylistDb db;
+    if (!db.open(number, publicId))
+        return false;
+    PlaylistDb::PlaylistMeta identity;
+    identity.name = publicId.toUpper();
+    identity.url = QStringLiteral("http://example.invalid/%1.m3u").arg(publicId);
+    identity.kind = QStringLiteral("xtream");
+    storage::LiveStreamRow first;
+    first.stream_id = 11;
+    first.name = QStringLiteral("News");
+    storage::LiveStreamRow second;
+    second.stream_id = 12;
+    second.name = QStringLiteral("Sport");
+    storage::ContentRow favourite;
+    favourite.type = QStringLiteral("live");
+    favourite.xtreamId = 11;
+    favourite.name = QStringLiteral("News");
+    return db.setPlaylistMeta(identity) && db.setLastFullSyncAt(kSyncedAt)
+           && db.upsertLiveStreams({first, second})
+           && exec(db, QStringLiteral("INSERT INTO categories (xtream_id, type, name) VALUES (3, 'live', 'News')"))
+           && exec(db, QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, title) "
+                                      "VALUES ('news.uk', 1700000000, 'Headlines')"))
+           && db.setMeta(QStringLiteral("epg_status"), QStringLiteral("complete")) && db.addFavorite(favourite)
+           && db.saveWatchProgress(QStringLiteral("movie"), 7, 0, 600, 5400);
+}
+
+void fillSettings(const QString &publicId)
+{
+    settings::CacheSettings cache;
+    cache.refreshHours = 48;
+    cache.silentSync = true;
+    settings::saveCache(publicId, cache);
+    settings::ConnectionSettings connection;
+    connection.streamFormat = QStringLiteral("m3u8");
+    connection.uaPlayer = QStringLiteral("Custom/1.0");
+    settings::saveConnection(publicId, connection);
+    settings::EpgSettings epg;
+    epg.refreshHours = 12;
+    epg.url = QStringLiteral("http://example.invalid/guide.xml");
+    settings::saveEpg(publicId, epg);
+    player::MediaSettings video;
+    video.aspectRatio = QStringLiteral("4:3");
+    player::saveMediaSettings(publicId, video);
+    for (const bool isApi : {true, false}) {
+        prefs::setCategoryLocked(publicId, isApi, QStringLiteral("live|x3"), true);
+        prefs::setCategoryHidden(publicId, isApi, QStringLiteral("live|nNews"), true);
+    }
+}
+
+// The settings groups of one playlist, by the name the user would give them.
+QStringList presentGroups(const QString &publicId)
+{
+    const QList<std::pair<QString, QString>> groups = {
+        {QStringLiteral("cache"), QStringLiteral("ombrix/playlist/%1/cache")},
+        {QStringLiteral("connection"), QStringLiteral("ombrix/playlist/%1/connection")},
+        {QStringLiteral("epg"), QStringLiteral("ombrix/playlist/%1/epg")},
+        {QStringLiteral("video"), QStringLiteral("ombrix/playlist/%1/videosettings")},
+        {QStringLiteral("locks"), QStringLiteral("parental/locks/%1")},
+        {QStringLiteral("hidden"), QStringLiteral("category_hide/list/%1")},
+    };
+    QStringList present;
+    QSettings s;
+    for (const auto &[label, path] : groups) {
+        s.beginGroup(path.arg(publicId));
+        if (!s.allKeys().isEmpty())
+            present << label;
+        s.endGroup();
+    }
+    // Both kinds of list must be there for the group to count as whole.
+    for (const bool isApi : {true, false}) {
+        if (!prefs::isCategoryLocked(publicId, isApi, QStringLiteral("live|x3")))
+            present.removeAll(QStringLiteral("locks"));
+        if (!prefs::isCategoryHidden(publicId, isApi, QStringLiteral("live|nNews")))
+            present.removeAll(QStringLiteral("hidden"));
+    }
+    return present;
+}
+
+QStringList allGroups()
+{
+    return {QStringLiteral("cache"), QStringLiteral("connection"), QStringLiteral("epg"),
+            QStringLiteral("video"),  QStringLiteral("locks"),      QStringLiteral("hidden")};
+}
+
+QByteArray settingsBytes()
+{
+    QFile file(QSettings().fileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Lines of the "database" category written since the mark, as "level message".
+QStringList databaseLinesSince(qsizetype mark)
+{
+    QStringList lines;
+    const QList<logger::Entry> entries = logger::entries().mid(mark);
+    for (const logger::Entry &entry : entries) {
+        if (entry.category == QLatin1String("database"))
+            lines << QString::number(entry.level) + u' ' + entry.message;
+    }
+    return lines;
+}
+
+enum class Clearing { CacheKeepingGuide, CacheWithGuide, Settings };
+
+bool runClearing(Clearing clearing, int number, const QString &publicId)
+{
+    switch (clearing) {
+    case Clearing::CacheKeepingGuide:
+        return app::clearPlaylistCache(number, publicId, true);
+    case Clearing::CacheWithGuide:
+        return app::clearPlaylistCache(number, publicId, false);
+    case Clearing::Settings:
+        return app::clearPlaylistSettings(number, publicId);
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Clearing)
+
+class TstClearPlaylist : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void clearCache_data();
+    void clearCache();
+    void clearSettings();
+    void databaseThatCannotBeOpened_data();
+    void databaseThatCannotBeOpened();
+    void failedFavouritesStillClearHistory();
+    void identifierThatNamesNoPlaylist_data();
+    void identifierThatNamesNoPlaylist();
+
+private:
+    testsupport::TestEnvironment m_env;
+};
+
+void TstClearPlaylist::initTestCase()
+{
+    logger::init();
+}
+
+void TstClearPlaylist::init()
+{
+    {
+        QSettings s;
+        s.clear();
+        s.sync();
+    }
+    QDir(PlaylistDb::playlistsDirectory()).removeRecursively();
+    for (const auto &[number, id] : {std::pair{kAlphaNumber, alpha()}, std::pair{kBetaNumber, beta()}}) {
+        QVERIFY(fillCatalogue(number, id));
+        fillSettings(id);
+        QCOMPARE(readCatalogue(number, id), filledCatalogue(id));
+        QCOMPARE(presentGroups(id), allGroups());
+    }
+}
+
+void TstClearPlaylist::clearCache_data()
+{
+    QTest::addColumn<bool>("keepEpg");
+
+    QTest::newRow("guide kept") << true;
+    QTest::newRow("guide removed") << false;
+}
+
+void TstClearPlaylist::clearCache()
+{
+    QFETCH(bool, keepEpg);
+    const qsizetype mark = logger::entries().size();
+
+    QVERIFY(app::clearPlaylistCache(kAlphaNumber, alpha(), keepEpg));
+
+    Catalogue expected = filledCatalogue(alpha());
+    expected.channels = 0;
+    expected.categories = 0;
+    expected.lastFullSyncAt = 0;
+    if (!keepEpg) {
+        expected.guideProgrammes = 0;
+        expected.guideStatus = QStringLiteral("none");
+    }
+    QCOMPARE(readCatalogue(kAlphaNumber, alpha()), expected);
+    QCOMPARE(settings::loadCache(alpha()), settings::CacheSettings());
+    QStringList groups = allGroups();
+    groups.removeAll(QStringLiteral("cache"));
+    QCOMPARE(presentGroups(alpha()), groups);
+
+    QCOMPARE(readCatalogue(kBetaNumber, beta()), filledCatalogue(beta()));
+    QCOMPARE(presentGroups(beta()), allGroups());
+
+    const QString line = QStringLiteral("1 cache cleared publicId=\"alpha\" keepEpg=%1")
+                             .arg(keepEpg ? QStringLiteral("true") : QStringLiteral("false"));
+    QVERIFY2(databaseLinesSince(mark).contains(line), qPrintable(databaseLinesSince(mark).join(u'\n')));
+}
+
+void TstClearPlaylist::clearSettings()
+{
+    const qsizetype mark = logger::entries().size();
+
+    QVERIFY(app::clearPlaylistSettings(kAlphaNumber, alpha()));
+
+    Catalogue expected = filledCatalogue(alpha());
+    expected.favourites = 0;
+    expected.watchProgress = false;
+    QCOMPARE(readCatalogue(kAlphaNumber, alpha()), expected);
+    QCOMPARE(presentGroups(alpha()), QStringList{QStringLiteral("cache")});
+    QCOMPARE(settings::loadConnection(alpha()), settings::ConnectionSettings());
+    QCOMPARE(settings::loadEpg(alpha()), settings::EpgSettings());
+    QCOMPARE(player::loadMediaSettings(alpha()), player::MediaSettings());
+
+    QCOMPARE(readCatalogue(kBetaNumber, beta()), filledCatalogue(beta()));
+    QCOMPARE(presentGroups(beta()), allGroups());
+
+    QVERIFY(databaseLinesSince(mark).contains(QStringLiteral("1 settings cleared publicId=\"alpha\"")));
+}
+
+void TstClearPlaylist::databaseThatCannotBeOpened_data()
+{
+    QTest::addColumn<Clearing>("clearing");
+    QTest::addColumn<bool>("garbageFile"); // else: no playlist number
+    QTest::addColumn<QStringList>("groupsLeft");
+    QTest::addColumn<QString>("warning");
+
+    const QStringList noCache = {QStringLiteral("connection"), QStringLiteral("epg"), QStringLiteral("video"),
+                                 QStringLiteral("locks"), QStringLiteral("hidden")};
+    const QStringList onlyCache = {QStringLiteral("cache")};
+    const QString cacheWarning = QStringLiteral("2 cache clear failed publicId=\"alpha\" keepEpg=true");
+    const QString settingsWarning = QStringLiteral("2 settings clear failed publicId=\"alpha\"");
+
+    QTest::newRow("cache, file is no database")
+        << Clearing::CacheKeepingGuide << true << noCache << cacheWarning;
+    QTest::newRow("cache, no playlist number")
+        << Clearing::CacheKeepingGuide << false << noCache << cacheWarning;
+    QTest::newRow("settings, file is no database") << Clearing::Settings << true << onlyCache << settingsWarning;
+    QTest::newRow("settings, no playlist number") << Clearing::Settings << false << onlyCache << settingsWarning;
+}
+
+void TstClearPlaylist::databaseThatCannotBeOpened()
+{
+    QFETCH(Clearing, clearing);
+    QFETCH(bool, garbageFile);
+    QFETCH(QStringList, groupsLeft);
+    QFETCH(QString, warning);
+
+    const QString path = PlaylistDb::databasePathFor(alpha());
+    if (garbageFile) {
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(path + suffix);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(8192, 'x'));
+    }
+    const QByteArray fileBefore = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const qsizetype mark = logger::entries().size();
+
+    QVERIFY(!runClearing(clearing, garbageFile ? kAlphaNumber : 0, alpha()));
+
+    QCOMPARE(presentGroups(alpha()), groupsLeft);
+    QVERIFY(databaseLinesSince(mark).contains(warning));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), fileBefore);
+    QCOMPARE(presentGroups(beta()), allGroups());
+    QCOMPARE(readCatalogue(kBetaNumber, beta()), filledCatalogue(beta()));
+}
+
+void TstClearPlaylist::failedFavouritesStillClearHistory()
+{
+    {
+        PlaylistDb db;
+        QVERIFY(db.open(kAlphaNumber, alpha()));
+        QVERIFY(exec(db, QStringLiteral("DROP TABLE favorites")));
+    }
+    const qsizetype mark = logger::entries().size();
+
+    QVERIFY(!app::clearPlaylistSettings(kAlphaNumber, alpha()));
+
+    Catalogue expected = filledCatalogue(alpha());
+    expected.favourites = 0; // the table is gone, so none can be read
+    expected.watchProgress = false;
+    QCOMPARE(readCatalogue(kAlphaNumber, alpha()), expected);
+    QCOMPARE(presentGroups(alpha()), QStringList{QStringLiteral("cache")});
+    QVERIFY(databaseLinesSince(mark).contains(QStringLiteral("2 settings clear failed publicId=\"alpha\"")));
+}
+
+void TstClearPlaylist::identifierThatNamesNoPlaylist_data()
+{
+    QTest::addColumn<Clearing>("clearing");
+    QTest::addColumn<QString>("publicId");
+
+    // Settings paths collapse doubled and edge slashes, so the first two would
+    // reach "alpha"'s own groups if they were used as they stand.
+    const QList<std::pair<const char *, QString>> ids = {
+        {"trailing slash", QStringLiteral("alpha/")},
+        {"leading slash", QStringLiteral("/alpha")},
+        {"empty", QString()},
+        {"parent path", QStringLiteral("../beta")},
+        {"space", QStringLiteral("al pha")},
+        {"non-ASCII letter", QStringLiteral("alph\u0430")},
+    };
+    for (const auto &[label, id] : ids) {
+        QTest::addRow("cache keeping guide, %s", label) << Clearing::CacheKeepingGuide << id;
+        QTest::addRow("cache with guide, %s", label) << Clearing::CacheWithGuide << id;
+        QTest::addRow("settings, %s", label) << Clearing::Settings << id;
+    }
+}
+
+void TstClearPlaylist::identifierThatNamesNoPlaylist()
+{
+    QFETCH(Clearing, clearing);
+    QFETCH(QString, publicId);
+    const QByteArray settingsBefore = settingsBytes();
+    const QStringList filesBefore = QDir(PlaylistDb::playlistsDirectory()).entryList(QDir::Files);
+    const qsizetype mark = logger::entries().size();
+
+    QVERIFY(!runClearing(clearing, kAlphaNumber, publicId));
+
+    QCOMPARE(settingsBytes(), settingsBefore);
+    QCOMPARE(QDir(PlaylistDb::playlistsDirectory()).entryList(QDir::Files), filesBefore);
+    QCOMPARE(databaseLinesSince(mark), QStringList());
+    QCOMPARE(readCatalogue(kAlphaNumber, alpha()), filledCatalogue(alpha()));
+    QCOMPARE(readCatalogue(kBetaNumber, beta()), filledCatalogue(beta()));
+}
+
+QTEST_GUILESS_MAIN(TstClearPlaylist)
+#include "tst_clearplaylist.moc"
