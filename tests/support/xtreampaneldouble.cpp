@@ -828,7 +828,7 @@ QByteArray XtreamPanelDouble::makeXmltv(const QJsonArray &liveStreams, int progr
         xml += QStringLiteral("  <channel id=\"%1\">\n    <display-name>%2</display-name>\n  </channel>\n")
                    .arg(xmlEscaped(channel), xmlEscaped(value.toObject().value(QStringLiteral("name")).toString()));
     }
-    const auto stamp = [](qint64 utc) {
+    const auto stamp = [](qint64 utc) -> QString {
         return QDateTime::fromSecsSinceEpoch(utc, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(" +0000");
     };
     for (const QString &channel : std::as_const(channels)) {
