@@ -92,27 +92,30 @@ bool parseInlineFor(const ParseOptions &options, int size, int limit)
     }
 }
 
+template <typename T>
+void registerResultType(const char *name)
+{
+    if (!QMetaType::fromName(name).isValid())
+        qRegisterMetaType<T>(name);
+}
+
+// Once per process, so results travel through queued connections.
 void registerResultTypes()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        const auto add = [](QMetaType type, const char *name) {
-            if (!QMetaType::fromName(name).isValid())
-                QMetaType::registerNormalizedTypedef(name, type);
-            type.id();
-        };
-        add(QMetaType::fromType<ApiResult<GeneralInformation>>(), "xtreamcodes::ApiResult<xtreamcodes::GeneralInformation>");
-        add(QMetaType::fromType<ApiResult<QList<Category>>>(), "xtreamcodes::ApiResult<QList<xtreamcodes::Category>>");
-        add(QMetaType::fromType<ApiResult<QList<LiveStreamItem>>>(),
+        registerResultType<ApiResult<GeneralInformation>>("xtreamcodes::ApiResult<xtreamcodes::GeneralInformation>");
+        registerResultType<ApiResult<QList<Category>>>("xtreamcodes::ApiResult<QList<xtreamcodes::Category>>");
+        registerResultType<ApiResult<QList<LiveStreamItem>>>(
             "xtreamcodes::ApiResult<QList<xtreamcodes::LiveStreamItem>>");
-        add(QMetaType::fromType<ApiResult<QList<VodItem>>>(), "xtreamcodes::ApiResult<QList<xtreamcodes::VodItem>>");
-        add(QMetaType::fromType<ApiResult<VodInfo>>(), "xtreamcodes::ApiResult<xtreamcodes::VodInfo>");
-        add(QMetaType::fromType<ApiResult<QList<SeriesItem>>>(), "xtreamcodes::ApiResult<QList<xtreamcodes::SeriesItem>>");
-        add(QMetaType::fromType<ApiResult<SeriesInfo>>(), "xtreamcodes::ApiResult<xtreamcodes::SeriesInfo>");
-        add(QMetaType::fromType<ApiResult<ChannelEpg>>(), "xtreamcodes::ApiResult<xtreamcodes::ChannelEpg>");
-        add(QMetaType::fromType<ApiResult<ChannelEpgTable>>(), "xtreamcodes::ApiResult<xtreamcodes::ChannelEpgTable>");
-        add(QMetaType::fromType<ApiResult<EPG>>(), "xtreamcodes::ApiResult<xtreamcodes::EPG>");
-        add(QMetaType::fromType<ApiResult<EpgLite>>(), "xtreamcodes::ApiResult<xtreamcodes::EpgLite>");
+        registerResultType<ApiResult<QList<VodItem>>>("xtreamcodes::ApiResult<QList<xtreamcodes::VodItem>>");
+        registerResultType<ApiResult<VodInfo>>("xtreamcodes::ApiResult<xtreamcodes::VodInfo>");
+        registerResultType<ApiResult<QList<SeriesItem>>>("xtreamcodes::ApiResult<QList<xtreamcodes::SeriesItem>>");
+        registerResultType<ApiResult<SeriesInfo>>("xtreamcodes::ApiResult<xtreamcodes::SeriesInfo>");
+        registerResultType<ApiResult<ChannelEpg>>("xtreamcodes::ApiResult<xtreamcodes::ChannelEpg>");
+        registerResultType<ApiResult<ChannelEpgTable>>("xtreamcodes::ApiResult<xtreamcodes::ChannelEpgTable>");
+        registerResultType<ApiResult<EPG>>("xtreamcodes::ApiResult<xtreamcodes::EPG>");
+        registerResultType<ApiResult<EpgLite>>("xtreamcodes::ApiResult<xtreamcodes::EpgLite>");
     });
 }
 

@@ -189,6 +189,19 @@ private slots:
         QCOMPARE(requests.first().query.queryItems().size(), 2);
     }
 
+    void resultsTravelQueued()
+    {
+        auto client = makeClient();
+        QCOMPARE(QMetaType::fromName("xtreamcodes::ApiResult<QList<xtreamcodes::Category>>"),
+                 QMetaType::fromType<ApiResult<QList<Category>>>());
+        QList<Category> received;
+        connect(client.get(), &Client::vodCategoriesReady, this,
+                [&](const ApiResult<QList<Category>> &result) { received = result.data; }, Qt::QueuedConnection);
+        auto future = client->vodCategories();
+        QTRY_COMPARE(received.size(), 3);
+        QCOMPARE(received, future.result().data);
+    }
+
     void categoryLists_data()
     {
         QTest::addColumn<int>("which");

@@ -80,9 +80,35 @@ bool isEpochText(QStringView text)
     return true;
 }
 
+// The value of "-" or nothing followed by one to eighteen ASCII digits, read
+// without the general conversion (which copies the text first); nothing for
+// any other text, which the general conversion then reads.
+std::optional<qint64> plainDecimal(QStringView text)
+{
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QStringView digits = negative ? text.mid(1) : text;
+    if (digits.isEmpty() || digits.size() > 18)
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        const char16_t unit = c.unicode();
+        if (unit < u'0' || unit > u'9')
+            return std::nullopt;
+        value = value * 10 + (unit - u'0');
+    }
+    return negative ? -value : value;
+}
+
 int digitsAt(QStringView text, qsizetype from, qsizetype count, bool *ok)
 {
-    return text.mid(from, count).toInt(ok, 10);
+    const QStringView part = text.mid(from, count);
+    if (!part.startsWith(QLatin1Char('-'))) {
+        if (const std::optional<qint64> plain = plainDecimal(part)) {
+            *ok = true;
+            return int(*plain);
+        }
+    }
+    return part.toInt(ok, 10);
 }
 
 // The fixed "YYYY-MM-DD" form, as midnight UTC.
@@ -280,7 +306,9 @@ std::optional<int> coerceInt(const Value &value, ParseContext &context, const Js
         if (text.isEmpty())
             return std::nullopt;
         bool ok = false;
-        const qlonglong integer = text.toLongLong(&ok, 10);
+        const std::optional<qint64> plain = plainDecimal(text);
+        const qlonglong integer = plain ? *plain : text.toLongLong(&ok, 10);
+        ok = ok || plain.has_value();
         if (ok && integer >= std::numeric_limits<int>::min() && integer <= std::numeric_limits<int>::max())
             return int(integer);
         const double number = text.toDouble(&ok);
@@ -418,7 +446,7 @@ std::optional<QDateTime> coerceDateTime(const Value &value, ParseContext &contex
         if (text.isEmpty())
             return std::nullopt;
         if (isEpochText(text))
-            return coerceEpoch(double(text.toLongLong(nullptr, 10)), context, path);
+            return coerceEpoch(double(plainDecimal(text).value_or(0)), context, path);
         if (auto date = dateOnly(text))
             return date;
         if (auto moment = dateAndTime(text))

@@ -8,6 +8,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// Every key readLiveStreamItem asks for.
+constexpr QLatin1String kLiveStreamItemKeys[] = {
+    "num"_L1,        "name"_L1,          "stream_type"_L1, "stream_id"_L1,           "stream_icon"_L1,
+    "epg_channel_id"_L1, "added"_L1,     "custom_sid"_L1,  "tv_archive"_L1,          "direct_source"_L1,
+    "tv_archive_duration"_L1, "category_id"_L1, "category_ids"_L1,
+};
+
 void readLiveStreamItem(const detail::ObjectReader &reader, LiveStreamItem &item)
 {
     item.num = reader.intField("num"_L1);
@@ -38,7 +45,8 @@ LiveStreamItem mapLiveStreamItem(const QJsonObject &object, ParseContext &contex
 QList<LiveStreamItem> mapLiveStreamItems(const QList<QJsonObject> &objects, ParseContext &context,
                                          const QString &path)
 {
-    return detail::mapObjects<LiveStreamItem>(objects, context, detail::JsonPath(path), &readLiveStreamItem);
+    return detail::mapObjects<LiveStreamItem>(objects, context, detail::JsonPath(path), &readLiveStreamItem,
+                                              kLiveStreamItemKeys);
 }
 
 } // namespace xtreamcodes

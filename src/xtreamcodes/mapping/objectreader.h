@@ -5,9 +5,13 @@
 // reported, and a reader that maps the members of one object. Mapping a large
 // catalogue reads millions of members, almost all of them without an issue.
 
+#include <array>
 #include <initializer_list>
 #include <optional>
+#include <span>
 
+#include <QCborMap>
+#include <QCborValue>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -15,6 +19,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariant>
 
 #include "xtreamcodes/mapping/parsecontext.h"
@@ -85,11 +90,84 @@ QJsonObject coerceRequiredObject(const QJsonObject &object, QLatin1String key, P
 QJsonValue resolveAliasValue(const QJsonObject &object, std::initializer_list<QLatin1String> aliases,
                              ParseContext &context, const JsonPath &path);
 
-// Reads the members of one object under its path, each key at path.key.
+// Where each key a reader asks for sat in the previous object of a list. The
+// objects of a catalogue reply repeat one layout, so checking a key at its
+// guessed place (one comparison) is much cheaper than looking it up (a binary
+// search with a string comparison at every step). A guess that does not hold
+// falls back to the lookup, so every key is found where the lookup finds it.
+// The keys must be distinct.
+class MemberLayout {
+public:
+    static constexpr qsizetype kMaxKeys = 32;
+
+    explicit MemberLayout(std::span<const QLatin1String> keys) : m_keys(keys)
+    {
+        Q_ASSERT(keys.size() <= std::size_t(kMaxKeys));
+        for (const QLatin1String key : keys)
+            m_values.append(QCborValue(key));
+        m_guesses.fill(-1);
+    }
+
+    std::span<const QLatin1String> keys() const { return m_keys; }
+
+    // The position of each key's member in the object, -1 when it has none.
+    void locate(const QJsonObject &object, std::array<qsizetype, kMaxKeys> &positions)
+    {
+        // Shares the object's data: the map offers a key comparison that
+        // needs no copy of the key.
+        const QCborMap map = QCborMap::fromJsonObject(object);
+        const qsizetype count = map.size();
+        for (std::size_t i = 0; i < m_keys.size(); ++i) {
+            const qsizetype guess = m_guesses[i];
+            if (guess >= 0 && guess < count && (map.constBegin() + guess).key() == m_values[qsizetype(i)]) {
+                positions[i] = guess;
+                continue;
+            }
+            const auto found = object.constFind(m_keys[i]);
+            positions[i] = found == object.constEnd() ? -1 : found - object.constBegin();
+            m_guesses[i] = positions[i];
+        }
+    }
+
+private:
+    std::span<const QLatin1String> m_keys;
+    QVarLengthArray<QCborValue, kMaxKeys> m_values;
+    std::array<qsizetype, kMaxKeys> m_guesses;
+};
+
+// The members of one object that a reader will ask for, located once.
+class MemberIndex {
+public:
+    MemberIndex(const QJsonObject &object, MemberLayout &layout) : m_keys(layout.keys())
+    {
+        layout.locate(object, m_positions);
+    }
+
+    // Whether the key is in the table; if so, its member's position in the
+    // object (-1 when the object has no such member).
+    bool lookup(QLatin1String key, qsizetype &position) const
+    {
+        for (std::size_t i = 0; i < m_keys.size(); ++i) {
+            if (m_keys[i] == key) {
+                position = m_positions[i];
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::span<const QLatin1String> m_keys;
+    std::array<qsizetype, MemberLayout::kMaxKeys> m_positions;
+};
+
+// Reads the members of one object under its path, each key at path.key. With a
+// member index, keys in its table are found there instead of in the object.
 class ObjectReader {
 public:
-    ObjectReader(const QJsonObject &object, ParseContext &context, const JsonPath &path)
-        : m_object(object), m_context(context), m_path(path)
+    ObjectReader(const QJsonObject &object, ParseContext &context, const JsonPath &path,
+                 const MemberIndex *index = nullptr)
+        : m_object(object), m_context(context), m_path(path), m_index(index)
     {
     }
 
@@ -98,49 +176,49 @@ public:
 
     std::optional<int> intField(QLatin1String key) const
     {
-        const auto found = m_object.constFind(key);
+        const auto found = find(key);
         if (found == m_object.constEnd())
             return std::nullopt;
         return coerceInt(found.value(), m_context, m_path.member(key));
     }
     std::optional<double> doubleField(QLatin1String key) const
     {
-        const auto found = m_object.constFind(key);
+        const auto found = find(key);
         if (found == m_object.constEnd())
             return std::nullopt;
         return coerceDouble(found.value(), m_context, m_path.member(key));
     }
     std::optional<bool> boolField(QLatin1String key) const
     {
-        const auto found = m_object.constFind(key);
+        const auto found = find(key);
         if (found == m_object.constEnd())
             return std::nullopt;
         return coerceBool(found.value(), m_context, m_path.member(key));
     }
     std::optional<QString> stringField(QLatin1String key) const
     {
-        const auto found = m_object.constFind(key);
+        const auto found = find(key);
         if (found == m_object.constEnd())
             return std::nullopt;
         return coerceString(found.value(), m_context, m_path.member(key));
     }
     std::optional<QDateTime> dateTimeField(QLatin1String key) const
     {
-        const auto found = m_object.constFind(key);
+        const auto found = find(key);
         if (found == m_object.constEnd())
             return std::nullopt;
         return coerceDateTime(found.value(), m_context, m_path.member(key));
     }
     std::optional<QStringList> stringListField(QLatin1String key) const
     {
-        const auto found = m_object.constFind(key);
+        const auto found = find(key);
         if (found == m_object.constEnd())
             return std::nullopt;
         return coerceStringList(found.value(), m_context, m_path.member(key));
     }
     std::optional<QList<int>> intListField(QLatin1String key) const
     {
-        const auto found = m_object.constFind(key);
+        const auto found = find(key);
         if (found == m_object.constEnd())
             return std::nullopt;
         return coerceIntList(found.value(), m_context, m_path.member(key));
@@ -160,22 +238,41 @@ public:
     }
 
 private:
+    QJsonObject::const_iterator find(QLatin1String key) const
+    {
+        qsizetype position = -1;
+        if (m_index && m_index->lookup(key, position))
+            return position < 0 ? m_object.constEnd() : m_object.constBegin() + position;
+        return m_object.constFind(key);
+    }
+
     const QJsonObject &m_object;
     ParseContext &m_context;
     const JsonPath &m_path;
+    const MemberIndex *m_index = nullptr;
 };
 
 // Maps each object of a list at path[i] with read(ObjectReader, Record &),
 // in order. Records are filled in place: they are large, and moving each one
-// into the list shows in the mapping time of big catalogues.
+// into the list shows in the mapping time of big catalogues. Given the keys
+// read() asks for, each object's members are located through the layout of
+// the object before it.
 template <typename Record, typename Read>
-QList<Record> mapObjects(const QList<QJsonObject> &objects, ParseContext &context, const JsonPath &path, Read read)
+QList<Record> mapObjects(const QList<QJsonObject> &objects, ParseContext &context, const JsonPath &path, Read read,
+                         std::span<const QLatin1String> keys = {})
 {
     QList<Record> result;
     result.reserve(objects.size());
+    MemberLayout layout(keys);
     for (qsizetype i = 0; i < objects.size(); ++i) {
         const JsonPath elementPath = path.element(int(i));
-        read(ObjectReader(objects.at(i), context, elementPath), result.emplaceBack());
+        const QJsonObject &object = objects.at(i);
+        if (keys.empty()) {
+            read(ObjectReader(object, context, elementPath), result.emplaceBack());
+        } else {
+            const MemberIndex index(object, layout);
+            read(ObjectReader(object, context, elementPath, &index), result.emplaceBack());
+        }
     }
     return result;
 }

@@ -12,6 +12,14 @@ namespace {
 using detail::JsonPath;
 using detail::ObjectReader;
 
+// Every key readSeriesItem asks for by name (the release date aliases are looked up apart).
+constexpr QLatin1String kSeriesItemKeys[] = {
+    "num"_L1,      "name"_L1,          "title"_L1,         "year"_L1,          "stream_type"_L1,
+    "series_id"_L1, "cover"_L1,        "plot"_L1,          "cast"_L1,          "director"_L1,
+    "genre"_L1,    "last_modified"_L1, "rating"_L1,        "rating_5based"_L1, "backdrop_path"_L1,
+    "youtube_trailer"_L1, "episode_run_time"_L1, "category_id"_L1, "category_ids"_L1,
+};
+
 void readSeriesItem(const ObjectReader &reader, SeriesItem &item)
 {
     const QJsonValue released = detail::releaseDateValue(reader);
@@ -133,7 +141,7 @@ SeriesItem mapSeriesItem(const QJsonObject &object, ParseContext &context, const
 
 QList<SeriesItem> mapSeriesItems(const QList<QJsonObject> &objects, ParseContext &context, const QString &path)
 {
-    return detail::mapObjects<SeriesItem>(objects, context, detail::JsonPath(path), &readSeriesItem);
+    return detail::mapObjects<SeriesItem>(objects, context, detail::JsonPath(path), &readSeriesItem, kSeriesItemKeys);
 }
 
 Season mapSeason(const QJsonObject &object, ParseContext &context, const QString &path)

@@ -12,6 +12,13 @@ namespace {
 using detail::JsonPath;
 using detail::ObjectReader;
 
+// Every key readVodItem asks for.
+constexpr QLatin1String kVodItemKeys[] = {
+    "stream_id"_L1, "num"_L1,          "name"_L1,  "title"_L1,       "year"_L1,         "stream_type"_L1,
+    "stream_icon"_L1, "rating"_L1,     "rating_5based"_L1, "added"_L1, "category_id"_L1, "category_ids"_L1,
+    "container_extension"_L1, "custom_sid"_L1, "direct_source"_L1,
+};
+
 void readVodItem(const ObjectReader &reader, VodItem &item)
 {
     item.stream_id = reader.intField("stream_id"_L1);
@@ -91,7 +98,7 @@ VodItem mapVodItem(const QJsonObject &object, ParseContext &context, const QStri
 
 QList<VodItem> mapVodItems(const QList<QJsonObject> &objects, ParseContext &context, const QString &path)
 {
-    return detail::mapObjects<VodItem>(objects, context, detail::JsonPath(path), &readVodItem);
+    return detail::mapObjects<VodItem>(objects, context, detail::JsonPath(path), &readVodItem, kVodItemKeys);
 }
 
 VodDetails mapVodDetails(const QJsonObject &object, ParseContext &context, const QString &path)
