@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include <malloc.h>
 
@@ -218,18 +219,24 @@ int main(int argc, char **argv)
     net::RequestOptions options = net::xtreamRequestOptions(u"benchm3u"_s);
     const net::Response response = await(net::HttpClient::instance()->fetch(url, options));
     const double downloadMs = elapsedMs(stage);
+    const qint64 downloadStall = std::exchange(longestStall, 0);
 
     stage.restart();
     const playlist::Playlist parsed = await(QtConcurrent::run([&response] {
         return playlist::Playlist::fromText(QString::fromUtf8(response.body));
     }));
     const double parseMs = elapsedMs(stage);
+    const qint64 parseStall = std::exchange(longestStall, 0);
 
     stage.restart();
     const storage::M3uImportResult imported = await(worker.importM3uPlaylist(parsed.entries));
     const double importMs = elapsedMs(stage);
     const double totalMs = elapsedMs(total);
     probe.stop();
+    const qint64 importStall = longestStall;
+    longestStall = std::max({downloadStall, parseStall, importStall});
+    std::printf("longest stall of the 10 ms timer: download %lld ms, parse %lld ms, import %lld ms\n", downloadStall,
+                parseStall, importStall);
     const double peak = benchfigure::statusMiB("VmHWM");
     await(worker.release());
 
@@ -271,7 +278,11 @@ int main(int argc, char **argv)
                           ok ? QString() : u"the pipeline failed"_s);
     benchfigure::emitTime(u"m3uimport.total"_s, u"M3U download, parse and import, "_s + what, totalMs);
     benchfigure::emitTime(u"m3uimport.stall"_s, u"longest GUI-thread stall during the M3U pipeline"_s,
-                          double(longestStall), {}, {}, kMaxGuiStallMs);
+                          double(longestStall), {}, {}, kMaxGuiStallMs,
+                          QStringLiteral("download %1 ms, parse %2 ms, import %3 ms")
+                              .arg(downloadStall)
+                              .arg(parseStall)
+                              .arg(importStall));
     benchfigure::emitMemory(u"m3uimport.peak"_s, u"peak memory of the M3U pipeline above its start"_s, peak - before,
                             bodyMiB, u"reply body size"_s, {},
                             QStringLiteral("process peak %1 MiB").arg(peak, 0, 'f', 0));
