@@ -32,6 +32,7 @@ done
 # benchmark from fixed seeds.
 benches=(
   "bench_mapping|100000 3|120"
+  "bench_client||120"
   "bench_syncwriter||240"
   "bench_session||180"
   "bench_m3u|100000|60"

@@ -164,6 +164,8 @@ void compare(int runs, Decode decode, Full full, Phase &decoded, Phase &mapped)
 
 // Decode plus map may take at most this many times the bare decode.
 constexpr double kMaxMapRatio = 2.0;
+// Peak memory of a sync against its largest reply body.
+constexpr double kMaxBodyMultiple = 4.0;
 
 template <typename Mapper>
 void bench(const char *label, const char *id, const QByteArray &body, int runs, Mapper mapper)
@@ -202,6 +204,14 @@ void bench(const char *label, const char *id, const QByteArray &body, int runs, 
     benchfigure::emitMemory(key + QStringLiteral(".peak"), QStringLiteral("peak memory of decode + map, ") + what,
                             full.peakKiB / 1024.0, decode.peakKiB / 1024.0,
                             QStringLiteral("peak of QJsonDocument::fromJson alone"));
+    // A sync may hold at most four times its largest reply body; the decoded
+    // document alone is the floor of that figure.
+    const double bodyMiB = body.size() / 1048576.0;
+    benchfigure::emitMemory(key + QStringLiteral(".peak_vs_body"),
+                            QStringLiteral("peak memory of decode + map against the reply body, ") + what,
+                            full.peakKiB / 1024.0, bodyMiB, QStringLiteral("reply body size"), kMaxBodyMultiple,
+                            QStringLiteral("QJsonDocument::fromJson alone: %1x the body")
+                                .arg(decode.peakKiB / 1024.0 / bodyMiB, 0, 'f', 2));
 }
 
 } // namespace
