@@ -46,6 +46,7 @@ void resetPeak()
 
 struct Run {
     double wallMs = 0;
+    double callMs = 0; // until the operation returned its future
     double stallMs = 0;
     qint64 peakKiB = 0;
     qsizetype items = 0;
@@ -74,9 +75,11 @@ Run runOnce(const xtreamcodes::Client::Config &config)
     probe.start();
     wall.start();
     auto future = client.vodItems();
+    const double callMs = wall.nsecsElapsed() / 1e6;
     while (!future.isFinished())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     Run run;
+    run.callMs = callMs;
     run.wallMs = wall.nsecsElapsed() / 1e6;
     probe.stop();
     run.stallMs = double(std::max<qint64>(0, std::max(longestGap, probeClock.elapsed() - lastTick) - 10));
@@ -130,20 +133,22 @@ int main(int argc, char **argv)
         Run best;
         best.wallMs = 1e300;
         double worstStall = 0;
+        double worstCall = 0;
         qint64 peak = 0;
         for (int i = 0; i < runs; ++i) {
             const Run run = runOnce(config);
             best.wallMs = std::min(best.wallMs, run.wallMs);
             worstStall = std::max(worstStall, run.stallMs);
+            worstCall = std::max(worstCall, run.callMs);
             peak = std::max(peak, run.peakKiB);
             best.items = run.items;
             best.warnings = run.warnings;
         }
         const QString path = inlineParse ? QStringLiteral("inline") : QStringLiteral("pool");
-        std::printf("%s parse: %d movies, %lld mapped, %lld warnings: best %.1f ms, longest stall %.1f ms, "
-                    "peak +%.1f MiB\n",
+        std::printf("%s parse: %d movies, %lld mapped, %lld warnings: best %.1f ms, longest stall %.1f ms "
+                    "(the call itself %.1f ms), peak +%.1f MiB\n",
                     qPrintable(path), movies, qlonglong(best.items), qlonglong(best.warnings), best.wallMs,
-                    worstStall, peak / 1024.0);
+                    worstStall, worstCall, peak / 1024.0);
         const auto figure = [&path](const char *key, const QString &title, double value, const char *unit) {
             benchfigure::Figure f;
             f.id = QStringLiteral("client.vod_streams_%1_%2").arg(path, QLatin1String(key));
