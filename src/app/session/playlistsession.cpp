@@ -83,10 +83,7 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
     m_playlist = playlist;
     ++m_generation;
     m_apiSupport = apiSupport;
-    if (m_client) {
-        m_client->deleteLater();
-        m_client = nullptr;
-    }
+    releaseClient();
     // A watchdog of the load left behind would report against this one.
     stopWatchdog();
 
@@ -228,10 +225,7 @@ void PlaylistSession::reset()
         reply->deleteLater();
     }
     stopWatchdog();
-    if (m_client) {
-        m_client->deleteLater();
-        m_client = nullptr;
-    }
+    releaseClient();
     m_epg->detach();
     settings::clearCurrentPlaylistId();
     imagecache::Service::instance()->setPlaylistId(QString());
@@ -245,6 +239,19 @@ void PlaylistSession::reset()
     if (m_db->isOpen())
         m_db->close();
     m_playlist = ApiClient::Playlist();
+}
+
+void PlaylistSession::releaseClient()
+{
+    if (!m_client)
+        return;
+    // A client that goes does not end its requests by itself: a request that
+    // never answers would hold one of the host's few connections until its
+    // time-out and hold up the next playlist's requests. The load that sent
+    // them has already moved its generation on, so their failures are dropped.
+    m_client->abortAll();
+    m_client->deleteLater();
+    m_client = nullptr;
 }
 
 void PlaylistSession::startWatchdog()

@@ -102,6 +102,7 @@ private:
     // Ends the running load with `failed`.
     void failLoad(const QString &message, const QString &technical = QString());
     QString nameForLog() const;
+    void releaseClient();
 
     // Xtream Codes road.
     void startXtreamLoad();

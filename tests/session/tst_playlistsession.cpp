@@ -1,0 +1,356 @@
+// Opening a playlist: the kind, the stored identity and its wipe, the cache
+// decision between the stored catalogue, a silent and a blocking sync, offline
+// mode, and reset().
+
+#include <QDateTime>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "app/session/offlinemode.h"
+#include "app/session/playlistsession.h"
+#include "settings/epgtime.h"
+#include "settings/playlistsettings.h"
+#include "storage/playlistdb.h"
+#include "support/testenvironment.h"
+#include "support/xtreampaneldouble.h"
+#include "sessionfixture.h"
+
+using namespace sessiontest;
+using testsupport::XtreamPanelDouble;
+
+namespace {
+
+constexpr qint64 kMinute = 60000;
+constexpr qint64 kHour = 60 * kMinute;
+
+} // namespace
+
+class TstPlaylistSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void emptyPublicIdFailsBeforeAnything();
+    void kindFollowsCredentials_data();
+    void kindFollowsCredentials();
+    void invalidUrlFailsWithoutDecision();
+    void clientConfigFromUrl_data();
+    void clientConfigFromUrl();
+    void identityChangeWipes_data();
+    void identityChangeWipes();
+    void cacheDecision_data();
+    void cacheDecision();
+    void offlineWithoutContentFails();
+    void resetReleasesEverything();
+
+private:
+    void syncOnce(app::PlaylistSession &session, const ApiClient::Playlist &playlist);
+
+    testsupport::TestEnvironment m_env;
+    XtreamPanelDouble m_panel;
+};
+
+void TstPlaylistSession::initTestCase()
+{
+    QVERIFY(m_panel.listen());
+    testsupport::PanelCatalogueSize size;
+    size.categories = 2;
+    size.live = 5;
+    size.movies = 4;
+    size.series = 3;
+    m_panel.generateCatalogue(size);
+}
+
+void TstPlaylistSession::init()
+{
+    m_panel.clearFaults();
+    m_panel.clearRequests();
+}
+
+void TstPlaylistSession::cleanup()
+{
+    app::OfflineMode::instance()->setActive(false);
+}
+
+void TstPlaylistSession::syncOnce(app::PlaylistSession &session, const ApiClient::Playlist &playlist)
+{
+    SignalLog log(&session);
+    session.reset();
+    session.open(playlist, true);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+}
+
+void TstPlaylistSession::emptyPublicIdFailsBeforeAnything()
+{
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
+    SignalLog log(&session);
+    ApiClient::Playlist playlist = panelPlaylist(m_panel, QString());
+    session.open(playlist, true);
+    QCOMPARE(log.names, QStringList{QStringLiteral("failed")});
+    QCOMPARE(log.failures.first(),
+             QStringLiteral("This playlist is missing a public identifier from the server. Refresh the playlists "
+                            "list and try again."));
+    QVERIFY(log.technicals.first().isEmpty());
+    QVERIFY(!session.database()->isOpen());
+    QVERIFY(!session.epgManager()->isAttached());
+    QCOMPARE(session.playlist().name, playlist.name);
+    QTest::qWait(50);
+    QCOMPARE(m_panel.requestCount(), 0);
+}
+
+void TstPlaylistSession::kindFollowsCredentials_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("apiSupport");
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("both credentials") << QStringLiteral("username=u&password=p") << true << QStringLiteral("xtream");
+    QTest::newRow("no password") << QStringLiteral("username=u") << true << QStringLiteral("m3u");
+    QTest::newRow("empty password") << QStringLiteral("username=u&password=") << true << QStringLiteral("m3u");
+    QTest::newRow("account says m3u") << QStringLiteral("username=u&password=p") << false << QStringLiteral("m3u");
+}
+
+void TstPlaylistSession::kindFollowsCredentials()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, apiSupport);
+    QFETCH(QString, kind);
+
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
+    SignalLog log(&session);
+    ApiClient::Playlist playlist = panelPlaylist(m_panel, idFor(QString::fromLatin1(QTest::currentDataTag())));
+    // A host that refuses connections: the kind is decided before any request.
+    playlist.url = QStringLiteral("http://127.0.0.1:9/get.php?") + query;
+    session.open(playlist, apiSupport);
+    QCOMPARE(log.names.first(), QStringLiteral("loadStarted"));
+    QCOMPARE(session.database()->playlistMeta().kind, kind);
+    QCOMPARE(session.isXtreamKind(), kind == QStringLiteral("xtream"));
+    QCOMPARE(session.apiSupport(), apiSupport);
+    QCOMPARE(settings::currentPlaylistId(), playlist.public_id);
+    QVERIFY(session.epgManager()->isAttached());
+    session.reset();
+}
+
+void TstPlaylistSession::invalidUrlFailsWithoutDecision()
+{
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
+    SignalLog log(&session);
+    ApiClient::Playlist playlist = panelPlaylist(m_panel, QStringLiteral("nohost"));
+    playlist.url = QStringLiteral("http:///get.php?username=u&password=p");
+    session.open(playlist, true);
+    QCOMPARE(log.names, (QStringList{QStringLiteral("loadStarted"), QStringLiteral("failed")}));
+    QCOMPARE(log.failures.first(), QStringLiteral("This playlist URL is not valid."));
+    QVERIFY(session.client() == nullptr);
+}
+
+void TstPlaylistSession::clientConfigFromUrl_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("extraQuery");
+
+    QTest::newRow("m3u endpoint path and type") << QStringLiteral("/get.php") << QStringLiteral("&type=m3u_plus");
+    QTest::newRow("deep path") << QStringLiteral("/some/where/else") << QString();
+}
+
+// The client addresses the panel's scripts at the root of scheme, host and
+// port, whatever path and extra items the playlist URL carries.
+void TstPlaylistSession::clientConfigFromUrl()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, extraQuery);
+
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
+    SignalLog log(&session);
+    ApiClient::Playlist playlist = panelPlaylist(m_panel, idFor(QString::fromLatin1(QTest::currentDataTag())));
+    QUrl url(m_panel.baseUrl() + path);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("username"), m_panel.username());
+    query.addQueryItem(QStringLiteral("password"), m_panel.password());
+    url.setQuery(query.toString(QUrl::FullyEncoded) + extraQuery);
+    playlist.url = url.toString();
+    session.open(playlist, true);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    const auto account = m_panel.requests(XtreamPanelDouble::kAccountRoute);
+    QCOMPARE(account.size(), 1);
+    QCOMPARE(account.first().path, QStringLiteral("/player_api.php"));
+    QVERIFY(!account.first().query.hasQueryItem(QStringLiteral("type")));
+}
+
+void TstPlaylistSession::identityChangeWipes_data()
+{
+    QTest::addColumn<bool>("reopenAsXtream");
+    QTest::addColumn<QString>("urlChange");
+    QTest::addColumn<bool>("wiped");
+
+    QTest::newRow("same identity") << true << QString() << false;
+    QTest::newRow("kind changed") << false << QString() << true;
+    QTest::newRow("kind and url changed") << false << QStringLiteral("&x=1") << true;
+    QTest::newRow("url letter case") << true << QStringLiteral("case") << true;
+    QTest::newRow("url extra item") << true << QStringLiteral("&x=1") << true;
+}
+
+void TstPlaylistSession::identityChangeWipes()
+{
+    QFETCH(bool, reopenAsXtream);
+    QFETCH(QString, urlChange);
+    QFETCH(bool, wiped);
+
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
+    ApiClient::Playlist playlist = panelPlaylist(m_panel, idFor(QString::fromLatin1(QTest::currentDataTag())));
+    syncOnce(session, playlist);
+
+    storage::ContentRow favourite;
+    favourite.type = QStringLiteral("live");
+    favourite.xtreamId = 1;
+    favourite.name = QStringLiteral("Fav");
+    session.database()->addFavorite(favourite);
+    settings::CacheSettings cache;
+    cache.refreshHours = 48;
+    settings::saveCache(playlist.public_id, cache);
+    QVERIFY(!session.database()->favoriteKeys(QStringLiteral("live")).isEmpty());
+
+    if (urlChange == QStringLiteral("case"))
+        playlist.url.replace(QStringLiteral("get.php"), QStringLiteral("GET.php"));
+    else
+        playlist.url += urlChange;
+
+    SignalLog log(&session);
+    session.reset();
+    session.open(playlist, reopenAsXtream);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0 || log.names.contains(QStringLiteral("readyToBrowse")), 10000);
+
+    QCOMPARE(settings::loadCache(playlist.public_id) == settings::CacheSettings(), wiped);
+    QCOMPARE(session.database()->favoriteKeys(QStringLiteral("live")).isEmpty(), wiped);
+    QCOMPARE(session.database()->playlistMeta().url, playlist.url);
+    QCOMPARE(session.database()->playlistMeta().kind,
+             reopenAsXtream ? QStringLiteral("xtream") : QStringLiteral("m3u"));
+    if (wiped && reopenAsXtream) {
+        // Never synced after the wipe: a blocking sync.
+        QVERIFY(log.names.contains(QStringLiteral("syncStarting")));
+        QCOMPARE(log.names.last(), QStringLiteral("finished"));
+        QCOMPARE(log.countsBefore.liveStreams, 0);
+    } else if (wiped) {
+        QCOMPARE(session.database()->totalContentCount(), 0);
+        QCOMPARE(session.database()->lastFullSyncAt(), 0);
+    } else {
+        QCOMPARE(log.names.last(), QStringLiteral("readyToBrowse"));
+    }
+}
+
+void TstPlaylistSession::cacheDecision_data()
+{
+    QTest::addColumn<bool>("synced");
+    QTest::addColumn<qint64>("ageMs");
+    QTest::addColumn<int>("refreshHours");
+    QTest::addColumn<bool>("everyOpen");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<bool>("offline");
+    QTest::addColumn<QString>("outcome"); // fresh, silent, blocking
+
+    QTest::newRow("fresh default") << true << kHour << 24 << false << false << false << "fresh";
+    QTest::newRow("stale default") << true << 24 * kHour << 24 << false << false << false << "blocking";
+    QTest::newRow("0 hours, 59 minutes") << true << 59 * kMinute << 0 << false << false << false << "fresh";
+    QTest::newRow("0 hours, 60 minutes") << true << 60 * kMinute << 0 << false << false << false << "blocking";
+    QTest::newRow("never refresh") << true << 5000 * kHour << -1 << false << false << false << "fresh";
+    QTest::newRow("every open beats silent") << true << qint64(0) << 24 << true << true << false << "blocking";
+    QTest::newRow("stale and silent") << true << 30 * kHour << 24 << false << true << false << "silent";
+    QTest::newRow("never synced and silent") << false << qint64(0) << 24 << false << true << false << "blocking";
+    QTest::newRow("offline and stale") << true << 90 * kHour << 24 << true << false << true << "offline";
+}
+
+void TstPlaylistSession::cacheDecision()
+{
+    QFETCH(bool, synced);
+    QFETCH(qint64, ageMs);
+    QFETCH(int, refreshHours);
+    QFETCH(bool, everyOpen);
+    QFETCH(bool, silent);
+    QFETCH(bool, offline);
+    QFETCH(QString, outcome);
+
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
+    const ApiClient::Playlist playlist = panelPlaylist(m_panel, idFor(QString::fromLatin1(QTest::currentDataTag())));
+    if (synced) {
+        syncOnce(session, playlist);
+        session.database()->setLastFullSyncAt(QDateTime::currentMSecsSinceEpoch() - ageMs);
+    }
+    settings::CacheSettings cache;
+    cache.refreshHours = refreshHours;
+    cache.refreshOnEveryOpen = everyOpen;
+    cache.silentSync = silent;
+    settings::saveCache(playlist.public_id, cache);
+    app::OfflineMode::instance()->setActive(offline);
+    m_panel.clearRequests();
+
+    SignalLog log(&session);
+    session.reset();
+    session.open(playlist, true);
+    QVERIFY(session.client() != nullptr);
+    if (outcome == QStringLiteral("fresh") || outcome == QStringLiteral("offline")) {
+        QCOMPARE(log.names, (QStringList{QStringLiteral("loadStarted"), QStringLiteral("readyToBrowse")}));
+        QTest::qWait(80);
+        QCOMPARE(log.names.size(), 2);
+        QCOMPARE(m_panel.requestCount(), 0);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QCOMPARE(log.finals(), 1);
+    if (outcome == QStringLiteral("silent")) {
+        QCOMPARE(log.names.mid(0, 3), (QStringList{QStringLiteral("loadStarted"), QStringLiteral("readyToBrowse"),
+                                                   QStringLiteral("silentSyncStarted")}));
+        QCOMPARE(log.names.last(), QStringLiteral("silentSyncFinished"));
+        // Nothing changed at the provider.
+        QCOMPARE(log.lastDiff.totalChanges(), 0);
+    } else {
+        QCOMPARE(log.names.mid(0, 2), (QStringList{QStringLiteral("loadStarted"), QStringLiteral("syncStarting")}));
+        QVERIFY(!log.names.contains(QStringLiteral("silentSyncStarted")));
+        QVERIFY(!log.names.contains(QStringLiteral("readyToBrowse")));
+        QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    }
+}
+
+void TstPlaylistSession::offlineWithoutContentFails()
+{
+    app::OfflineMode::instance()->setActive(true);
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
+    SignalLog log(&session);
+    session.open(panelPlaylist(m_panel, QStringLiteral("offline_empty")), true);
+    QCOMPARE(log.names, (QStringList{QStringLiteral("loadStarted"), QStringLiteral("failed")}));
+    QCOMPARE(log.failures.first(), QStringLiteral("This playlist has no offline content yet.\nConnect once to "
+                                                  "download it, then it will be available offline."));
+    QVERIFY(session.client() != nullptr);
+    QTest::qWait(50);
+    QCOMPARE(m_panel.requestCount(), 0);
+}
+
+void TstPlaylistSession::resetReleasesEverything()
+{
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
+    const ApiClient::Playlist playlist = panelPlaylist(m_panel, QStringLiteral("resetting"));
+    syncOnce(session, playlist);
+    const QString path = session.database()->databasePath();
+    QVERIFY(QFile::exists(path));
+
+    session.reset();
+    QVERIFY(!session.database()->isOpen());
+    QVERIFY(session.client() == nullptr);
+    QVERIFY(!session.epgManager()->isAttached());
+    QVERIFY(settings::currentPlaylistId().isEmpty());
+    QVERIFY(session.playlist().public_id.isEmpty());
+    // The worker let go of the file: its write-ahead log is checkpointed away.
+    QVERIFY(!QFile::exists(path + QStringLiteral("-wal")) || QFile(path + QStringLiteral("-wal")).size() == 0);
+    session.reset(); // harmless a second time
+    QVERIFY(!session.database()->isOpen());
+}
+
+QTEST_GUILESS_MAIN(TstPlaylistSession)
+#include "tst_playlistsession.moc"

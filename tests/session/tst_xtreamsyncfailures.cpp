@@ -1,0 +1,300 @@
+// Xtream Codes loads that end early: every phase failing, answers that come
+// after the watchdog, and leaving a load at any phase without a late write or
+// signal.
+
+#include <QJsonArray>
+#include <QSet>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "app/session/playlistsession.h"
+#include "settings/playlistsettings.h"
+#include "support/testenvironment.h"
+#include "support/xtreampaneldouble.h"
+#include "sessionfixture.h"
+#include "xtreamcodes/client.h"
+
+using namespace sessiontest;
+using testsupport::PanelFault;
+using testsupport::XtreamPanelDouble;
+
+
+class TstXtreamSyncFailures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void phaseFailure_data();
+    void phaseFailure();
+    void lateAnswerAfterWatchdogIsDropped_data();
+    void lateAnswerAfterWatchdogIsDropped();
+    void leavingDuringPhase_data();
+    void leavingDuringPhase();
+    void resetDuringPauseStopsChain();
+
+private:
+    // A completed blocking sync of `publicId` with the panel's current catalogue.
+    void syncOnce(app::PlaylistSession &session, const ApiClient::Playlist &playlist);
+    void generate(quint32 seed, int live = 12, int movies = 9, int series = 6);
+
+    testsupport::TestEnvironment m_env;
+    XtreamPanelDouble m_panel;
+    QSet<QString> m_synced;
+};
+
+void TstXtreamSyncFailures::initTestCase()
+{
+    QVERIFY(m_panel.listen());
+}
+
+void TstXtreamSyncFailures::init()
+{
+    m_panel.clearFaults();
+    m_panel.clearRequests();
+    generate(1);
+}
+
+void TstXtreamSyncFailures::generate(quint32 seed, int live, int movies, int series)
+{
+    testsupport::PanelCatalogueSize size;
+    size.categories = 3;
+    size.live = live;
+    size.movies = movies;
+    size.series = series;
+    size.seed = seed;
+    m_panel.generateCatalogue(size);
+}
+
+void TstXtreamSyncFailures::syncOnce(app::PlaylistSession &session, const ApiClient::Playlist &playlist)
+{
+    SignalLog log(&session);
+    session.reset();
+    session.open(playlist, true);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+}
+
+void TstXtreamSyncFailures::phaseFailure_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+
+    enum { Status500, Malformed, Html, Refused, NotAList, Stalled };
+    for (const QString &route : kPhaseRoutes) {
+        const QByteArray r = route.toLatin1();
+        QTest::addRow("%s 500", r.constData()) << route << int(Status500) << kServerError;
+        QTest::addRow("%s malformed", r.constData()) << route << int(Malformed) << kServerError;
+        QTest::addRow("%s html", r.constData()) << route << int(Html) << kServerError;
+        QTest::addRow("%s refused account", r.constData()) << route << int(Refused) << kServerError;
+        QTest::addRow("%s not a list", r.constData()) << route << int(NotAList) << kServerError;
+        QTest::addRow("%s stalled", r.constData()) << route << int(Stalled) << kTimeout;
+    }
+}
+
+// A phase that fails ends the whole sync with one `failed`, and the table it
+// would have replaced keeps every stored row.
+void TstXtreamSyncFailures::phaseFailure()
+{
+    QFETCH(QString, route);
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+
+    app::PlaylistSession::Config config = fastConfig();
+    config.watchdogMs = 200;
+    app::PlaylistSession session(nullptr, config, nullptr);
+    // The rows of one phase share a catalogue: a failed row must leave it whole.
+    const ApiClient::Playlist playlist = panelPlaylist(m_panel, idFor(QStringLiteral("fail_") + route));
+    if (!m_synced.contains(route)) {
+        syncOnce(session, playlist);
+        m_synced.insert(route);
+    }
+    storage::PlaylistDb stored;
+    QVERIFY(stored.open(playlist.id, playlist.public_id));
+    const auto before = stored.contentCounts();
+    const qint64 lastSync = stored.lastFullSyncAt();
+    stored.close();
+    QCOMPARE(before.liveStreams, int(m_panel.liveStreams().size()));
+
+    settings::CacheSettings cache;
+    cache.refreshOnEveryOpen = true;
+    settings::saveCache(playlist.public_id, cache);
+    switch (kind) {
+    case 0: m_panel.setFault(route, PanelFault::httpStatus(500, "Internal error")); break;
+    case 1: m_panel.setFault(route, PanelFault::malformedJson()); break;
+    case 2: m_panel.setFault(route, PanelFault::htmlPage()); break;
+    case 3: m_panel.setFault(route, PanelFault::withBody(R"({"user_info":{"auth":0}})")); break;
+    case 4: m_panel.setFault(route, PanelFault::withBody(R"("nothing here")")); break;
+    default: m_panel.setFault(route, PanelFault::stalled()); break;
+    }
+
+    m_panel.clearRequests();
+    SignalLog log(&session);
+    session.reset();
+    session.open(playlist, true);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QTest::qWait(60);
+    QCOMPARE(log.finals(), 1);
+    QCOMPARE(log.names.last(), QStringLiteral("failed"));
+    QCOMPARE(log.failures.first(), message);
+    if (message == kServerError)
+        QVERIFY2(!log.technicals.first().isEmpty(), "the request's error is the technical text");
+    else
+        QVERIFY(log.technicals.first().isEmpty());
+
+    // No later phase ran.
+    const int failedIndex = int(kPhaseRoutes.indexOf(route));
+    for (int i = failedIndex + 1; i < kPhaseRoutes.size(); ++i)
+        QCOMPARE(m_panel.requestCount(kPhaseRoutes.at(i)), 0);
+    QVERIFY2(sameCounts(session.database()->contentCounts(), before),
+             qPrintable(describe(session.database()->contentCounts()) + QStringLiteral(" vs ") + describe(before)));
+    QCOMPARE(session.database()->lastFullSyncAt(), lastSync);
+    // Leaving the playlist ends a request that never answers, so it holds no
+    // connection to the panel for the rows after this one.
+    session.reset();
+}
+
+void TstXtreamSyncFailures::lateAnswerAfterWatchdogIsDropped_data()
+{
+    QTest::addColumn<QString>("route");
+    for (const QString &route : kPhaseRoutes)
+        QTest::newRow(route.toLatin1().constData()) << route;
+}
+
+// An answer that arrives after the watchdog reported the load as failed
+// changes nothing and says nothing more.
+void TstXtreamSyncFailures::lateAnswerAfterWatchdogIsDropped()
+{
+    QFETCH(QString, route);
+
+    app::PlaylistSession::Config config = fastConfig();
+    config.watchdogMs = 150;
+    app::PlaylistSession session(nullptr, config, nullptr);
+    const ApiClient::Playlist playlist = panelPlaylist(m_panel, idFor(QStringLiteral("late_") + route));
+    syncOnce(session, playlist);
+    const auto before = session.database()->contentCounts();
+
+    // The late answers would bring a smaller catalogue.
+    generate(7, 4, 3, 2);
+    m_panel.setLiveCategories(firstOf(m_panel.liveCategories(), 1));
+    m_panel.setVodCategories(firstOf(m_panel.vodCategories(), 1));
+    m_panel.setSeriesCategories(firstOf(m_panel.seriesCategories(), 1));
+    settings::CacheSettings cache;
+    cache.refreshOnEveryOpen = true;
+    settings::saveCache(playlist.public_id, cache);
+    m_panel.setFault(route, PanelFault::delayed(300));
+
+    SignalLog log(&session);
+    session.reset();
+    session.open(playlist, true);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QCOMPARE(log.failures.first(), kTimeout);
+    const int seen = int(log.names.size());
+    QTest::qWait(400);
+    QCOMPARE(log.names.size(), seen);
+    QCOMPARE(log.finals(), 1);
+    const int failedIndex = int(kPhaseRoutes.indexOf(route));
+    const auto now = session.database()->contentCounts();
+    // Phases before the failed one rewrote their tables; the failed one and
+    // those after it kept theirs.
+    const QList<int> nowList{now.liveCategories, now.liveStreams, now.vodCategories,
+                             now.vodStreams,     now.seriesCategories, now.series};
+    const QList<int> beforeList{before.liveCategories, before.liveStreams, before.vodCategories,
+                                before.vodStreams,     before.seriesCategories, before.series};
+    for (int i = failedIndex; i < kPhaseRoutes.size(); ++i)
+        QCOMPARE(nowList.at(i), beforeList.at(i));
+    for (int i = failedIndex + 1; i < kPhaseRoutes.size(); ++i)
+        QCOMPARE(m_panel.requestCount(kPhaseRoutes.at(i)), 1);
+}
+
+void TstXtreamSyncFailures::leavingDuringPhase_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("byOpen");
+    for (const QString &route : kPhaseRoutes) {
+        QTest::addRow("reset during %s", route.toLatin1().constData()) << route << false;
+        QTest::addRow("open during %s", route.toLatin1().constData()) << route << true;
+    }
+}
+
+// reset() or another open() while a phase waits for its answer: the old load
+// writes nothing more and sends no further signal.
+void TstXtreamSyncFailures::leavingDuringPhase()
+{
+    QFETCH(QString, route);
+    QFETCH(bool, byOpen);
+
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
+    const ApiClient::Playlist playlist = panelPlaylist(m_panel, idFor(QString::fromLatin1(QTest::currentDataTag())));
+    syncOnce(session, playlist);
+    const auto before = session.database()->contentCounts();
+
+    generate(9, 3, 2, 1);
+    settings::CacheSettings cache;
+    cache.refreshOnEveryOpen = true;
+    settings::saveCache(playlist.public_id, cache);
+    m_panel.clearRequests();
+    m_panel.setFault(route, PanelFault::delayed(150));
+
+    SignalLog log(&session);
+    session.reset();
+    session.open(playlist, true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel.requestCount(route) == 1, 10000);
+    const int failedIndex = int(kPhaseRoutes.indexOf(route));
+
+    if (byOpen) {
+        // Another playlist whose URL cannot be used fails at once; nothing of the
+        // first load may follow that failure.
+        ApiClient::Playlist other = playlist;
+        other.public_id = playlist.public_id + QStringLiteral("_other");
+        other.url = QStringLiteral("http:///player_api.php?username=a&password=b");
+        session.open(other, true);
+        QCOMPARE(log.failures, QStringList{QStringLiteral("This playlist URL is not valid.")});
+    } else {
+        session.reset();
+    }
+    const int seen = int(log.names.size());
+    QTest::qWait(350);
+    QCOMPARE(log.names.size(), seen);
+    QCOMPARE(log.finals(), byOpen ? 1 : 0);
+    for (int i = failedIndex + 1; i < kPhaseRoutes.size(); ++i)
+        QCOMPARE(m_panel.requestCount(kPhaseRoutes.at(i)), 0);
+
+    session.reset();
+    const auto now = storedCounts(playlist.id, playlist.public_id);
+    const QList<int> nowList{now.liveCategories, now.liveStreams, now.vodCategories,
+                             now.vodStreams,     now.seriesCategories, now.series};
+    const QList<int> beforeList{before.liveCategories, before.liveStreams, before.vodCategories,
+                                before.vodStreams,     before.seriesCategories, before.series};
+    for (int i = failedIndex; i < kPhaseRoutes.size(); ++i)
+        QCOMPARE(nowList.at(i), beforeList.at(i));
+}
+
+void TstXtreamSyncFailures::resetDuringPauseStopsChain()
+{
+    app::PlaylistSession::Config config = fastConfig();
+    config.phasePauseMs = 400;
+    app::PlaylistSession session(nullptr, config, nullptr);
+    const ApiClient::Playlist playlist = panelPlaylist(m_panel, QStringLiteral("pause"));
+    SignalLog log(&session);
+    session.open(playlist, true);
+    // The live categories are stored; the session now waits before the channels.
+    QTRY_VERIFY_WITH_TIMEOUT(session.database()->contentCounts().liveCategories > 0, 10000);
+    QCOMPARE(m_panel.requestCount(kPhaseRoutes.at(1)), 0);
+    session.reset();
+    const int seen = int(log.names.size());
+    QTest::qWait(700);
+    QCOMPARE(log.names.size(), seen);
+    QCOMPARE(m_panel.requestCount(kPhaseRoutes.at(1)), 0);
+    auto *watchdog = session.findChild<QTimer *>(QLatin1String(app::PlaylistSession::kWatchdogName));
+    QVERIFY(watchdog);
+    QVERIFY(!watchdog->isActive());
+}
+
+QTEST_GUILESS_MAIN(TstXtreamSyncFailures)
+#include "tst_xtreamsyncfailures.moc"
