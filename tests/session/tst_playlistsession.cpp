@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -37,6 +38,7 @@ private slots:
     void init();
     void cleanup();
 
+    void signalsOfTheMetaObject();
     void emptyPublicIdFailsBeforeAnything();
     void kindFollowsCredentials_data();
     void kindFollowsCredentials();
@@ -86,6 +88,25 @@ void TstPlaylistSession::syncOnce(app::PlaylistSession &session, const ApiClient
     session.open(playlist, true);
     QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
+}
+
+// The page connects by these signatures; two defaulted arguments add the two
+// shorter forms.
+void TstPlaylistSession::signalsOfTheMetaObject()
+{
+    const QMetaObject &meta = app::PlaylistSession::staticMetaObject;
+    QStringList signatures;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        if (meta.method(i).methodType() == QMetaMethod::Signal)
+            signatures.append(QString::fromLatin1(meta.method(i).methodSignature()));
+    }
+    QCOMPARE(signatures.size(), 17);
+    QCOMPARE(signatures.at(2), QStringLiteral("progressIndeterminate(QString)"));
+    QCOMPARE(signatures.at(3), QStringLiteral("progressIndeterminate()"));
+    QCOMPARE(signatures.at(10), QStringLiteral("failed(QString,QString)"));
+    QCOMPARE(signatures.at(11), QStringLiteral("failed(QString)"));
+    QCOMPARE(signatures.at(16), QStringLiteral("epgChanged(bool)"));
+    QCOMPARE(meta.methodCount() - meta.methodOffset(), 17); // no slots, no invokables
 }
 
 void TstPlaylistSession::emptyPublicIdFailsBeforeAnything()

@@ -37,6 +37,7 @@ private slots:
     void serverInfoReuse_data();
     void serverInfoReuse();
     void rowsFollowProviderOrderAndFilter();
+    void guideFetchReportsChange();
 
 private:
     // A completed blocking sync of `publicId` with the panel's current catalogue.
@@ -311,6 +312,25 @@ void TstXtreamSync::rowsFollowProviderOrderAndFilter()
     QCOMPARE(categories.at(1).name, QStringLiteral("Sport"));
     QCOMPARE(categories.at(1).xtreamId, 0);
     QCOMPARE(categories.at(1).sortIndex, 1);
+}
+
+// The guide starts with the summary of a blocking sync; its first fetch stores
+// the panel's programmes and the session passes the news on.
+void TstXtreamSync::guideFetchReportsChange()
+{
+    app::PlaylistSession::Config config = fastConfig();
+    config.guideConfig.firstValidationMs = 50;
+    app::PlaylistSession session(nullptr, config, nullptr);
+    QSignalSpy epg(&session, &app::PlaylistSession::epgChanged);
+    SignalLog log(&session);
+    session.open(panelPlaylist(m_panel, QStringLiteral("guide")), true);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QTRY_COMPARE_WITH_TIMEOUT(epg.size(), 1, 10000);
+    QCOMPARE(epg.first().first().toBool(), true);
+    QVERIFY(m_panel.requestCount(XtreamPanelDouble::kXmltvRoute) >= 1);
+    QVERIFY(session.database()->epgProgrammeCount() > 0);
+    session.reset();
 }
 
 QTEST_GUILESS_MAIN(TstXtreamSync)

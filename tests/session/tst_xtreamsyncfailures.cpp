@@ -4,6 +4,8 @@
 
 #include <QJsonArray>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
@@ -36,6 +38,8 @@ private slots:
     void leavingDuringPhase_data();
     void leavingDuringPhase();
     void resetDuringPauseStopsChain();
+    void writeFailureEndsLoad_data();
+    void writeFailureEndsLoad();
 
 private:
     // A completed blocking sync of `publicId` with the panel's current catalogue.
@@ -294,6 +298,58 @@ void TstXtreamSyncFailures::resetDuringPauseStopsChain()
     auto *watchdog = session.findChild<QTimer *>(QLatin1String(app::PlaylistSession::kWatchdogName));
     QVERIFY(watchdog);
     QVERIFY(!watchdog->isActive());
+}
+
+void TstXtreamSyncFailures::writeFailureEndsLoad_data()
+{
+    QTest::addColumn<int>("lockedPhase"); // index into the phase routes
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("live categories") << 0 << QStringLiteral("Couldn't save Live TV categories to the cache.");
+    QTest::newRow("live channels")
+        << 1 << QStringLiteral("Couldn't save Live TV channels to the cache. The cache file may be locked.");
+    QTest::newRow("movie categories") << 2 << QStringLiteral("Couldn't save Movies categories to the cache.");
+    QTest::newRow("movies") << 3 << QStringLiteral("Couldn't save Movies to the cache. The cache file may be locked.");
+    QTest::newRow("series categories") << 4 << QStringLiteral("Couldn't save Series categories to the cache.");
+    QTest::newRow("series") << 5 << QStringLiteral("Couldn't save Series to the cache. The cache file may be locked.");
+}
+
+// Another writer holds the catalogue file while a phase writes: the load ends
+// with that phase's message, once, and goes no further.
+void TstXtreamSyncFailures::writeFailureEndsLoad()
+{
+    QFETCH(int, lockedPhase);
+    QFETCH(QString, message);
+
+    app::PlaylistSession::Config config = fastConfig();
+    config.workerTiming.busyTimeoutMs = 20;
+    app::PlaylistSession session(nullptr, config, nullptr);
+    const ApiClient::Playlist playlist = panelPlaylist(m_panel, idFor(QString::fromLatin1(QTest::currentDataTag())));
+    const QString route = kPhaseRoutes.at(lockedPhase);
+    m_panel.setFault(route, PanelFault::delayed(150));
+
+    SignalLog log(&session);
+    session.open(playlist, true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel.requestCount(route) == 1, 10000);
+    {
+        QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+        locker.setDatabaseName(session.database()->databasePath());
+        QVERIFY(locker.open());
+        QSqlQuery lock(locker);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+        QTest::qWait(50);
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        lock.finish();
+        locker.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    QCOMPARE(log.finals(), 1);
+    QCOMPARE(log.failures, QStringList{message});
+    QVERIFY(log.technicals.first().isEmpty());
+    for (int i = lockedPhase + 1; i < kPhaseRoutes.size(); ++i)
+        QCOMPARE(m_panel.requestCount(kPhaseRoutes.at(i)), 0);
+    session.reset();
 }
 
 QTEST_GUILESS_MAIN(TstXtreamSyncFailures)
