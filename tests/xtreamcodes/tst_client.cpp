@@ -498,6 +498,35 @@ private slots:
         QCOMPARE(a.result().data.size(), 12);
     }
 
+    void strictMatchesLenientOnCleanBodies()
+    {
+        ParseOptions strict;
+        strict.mode = ParseMode::Strict;
+        auto lenientClient = makeClient();
+        auto strictClient = makeClient(strict);
+        auto a = lenientClient->vodItems();
+        auto b = strictClient->vodItems();
+        QTRY_VERIFY(a.isFinished() && b.isFinished());
+        QVERIFY(a.result().warnings.isEmpty());
+        QCOMPARE(failureOf(b), QString());
+        QCOMPARE(a.result().data, b.result().data);
+    }
+
+    void detailAnsweredWithList()
+    {
+        m_panel.setFault(QStringLiteral("get_vod_info"), PanelFault::withBody("[]"));
+        auto client = makeClient();
+        VodItem movie;
+        movie.stream_id = 200001;
+        auto future = client->vodInfo(movie);
+        QTRY_VERIFY(future.isFinished());
+        const auto result = future.result();
+        QVERIFY(!result.warnings.isEmpty());
+        QCOMPARE(result.warnings.first().code, QStringLiteral("invalid_map"));
+        QCOMPARE(result.warnings.first().path, QStringLiteral("$"));
+        QCOMPARE(result.data, VodInfo{});
+    }
+
     void bodyNotJson_data()
     {
         QTest::addColumn<bool>("html");
