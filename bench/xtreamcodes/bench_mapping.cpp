@@ -5,6 +5,7 @@
 // Usage: bench_mapping [items] [runs]
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 
 #include <malloc.h>
@@ -40,6 +41,26 @@ QByteArray raw(const char *key, const QByteArray &json)
     return QByteArray(",\"") + key + "\":" + json;
 }
 
+// Titles of two to seven words, some of them non-Latin or escaped in the JSON.
+QByteArray longTitle(QRandomGenerator &random, int i)
+{
+    static const char *const kWords[] = {"Star",  "Cr\\u00e8me", "Night",  "\u00c7a\u011fr\u0131", "River",
+                                         "\u0141\u00f3d\u017a", "Ghost", "Summer", "Stra\u00dfe", "Empire",
+                                         "Blue",  "\u00d8rsted",  "Shadow", "\u0421\u043a\u0430\u0437\u043a\u0430",
+                                         "Garden", "Island", "K\u00f6nigin", "Storm", "Harbour", "Return of the"};
+    QByteArray title;
+    const int words = 2 + int(random.bounded(6u));
+    for (int w = 0; w < words; ++w) {
+        if (w)
+            title += ' ';
+        title += kWords[random.bounded(quint32(std::size(kWords)))];
+    }
+    return title + ' ' + QByteArray::number(i);
+}
+
+const char *const kPrefixes[] = {"EN| ", "DE| ", "FR - ", "", "4K-MULTI| ", "TR: ", "", "NL | "};
+const char *const kSuffixes[] = {"", " [4K]", " (MULTI-SUB)", "", " HDR10+ DV"};
+
 // Panels vary per field: numbers as text, empty texts, nulls, fractions,
 // date texts, lists given as scalars. About one element in fifty carries a
 // value that is reported as an issue.
@@ -55,8 +76,10 @@ QByteArray vodBody(int count)
         const int id = 100000 + i;
         const quint32 r = random.bounded(100u);
         body += "{\"num\":" + QByteArray::number(i + 1);
-        body += ",\"name\":\"Movie title number " + QByteArray::number(i) + " (2019)\"";
-        body += ",\"title\":\"Movie title number " + QByteArray::number(i) + "\"";
+        const QByteArray title = longTitle(random, i);
+        body += QByteArray(",\"name\":\"") + kPrefixes[r % 8] + title + " (" + QByteArray::number(1950 + r % 75) + ")"
+                + kSuffixes[r % 5] + "\"";
+        body += ",\"title\":\"" + title + "\"";
         body += r < 50 ? ",\"year\":\"2019\"" : ",\"year\":2019";
         body += ",\"stream_type\":\"movie\"";
         body += r < 60 ? numberText("stream_id", id) : number("stream_id", id);
