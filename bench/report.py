@@ -14,8 +14,8 @@ SECTIONS = [
     ("bench_client", "Provider request end to end", "get_vod_streams with 100,000 movies from the panel double through the client: wall time, stall of the client's thread, peak memory"),
     ("bench_syncwriter", "Catalogue replacement jobs", "100,000 movies, 30,000 series, 20,000 channels against the sqlite3 tool"),
     ("bench_session", "Full Xtream Codes sync", "blocking sync from the panel double (pauses 0), longest GUI-thread stall, peak memory against the largest reply"),
-    ("bench_m3u", "M3U parse", "100,000 entries against a bare walk over the lines"),
-    ("bench_m3uimport", "M3U download, parse and import", "100,000 entries from 127.0.0.1 against curl, a line walk and the sqlite3 tool"),
+    ("bench_m3u", "M3U parse", "100,000 entries against a bare line reader"),
+    ("bench_m3uimport", "M3U download, parse and import", "100,000 entries from 127.0.0.1 against curl, a bare line reader and the sqlite3 tool"),
     ("bench_xmltv", "Guide reader", "500,000 programmes against a bare QXmlStreamReader walk"),
     ("bench_epgworker", "Guide refresh", "500,000-programme gzip guide: inflate, parse, insert against zcat and a bare walk"),
     ("bench_catalogue", "Catalogue reads", "folded search over 200,000 rows and deep pages per sort code, GUI-thread budget"),
@@ -65,6 +65,18 @@ def main():
               "Every ratio is the figure over its baseline measured in the same run; a limit bounds the ratio "
               "where there is one, else the value.")
     md.append("")
+    machine_file = folder / "machine.json"
+    if machine_file.exists():
+        machine = json.loads(machine_file.read_text())
+        report["machine"] = machine
+        per_page = machine["first_touch_ms"] * 1000 / machine["pages"]
+        md.append(f"Fresh memory on this machine: the first write into 256 MiB of new pages took "
+                  f"{machine['first_touch_ms']:.0f} ms ({per_page:.1f} µs a page), the second "
+                  f"{machine['second_touch_ms']:.0f} ms. Stages that fill much new memory (inflating, "
+                  "parsing into rows, copying a whole body) pay the first figure; where it is large, "
+                  "`--hugepages` shows the same run with the heap on huge pages."
+                  + (" **This run used huge pages.**" if machine.get("hugepages") else ""))
+        md.append("")
     failed = []
     for name, heading, covers in SECTIONS:
         log = folder / f"{name}.log"

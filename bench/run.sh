@@ -3,7 +3,12 @@
 # input and writes one report, every figure beside the baseline measured in the
 # same run: bench/results/report.md and bench/results/report.json.
 #
-#   bench/run.sh [--build-dir DIR] [--jobs N] [--no-build] [--only NAME[,NAME...]]
+#   bench/run.sh [--build-dir DIR] [--jobs N] [--no-build] [--only NAME[,NAME...]] [--hugepages]
+#
+# --hugepages runs the benchmarks with glibc's heap on transparent huge pages
+# (GLIBC_TUNABLES=glibc.malloc.hugetlb=1): beside a normal run it shows how much
+# of a figure is the first touch of fresh memory, which is costly on some
+# virtual machines. The program itself runs without it.
 #
 # Environment: OMBRIX_BENCH_BUILD_DIR (default build-bench), OMBRIX_BENCH_JOBS
 # (default 2). Needs cmake, ninja, sqlite3, zcat, curl, python3 and GNU time.
@@ -15,6 +20,7 @@ jobs=${OMBRIX_BENCH_JOBS:-2}
 results=$root/bench/results
 do_build=1
 only=""
+hugepages=0
 
 while [[ $# -gt 0 ]]; do
   case $1 in
@@ -22,7 +28,8 @@ while [[ $# -gt 0 ]]; do
     --jobs) jobs=$2; shift 2 ;;
     --no-build) do_build=0; shift ;;
     --only) only=$2; shift 2 ;;
-    -h|--help) sed -n '2,10p' "$0"; exit 0 ;;
+    --hugepages) hugepages=1; shift ;;
+    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
@@ -66,6 +73,22 @@ if [[ $do_build = 1 ]]; then
 fi
 built=$(date +%s)
 
+# The cost of touching fresh memory on this machine, for reading the figures:
+# 256 MiB written once into new pages, then once more into the same pages.
+python3 - "$results/machine.json" "$hugepages" <<'PY'
+import json, mmap, sys, time
+size = 256 << 20
+area = mmap.mmap(-1, size)
+zeros = bytes(size // 4096)
+start = time.perf_counter(); area[::4096] = zeros; first = time.perf_counter() - start
+start = time.perf_counter(); area[::4096] = zeros; second = time.perf_counter() - start
+json.dump({"first_touch_ms": first * 1000, "second_touch_ms": second * 1000, "pages": size // 4096,
+           "hugepages": sys.argv[2] == "1"}, open(sys.argv[1], "w"))
+PY
+
+environment=(env QT_QPA_PLATFORM=offscreen)
+[[ $hugepages = 1 ]] && environment+=(GLIBC_TUNABLES=glibc.malloc.hugetlb=1)
+
 for entry in "${benches[@]}"; do
   IFS='|' read -r name args limit <<<"$entry"
   selected "$name" || continue
@@ -79,7 +102,7 @@ for entry in "${benches[@]}"; do
   set +e
   # shellcheck disable=SC2086
   /usr/bin/time -f '%e %M' -o "$results/$name.time" \
-    timeout "$limit" env QT_QPA_PLATFORM=offscreen "$exe" $args >"$results/$name.log" 2>"$results/$name.err"
+    timeout "$limit" "${environment[@]}" "$exe" $args >"$results/$name.log" 2>"$results/$name.err"
   status=$?
   set -e
   echo "$status" >>"$results/$name.time"

@@ -1,5 +1,5 @@
-// Parsing speed of the M3U parser over a generated playlist, beside a bare walk
-// over the lines of the same text.
+// Parsing speed of the M3U parser over a generated playlist, beside a bare line
+// reader over the same text.
 //
 //   bench_m3u [entries=100000]
 
@@ -25,8 +25,8 @@ double peakMiB()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-// The least any reader of the text does: find every line and look at its first
-// character.
+// The least a line reader does: take every line out as a string of its own and
+// look at its first character.
 qsizetype walkLines(const QString &text)
 {
     qsizetype tags = 0;
@@ -35,7 +35,8 @@ qsizetype walkLines(const QString &text)
         qsizetype end = text.indexOf(QLatin1Char('\n'), from);
         if (end < 0)
             end = text.size();
-        if (end > from && text.at(from) == QLatin1Char('#'))
+        const QString line = text.mid(from, end - from);
+        if (line.startsWith(QLatin1Char('#')))
             ++tags;
         from = end + 1;
     }
@@ -69,12 +70,12 @@ int main(int argc, char **argv)
         best = std::min(best, timer.nsecsElapsed() / 1e9);
         parsed = result.entries.size();
     }
-    std::printf("bare line walk: %.3f s, %lld tag lines\n", walk, qint64(tags));
+    std::printf("bare line reader: %.3f s, %lld tag lines\n", walk, qint64(tags));
     std::printf("playlist::Playlist::fromText: %.3f s, %.1f MiB/s, %lld entries, peak RSS %.0f MiB\n", best, mib / best,
                 qint64(parsed), peakMiB());
     benchfigure::emitTime(QStringLiteral("m3u.parse"),
                           QStringLiteral("M3U parse (Playlist::fromText), %1 entries, %2 MiB").arg(entries).arg(mib, 0, 'f', 1),
-                          best * 1000, walk * 1000, QStringLiteral("bare walk over the lines"), {},
+                          best * 1000, walk * 1000, QStringLiteral("bare line reader (one string per line)"), {},
                           QStringLiteral("%1 entries").arg(parsed));
     benchfigure::emitMemory(QStringLiteral("m3u.parse.peak"), QStringLiteral("peak resident size of the parse runs"),
                             peakMiB(), mib, QStringLiteral("playlist size"));

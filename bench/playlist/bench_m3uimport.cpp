@@ -1,9 +1,9 @@
 // An M3U playlist as the program takes it in: downloaded from 127.0.0.1 through
 // the program's HTTP client, parsed on a thread of its own, and imported by the
 // catalogue writer (pauses 0). Each stage stands beside a baseline measured in
-// the same run: curl fetching the same URL, a bare walk over the lines of the
-// same text, and the sqlite3 tool inserting the same rows into the same schema
-// in one transaction. Also the longest stall of a 10 ms timer on this (GUI)
+// the same run: curl fetching the same URL, a bare line reader over the same
+// text (one string per line), and the sqlite3 tool inserting the same rows into
+// the same schema in one transaction. Also the longest stall of a 10 ms timer on this (GUI)
 // thread over the whole pipeline, and its peak memory.
 //
 //   bench_m3uimport [entries=100000]
@@ -73,7 +73,8 @@ qsizetype walkLines(const QByteArray &body)
         qsizetype end = text.indexOf(QLatin1Char('\n'), from);
         if (end < 0)
             end = text.size();
-        if (end > from && text.at(from) == QLatin1Char('#'))
+        const QString line = text.mid(from, end - from);
+        if (line.startsWith(QLatin1Char('#')))
             ++tags;
         from = end + 1;
     }
@@ -272,7 +273,7 @@ int main(int argc, char **argv)
     benchfigure::emitTime(u"m3uimport.download"_s, u"M3U download through the program's HTTP client, "_s + what,
                           downloadMs, curlMs, u"curl fetching the same URL"_s);
     benchfigure::emitTime(u"m3uimport.parse"_s, u"M3U decode and parse on a worker thread, "_s + what, parseMs, walkMs,
-                          u"bare walk over the lines (UTF-8 decode included)"_s);
+                          u"bare line reader, one string per line, UTF-8 decode included"_s);
     benchfigure::emitTime(u"m3uimport.import"_s, u"M3U import by the catalogue writer (pauses 0), "_s + what, importMs,
                           cliMs, u"sqlite3 tool: same rows, same schema, one transaction"_s, kMaxCliRatio,
                           ok ? QString() : u"the pipeline failed"_s);
