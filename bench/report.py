@@ -13,7 +13,7 @@ SECTIONS = [
     ("bench_mapping", "Provider JSON: decode + map", "100,000 movies and 100,000 channels against QJsonDocument::fromJson alone"),
     ("bench_client", "Provider request end to end", "get_vod_streams with 100,000 movies from the panel double through the client: wall time, stall of the client's thread, peak memory"),
     ("bench_syncwriter", "Catalogue replacement jobs", "100,000 movies, 30,000 series, 20,000 channels against the sqlite3 tool"),
-    ("bench_session", "Full Xtream Codes sync", "blocking sync from the panel double (pauses 0), longest GUI-thread stall, peak memory against the largest reply"),
+    ("bench_xtreamsync", "Full Xtream Codes sync", "blocking sync from the panel double (pauses 0), longest GUI-thread stall, peak memory against the largest reply"),
     ("bench_m3u", "M3U parse", "100,000 entries against a bare line reader"),
     ("bench_m3uimport", "M3U download, parse and import", "100,000 entries from 127.0.0.1 against curl, a bare line reader and the sqlite3 tool"),
     ("bench_xmltv", "Guide reader", "500,000 programmes against a bare QXmlStreamReader walk"),

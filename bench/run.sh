@@ -41,7 +41,7 @@ benches=(
   "bench_mapping|100000 3|120"
   "bench_client||120"
   "bench_syncwriter||240"
-  "bench_session||180"
+  "bench_xtreamsync||240"
   "bench_m3u|100000|60"
   "bench_m3uimport|100000|120"
   "bench_xmltv|500000|120"
