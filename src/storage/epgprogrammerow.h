@@ -19,3 +19,7 @@ struct EpgProgrammeRow
 };
 
 } // namespace storage
+
+// Every member is relocatable, so a guide's long list of rows grows by moving
+// its memory instead of copying each row into fresh pages.
+Q_DECLARE_TYPEINFO(storage::EpgProgrammeRow, Q_RELOCATABLE_TYPE);
