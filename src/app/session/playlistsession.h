@@ -135,6 +135,8 @@ private:
     template <typename Item, typename Row>
     void runItemsPhase(Generation generation, QFuture<xtreamcodes::ApiResult<QList<Item>>> request,
                        const ItemPhase<Item, Row> &phase);
+    template <typename Item, typename Row>
+    void writeItems(Generation generation, const ItemPhase<Item, Row> &phase, QList<Row> rows);
     void pauseThen(Generation generation, Phase next);
     void failSync(const std::exception &error);
     void startWatchdog();

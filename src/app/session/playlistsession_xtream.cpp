@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include <QDateTime>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -285,48 +286,69 @@ void PlaylistSession::runItemsPhase(Generation generation, QFuture<xtreamcodes::
 {
     sessionsteps::whenDone(
         request, this,
-        [this, generation, phase](const xtreamcodes::ApiResult<QList<Item>> &result) {
+        [this, generation, phase](xtreamcodes::ApiResult<QList<Item>> result) {
             if (!isCurrent(generation))
                 return;
             stopWatchdog();
             requireReadableList(result.warnings, phase.action);
 
-            QList<Row> rows;
-            rows.reserve(result.data.size());
-            for (const Item &item : result.data) {
-                if (phase.hasId(item))
-                    rows.append(phase.build(item));
-            }
-            const int total = int(rows.size());
-            emit progressDeterminate(0, total, tr("0 / %L1  ·  0%").arg(total));
-
-            const auto saveFailed = [this, generation, phase] {
-                if (!isCurrent(generation))
-                    return;
-                qCCritical(logger::lcDatabase()).noquote()
-                    << QStringLiteral("%1 save failed name=\"%2\"").arg(QLatin1String(phase.saveLog), m_playlist.name);
-                failLoad(phase.failMessage);
-            };
-            sessionsteps::whenDone(
-                (m_worker->*phase.write)(std::move(rows)), this,
-                [this, generation, phase, saveFailed](const storage::SyncWriteResult &written) {
-                    if (!isCurrent(generation))
-                        return;
-                    if (!written.success) {
-                        saveFailed();
-                        return;
+            // A provider's whole list can hold a hundred thousand items: their
+            // conversion, and the release of the mapped list, run on the
+            // global pool so that the window keeps responding.
+            QFuture<QList<Row>> converted = QtConcurrent::run(
+                [items = std::move(result.data), hasId = phase.hasId, build = phase.build]() mutable {
+                    QList<Row> rows;
+                    rows.reserve(items.size());
+                    for (const Item &item : std::as_const(items)) {
+                        if (hasId(item))
+                            rows.append(build(item));
                     }
-                    storage::SyncTypeDiff &part = m_diff.*phase.diffPart;
-                    part.added = written.added;
-                    part.removed = written.removed;
-                    pauseThen(generation, phase.next);
-                },
-                [saveFailed](const std::exception &) { saveFailed(); });
+                    items = QList<Item>();
+                    return rows;
+                });
+            sessionsteps::whenDone(
+                converted, this, [this, generation, phase](QList<Row> rows) { writeItems(generation, phase, std::move(rows)); },
+                [this, generation](const std::exception &error) {
+                    if (isCurrent(generation))
+                        failSync(error);
+                });
         },
         [this, generation](const std::exception &error) {
             if (isCurrent(generation))
                 failSync(error);
         });
+}
+
+template <typename Item, typename Row>
+void PlaylistSession::writeItems(Generation generation, const ItemPhase<Item, Row> &phase, QList<Row> rows)
+{
+    if (!isCurrent(generation))
+        return;
+    const int total = int(rows.size());
+    emit progressDeterminate(0, total, tr("0 / %L1  ·  0%").arg(total));
+
+    const auto saveFailed = [this, generation, phase] {
+        if (!isCurrent(generation))
+            return;
+        qCCritical(logger::lcDatabase()).noquote()
+            << QStringLiteral("%1 save failed name=\"%2\"").arg(QLatin1String(phase.saveLog), m_playlist.name);
+        failLoad(phase.failMessage);
+    };
+    sessionsteps::whenDone(
+        (m_worker->*phase.write)(std::move(rows)), this,
+        [this, generation, phase, saveFailed](const storage::SyncWriteResult &written) {
+            if (!isCurrent(generation))
+                return;
+            if (!written.success) {
+                saveFailed();
+                return;
+            }
+            storage::SyncTypeDiff &part = m_diff.*phase.diffPart;
+            part.added = written.added;
+            part.removed = written.removed;
+            pauseThen(generation, phase.next);
+        },
+        [saveFailed](const std::exception &) { saveFailed(); });
 }
 
 void PlaylistSession::failSync(const std::exception &error)
