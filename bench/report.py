@@ -39,6 +39,8 @@ def read_time(path):
     lines = path.read_text().split("\n")
     if lines and lines[0].strip() == "missing":
         return {"missing": True}
+    if lines and lines[0].strip() == "build failed":
+        return {"missing": True, "build_failed": True}
     wall = peak = status = None
     for line in lines:
         match = re.fullmatch(r"\s*([0-9.]+) ([0-9]+)\s*", line)
@@ -86,6 +88,12 @@ def main():
         if timing is None:
             entry["state"] = "not run"
             md += ["Not run.", ""]
+            report["benchmarks"].append(entry)
+            continue
+        if timing.get("build_failed"):
+            entry["state"] = "build failed"
+            md += ["**Did not build** (see `bench/results/build.txt`).", ""]
+            failed.append(f"{name}: did not build")
             report["benchmarks"].append(entry)
             continue
         if timing.get("missing"):

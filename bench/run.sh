@@ -68,9 +68,13 @@ if [[ $do_build = 1 ]]; then
     selected "$name" && grep -qx "$name" <<<"$targets" && wanted+=("$name")
   done
   echo "== building ${wanted[*]}"
-  cmake --build "$build" --target "${wanted[@]}" -j "$jobs" >"$results/build.txt" 2>&1 \
-    || { tail -40 "$results/build.txt"; exit 1; }
+  # One benchmark that does not build leaves the others to run.
+  if ! cmake --build "$build" --target "${wanted[@]}" -j "$jobs" -- -k 0 >"$results/build.txt" 2>&1; then
+    grep -E '^FAILED|error:' "$results/build.txt" | head -20
+    echo "   (some benchmarks did not build; bench/results/build.txt has the whole log)"
+  fi
 fi
+targets=${targets:-}
 built=$(date +%s)
 
 # The cost of touching fresh memory on this machine, for reading the figures:
@@ -94,8 +98,13 @@ for entry in "${benches[@]}"; do
   selected "$name" || continue
   exe=$build/bench/$name
   if [[ ! -x $exe ]]; then
-    echo "== $name: not built (missing benchmark), slot left empty"
-    echo "missing" >"$results/$name.time"
+    if [[ $do_build = 1 ]] && grep -qx "$name" <<<"$targets"; then
+      echo "== $name: did not build (bench/results/build.txt)"
+      echo "build failed" >"$results/$name.time"
+    else
+      echo "== $name: not in the tree, slot left empty"
+      echo "missing" >"$results/$name.time"
+    fi
     continue
   fi
   echo "== $name $args"
