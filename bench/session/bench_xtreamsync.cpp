@@ -29,15 +29,18 @@
 namespace {
 
 constexpr double kMaxGuiStallMs = 100.0;
+// Peak memory of the sync against its largest reply body.
+constexpr double kMaxBodyMultiple = 4.0;
 
 const QStringList kActions{QStringLiteral("get_live_categories"), QStringLiteral("get_live_streams"),
                            QStringLiteral("get_vod_categories"),  QStringLiteral("get_vod_streams"),
                            QStringLiteral("get_series_categories"), QStringLiteral("get_series")};
 
 // Asks the double for every list once, so that its own JSON generation is not
-// part of the measured sync.
-void warmUp(const testsupport::XtreamPanelDouble &panel)
+// part of the measured sync. Answers the size of the largest reply body.
+qint64 warmUp(const testsupport::XtreamPanelDouble &panel)
 {
+    qint64 largest = 0;
     QNetworkAccessManager manager;
     for (const QString &action : kActions) {
         QUrl url = panel.apiUrl();
@@ -48,8 +51,10 @@ void warmUp(const testsupport::XtreamPanelDouble &panel)
         QEventLoop loop;
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         loop.exec();
+        largest = std::max(largest, qint64(reply->readAll().size()));
         reply->deleteLater();
     }
+    return largest;
 }
 
 } // namespace
@@ -78,7 +83,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "panel did not start\n");
         return 1;
     }
-    warmUp(*panel);
+    const qint64 largestBody = warmUp(*panel);
 
     ApiClient::Playlist playlist;
     playlist.id = 1;
@@ -144,6 +149,7 @@ int main(int argc, char **argv)
         phases.append({titles.at(i).first, double(end - titles.at(i).second)});
         std::printf("  %-16s %6lld ms\n", qPrintable(titles.at(i).first), end - titles.at(i).second);
     }
+    std::printf("largest reply body: %.1f MiB\n", largestBody / 1048576.0);
     std::printf("peak memory: %.0f MiB (%.0f MiB above the %.0f MiB before the sync)\n", peak, peak - baseline,
                 baseline);
     std::printf("longest stall of the 10 ms timer on the GUI thread: %lld ms\n", longestStall);
@@ -159,7 +165,8 @@ int main(int argc, char **argv)
     benchfigure::emitTime(QStringLiteral("xtreamsync.stall"), QStringLiteral("longest GUI-thread stall during the sync"),
                           double(longestStall), {}, {}, kMaxGuiStallMs);
     benchfigure::emitMemory(QStringLiteral("xtreamsync.peak"), QStringLiteral("peak memory above the start of the sync"),
-                            peak - baseline);
+                            peak - baseline, largestBody / 1048576.0, QStringLiteral("largest reply body"),
+                            kMaxBodyMultiple);
 
     session.reset();
     QMetaObject::invokeMethod(panel, [panel] { delete panel; }, Qt::BlockingQueuedConnection);
