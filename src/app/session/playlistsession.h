@@ -5,13 +5,18 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "account/apiclient.h"
 #include "guide/epgmanager.h"
+#include "net/requestoptions.h"
+#include "playlist/entry.h"
+#include "storage/contentrow.h"
 #include "storage/playlistdb.h"
 #include "storage/syncchanges.h"
 #include "storage/syncworker.h"
 #include "xtreamcodes/apiresult.h"
+#include "xtreamcodes/streamurls.h"
 
 class QNetworkReply;
 class QTimer;
@@ -43,6 +48,10 @@ public:
         int phasePauseMs = 800;          // between the steps of a load
         int watchdogMs = 30000;          // longest wait for one server answer
         qint64 serverInfoReuseMs = 30000; // account information younger than this is reused
+        // Download limits of an M3U playlist: a URL that turns out to be an
+        // endless live stream fails at the cap instead of filling memory.
+        qint64 m3uMaxBodyBytes = net::kApiMaxBodyBytes;
+        qint64 m3uDeadlineMs = net::kApiDeadlineMs;
         storage::SyncWorker::Timing workerTiming;
         guide::EpgManager::Config guideConfig;
     };
@@ -69,6 +78,14 @@ public:
     const xtreamcodes::GeneralInformation &serverInfo() const { return m_serverInfo; }
     const QElapsedTimer &parseTimer() const { return m_parseTimer; }
     qint64 parseBytes() const { return m_parseBytes; }
+
+    // The URL to play for a catalogue row of the open playlist; empty when none
+    // can be built. `type`: 1 movie, 2 series episode, anything else live.
+    QString streamUrlFor(const storage::ContentRow &row, int type) const;
+    // The open playlist's credentials with the stream host its settings choose.
+    xtreamcodes::StreamEndpoint streamEndpoint() const;
+    // The libVLC media options of the open playlist.
+    QStringList playerMediaOptions() const;
 
 signals:
     void loadStarted();
@@ -145,6 +162,11 @@ private:
 
     // M3U road.
     void startM3uLoad();
+    void downloadM3u();
+    void onM3uDownloadProgress(qint64 received, qint64 total);
+    void onM3uDownloaded(QNetworkReply *reply, Generation generation);
+    void parseM3uBody(const QByteArray &body, Generation generation);
+    void importM3uEntries(QList<playlist::Entry> entries, Generation generation);
 
     // Completion.
     void syncFinish(Generation generation);

@@ -1,19 +1,231 @@
-// The M3U road of a playlist session: download, parse and import.
+// The M3U road of a playlist session: download, parse on the global pool,
+// import on the sync worker, then the common finish. Every step carries the
+// load generation it belongs to and does nothing once that has moved on.
 
 #include "app/session/playlistsession.h"
 
+#include <cmath>
+#include <utility>
+
+#include <QFutureWatcher>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "app/session/sessionsteps.h"
 #include "logger/logger.h"
+#include "net/httpclient.h"
+#include "net/replyguard.h"
+#include "playlist/playlist.h"
+#include "util/human.h"
 
 namespace app {
 
-// The download, parse and import steps are not part of this build yet: until
-// they are, an M3U playlist ends its load with a clear failure instead of
-// waiting forever.
+namespace {
+
+const QString kUsername = QStringLiteral("username");
+const QString kType = QStringLiteral("type");
+const QString kOutput = QStringLiteral("output");
+
+// A panel URL (one with a "username") is fetched from the panel's M3U script:
+// player_api.php becomes get.php, and a missing type or output gets the values
+// a full playlist of transport streams needs. Any other URL is used unchanged.
+QUrl m3uDownloadUrl(const QString &playlistUrl)
+{
+    QUrl url(playlistUrl, QUrl::TolerantMode);
+    if (QUrlQuery(url).queryItemValue(kUsername).isEmpty())
+        return url;
+
+    QString path = url.path(QUrl::FullyDecoded);
+    if (path.contains(QLatin1String("player_api.php"))) {
+        path.replace(QLatin1String("player_api.php"), QLatin1String("get.php"));
+        url.setPath(path, QUrl::DecodedMode);
+    }
+    QUrlQuery query(url);
+    if (query.queryItemValue(kType).isEmpty()) {
+        query.removeAllQueryItems(kType);
+        query.addQueryItem(kType, QStringLiteral("m3u_plus"));
+    }
+    if (query.queryItemValue(kOutput).isEmpty()) {
+        query.removeAllQueryItems(kOutput);
+        query.addQueryItem(kOutput, QStringLiteral("ts"));
+    }
+    url.setQuery(query);
+    return url;
+}
+
+} // namespace
+
 void PlaylistSession::startM3uLoad()
 {
-    qCWarning(logger::lcPlaylists()).noquote()
-        << QStringLiteral("m3u load unavailable name=\"%1\"").arg(m_playlist.name);
-    failLoad(tr("This playlist cannot be loaded yet."));
+    if (!decideSync(QStringLiteral("cache fresh skipping m3u download name=\"%1\"")))
+        return;
+    downloadM3u();
+}
+
+void PlaylistSession::downloadM3u()
+{
+    const QUrl url = m3uDownloadUrl(m_playlist.url);
+    qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("m3u downloading name=\"%1\"").arg(m_playlist.name);
+    emit phaseTitleChanged(tr("Downloading playlist"));
+    emit progressIndeterminate();
+    m_syncTimer.start();
+
+    net::RequestOptions options = net::xtreamRequestOptions(m_playlist.public_id);
+    options.maxBodyBytes = m_config.m3uMaxBodyBytes;
+    options.deadlineMs = m_config.m3uDeadlineMs;
+    QNetworkReply *reply = net::HttpClient::instance()->manager()->get(net::makeRequest(url, options));
+    // The client's manager already guards its replies; this is a no-op then
+    // and keeps the limits should the request ever go through another manager.
+    net::guardReply(reply);
+    m_m3uReply = reply;
+
+    connect(reply, &QNetworkReply::downloadProgress, this, &PlaylistSession::onM3uDownloadProgress);
+    const Generation generation = m_generation;
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, generation] { onM3uDownloaded(reply, generation); });
+}
+
+void PlaylistSession::onM3uDownloadProgress(qint64 received, qint64 total)
+{
+    if (total < 1) {
+        emit progressIndeterminate(human::bytes(received));
+        return;
+    }
+    const long percent = std::lround(double(received) * 100.0 / double(total));
+    const QString text = tr("%1 / %2  ·  %3%").arg(human::bytes(received), human::bytes(total)).arg(percent);
+    emit progressDeterminate(int(received / 1024), int(total / 1024), text);
+}
+
+void PlaylistSession::onM3uDownloaded(QNetworkReply *reply, Generation generation)
+{
+    if (reply == m_m3uReply)
+        m_m3uReply = nullptr;
+    reply->deleteLater();
+
+    if (!isCurrent(generation)) {
+        qCDebug(logger::lcPlaylists()).noquote()
+            << QStringLiteral("m3u download finished ignoring reason=stale-generation");
+        return;
+    }
+
+    if (reply->error() != QNetworkReply::NoError) {
+        // A download ended by its size cap or deadline says so in words; the
+        // generic sentence for its error code would not tell the user why.
+        const QString limit = net::limitError(reply);
+        const QString reason = limit.isEmpty() ? human::networkErrorMessage(reply) : limit;
+        QString detail = reply->errorString();
+        const qsizetype dash = detail.indexOf(QLatin1String(" - "));
+        if (dash > 0)
+            detail = detail.mid(dash + 3).trimmed();
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid()) {
+            const QString phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+            detail = phrase.isEmpty() ? QStringLiteral("HTTP %1").arg(status.toInt())
+                                      : QStringLiteral("HTTP %1 %2").arg(status.toInt()).arg(phrase);
+        }
+        qCWarning(logger::lcNetwork()).noquote()
+            << QStringLiteral("m3u download failed reason=\"%1\" detail=\"%2\"").arg(reason, detail);
+        failLoad(reason, detail);
+        return;
+    }
+
+    QByteArray body = reply->readAll();
+    if (body.isEmpty()) {
+        qCWarning(logger::lcNetwork()).noquote()
+            << QStringLiteral("m3u download failed reason=empty-response name=\"%1\"").arg(m_playlist.name);
+        failLoad(tr("The server returned an empty playlist."));
+        return;
+    }
+    qCInfo(logger::lcPlaylists()).noquote()
+        << QStringLiteral("m3u downloaded size=%1 name=\"%2\"").arg(human::bytes(body.size()), m_playlist.name);
+
+    QTimer::singleShot(m_config.phasePauseMs, this, [this, body = std::move(body), generation] {
+        if (isCurrent(generation))
+            parseM3uBody(body, generation);
+    });
+}
+
+void PlaylistSession::parseM3uBody(const QByteArray &body, Generation generation)
+{
+    emit phaseTitleChanged(tr("Parsing playlist"));
+    m_parseBytes = body.size();
+    m_parseTimer.start();
+    emit progressIndeterminate(tr("Parsing %1  ·  0.0s").arg(human::bytes(m_parseBytes)));
+    emit parseStarted(m_parseBytes);
+    m_worker->attach(m_db->databasePath());
+
+    auto *watcher = new QFutureWatcher<playlist::Playlist>(this);
+    connect(watcher, &QFutureWatcher<playlist::Playlist>::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        // A parse that threw leaves no result; it is reported like unreadable text.
+        playlist::Playlist parsed;
+        if (watcher->future().resultCount() > 0) {
+            parsed = watcher->future().takeResult();
+        } else {
+            parsed.ok = false;
+        }
+        if (!isCurrent(generation))
+            return;
+        emit parseFinished();
+
+        if (!parsed.ok) {
+            qCCritical(logger::lcPlaylists()).noquote()
+                << QStringLiteral("m3u parse failed reason=\"%1\" name=\"%2\"")
+                       .arg(parsed.error.isEmpty() ? QStringLiteral("invalid playlist") : parsed.error,
+                            m_playlist.name);
+            failLoad(parsed.error.isEmpty() ? tr("This URL does not appear to be a valid M3U playlist.")
+                                            : parsed.error);
+            return;
+        }
+        if (parsed.entries.isEmpty()) {
+            qCWarning(logger::lcPlaylists()).noquote()
+                << QStringLiteral("m3u parse produced no entries name=\"%1\"").arg(m_playlist.name);
+            failLoad(tr("Playlist downloaded but contains no entries."));
+            return;
+        }
+        QTimer::singleShot(m_config.phasePauseMs, this,
+                           [this, entries = std::move(parsed.entries), generation]() mutable {
+                               if (isCurrent(generation))
+                                   importM3uEntries(std::move(entries), generation);
+                           });
+    });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [body] {
+        return playlist::Playlist::fromText(QString::fromUtf8(body));
+    }));
+}
+
+void PlaylistSession::importM3uEntries(QList<playlist::Entry> entries, Generation generation)
+{
+    const auto importFailed = [this, generation] {
+        if (!isCurrent(generation))
+            return;
+        qCCritical(logger::lcDatabase()).noquote()
+            << QStringLiteral("m3u import failed name=\"%1\"").arg(m_playlist.name);
+        failLoad(tr("Couldn't import the playlist. The cache file may be locked or the disk may be full."));
+    };
+    // An import job that never ran (worker gone, future cancelled) ends the load
+    // like a failed one, so a blocking load never waits for a summary that
+    // cannot come.
+    sessionsteps::whenDone(
+        m_worker->importM3uPlaylist(std::move(entries)), this,
+        [this, generation, importFailed](storage::M3uImportResult result) {
+            if (!isCurrent(generation))
+                return;
+            if (!result.success) {
+                importFailed();
+                return;
+            }
+            m_diff.m3uChannels.added = std::move(result.channelsAdded);
+            m_diff.m3uChannels.removed = std::move(result.channelsRemoved);
+            m_diff.m3uCategories.added = std::move(result.categoriesAdded);
+            m_diff.m3uCategories.removed = std::move(result.categoriesRemoved);
+            pauseThen(generation, &PlaylistSession::syncFinish);
+        },
+        [importFailed](const std::exception &) { importFailed(); });
 }
 
 } // namespace app
