@@ -38,7 +38,7 @@ done
 # name | arguments | time limit in seconds. Inputs are generated inside each
 # benchmark from fixed seeds.
 benches=(
-  "bench_mapping|100000 3|120"
+  "bench_mapping|100000 5|150"
   "bench_client||120"
   "bench_syncwriter||240"
   "bench_xtreamsync||240"
