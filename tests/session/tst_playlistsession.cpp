@@ -254,14 +254,13 @@ void TstPlaylistSession::identityChangeWipes()
     QCOMPARE(session.database()->playlistMeta().url, playlist.url);
     QCOMPARE(session.database()->playlistMeta().kind,
              reopenAsXtream ? QStringLiteral("xtream") : QStringLiteral("m3u"));
-    if (wiped && reopenAsXtream) {
-        // Never synced after the wipe: a blocking sync.
+    if (wiped) {
+        // Never synced after the wipe: a blocking sync from an empty catalogue
+        // (the M3U road fetches the panel's get.php list).
         QVERIFY(log.names.contains(QStringLiteral("syncStarting")));
         QCOMPARE(log.names.last(), QStringLiteral("finished"));
         QCOMPARE(log.countsBefore.liveStreams, 0);
-    } else if (wiped) {
-        QCOMPARE(session.database()->totalContentCount(), 0);
-        QCOMPARE(session.database()->lastFullSyncAt(), 0);
+        QCOMPARE(log.countsBefore.m3uChannels, 0);
     } else {
         QCOMPARE(log.names.last(), QStringLiteral("readyToBrowse"));
     }

@@ -1,0 +1,435 @@
+// Loads of an M3U playlist against a local server: the request that is sent
+// (with the panel's get.php rewrite), bodies of every transfer form, the
+// failures and their texts, download limits, leaving a load at each step, and
+// a re-import that keeps the user's favourites. A failed load never touches
+// the stored catalogue.
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
+
+#include "app/session/playlistsession.h"
+#include "playlist/playlist.h"
+#include "settings/playlistsettings.h"
+#include "sessionfixture.h"
+#include "support/localhttpserver.h"
+#include "support/testenvironment.h"
+#include "support/xtreampaneldouble.h"
+#include "util/human.h"
+
+using namespace sessiontest;
+using testsupport::HttpRequest;
+using testsupport::HttpResponse;
+
+namespace {
+
+const QString kListPath = QStringLiteral("/list.m3u");
+
+// `count` channels in `groups` groups, numbered from `first`.
+QByteArray m3uBody(int count, int first = 1, int groups = 3)
+{
+    QByteArray body = "#EXTM3U\n";
+    for (int i = first; i < first + count; ++i) {
+        body += "#EXTINF:-1 tvg-id=\"ch" + QByteArray::number(i) + "\" group-title=\"Group "
+                + QByteArray::number(i % groups) + "\",Channel " + QByteArray::number(i) + "\n";
+        body += "http://streams.example/ch/" + QByteArray::number(i) + ".ts\n";
+    }
+    return body;
+}
+
+app::PlaylistSession::Config m3uConfig()
+{
+    app::PlaylistSession::Config config = fastConfig();
+    config.m3uMaxBodyBytes = 4 * 1024 * 1024;
+    config.m3uDeadlineMs = 2000;
+    return config;
+}
+
+} // namespace
+
+class TstM3uLoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void requestUrl_data();
+    void requestUrl();
+    void panelUrlFetchesGetPhp();
+    void bodies_data();
+    void bodies();
+    void failureKeepsStoredCatalogue_data();
+    void failureKeepsStoredCatalogue();
+    void resetDuringDownload();
+    void resetDuringPauseAfterDownload();
+    void newOpenDuringParse();
+    void reimportKeepsFavourites();
+
+private:
+    ApiClient::Playlist listPlaylist(const QString &publicId, const QString &pathAndQuery = kListPath) const;
+    // A completed blocking load; afterwards every open syncs again.
+    void importOnce(app::PlaylistSession &session, const ApiClient::Playlist &playlist);
+
+    testsupport::TestEnvironment m_env;
+    testsupport::LocalHttpServer m_server;
+    HttpResponse m_response;
+};
+
+void TstM3uLoad::initTestCase()
+{
+    QVERIFY(m_server.listen());
+    m_server.setFallback([this](const HttpRequest &) { return m_response; });
+}
+
+void TstM3uLoad::init()
+{
+    m_server.clearRequests();
+    m_response = HttpResponse::text(m3uBody(5), "audio/x-mpegurl");
+}
+
+ApiClient::Playlist TstM3uLoad::listPlaylist(const QString &publicId, const QString &pathAndQuery) const
+{
+    ApiClient::Playlist playlist;
+    playlist.id = 1;
+    playlist.public_id = publicId;
+    playlist.name = QStringLiteral("List %1").arg(publicId);
+    playlist.url = m_server.url(pathAndQuery).toString();
+    playlist.api_support = false;
+    return playlist;
+}
+
+void TstM3uLoad::importOnce(app::PlaylistSession &session, const ApiClient::Playlist &playlist)
+{
+    SignalLog log(&session);
+    session.reset();
+    session.open(playlist, false);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    settings::CacheSettings cache = settings::loadCache(playlist.public_id);
+    cache.refreshOnEveryOpen = true;
+    settings::saveCache(playlist.public_id, cache);
+}
+
+void TstM3uLoad::requestUrl_data()
+{
+    QTest::addColumn<QString>("pathAndQuery");
+    QTest::addColumn<QString>("expectedPath");
+    QTest::addColumn<QString>("expectedQuery");
+
+    QTest::newRow("player_api with credentials")
+        << QStringLiteral("/player_api.php?username=u&password=p") << QStringLiteral("/get.php")
+        << QStringLiteral("username=u&password=p&type=m3u_plus&output=ts");
+    QTest::newRow("get.php keeps its type")
+        << QStringLiteral("/get.php?username=u&password=p&type=m3u") << QStringLiteral("/get.php")
+        << QStringLiteral("username=u&password=p&type=m3u&output=ts");
+    QTest::newRow("get.php keeps type and output")
+        << QStringLiteral("/get.php?username=u&password=p&type=m3u&output=hls") << QStringLiteral("/get.php")
+        << QStringLiteral("username=u&password=p&type=m3u&output=hls");
+    QTest::newRow("empty type is filled")
+        << QStringLiteral("/get.php?username=u&password=p&type=") << QStringLiteral("/get.php")
+        << QStringLiteral("username=u&password=p&type=m3u_plus&output=ts");
+    QTest::newRow("no username: unchanged")
+        << QStringLiteral("/player_api.php?password=p") << QStringLiteral("/player_api.php")
+        << QStringLiteral("password=p");
+    QTest::newRow("empty username: unchanged")
+        << QStringLiteral("/lists/tv.m3u?username=&x=1") << QStringLiteral("/lists/tv.m3u")
+        << QStringLiteral("username=&x=1");
+}
+
+void TstM3uLoad::requestUrl()
+{
+    QFETCH(QString, pathAndQuery);
+    QFETCH(QString, expectedPath);
+    QFETCH(QString, expectedQuery);
+
+    app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
+    SignalLog log(&session);
+    session.open(listPlaylist(idFor(QString::fromLatin1(QTest::currentDataTag())), pathAndQuery), false);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+
+    QCOMPARE(m_server.requestCount(), 1);
+    const HttpRequest request = m_server.requests().first();
+    QCOMPARE(request.method, QByteArray("GET"));
+    QCOMPARE(request.path, expectedPath);
+    QCOMPARE(request.query.toString(QUrl::FullyDecoded), expectedQuery);
+    QVERIFY(!request.header("user-agent").isEmpty());
+}
+
+void TstM3uLoad::panelUrlFetchesGetPhp()
+{
+    testsupport::XtreamPanelDouble panel;
+    QVERIFY(panel.listen());
+    testsupport::PanelCatalogueSize size;
+    size.live = 7;
+    size.movies = 4;
+    panel.generateCatalogue(size);
+
+    app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
+    SignalLog log(&session);
+    ApiClient::Playlist playlist = panelPlaylist(panel, QStringLiteral("panel_m3u"));
+    playlist.url = panel.apiUrl().toString();
+    session.open(playlist, false);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QVERIFY(!log.lastXtream);
+
+    QCOMPARE(panel.requestCount(testsupport::XtreamPanelDouble::kM3uRoute), 1);
+    QCOMPARE(panel.requestCount(), 1);
+    const QUrlQuery query = panel.requests(testsupport::XtreamPanelDouble::kM3uRoute).first().query;
+    QCOMPARE(query.queryItemValue(QStringLiteral("type")), QStringLiteral("m3u_plus"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("output")), QStringLiteral("ts"));
+    QVERIFY(log.countsAfter.m3uChannels > 0);
+    QCOMPARE(log.countsAfter.m3uChannels, session.database()->contentCounts().m3uChannels);
+}
+
+void TstM3uLoad::bodies_data()
+{
+    QTest::addColumn<HttpResponse>("response");
+    QTest::addColumn<bool>("lengthKnown");
+
+    HttpResponse plain = HttpResponse::text(m3uBody(40), "audio/x-mpegurl");
+    QTest::newRow("content-length") << plain << true;
+    HttpResponse chunked = plain;
+    chunked.chunked = true;
+    chunked.trickleBytes = 400;
+    chunked.trickleIntervalMs = 40;
+    QTest::newRow("chunked") << chunked << false;
+    HttpResponse untilClose = plain;
+    untilClose.noContentLength = true;
+    untilClose.trickleBytes = 400;
+    untilClose.trickleIntervalMs = 40;
+    QTest::newRow("until close") << untilClose << false;
+}
+
+void TstM3uLoad::bodies()
+{
+    QFETCH(HttpResponse, response);
+    QFETCH(bool, lengthKnown);
+    m_response = response;
+
+    app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
+    SignalLog log(&session);
+    QSignalSpy parseStarted(&session, &app::PlaylistSession::parseStarted);
+    QSignalSpy parseFinished(&session, &app::PlaylistSession::parseFinished);
+    const QString id = idFor(QString::fromLatin1(QTest::currentDataTag()));
+    session.open(listPlaylist(id), false);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+
+    QCOMPARE(log.names.first(), QStringLiteral("loadStarted"));
+    QCOMPARE(log.names.at(1), QStringLiteral("syncStarting"));
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QCOMPARE(log.finals(), 1);
+    QCOMPARE(log.titles, (QStringList{QStringLiteral("Downloading playlist"), QStringLiteral("Parsing playlist"),
+                                      QStringLiteral("Finishing up")}));
+    const qlonglong size = response.body.size();
+    QCOMPARE(parseStarted.size(), 1);
+    QCOMPARE(parseStarted.first().first().toLongLong(), size);
+    QCOMPARE(parseFinished.size(), 1);
+    QCOMPARE(session.parseBytes(), size);
+    QVERIFY(log.subtitles.contains(QStringLiteral("Parsing %1  ·  0.0s").arg(human::bytes(size))));
+    QCOMPARE(log.subtitles.last(), QStringLiteral("Saving to local cache"));
+
+    const QString fullText = QStringLiteral("%1 / %1  ·  100%").arg(human::bytes(size));
+    if (lengthKnown) {
+        QVERIFY2(log.subtitles.contains(fullText), qPrintable(log.subtitles.join(QLatin1Char('|'))));
+        QCOMPARE(log.totals.last(), int(size / 1024));
+    } else {
+        // Without a length the growing size is shown on its own.
+        bool growing = false;
+        for (const QString &subtitle : std::as_const(log.subtitles)) {
+            if (subtitle.startsWith(QLatin1String("Parsing")))
+                break;
+            growing = growing || (!subtitle.isEmpty() && !subtitle.contains(QLatin1Char('/')));
+        }
+        QVERIFY2(growing, qPrintable(log.subtitles.join(QLatin1Char('|'))));
+    }
+
+    // Only the M3U parts of the changes are filled; a first import adds everything.
+    QCOMPARE(log.lastDiff.m3uChannels.added.size(), 40);
+    QCOMPARE(log.lastDiff.m3uCategories.added.size(), 3);
+    QVERIFY(log.lastDiff.live.added.isEmpty() && log.lastDiff.movies.added.isEmpty()
+            && log.lastDiff.series.added.isEmpty());
+    QCOMPARE(log.countsBefore.m3uChannels, 0);
+    QCOMPARE(log.countsAfter.m3uChannels, 40);
+    QVERIFY(!log.lastXtream);
+    QVERIFY(session.database()->lastFullSyncAt() > 0);
+    QCOMPARE(session.database()->playlistMeta().kind, QStringLiteral("m3u"));
+    QVERIFY(sameCounts(storedCounts(1, id), log.countsAfter));
+}
+
+void TstM3uLoad::failureKeepsStoredCatalogue_data()
+{
+    QTest::addColumn<HttpResponse>("response");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("technical");
+    QTest::addColumn<bool>("parsed");
+
+    HttpResponse notFound = HttpResponse::text("no such list", "text/plain", 404);
+    notFound.reason = "Playlist Gone";
+    QTest::newRow("404 with reason") << notFound << human::httpStatusMessage(404)
+                                     << QStringLiteral("HTTP 404 Playlist Gone") << false;
+    QTest::newRow("empty 200") << HttpResponse::text(QByteArray()) << QStringLiteral("The server returned an empty playlist.")
+                               << QString() << false;
+    const QByteArray html = "<!DOCTYPE html><html><head><title>Login</title></head><body>Sign in</body></html>\n";
+    QTest::newRow("html page") << HttpResponse::text(html, "text/html")
+                               << playlist::Playlist::fromText(QString::fromUtf8(html)).error << QString() << true;
+    QTest::newRow("header only") << HttpResponse::text("#EXTM3U\n")
+                                 << QStringLiteral("Playlist downloaded but contains no entries.") << QString() << true;
+
+    // A URL that is really a live stream: the body never ends.
+    HttpResponse endless;
+    endless.endless = true;
+    endless.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp2t")));
+    QTest::newRow("endless stream hits the size cap")
+        << endless << QStringLiteral("The download is larger than the allowed %1.").arg(human::bytes(4 * 1024 * 1024))
+        << QStringLiteral("HTTP 200 OK") << false;
+    // A trickle that would take minutes.
+    HttpResponse slow = HttpResponse::text(m3uBody(2000));
+    slow.trickleBytes = 64;
+    slow.trickleIntervalMs = 20;
+    QTest::newRow("slow body hits the deadline")
+        << slow << QStringLiteral("The download did not finish within the allowed 2 seconds.")
+        << QStringLiteral("HTTP 200 OK") << false;
+}
+
+void TstM3uLoad::failureKeepsStoredCatalogue()
+{
+    QFETCH(HttpResponse, response);
+    QFETCH(QString, message);
+    QFETCH(QString, technical);
+    QFETCH(bool, parsed);
+
+    const QString id = idFor(QString::fromLatin1(QTest::currentDataTag()));
+    const ApiClient::Playlist playlist = listPlaylist(id);
+    app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
+    importOnce(session, playlist);
+    const auto stored = storedCounts(1, id);
+    QCOMPARE(stored.m3uChannels, 5);
+    const qint64 syncedAt = session.database()->lastFullSyncAt();
+
+    m_response = response;
+    SignalLog log(&session);
+    QSignalSpy parseFinished(&session, &app::PlaylistSession::parseFinished);
+    session.reset();
+    session.open(playlist, false);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+
+    QCOMPARE(log.finals(), 1);
+    QCOMPARE(log.names.last(), QStringLiteral("failed"));
+    QVERIFY(!message.isEmpty());
+    QCOMPARE(log.failures.last(), message);
+    QCOMPARE(log.technicals.last(), technical);
+    QCOMPARE(parseFinished.size(), parsed ? 1 : 0);
+    QVERIFY(!log.titles.contains(QStringLiteral("Finishing up")));
+
+    // Nothing of the failed load is stored; the last full sync stays.
+    QVERIFY2(sameCounts(storedCounts(1, id), stored), qPrintable(describe(storedCounts(1, id))));
+    QCOMPARE(session.database()->lastFullSyncAt(), syncedAt);
+    // No later step of the failed load shows up.
+    QTest::qWait(100);
+    QCOMPARE(log.finals(), 1);
+}
+
+void TstM3uLoad::resetDuringDownload()
+{
+    HttpResponse slow = HttpResponse::text(m3uBody(500));
+    slow.trickleBytes = 100;
+    slow.trickleIntervalMs = 20;
+    m_response = slow;
+
+    app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
+    SignalLog log(&session);
+    session.open(listPlaylist(QStringLiteral("reset_download")), false);
+    QTRY_VERIFY_WITH_TIMEOUT(log.names.contains(QStringLiteral("progressIndeterminate")) && m_server.requestCount() == 1,
+                             5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!log.totals.isEmpty(), 5000); // bytes are arriving
+    session.reset();
+    const int signalsAtReset = int(log.names.size());
+
+    // The download is aborted: the server sees its connection go, and nothing follows.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, 5000);
+    QTest::qWait(200);
+    QCOMPARE(int(log.names.size()), signalsAtReset);
+    QCOMPARE(log.finals(), 0);
+    QCOMPARE(storedCounts(1, QStringLiteral("reset_download")).m3uChannels, 0);
+}
+
+void TstM3uLoad::resetDuringPauseAfterDownload()
+{
+    app::PlaylistSession::Config config = m3uConfig();
+    config.phasePauseMs = 300;
+    app::PlaylistSession session(nullptr, config, nullptr);
+    SignalLog log(&session);
+    QSignalSpy parseStarted(&session, &app::PlaylistSession::parseStarted);
+    session.open(listPlaylist(QStringLiteral("reset_pause")), false);
+    // The whole (small) body has arrived; the parse waits for the pause.
+    const QString full = QStringLiteral("%1 / %1  ·  100%").arg(human::bytes(m_response.body.size()));
+    QTRY_VERIFY_WITH_TIMEOUT(log.subtitles.contains(full), 5000);
+    session.reset();
+
+    QTest::qWait(500);
+    QCOMPARE(parseStarted.size(), 0);
+    QCOMPARE(log.finals(), 0);
+    QVERIFY(!log.titles.contains(QStringLiteral("Parsing playlist")));
+}
+
+void TstM3uLoad::newOpenDuringParse()
+{
+    // Large enough that the parse is still running when the next open comes.
+    m_response = HttpResponse::text(m3uBody(60000));
+    app::PlaylistSession::Config config = m3uConfig();
+    config.m3uMaxBodyBytes = 64 * 1024 * 1024;
+    app::PlaylistSession session(nullptr, config, nullptr);
+    SignalLog log(&session);
+    QSignalSpy parseFinished(&session, &app::PlaylistSession::parseFinished);
+    connect(&session, &app::PlaylistSession::parseStarted, this, [this, &session] {
+        m_response = HttpResponse::text("gone", "text/plain", 404);
+        session.open(listPlaylist(QStringLiteral("parse_second")), false);
+    }, Qt::QueuedConnection);
+    session.open(listPlaylist(QStringLiteral("parse_first")), false);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    // Give the first parse time to end: its result is dropped without a signal.
+    QTest::qWait(1500);
+
+    QCOMPARE(log.finals(), 1);
+    QCOMPARE(log.failures, QStringList{human::httpStatusMessage(404)});
+    QCOMPARE(parseFinished.size(), 0);
+    QCOMPARE(storedCounts(1, QStringLiteral("parse_first")).m3uChannels, 0);
+}
+
+void TstM3uLoad::reimportKeepsFavourites()
+{
+    const QString id = QStringLiteral("favourites");
+    const ApiClient::Playlist playlist = listPlaylist(id);
+    app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
+    importOnce(session, playlist);
+
+    QList<storage::ContentRow> rows = session.database()->contentFor(0, QStringLiteral("live"), 0, 0, 100);
+    QCOMPARE(rows.size(), 5);
+    const storage::ContentRow favourite = rows.at(1);
+    QVERIFY(session.database()->addFavorite(favourite));
+
+    // Channel 1 goes, channel 6 comes.
+    m_response = HttpResponse::text(m3uBody(5, 2), "audio/x-mpegurl");
+    SignalLog log(&session);
+    session.reset();
+    session.open(playlist, false);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QCOMPARE(log.lastDiff.m3uChannels.added.size(), 1);
+    QCOMPARE(log.lastDiff.m3uChannels.removed.size(), 1);
+    QCOMPARE(log.countsAfter.m3uChannels, 5);
+
+    const QList<storage::ContentRow> favourites = session.database()->favoritesFor(QStringLiteral("live"));
+    QCOMPARE(favourites.size(), 1);
+    QCOMPARE(favourites.first().name, favourite.name);
+    QCOMPARE(favourites.first().url, favourite.url);
+    // The favourite plays from its stored URL.
+    QCOMPARE(session.streamUrlFor(favourites.first(), 0), favourite.url);
+}
+
+QTEST_GUILESS_MAIN(TstM3uLoad)
+#include "tst_m3uload.moc"
