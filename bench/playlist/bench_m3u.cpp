@@ -25,24 +25,6 @@ double peakMiB()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-// The least a line reader does: take every line out as a string of its own and
-// look at its first character.
-qsizetype walkLines(const QString &text)
-{
-    qsizetype tags = 0;
-    qsizetype from = 0;
-    while (from < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), from);
-        if (end < 0)
-            end = text.size();
-        const QString line = text.mid(from, end - from);
-        if (line.startsWith(QLatin1Char('#')))
-            ++tags;
-        from = end + 1;
-    }
-    return tags;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -63,7 +45,7 @@ int main(int argc, char **argv)
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer timer;
         timer.start();
-        tags = walkLines(text);
+        tags = benchplaylist::readLines(text);
         walk = std::min(walk, timer.nsecsElapsed() / 1e9);
         timer.restart();
         const playlist::Playlist result = playlist::Playlist::fromText(text);

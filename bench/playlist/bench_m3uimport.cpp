@@ -64,23 +64,6 @@ double elapsedMs(const QElapsedTimer &timer)
     return timer.nsecsElapsed() / 1e6;
 }
 
-qsizetype walkLines(const QByteArray &body)
-{
-    const QString text = QString::fromUtf8(body);
-    qsizetype tags = 0;
-    qsizetype from = 0;
-    while (from < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), from);
-        if (end < 0)
-            end = text.size();
-        const QString line = text.mid(from, end - from);
-        if (line.startsWith(QLatin1Char('#')))
-            ++tags;
-        from = end + 1;
-    }
-    return tags;
-}
-
 QString literal(const QString &text)
 {
     if (text.isEmpty())
@@ -254,7 +237,7 @@ int main(int argc, char **argv)
     for (int run = 0; run < 2; ++run) {
         QElapsedTimer timer;
         timer.start();
-        walkLines(response.body);
+        benchplaylist::readLines(QString::fromUtf8(response.body));
         walkMs = std::min(walkMs, elapsedMs(timer));
     }
     QTemporaryDir cliDir;

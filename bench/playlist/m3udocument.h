@@ -85,4 +85,23 @@ inline QString makePlaylist(int entries)
     return text;
 }
 
+// The baseline of the parse: the least a line reader does, taking every line out
+// as a string of its own and looking at its first character. Answers the number
+// of tag lines.
+inline qsizetype readLines(const QString &text)
+{
+    qsizetype tags = 0;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), from);
+        if (end < 0)
+            end = text.size();
+        const QString line = text.mid(from, end - from);
+        if (line.startsWith(QLatin1Char('#')))
+            ++tags;
+        from = end + 1;
+    }
+    return tags;
+}
+
 } // namespace benchplaylist
