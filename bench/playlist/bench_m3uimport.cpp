@@ -249,7 +249,7 @@ int main(int argc, char **argv)
             cliMs = runCommand(u"sqlite3"_s, {cliDb.databasePath()}, sqlFile);
         }
     }
-    std::printf("baselines: curl %.0f ms, line walk %.0f ms, sqlite3 %.0f ms\n", curlMs.value_or(0), walkMs,
+    std::printf("baselines: curl %.0f ms, line reader %.0f ms, sqlite3 %.0f ms\n", curlMs.value_or(0), walkMs,
                 cliMs.value_or(0));
 
     const QString what = QStringLiteral("%1 entries, %2 MiB").arg(entryCount).arg(bodyMiB, 0, 'f', 1);
