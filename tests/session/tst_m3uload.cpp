@@ -63,6 +63,7 @@ private slots:
     void failureKeepsStoredCatalogue_data();
     void failureKeepsStoredCatalogue();
     void resetDuringDownload();
+    void destroyedDuringDownload();
     void resetDuringPauseAfterDownload();
     void newOpenDuringParse();
     void reimportKeepsFavourites();
@@ -355,6 +356,24 @@ void TstM3uLoad::resetDuringDownload()
     QCOMPARE(int(log.names.size()), signalsAtReset);
     QCOMPARE(log.finals(), 0);
     QCOMPARE(storedCounts(1, QStringLiteral("reset_download")).m3uChannels, 0);
+}
+
+void TstM3uLoad::destroyedDuringDownload()
+{
+    HttpResponse endless;
+    endless.endless = true;
+    endless.trickleBytes = 1024;
+    endless.trickleIntervalMs = 10;
+    m_response = endless;
+
+    auto *session = new app::PlaylistSession(nullptr, m3uConfig(), nullptr);
+    SignalLog log(session);
+    session->open(listPlaylist(QStringLiteral("destroyed_download")), false);
+    QTRY_VERIFY_WITH_TIMEOUT(log.subtitles.size() > 1, 5000); // bytes are arriving
+    QCOMPARE(m_server.openConnections(), 1);
+    delete session;
+    // The download ends with the session, long before its deadline.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.openConnections(), 0, 1000);
 }
 
 void TstM3uLoad::resetDuringPauseAfterDownload()

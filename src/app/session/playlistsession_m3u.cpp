@@ -81,6 +81,9 @@ void PlaylistSession::downloadM3u()
     // The client's manager already guards its replies; this is a no-op then
     // and keeps the limits should the request ever go through another manager.
     net::guardReply(reply);
+    // Owned by the session, so a session that goes ends its download instead of
+    // leaving it to fill the manager's buffers until the size cap or deadline.
+    reply->setParent(this);
     m_m3uReply = reply;
 
     connect(reply, &QNetworkReply::downloadProgress, this, &PlaylistSession::onM3uDownloadProgress);
