@@ -4,6 +4,7 @@
 // a re-import that keeps the user's favourites. A failed load never touches
 // the stored catalogue.
 
+#include <QDateTime>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
@@ -67,6 +68,7 @@ private slots:
     void resetDuringPauseAfterDownload();
     void newOpenDuringParse();
     void reimportKeepsFavourites();
+    void freshAndStaleCache();
 
 private:
     ApiClient::Playlist listPlaylist(const QString &publicId, const QString &pathAndQuery = kListPath) const;
@@ -448,6 +450,43 @@ void TstM3uLoad::reimportKeepsFavourites()
     QCOMPARE(favourites.first().url, favourite.url);
     // The favourite plays from its stored URL.
     QCOMPARE(session.streamUrlFor(favourites.first(), 0), favourite.url);
+}
+
+void TstM3uLoad::freshAndStaleCache()
+{
+    const QString id = QStringLiteral("cache_decision");
+    const ApiClient::Playlist playlist = listPlaylist(id);
+    app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
+    importOnce(session, playlist);
+    settings::CacheSettings cache;
+    cache.refreshHours = 24;
+    cache.refreshOnEveryOpen = false;
+    cache.silentSync = true;
+    settings::saveCache(id, cache);
+    m_server.clearRequests();
+
+    // Inside the refresh window: the stored list, nothing downloaded.
+    SignalLog log(&session);
+    session.reset();
+    session.open(playlist, false);
+    QTRY_VERIFY_WITH_TIMEOUT(log.names.contains(QStringLiteral("readyToBrowse")), 5000);
+    QTest::qWait(100);
+    QCOMPARE(m_server.requestCount(), 0);
+    QCOMPARE(log.finals(), 0);
+
+    // Out of it: the stored list at once, the new one behind it.
+    session.database()->setLastFullSyncAt(QDateTime::currentMSecsSinceEpoch() - 48 * 3600 * 1000LL);
+    m_response = HttpResponse::text(m3uBody(6), "audio/x-mpegurl");
+    log.clear();
+    session.reset();
+    session.open(playlist, false);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QCOMPARE(log.names.last(), QStringLiteral("silentSyncFinished"));
+    QVERIFY(log.names.indexOf(QStringLiteral("readyToBrowse")) < log.names.indexOf(QStringLiteral("silentSyncStarted")));
+    QCOMPARE(log.lastDiff.m3uChannels.added.size(), 1);
+    QVERIFY(log.lastDiff.m3uChannels.removed.isEmpty());
+    QCOMPARE(storedCounts(1, id).m3uChannels, 6);
+    QCOMPARE(m_server.requestCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstM3uLoad)
