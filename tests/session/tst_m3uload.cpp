@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -63,6 +65,7 @@ private slots:
     void bodies();
     void failureKeepsStoredCatalogue_data();
     void failureKeepsStoredCatalogue();
+    void lockedCatalogueFailsImport();
     void resetDuringDownload();
     void destroyedDuringDownload();
     void resetDuringPauseAfterDownload();
@@ -334,6 +337,47 @@ void TstM3uLoad::failureKeepsStoredCatalogue()
     // No later step of the failed load shows up.
     QTest::qWait(100);
     QCOMPARE(log.finals(), 1);
+}
+
+void TstM3uLoad::lockedCatalogueFailsImport()
+{
+    const QString id = QStringLiteral("locked_import");
+    const ApiClient::Playlist playlist = listPlaylist(id);
+    app::PlaylistSession::Config config = m3uConfig();
+    config.workerTiming.busyTimeoutMs = 20;
+    app::PlaylistSession session(nullptr, config, nullptr);
+    importOnce(session, playlist);
+    const auto stored = storedCounts(1, id);
+    const qint64 syncedAt = session.database()->lastFullSyncAt();
+
+    m_response = HttpResponse::text(m3uBody(9), "audio/x-mpegurl");
+    m_response.delayMs = 150;
+    SignalLog log(&session);
+    session.reset();
+    session.open(playlist, false);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(), 2, 5000);
+    {
+        QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+        locker.setDatabaseName(session.database()->databasePath());
+        QVERIFY(locker.open());
+        QSqlQuery lock(locker);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+        QTest::qWait(50);
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        lock.finish();
+        locker.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+
+    QCOMPARE(log.finals(), 1);
+    QCOMPARE(log.failures,
+             QStringList{QStringLiteral("Couldn't import the playlist. The cache file may be locked or the disk may be full.")});
+    QVERIFY(log.technicals.first().isEmpty());
+    QVERIFY(!log.titles.contains(QStringLiteral("Finishing up")));
+    QVERIFY(sameCounts(storedCounts(1, id), stored));
+    QCOMPARE(session.database()->lastFullSyncAt(), syncedAt);
+    session.reset();
 }
 
 void TstM3uLoad::resetDuringDownload()
