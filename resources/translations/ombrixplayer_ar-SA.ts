@@ -2,6 +2,306 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_SA">
 <context>
+    <name>AppleOAuth</name>
+    <message>
+        <source>Failed to start local callback listener: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid sign-in callback request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-in callback missing query parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-in cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No changes were made. Close this tab and return to Ombrix Player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re signed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome back. You can return to Ombrix Player and continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-in code missing from callback.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in timed out. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GoogleOAuth</name>
+    <message>
+        <source>Failed to start local callback listener: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid OAuth callback request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OAuth callback missing query parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-in cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No changes were made. Close this tab and return to Ombrix Player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re signed in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome back. You can return to Ombrix Player and continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Token exchange failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google did not return an id_token.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::PlaylistSession</name>
+    <message>
+        <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the local cache for this playlist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This playlist has no offline content yet.
+Connect once to download it, then it will be available offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2  ·  %3%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server returned an empty playlist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parsing playlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parsing %1  ·  0.0s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This URL does not appear to be a valid M3U playlist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playlist downloaded but contains no entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishing up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving to local cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t finish saving this playlist to the cache.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This playlist URL is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to server…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server rejected the credentials for this playlist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving %L1 categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save %1 categories to the cache.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading Live TV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GET get_live_categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live TV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GET get_live_streams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Live TV channels to the cache. The cache file may be locked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading Movies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GET get_vod_categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading movies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GET get_vod_streams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Movies to the cache. The cache file may be locked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GET get_series_categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GET get_series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save Series to the cache. The cache file may be locked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 / %L1  ·  0%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server returned an error while syncing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::UpdateDownloader</name>
+    <message>
+        <source>Could not create the download file (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded file is incomplete (%1 of %2 bytes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the download to disk (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download server responded with HTTP %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download failed (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded file failed its integrity check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the installer (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>guide::EpgWorker</name>
+    <message>
+        <source>Could not open local cache.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid EPG URL.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not update local cache.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not process the program guide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>human</name>
     <message>
         <source>Bad request format (HTTP 400). The server didn&apos;t understand the request.</source>
@@ -229,6 +529,62 @@
     </message>
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>net</name>
+    <message>
+        <source>The download is larger than the allowed %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download did not finish within the allowed %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>net::SpeedTest</name>
+    <message>
+        <source>Couldn&apos;t reach the speed test server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed test connection dropped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>player::VlcController</name>
+    <message>
+        <source>Could not load libvlc from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libvlc_new returned null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libvlc_media_player_new returned null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VLC playback error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>storage::SyncWorker</name>
+    <message>
+        <source>Clearing old cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving channels</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
