@@ -58,6 +58,7 @@ mkdir -p "$results"
 rm -f "$results"/*.log "$results"/*.err "$results"/*.time "$results"/report.md "$results"/report.json
 
 if [[ $do_build = 1 ]]; then
+  bash "$root/scripts/install-deps.sh"
   echo "== configuring $build (Release, benchmarks on)"
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_BENCH=ON \
     -DOMBRIX_BUILD_TESTS=ON >"$results/configure.txt" 2>&1 || { cat "$results/configure.txt"; exit 1; }

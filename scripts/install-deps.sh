@@ -11,7 +11,7 @@ packages=(
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
   libvlc-dev libvlc5 libvlccore9 vlc-plugin-base libvlc-bin
   libsodium-dev zlib1g-dev libxcb1-dev libgl-dev libgl1-mesa-dri
-  xvfb xauth dbus openssl locales sqlite3
+  xvfb xauth dbus openssl locales sqlite3 curl time python3
 )
 
 missing=()
