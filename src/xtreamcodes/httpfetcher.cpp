@@ -3,14 +3,13 @@
 #include <limits>
 #include <utility>
 
-#include <QDateTime>
 #include <QNetworkReply>
 #include <QUrlQuery>
 
 #include "logger/logger.h"
-#include "net/httpclient.h"
-#include "net/replyguard.h"
+#include "net/networkthread.h"
 #include "net/requestoptions.h"
+#include "util/futures.h"
 #include "xtreamcodes/endpoints.h"
 #include "xtreamcodes/requesterror.h"
 
@@ -54,7 +53,16 @@ HttpFetcher::HttpFetcher(QString playlistId, QObject *parent)
 {
 }
 
-HttpFetcher::~HttpFetcher() = default;
+HttpFetcher::~HttpFetcher()
+{
+    // Downloads go on to their end on the network thread; nobody waits for them.
+    for (const Pending &entry : std::as_const(m_pending)) {
+        if (!entry.promise->future().isFinished()) {
+            entry.promise->future().cancel();
+            entry.promise->finish();
+        }
+    }
+}
 
 QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
 {
@@ -62,14 +70,16 @@ QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
     promise->start();
     QFuture<RawResponse> future = promise->future();
 
-    QNetworkReply *reply = net::HttpClient::instance()->get(url, net::xtreamRequestOptions(m_playlistId));
-    // Finished replies leave the list early so it does not grow with every
-    // request of a long session; abortAll still reaches every running one.
-    m_replies.removeIf([](const QPointer<QNetworkReply> &entry) { return entry.isNull(); });
-    m_replies.append(QPointer<QNetworkReply>(reply));
-    const qint64 started = QDateTime::currentMSecsSinceEpoch();
-    connect(reply, &QNetworkReply::finished, this, [this, reply, url, promise, started] {
-        onReplyFinished(reply, url, promise, started);
+    const net::FetchHandle download = net::NetworkThread::get(url, net::xtreamRequestOptions(m_playlistId));
+    m_pending.append(Pending{download, promise});
+    util::thenOn(download.future(), this, [this, url, promise](const QFuture<net::FetchResult> &finished) {
+        m_pending.removeIf([&promise](const Pending &entry) { return entry.promise == promise; });
+        if (finished.resultCount() == 0) { // the network thread went first
+            promise->future().cancel();
+            promise->finish();
+            return;
+        }
+        onFetched(finished.result(), url, *promise);
     });
     return future;
 }
@@ -77,10 +87,10 @@ QFuture<RawResponse> HttpFetcher::fetch(const QUrl &url)
 void HttpFetcher::abortAll()
 {
     int aborted = 0;
-    const auto replies = std::exchange(m_replies, {});
-    for (const QPointer<QNetworkReply> &reply : replies) {
-        if (reply && reply->isRunning()) {
-            reply->abort();
+    for (Pending &entry : m_pending) {
+        if (!entry.aborted && !entry.download.isFinished()) {
+            entry.aborted = true;
+            entry.download.abort();
             ++aborted;
         }
     }
@@ -88,20 +98,18 @@ void HttpFetcher::abortAll()
         qCDebug(logger::lcNetwork()).noquote() << QStringLiteral("close aborted=%1").arg(aborted);
 }
 
-void HttpFetcher::onReplyFinished(QNetworkReply *reply, const QUrl &url,
-                                  const std::shared_ptr<QPromise<RawResponse>> &promise, qint64 started)
+void HttpFetcher::onFetched(const net::FetchResult &result, const QUrl &url, QPromise<RawResponse> &promise)
 {
     const QUrl requested = url;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = result.status;
     QHash<QString, QString> headers;
-    const auto pairs = reply->rawHeaderPairs();
-    for (const auto &pair : pairs)
+    for (const auto &pair : result.headers)
         headers.insert(QString::fromUtf8(pair.first), QString::fromUtf8(pair.second));
-    const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - started;
+    const qint64 elapsed = result.durationMs;
 
-    if (reply->error() == QNetworkReply::NoError && status == 200) {
+    if (result.error == QNetworkReply::NoError && status == 200) {
         RawResponse response;
-        response.body = reply->readAll();
+        response.body = result.body;
         response.size = int(qMin<qint64>(response.body.size(), std::numeric_limits<int>::max()));
         response.url = requested;
         response.status = status;
@@ -109,26 +117,25 @@ void HttpFetcher::onReplyFinished(QNetworkReply *reply, const QUrl &url,
         response.elapsedMs = elapsed;
         qCDebug(logger::lcNetwork()).noquote()
             << QStringLiteral("request ok status=%1 duration=%2ms size=%3").arg(status).arg(elapsed).arg(response.size);
-        promise->addResult(std::move(response));
+        promise.addResult(std::move(response));
     } else {
-        // A reply ended by its size cap or deadline says why in words; the bare
+        // A download ended by its size cap or deadline says why in words; the bare
         // status of a 200 cut short would hide the reason.
-        const QString limit = net::limitError(reply);
+        const QString limit = result.limitError;
         QString message;
         if (status != 0 && limit.isEmpty()) {
             qCWarning(logger::lcNetwork()).noquote()
                 << QStringLiteral("request failed status=%1 duration=%2ms").arg(status).arg(elapsed);
             message = QStringLiteral("Request to %1 failed with status code %2.").arg(maskedUrlText(requested)).arg(status);
         } else {
-            const QString reason = limit.isEmpty() ? maskedReason(reply->errorString(), requested) : limit;
+            const QString reason = limit.isEmpty() ? maskedReason(result.errorString, requested) : limit;
             qCWarning(logger::lcNetwork()).noquote()
                 << QStringLiteral("request failed error=\"%1\" duration=%2ms").arg(reason).arg(elapsed);
             message = QStringLiteral("Request to %1 failed: %2").arg(maskedUrlText(requested), reason);
         }
-        promise->setException(std::make_exception_ptr(RequestError(message)));
+        promise.setException(std::make_exception_ptr(RequestError(message)));
     }
-    promise->finish();
-    reply->deleteLater();
+    promise.finish();
 }
 
 } // namespace xtreamcodes

@@ -5,22 +5,22 @@
 #include <QFuture>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QPromise>
 #include <QString>
 #include <QUrl>
 
+#include "net/networkthread.h"
 #include "xtreamcodes/rawresponse.h"
-
-class QNetworkReply;
 
 namespace xtreamcodes {
 
-// The HTTP GETs of one client, sent through the calling thread's HTTP client
-// with the playlist's provider-API options (user agent, time-out, size cap,
-// deadline). A future ends with the response (status 200, no error), with a
-// RequestError whose message shows the URL masked, or cancelled when the fetcher
-// goes before its reply finished. Destroying the fetcher does not abort replies.
+// The HTTP GETs of one client, sent on the process-wide network thread with the
+// playlist's provider-API options (user agent, time-out, size cap, deadline), so
+// that the large bodies of a full sync are received and read out there rather
+// than on the caller's thread. A future ends with the response (status 200, no
+// error), with a RequestError whose message shows the URL masked, or cancelled
+// when the fetcher goes before its download finished. Destroying the fetcher
+// does not abort downloads.
 class HttpFetcher : public QObject {
     Q_OBJECT
 public:
@@ -28,15 +28,20 @@ public:
     ~HttpFetcher() override;
 
     QFuture<RawResponse> fetch(const QUrl &url);
-    // Aborts every running reply (each fails its future) and forgets them all.
+    // Aborts every running download (each fails its future).
     void abortAll();
 
 private:
-    void onReplyFinished(QNetworkReply *reply, const QUrl &url,
-                         const std::shared_ptr<QPromise<RawResponse>> &promise, qint64 started);
+    struct Pending {
+        net::FetchHandle download;
+        std::shared_ptr<QPromise<RawResponse>> promise;
+        bool aborted = false;
+    };
+
+    void onFetched(const net::FetchResult &result, const QUrl &url, QPromise<RawResponse> &promise);
 
     QString m_playlistId;
-    QList<QPointer<QNetworkReply>> m_replies;
+    QList<Pending> m_pending;
 };
 
 } // namespace xtreamcodes

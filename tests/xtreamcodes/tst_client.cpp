@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include <QUrlQuery>
 
 #include "net/httpclient.h"
+#include "net/networkthread.h"
 #include "net/replyguard.h"
 #include "net/requestoptions.h"
 #include "support/testenvironment.h"
@@ -648,7 +650,15 @@ private slots:
         QCOMPARE(failureOf(future), QString());
         QCOMPARE(future.result().data.user_info.auth, std::optional<bool>(true));
         QCOMPARE(future.result().url.toString(), client->apiUrl()); // the URL asked for, not the one reached
-        QCOMPARE(m_panel.requestCount(XtreamPanelDouble::kAccountRoute), 2);
+        // The redirect is followed exactly once. Qt may send the first GET a second
+        // time when the 302's head arrives before its body (its manager runs on the
+        // network thread, beside this thread's server), so that one is counted loosely.
+        const auto requests = m_panel.requests(XtreamPanelDouble::kAccountRoute);
+        const auto hops = std::count_if(requests.cbegin(), requests.cend(), [](const testsupport::HttpRequest &r) {
+            return r.query.hasQueryItem(QStringLiteral("hop"));
+        });
+        QCOMPARE(hops, 1);
+        QVERIFY(requests.size() >= 2 && requests.size() <= 3);
     }
 
     void twoRequestsAtOnce()
@@ -740,13 +750,21 @@ private slots:
         auto client = makeClient();
         auto future = client->serverInformation();
         QTRY_COMPARE(m_panel.requestCount(), 1);
-        auto replies = net::HttpClient::instance()->manager()->findChildren<QNetworkReply *>();
-        // Replies of clients destroyed by earlier tests may still run.
-        replies.removeIf([](const QNetworkReply *reply) {
-            return !reply->isRunning() || QUrlQuery(reply->url()).hasQueryItem(QStringLiteral("action"));
-        });
-        QCOMPARE(replies.size(), 1);
-        const QNetworkRequest request = replies.first()->request();
+        // Downloads run on the network thread; their replies are looked at there.
+        QList<QNetworkRequest> requests;
+        QMetaObject::invokeMethod(
+            net::NetworkThread::context(),
+            [&requests] {
+                const auto replies = net::HttpClient::instance()->manager()->findChildren<QNetworkReply *>();
+                // Replies of clients destroyed by earlier tests may still run.
+                for (const QNetworkReply *reply : replies) {
+                    if (reply->isRunning() && !QUrlQuery(reply->url()).hasQueryItem(QStringLiteral("action")))
+                        requests.append(reply->request());
+                }
+            },
+            Qt::BlockingQueuedConnection);
+        QCOMPARE(requests.size(), 1);
+        const QNetworkRequest request = requests.first();
         QCOMPARE(request.attribute(net::kMaxBodyBytesAttribute).toLongLong(), net::kApiMaxBodyBytes);
         QCOMPARE(request.attribute(net::kDeadlineMsAttribute).toLongLong(), net::kApiDeadlineMs);
         client->abortAll();

@@ -1,0 +1,152 @@
+#include "net/networkthread.h"
+
+#include <atomic>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QMutex>
+#include <QPointer>
+#include <QPromise>
+#include <QThread>
+
+#include "net/httpclient.h"
+#include "net/replyguard.h"
+
+namespace net {
+
+struct FetchHandle::Control {
+    std::atomic_bool abortRequested = false;
+    QPointer<QNetworkReply> reply; // touched on the network thread only
+};
+
+namespace {
+
+QMutex g_mutex;
+QThread *g_thread = nullptr;
+QObject *g_context = nullptr;
+
+// The thread ends while the application object still exists: its client's
+// manager shuts TLS connections down as it goes, which needs the TLS plugin that
+// goes with the application. Downloads still running are dropped, which cancels
+// their futures.
+void stopNetworkThread()
+{
+    QThread *thread = nullptr;
+    {
+        QMutexLocker lock(&g_mutex);
+        thread = std::exchange(g_thread, nullptr);
+        g_context = nullptr;
+    }
+    if (!thread)
+        return;
+    thread->quit();
+    thread->wait();
+    delete thread;
+}
+
+QObject *ensureStarted()
+{
+    QMutexLocker lock(&g_mutex);
+    if (!g_context) {
+        g_thread = new QThread;
+        g_thread->setObjectName(QStringLiteral("ombrix-network"));
+        g_context = new QObject;
+        g_context->setObjectName(QStringLiteral("net.thread"));
+        g_context->moveToThread(g_thread);
+        QObject::connect(g_thread, &QThread::finished, g_context, &QObject::deleteLater, Qt::DirectConnection);
+        g_thread->start();
+        if (QCoreApplication::instance())
+            qAddPostRoutine(stopNetworkThread);
+    }
+    return g_context;
+}
+
+void finishFetch(QNetworkReply *reply, QPromise<FetchResult> &promise, qint64 durationMs)
+{
+    FetchResult result;
+    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.headers = reply->rawHeaderPairs();
+    result.url = reply->url();
+    result.durationMs = durationMs;
+    result.error = reply->error();
+    if (result.error != QNetworkReply::NoError)
+        result.errorString = reply->errorString();
+    result.limitError = limitError(reply);
+    if (reply->isOpen())
+        result.body = reply->readAll();
+    promise.addResult(std::move(result));
+    promise.finish();
+}
+
+} // namespace
+
+QFuture<FetchResult> FetchHandle::future() const
+{
+    return m_future;
+}
+
+bool FetchHandle::isFinished() const
+{
+    return m_future.isFinished();
+}
+
+void FetchHandle::abort() const
+{
+    if (!m_control || m_future.isFinished())
+        return;
+    m_control->abortRequested = true;
+    QMutexLocker lock(&g_mutex);
+    if (!g_context)
+        return;
+    QMetaObject::invokeMethod(
+        g_context,
+        [control = m_control] {
+            if (control->reply && control->reply->isRunning())
+                control->reply->abort();
+        },
+        Qt::QueuedConnection);
+}
+
+FetchHandle NetworkThread::get(const QUrl &url, const RequestOptions &options)
+{
+    auto promise = std::make_shared<QPromise<FetchResult>>();
+    promise->start();
+    FetchHandle handle;
+    handle.m_control = std::make_shared<FetchHandle::Control>();
+    handle.m_future = promise->future();
+
+    QObject *context = ensureStarted();
+    QMetaObject::invokeMethod(
+        context,
+        [context, control = handle.m_control, promise, url, options] {
+            QNetworkReply *reply = HttpClient::instance()->get(url, options);
+            control->reply = reply;
+            QElapsedTimer clock;
+            clock.start();
+            // The promise lives as long as the reply's connection: a reply dropped
+            // with the thread's manager cancels the future.
+            QObject::connect(reply, &QNetworkReply::finished, context, [reply, promise, clock] {
+                finishFetch(reply, *promise, clock.elapsed());
+                reply->deleteLater();
+            });
+            QObject::connect(reply, &QObject::destroyed, context, [promise] {
+                if (!promise->future().isFinished()) {
+                    promise->future().cancel();
+                    promise->finish();
+                }
+            });
+            if (control->abortRequested)
+                reply->abort();
+        },
+        Qt::QueuedConnection);
+    return handle;
+}
+
+QObject *NetworkThread::context()
+{
+    return ensureStarted();
+}
+
+} // namespace net

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include <QByteArray>
+#include <QFuture>
+#include <QList>
+#include <QNetworkReply>
+#include <QString>
+#include <QUrl>
+
+#include "net/requestoptions.h"
+
+class QObject;
+
+namespace net {
+
+// What a GET on the network thread ended with, gathered there before it is handed
+// on: the reply object itself never leaves that thread.
+struct FetchResult {
+    QByteArray body;                              // everything received; empty after a limit ended it
+    int status = 0;                               // HTTP status; 0 when none arrived
+    QList<QNetworkReply::RawHeaderPair> headers;  // as received, in order
+    QUrl url;                                     // the URL the reply reached (after redirects)
+    qint64 durationMs = 0;                        // from sending to the end of the reply
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QString errorString;
+    QString limitError;                           // set when the size cap or deadline ended it
+};
+
+// One GET running on the network thread. Copies share the download; the future
+// always ends with a FetchResult (errors included) unless the network thread
+// stopped first, which cancels it.
+class FetchHandle {
+public:
+    FetchHandle() = default;
+
+    QFuture<FetchResult> future() const;
+    bool isFinished() const;
+    // Ends the download on the network thread; its result then carries
+    // OperationCanceledError. Safe from any thread, and after the end.
+    void abort() const;
+
+private:
+    friend class NetworkThread;
+    struct Control;
+    std::shared_ptr<Control> m_control;
+    QFuture<FetchResult> m_future;
+};
+
+// A process-wide thread for downloads whose bodies are too large to receive on
+// the caller's thread: the thread's own HttpClient sends the request with the
+// given options (user agent, time-outs, redirects, TLS, size cap, deadline) and
+// reads the body there, so the caller only gets the finished bytes. Started on
+// first use, stopped while the application object still exists.
+class NetworkThread {
+public:
+    static FetchHandle get(const QUrl &url, const RequestOptions &options);
+    // An object living on the network thread, for work that must run there.
+    static QObject *context();
+};
+
+} // namespace net

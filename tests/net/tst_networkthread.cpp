@@ -1,0 +1,228 @@
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QTest>
+#include <QThread>
+
+#include "net/httpclient.h"
+#include "net/networkthread.h"
+#include "net/requestoptions.h"
+#include "support/localhttpserver.h"
+#include "support/testenvironment.h"
+#include "util/futures.h"
+
+using testsupport::HttpResponse;
+using testsupport::LocalHttpServer;
+
+// Downloads on the process-wide network thread: the server below lives on the
+// test's thread, so its answers come while the test spins its event loop.
+class TestNetworkThread : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+    LocalHttpServer m_server;
+
+    struct Delivery {
+        net::FetchResult result;
+        bool delivered = false;
+        bool cancelled = false;
+        QThread *thread = nullptr;
+    };
+
+    // Hands the result to this thread the way callers take it.
+    std::shared_ptr<Delivery> deliver(const net::FetchHandle &handle)
+    {
+        auto delivery = std::make_shared<Delivery>();
+        util::thenOn(handle.future(), this, [delivery](const QFuture<net::FetchResult> &f) {
+            delivery->thread = QThread::currentThread();
+            delivery->cancelled = f.resultCount() == 0;
+            if (!delivery->cancelled)
+                delivery->result = f.result();
+            delivery->delivered = true;
+        });
+        return delivery;
+    }
+
+    static net::RequestOptions options(qint64 maxBytes = 0, qint64 deadlineMs = 0, int timeoutMs = 10000)
+    {
+        net::RequestOptions o = net::xtreamRequestOptions(QString());
+        o.userAgent = QStringLiteral("NetThreadTest/1.0");
+        o.maxBodyBytes = maxBytes;
+        o.deadlineMs = deadlineMs;
+        o.timeoutMs = timeoutMs;
+        return o;
+    }
+
+    // The replies running on the network thread, looked at there.
+    static QList<QUrl> runningOnNetworkThread(bool *allOnThatThread)
+    {
+        QList<QUrl> urls;
+        bool sameThread = true;
+        QMetaObject::invokeMethod(
+            net::NetworkThread::context(),
+            [&urls, &sameThread] {
+                const auto replies = net::HttpClient::instance()->manager()->findChildren<QNetworkReply *>();
+                for (const QNetworkReply *reply : replies) {
+                    sameThread = sameThread && reply->thread() == QThread::currentThread();
+                    if (reply->isRunning())
+                        urls.append(reply->url());
+                }
+            },
+            Qt::BlockingQueuedConnection);
+        if (allOnThatThread)
+            *allOnThatThread = sameThread;
+        return urls;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QVERIFY(m_server.listen());
+        m_server.route("GET", QStringLiteral("/ok"),
+                       HttpResponse::json("{\"a\":1}").addHeader("X-Panel", "one").addHeader("X-Panel-Two", "two"));
+        m_server.route("GET", QStringLiteral("/missing"), HttpResponse::text("gone", "text/plain", 404));
+        HttpResponse silent;
+        silent.neverAnswer = true;
+        m_server.route("GET", QStringLiteral("/silent"), silent);
+        m_server.route("GET", QStringLiteral("/big"), HttpResponse::text(QByteArray(2 * 1024 * 1024, 'b')));
+        HttpResponse trickle = HttpResponse::text(QByteArray(4000, 't'));
+        trickle.trickleBytes = 10;
+        trickle.trickleIntervalMs = 50;
+        m_server.route("GET", QStringLiteral("/trickle"), trickle);
+        m_server.routePrefix("GET", QStringLiteral("/n/"), [](const testsupport::HttpRequest &request) {
+            HttpResponse r = HttpResponse::text(request.path.toUtf8());
+            r.delayMs = 20;
+            return r;
+        });
+    }
+
+    void resultArrivesOnCallersThread_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("200") << QStringLiteral("/ok") << 200 << int(QNetworkReply::NoError) << QByteArray("{\"a\":1}");
+        QTest::newRow("404") << QStringLiteral("/missing") << 404 << int(QNetworkReply::ContentNotFoundError)
+                             << QByteArray("gone");
+    }
+    void resultArrivesOnCallersThread()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(int, error);
+        QFETCH(QByteArray, body);
+        m_server.clearRequests();
+        const auto handle = net::NetworkThread::get(m_server.url(path), options());
+        const auto delivery = deliver(handle);
+        QTRY_VERIFY(delivery->delivered);
+        QCOMPARE(delivery->thread, QThread::currentThread());
+        QVERIFY(!delivery->cancelled);
+        const net::FetchResult &r = delivery->result;
+        QCOMPARE(r.status, status);
+        QCOMPARE(int(r.error), error);
+        QCOMPARE(r.error == QNetworkReply::NoError, r.errorString.isEmpty());
+        QVERIFY(r.limitError.isEmpty());
+        QCOMPARE(r.body, body);
+        QCOMPARE(r.url, m_server.url(path));
+        QVERIFY(r.durationMs >= 0);
+        if (status == 200) {
+            QVERIFY(r.headers.contains(qMakePair(QByteArray("X-Panel"), QByteArray("one"))));
+            QVERIFY(r.headers.contains(qMakePair(QByteArray("X-Panel-Two"), QByteArray("two"))));
+        }
+        QCOMPARE(m_server.requests(path).size(), 1);
+        QCOMPARE(m_server.requests(path).first().header("user-agent"), QByteArray("NetThreadTest/1.0"));
+    }
+
+    void abortFromCaller_data()
+    {
+        QTest::addColumn<bool>("afterSending");
+        QTest::newRow("at once") << false;
+        QTest::newRow("while waiting for the answer") << true;
+    }
+    void abortFromCaller()
+    {
+        QFETCH(bool, afterSending);
+        m_server.clearRequests();
+        const auto handle = net::NetworkThread::get(m_server.url(QStringLiteral("/silent")), options());
+        const auto delivery = deliver(handle);
+        if (afterSending)
+            QTRY_COMPARE(m_server.requestCount(QStringLiteral("/silent")), 1);
+        handle.abort();
+        QTRY_VERIFY(delivery->delivered);
+        QCOMPARE(delivery->thread, QThread::currentThread());
+        QCOMPARE(delivery->result.error, QNetworkReply::OperationCanceledError);
+        QVERIFY(!delivery->result.errorString.isEmpty());
+        QVERIFY(delivery->result.body.isEmpty());
+        handle.abort(); // after the end: nothing happens
+        QTRY_VERIFY(runningOnNetworkThread(nullptr).isEmpty());
+    }
+
+    void limitsApply_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<qint64>("deadlineMs");
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("limitError");
+        QTest::newRow("size cap") << QStringLiteral("/big") << qint64(1024 * 1024) << qint64(0) << 10000
+                                  << int(QNetworkReply::UnknownContentError)
+                                  << QStringLiteral("The download is larger than the allowed 1.0 MB.");
+        QTest::newRow("deadline") << QStringLiteral("/trickle") << qint64(0) << qint64(400) << 10000
+                                  << int(QNetworkReply::TimeoutError)
+                                  << QStringLiteral("The download did not finish within the allowed 1 seconds.");
+        QTest::newRow("transfer time-out") << QStringLiteral("/silent") << qint64(0) << qint64(0) << 300
+                                           << int(QNetworkReply::OperationCanceledError) << QString();
+    }
+    void limitsApply()
+    {
+        QFETCH(QString, path);
+        QFETCH(qint64, maxBytes);
+        QFETCH(qint64, deadlineMs);
+        QFETCH(int, timeoutMs);
+        QFETCH(int, error);
+        QFETCH(QString, limitError);
+        QElapsedTimer clock;
+        clock.start();
+        const auto delivery = deliver(net::NetworkThread::get(m_server.url(path), options(maxBytes, deadlineMs, timeoutMs)));
+        QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, 8000);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(int(delivery->result.error), error);
+        QCOMPARE(delivery->result.limitError, limitError);
+        if (!limitError.isEmpty())
+            QCOMPARE(delivery->result.errorString, limitError);
+        QVERIFY(delivery->result.body.isEmpty());
+    }
+
+    // Many downloads at once each get their own body; the replies stay on the
+    // network thread, and the test thread's own client sends nothing.
+    void manyConcurrentFetches()
+    {
+        constexpr int kCount = 40;
+        QList<std::shared_ptr<Delivery>> deliveries;
+        for (int i = 0; i < kCount; ++i)
+            deliveries.append(deliver(net::NetworkThread::get(m_server.url(QStringLiteral("/n/%1").arg(i)), options())));
+        const auto silent = net::NetworkThread::get(m_server.url(QStringLiteral("/silent")), options());
+        QTRY_VERIFY(runningOnNetworkThread(nullptr).contains(m_server.url(QStringLiteral("/silent"))));
+        bool allOnNetworkThread = false;
+        runningOnNetworkThread(&allOnNetworkThread);
+        QVERIFY(allOnNetworkThread);
+        QVERIFY(net::HttpClient::instance()->manager()->findChildren<QNetworkReply *>().isEmpty());
+
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(deliveries.cbegin(), deliveries.cend(), [](const auto &d) { return d->delivered; }),
+                                 10000);
+        for (int i = 0; i < kCount; ++i) {
+            QCOMPARE(deliveries.at(i)->thread, QThread::currentThread());
+            QCOMPARE(deliveries.at(i)->result.status, 200);
+            QCOMPARE(deliveries.at(i)->result.body, QStringLiteral("/n/%1").arg(i).toUtf8());
+        }
+        silent.abort();
+        QTRY_VERIFY(silent.isFinished());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNetworkThread)
+#include "tst_networkthread.moc"
