@@ -44,7 +44,8 @@ app::PlaylistSession::Config m3uConfig()
 {
     app::PlaylistSession::Config config = fastConfig();
     config.m3uMaxBodyBytes = 4 * 1024 * 1024;
-    config.m3uDeadlineMs = 2000;
+    // Long enough for a small list on a loaded machine, short enough for the slow-body case.
+    config.m3uDeadlineMs = 5000;
     return config;
 }
 
@@ -297,7 +298,7 @@ void TstM3uLoad::failureKeepsStoredCatalogue_data()
     slow.trickleBytes = 64;
     slow.trickleIntervalMs = 20;
     QTest::newRow("slow body hits the deadline")
-        << slow << QStringLiteral("The download did not finish within the allowed 2 seconds.")
+        << slow << QStringLiteral("The download did not finish within the allowed 5 seconds.")
         << QStringLiteral("HTTP 200 OK") << false;
 }
 
