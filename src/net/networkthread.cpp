@@ -73,41 +73,11 @@ void finishFetch(QNetworkReply *reply, QPromise<FetchResult> &promise, qint64 du
     result.error = reply->error();
     if (result.error != QNetworkReply::NoError)
         result.errorString = reply->errorString();
-    result.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     result.limitError = limitError(reply);
     if (reply->isOpen())
         result.body = reply->readAll();
     promise.addResult(std::move(result));
     promise.finish();
-}
-
-// Hands the reply's progress to the receiver's thread, throttled here so a fast
-// download does not flood that thread's event queue.
-template <typename ControlPtr>
-void reportProgress(QNetworkReply *reply, QObject *context, const ControlPtr &control,
-                    const QPointer<QObject> &target, const NetworkThread::ProgressCallback &onProgress)
-{
-    auto lastReport = std::make_shared<QElapsedTimer>();
-    QObject::connect(reply, &QNetworkReply::downloadProgress, context,
-                     [control, target, onProgress, lastReport](qint64 received, qint64 total) {
-                         if (control->abortRequested)
-                             return;
-                         const bool complete = total > 0 && received >= total;
-                         if (lastReport->isValid() && lastReport->elapsed() < NetworkThread::kProgressIntervalMs
-                             && !complete)
-                             return;
-                         lastReport->start();
-                         QObject *receiver = target.data();
-                         if (!receiver)
-                             return;
-                         QMetaObject::invokeMethod(
-                             receiver,
-                             [control, target, onProgress, received, total] {
-                                 if (target && !control->abortRequested)
-                                     onProgress(received, total);
-                             },
-                             Qt::QueuedConnection);
-                     });
 }
 
 } // namespace
@@ -141,14 +111,6 @@ void FetchHandle::abort() const
 
 FetchHandle NetworkThread::get(const QUrl &url, const RequestOptions &options)
 {
-    return get(url, options, nullptr, {});
-}
-
-FetchHandle NetworkThread::get(const QUrl &url, const RequestOptions &options, QObject *receiver,
-                               ProgressCallback onProgress)
-{
-    // Guarded on the caller's thread, where the receiver lives.
-    QPointer<QObject> target(receiver);
     auto promise = std::make_shared<QPromise<FetchResult>>();
     promise->start();
     FetchHandle handle;
@@ -158,7 +120,7 @@ FetchHandle NetworkThread::get(const QUrl &url, const RequestOptions &options, Q
     QObject *context = ensureStarted();
     QMetaObject::invokeMethod(
         context,
-        [context, control = handle.m_control, promise, url, options, target, onProgress = std::move(onProgress)] {
+        [context, control = handle.m_control, promise, url, options] {
             QNetworkReply *reply = HttpClient::instance()->get(url, options);
             control->reply = reply;
             QElapsedTimer clock;
@@ -175,8 +137,6 @@ FetchHandle NetworkThread::get(const QUrl &url, const RequestOptions &options, Q
                     promise->finish();
                 }
             });
-            if (target && onProgress)
-                reportProgress(reply, context, control, target, onProgress);
             if (control->abortRequested)
                 reply->abort();
         },

@@ -100,15 +100,10 @@ QString networkErrorMessage(const QNetworkReply *reply)
     if (!reply)
         return QCoreApplication::translate("human", "Network request failed.");
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    return networkErrorMessage(statusAttr.isValid() ? statusAttr.toInt() : 0, reply->error());
-}
+    if (statusAttr.isValid() && statusAttr.toInt() >= 400)
+        return httpStatusMessage(statusAttr.toInt());
 
-QString networkErrorMessage(int status, QNetworkReply::NetworkError error)
-{
-    if (status >= 400)
-        return httpStatusMessage(status);
-
-    switch (error) {
+    switch (reply->error()) {
     case QNetworkReply::NoError:
         return QCoreApplication::translate("human", "The server returned an unexpected response.");
     case QNetworkReply::ConnectionRefusedError:

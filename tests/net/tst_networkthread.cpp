@@ -91,10 +91,6 @@ private slots:
         trickle.trickleBytes = 10;
         trickle.trickleIntervalMs = 50;
         m_server.route("GET", QStringLiteral("/trickle"), trickle);
-        HttpResponse slow = HttpResponse::text(QByteArray(3000, 's'));
-        slow.trickleBytes = 300;
-        slow.trickleIntervalMs = 40;
-        m_server.route("GET", QStringLiteral("/slow"), slow);
         m_server.routePrefix("GET", QStringLiteral("/n/"), [](const testsupport::HttpRequest &request) {
             HttpResponse r = HttpResponse::text(request.path.toUtf8());
             r.delayMs = 20;
@@ -131,7 +127,6 @@ private slots:
         QVERIFY(r.limitError.isEmpty());
         QCOMPARE(r.body, body);
         QCOMPARE(r.url, m_server.url(path));
-        QVERIFY(!r.reasonPhrase.isEmpty());
         QVERIFY(r.durationMs >= 0);
         if (status == 200) {
             QVERIFY(r.headers.contains(qMakePair(QByteArray("X-Panel"), QByteArray("one"))));
@@ -200,50 +195,6 @@ private slots:
         if (!limitError.isEmpty())
             QCOMPARE(delivery->result.errorString, limitError);
         QVERIFY(delivery->result.body.isEmpty());
-    }
-
-    // Progress reaches the receiver's thread, thinned out, ending with the whole
-    // body; after an abort nothing more arrives, not even reports on their way.
-    void progressReachesCallersThread_data()
-    {
-        QTest::addColumn<bool>("abortAfterFirst");
-        QTest::newRow("to the end") << false;
-        QTest::newRow("aborted") << true;
-    }
-    void progressReachesCallersThread()
-    {
-        QFETCH(bool, abortAfterFirst);
-        struct Report {
-            qint64 received;
-            qint64 total;
-            QThread *thread;
-        };
-        QList<Report> reports;
-        QObject receiver;
-        net::FetchHandle handle;
-        handle = net::NetworkThread::get(m_server.url(QStringLiteral("/slow")), options(), &receiver,
-                                         [&](qint64 received, qint64 total) {
-                                             reports.append({received, total, QThread::currentThread()});
-                                             if (abortAfterFirst)
-                                                 handle.abort();
-                                         });
-        const auto delivery = deliver(handle);
-        QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, 5000);
-        QTest::qWait(2 * int(net::NetworkThread::kProgressIntervalMs));
-        QVERIFY(!reports.isEmpty());
-        for (const Report &report : std::as_const(reports))
-            QCOMPARE(report.thread, QThread::currentThread());
-        if (abortAfterFirst) {
-            QCOMPARE(reports.size(), 1);
-            QCOMPARE(delivery->result.error, QNetworkReply::OperationCanceledError);
-            return;
-        }
-        QCOMPARE(delivery->result.body.size(), 3000);
-        QVERIFY2(reports.size() >= 2 && reports.size() <= 7, qPrintable(QString::number(reports.size())));
-        for (qsizetype i = 1; i < reports.size(); ++i)
-            QVERIFY(reports.at(i).received >= reports.at(i - 1).received);
-        QCOMPARE(reports.constLast().received, 3000);
-        QCOMPARE(reports.constLast().total, 3000);
     }
 
     // Many downloads at once each get their own body; the replies stay on the

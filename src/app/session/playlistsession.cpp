@@ -66,7 +66,6 @@ PlaylistSession::PlaylistSession(ApiClient *api, const Config &config, QObject *
 PlaylistSession::~PlaylistSession()
 {
     qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("session destroyed name=\"%1\"").arg(nameForLog());
-    abortM3uDownload();
     delete m_worker;
     m_worker = nullptr;
 }
@@ -84,7 +83,6 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
     m_playlist = playlist;
     ++m_generation;
     m_apiSupport = apiSupport;
-    abortM3uDownload();
     releaseClient();
     // A watchdog of the load left behind would report against this one.
     stopWatchdog();
@@ -218,7 +216,14 @@ void PlaylistSession::reset()
     ++m_generation;
     m_silent = false;
 
-    abortM3uDownload();
+    if (m_m3uReply) {
+        qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("reset aborting in-flight m3u download");
+        QNetworkReply *reply = m_m3uReply;
+        m_m3uReply = nullptr;
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
     stopWatchdog();
     releaseClient();
     m_epg->detach();
