@@ -48,6 +48,10 @@ bool isServiceHost(const QString &host);
 bool backendTraceEnabled();
 QString redactCredentials(const QUrl &url);
 QString maskValue(const QString &value);
+// The text with every scheme://… URL in it, and every URL piece without a scheme (an
+// item name with its query, a request path), passed through redactUrl, for free text
+// such as the log lines of libVLC and FFmpeg.
+QString redactUrlsInText(const QString &text);
 
 } // namespace logger
 

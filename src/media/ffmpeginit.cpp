@@ -7,9 +7,7 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-#include <QRegularExpression>
 #include <QString>
-#include <QUrl>
 
 #include "logger/logger.h"
 
@@ -19,26 +17,6 @@ namespace {
 
 constexpr int kLogLineBytes = 1024;
 
-// FFmpeg names the URLs it works on in some warnings (segment and reconnect
-// messages); they carry the same credentials as the stream URL.
-QString redactUrlsIn(const QString &line)
-{
-    if (!line.contains(QLatin1String("://")))
-        return line;
-    // One per thread: FFmpeg logs from its decoder threads too.
-    static thread_local const QRegularExpression urlPattern(QStringLiteral(R"([A-Za-z][A-Za-z0-9+.-]*://[^\s'"<>]+)"));
-    QString result;
-    qsizetype last = 0;
-    QRegularExpressionMatchIterator it = urlPattern.globalMatch(line);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        result += QStringView(line).mid(last, match.capturedStart() - last);
-        result += logger::redactUrl(QUrl(match.captured(), QUrl::TolerantMode));
-        last = match.capturedEnd();
-    }
-    result += QStringView(line).mid(last);
-    return result;
-}
 
 // Runs on whichever thread FFmpeg logs from (decoder threads included); keeps
 // nothing but locals and hands the line to the thread-safe logger.
@@ -53,7 +31,7 @@ void forwardFfmpegLog(void *context, int level, const char *format, va_list args
     qsizetype length = 0;
     while (length < kLogLineBytes && buffer[length] != '\0')
         ++length;
-    const QString line = redactUrlsIn(QString::fromUtf8(buffer, length).trimmed());
+    const QString line = logger::redactUrlsInText(QString::fromUtf8(buffer, length).trimmed());
     if (line.isEmpty())
         return;
     if (level <= AV_LOG_WARNING)

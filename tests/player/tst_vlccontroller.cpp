@@ -11,6 +11,7 @@
 
 #include "logcapture.h"
 #include "silentoutputs.h"
+#include "logger/logger.h"
 #include "player/engine/engineconfig.h"
 #include "player/engine/libvlcapi.h"
 #include "player/engine/trackdelaystore.h"
@@ -586,7 +587,7 @@ void TestVlcController::redactUrlsInText()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(player::redactUrlsInText(text), expected);
+    QCOMPARE(logger::redactUrlsInText(text), expected);
 }
 
 void TestVlcController::longLogMessagesAreCut()

@@ -145,7 +145,7 @@ bool VlcController::initialize()
     // Global parameters are typed by the user and may name a proxy or referrer with
     // credentials in it.
     qCDebug(logger::lcPlayer).noquote()
-        << QStringLiteral("instance args=\"%1\"").arg(redactUrlsInText(arguments.join(QLatin1Char(' '))));
+        << QStringLiteral("instance args=\"%1\"").arg(logger::redactUrlsInText(arguments.join(QLatin1Char(' '))));
 
     m_instance = m_api->libvlc_new(int(argv.size()), argv.data());
     if (!m_instance) {
@@ -330,7 +330,7 @@ void VlcController::logLoadedMedia() const
 {
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("load media url=%1 mediaOpts=%2")
                                               .arg(logger::redactUrl(QUrl(m_url, QUrl::TolerantMode)),
-                                                   redactUrlsInText(m_mediaOptions.join(QLatin1Char(' '))));
+                                                   logger::redactUrlsInText(m_mediaOptions.join(QLatin1Char(' '))));
 }
 
 void VlcController::applyVolumeAndMute()

@@ -230,7 +230,7 @@ void VlcController::onVlcLog(void *data, int level, const vlc_log_t *context, co
     }
 
     // libVLC names the stream it opens, credentials and all; the sanitiser masks them.
-    const QString message = redactUrlsInText(formatVlcLogMessage(format, args));
+    const QString message = logger::redactUrlsInText(formatVlcLogMessage(format, args));
     const QString text =
         QStringLiteral("vlc lvl=%1 module=%2 msg=\"%3\"").arg(QString::number(level), module, message);
     if (level <= kVlcNoticeLevel)

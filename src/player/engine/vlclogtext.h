@@ -10,9 +10,4 @@ namespace player {
 // trimmed.
 QString formatVlcLogMessage(const char *format, va_list args);
 
-// The text with every scheme://… URL in it, and every URL piece without a scheme (an item
-// name with its query, a request path), passed through the log sanitiser, so that stream
-// credentials and tokens never reach the log.
-QString redactUrlsInText(const QString &text);
-
 } // namespace player
