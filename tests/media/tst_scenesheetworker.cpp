@@ -90,9 +90,13 @@ private slots:
                                           QStringLiteral("ready 1"), QStringLiteral("ready 2"),
                                           QStringLiteral("finished 3 3")}));
         // Each slice of 2 s holds one colour; positions count from the stream's start.
+        // Seeking in a transport stream may land one frame (40 ms) past the slice's end,
+        // so the picture is checked against the position it reports.
+        constexpr qint64 kFrameMs = 40;
         for (int i = 0; i < 3; ++i) {
             const qint64 position = run.positions[i];
-            QVERIFY2(position >= i * 2000 && position < (i + 1) * 2000, qPrintable(QString::number(position)));
+            QVERIFY2(position >= i * 2000 && position <= (i + 1) * 2000 + kFrameMs,
+                     qPrintable(QString::number(position)));
             QCOMPARE(mediaclips::dominantColour(run.images[i]), colourAt(position));
             QCOMPARE(run.images[i].size(), QSize(80, 60));
         }
