@@ -92,6 +92,10 @@ void TstM3uLoad::initTestCase()
 
 void TstM3uLoad::init()
 {
+    // A fresh port per case: a connection left busy by an earlier case (an endless or
+    // trickling body) must not hold the shared network manager's connections to the
+    // host that the next case downloads from.
+    QVERIFY(m_server.listen());
     m_server.clearRequests();
     m_response = HttpResponse::text(m3uBody(5), "audio/x-mpegurl");
 }
