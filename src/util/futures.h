@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QPromise>
 
+#include "util/continuationrelay.h"
+
 // Continuations that run on a context object's thread and are dropped when the
 // context is gone. Qt 6.4's QFuture::then(context, ...) asserts on a destroyed
 // context; these attach a synchronous continuation and post the work to a
@@ -85,6 +87,18 @@ void passThrough(QPromise<T> &promise, QFuture<T> &f)
     promise.finish();
 }
 
+// A relay whose fire() runs work on context's thread, or never once the context is
+// gone. The relay is released with deleteLater, which is safe from any thread.
+template <typename Work>
+std::shared_ptr<ContinuationRelay> relayTo(QObject *context, Work work)
+{
+    std::shared_ptr<ContinuationRelay> relay(new ContinuationRelay,
+                                             [](ContinuationRelay *r) { r->deleteLater(); });
+    if (context)
+        QObject::connect(relay.get(), &ContinuationRelay::fire, context, std::move(work), Qt::QueuedConnection);
+    return relay;
+}
+
 } // namespace detail
 
 // Runs fn on context's thread once future has finished. fn takes the finished
@@ -95,26 +109,27 @@ template <typename T, typename F>
 auto thenOn(QFuture<T> future, QObject *context, F fn) -> QFuture<detail::ThenResult<T, F>>
 {
     using R = detail::ThenResult<T, F>;
-    auto promise = std::make_shared<QPromise<R>>();
-    promise->start();
-    QFuture<R> result = promise->future();
-    QPointer<QObject> guard(context);
-    future.then(QtFuture::Launch::Sync, [promise, guard, fn = std::move(fn)](QFuture<T> f) mutable {
-        if (!guard)
-            return; // promise released: the result future ends cancelled
+    struct State {
+        QPromise<R> promise;
+        F fn;
+        QFuture<T> source;
+    };
+    auto state = std::make_shared<State>(State{QPromise<R>(), std::move(fn), QFuture<T>()});
+    state->promise.start();
+    QFuture<R> result = state->promise.future();
+    auto relay = detail::relayTo(context, [state] {
+        detail::fulfil(state->promise, [&] { return detail::invokeWith<T>(state->fn, state->source); });
+    });
+    future.then(QtFuture::Launch::Sync, [state, relay](QFuture<T> f) {
         if constexpr (!std::is_invocable_v<F &, QFuture<T>>) {
             if (f.isCanceled() && !detail::storedException(f)) {
-                promise->future().cancel();
-                promise->finish();
+                state->promise.future().cancel();
+                state->promise.finish();
                 return;
             }
         }
-        QMetaObject::invokeMethod(
-            guard.data(),
-            [promise, fn = std::move(fn), f]() mutable {
-                detail::fulfil(*promise, [&] { return detail::invokeWith<T>(fn, f); });
-            },
-            Qt::QueuedConnection);
+        state->source = f;
+        emit relay->fire();
     });
     return result;
 }
@@ -126,38 +141,39 @@ template <typename T, typename F>
 QFuture<T> onFailedOn(QFuture<T> future, QObject *context, F handler)
 {
     using Arg = typename detail::CallableArg<F>::type;
-    auto promise = std::make_shared<QPromise<T>>();
-    promise->start();
-    QFuture<T> result = promise->future();
-    QPointer<QObject> guard(context);
-    future.then(QtFuture::Launch::Sync, [promise, guard, handler = std::move(handler)](QFuture<T> f) mutable {
+    struct State {
+        QPromise<T> promise;
+        F handler;
+        std::exception_ptr error;
+    };
+    auto state = std::make_shared<State>(State{QPromise<T>(), std::move(handler), nullptr});
+    state->promise.start();
+    QFuture<T> result = state->promise.future();
+    auto relay = detail::relayTo(context, [state] {
+        detail::fulfil(state->promise, [&]() -> T {
+            try {
+                std::rethrow_exception(state->error);
+            } catch (std::conditional_t<std::is_void_v<Arg>, int, Arg> e) {
+                if constexpr (std::is_void_v<Arg>)
+                    throw;
+                else
+                    return state->handler(e);
+            } catch (...) {
+                if constexpr (std::is_void_v<Arg>)
+                    return state->handler();
+                else
+                    throw;
+            }
+        });
+    });
+    future.then(QtFuture::Launch::Sync, [state, relay](QFuture<T> f) {
         std::exception_ptr error = detail::storedException(f);
         if (!error) {
-            detail::passThrough(*promise, f);
+            detail::passThrough(state->promise, f);
             return;
         }
-        if (!guard)
-            return;
-        QMetaObject::invokeMethod(
-            guard.data(),
-            [promise, handler = std::move(handler), error]() mutable {
-                detail::fulfil(*promise, [&]() -> T {
-                    try {
-                        std::rethrow_exception(error);
-                    } catch (std::conditional_t<std::is_void_v<Arg>, int, Arg> e) {
-                        if constexpr (std::is_void_v<Arg>)
-                            throw;
-                        else
-                            return handler(e);
-                    } catch (...) {
-                        if constexpr (std::is_void_v<Arg>)
-                            return handler();
-                        else
-                            throw;
-                    }
-                });
-            },
-            Qt::QueuedConnection);
+        state->error = error;
+        emit relay->fire();
     });
     return result;
 }
