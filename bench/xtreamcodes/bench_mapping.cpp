@@ -1,6 +1,6 @@
 // Throughput of reply mapping on large generated catalogues: decoding alone
-// (QJsonDocument::fromJson) against decoding plus shaping and mapping, with
-// the peak resident memory of each phase.
+// (QJsonDocument::fromJson) against the program's list mapping (each object
+// decoded and mapped in turn), with the peak resident memory of each phase.
 //
 // Usage: bench_mapping [items] [runs]
 
@@ -206,8 +206,7 @@ void bench(const char *label, const char *id, const QByteArray &body, int runs, 
         [&] {
             xtreamcodes::ParseContext context;
             const QString root = QStringLiteral("$");
-            const QJsonValue value = xtreamcodes::decodeJsonBody(body, context, root);
-            const auto items = mapper(xtreamcodes::expectObjectList(value, context, root), context, root);
+            const auto items = mapper(body, context, root);
             records = items.size();
             return context.issues.size();
         },
@@ -227,8 +226,9 @@ void bench(const char *label, const char *id, const QByteArray &body, int runs, 
     benchfigure::emitMemory(key + QStringLiteral(".peak"), QStringLiteral("peak memory of decode + map, ") + what,
                             full.peakKiB / 1024.0, decode.peakKiB / 1024.0,
                             QStringLiteral("peak of QJsonDocument::fromJson alone"));
-    // A sync may hold at most four times its largest reply body; the decoded
-    // document alone is the floor of that figure.
+    // A sync may hold at most four times its largest reply body. List replies
+    // are mapped one object at a time, so the whole decoded document (several
+    // times the body) is not part of this figure.
     const double bodyMiB = body.size() / 1048576.0;
     benchfigure::emitMemory(key + QStringLiteral(".peak_vs_body"),
                             QStringLiteral("peak memory of decode + map against the reply body, ") + what,
@@ -245,7 +245,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     const int count = args.size() > 1 ? args.at(1).toInt() : 100000;
     const int runs = args.size() > 2 ? args.at(2).toInt() : 3;
-    bench("get_vod_streams", "vod", vodBody(count), runs, &xtreamcodes::mapVodItems);
-    bench("get_live_streams", "live", liveBody(count), runs, &xtreamcodes::mapLiveStreamItems);
+    bench("get_vod_streams", "vod", vodBody(count), runs, &xtreamcodes::mapVodItemsJson);
+    bench("get_live_streams", "live", liveBody(count), runs, &xtreamcodes::mapLiveStreamItemsJson);
     return 0;
 }

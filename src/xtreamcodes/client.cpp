@@ -43,17 +43,16 @@ template <typename T, typename Mapper>
 ParseResult<T> parseJsonResponse(const QByteArray &body, const ParseOptions &options, const Mapper &mapper)
 {
     ParseContext context{options, {}};
-    QJsonValue value = decodeJsonBody(body, context, kRoot);
     ParseResult<T> result;
-    result.value = mapper(std::move(value), context);
+    result.value = mapper(body, context);
     result.issues = std::move(context.issues);
     return result;
 }
 
 // The three category lists share one mapper and so one request instance.
-QList<Category> categoryMapper(QJsonValue value, ParseContext &context)
+QList<Category> categoryMapper(const QByteArray &body, ParseContext &context)
 {
-    return mapCategories(expectObjectList(value, context, kRoot), context, kRoot);
+    return mapCategoriesJson(body, context, kRoot);
 }
 
 // Runs a parse step now and keeps its value, or the exception it threw as
@@ -369,16 +368,17 @@ QMap<QString, QString> categoryQuery(const std::optional<Category> &category)
 template <typename Record, typename MapFn>
 auto objectMapper(MapFn map)
 {
-    return [map](QJsonValue value, ParseContext &context) -> Record {
-        return map(expectObject(value, context, kRoot), context, kRoot);
+    return [map](const QByteArray &body, ParseContext &context) -> Record {
+        return map(expectObject(decodeJsonBody(body, context, kRoot), context, kRoot), context, kRoot);
     };
 }
 
 template <typename Record, typename MapFn>
 auto listMapper(MapFn map)
 {
-    return [map](QJsonValue value, ParseContext &context) -> QList<Record> {
-        return map(expectObjectList(value, context, kRoot), context, kRoot);
+    // List replies are the large ones: their objects are mapped one at a time.
+    return [map](const QByteArray &body, ParseContext &context) -> QList<Record> {
+        return map(body, context, kRoot);
     };
 }
 
@@ -417,7 +417,7 @@ QFuture<ApiResult<QList<LiveStreamItem>>> Client::liveStreamItems(std::optional<
 {
     return m_impl->runJsonRequest<QList<LiveStreamItem>>(
         actionUrl(m_impl->apiEndpoint, QStringLiteral("get_live_streams"), categoryQuery(category)),
-        QStringLiteral("liveStreamItems"), &logger::lcPlaylists, listMapper<LiveStreamItem>(&mapLiveStreamItems),
+        QStringLiteral("liveStreamItems"), &logger::lcPlaylists, listMapper<LiveStreamItem>(&mapLiveStreamItemsJson),
         &Client::liveStreamItemsReady);
 }
 
@@ -425,7 +425,7 @@ QFuture<ApiResult<QList<VodItem>>> Client::vodItems(std::optional<Category> cate
 {
     return m_impl->runJsonRequest<QList<VodItem>>(
         actionUrl(m_impl->apiEndpoint, QStringLiteral("get_vod_streams"), categoryQuery(category)),
-        QStringLiteral("vodItems"), &logger::lcPlaylists, listMapper<VodItem>(&mapVodItems), &Client::vodItemsReady);
+        QStringLiteral("vodItems"), &logger::lcPlaylists, listMapper<VodItem>(&mapVodItemsJson), &Client::vodItemsReady);
 }
 
 QFuture<ApiResult<VodInfo>> Client::vodInfo(const VodItem &item)
@@ -442,7 +442,7 @@ QFuture<ApiResult<QList<SeriesItem>>> Client::seriesItems(std::optional<Category
 {
     return m_impl->runJsonRequest<QList<SeriesItem>>(
         actionUrl(m_impl->apiEndpoint, QStringLiteral("get_series"), categoryQuery(category)),
-        QStringLiteral("seriesItems"), &logger::lcPlaylists, listMapper<SeriesItem>(&mapSeriesItems),
+        QStringLiteral("seriesItems"), &logger::lcPlaylists, listMapper<SeriesItem>(&mapSeriesItemsJson),
         &Client::seriesItemsReady);
 }
 

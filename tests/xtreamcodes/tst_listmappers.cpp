@@ -317,6 +317,82 @@ private slots:
             QCOMPARE(error.issue, lenient[0]);
         }
     }
+
+    // List replies are mapped one element at a time; every body must come out
+    // exactly as from the whole document: records, issues and strict failures.
+    void bodyMappingMatchesWholeDocument_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("objects") << QByteArray(R"([{"num":1,"name":"A"},{"num":"2","name":"B","rating":"N/A"}])");
+        QTest::newRow("blanks everywhere") << QByteArray(" \r\n[ \t{\"num\":1} ,\n{\"num\":2}\n] \n");
+        QTest::newRow("empty array") << QByteArray("[]");
+        QTest::newRow("empty array with blanks") << QByteArray(" [ \n ] ");
+        QTest::newRow("non-objects among objects")
+            << QByteArray(R"([null, 5, "x", [1,{"a":2}], true, {"num":"a"}, {}, null])");
+        QTest::newRow("only non-objects") << QByteArray(R"([1, 2])");
+        QTest::newRow("brackets and quotes in strings")
+            << QByteArray("[{\"name\":\"a],[}{\\\"b\\\\\",\"num\":1},{\"name\":\"\\\\\",\"num\":\"x\"}]");
+        QTest::newRow("unicode escapes and utf-8")
+            << QByteArray("[{\"name\":\"\\u00e9t\\u00e9 \xc3\xa9\\ud83d\\ude00\"}]");
+        QTest::newRow("keyed by id") << QByteArray(R"({"5":{"num":5},"6":{"num":"x"}})");
+        QTest::newRow("single object") << QByteArray(R"({"num":"x"})");
+        QTest::newRow("scalar root") << QByteArray("42");
+        QTest::newRow("not json") << QByteArray("<html>Forbidden</html>");
+        QTest::newRow("empty body") << QByteArray();
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[{\"num\":1}]");
+        QTest::newRow("truncated") << QByteArray(R"([{"num":1},{"num":2)");
+        QTest::newRow("missing closing bracket") << QByteArray(R"([{"num":1})");
+        // Not a raw string: an odd number of quotes in one confuses moc.
+        QTest::newRow("unterminated string") << QByteArray("[{\"num\":1,\"name\":\"abc]");
+        QTest::newRow("text after the array") << QByteArray(R"([{"num":1}] x)");
+        QTest::newRow("second array") << QByteArray(R"([{"num":1}][])");
+        QTest::newRow("trailing comma") << QByteArray(R"([{"num":1},])");
+        QTest::newRow("empty element") << QByteArray(R"([{"num":1},,{"num":2}])");
+        QTest::newRow("two values in an element") << QByteArray(R"([{"num":1} {"num":2}])");
+        QTest::newRow("broken later object") << QByteArray(R"([{"num":"a"},{"num":1,}])");
+        QTest::newRow("broken later scalar") << QByteArray(R"([{"num":"a"},tru])");
+        QTest::newRow("non-object before broken object") << QByteArray(R"([5,{"num":"a"},{"num":]])");
+        QTest::newRow("mismatched brackets") << QByteArray(R"([{"num":[1}],{"num":2}])");
+        QTest::newRow("closing too much") << QByteArray(R"([{"num":1}}],{"num":2}])");
+        QTest::newRow("deep nesting")
+            << (QByteArray("[{\"num\":1,\"x\":") + QByteArray(600, '[') + QByteArray(600, ']') + "}]");
+        QTest::newRow("nesting at the parser's limit")
+            << (QByteArray("[{\"num\":1,\"x\":") + QByteArray(1021, '[') + QByteArray(1021, ']') + "}]");
+    }
+    void bodyMappingMatchesWholeDocument()
+    {
+        QFETCH(QByteArray, body);
+        const auto whole = [&](ParseContext &context) {
+            return mapVodItems(expectObjectList(decodeJsonBody(body, context, QStringLiteral("$")), context,
+                                                QStringLiteral("$")),
+                               context, QStringLiteral("$"));
+        };
+
+        ParseContext expectedContext;
+        const QList<VodItem> expected = whole(expectedContext);
+        ParseContext context;
+        const QList<VodItem> items = mapVodItemsJson(body, context, QStringLiteral("$"));
+        QCOMPARE(items, expected);
+        QCOMPARE(context.issues, expectedContext.issues);
+
+        std::optional<ParseIssue> expectedFailure;
+        try {
+            ParseContext strict{mappingtest::strictOptions(), {}};
+            whole(strict);
+        } catch (const ParseError &error) {
+            expectedFailure = error.issue;
+        }
+        std::optional<ParseIssue> failure;
+        try {
+            ParseContext strict{mappingtest::strictOptions(), {}};
+            mapVodItemsJson(body, strict, QStringLiteral("$"));
+        } catch (const ParseError &error) {
+            failure = error.issue;
+        }
+        QCOMPARE(failure.has_value(), expectedFailure.has_value());
+        if (failure)
+            QCOMPARE(*failure, *expectedFailure);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestListMappers)

@@ -30,4 +30,9 @@ QList<Category> mapCategories(const QList<QJsonObject> &objects, ParseContext &c
     return detail::mapObjects<Category>(objects, context, detail::JsonPath(path), &readCategory);
 }
 
+QList<Category> mapCategoriesJson(const QByteArray &body, ParseContext &context, const QString &path)
+{
+    return detail::mapObjectListBody<Category>(body, context, path, &readCategory);
+}
+
 } // namespace xtreamcodes

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -22,5 +23,8 @@ struct Category {
 Category mapCategory(const QJsonObject &object, ParseContext &context, const QString &path);
 // One record per object, in input order, each at path[i].
 QList<Category> mapCategories(const QList<QJsonObject> &objects, ParseContext &context, const QString &path);
+// The list reply `body` at `path`, decoded and mapped as expectObjectList and
+// mapCategories would, without holding the whole document at once.
+QList<Category> mapCategoriesJson(const QByteArray &body, ParseContext &context, const QString &path);
 
 } // namespace xtreamcodes

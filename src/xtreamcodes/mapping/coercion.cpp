@@ -1,6 +1,9 @@
 #include "xtreamcodes/mapping/coercion.h"
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
+#include <functional>
 #include <limits>
 
 #include <QJsonArray>
@@ -280,6 +283,185 @@ QList<QJsonObject> coerceObjectList(const QJsonValue &value, ParseContext &conte
     if (!isEmptyValue(value))
         report(context, issuecode::kInvalidList, path, value.toVariant(), kMsgInvalidList);
     return result;
+}
+
+namespace {
+
+// Deeper elements are left to the whole-document parse, whose nesting limit
+// counts the root array as one level more than a parse of the element alone.
+constexpr int kMaxStreamedDepth = 512;
+
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The byte ranges of the elements of a body that is one JSON array: the
+// structure between the elements is checked here, each element's own syntax
+// by the parse of its range. Empty when the body is anything else (another
+// root, a byte order mark, a missing bracket, an empty element, elements
+// nested deeper than kMaxStreamedDepth), and those bodies take the
+// whole-document road.
+struct ElementRange {
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+
+std::optional<QList<ElementRange>> scanArrayElements(const QByteArray &body)
+{
+    const char *data = body.constData();
+    const qsizetype size = body.size();
+    qsizetype i = 0;
+    while (i < size && isJsonSpace(data[i]))
+        ++i;
+    if (i == size || data[i] != '[')
+        return std::nullopt;
+    ++i;
+
+    QList<ElementRange> ranges;
+    int depth = 1;
+    qsizetype start = -1; // first byte of the current element, -1 before it
+    qsizetype last = -1;  // last byte of it that is not a blank
+    bool closed = false;
+    for (; i < size; ++i) {
+        const char c = data[i];
+        if (c == '"') {
+            if (start < 0)
+                start = i;
+            for (++i; i < size && data[i] != '"'; ++i) {
+                if (data[i] == '\\')
+                    ++i;
+            }
+            if (i >= size)
+                return std::nullopt;
+            last = i;
+            continue;
+        }
+        if (isJsonSpace(c))
+            continue;
+        if (depth == 1 && (c == ',' || c == ']')) {
+            if (start < 0) {
+                // "[]" is an empty list; "[,", ",," and ",]" have an empty element.
+                if (c == ']' && ranges.isEmpty())
+                    closed = true;
+                else
+                    return std::nullopt;
+            } else {
+                ranges.append({start, last - start + 1});
+                start = -1;
+                closed = c == ']';
+            }
+            if (closed) {
+                ++i;
+                break;
+            }
+            continue;
+        }
+        if (start < 0)
+            start = i;
+        last = i;
+        if (c == '{' || c == '[') {
+            if (++depth > kMaxStreamedDepth)
+                return std::nullopt;
+        } else if (c == '}' || c == ']') {
+            if (--depth < 1)
+                return std::nullopt;
+        }
+    }
+    if (!closed)
+        return std::nullopt;
+    for (; i < size; ++i) {
+        if (!isJsonSpace(data[i]))
+            return std::nullopt;
+    }
+    return ranges;
+}
+
+// The element's bytes as a document of its own, without copying them.
+QJsonDocument parseRange(const QByteArray &body, const ElementRange &range, QJsonParseError &error)
+{
+    return QJsonDocument::fromJson(QByteArray::fromRawData(body.constData() + range.start, range.length), &error);
+}
+
+// A scalar or array element, parsed as the only element of an array.
+std::optional<QJsonValue> parseNonObjectRange(const QByteArray &body, const ElementRange &range)
+{
+    QByteArray wrapped;
+    wrapped.reserve(range.length + 2);
+    wrapped.append('[').append(body.constData() + range.start, range.length).append(']');
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(wrapped, &error);
+    if (error.error != QJsonParseError::NoError || document.array().size() != 1)
+        return std::nullopt;
+    return document.array().at(0);
+}
+
+bool rangeIsValid(const QByteArray &body, const ElementRange &range)
+{
+    if (body.at(range.start) != '{')
+        return parseNonObjectRange(body, range).has_value();
+    QJsonParseError error;
+    parseRange(body, range, error);
+    return error.error == QJsonParseError::NoError;
+}
+
+} // namespace
+
+bool forEachArrayBodyObject(const QByteArray &body, ParseContext &context, const JsonPath &path,
+                            const std::function<void(qsizetype objectCount)> &begin,
+                            const std::function<void(const QJsonObject &object)> &each)
+{
+    const std::optional<QList<ElementRange>> ranges = scanArrayElements(body);
+    if (!ranges)
+        return false;
+    const qsizetype issuesBefore = context.issues.size();
+    const auto giveUp = [&] {
+        context.issues.resize(issuesBefore);
+        return false;
+    };
+
+    // Elements that are not objects are reported before any object is mapped,
+    // as the list of a whole document is built before its objects are read.
+    qsizetype objectCount = 0;
+    bool mapping = false;
+    qsizetype next = 0; // while mapping: the range being mapped
+    try {
+        for (qsizetype index = 0; index < ranges->size(); ++index) {
+            const ElementRange &range = ranges->at(index);
+            if (body.at(range.start) == '{') {
+                ++objectCount;
+                continue;
+            }
+            const std::optional<QJsonValue> element = parseNonObjectRange(body, range);
+            if (!element)
+                return giveUp();
+            if (!isEmptyValue(*element))
+                report(context, issuecode::kInvalidMap, path.element(int(index)), element->toVariant(), kMsgInvalidMap);
+        }
+        mapping = true;
+        begin(objectCount);
+        for (; next < ranges->size(); ++next) {
+            const ElementRange &range = ranges->at(next);
+            if (body.at(range.start) != '{')
+                continue;
+            QJsonParseError error;
+            const QJsonDocument document = parseRange(body, range, error);
+            if (error.error != QJsonParseError::NoError)
+                return giveUp();
+            each(document.object());
+        }
+    } catch (...) {
+        // A strict parse stops at its first issue, but only a body that is
+        // JSON throughout has that issue: for any other, the whole-document
+        // road reports the broken JSON instead.
+        const std::exception_ptr failure = std::current_exception();
+        for (qsizetype rest = mapping ? next + 1 : 0; rest < ranges->size(); ++rest) {
+            if (!rangeIsValid(body, ranges->at(rest)))
+                return giveUp();
+        }
+        std::rethrow_exception(failure);
+    }
+    return true;
 }
 
 template <typename Value>

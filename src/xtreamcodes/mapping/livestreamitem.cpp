@@ -49,4 +49,9 @@ QList<LiveStreamItem> mapLiveStreamItems(const QList<QJsonObject> &objects, Pars
                                               kLiveStreamItemKeys);
 }
 
+QList<LiveStreamItem> mapLiveStreamItemsJson(const QByteArray &body, ParseContext &context, const QString &path)
+{
+    return detail::mapObjectListBody<LiveStreamItem>(body, context, path, &readLiveStreamItem, kLiveStreamItemKeys);
+}
+
 } // namespace xtreamcodes

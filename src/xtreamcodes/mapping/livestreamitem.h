@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QDateTime>
+#include <QByteArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -35,5 +36,8 @@ LiveStreamItem mapLiveStreamItem(const QJsonObject &object, ParseContext &contex
 // One record per object, in input order, each at path[i].
 QList<LiveStreamItem> mapLiveStreamItems(const QList<QJsonObject> &objects, ParseContext &context,
                                          const QString &path);
+// The list reply `body` at `path`, decoded and mapped as expectObjectList and
+// mapLiveStreamItems would, without holding the whole document at once.
+QList<LiveStreamItem> mapLiveStreamItemsJson(const QByteArray &body, ParseContext &context, const QString &path);
 
 } // namespace xtreamcodes

@@ -6,6 +6,7 @@
 // catalogue reads millions of members, almost all of them without an issue.
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -22,6 +23,7 @@
 #include <QVarLengthArray>
 #include <QVariant>
 
+#include "xtreamcodes/mapping/coercion.h"
 #include "xtreamcodes/mapping/parsecontext.h"
 
 namespace xtreamcodes::detail {
@@ -67,6 +69,18 @@ private:
 
 void report(ParseContext &context, QLatin1String code, const JsonPath &path, const QVariant &value,
             QLatin1String message);
+
+// For a body that is one JSON array: reports its elements that are neither
+// objects nor null as a list of a whole document would, calls begin() with the
+// number of objects, then each() with every object in order, parsing one
+// element at a time, so a large list never exists as one document. Answers
+// false for any other body, and for a broken one at whatever point it shows,
+// with the issues reported here taken back: the caller then discards what
+// each() built and decodes the body whole, which reports what is wrong. A
+// strict parse's first issue is thrown only once the rest is known to be JSON.
+bool forEachArrayBodyObject(const QByteArray &body, ParseContext &context, const JsonPath &path,
+                            const std::function<void(qsizetype objectCount)> &begin,
+                            const std::function<void(const QJsonObject &object)> &each);
 
 std::optional<QJsonObject> coerceObject(const QJsonValue &value, ParseContext &context, const JsonPath &path);
 QList<QJsonObject> coerceObjectList(const QJsonValue &value, ParseContext &context, const JsonPath &path);
@@ -275,6 +289,35 @@ QList<Record> mapObjects(const QList<QJsonObject> &objects, ParseContext &contex
         }
     }
     return result;
+}
+
+// mapObjects over the object list of a reply body: objects are parsed and
+// mapped one at a time when the body is one array, and the whole document is
+// decoded only for any other body. Records and issues are the same either way.
+template <typename Record, typename Read>
+QList<Record> mapObjectListBody(const QByteArray &body, ParseContext &context, const QString &path, Read read,
+                                std::span<const QLatin1String> keys = {})
+{
+    const JsonPath root(path);
+    QList<Record> result;
+    MemberLayout layout(keys);
+    int index = 0;
+    const bool streamed = forEachArrayBodyObject(
+        body, context, root, [&](qsizetype count) { result.reserve(count); },
+        [&](const QJsonObject &object) {
+            const JsonPath elementPath = root.element(index++);
+            if (keys.empty()) {
+                read(ObjectReader(object, context, elementPath), result.emplaceBack());
+            } else {
+                const MemberIndex memberIndex(object, layout);
+                read(ObjectReader(object, context, elementPath, &memberIndex), result.emplaceBack());
+            }
+        });
+    if (streamed)
+        return result;
+    result = {};
+    const QList<QJsonObject> objects = coerceObjectList(decodeJsonBody(body, context, path), context, root);
+    return mapObjects<Record>(objects, context, root, read, keys);
 }
 
 } // namespace xtreamcodes::detail

@@ -144,6 +144,11 @@ QList<SeriesItem> mapSeriesItems(const QList<QJsonObject> &objects, ParseContext
     return detail::mapObjects<SeriesItem>(objects, context, detail::JsonPath(path), &readSeriesItem, kSeriesItemKeys);
 }
 
+QList<SeriesItem> mapSeriesItemsJson(const QByteArray &body, ParseContext &context, const QString &path)
+{
+    return detail::mapObjectListBody<SeriesItem>(body, context, path, &readSeriesItem, kSeriesItemKeys);
+}
+
 Season mapSeason(const QJsonObject &object, ParseContext &context, const QString &path)
 {
     const JsonPath objectPath(path);

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QByteArray>
 #include <QJsonObject>
 #include <QList>
 #include <QMetaType>
@@ -136,6 +137,9 @@ QStringList releaseDateAliases();
 SeriesItem mapSeriesItem(const QJsonObject &object, ParseContext &context, const QString &path);
 // One record per object, in input order, each at path[i].
 QList<SeriesItem> mapSeriesItems(const QList<QJsonObject> &objects, ParseContext &context, const QString &path);
+// The list reply `body` at `path`, decoded and mapped as expectObjectList and
+// mapSeriesItems would, without holding the whole document at once.
+QList<SeriesItem> mapSeriesItemsJson(const QByteArray &body, ParseContext &context, const QString &path);
 Season mapSeason(const QJsonObject &object, ParseContext &context, const QString &path);
 SeriesDetails mapSeriesDetails(const QJsonObject &object, ParseContext &context, const QString &path);
 SeriesInfo mapSeriesInfo(const QJsonObject &object, ParseContext &context, const QString &path);

@@ -101,6 +101,11 @@ QList<VodItem> mapVodItems(const QList<QJsonObject> &objects, ParseContext &cont
     return detail::mapObjects<VodItem>(objects, context, detail::JsonPath(path), &readVodItem, kVodItemKeys);
 }
 
+QList<VodItem> mapVodItemsJson(const QByteArray &body, ParseContext &context, const QString &path)
+{
+    return detail::mapObjectListBody<VodItem>(body, context, path, &readVodItem, kVodItemKeys);
+}
+
 VodDetails mapVodDetails(const QJsonObject &object, ParseContext &context, const QString &path)
 {
     const JsonPath objectPath(path);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QDateTime>
+#include <QByteArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -91,6 +92,9 @@ struct VodInfo {
 VodItem mapVodItem(const QJsonObject &object, ParseContext &context, const QString &path);
 // One record per object, in input order, each at path[i].
 QList<VodItem> mapVodItems(const QList<QJsonObject> &objects, ParseContext &context, const QString &path);
+// The list reply `body` at `path`, decoded and mapped as expectObjectList and
+// mapVodItems would, without holding the whole document at once.
+QList<VodItem> mapVodItemsJson(const QByteArray &body, ParseContext &context, const QString &path);
 VodDetails mapVodDetails(const QJsonObject &object, ParseContext &context, const QString &path);
 VodInfo mapVodInfo(const QJsonObject &object, ParseContext &context, const QString &path);
 
