@@ -1,9 +1,11 @@
 // A full blocking sync of a large Xtream Codes account through the playlist
 // session: 20,000 channels, 100,000 movies and 30,000 series with their
-// categories, served by the panel double from a thread of its own, with the
+// categories, served by the panel double from a process of its own, with the
 // pauses between phases set to 0. Prints the total, the time of each phase
 // (request, mapping, conversion and write), the peak memory, and the longest
 // stall of a 10 ms timer on the GUI thread, which must stay under 100 ms.
+// The double is this program started with --serve, so the peak memory is the
+// program's own and not the server's.
 //
 // Usage: bench_xtreamsync [live movies series]
 
@@ -13,9 +15,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QThread>
 #include <QTimer>
 #include <QUrlQuery>
@@ -38,12 +42,12 @@ const QStringList kActions{QStringLiteral("get_live_categories"), QStringLiteral
 
 // Asks the double for every list once, so that its own JSON generation is not
 // part of the measured sync. Answers the size of the largest reply body.
-qint64 warmUp(const testsupport::XtreamPanelDouble &panel)
+qint64 warmUp(const QUrl &apiUrl)
 {
     qint64 largest = 0;
     QNetworkAccessManager manager;
     for (const QString &action : kActions) {
-        QUrl url = panel.apiUrl();
+        QUrl url = apiUrl;
         QUrlQuery query(url);
         query.addQueryItem(QStringLiteral("action"), action);
         url.setQuery(query);
@@ -57,39 +61,72 @@ qint64 warmUp(const testsupport::XtreamPanelDouble &panel)
     return largest;
 }
 
+constexpr int kCategories = 60;
+
+// The child: serves the catalogue, prints the panel's API and playlist URLs on
+// one line each, and ends when its standard input closes.
+int serve(QCoreApplication &app, int live, int movies, int series)
+{
+    testsupport::XtreamPanelDouble panel;
+    testsupport::PanelCatalogueSize size;
+    size.categories = kCategories;
+    size.live = live;
+    size.movies = movies;
+    size.series = series;
+    panel.generateCatalogue(size);
+    if (!panel.listen())
+        return 1;
+    std::printf("%s\n%s\n", panel.apiUrl().toEncoded().constData(), panel.playlistUrl().toEncoded().constData());
+    std::fflush(stdout);
+    QThread *waiter = QThread::create([] {
+        QFile input;
+        if (input.open(stdin, QIODevice::ReadOnly))
+            input.readAll();
+    });
+    QObject::connect(waiter, &QThread::finished, &app, &QCoreApplication::quit);
+    waiter->start();
+    const int code = app.exec();
+    waiter->wait();
+    delete waiter;
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     testsupport::TestEnvironment environment;
     QCoreApplication app(argc, argv);
-    const int live = argc > 3 ? QByteArray(argv[1]).toInt() : 20000;
-    const int movies = argc > 3 ? QByteArray(argv[2]).toInt() : 100000;
-    const int series = argc > 3 ? QByteArray(argv[3]).toInt() : 30000;
+    const bool serving = argc > 1 && QByteArray(argv[1]) == "--serve";
+    const int first = serving ? 2 : 1;
+    const bool sized = argc > first + 2;
+    const int live = sized ? QByteArray(argv[first]).toInt() : 20000;
+    const int movies = sized ? QByteArray(argv[first + 1]).toInt() : 100000;
+    const int series = sized ? QByteArray(argv[first + 2]).toInt() : 30000;
+    if (serving)
+        return serve(app, live, movies, series);
 
-    QThread serverThread;
-    auto *panel = new testsupport::XtreamPanelDouble;
-    testsupport::PanelCatalogueSize size;
-    size.categories = 60;
-    size.live = live;
-    size.movies = movies;
-    size.series = series;
-    panel->generateCatalogue(size);
-    panel->moveToThread(&serverThread);
-    serverThread.start();
-    bool listening = false;
-    QMetaObject::invokeMethod(panel, [&] { listening = panel->listen(); }, Qt::BlockingQueuedConnection);
-    if (!listening) {
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--serve"), QString::number(live), QString::number(movies), QString::number(series)});
+    QByteArray announced;
+    while (announced.count('\n') < 2 && server.waitForReadyRead(120000))
+        announced += server.readAllStandardOutput();
+    const QList<QByteArray> urls = announced.trimmed().split('\n');
+    if (urls.size() != 2) {
         std::fprintf(stderr, "panel did not start\n");
         return 1;
     }
-    const qint64 largestBody = warmUp(*panel);
+    const QUrl apiUrl = QUrl::fromEncoded(urls.at(0).trimmed());
+    const QUrl playlistUrl = QUrl::fromEncoded(urls.at(1).trimmed());
+    const qint64 largestBody = warmUp(apiUrl);
 
     ApiClient::Playlist playlist;
     playlist.id = 1;
     playlist.public_id = QStringLiteral("bench");
     playlist.name = QStringLiteral("Bench");
-    playlist.url = panel->playlistUrl().toString();
+    playlist.url = playlistUrl.toString();
 
     app::PlaylistSession::Config config;
     config.phasePauseMs = 0;
@@ -139,7 +176,7 @@ int main(int argc, char **argv)
     const double peak = benchfigure::statusMiB("VmHWM");
 
     std::printf("catalogue: %d channels, %d movies, %d series, %d categories per section\n", live, movies, series,
-                size.categories);
+                kCategories);
     std::printf("synced: %s; stored %d channels, %d movies, %d series\n", ok ? "yes" : "no", after.liveStreams,
                 after.vodStreams, after.series);
     std::printf("total from open to summary: %lld ms\n", total);
@@ -169,8 +206,8 @@ int main(int argc, char **argv)
                             kMaxBodyMultiple);
 
     session.reset();
-    QMetaObject::invokeMethod(panel, [panel] { delete panel; }, Qt::BlockingQueuedConnection);
-    serverThread.quit();
-    serverThread.wait();
+    server.closeWriteChannel();
+    if (!server.waitForFinished(10000))
+        server.kill();
     return ok && longestStall <= kMaxGuiStallMs ? 0 : 1;
 }
