@@ -13,6 +13,7 @@
 #include "guide/bodydecoder.h"
 #include "guide/epgworkersupport.h"
 #include "guide/xmltvparseresult.h"
+#include "net/replyguard.h"
 #include "logger/logger.h"
 #include "net/replyguard.h"
 #include "net/requestoptions.h"
@@ -81,7 +82,7 @@ void EpgWorker::processDownload(QNetworkReply *reply, const QString &sourceSigna
         return;
     }
 
-    QByteArray body = reply->readAll();
+    QByteArray body = net::readWholeBody(reply);
     const qint64 wireBytes = body.size();
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("downloaded size=%1 KB elapsed=%2 ms")
                                            .arg(wireBytes / 1024)

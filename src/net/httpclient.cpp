@@ -175,7 +175,7 @@ QFuture<Response> HttpClient::fetch(const QUrl &url, const RequestOptions &optio
         const bool log = shouldLog(url);
         if (reply->error() == QNetworkReply::NoError && status == 200) {
             Response response;
-            response.body = reply->readAll();
+            response.body = readWholeBody(reply);
             response.status = status;
             response.durationMs = duration;
             response.url = url;

@@ -158,4 +158,18 @@ QString limitError(const QNetworkReply *reply)
     return reply ? reply->property(kLimitErrorProperty).toString() : QString();
 }
 
+QByteArray readWholeBody(QNetworkReply *reply)
+{
+    if (!reply || !reply->isOpen())
+        return {};
+    const qint64 available = reply->bytesAvailable();
+    QByteArray body(qsizetype(qMax<qint64>(0, available)), Qt::Uninitialized);
+    const qint64 read = available > 0 ? reply->read(body.data(), available) : 0;
+    body.truncate(qsizetype(qMax<qint64>(0, read)));
+    if (!reply->atEnd())
+        body += reply->readAll(); // the reply could not tell its whole size
+    return body;
+}
+
 } // namespace net
+

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QNetworkRequest>
 #include <QString>
 
@@ -21,5 +22,10 @@ inline constexpr auto kDeadlineMsAttribute = QNetworkRequest::Attribute(QNetwork
 void guardReply(QNetworkReply *reply);
 // The reason a guarded reply was ended by its limits; empty when it was not.
 QString limitError(const QNetworkReply *reply);
+
+// The rest of the reply's body in an array of exactly its size. readAll()
+// grows its array to the next power of two, which for a large catalogue or
+// guide keeps up to as much again alive for as long as the body lives.
+QByteArray readWholeBody(QNetworkReply *reply);
 
 } // namespace net

@@ -298,6 +298,35 @@ private slots:
         QVERIFY(r.durationMs >= 0);
     }
 
+    // A large body is handed over in an array of its own size, however it
+    // came: readAll() would keep up to as much again allocated behind it.
+    void fetchDeliversLargeBodyAtItsSize_data()
+    {
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<bool>("gzip");
+        QTest::newRow("with length") << false << false;
+        QTest::newRow("chunked") << true << false;
+        QTest::newRow("gzip") << false << true;
+    }
+    void fetchDeliversLargeBodyAtItsSize()
+    {
+        QFETCH(bool, chunked);
+        QFETCH(bool, gzip);
+        QByteArray body;
+        for (int i = 0; body.size() < 3 * 1024 * 1024 + 77; ++i)
+            body += QByteArray::number(i) + ',';
+        HttpResponse response = HttpResponse::text(body);
+        response.chunked = chunked;
+        response.gzip = gzip;
+        m_server.route("GET", QStringLiteral("/large"), response);
+        QFuture<net::Response> f = net::HttpClient::instance()->fetch(m_server.url(QStringLiteral("/large")),
+                                                                      net::xtreamRequestOptions(QString()));
+        QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 10000);
+        const net::Response r = f.result();
+        QVERIFY(r.body == body);
+        QCOMPARE(r.body.capacity(), r.body.size());
+    }
+
     void fetchFailureMessages_data()
     {
         QTest::addColumn<QString>("pathAndQuery");
