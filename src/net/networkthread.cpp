@@ -63,7 +63,57 @@ QObject *ensureStarted()
     return g_context;
 }
 
-void finishFetch(QNetworkReply *reply, QPromise<FetchResult> &promise, qint64 durationMs)
+// Bytes that the manager's own HTTP thread may hand to this thread before this
+// thread has read them. That thread reads a socket for as long as the socket has
+// bytes and only then turns to its queue, so a body arriving faster than it is read
+// would keep an abort (size cap, deadline, caller) waiting there, and every later
+// request of this thread behind it. With a bounded read buffer it stops after this
+// many bytes until they are read here, and takes the abort in time.
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
+
+// The body as it arrives, read out of the reply on each readyRead so its bounded
+// buffer keeps the download flowing.
+struct Body {
+    QByteArray bytes;
+    qint64 keepAtMost = 0; // the size cap; 0: none
+    bool overCap = false;  // more than the cap arrived: nothing is kept or delivered
+
+    // Past the cap nothing is kept: the reply guard, counting every byte in the
+    // progress reports, ends the reply at the next one or at its end.
+    void keep(const QByteArray &data)
+    {
+        if (overCap)
+            return;
+        if (keepAtMost > 0 && bytes.size() + data.size() > keepAtMost) {
+            overCap = true;
+            bytes = QByteArray();
+            return;
+        }
+        bytes.append(data);
+    }
+};
+
+std::shared_ptr<Body> collectBody(QNetworkReply *reply, QObject *context, qint64 maxBodyBytes)
+{
+    auto body = std::make_shared<Body>();
+    body->keepAtMost = qMax<qint64>(0, maxBodyBytes);
+    reply->setReadBufferSize(kReadBufferBytes);
+    // A redirect starts the request anew inside the manager, without the limit; it
+    // is set again once that restart (queued before this) has run.
+    QObject::connect(reply, &QNetworkReply::redirected, context, [reply] {
+        QMetaObject::invokeMethod(
+            reply, [reply] { reply->setReadBufferSize(kReadBufferBytes); }, Qt::QueuedConnection);
+    });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, context, [reply, body] {
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (length > 0 && (body->keepAtMost == 0 || length <= body->keepAtMost))
+            body->bytes.reserve(qsizetype(length));
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, context, [reply, body] { body->keep(reply->readAll()); });
+    return body;
+}
+
+void finishFetch(QNetworkReply *reply, Body &body, QPromise<FetchResult> &promise, qint64 durationMs)
 {
     FetchResult result;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -73,11 +123,46 @@ void finishFetch(QNetworkReply *reply, QPromise<FetchResult> &promise, qint64 du
     result.error = reply->error();
     if (result.error != QNetworkReply::NoError)
         result.errorString = reply->errorString();
+    result.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     result.limitError = limitError(reply);
-    if (reply->isOpen())
-        result.body = reply->readAll();
+    // An aborted reply is closed: nothing of it is delivered, nor of one a limit ended.
+    if (reply->isOpen() && result.limitError.isEmpty()) {
+        body.keep(reply->readAll());
+        if (!body.overCap)
+            result.body = std::move(body.bytes);
+    }
+    body.bytes = QByteArray();
     promise.addResult(std::move(result));
     promise.finish();
+}
+
+// Hands the reply's progress to the receiver's thread, throttled here so a fast
+// download does not flood that thread's event queue.
+template <typename ControlPtr>
+void reportProgress(QNetworkReply *reply, QObject *context, const ControlPtr &control,
+                    const QPointer<QObject> &target, const NetworkThread::ProgressCallback &onProgress)
+{
+    auto lastReport = std::make_shared<QElapsedTimer>();
+    QObject::connect(reply, &QNetworkReply::downloadProgress, context,
+                     [control, target, onProgress, lastReport](qint64 received, qint64 total) {
+                         if (control->abortRequested)
+                             return;
+                         const bool complete = total > 0 && received >= total;
+                         if (lastReport->isValid() && lastReport->elapsed() < NetworkThread::kProgressIntervalMs
+                             && !complete)
+                             return;
+                         lastReport->start();
+                         QObject *receiver = target.data();
+                         if (!receiver)
+                             return;
+                         QMetaObject::invokeMethod(
+                             receiver,
+                             [control, target, onProgress, received, total] {
+                                 if (target && !control->abortRequested)
+                                     onProgress(received, total);
+                             },
+                             Qt::QueuedConnection);
+                     });
 }
 
 } // namespace
@@ -111,6 +196,14 @@ void FetchHandle::abort() const
 
 FetchHandle NetworkThread::get(const QUrl &url, const RequestOptions &options)
 {
+    return get(url, options, nullptr, {});
+}
+
+FetchHandle NetworkThread::get(const QUrl &url, const RequestOptions &options, QObject *receiver,
+                               ProgressCallback onProgress)
+{
+    // Guarded on the caller's thread, where the receiver lives.
+    QPointer<QObject> target(receiver);
     auto promise = std::make_shared<QPromise<FetchResult>>();
     promise->start();
     FetchHandle handle;
@@ -120,15 +213,16 @@ FetchHandle NetworkThread::get(const QUrl &url, const RequestOptions &options)
     QObject *context = ensureStarted();
     QMetaObject::invokeMethod(
         context,
-        [context, control = handle.m_control, promise, url, options] {
+        [context, control = handle.m_control, promise, url, options, target, onProgress = std::move(onProgress)] {
             QNetworkReply *reply = HttpClient::instance()->get(url, options);
             control->reply = reply;
             QElapsedTimer clock;
             clock.start();
+            const std::shared_ptr<Body> body = collectBody(reply, context, options.maxBodyBytes);
             // The promise lives as long as the reply's connection: a reply dropped
             // with the thread's manager cancels the future.
-            QObject::connect(reply, &QNetworkReply::finished, context, [reply, promise, clock] {
-                finishFetch(reply, *promise, clock.elapsed());
+            QObject::connect(reply, &QNetworkReply::finished, context, [reply, body, promise, clock] {
+                finishFetch(reply, *body, *promise, clock.elapsed());
                 reply->deleteLater();
             });
             QObject::connect(reply, &QObject::destroyed, context, [promise] {
@@ -137,6 +231,8 @@ FetchHandle NetworkThread::get(const QUrl &url, const RequestOptions &options)
                     promise->finish();
                 }
             });
+            if (target && onProgress)
+                reportProgress(reply, context, control, target, onProgress);
             if (control->abortRequested)
                 reply->abort();
         },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QByteArray>
@@ -25,6 +26,7 @@ struct FetchResult {
     qint64 durationMs = 0;                        // from sending to the end of the reply
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     QString errorString;
+    QString reasonPhrase;                         // the HTTP reason phrase, as the server sent it
     QString limitError;                           // set when the size cap or deadline ended it
 };
 
@@ -41,6 +43,9 @@ public:
     // OperationCanceledError. Safe from any thread, and after the end.
     void abort() const;
 
+    // Whether both handles stand for the same download.
+    bool operator==(const FetchHandle &other) const { return m_control == other.m_control; }
+
 private:
     friend class NetworkThread;
     struct Control;
@@ -56,6 +61,15 @@ private:
 class NetworkThread {
 public:
     static FetchHandle get(const QUrl &url, const RequestOptions &options);
+    // Received and total bytes of a running download (total -1 while unknown).
+    using ProgressCallback = std::function<void(qint64 received, qint64 total)>;
+    // As above, also reporting progress to `onProgress` on the receiver's thread:
+    // at most one report per kProgressIntervalMs and always the one that
+    // completes a known total. Reports stop once the download is aborted or the
+    // receiver is gone, including those already on their way.
+    static FetchHandle get(const QUrl &url, const RequestOptions &options, QObject *receiver,
+                           ProgressCallback onProgress);
+    static constexpr qint64 kProgressIntervalMs = 100;
     // An object living on the network thread, for work that must run there.
     static QObject *context();
 };

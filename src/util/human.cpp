@@ -100,10 +100,15 @@ QString networkErrorMessage(const QNetworkReply *reply)
     if (!reply)
         return QCoreApplication::translate("human", "Network request failed.");
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (statusAttr.isValid() && statusAttr.toInt() >= 400)
-        return httpStatusMessage(statusAttr.toInt());
+    return networkErrorMessage(statusAttr.isValid() ? statusAttr.toInt() : 0, reply->error());
+}
 
-    switch (reply->error()) {
+QString networkErrorMessage(int status, QNetworkReply::NetworkError error)
+{
+    if (status >= 400)
+        return httpStatusMessage(status);
+
+    switch (error) {
     case QNetworkReply::NoError:
         return QCoreApplication::translate("human", "The server returned an unexpected response.");
     case QNetworkReply::ConnectionRefusedError:

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QNetworkReply>
 #include <QString>
 #include <QStringList>
 
 class QLayout;
-class QNetworkReply;
 
 // Short texts the interface shows for technical values.
 namespace human {
@@ -14,6 +14,9 @@ QString duration(qint64 seconds);
 QString redactCredentials(const QString &text);
 QString httpStatusMessage(int status);
 QString networkErrorMessage(const QNetworkReply *reply);
+// The same sentence from what a reply ended with, for replies gone by now;
+// status 0 means no HTTP status arrived.
+QString networkErrorMessage(int status, QNetworkReply::NetworkError error);
 void clearLayout(QLayout *layout);
 QString joinNonEmpty(const QStringList &texts, const QString &separator);
 

@@ -1,7 +1,18 @@
+#include <atomic>
+#include <cerrno>
+#include <memory>
+
+#include <sys/socket.h>
+
 #include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QThread>
 
@@ -14,6 +25,76 @@
 
 using testsupport::HttpResponse;
 using testsupport::LocalHttpServer;
+
+namespace {
+
+// An endless body written from a thread of its own straight into the kernel, so
+// the client's socket hardly ever runs dry: a live stream on a link faster than the
+// client reads. The server on the test's thread cannot pour like that.
+class FloodServer : public QThread {
+public:
+    ~FloodServer() override { stop(); }
+
+    bool listen()
+    {
+        start();
+        m_listening.acquire();
+        return m_port != 0;
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/live.ts").arg(m_port)); }
+    qint64 bytesSent() const { return m_sent; }
+    // Whether the client has closed the connection of its request.
+    bool clientGone() const { return m_clientGone; }
+    void stop()
+    {
+        m_stop = true;
+        wait();
+    }
+
+protected:
+    void run() override
+    {
+        QTcpServer server;
+        if (server.listen(QHostAddress::LocalHost, 0))
+            m_port = server.serverPort();
+        m_listening.release();
+        while (!m_stop && m_port != 0) {
+            if (!server.waitForNewConnection(50))
+                continue;
+            std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
+            QByteArray head;
+            while (!m_stop && !head.contains("\r\n\r\n") && socket->state() == QAbstractSocket::ConnectedState) {
+                if (socket->waitForReadyRead(50))
+                    head += socket->readAll();
+            }
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n");
+            socket->waitForBytesWritten(1000);
+            // A large piece at a time, faster than the client takes it out.
+            const int fd = int(socket->socketDescriptor());
+            const QByteArray piece(4 * 1024 * 1024, '\0');
+            while (!m_stop) {
+                const ssize_t sent = ::send(fd, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL);
+                if (sent > 0) {
+                    m_sent += sent;
+                } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+                    QThread::yieldCurrentThread(); // no waiting for room: refill the moment there is some
+                } else {
+                    break; // the client closed the connection
+                }
+            }
+            m_clientGone = !m_stop;
+        }
+    }
+
+private:
+    QSemaphore m_listening;
+    std::atomic<quint16> m_port = 0;
+    std::atomic<qint64> m_sent = 0;
+    std::atomic_bool m_clientGone = false;
+    std::atomic_bool m_stop = false;
+};
+
+} // namespace
 
 // Downloads on the process-wide network thread: the server below lives on the
 // test's thread, so its answers come while the test spins its event loop.
@@ -54,6 +135,17 @@ class TestNetworkThread : public QObject {
         return o;
     }
 
+    // The largest buffer the kernel gives a TCP socket in one direction
+    // ("tcp_rmem" or "tcp_wmem"), 32 MiB when it cannot be read.
+    static qint64 socketBufferMax(const char *name)
+    {
+        QFile file(QStringLiteral("/proc/sys/net/ipv4/") + QLatin1String(name));
+        const QList<QByteArray> values = file.open(QIODevice::ReadOnly) ? file.readAll().simplified().split(' ')
+                                                                        : QList<QByteArray>();
+        const qint64 max = values.value(2).toLongLong();
+        return max > 0 ? max : 32 * 1024 * 1024;
+    }
+
     // The replies running on the network thread, looked at there.
     static QList<QUrl> runningOnNetworkThread(bool *allOnThatThread)
     {
@@ -91,6 +183,10 @@ private slots:
         trickle.trickleBytes = 10;
         trickle.trickleIntervalMs = 50;
         m_server.route("GET", QStringLiteral("/trickle"), trickle);
+        HttpResponse slow = HttpResponse::text(QByteArray(3000, 's'));
+        slow.trickleBytes = 300;
+        slow.trickleIntervalMs = 40;
+        m_server.route("GET", QStringLiteral("/slow"), slow);
         m_server.routePrefix("GET", QStringLiteral("/n/"), [](const testsupport::HttpRequest &request) {
             HttpResponse r = HttpResponse::text(request.path.toUtf8());
             r.delayMs = 20;
@@ -127,6 +223,7 @@ private slots:
         QVERIFY(r.limitError.isEmpty());
         QCOMPARE(r.body, body);
         QCOMPARE(r.url, m_server.url(path));
+        QVERIFY(!r.reasonPhrase.isEmpty());
         QVERIFY(r.durationMs >= 0);
         if (status == 200) {
             QVERIFY(r.headers.contains(qMakePair(QByteArray("X-Panel"), QByteArray("one"))));
@@ -195,6 +292,140 @@ private slots:
         if (!limitError.isEmpty())
             QCOMPARE(delivery->result.errorString, limitError);
         QVERIFY(delivery->result.body.isEmpty());
+    }
+
+    // Progress reaches the receiver's thread, thinned out, ending with the whole
+    // body; after an abort nothing more arrives, not even reports on their way.
+    void progressReachesCallersThread_data()
+    {
+        QTest::addColumn<bool>("abortAfterFirst");
+        QTest::newRow("to the end") << false;
+        QTest::newRow("aborted") << true;
+    }
+    void progressReachesCallersThread()
+    {
+        QFETCH(bool, abortAfterFirst);
+        struct Report {
+            qint64 received;
+            qint64 total;
+            QThread *thread;
+        };
+        QList<Report> reports;
+        QObject receiver;
+        net::FetchHandle handle;
+        handle = net::NetworkThread::get(m_server.url(QStringLiteral("/slow")), options(), &receiver,
+                                         [&](qint64 received, qint64 total) {
+                                             reports.append({received, total, QThread::currentThread()});
+                                             if (abortAfterFirst)
+                                                 handle.abort();
+                                         });
+        const auto delivery = deliver(handle);
+        QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, 5000);
+        QTest::qWait(2 * int(net::NetworkThread::kProgressIntervalMs));
+        QVERIFY(!reports.isEmpty());
+        for (const Report &report : std::as_const(reports))
+            QCOMPARE(report.thread, QThread::currentThread());
+        if (abortAfterFirst) {
+            QCOMPARE(reports.size(), 1);
+            QCOMPARE(delivery->result.error, QNetworkReply::OperationCanceledError);
+            return;
+        }
+        QCOMPARE(delivery->result.body.size(), 3000);
+        QVERIFY2(reports.size() >= 2 && reports.size() <= 7, qPrintable(QString::number(reports.size())));
+        for (qsizetype i = 1; i < reports.size(); ++i)
+            QVERIFY(reports.at(i).received >= reports.at(i - 1).received);
+        QCOMPARE(reports.constLast().received, 3000);
+        QCOMPARE(reports.constLast().total, 3000);
+    }
+
+    // A body that pours in faster than it is read still ends at once when its size
+    // cap, its deadline or the caller ends it: the client closes its connection, and
+    // the next download on the network thread goes through.
+    void floodEndsAndNextDownloadRuns_data()
+    {
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<qint64>("deadlineMs");
+        QTest::addColumn<int>("error");
+        QTest::newRow("size cap") << qint64(1024 * 1024) << qint64(0) << int(QNetworkReply::UnknownContentError);
+        QTest::newRow("deadline") << qint64(0) << qint64(300) << int(QNetworkReply::TimeoutError);
+        QTest::newRow("caller aborts") << qint64(0) << qint64(0) << int(QNetworkReply::OperationCanceledError);
+    }
+    void floodEndsAndNextDownloadRuns()
+    {
+        QFETCH(qint64, maxBytes);
+        QFETCH(qint64, deadlineMs);
+        QFETCH(int, error);
+        FloodServer flood;
+        QVERIFY(flood.listen());
+        const auto handle = net::NetworkThread::get(flood.url(), options(maxBytes, deadlineMs));
+        const auto ended = deliver(handle);
+        QTRY_VERIFY_WITH_TIMEOUT(flood.bytesSent() > 4 * 1024 * 1024 || ended->delivered, 5000);
+        if (maxBytes == 0 && deadlineMs == 0)
+            handle.abort();
+        QTRY_VERIFY_WITH_TIMEOUT(ended->delivered, 5000);
+        QCOMPARE(int(ended->result.error), error);
+        QVERIFY(ended->result.body.isEmpty());
+
+        QTRY_VERIFY_WITH_TIMEOUT(flood.clientGone(), 5000);
+        const auto next = deliver(net::NetworkThread::get(m_server.url(QStringLiteral("/ok")), options()));
+        QTRY_VERIFY_WITH_TIMEOUT(next->delivered, 5000);
+        QCOMPARE(next->result.status, 200);
+        QCOMPARE(next->result.body, QByteArray("{\"a\":1}"));
+    }
+
+    // The manager's own thread reads a socket for as long as it has bytes and only
+    // then takes the abort waiting in its queue. While the network thread reads
+    // nothing of a flood, that thread must stop taking it in after a bounded amount,
+    // also after a redirect, so that what goes out fits in the sockets' buffers; then
+    // an abort is taken at once.
+    void unreadFloodIsHeldBack_data()
+    {
+        QTest::addColumn<bool>("redirected");
+        QTest::newRow("direct") << false;
+        QTest::newRow("after a redirect") << true;
+    }
+    void unreadFloodIsHeldBack()
+    {
+        QFETCH(bool, redirected);
+        FloodServer flood;
+        QVERIFY(flood.listen());
+        QUrl url = flood.url();
+        if (redirected) {
+            m_server.route("GET", QStringLiteral("/to-flood"),
+                           HttpResponse::text(QByteArray(), "text/plain", 302).addHeader("Location", url.toEncoded()));
+            url = m_server.url(QStringLiteral("/to-flood"));
+        }
+        const auto handle = net::NetworkThread::get(url, options());
+        const auto ended = deliver(handle);
+        QTRY_VERIFY_WITH_TIMEOUT(flood.bytesSent() > 4 * 1024 * 1024, 5000);
+
+        // The network thread busy elsewhere for a second, as with a large result
+        // being handed on.
+        QSemaphore busy;
+        QSemaphore done;
+        const auto unblock = qScopeGuard([&done] { done.release(); });
+        QMetaObject::invokeMethod(
+            net::NetworkThread::context(),
+            [&busy, &done] {
+                busy.release();
+                done.acquire();
+            },
+            Qt::QueuedConnection);
+        busy.acquire();
+        const qint64 sentBefore = flood.bytesSent();
+        QTest::qWait(1000);
+        const qint64 sentWhileBusy = flood.bytesSent() - sentBefore;
+        // The most the two sockets can hold, and the little the client may take in
+        // before it stops.
+        const qint64 bound = socketBufferMax("tcp_rmem") + socketBufferMax("tcp_wmem") + 8 * 1024 * 1024;
+        QVERIFY2(sentWhileBusy < bound,
+                 qPrintable(QStringLiteral("%1 bytes went out, bound %2").arg(sentWhileBusy).arg(bound)));
+
+        handle.abort();
+        done.release();
+        QTRY_VERIFY_WITH_TIMEOUT(ended->delivered, 5000);
+        QCOMPARE(ended->result.error, QNetworkReply::OperationCanceledError);
+        QTRY_VERIFY_WITH_TIMEOUT(flood.clientGone(), 5000);
     }
 
     // Many downloads at once each get their own body; the replies stay on the

@@ -66,6 +66,7 @@ PlaylistSession::PlaylistSession(ApiClient *api, const Config &config, QObject *
 PlaylistSession::~PlaylistSession()
 {
     qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("session destroyed name=\"%1\"").arg(nameForLog());
+    abortM3uDownload();
     delete m_worker;
     m_worker = nullptr;
 }
@@ -83,6 +84,7 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
     m_playlist = playlist;
     ++m_generation;
     m_apiSupport = apiSupport;
+    abortM3uDownload();
     releaseClient();
     // A watchdog of the load left behind would report against this one.
     stopWatchdog();
@@ -216,14 +218,7 @@ void PlaylistSession::reset()
     ++m_generation;
     m_silent = false;
 
-    if (m_m3uReply) {
-        qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("reset aborting in-flight m3u download");
-        QNetworkReply *reply = m_m3uReply;
-        m_m3uReply = nullptr;
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-        reply->deleteLater();
-    }
+    abortM3uDownload();
     stopWatchdog();
     releaseClient();
     m_epg->detach();

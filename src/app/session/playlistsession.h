@@ -9,6 +9,7 @@
 
 #include "account/apiclient.h"
 #include "guide/epgmanager.h"
+#include "net/networkthread.h"
 #include "net/requestoptions.h"
 #include "playlist/entry.h"
 #include "storage/contentrow.h"
@@ -18,7 +19,6 @@
 #include "xtreamcodes/apiresult.h"
 #include "xtreamcodes/streamurls.h"
 
-class QNetworkReply;
 class QTimer;
 
 namespace xtreamcodes {
@@ -164,7 +164,8 @@ private:
     void startM3uLoad();
     void downloadM3u();
     void onM3uDownloadProgress(qint64 received, qint64 total);
-    void onM3uDownloaded(QNetworkReply *reply, Generation generation);
+    void onM3uDownloaded(const QFuture<net::FetchResult> &finished, Generation generation);
+    void abortM3uDownload();
     void parseM3uBody(const QByteArray &body, Generation generation);
     void importM3uEntries(QList<playlist::Entry> entries, Generation generation);
 
@@ -178,7 +179,7 @@ private:
     storage::SyncWorker *m_worker = nullptr;
     guide::EpgManager *m_epg = nullptr;
     xtreamcodes::Client *m_client = nullptr;
-    QNetworkReply *m_m3uReply = nullptr;
+    net::FetchHandle m_m3uDownload; // the running M3U download; empty otherwise
     Generation m_generation = 0;
     ApiClient::Playlist m_playlist;
     bool m_apiSupport = true;

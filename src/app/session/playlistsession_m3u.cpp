@@ -8,7 +8,6 @@
 #include <utility>
 
 #include <QFutureWatcher>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
 #include <QUrl>
@@ -17,9 +16,9 @@
 
 #include "app/session/sessionsteps.h"
 #include "logger/logger.h"
-#include "net/httpclient.h"
-#include "net/replyguard.h"
+#include "net/networkthread.h"
 #include "playlist/playlist.h"
+#include "util/futures.h"
 #include "util/human.h"
 
 namespace app {
@@ -77,19 +76,31 @@ void PlaylistSession::downloadM3u()
     net::RequestOptions options = net::xtreamRequestOptions(m_playlist.public_id);
     options.maxBodyBytes = m_config.m3uMaxBodyBytes;
     options.deadlineMs = m_config.m3uDeadlineMs;
-    QNetworkReply *reply = net::HttpClient::instance()->manager()->get(net::makeRequest(url, options));
-    // The client's manager already guards its replies; this is a no-op then
-    // and keeps the limits should the request ever go through another manager.
-    net::guardReply(reply);
-    // Owned by the session, so a session that goes ends its download instead of
-    // leaving it to fill the manager's buffers until the size cap or deadline.
-    reply->setParent(this);
-    m_m3uReply = reply;
-
-    connect(reply, &QNetworkReply::downloadProgress, this, &PlaylistSession::onM3uDownloadProgress);
+    // Received on the network thread: a body of tens of megabytes would hold
+    // this thread up while it arrives.
+    abortM3uDownload();
     const Generation generation = m_generation;
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, generation] { onM3uDownloaded(reply, generation); });
+    const net::FetchHandle download =
+        net::NetworkThread::get(url, options, this, [this, generation](qint64 received, qint64 total) {
+            if (isCurrent(generation))
+                onM3uDownloadProgress(received, total);
+        });
+    m_m3uDownload = download;
+    util::thenOn(download.future(), this, [this, download, generation](const QFuture<net::FetchResult> &finished) {
+        if (m_m3uDownload == download)
+            m_m3uDownload = net::FetchHandle();
+        onM3uDownloaded(finished, generation);
+    });
+}
+
+void PlaylistSession::abortM3uDownload()
+{
+    if (m_m3uDownload == net::FetchHandle())
+        return;
+    if (!m_m3uDownload.isFinished())
+        qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("m3u download aborting in-flight");
+    m_m3uDownload.abort();
+    m_m3uDownload = net::FetchHandle();
 }
 
 void PlaylistSession::onM3uDownloadProgress(qint64 received, qint64 total)
@@ -103,32 +114,33 @@ void PlaylistSession::onM3uDownloadProgress(qint64 received, qint64 total)
     emit progressDeterminate(int(received / 1024), int(total / 1024), text);
 }
 
-void PlaylistSession::onM3uDownloaded(QNetworkReply *reply, Generation generation)
+void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished, Generation generation)
 {
-    if (reply == m_m3uReply)
-        m_m3uReply = nullptr;
-    reply->deleteLater();
-
     if (!isCurrent(generation)) {
         qCDebug(logger::lcPlaylists()).noquote()
             << QStringLiteral("m3u download finished ignoring reason=stale-generation");
         return;
     }
+    if (finished.resultCount() == 0) { // the network thread stopped first
+        qCWarning(logger::lcNetwork()).noquote() << QStringLiteral("m3u download failed reason=\"network stopped\"");
+        failLoad(human::networkErrorMessage(nullptr));
+        return;
+    }
+    net::FetchResult result = finished.result();
 
-    if (reply->error() != QNetworkReply::NoError) {
+    if (result.error != QNetworkReply::NoError) {
         // A download ended by its size cap or deadline says so in words; the
         // generic sentence for its error code would not tell the user why.
-        const QString limit = net::limitError(reply);
-        const QString reason = limit.isEmpty() ? human::networkErrorMessage(reply) : limit;
-        QString detail = reply->errorString();
+        const QString &limit = result.limitError;
+        const QString reason = limit.isEmpty() ? human::networkErrorMessage(result.status, result.error) : limit;
+        QString detail = result.errorString;
         const qsizetype dash = detail.indexOf(QLatin1String(" - "));
         if (dash > 0)
             detail = detail.mid(dash + 3).trimmed();
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid()) {
-            const QString phrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-            detail = phrase.isEmpty() ? QStringLiteral("HTTP %1").arg(status.toInt())
-                                      : QStringLiteral("HTTP %1 %2").arg(status.toInt()).arg(phrase);
+        if (result.status != 0) {
+            const QString &phrase = result.reasonPhrase;
+            detail = phrase.isEmpty() ? QStringLiteral("HTTP %1").arg(result.status)
+                                      : QStringLiteral("HTTP %1 %2").arg(result.status).arg(phrase);
         }
         qCWarning(logger::lcNetwork()).noquote()
             << QStringLiteral("m3u download failed reason=\"%1\" detail=\"%2\"").arg(reason, detail);
@@ -136,7 +148,7 @@ void PlaylistSession::onM3uDownloaded(QNetworkReply *reply, Generation generatio
         return;
     }
 
-    QByteArray body = reply->readAll();
+    QByteArray body = std::move(result.body);
     if (body.isEmpty()) {
         qCWarning(logger::lcNetwork()).noquote()
             << QStringLiteral("m3u download failed reason=empty-response name=\"%1\"").arg(m_playlist.name);
