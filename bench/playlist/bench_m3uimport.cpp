@@ -1,10 +1,12 @@
-// An M3U playlist as the program takes it in: downloaded from 127.0.0.1 through
-// the program's HTTP client, parsed on a thread of its own, and imported by the
-// catalogue writer (pauses 0). Each stage stands beside a baseline measured in
-// the same run: curl fetching the same URL, a bare line reader over the same
-// text (one string per line), and the sqlite3 tool inserting the same rows into
-// the same schema in one transaction. Also the longest stall of a 10 ms timer on this (GUI)
-// thread over the whole pipeline, and its peak memory.
+// An M3U playlist as the program takes it in: downloaded from 127.0.0.1 on the
+// program's network thread the way a playlist session does (its size cap and
+// deadline, progress reported to this thread, the body handed over when done),
+// parsed on a thread of its own, and imported by the catalogue writer (pauses 0).
+// Each stage stands beside a baseline measured in the same run: curl fetching the
+// same URL, a bare line reader over the same text (one string per line), and the
+// sqlite3 tool inserting the same rows into the same schema in one transaction.
+// Also the longest stall of a 10 ms timer on this (GUI) thread over the whole
+// pipeline, and its peak memory.
 //
 //   bench_m3uimport [entries=100000]
 
@@ -30,7 +32,7 @@
 
 #include "../common/benchfigure.h"
 #include "m3udocument.h"
-#include "net/httpclient.h"
+#include "net/networkthread.h"
 #include "net/requestoptions.h"
 #include "playlist/playlist.h"
 #include "storage/playlistdb.h"
@@ -38,6 +40,8 @@
 #include "storage/syncworker.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "util/futures.h"
+#include "util/human.h"
 
 using namespace Qt::StringLiterals;
 
@@ -201,13 +205,28 @@ int main(int argc, char **argv)
     QElapsedTimer stage;
     stage.start();
     net::RequestOptions options = net::xtreamRequestOptions(u"benchm3u"_s);
-    const net::Response response = await(net::HttpClient::instance()->fetch(url, options));
+    options.maxBodyBytes = net::kApiMaxBodyBytes;
+    options.deadlineMs = net::kApiDeadlineMs;
+    int progressReports = 0;
+    QString progressText;
+    const net::FetchHandle download =
+        net::NetworkThread::get(url, options, &app, [&](qint64 received, qint64 expected) {
+            ++progressReports;
+            progressText = QStringLiteral("%1 / %2").arg(human::bytes(received), human::bytes(expected));
+        });
+    const net::FetchResult fetched =
+        await(util::thenOn(download.future(), &app, [](const QFuture<net::FetchResult> &finished) {
+            return finished.resultCount() > 0 ? finished.result() : net::FetchResult();
+        }));
+    const QByteArray downloadedBody = fetched.body;
     const double downloadMs = elapsedMs(stage);
     const qint64 downloadStall = std::exchange(longestStall, 0);
+    if (fetched.error != QNetworkReply::NoError)
+        std::fprintf(stderr, "download failed: %s\n", qPrintable(fetched.errorString));
 
     stage.restart();
-    const playlist::Playlist parsed = await(QtConcurrent::run([&response] {
-        return playlist::Playlist::fromText(QString::fromUtf8(response.body));
+    const playlist::Playlist parsed = await(QtConcurrent::run([&downloadedBody] {
+        return playlist::Playlist::fromText(QString::fromUtf8(downloadedBody));
     }));
     const double parseMs = elapsedMs(stage);
     const qint64 parseStall = std::exchange(longestStall, 0);
@@ -224,9 +243,11 @@ int main(int argc, char **argv)
     const double peak = benchfigure::statusMiB("VmHWM");
     await(worker.release());
 
-    const bool ok = response.body.size() == bodySize && parsed.entries.size() == entryCount && imported.success;
-    std::printf("downloaded %lld bytes in %.0f ms, parsed %lld entries in %.0f ms, imported (%s, %lld added) in %.0f ms\n",
-                qlonglong(response.body.size()), downloadMs, qlonglong(parsed.entries.size()), parseMs,
+    const bool ok = downloadedBody.size() == bodySize && parsed.entries.size() == entryCount && imported.success;
+    std::printf("downloaded %lld bytes in %.0f ms (%d progress reports, last %s), parsed %lld entries in %.0f ms, "
+                "imported (%s, %lld added) in %.0f ms\n",
+                qlonglong(downloadedBody.size()), downloadMs, progressReports, qPrintable(progressText),
+                qlonglong(parsed.entries.size()), parseMs,
                 imported.success ? "ok" : "failed", qlonglong(imported.channelsAdded.size()), importMs);
     std::printf("total %.0f ms, longest stall of the 10 ms timer %lld ms, peak %.0f MiB (%.0f MiB before)\n", totalMs,
                 longestStall, peak, before);
@@ -237,7 +258,7 @@ int main(int argc, char **argv)
     for (int run = 0; run < 2; ++run) {
         QElapsedTimer timer;
         timer.start();
-        benchplaylist::readLines(QString::fromUtf8(response.body));
+        benchplaylist::readLines(QString::fromUtf8(downloadedBody));
         walkMs = std::min(walkMs, elapsedMs(timer));
     }
     QTemporaryDir cliDir;
@@ -253,7 +274,7 @@ int main(int argc, char **argv)
                 cliMs.value_or(0));
 
     const QString what = QStringLiteral("%1 entries, %2 MiB").arg(entryCount).arg(bodyMiB, 0, 'f', 1);
-    benchfigure::emitTime(u"m3uimport.download"_s, u"M3U download through the program's HTTP client, "_s + what,
+    benchfigure::emitTime(u"m3uimport.download"_s, u"M3U download on the program's network thread, "_s + what,
                           downloadMs, curlMs, u"curl fetching the same URL"_s);
     benchfigure::emitTime(u"m3uimport.parse"_s, u"M3U decode and parse on a worker thread, "_s + what, parseMs, walkMs,
                           u"bare line reader, one string per line, UTF-8 decode included"_s);
