@@ -128,8 +128,13 @@ void finishFetch(QNetworkReply *reply, Body &body, QPromise<FetchResult> &promis
     // An aborted reply is closed: nothing of it is delivered, nor of one a limit ended.
     if (reply->isOpen() && result.limitError.isEmpty()) {
         body.keep(reply->readAll());
-        if (!body.overCap)
+        if (!body.overCap) {
+            // A body of unannounced length grew by doubling; what it holds
+            // beyond its size would stay allocated for as long as it lives.
+            if (body.bytes.capacity() > body.bytes.size())
+                body.bytes.squeeze();
             result.body = std::move(body.bytes);
+        }
     }
     body.bytes = QByteArray();
     promise.addResult(std::move(result));

@@ -233,6 +233,32 @@ private slots:
         QCOMPARE(m_server.requests(path).first().header("user-agent"), QByteArray("NetThreadTest/1.0"));
     }
 
+    // A large body is handed over in an array of its own size, however it came.
+    void largeBodyAtItsSize_data()
+    {
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<bool>("gzip");
+        QTest::newRow("with length") << false << false;
+        QTest::newRow("chunked") << true << false;
+        QTest::newRow("gzip") << false << true;
+    }
+    void largeBodyAtItsSize()
+    {
+        QFETCH(bool, chunked);
+        QFETCH(bool, gzip);
+        QByteArray body;
+        for (int i = 0; body.size() < 3 * 1024 * 1024 + 77; ++i)
+            body += QByteArray::number(i) + ',';
+        HttpResponse response = HttpResponse::text(body);
+        response.chunked = chunked;
+        response.gzip = gzip;
+        m_server.route("GET", QStringLiteral("/large"), response);
+        const auto delivery = deliver(net::NetworkThread::get(m_server.url(QStringLiteral("/large")), options()));
+        QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, 10000);
+        QVERIFY(delivery->result.body == body);
+        QCOMPARE(delivery->result.body.capacity(), delivery->result.body.size());
+    }
+
     void abortFromCaller_data()
     {
         QTest::addColumn<bool>("afterSending");
