@@ -266,6 +266,20 @@ private:
     const MemberIndex *m_index = nullptr;
 };
 
+// One object of a list, read into its record; with keys in the layout, its
+// members are located through the layout of the object before it.
+template <typename Record, typename Read>
+void readListObject(const QJsonObject &object, ParseContext &context, const JsonPath &path, Read read,
+                    MemberLayout &layout, Record &record)
+{
+    if (layout.keys().empty()) {
+        read(ObjectReader(object, context, path), record);
+    } else {
+        const MemberIndex index(object, layout);
+        read(ObjectReader(object, context, path, &index), record);
+    }
+}
+
 // Maps each object of a list at path[i] with read(ObjectReader, Record &),
 // in order. Records are filled in place: they are large, and moving each one
 // into the list shows in the mapping time of big catalogues. Given the keys
@@ -278,16 +292,8 @@ QList<Record> mapObjects(const QList<QJsonObject> &objects, ParseContext &contex
     QList<Record> result;
     result.reserve(objects.size());
     MemberLayout layout(keys);
-    for (qsizetype i = 0; i < objects.size(); ++i) {
-        const JsonPath elementPath = path.element(int(i));
-        const QJsonObject &object = objects.at(i);
-        if (keys.empty()) {
-            read(ObjectReader(object, context, elementPath), result.emplaceBack());
-        } else {
-            const MemberIndex index(object, layout);
-            read(ObjectReader(object, context, elementPath, &index), result.emplaceBack());
-        }
-    }
+    for (qsizetype i = 0; i < objects.size(); ++i)
+        readListObject(objects.at(i), context, path.element(int(i)), read, layout, result.emplaceBack());
     return result;
 }
 
@@ -305,13 +311,7 @@ QList<Record> mapObjectListBody(const QByteArray &body, ParseContext &context, c
     const bool streamed = forEachArrayBodyObject(
         body, context, root, [&](qsizetype count) { result.reserve(count); },
         [&](const QJsonObject &object) {
-            const JsonPath elementPath = root.element(index++);
-            if (keys.empty()) {
-                read(ObjectReader(object, context, elementPath), result.emplaceBack());
-            } else {
-                const MemberIndex memberIndex(object, layout);
-                read(ObjectReader(object, context, elementPath, &memberIndex), result.emplaceBack());
-            }
+            readListObject(object, context, root.element(index++), read, layout, result.emplaceBack());
         });
     if (streamed)
         return result;
