@@ -203,6 +203,10 @@ private slots:
         r.endless = true;
         server.route("GET", QStringLiteral("/stream"), r);
         QNetworkReply *reply = m_nam.get(QNetworkRequest(server.url(QStringLiteral("/stream"))));
+        // Qt's HTTP thread reads a socket for as long as it has bytes before it
+        // takes the abort from its queue; a bounded read buffer makes it pause
+        // for the reader, so the abort is taken in time on a loaded machine too.
+        reply->setReadBufferSize(1024 * 1024);
         qint64 received = 0;
         connect(reply, &QNetworkReply::readyRead, this, [&] { received += reply->readAll().size(); });
         QTRY_VERIFY_WITH_TIMEOUT(received > 1024 * 1024, 10000);
