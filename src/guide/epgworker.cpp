@@ -15,6 +15,7 @@
 #include "guide/epgworkersupport.h"
 #include "logger/logger.h"
 #include "net/httpclient.h"
+#include "net/replyguard.h"
 #include "net/requestoptions.h"
 #include "storage/connection.h"
 
@@ -261,6 +262,7 @@ void EpgWorker::shutdown()
 {
     qCDebug(logger::lcEpg).noquote()
         << QStringLiteral("worker shutting down, aborting in-flight request and closing database");
+    m_received.reset();
     if (QNetworkReply *reply = m_reply) {
         m_reply = nullptr;
         disconnect(reply, nullptr, this, nullptr);
@@ -468,6 +470,7 @@ void EpgWorker::startDownload(const QString &epgUrl, const QString &sourceSignat
     // both are inflated by the body processing.
     request.setRawHeader("Accept-Encoding", kAcceptEncoding);
     m_reply = net::HttpClient::instance()->manager()->get(request);
+    m_received = net::ReceivedBody::attach(m_reply);
     connect(m_reply, &QNetworkReply::finished, this, [this, sourceSignature] { onDownloadFinished(sourceSignature); });
     connect(m_reply, &QNetworkReply::downloadProgress, this,
             [this](qint64 received, qint64 total) { emit progress(received, total); });
@@ -493,6 +496,7 @@ void EpgWorker::onDownloadFinished(const QString &sourceSignature)
         qCWarning(logger::lcEpg).noquote() << QStringLiteral("unknown error processing guide");
         failWith(failure, tr("Could not process the program guide."));
     }
+    m_received.reset();
 }
 
 } // namespace guide

@@ -11,6 +11,10 @@
 
 class QNetworkReply;
 
+namespace net {
+class ReceivedBody;
+}
+
 namespace guide {
 
 // Keeps one playlist's programme guide in that playlist's database: the rows of
@@ -88,6 +92,7 @@ private:
     QString m_publicId;
     QString m_connectionName;
     QNetworkReply *m_reply = nullptr;
+    std::shared_ptr<net::ReceivedBody> m_received; // m_reply's body as it arrives
     std::shared_ptr<std::atomic<bool>> m_cancelFlag;
     qint64 m_downloadStartedMs = 0;
 };

@@ -82,7 +82,8 @@ void EpgWorker::processDownload(QNetworkReply *reply, const QString &sourceSigna
         return;
     }
 
-    QByteArray body = net::readWholeBody(reply);
+    QByteArray body = m_received ? m_received->take(reply) : QByteArray();
+    m_received.reset();
     const qint64 wireBytes = body.size();
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("downloaded size=%1 KB elapsed=%2 ms")
                                            .arg(wireBytes / 1024)

@@ -16,6 +16,10 @@
 
 class QNetworkReply;
 
+namespace net {
+class ReceivedBody;
+}
+
 namespace imagecache {
 
 // The one source of remote pictures (posters, thumbnails, backdrops, channel logos).
@@ -86,7 +90,8 @@ private:
 
     void requestNetwork(const QString &url, Kind kind);
     void startFetch(const QString &url, Kind kind);
-    void onReplyFinished(QNetworkReply *reply, const QString &url, Kind kind, const QString &key);
+    void onReplyFinished(QNetworkReply *reply, net::ReceivedBody &received, const QString &url, Kind kind,
+                         const QString &key);
     void onDecoded(const QString &url, const QString &key, const QImage &image);
     void startNextQueued();
 

@@ -79,16 +79,18 @@ void Service::startFetch(const QString &url, Kind kind)
 
     const QString key = cacheKey(url, kind);
     m_replies.insert(key, reply);
+    const std::shared_ptr<net::ReceivedBody> received = net::ReceivedBody::attach(reply);
     connect(reply, &QNetworkReply::finished, this,
-            [this, reply, url, kind, key] { onReplyFinished(reply, url, kind, key); });
+            [this, reply, received, url, kind, key] { onReplyFinished(reply, *received, url, kind, key); });
 }
 
-void Service::onReplyFinished(QNetworkReply *reply, const QString &url, Kind kind, const QString &key)
+void Service::onReplyFinished(QNetworkReply *reply, net::ReceivedBody &received, const QString &url, Kind kind,
+                              const QString &key)
 {
     m_replies.remove(key);
     reply->deleteLater();
     const bool ok = reply->error() == QNetworkReply::NoError;
-    const QByteArray body = ok ? reply->readAll() : QByteArray();
+    const QByteArray body = ok ? received.take(reply) : QByteArray();
 
     // The freed slot goes to the next waiting download before this one is reported.
     startNextQueued();

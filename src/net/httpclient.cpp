@@ -169,13 +169,14 @@ QFuture<Response> HttpClient::fetch(const QUrl &url, const RequestOptions &optio
     QNetworkReply *reply = get(url, options);
     const qint64 start = QDateTime::currentMSecsSinceEpoch();
     const QString label = QLatin1String(options.label);
-    connect(reply, &QNetworkReply::finished, this, [promise, reply, start, label, url] {
+    const std::shared_ptr<ReceivedBody> received = ReceivedBody::attach(reply);
+    connect(reply, &QNetworkReply::finished, this, [promise, reply, received, start, label, url] {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const qint64 duration = QDateTime::currentMSecsSinceEpoch() - start;
         const bool log = shouldLog(url);
         if (reply->error() == QNetworkReply::NoError && status == 200) {
             Response response;
-            response.body = readWholeBody(reply);
+            response.body = received->take(reply);
             response.status = status;
             response.durationMs = duration;
             response.url = url;

@@ -63,57 +63,7 @@ QObject *ensureStarted()
     return g_context;
 }
 
-// Bytes that the manager's own HTTP thread may hand to this thread before this
-// thread has read them. That thread reads a socket for as long as the socket has
-// bytes and only then turns to its queue, so a body arriving faster than it is read
-// would keep an abort (size cap, deadline, caller) waiting there, and every later
-// request of this thread behind it. With a bounded read buffer it stops after this
-// many bytes until they are read here, and takes the abort in time.
-constexpr qint64 kReadBufferBytes = 1024 * 1024;
-
-// The body as it arrives, read out of the reply on each readyRead so its bounded
-// buffer keeps the download flowing.
-struct Body {
-    QByteArray bytes;
-    qint64 keepAtMost = 0; // the size cap; 0: none
-    bool overCap = false;  // more than the cap arrived: nothing is kept or delivered
-
-    // Past the cap nothing is kept: the reply guard, counting every byte in the
-    // progress reports, ends the reply at the next one or at its end.
-    void keep(const QByteArray &data)
-    {
-        if (overCap)
-            return;
-        if (keepAtMost > 0 && bytes.size() + data.size() > keepAtMost) {
-            overCap = true;
-            bytes = QByteArray();
-            return;
-        }
-        bytes.append(data);
-    }
-};
-
-std::shared_ptr<Body> collectBody(QNetworkReply *reply, QObject *context, qint64 maxBodyBytes)
-{
-    auto body = std::make_shared<Body>();
-    body->keepAtMost = qMax<qint64>(0, maxBodyBytes);
-    reply->setReadBufferSize(kReadBufferBytes);
-    // A redirect starts the request anew inside the manager, without the limit; it
-    // is set again once that restart (queued before this) has run.
-    QObject::connect(reply, &QNetworkReply::redirected, context, [reply] {
-        QMetaObject::invokeMethod(
-            reply, [reply] { reply->setReadBufferSize(kReadBufferBytes); }, Qt::QueuedConnection);
-    });
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, context, [reply, body] {
-        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (length > 0 && (body->keepAtMost == 0 || length <= body->keepAtMost))
-            body->bytes.reserve(qsizetype(length));
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, context, [reply, body] { body->keep(reply->readAll()); });
-    return body;
-}
-
-void finishFetch(QNetworkReply *reply, Body &body, QPromise<FetchResult> &promise, qint64 durationMs)
+void finishFetch(QNetworkReply *reply, ReceivedBody &body, QPromise<FetchResult> &promise, qint64 durationMs)
 {
     FetchResult result;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -125,18 +75,10 @@ void finishFetch(QNetworkReply *reply, Body &body, QPromise<FetchResult> &promis
         result.errorString = reply->errorString();
     result.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     result.limitError = limitError(reply);
-    // An aborted reply is closed: nothing of it is delivered, nor of one a limit ended.
-    if (reply->isOpen() && result.limitError.isEmpty()) {
-        body.keep(reply->readAll());
-        if (!body.overCap) {
-            // A body of unannounced length grew by doubling; what it holds
-            // beyond its size would stay allocated for as long as it lives.
-            if (body.bytes.capacity() > body.bytes.size())
-                body.bytes.squeeze();
-            result.body = std::move(body.bytes);
-        }
-    }
-    body.bytes = QByteArray();
+    // Nothing is delivered of a reply that was aborted or that a limit ended.
+    QByteArray bytes = body.take(reply);
+    if (result.limitError.isEmpty())
+        result.body = std::move(bytes);
     promise.addResult(std::move(result));
     promise.finish();
 }
@@ -223,7 +165,7 @@ FetchHandle NetworkThread::get(const QUrl &url, const RequestOptions &options, Q
             control->reply = reply;
             QElapsedTimer clock;
             clock.start();
-            const std::shared_ptr<Body> body = collectBody(reply, context, options.maxBodyBytes);
+            const std::shared_ptr<ReceivedBody> body = ReceivedBody::attach(reply);
             // The promise lives as long as the reply's connection: a reply dropped
             // with the thread's manager cancels the future.
             QObject::connect(reply, &QNetworkReply::finished, context, [reply, body, promise, clock] {

@@ -1,6 +1,7 @@
 #include "net/replyguard.h"
 
 #include <memory>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QNetworkReply>
@@ -158,16 +159,60 @@ QString limitError(const QNetworkReply *reply)
     return reply ? reply->property(kLimitErrorProperty).toString() : QString();
 }
 
-QByteArray readWholeBody(QNetworkReply *reply)
+namespace {
+
+// What the manager's HTTP thread may hand over before the reader has read it.
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
+
+} // namespace
+
+std::shared_ptr<ReceivedBody> ReceivedBody::attach(QNetworkReply *reply)
 {
-    if (!reply || !reply->isOpen())
+    auto body = std::make_shared<ReceivedBody>();
+    body->m_keepAtMost = qMax<qint64>(0, reply->request().attribute(kMaxBodyBytesAttribute).toLongLong());
+    reply->setReadBufferSize(kReadBufferBytes);
+    // A redirect starts the request anew inside the manager, without the bound;
+    // it is set again once that restart (queued before this) has run.
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply] {
+        QMetaObject::invokeMethod(
+            reply, [reply] { reply->setReadBufferSize(kReadBufferBytes); }, Qt::QueuedConnection);
+    });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, body] {
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (length > 0 && (body->m_keepAtMost == 0 || length <= body->m_keepAtMost))
+            body->m_bytes.reserve(qsizetype(length));
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body] { body->keep(reply->readAll()); });
+    return body;
+}
+
+void ReceivedBody::keep(const QByteArray &data)
+{
+    if (m_overCap)
+        return;
+    if (m_keepAtMost > 0 && m_bytes.size() + data.size() > m_keepAtMost) {
+        m_overCap = true;
+        m_bytes = QByteArray();
+        return;
+    }
+    m_bytes.append(data);
+}
+
+QByteArray ReceivedBody::take(QNetworkReply *reply)
+{
+    QByteArray body = std::exchange(m_bytes, QByteArray());
+    // An aborted reply is closed: what arrived before is not the body.
+    if (!reply->isOpen())
         return {};
-    const qint64 available = reply->bytesAvailable();
-    QByteArray body(qsizetype(qMax<qint64>(0, available)), Qt::Uninitialized);
-    const qint64 read = available > 0 ? reply->read(body.data(), available) : 0;
-    body.truncate(qsizetype(qMax<qint64>(0, read)));
-    if (!reply->atEnd())
-        body += reply->readAll(); // the reply could not tell its whole size
+    m_bytes = std::move(body);
+    keep(reply->readAll());
+    body = std::exchange(m_bytes, QByteArray());
+    if (m_overCap)
+        return {};
+    // A body of unannounced length grew by doubling; what it holds beyond its
+    // size would stay allocated for as long as it lives.
+    if (body.capacity() > body.size())
+        body.squeeze();
     return body;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QByteArray>
 #include <QNetworkRequest>
 #include <QString>
@@ -23,9 +25,31 @@ void guardReply(QNetworkReply *reply);
 // The reason a guarded reply was ended by its limits; empty when it was not.
 QString limitError(const QNetworkReply *reply);
 
-// The rest of the reply's body in an array of exactly its size. readAll()
-// grows its array to the next power of two, which for a large catalogue or
-// guide keeps up to as much again alive for as long as the body lives.
-QByteArray readWholeBody(QNetworkReply *reply);
+// A reply's body, received as it arrives. Qt's HTTP thread reads a socket for
+// as long as it has bytes and only then takes requests such as an abort from
+// its queue: a body read only at the reply's end can pour in faster than it is
+// handed over and keep an abort (a size cap, a deadline, the caller) waiting
+// there, and every later request of that manager behind it. Receiving bounds
+// the reply's read buffer, so that thread pauses for the reader and takes the
+// abort in time. Past the request's size cap nothing is kept; the guard then
+// ends the reply.
+class ReceivedBody {
+public:
+    // Starts receiving; call right after sending, before the event loop runs.
+    static std::shared_ptr<ReceivedBody> attach(QNetworkReply *reply);
+
+    // At the reply's end: the whole body, in an array of exactly its size
+    // (readAll() rounds up to the next power of two, which for a large
+    // catalogue or guide keeps up to as much again alive with the body).
+    // Empty when more than the size cap arrived or the reply was closed.
+    QByteArray take(QNetworkReply *reply);
+
+private:
+    void keep(const QByteArray &data);
+
+    QByteArray m_bytes;
+    qint64 m_keepAtMost = 0; // the size cap; 0: none
+    bool m_overCap = false;
+};
 
 } // namespace net

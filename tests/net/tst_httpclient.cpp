@@ -16,6 +16,7 @@
 #include "kindoptions.h"
 #include "settings/playlistsettings.h"
 #include "settings/prefs.h"
+#include "support/floodserver.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 
@@ -325,6 +326,41 @@ private slots:
         const net::Response r = f.result();
         QVERIFY(r.body == body);
         QCOMPARE(r.body.capacity(), r.body.size());
+    }
+
+    // A body pouring in faster than it is read still ends at its size cap or
+    // deadline, and the thread's next request goes through: the manager's own
+    // thread would otherwise keep reading the flood and leave the abort waiting.
+    void floodEndsAndNextFetchRuns_data()
+    {
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<qint64>("deadlineMs");
+        QTest::newRow("size cap") << qint64(1024 * 1024) << qint64(0);
+        QTest::newRow("deadline") << qint64(0) << qint64(300);
+    }
+    void floodEndsAndNextFetchRuns()
+    {
+        QFETCH(qint64, maxBytes);
+        QFETCH(qint64, deadlineMs);
+        testsupport::FloodServer flood;
+        QVERIFY(flood.listen());
+        net::RequestOptions options = net::xtreamRequestOptions(QString());
+        options.maxBodyBytes = maxBytes;
+        options.deadlineMs = deadlineMs;
+        QFuture<net::Response> ended = net::HttpClient::instance()->fetch(flood.url(), options);
+        QTRY_VERIFY_WITH_TIMEOUT(ended.isFinished(), 5000);
+        QString message;
+        try {
+            ended.result();
+        } catch (const std::exception &failure) {
+            message = QString::fromUtf8(failure.what());
+        }
+        QVERIFY2(!message.isEmpty(), "the flood was delivered");
+        QTRY_VERIFY_WITH_TIMEOUT(flood.clientGone(), 5000);
+        QFuture<net::Response> next =
+            net::HttpClient::instance()->fetch(m_server.url(QStringLiteral("/ok")), net::xtreamRequestOptions(QString()));
+        QTRY_VERIFY_WITH_TIMEOUT(next.isFinished(), 5000);
+        QCOMPARE(next.result().body, QByteArray("fine"));
     }
 
     void fetchFailureMessages_data()

@@ -1,100 +1,26 @@
-#include <atomic>
-#include <cerrno>
 #include <memory>
-
-#include <sys/socket.h>
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScopeGuard>
-#include <QSemaphore>
 #include <QSettings>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <QThread>
 
 #include "net/httpclient.h"
 #include "net/networkthread.h"
 #include "net/requestoptions.h"
+#include "support/floodserver.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 #include "util/futures.h"
 
+using testsupport::FloodServer;
 using testsupport::HttpResponse;
 using testsupport::LocalHttpServer;
 
-namespace {
-
-// An endless body written from a thread of its own straight into the kernel, so
-// the client's socket hardly ever runs dry: a live stream on a link faster than the
-// client reads. The server on the test's thread cannot pour like that.
-class FloodServer : public QThread {
-public:
-    ~FloodServer() override { stop(); }
-
-    bool listen()
-    {
-        start();
-        m_listening.acquire();
-        return m_port != 0;
-    }
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/live.ts").arg(m_port)); }
-    qint64 bytesSent() const { return m_sent; }
-    // Whether the client has closed the connection of its request.
-    bool clientGone() const { return m_clientGone; }
-    void stop()
-    {
-        m_stop = true;
-        wait();
-    }
-
-protected:
-    void run() override
-    {
-        QTcpServer server;
-        if (server.listen(QHostAddress::LocalHost, 0))
-            m_port = server.serverPort();
-        m_listening.release();
-        while (!m_stop && m_port != 0) {
-            if (!server.waitForNewConnection(50))
-                continue;
-            std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
-            QByteArray head;
-            while (!m_stop && !head.contains("\r\n\r\n") && socket->state() == QAbstractSocket::ConnectedState) {
-                if (socket->waitForReadyRead(50))
-                    head += socket->readAll();
-            }
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n");
-            socket->waitForBytesWritten(1000);
-            // A large piece at a time, faster than the client takes it out.
-            const int fd = int(socket->socketDescriptor());
-            const QByteArray piece(4 * 1024 * 1024, '\0');
-            while (!m_stop) {
-                const ssize_t sent = ::send(fd, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL);
-                if (sent > 0) {
-                    m_sent += sent;
-                } else if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
-                    QThread::yieldCurrentThread(); // no waiting for room: refill the moment there is some
-                } else {
-                    break; // the client closed the connection
-                }
-            }
-            m_clientGone = !m_stop;
-        }
-    }
-
-private:
-    QSemaphore m_listening;
-    std::atomic<quint16> m_port = 0;
-    std::atomic<qint64> m_sent = 0;
-    std::atomic_bool m_clientGone = false;
-    std::atomic_bool m_stop = false;
-};
-
-} // namespace
 
 // Downloads on the process-wide network thread: the server below lives on the
 // test's thread, so its answers come while the test spins its event loop.
