@@ -200,14 +200,12 @@ void ReceivedBody::keep(const QByteArray &data)
 
 QByteArray ReceivedBody::take(QNetworkReply *reply)
 {
+    // An aborted reply is closed: what arrived before the abort is not the body.
+    const bool open = reply->isOpen();
+    if (open)
+        keep(reply->readAll());
     QByteArray body = std::exchange(m_bytes, QByteArray());
-    // An aborted reply is closed: what arrived before is not the body.
-    if (!reply->isOpen())
-        return {};
-    m_bytes = std::move(body);
-    keep(reply->readAll());
-    body = std::exchange(m_bytes, QByteArray());
-    if (m_overCap)
+    if (!open || m_overCap)
         return {};
     // A body of unannounced length grew by doubling; what it holds beyond its
     // size would stay allocated for as long as it lives.
@@ -217,4 +215,3 @@ QByteArray ReceivedBody::take(QNetworkReply *reply)
 }
 
 } // namespace net
-
