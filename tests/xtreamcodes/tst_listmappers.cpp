@@ -318,6 +318,30 @@ private slots:
         }
     }
 
+    // Values that repeat across a large list (types, years, extensions,
+    // category lists) are held once, however the list was decoded.
+    void repeatedValuesShareOneCopy()
+    {
+        const QByteArray body = R"([
+            {"stream_id":1,"year":"2020","stream_type":"movie","container_extension":"mkv","category_ids":[3,4]},
+            {"stream_id":2,"year":"2021","stream_type":"movie","container_extension":"mp4","category_ids":[5]},
+            {"stream_id":3,"year":"2020","stream_type":"movie","container_extension":"mkv","category_ids":[3,4]}])";
+        ParseContext streamed;
+        const QList<VodItem> items = mapVodItemsJson(body, streamed, QStringLiteral("$"));
+        ParseContext whole;
+        const QList<VodItem> fromDocument = mappingtest::parseList(body, whole, &mapVodItems);
+        QCOMPARE(items, fromDocument);
+        for (const QList<VodItem> &list : {items, fromDocument}) {
+            QCOMPARE(list.size(), 3);
+            QCOMPARE(*list[1].year, QStringLiteral("2021"));
+            QVERIFY(list[0].year->isSharedWith(*list[2].year));
+            QVERIFY(list[0].stream_type->isSharedWith(*list[1].stream_type));
+            QVERIFY(list[0].container_extension->isSharedWith(*list[2].container_extension));
+            QVERIFY(!list[0].container_extension->isSharedWith(*list[1].container_extension));
+            QCOMPARE(list[0].category_ids->constData(), list[2].category_ids->constData());
+        }
+    }
+
     // List replies are mapped one element at a time; every body must come out
     // exactly as from the whole document: records, issues and strict failures.
     void bodyMappingMatchesWholeDocument_data()

@@ -19,7 +19,7 @@ void readLiveStreamItem(const detail::ObjectReader &reader, LiveStreamItem &item
 {
     item.num = reader.intField("num"_L1);
     item.name = reader.stringField("name"_L1);
-    item.stream_type = reader.stringField("stream_type"_L1);
+    item.stream_type = reader.repeatedStringField("stream_type"_L1);
     item.stream_id = reader.intField("stream_id"_L1);
     item.stream_icon = reader.stringField("stream_icon"_L1);
     item.epg_channel_id = reader.stringField("epg_channel_id"_L1);
@@ -29,7 +29,7 @@ void readLiveStreamItem(const detail::ObjectReader &reader, LiveStreamItem &item
     item.direct_source = reader.stringField("direct_source"_L1);
     item.tv_archive_duration = reader.intField("tv_archive_duration"_L1);
     item.category_id = reader.intField("category_id"_L1);
-    item.category_ids = reader.intListField("category_ids"_L1);
+    item.category_ids = reader.repeatedIntListField("category_ids"_L1);
 }
 
 } // namespace

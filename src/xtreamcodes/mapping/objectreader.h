@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <type_traits>
 
 #include <QCborMap>
 #include <QCborValue>
@@ -18,6 +19,7 @@
 #include <QJsonValue>
 #include <QLatin1String>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVarLengthArray>
@@ -143,16 +145,45 @@ public:
         }
     }
 
+    // Makes value share the copy of an equal value met before under the key
+    // at `slot`: a type, a year or a file extension repeats across thousands
+    // of objects, and each would otherwise hold a copy of its own.
+    template <typename Value>
+    void shareRepeated(std::size_t slot, Value &value)
+    {
+        QSet<Value> &seen = repeatedValues<Value>()[slot];
+        const auto found = seen.constFind(value);
+        if (found != seen.constEnd())
+            value = *found;
+        else if (seen.size() < kMaxRepeatedValues)
+            seen.insert(value);
+    }
+
 private:
+    // Distinct values remembered per key: enough for the repeating ones, while
+    // a key whose values hardly repeat costs no more than this.
+    static constexpr qsizetype kMaxRepeatedValues = 256;
+
+    template <typename Value>
+    std::array<QSet<Value>, kMaxKeys> &repeatedValues()
+    {
+        if constexpr (std::is_same_v<Value, QString>)
+            return m_repeatedTexts;
+        else
+            return m_repeatedIntLists;
+    }
+
     std::span<const QLatin1String> m_keys;
     QVarLengthArray<QCborValue, kMaxKeys> m_values;
     std::array<qsizetype, kMaxKeys> m_guesses;
+    std::array<QSet<QString>, kMaxKeys> m_repeatedTexts;
+    std::array<QSet<QList<int>>, kMaxKeys> m_repeatedIntLists;
 };
 
 // The members of one object that a reader will ask for, located once.
 class MemberIndex {
 public:
-    MemberIndex(const QJsonObject &object, MemberLayout &layout) : m_keys(layout.keys())
+    MemberIndex(const QJsonObject &object, MemberLayout &layout) : m_layout(layout), m_keys(layout.keys())
     {
         layout.locate(object, m_positions);
     }
@@ -170,7 +201,20 @@ public:
         return false;
     }
 
+    // See MemberLayout::shareRepeated; keys outside the table are left alone.
+    template <typename Value>
+    void shareRepeated(QLatin1String key, Value &value) const
+    {
+        for (std::size_t i = 0; i < m_keys.size(); ++i) {
+            if (m_keys[i] == key) {
+                m_layout.shareRepeated(i, value);
+                return;
+            }
+        }
+    }
+
 private:
+    MemberLayout &m_layout;
     std::span<const QLatin1String> m_keys;
     std::array<qsizetype, MemberLayout::kMaxKeys> m_positions;
 };
@@ -237,6 +281,16 @@ public:
             return std::nullopt;
         return coerceIntList(found.value(), m_context, m_path.member(key));
     }
+    // stringField and intListField for keys whose values repeat across the
+    // objects of a list: equal values share one copy.
+    std::optional<QString> repeatedStringField(QLatin1String key) const
+    {
+        return shared(key, stringField(key));
+    }
+    std::optional<QList<int>> repeatedIntListField(QLatin1String key) const
+    {
+        return shared(key, intListField(key));
+    }
     // A value found elsewhere (an alias choice) read as a time at path.key.
     std::optional<QDateTime> dateTimeAt(const QJsonValue &value, QLatin1String key) const
     {
@@ -252,6 +306,14 @@ public:
     }
 
 private:
+    template <typename Value>
+    std::optional<Value> shared(QLatin1String key, std::optional<Value> value) const
+    {
+        if (value && m_index)
+            m_index->shareRepeated(key, *value);
+        return value;
+    }
+
     QJsonObject::const_iterator find(QLatin1String key) const
     {
         qsizetype position = -1;

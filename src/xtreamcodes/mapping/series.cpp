@@ -26,14 +26,14 @@ void readSeriesItem(const ObjectReader &reader, SeriesItem &item)
     item.num = reader.intField("num"_L1);
     item.name = reader.stringField("name"_L1);
     item.title = reader.stringField("title"_L1);
-    item.year = reader.stringField("year"_L1);
-    item.stream_type = reader.stringField("stream_type"_L1);
+    item.year = reader.repeatedStringField("year"_L1);
+    item.stream_type = reader.repeatedStringField("stream_type"_L1);
     item.series_id = reader.intField("series_id"_L1);
     item.cover = reader.stringField("cover"_L1);
     item.plot = reader.stringField("plot"_L1);
     item.cast = reader.stringField("cast"_L1);
     item.director = reader.stringField("director"_L1);
-    item.genre = reader.stringField("genre"_L1);
+    item.genre = reader.repeatedStringField("genre"_L1);
     item.releaseDate = detail::releaseDate(reader, released);
     item.last_modified = reader.dateTimeField("last_modified"_L1);
     item.rating = reader.doubleField("rating"_L1);
@@ -42,7 +42,7 @@ void readSeriesItem(const ObjectReader &reader, SeriesItem &item)
     item.youtube_trailer = reader.stringField("youtube_trailer"_L1);
     item.episode_run_time = reader.intField("episode_run_time"_L1);
     item.category_id = reader.intField("category_id"_L1);
-    item.category_ids = reader.intListField("category_ids"_L1);
+    item.category_ids = reader.repeatedIntListField("category_ids"_L1);
 }
 
 SeriesDetails readSeriesDetails(const ObjectReader &reader)

@@ -25,15 +25,15 @@ void readVodItem(const ObjectReader &reader, VodItem &item)
     item.num = reader.intField("num"_L1);
     item.name = reader.stringField("name"_L1);
     item.title = reader.stringField("title"_L1);
-    item.year = reader.stringField("year"_L1);
-    item.stream_type = reader.stringField("stream_type"_L1);
+    item.year = reader.repeatedStringField("year"_L1);
+    item.stream_type = reader.repeatedStringField("stream_type"_L1);
     item.stream_icon = reader.stringField("stream_icon"_L1);
     item.rating = reader.doubleField("rating"_L1);
     item.rating_5based = reader.doubleField("rating_5based"_L1);
     item.added = reader.dateTimeField("added"_L1);
     item.category_id = reader.intField("category_id"_L1);
-    item.category_ids = reader.intListField("category_ids"_L1);
-    item.container_extension = reader.stringField("container_extension"_L1);
+    item.category_ids = reader.repeatedIntListField("category_ids"_L1);
+    item.container_extension = reader.repeatedStringField("container_extension"_L1);
     item.custom_sid = reader.stringField("custom_sid"_L1);
     item.direct_source = reader.stringField("direct_source"_L1);
 }
