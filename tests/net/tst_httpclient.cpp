@@ -16,6 +16,7 @@
 #include "kindoptions.h"
 #include "settings/playlistsettings.h"
 #include "settings/prefs.h"
+#include "largebody.h"
 #include "support/floodserver.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
@@ -43,6 +44,17 @@ private:
     static inline QStringList s_lines;
     QtMessageHandler m_previous = nullptr;
 };
+
+// The text a finished fetch failed with; empty when it delivered a response.
+QString failureOf(QFuture<net::Response> &fetch)
+{
+    try {
+        fetch.result();
+    } catch (const std::exception &failure) {
+        return QString::fromUtf8(failure.what());
+    }
+    return {};
+}
 
 } // namespace
 
@@ -303,23 +315,11 @@ private slots:
     // came: readAll() would keep up to as much again allocated behind it.
     void fetchDeliversLargeBodyAtItsSize_data()
     {
-        QTest::addColumn<bool>("chunked");
-        QTest::addColumn<bool>("gzip");
-        QTest::newRow("with length") << false << false;
-        QTest::newRow("chunked") << true << false;
-        QTest::newRow("gzip") << false << true;
+        largebody::addRows();
     }
     void fetchDeliversLargeBodyAtItsSize()
     {
-        QFETCH(bool, chunked);
-        QFETCH(bool, gzip);
-        QByteArray body;
-        for (int i = 0; body.size() < 3 * 1024 * 1024 + 77; ++i)
-            body += QByteArray::number(i) + ',';
-        HttpResponse response = HttpResponse::text(body);
-        response.chunked = chunked;
-        response.gzip = gzip;
-        m_server.route("GET", QStringLiteral("/large"), response);
+        const QByteArray body = largebody::route(m_server);
         QFuture<net::Response> f = net::HttpClient::instance()->fetch(m_server.url(QStringLiteral("/large")),
                                                                       net::xtreamRequestOptions(QString()));
         QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 10000);
@@ -349,13 +349,7 @@ private slots:
         options.deadlineMs = deadlineMs;
         QFuture<net::Response> ended = net::HttpClient::instance()->fetch(flood.url(), options);
         QTRY_VERIFY_WITH_TIMEOUT(ended.isFinished(), 5000);
-        QString message;
-        try {
-            ended.result();
-        } catch (const std::exception &failure) {
-            message = QString::fromUtf8(failure.what());
-        }
-        QVERIFY2(!message.isEmpty(), "the flood was delivered");
+        QVERIFY2(!failureOf(ended).isEmpty(), "the flood was delivered");
         QTRY_VERIFY_WITH_TIMEOUT(flood.clientGone(), 5000);
         QFuture<net::Response> next =
             net::HttpClient::instance()->fetch(m_server.url(QStringLiteral("/ok")), net::xtreamRequestOptions(QString()));
@@ -380,13 +374,7 @@ private slots:
         QFuture<net::Response> f = net::HttpClient::instance()->fetch(m_server.url(pathAndQuery),
                                                                       net::xtreamRequestOptions(QString()));
         QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 5000);
-        QString message;
-        try {
-            f.result();
-        } catch (const std::exception &e) {
-            message = QString::fromUtf8(e.what());
-        }
-        QCOMPARE(message, expected.arg(m_server.url().toDisplayString(QUrl::RemovePath)));
+        QCOMPARE(failureOf(f), expected.arg(m_server.url().toDisplayString(QUrl::RemovePath)));
     }
 
     void fetchFailsWithoutServer()

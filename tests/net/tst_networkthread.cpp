@@ -12,6 +12,7 @@
 #include "net/httpclient.h"
 #include "net/networkthread.h"
 #include "net/requestoptions.h"
+#include "largebody.h"
 #include "support/floodserver.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
@@ -162,23 +163,11 @@ private slots:
     // A large body is handed over in an array of its own size, however it came.
     void largeBodyAtItsSize_data()
     {
-        QTest::addColumn<bool>("chunked");
-        QTest::addColumn<bool>("gzip");
-        QTest::newRow("with length") << false << false;
-        QTest::newRow("chunked") << true << false;
-        QTest::newRow("gzip") << false << true;
+        largebody::addRows();
     }
     void largeBodyAtItsSize()
     {
-        QFETCH(bool, chunked);
-        QFETCH(bool, gzip);
-        QByteArray body;
-        for (int i = 0; body.size() < 3 * 1024 * 1024 + 77; ++i)
-            body += QByteArray::number(i) + ',';
-        HttpResponse response = HttpResponse::text(body);
-        response.chunked = chunked;
-        response.gzip = gzip;
-        m_server.route("GET", QStringLiteral("/large"), response);
+        const QByteArray body = largebody::route(m_server);
         const auto delivery = deliver(net::NetworkThread::get(m_server.url(QStringLiteral("/large")), options()));
         QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, 10000);
         QVERIFY(delivery->result.body == body);
