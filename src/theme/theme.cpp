@@ -5,9 +5,11 @@
 #include <QPalette>
 #include <QPointer>
 #include <QSettings>
+#include <QTimer>
 
 #include "logger/logger.h"
-#include "theme/colorschemewatcher.h"
+#include "theme/icons.h"
+#include "theme/repaintfreeze.h"
 #include "theme/themenotifier.h"
 #include "theme/themerecord.h"
 
@@ -18,18 +20,21 @@ namespace {
 constexpr char kThemeKey[] = "ui/theme";
 constexpr char kLegacyThemeModeKey[] = "ui/theme_mode";
 constexpr int kLegacyThemeModeDefault = 2;
+constexpr char kColorSchemeKey[] = "ui/color_scheme";
 constexpr char kSystemId[] = "system";
-
-QString normalise(const QString &id)
-{
-    return findTheme(id) ? id : QString::fromLatin1(kSystemId);
-}
+constexpr char kLightId[] = "light";
+constexpr char kDarkId[] = "dark";
+// Named for the platforms that have it; elsewhere Qt keeps its default style.
+constexpr char kStyleName[] = "WindowsVista";
 
 struct State {
     QString selected = QString::fromLatin1(kSystemId);
-    const Theme *current = themeAt(0);
-    bool switching = false;
-    bool hooked = false;
+    const Theme *current = findTheme(QLatin1String(kLightId));
+    scheme::Id scheme = scheme::Coral;
+    bool switching = false; // set while applyTheme installs the palette
+    bool hooked = false;    // the desktop hook was connected (once per process)
+    ColorScheme override = ColorScheme::Unknown;
+    ColorScheme desktop = ColorScheme::Unknown;
     QPointer<ColorSchemeWatcher> watcher;
 };
 
@@ -39,29 +44,79 @@ State &state()
     return s;
 }
 
-void onDesktopSchemeChanged()
+bool isSystem(const QString &id)
 {
-    State &s = state();
-    if (s.switching || s.selected != QLatin1String(kSystemId))
-        return;
-    qCInfo(logger::lcUi).noquote() << QStringLiteral("system color scheme changed");
-    applyPalette();
-    emit notifier()->modeChanged();
+    return id == QLatin1String(kSystemId);
+}
+
+QString normalise(const QString &id)
+{
+    return findTheme(id) ? id : QString::fromLatin1(kSystemId);
+}
+
+// The colour-scheme hint exists wherever Qt's style hints do: with a GUI application.
+bool hasStyleHints()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+QColor colour(const char *text)
+{
+    return QColor::fromString(QLatin1String(text));
+}
+
+void logInfo(const QString &message)
+{
+    qCInfo(logger::lcUi).noquote() << message;
 }
 
 } // namespace
 
+const Theme *current()
+{
+    return state().current;
+}
+
+QString currentThemeId()
+{
+    return state().selected;
+}
+
+int mode()
+{
+    return state().current->mode;
+}
+
+bool isDark()
+{
+    return mode() == 1;
+}
+
+scheme::Id currentScheme()
+{
+    return state().scheme;
+}
+
+QString logoPath()
+{
+    return isDark() ? QStringLiteral(":/logos/logo-light.svg") : QStringLiteral(":/logos/logo-dark.svg");
+}
+
 void init()
 {
-    // Named for the platforms that have it; elsewhere Qt keeps its default style.
-    QApplication::setStyle(QStringLiteral("WindowsVista"));
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::setStyle(QLatin1String(kStyleName));
     loadThemeSetting();
+    loadSchemeSetting();
     State &s = state();
-    if (!s.hooked && qApp) {
+    if (!s.hooked) {
         s.hooked = true;
-        s.watcher = new ColorSchemeWatcher(qApp);
-        QObject::connect(s.watcher, &ColorSchemeWatcher::colorSchemeChanged, qApp,
-                         [](ColorScheme) { onDesktopSchemeChanged(); });
+        if (hasStyleHints()) {
+            s.watcher = new ColorSchemeWatcher(qApp);
+            s.desktop = s.watcher->colorScheme();
+            QObject::connect(s.watcher, &ColorSchemeWatcher::colorSchemeChanged, qApp,
+                             [](ColorScheme desktop) { setDesktopColorScheme(desktop); });
+        }
     }
     applyPalette();
 }
@@ -72,48 +127,129 @@ void loadThemeSetting()
     QString id = settings.value(QLatin1String(kThemeKey)).toString();
     if (id.isEmpty()) {
         const int legacy = settings.value(QLatin1String(kLegacyThemeModeKey), kLegacyThemeModeDefault).toInt();
-        id = legacy == 0 ? QStringLiteral("light") : legacy == 1 ? QStringLiteral("dark") : QString::fromLatin1(kSystemId);
+        id = QString::fromLatin1(legacy == 0 ? kLightId : legacy == 1 ? kDarkId : kSystemId);
         settings.setValue(QLatin1String(kThemeKey), id);
     }
+    // An unknown id follows the desktop without being written back, so a newer
+    // version's theme comes back when that version runs again.
     state().selected = normalise(id);
+}
+
+void loadSchemeSetting()
+{
+    const QString key = QSettings().value(QLatin1String(kColorSchemeKey), scheme::key(scheme::Coral)).toString();
+    state().scheme = scheme::fromKey(key);
+}
+
+void setTheme(const QString &id)
+{
+    applyTheme(id);
+    QSettings().setValue(QLatin1String(kThemeKey), currentThemeId());
+}
+
+void setScheme(scheme::Id id)
+{
+    applyScheme(id);
+    QSettings().setValue(QLatin1String(kColorSchemeKey), scheme::key(currentScheme()));
+}
+
+void applyTheme(const QString &id)
+{
+    State &s = state();
+    const QString normalised = normalise(id);
+    if (normalised == s.selected)
+        return;
+    s.selected = normalised;
+
+    RepaintFreeze freeze;
+    // Changing the override may report a desktop change at once; it is ours.
+    s.switching = true;
+    applyPalette();
+    s.switching = false;
+    icons::clearCache();
+    logInfo(isSystem(normalised) ? QStringLiteral("theme changed name=System")
+                                 : QStringLiteral("theme changed name=\"%1\"").arg(QString::fromUtf8(s.current->name)));
+    emit notifier()->modeChanged();
+    emit notifier()->appearanceChanged();
+}
+
+void applyScheme(scheme::Id id)
+{
+    State &s = state();
+    if (id == s.scheme)
+        return;
+    s.scheme = id;
+    logInfo(QStringLiteral("accent changed name=\"%1\"").arg(scheme::displayName(id)));
+    // Each accepted call makes its own pass, from the event loop, with the
+    // scheme current when it runs.
+    QTimer::singleShot(0, notifier(), [] {
+        RepaintFreeze freeze;
+        applyPalette();
+        icons::clearCache();
+        emit notifier()->schemeChanged();
+        emit notifier()->appearanceChanged();
+    });
 }
 
 void applyPalette()
 {
     State &s = state();
-    const Theme *record = findTheme(s.selected);
+    const bool hints = hasStyleHints();
+    const Theme *selected = findTheme(s.selected);
+    if (hints) {
+        if (isSystem(s.selected))
+            s.override = ColorScheme::Unknown;
+        else
+            s.override = selected && selected->mode == 1 ? ColorScheme::Dark : ColorScheme::Light;
+    }
+    const Theme *record = selected;
     if (!record) {
-        const bool desktopDark = s.watcher && s.watcher->colorScheme() == ColorScheme::Dark;
-        record = findTheme(desktopDark ? QStringLiteral("dark") : QStringLiteral("light"));
+        const bool dark = hints && reportedColorScheme() == ColorScheme::Dark;
+        record = findTheme(QLatin1String(dark ? kDarkId : kLightId));
     }
     s.current = record;
-    if (!qApp)
+    if (!hints)
         return;
 
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Highlight, QColor(QLatin1String(record->accent(scheme::Coral).base)));
-    palette.setColor(QPalette::Window, QColor(QLatin1String(record->windowBg)));
-    palette.setColor(QPalette::Base, QColor(QLatin1String(record->windowBg)));
-    palette.setColor(QPalette::Text, QColor(QLatin1String(record->textPrimary)));
-    palette.setColor(QPalette::WindowText, QColor(QLatin1String(record->textPrimary)));
-    palette.setColor(QPalette::HighlightedText, QColor(QLatin1String(record->textOnAccent)));
-    palette.setColor(QPalette::PlaceholderText, QColor(QLatin1String(record->textTertiary)));
-    QApplication::setPalette(palette);
+    const Accent accent = record->accent(s.scheme);
+    QPalette palette = QGuiApplication::palette();
+    palette.setColor(QPalette::Highlight, colour(accent.base));
+    palette.setColor(QPalette::Window, colour(record->windowBg));
+    palette.setColor(QPalette::Base, colour(record->windowBg));
+    palette.setColor(QPalette::Text, colour(record->textPrimary));
+    palette.setColor(QPalette::WindowText, colour(record->textPrimary));
+    palette.setColor(QPalette::HighlightedText, colour(record->textOnAccent));
+    palette.setColor(QPalette::PlaceholderText, colour(record->textTertiary));
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::setPalette(palette);
+    else
+        QGuiApplication::setPalette(palette);
 }
 
-QString currentThemeId()
+ColorScheme colorSchemeOverride()
 {
-    return state().selected;
+    return state().override;
 }
 
-const Theme *current()
+ColorScheme reportedColorScheme()
 {
-    return state().current;
+    const State &s = state();
+    if (!hasStyleHints())
+        return ColorScheme::Unknown;
+    return s.override != ColorScheme::Unknown ? s.override : s.desktop;
 }
 
-bool isDark()
+void setDesktopColorScheme(ColorScheme desktop)
 {
-    return state().current->mode == 1;
+    State &s = state();
+    s.desktop = desktop;
+    if (!s.hooked || s.switching || !isSystem(s.selected))
+        return;
+    logInfo(QStringLiteral("system color scheme changed"));
+    applyPalette();
+    icons::clearCache();
+    emit notifier()->modeChanged();
+    emit notifier()->appearanceChanged();
 }
 
 } // namespace theme

@@ -1,0 +1,50 @@
+#include "support/grabwriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QWidget>
+
+#include "theme/theme.h"
+
+namespace testsupport {
+
+namespace {
+
+QImage grabIn(QWidget *widget, const QString &themeId, const QString &path)
+{
+    theme::applyTheme(themeId);
+    // Deferred re-layouts and polish run before the picture is taken.
+    QCoreApplication::processEvents();
+    const QImage image = widget->grab().toImage();
+    image.save(path);
+    return image;
+}
+
+} // namespace
+
+QString grabOutputDir()
+{
+    const QString test = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString dir = QStringLiteral(OMBRIX_TEST_OUTPUT_DIR "/") + test;
+    QDir().mkpath(dir);
+    return dir;
+}
+
+Grabs saveGrabs(QWidget *widget, const QString &name)
+{
+    if (!widget)
+        return {};
+    widget->ensurePolished();
+    if (!widget->testAttribute(Qt::WA_Resized))
+        widget->adjustSize();
+    const QString previous = theme::currentThemeId();
+    const QString base = grabOutputDir() + QLatin1Char('/') + name;
+    Grabs grabs;
+    grabs.light = grabIn(widget, QStringLiteral("light"), base + QStringLiteral("-light.png"));
+    grabs.dark = grabIn(widget, QStringLiteral("dark"), base + QStringLiteral("-dark.png"));
+    theme::applyTheme(previous);
+    return grabs;
+}
+
+} // namespace testsupport
