@@ -47,6 +47,7 @@ benches=(
   "bench_xmltv|500000|120"
   "bench_epgworker|500000|180"
   "bench_catalogue||180"
+  "bench_theme||120"
 )
 
 selected() {

@@ -1,0 +1,144 @@
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "support/grabwriter.h"
+#include "support/testenvironment.h"
+#include "theme/theme.h"
+#include "theme/themerecord.h"
+#include "theme/typography.h"
+#include "xui/text.h"
+
+namespace {
+
+QString sheetFor(const char *colour)
+{
+    return QStringLiteral("QLabel { color: %1; background: transparent; }").arg(QLatin1String(colour));
+}
+
+// Whether any pixel is within a small distance of the colour.
+bool shows(const QImage &image, const QColor &colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c(image.pixel(x, y));
+            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) <= 12)
+                return true;
+        }
+    return false;
+}
+
+QColor themeColour(const char *text)
+{
+    return theme::parseColor(text);
+}
+
+} // namespace
+
+class TestText : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+
+private slots:
+    void initTestCase() { theme::applyTheme(QStringLiteral("light")); }
+
+    void defaults()
+    {
+        xui::Text text(QStringLiteral("Hello"));
+        QCOMPARE(text.role(), xui::Text::Body);
+        QCOMPARE(text.tone(), xui::Text::Primary);
+        QCOMPARE(text.font(), typography::body());
+        QCOMPARE(text.styleSheet(), sheetFor(theme::current()->textPrimary));
+        QVERIFY(text.testAttribute(Qt::WA_TranslucentBackground));
+        QCOMPARE(text.text(), QStringLiteral("Hello"));
+    }
+
+    void outOfRangeValues_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<int>("tone");
+        QTest::newRow("role 99") << 99 << 0;
+        QTest::newRow("role -1") << -1 << 0;
+        QTest::newRow("tone 12") << 10 << 12;
+        QTest::newRow("tone -3") << 10 << -3;
+    }
+    void outOfRangeValues()
+    {
+        QFETCH(int, role);
+        QFETCH(int, tone);
+        xui::Text text(QStringLiteral("x"), xui::Text::Role(role), xui::Text::Tone(tone));
+        QCOMPARE(text.font(), typography::body());
+        QCOMPARE(text.styleSheet(), sheetFor(theme::current()->textPrimary));
+    }
+
+    void rolesAndTones()
+    {
+        xui::Text text(QStringLiteral("x"), xui::Text::H3, xui::Text::Error);
+        QCOMPARE(text.font(), typography::h3());
+        QCOMPARE(text.styleSheet(), sheetFor(theme::current()->error));
+        text.setRole(xui::Text::Overline);
+        QCOMPARE(text.font(), typography::overline());
+        text.setTone(xui::Text::Inverse);
+        QCOMPARE(text.styleSheet(), sheetFor(theme::current()->textInverse));
+        text.setTone(xui::Text::OnAccent);
+        QCOMPARE(text.styleSheet(), sheetFor(theme::current()->textOnAccent));
+    }
+
+    void theCurrentRoleLeavesTheFontAlone()
+    {
+        xui::Text text(QStringLiteral("x"), xui::Text::Caption);
+        const QFont mine = typography::display();
+        text.setFont(mine);
+        text.setRole(xui::Text::Caption);
+        QCOMPARE(text.font(), mine);
+    }
+
+    void followsTheThemeAndTheAccent()
+    {
+        xui::Text primary(QStringLiteral("x"));
+        xui::Text accent(QStringLiteral("x"), xui::Text::Body, xui::Text::Accent);
+        theme::applyTheme(QStringLiteral("dark"));
+        QCOMPARE(primary.styleSheet(), sheetFor(theme::current()->textPrimary));
+
+        theme::applyScheme(theme::scheme::Teal);
+        QTRY_COMPARE(accent.styleSheet(), sheetFor(theme::current()->accent(theme::scheme::Teal).base));
+        theme::applyScheme(theme::scheme::Coral);
+        QTRY_COMPARE(accent.styleSheet(), sheetFor(theme::current()->accent(theme::scheme::Coral).base));
+        theme::applyTheme(QStringLiteral("light"));
+    }
+
+    void paintsInTheToneColour()
+    {
+        xui::Text text(QStringLiteral("\u2588\u2588\u2588 Error"), xui::Text::H2, xui::Text::Error);
+        const testsupport::Grabs grabs = testsupport::saveGrabs(&text, QStringLiteral("error-tone"));
+        theme::applyTheme(QStringLiteral("light"));
+        QVERIFY(shows(grabs.light, themeColour(theme::current()->error)));
+        theme::applyTheme(QStringLiteral("dark"));
+        QVERIFY(shows(grabs.dark, themeColour(theme::current()->error)));
+        theme::applyTheme(QStringLiteral("light"));
+    }
+
+    void gallery()
+    {
+        QWidget page;
+        page.setAutoFillBackground(true);
+        auto *column = new QVBoxLayout(&page);
+        const char *names[] = {"Display", "Heading 1", "Heading 2", "Heading 3", "Heading 4", "Heading 5",
+                               "Heading 6", "Subtitle", "Label", "Body large", "Body", "Body small",
+                               "Body strong", "Body small strong", "Caption strong", "Caption", "OVERLINE"};
+        for (int role = 0; role <= 16; ++role)
+            column->addWidget(new xui::Text(QLatin1String(names[role]), xui::Text::Role(role), &page));
+        const char *tones[] = {"Primary", "Secondary", "Tertiary", "Muted", "Disabled", "On accent",
+                               "Inverse", "Accent", "Error", "Success", "Warning", "Grey"};
+        for (int tone = 0; tone <= 11; ++tone)
+            column->addWidget(new xui::Text(QLatin1String(tones[tone]), xui::Text::BodyStrong, xui::Text::Tone(tone), &page));
+        const testsupport::Grabs grabs = testsupport::saveGrabs(&page, QStringLiteral("roles-and-tones"));
+        QCOMPARE(grabs.light.size(), grabs.dark.size());
+        QVERIFY(QColor(grabs.light.pixel(1, 1)).lightness() > QColor(grabs.dark.pixel(1, 1)).lightness());
+    }
+};
+
+QTEST_MAIN(TestText)
+
+#include "tst_text.moc"
