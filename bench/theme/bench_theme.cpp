@@ -5,6 +5,7 @@
 // while 500 list rows of mixed icon sizes and colours are painted.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -100,7 +101,8 @@ struct Screen {
         }
         window.resize(2400, 1400);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            std::printf("the window was not exposed\n");
         drain(counter);
     }
 };
@@ -203,7 +205,8 @@ int main(int argc, char **argv)
     list.setUniformItemSizes(true);
     list.resize(320, kRows * 28 + 8);
     list.show();
-    QTest::qWaitForWindowExposed(&list);
+    if (!QTest::qWaitForWindowExposed(&list))
+        std::printf("the list was not exposed\n");
     icons::clearCache();
     const icons::CacheStats before = icons::cacheStats();
     QList<double> paintTimes;

@@ -3,25 +3,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 
+using testsupport::ink;
+
 namespace {
 
 const QString kHeart = QStringLiteral(":/icons/heart.svg");
-
-QRgb ink(const QPixmap &pixmap)
-{
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    QRgb best = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > qAlpha(best))
-                best = image.pixel(x, y);
-    return best;
-}
 
 int alphaAt(const QPixmap &pixmap, int x, int y)
 {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "logger/logger.h"
+#include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/icons.h"
 #include "theme/repaintfreeze.h"
@@ -17,6 +18,8 @@ using theme::ColorScheme;
 
 Q_DECLARE_METATYPE(theme::ColorScheme)
 
+using testsupport::ink;
+
 namespace {
 
 const QString kThemeKey = QStringLiteral("ui/theme");
@@ -27,18 +30,6 @@ int loggedCount(const QString &message)
 {
     const QList<logger::Entry> entries = logger::entries();
     return int(std::count_if(entries.begin(), entries.end(), [&](const logger::Entry &e) { return e.message == message; }));
-}
-
-// The colour of the most opaque pixel: the icon's ink.
-QRgb ink(const QPixmap &pixmap)
-{
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    QRgb best = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > qAlpha(best))
-                best = image.pixel(x, y);
-    return best;
 }
 
 QColor highlight()

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "support/grabwriter.h"
+#include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
@@ -17,27 +18,13 @@
 
 using Colors = xui::Badge::Colors;
 
+using testsupport::ink;
+
 namespace {
 
 QColor c(const char *text)
 {
     return theme::parseColor(text);
-}
-
-QRgb ink(const QPixmap &pixmap)
-{
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    QRgb best = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > qAlpha(best))
-                best = image.pixel(x, y);
-    return best;
-}
-
-bool near(const QColor &a, const QColor &b)
-{
-    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <= 9;
 }
 
 // The pill drawn on a transparent canvas.
@@ -130,13 +117,13 @@ private slots:
         QCOMPARE(QColor(ink(badge.iconPixmap())).rgb(), c(t->errorText).rgb());
         QImage image = paintedBadge(badge);
         const int middle = image.height() / 2;
-        QVERIFY(near(QColor(image.pixel(image.width() - 6, middle)), c(t->errorBg)));
-        QVERIFY(near(QColor(image.pixel(image.width() / 2, 0)), c(t->errorBorder)));
+        QVERIFY(testsupport::nearColour(QColor(image.pixel(image.width() - 6, middle)), c(t->errorBg)));
+        QVERIFY(testsupport::nearColour(QColor(image.pixel(image.width() / 2, 0)), c(t->errorBorder)));
 
         badge.setVariant(xui::Badge::Success);
         QCOMPARE(QColor(ink(badge.iconPixmap())).rgb(), c(t->successText).rgb());
         image = paintedBadge(badge);
-        QVERIFY(near(QColor(image.pixel(image.width() - 6, middle)), c(t->successBg)));
+        QVERIFY(testsupport::nearColour(QColor(image.pixel(image.width() - 6, middle)), c(t->successBg)));
 
         badge.setIcon(QString());
         QVERIFY(badge.iconPixmap().isNull());
@@ -204,14 +191,14 @@ private slots:
             QPainter painter(&canvas);
             xui::RatingBadge::paintAt(&painter, QPointF(2, 2), 7.9);
         }
-        QVERIFY(near(QColor(canvas.pixel(8, 12)), c(theme::current()->ratingBadgeBg)));
+        QVERIFY(testsupport::nearColour(QColor(canvas.pixel(8, 12)), c(theme::current()->ratingBadgeBg)));
 
         // Its own colours, whatever the variant.
         xui::RatingBadge badge;
         badge.setVariant(xui::Badge::Error);
         badge.setRating(9.1, 0);
         const QImage image = paintedBadge(badge);
-        QVERIFY(near(QColor(image.pixel(image.width() - 5, image.height() / 2)), c(theme::current()->ratingBadgeBg)));
+        QVERIFY(testsupport::nearColour(QColor(image.pixel(image.width() - 5, image.height() / 2)), c(theme::current()->ratingBadgeBg)));
     }
 
     void gallery()

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "support/grabwriter.h"
+#include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -14,18 +15,6 @@ namespace {
 QString sheetFor(const char *colour)
 {
     return QStringLiteral("QLabel { color: %1; background: transparent; }").arg(QLatin1String(colour));
-}
-
-// Whether any pixel is within a small distance of the colour.
-bool shows(const QImage &image, const QColor &colour)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c(image.pixel(x, y));
-            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) <= 12)
-                return true;
-        }
-    return false;
 }
 
 QColor themeColour(const char *text)
@@ -113,9 +102,9 @@ private slots:
         xui::Text text(QStringLiteral("\u2588\u2588\u2588 Error"), xui::Text::H2, xui::Text::Error);
         const testsupport::Grabs grabs = testsupport::saveGrabs(&text, QStringLiteral("error-tone"));
         theme::applyTheme(QStringLiteral("light"));
-        QVERIFY(shows(grabs.light, themeColour(theme::current()->error)));
+        QVERIFY(testsupport::showsColour(grabs.light, themeColour(theme::current()->error)));
         theme::applyTheme(QStringLiteral("dark"));
-        QVERIFY(shows(grabs.dark, themeColour(theme::current()->error)));
+        QVERIFY(testsupport::showsColour(grabs.dark, themeColour(theme::current()->error)));
         theme::applyTheme(QStringLiteral("light"));
     }
 

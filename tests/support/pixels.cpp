@@ -1,0 +1,35 @@
+#include "support/pixels.h"
+
+namespace testsupport {
+
+QRgb ink(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QRgb best = 0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) > qAlpha(best))
+                best = argb.pixel(x, y);
+    return best;
+}
+
+QRgb ink(const QPixmap &pixmap)
+{
+    return ink(pixmap.toImage());
+}
+
+bool nearColour(const QColor &a, const QColor &b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+bool showsColour(const QImage &image, const QColor &colour, int tolerance)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (nearColour(QColor(image.pixel(x, y)), colour, tolerance))
+                return true;
+    return false;
+}
+
+} // namespace testsupport
