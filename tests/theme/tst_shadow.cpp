@@ -116,8 +116,9 @@ private slots:
         Scene scene;
         scene.host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&scene.host));
-        QTRY_VERIFY(scene.effect->paints > 0);
-        QCoreApplication::processEvents();
+        // Paint now, so that no earlier update is still on its way.
+        scene.host.repaint();
+        QVERIFY(scene.effect->paints > 0);
         const int paints = scene.effect->paints;
         scene.effect->setHoverProgress(0.0);
         QCoreApplication::processEvents();
