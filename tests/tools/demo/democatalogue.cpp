@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include <QDateTime>
-#include <QJsonDocument>
 #include <QStringList>
 #include <QTime>
 
