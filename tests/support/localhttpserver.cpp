@@ -106,6 +106,44 @@ HttpResponse HttpResponse::json(const QByteArray &body, int status)
     return text(body, "application/json", status);
 }
 
+HttpResponse HttpResponse::ranged(const HttpRequest &request, const QByteArray &body, const QByteArray &contentType)
+{
+    const qint64 size = body.size();
+    const QByteArray range = request.header("range").trimmed();
+    // One range only, "first-last", "first-" or "-suffixLength"; other forms are ignored.
+    if (range.startsWith("bytes=") && !range.contains(',')) {
+        const QByteArray spec = range.mid(6).trimmed();
+        const qsizetype dash = spec.indexOf('-');
+        const QByteArray head = spec.left(dash).trimmed();
+        const QByteArray tail = spec.mid(dash + 1).trimmed();
+        bool firstOk = false;
+        bool lastOk = tail.isEmpty();
+        qint64 first = head.toLongLong(&firstOk);
+        qint64 last = lastOk ? size - 1 : tail.toLongLong(&lastOk);
+        if (dash >= 0 && head.isEmpty() && lastOk && !tail.isEmpty()) {
+            first = qMax<qint64>(0, size - last); // the last `tail` bytes
+            last = size - 1;
+            firstOk = tail.toLongLong() > 0;
+        }
+        if (dash >= 0 && firstOk && lastOk && first >= 0 && (tail.isEmpty() || first <= last)) {
+            if (first >= size) {
+                HttpResponse refused = text(QByteArray(), "text/plain", 416);
+                refused.addHeader("Content-Range", "bytes */" + QByteArray::number(size));
+                return refused;
+            }
+            last = qMin(last, size - 1);
+            HttpResponse part = text(body.mid(first, last - first + 1), contentType, 206);
+            part.addHeader("Content-Range", "bytes " + QByteArray::number(first) + '-' + QByteArray::number(last)
+                                                + '/' + QByteArray::number(size));
+            part.addHeader("Accept-Ranges", "bytes");
+            return part;
+        }
+    }
+    HttpResponse whole = text(body, contentType);
+    whole.addHeader("Accept-Ranges", "bytes");
+    return whole;
+}
+
 QByteArray gzipCompress(const QByteArray &data)
 {
     z_stream zs{};
@@ -313,8 +351,13 @@ private:
             // Keep the socket's buffer small: only top up after the peer took data.
             if (m_socket->bytesToWrite() > 256 * 1024)
                 return;
-            const int piece = r.trickleBytes > 0 ? r.trickleBytes : int(m_endlessPattern.size());
-            writeBodyBytes(m_endlessPattern.left(piece));
+            if (r.endlessSource) {
+                if (!sendSourcedPiece())
+                    return;
+            } else {
+                const int piece = r.trickleBytes > 0 ? r.trickleBytes : int(m_endlessPattern.size());
+                writeBodyBytes(m_endlessPattern.left(piece));
+            }
             if (r.trickleBytes <= 0)
                 QTimer::singleShot(0, this, [this] { sendPiece(); });
             return;
@@ -346,6 +389,30 @@ private:
         QTimer::singleShot(0, this, [this] { processBuffer(); });
     }
 
+    // The next piece of an endless body from its source, in pieces of the trickle
+    // size when one is set. False when the source ran dry and the body ended.
+    bool sendSourcedPiece()
+    {
+        const HttpResponse &r = m_response;
+        const qsizetype want = r.trickleBytes > 0 ? r.trickleBytes : 1;
+        while (m_sourced.size() < want) {
+            const QByteArray more = r.endlessSource();
+            if (more.isEmpty())
+                break;
+            m_sourced += more;
+        }
+        if (m_sourced.isEmpty()) {
+            m_timer.stop();
+            m_busy = false;
+            m_socket->disconnectFromHost();
+            return false;
+        }
+        const qsizetype piece = r.trickleBytes > 0 ? qMin<qsizetype>(r.trickleBytes, m_sourced.size()) : m_sourced.size();
+        writeBodyBytes(m_sourced.left(piece));
+        m_sourced.remove(0, piece);
+        return true;
+    }
+
     void onBytesWritten()
     {
         if (m_busy && m_response.endless && m_response.trickleBytes <= 0)
@@ -364,6 +431,7 @@ private:
     HttpResponse m_response;
     QByteArray m_pending;
     QByteArray m_endlessPattern;
+    QByteArray m_sourced; // taken from an endless body's source, not yet sent
     qint64 m_sentBody = 0;
     QTimer m_timer;
 };

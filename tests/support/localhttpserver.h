@@ -46,6 +46,11 @@ struct HttpResponse {
     bool neverAnswer = false;      // read the request, then stay silent
     bool endless = false;          // send `body` (or zero bytes) again and again until the client goes
     bool close = false;            // close the connection after the answer
+    // With `endless`: each next piece of the body comes from this call instead of
+    // another copy of `body`, e.g. a live stream whose clock moves on; an empty
+    // piece ends the body. Called on the server's thread, once per piece, for
+    // this one answer.
+    std::function<QByteArray()> endlessSource;
 
     HttpResponse &addHeader(const QByteArray &name, const QByteArray &value)
     {
@@ -56,6 +61,11 @@ struct HttpResponse {
     static HttpResponse text(const QByteArray &body, const QByteArray &contentType = "text/plain",
                              int status = 200);
     static HttpResponse json(const QByteArray &body, int status = 200);
+    // A whole file that a player may read in parts: a single "Range: bytes=..."
+    // of the request gets 206 with that part and "Content-Range", a range past
+    // the end 416, and anything else the whole body; every answer says
+    // "Accept-Ranges: bytes".
+    static HttpResponse ranged(const HttpRequest &request, const QByteArray &body, const QByteArray &contentType);
 };
 
 using HttpHandler = std::function<HttpResponse(const HttpRequest &)>;

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -213,6 +215,79 @@ private slots:
         reply->abort();
         reply->deleteLater();
         QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 5000);
+    }
+
+    void endlessSourceSuppliesThePieces()
+    {
+        LocalHttpServer server;
+        QVERIFY(server.listen());
+        server.route("GET", QStringLiteral("/live"), [](const HttpRequest &) {
+            HttpResponse r = HttpResponse::text(QByteArray(), "video/mp2t");
+            r.endless = true;
+            // Three numbered pieces, then the source runs dry and the body ends;
+            // every answer has a source of its own.
+            auto counter = std::make_shared<int>(0);
+            r.endlessSource = [counter]() -> QByteArray {
+                if (*counter == 3)
+                    return {};
+                return QByteArray(1000, char('a' + (*counter)++));
+            };
+            return r;
+        });
+        for (int viewer = 0; viewer < 2; ++viewer) {
+            const Outcome o = fetch(QNetworkRequest(server.url(QStringLiteral("/live"))));
+            QCOMPARE(o.status, 200);
+            QCOMPARE(o.body, QByteArray(1000, 'a') + QByteArray(1000, 'b') + QByteArray(1000, 'c'));
+        }
+    }
+
+    void rangedAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("range");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentRange");
+        const QByteArray all = "0123456789";
+        QTest::newRow("no range") << QByteArray() << 200 << all << QByteArray();
+        QTest::newRow("first-last") << QByteArray("bytes=2-4") << 206 << QByteArray("234") << QByteArray("bytes 2-4/10");
+        QTest::newRow("from first") << QByteArray("bytes=7-") << 206 << QByteArray("789") << QByteArray("bytes 7-9/10");
+        QTest::newRow("whole from 0") << QByteArray("bytes=0-") << 206 << all << QByteArray("bytes 0-9/10");
+        QTest::newRow("last beyond end") << QByteArray("bytes=8-99") << 206 << QByteArray("89") << QByteArray("bytes 8-9/10");
+        QTest::newRow("suffix") << QByteArray("bytes=-3") << 206 << QByteArray("789") << QByteArray("bytes 7-9/10");
+        QTest::newRow("suffix longer than body") << QByteArray("bytes=-40") << 206 << all << QByteArray("bytes 0-9/10");
+        QTest::newRow("past the end") << QByteArray("bytes=10-") << 416 << QByteArray() << QByteArray("bytes */10");
+        QTest::newRow("several ranges ignored") << QByteArray("bytes=0-1,4-5") << 200 << all << QByteArray();
+        QTest::newRow("reversed ignored") << QByteArray("bytes=5-2") << 200 << all << QByteArray();
+        QTest::newRow("other unit ignored") << QByteArray("items=0-1") << 200 << all << QByteArray();
+    }
+    void rangedAnswers()
+    {
+        QFETCH(QByteArray, range);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentRange);
+        LocalHttpServer server;
+        QVERIFY(server.listen());
+        server.route("GET", QStringLiteral("/file"), [](const HttpRequest &request) {
+            return HttpResponse::ranged(request, "0123456789", "application/octet-stream");
+        });
+        QNetworkRequest request(server.url(QStringLiteral("/file")));
+        if (!range.isEmpty())
+            request.setRawHeader("Range", range);
+        const Outcome o = fetch(request);
+        QCOMPARE(o.status, status);
+        QCOMPARE(o.body, body);
+        QByteArray seenRange;
+        QByteArray acceptRanges;
+        for (const auto &header : o.headers) {
+            if (header.first.compare("content-range", Qt::CaseInsensitive) == 0)
+                seenRange = header.second;
+            if (header.first.compare("accept-ranges", Qt::CaseInsensitive) == 0)
+                acceptRanges = header.second;
+        }
+        QCOMPARE(seenRange, contentRange);
+        if (status != 416)
+            QCOMPARE(acceptRanges, QByteArray("bytes"));
     }
 
     void redirect()

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds and starts the demo service alone: a local account service with a demo
+# account and two playlists (Xtream Codes and M3U), their catalogues, guides and
+# playable media, all on 127.0.0.1, until Ctrl+C. It prints the account and the
+# path of its connection file; arguments go to the service (--help lists them).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+# Let ccache share results between checkouts in different folders.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_TESTS=OFF -DOMBRIX_BUILD_DEMO=ON
+cmake --build build-release --target ombrix-demo-service
+exec build-release/bin/ombrix-demo-service "$@"
