@@ -7,6 +7,7 @@
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
+#include "xui/turn.h"
 
 namespace xui {
 
@@ -30,13 +31,9 @@ QString chromeSheet(int variant, int radius)
     switch (variant) {
     case IconButton::Plain:
         return QStringLiteral("QPushButton { background: transparent; border: none; padding: 0; }");
-    case IconButton::Ghost:
-        return QStringLiteral("QPushButton { background: transparent; border: none; border-radius: %3px; }"
-                              "QPushButton:hover { background: %1; }"
-                              "QPushButton:pressed { background: %2; }")
-            .arg(text(t->chromeBg))
-            .arg(text(t->chromeHoverBg))
-            .arg(radius);
+    case IconButton::Ghost: // the same washes as the flat look
+    case IconButton::Flat:
+        return theme::flatButtonStyleSheet(radius);
     case IconButton::Bordered:
         return QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: %7px; }"
                               "QPushButton:hover { background: %3; border-color: %4; }"
@@ -56,8 +53,6 @@ QString chromeSheet(int variant, int radius)
             .arg(text(accent.subtle))
             .arg(text(accent.subtleHover))
             .arg(radius);
-    case IconButton::Flat:
-        return theme::flatButtonStyleSheet(radius);
     case IconButton::Overlay:
         return QStringLiteral("QPushButton { background: transparent; border: none; border-radius: %3px; }"
                               "QPushButton:hover { background: %1; }"
@@ -142,7 +137,7 @@ void IconButton::startSpin(int periodMs)
         m_spinAnimation->setEasingCurve(QEasingCurve::Linear);
         m_spinAnimation->setLoopCount(-1);
     }
-    if (m_spinAnimation->state() == QAbstractAnimation::Running)
+    if (isSpinning())
         return;
     m_spinAnimation->setStartValue(m_iconRotation);
     m_spinAnimation->setEndValue(m_iconRotation + kTurn);
@@ -158,7 +153,7 @@ void IconButton::stopSpin()
 
 bool IconButton::isSpinning() const
 {
-    return m_spinAnimation && m_spinAnimation->state() == QAbstractAnimation::Running;
+    return turn::isRunning(m_spinAnimation);
 }
 
 void IconButton::renderIcon()
@@ -177,12 +172,7 @@ void IconButton::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    const double ratio = m_iconPixmap.devicePixelRatio();
-    const QSizeF logical(m_iconPixmap.width() / ratio, m_iconPixmap.height() / ratio);
-    painter.translate(width() / 2.0, height() / 2.0);
-    painter.rotate(m_iconRotation);
-    painter.drawPixmap(QRectF(QPointF(-logical.width() / 2, -logical.height() / 2), logical), m_iconPixmap,
-                       QRectF(m_iconPixmap.rect()));
+    turn::drawTurned(&painter, size(), m_iconPixmap, m_iconRotation);
 }
 
 } // namespace xui

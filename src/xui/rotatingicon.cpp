@@ -3,34 +3,21 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 
-#include "xui/animations.h"
+#include "xui/turn.h"
 
 namespace xui {
-
-namespace {
-
-constexpr int kPeriodMs = 900;
-
-} // namespace
 
 RotatingIcon::RotatingIcon(QWidget *parent, int size)
     : QWidget(parent)
 {
     setFixedSize(size, size);
     setAttribute(Qt::WA_TranslucentBackground);
-    m_animation = new QPropertyAnimation(this, "angle", this);
-    m_animation->setDuration(kPeriodMs);
-    m_animation->setStartValue(0.0);
-    m_animation->setEndValue(360.0);
-    m_animation->setLoopCount(-1);
-    m_animation->setEasingCurve(QEasingCurve::Linear);
+    m_animation = turn::makeAnimation(this, "angle");
 }
 
 void RotatingIcon::start()
 {
-    if (isRunning())
-        return;
-    startAnimation(m_animation);
+    turn::start(m_animation);
 }
 
 void RotatingIcon::stop()
@@ -40,7 +27,7 @@ void RotatingIcon::stop()
 
 bool RotatingIcon::isRunning() const
 {
-    return m_animation->state() == QAbstractAnimation::Running;
+    return turn::isRunning(m_animation);
 }
 
 int RotatingIcon::period() const
@@ -50,14 +37,7 @@ int RotatingIcon::period() const
 
 void RotatingIcon::setPeriod(int ms)
 {
-    if (ms <= 0)
-        return;
-    const bool running = isRunning();
-    if (running)
-        m_animation->stop();
-    m_animation->setDuration(ms);
-    if (running)
-        startAnimation(m_animation);
+    turn::setPeriod(m_animation, ms);
 }
 
 void RotatingIcon::setAngle(double degrees)
@@ -80,12 +60,7 @@ void RotatingIcon::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    const double ratio = m_pixmap.devicePixelRatio();
-    const QSizeF logical(m_pixmap.width() / ratio, m_pixmap.height() / ratio);
-    painter.translate(width() / 2.0, height() / 2.0);
-    painter.rotate(m_angle);
-    painter.drawPixmap(QRectF(QPointF(-logical.width() / 2, -logical.height() / 2), logical), m_pixmap,
-                       QRectF(m_pixmap.rect()));
+    turn::drawTurned(&painter, size(), m_pixmap, m_angle);
 }
 
 } // namespace xui

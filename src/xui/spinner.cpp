@@ -5,13 +5,12 @@
 
 #include "theme/theme.h"
 #include "theme/themerecord.h"
-#include "xui/animations.h"
+#include "xui/turn.h"
 
 namespace xui {
 
 namespace {
 
-constexpr int kPeriodMs = 900;
 constexpr double kMinAutoWidth = 1.5;
 constexpr double kAutoWidthDivisor = 12.0;
 constexpr int kSixteenths = 16;
@@ -24,20 +23,13 @@ Spinner::Spinner(QWidget *parent, int diameter)
 {
     setFixedSize(diameter, diameter);
     setAttribute(Qt::WA_TranslucentBackground);
-    m_animation = new QPropertyAnimation(this, "angle", this);
-    m_animation->setDuration(kPeriodMs);
-    m_animation->setStartValue(0.0);
-    m_animation->setEndValue(360.0);
-    m_animation->setLoopCount(-1);
-    m_animation->setEasingCurve(QEasingCurve::Linear);
+    m_animation = turn::makeAnimation(this, "angle");
     theme::onAppearanceChanged(this, [this] { update(); });
 }
 
 void Spinner::start()
 {
-    if (m_animation->state() == QAbstractAnimation::Running)
-        return;
-    startAnimation(m_animation);
+    turn::start(m_animation);
 }
 
 void Spinner::stop()
@@ -47,7 +39,7 @@ void Spinner::stop()
 
 bool Spinner::isRunning() const
 {
-    return m_animation->state() == QAbstractAnimation::Running;
+    return turn::isRunning(m_animation);
 }
 
 void Spinner::setDiameter(int diameter)
@@ -100,14 +92,7 @@ int Spinner::period() const
 
 void Spinner::setPeriod(int ms)
 {
-    if (ms <= 0)
-        return;
-    const bool running = isRunning();
-    if (running)
-        m_animation->stop();
-    m_animation->setDuration(ms);
-    if (running)
-        startAnimation(m_animation);
+    turn::setPeriod(m_animation, ms);
 }
 
 void Spinner::setAngle(double degrees)

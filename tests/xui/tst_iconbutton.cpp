@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(button.size(), QSize(side, side));
         QVERIFY2(button.styleSheet().contains(QStringLiteral("border-radius: %1px;").arg(radius)),
                  qPrintable(button.styleSheet()));
-        if (variant == xui::IconButton::Flat)
+        if (variant == xui::IconButton::Flat || variant == xui::IconButton::Ghost)
             QCOMPARE(button.styleSheet(), theme::flatButtonStyleSheet(radius));
     }
 
@@ -110,11 +110,8 @@ private slots:
         const theme::Accent a = t->accent(theme::currentScheme());
         const auto l = [](const char *s) { return QLatin1String(s); };
         QTest::newRow("plain") << 0 << QStringLiteral("QPushButton { background: transparent; border: none; padding: 0; }");
-        QTest::newRow("ghost") << 1
-                               << QStringLiteral("QPushButton { background: transparent; border: none; border-radius: 16px; }"
-                                                 "QPushButton:hover { background: %1; }"
-                                                 "QPushButton:pressed { background: %2; }")
-                                      .arg(l(t->chromeBg), l(t->chromeHoverBg));
+        // Transparent with the chrome washes on hover and press: the flat look.
+        QTest::newRow("ghost") << 1 << theme::flatButtonStyleSheet(16);
         QTest::newRow("bordered")
             << 2
             << QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 16px; }"
