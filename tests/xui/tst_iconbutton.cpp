@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "support/grabwriter.h"
+#include "support/paintcounter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
@@ -26,23 +27,6 @@ QColor c(const char *text)
     return theme::parseColor(text);
 }
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget *widget)
-    {
-        widget->installEventFilter(this);
-    }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 QPropertyAnimation *spinOf(xui::IconButton &button)
 {
@@ -287,7 +271,7 @@ private slots:
         // Whatever showing the window left to paint is painted now.
         button.repaint();
         QCoreApplication::processEvents();
-        PaintCounter paints(&button);
+        testsupport::PaintCounter paints(&button);
         button.setProperty("iconRotation", 30.0);
         button.setIconRotation(30.0 * (1 + 1e-14));
         QCoreApplication::processEvents();

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "support/grabwriter.h"
+#include "support/paintcounter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
@@ -49,20 +50,6 @@ QPropertyAnimation *animationOf(QObject &object)
 {
     return object.findChild<QPropertyAnimation *>();
 }
-
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -199,7 +186,7 @@ private slots:
         xui::Spinner spinner(nullptr, 36);
         spinner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&spinner));
-        PaintCounter paints(&spinner);
+        testsupport::PaintCounter paints(&spinner);
         QSignalSpy appearance(theme::notifier(), &theme::ThemeNotifier::appearanceChanged);
         theme::applyScheme(theme::scheme::Teal);
         QTRY_COMPARE(appearance.count(), 1);
