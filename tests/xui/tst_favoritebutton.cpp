@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "i18n/languagenotifier.h"
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
@@ -150,6 +151,18 @@ private slots:
         button.clearBusy();
         button.click();
         QCOMPARE(toggled.count(), 1);
+    }
+
+    // Its texts are translated, so a language switch sets them again.
+    void languageChangeRefreshes()
+    {
+        xui::FavoriteButton button;
+        button.setFavorite(true);
+        button.setText(QString());
+        button.setToolTip(QString());
+        emit i18n::LanguageNotifier::instance()->languageChanged();
+        QCOMPARE(button.text(), QStringLiteral(" Saved"));
+        QCOMPARE(button.toolTip(), QStringLiteral("Remove from favorites"));
     }
 
     void setFavoriteWithTheShownValueDoesNothing()
