@@ -9,6 +9,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
@@ -25,11 +26,6 @@ const QString kSvg = QStringLiteral(":/icons/refresh-cw.svg");
 QColor c(const char *text)
 {
     return theme::parseColor(text);
-}
-
-QColor accent()
-{
-    return c(theme::current()->accent(theme::currentScheme()).base);
 }
 
 } // namespace
@@ -135,18 +131,18 @@ private slots:
         QCOMPARE(header.iconPath(), kSvg);
         QPixmap pixmap = header.iconLabel()->pixmap();
         QCOMPARE(pixmap.deviceIndependentSize().toSize(), QSize(16, 16));
-        QVERIFY(nearColour(ink(pixmap), accent()));
+        QVERIFY(nearColour(ink(pixmap), testsupport::accentColour()));
         QSignalSpy appearance(theme::notifier(), &theme::ThemeNotifier::appearanceChanged);
         theme::applyScheme(theme::scheme::Indigo);
         QTRY_COMPARE(appearance.count(), 1);
-        QVERIFY(nearColour(ink(header.iconLabel()->pixmap()), accent()));
+        QVERIFY(nearColour(ink(header.iconLabel()->pixmap()), testsupport::accentColour()));
         QVERIFY(header.iconLabel()->styleSheet().contains(
             QLatin1String(theme::current()->accent(theme::scheme::Indigo).subtle)));
         theme::applyScheme(theme::scheme::Coral);
         QTRY_COMPARE(appearance.count(), 2);
         // The suffix is compared without regard to case.
         header.setIcon(QStringLiteral(":/icons/X.SVG"));
-        QVERIFY(header.iconLabel()->pixmap().isNull() || nearColour(ink(header.iconLabel()->pixmap()), accent()));
+        QVERIFY(header.iconLabel()->pixmap().isNull() || nearColour(ink(header.iconLabel()->pixmap()), testsupport::accentColour()));
     }
 
     void aPictureIsSharpAndUntinted()
@@ -228,7 +224,7 @@ private slots:
             // The line under the first header, and the badge's tint (in device pixels).
             const double r = image.devicePixelRatio();
             QVERIFY(nearColour(image.pixel(int(200 * r), int(63 * r)), c(theme::current()->border)));
-            QVERIFY(testsupport::showsColour(image.copy(QRectF(24 * r, 16 * r, 32 * r, 32 * r).toRect()), accent(), 40));
+            QVERIFY(testsupport::showsColour(image.copy(QRectF(24 * r, 16 * r, 32 * r, 32 * r).toRect()), testsupport::accentColour(), 40));
         }
     }
 };

@@ -6,6 +6,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
@@ -15,37 +16,15 @@ using testsupport::nearColour;
 
 namespace {
 
-QColor accent()
-{
-    return theme::parseColor(theme::current()->accent(theme::currentScheme()).base);
-}
-
 QColor withAlphaF(QColor colour, double alpha)
 {
     colour.setAlphaF(float(alpha));
     return colour;
 }
 
-// A translucent colour laid over an opaque one.
-QColor over(const QColor &below, const QColor &colour)
-{
-    const double a = colour.alphaF();
-    return QColor::fromRgbF(float(below.redF() * (1 - a) + colour.redF() * a),
-                            float(below.greenF() * (1 - a) + colour.greenF() * a),
-                            float(below.blueF() * (1 - a) + colour.blueF() * a));
-}
-
 QVariantAnimation *slideOf(xui::WatchProgressChip &chip)
 {
     return chip.findChild<QVariantAnimation *>();
-}
-
-QImage paintedOn(QWidget &widget, const QColor &ground)
-{
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(ground);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
 }
 
 } // namespace
@@ -180,21 +159,21 @@ private slots:
         slideOf(chip)->setCurrentTime(320);
         for (const char *id : {"light", "dark"}) {
             theme::applyTheme(QLatin1String(id));
-            const QImage image = paintedOn(chip, ground);
+            const QImage image = testsupport::paintedAlone(chip, ground);
             const int w = chip.width();
             const int y = chip.height() - 3; // below the text and the eye
-            QVERIFY(nearColour(image.pixel(int(0.12 * w), y), over(ground, withAlphaF(accent(), 0.14))));
+            QVERIFY(nearColour(image.pixel(int(0.12 * w), y), testsupport::over(ground, withAlphaF(testsupport::accentColour(), 0.14))));
             QCOMPARE(QColor(image.pixel(int(0.5 * w), y)), ground);
-            QVERIFY(nearColour(image.pixel(w / 2, 0), over(ground, withAlphaF(accent(), 0.28)), 12));
+            QVERIFY(nearColour(image.pixel(w / 2, 0), testsupport::over(ground, withAlphaF(testsupport::accentColour(), 0.28)), 12));
             // The eye in the accent, 10 px in.
-            QVERIFY(testsupport::showsColour(image.copy(10, 0, 12, chip.height()), accent(), 40));
+            QVERIFY(testsupport::showsColour(image.copy(10, 0, 12, chip.height()), testsupport::accentColour(), 40));
         }
         // The time in the primary text colour, in a font large enough for solid strokes.
         chip.setFont(typography::h1());
         chip.setProgress(600, 3000);
         for (const char *id : {"light", "dark"}) {
             theme::applyTheme(QLatin1String(id));
-            const QImage image = paintedOn(chip, ground);
+            const QImage image = testsupport::paintedAlone(chip, ground);
             QVERIFY(testsupport::showsColour(image.copy(26, 0, chip.width() - 35, chip.height()),
                                              theme::parseColor(theme::current()->textPrimary)));
             QVERIFY(!testsupport::showsColour(image.copy(0, 0, 26, chip.height()),
@@ -210,9 +189,9 @@ private slots:
         QSignalSpy appearance(theme::notifier(), &theme::ThemeNotifier::appearanceChanged);
         theme::applyScheme(theme::scheme::Green);
         QTRY_COMPARE(appearance.count(), 1);
-        const QImage image = paintedOn(chip, Qt::black);
+        const QImage image = testsupport::paintedAlone(chip, Qt::black);
         QVERIFY(nearColour(image.pixel(chip.width() - 14, chip.height() - 3),
-                           over(Qt::black, withAlphaF(accent(), 0.14))));
+                           testsupport::over(Qt::black, withAlphaF(testsupport::accentColour(), 0.14))));
         theme::applyScheme(theme::scheme::Coral);
         QTRY_COMPARE(appearance.count(), 2);
     }
