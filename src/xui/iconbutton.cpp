@@ -22,8 +22,7 @@ QLatin1String text(const char *colour)
     return QLatin1String(colour);
 }
 
-// The sheet of one variant at the radius, from the theme in force now; empty
-// for a value outside the table.
+// The sheet of one variant at the radius, from the theme in force now.
 QString chromeSheet(int variant, int radius)
 {
     const theme::Theme *t = theme::current();
@@ -92,7 +91,8 @@ void IconButton::setChromeVariant(int variant)
 void IconButton::applyChromeStyle()
 {
     const int variant = m_chromeVariant;
-    if (chromeSheet(variant, 0).isEmpty())
+    // An unknown variant binds nothing: the look bound before stays.
+    if (variant < Plain || variant > Overlay)
         return;
     const int fallback = variant == Flat ? kFallbackFlatRadius : kFallbackRadius;
     const int radius = width() > 0 ? width() / 2 : fallback;

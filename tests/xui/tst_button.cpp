@@ -6,6 +6,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
@@ -32,22 +33,6 @@ QImage grabIn(QWidget &widget, const char *themeId)
     theme::applyTheme(QLatin1String(themeId));
     QCoreApplication::processEvents();
     return widget.grab().toImage();
-}
-
-// A translucent colour laid over an opaque one.
-QColor over(const QColor &below, const QColor &colour)
-{
-    const double a = colour.alphaF();
-    return QColor::fromRgbF(float(below.redF() * (1 - a) + colour.redF() * a),
-                            float(below.greenF() * (1 - a) + colour.greenF() * a),
-                            float(below.blueF() * (1 - a) + colour.blueF() * a));
-}
-
-void waitForAppearance(const std::function<void()> &change)
-{
-    QSignalSpy appearance(theme::notifier(), &theme::ThemeNotifier::appearanceChanged);
-    change();
-    QTRY_COMPARE(appearance.count(), 1);
 }
 
 } // namespace
@@ -171,8 +156,8 @@ private slots:
                 QVERIFY(nearColour(edge, c(t->border), 24));
                 break;
             default:
-                QVERIFY2(nearColour(inside, over(c(t->windowBg), c(a.subtle))),
-                         qPrintable(inside.name() + QLatin1Char(' ') + over(c(t->windowBg), c(a.subtle)).name()));
+                QVERIFY2(nearColour(inside, testsupport::over(c(t->windowBg), c(a.subtle))),
+                         qPrintable(inside.name() + QLatin1Char(' ') + testsupport::over(c(t->windowBg), c(a.subtle)).name()));
                 break;
             }
         }
@@ -185,9 +170,9 @@ private slots:
         theme::applyTheme(QStringLiteral("dark"));
         QVERIFY(outline.styleSheet().contains(QLatin1String(theme::current()->textPrimary)));
         QVERIFY(primary.styleSheet().contains(QLatin1String(accent().base)));
-        waitForAppearance([] { theme::applyScheme(theme::scheme::Teal); });
+        QVERIFY(testsupport::awaitAppearance([] { theme::applyScheme(theme::scheme::Teal); }));
         QVERIFY(primary.styleSheet().contains(QLatin1String(theme::current()->accent(theme::scheme::Teal).base)));
-        waitForAppearance([] { theme::applyScheme(theme::scheme::Coral); });
+        QVERIFY(testsupport::awaitAppearance([] { theme::applyScheme(theme::scheme::Coral); }));
         QVERIFY(primary.styleSheet().contains(QLatin1String(theme::current()->accent(theme::scheme::Coral).base)));
     }
 
@@ -318,11 +303,11 @@ private slots:
         // A variant that looks like Primary keeps its spinner visible on the accent fill.
         QCOMPARE(odd.spinner()->color(), c(theme::current()->textOnAccent));
 
-        waitForAppearance([] { theme::applyScheme(theme::scheme::Purple); });
+        QVERIFY(testsupport::awaitAppearance([] { theme::applyScheme(theme::scheme::Purple); }));
         QCOMPARE(tonal.spinner()->color(), c(theme::current()->accent(theme::scheme::Purple).base));
         theme::applyTheme(QStringLiteral("dark"));
         QCOMPARE(primary.spinner()->color(), c(theme::current()->textOnAccent));
-        waitForAppearance([] { theme::applyScheme(theme::scheme::Coral); });
+        QVERIFY(testsupport::awaitAppearance([] { theme::applyScheme(theme::scheme::Coral); }));
     }
 
     void spinnerOnScreen()

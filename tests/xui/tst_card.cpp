@@ -9,6 +9,7 @@
 #include "support/paintcounter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -43,15 +44,6 @@ QColor tertiaryAt(double alpha)
     QColor colour = c(theme::current()->textTertiary);
     colour.setAlphaF(float(alpha));
     return colour;
-}
-
-// The divider painted alone on a transparent canvas.
-QImage painted(xui::Divider &divider)
-{
-    QImage image(divider.size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    divider.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
 }
 
 bool sameRgba(QRgb pixel, const QColor &expected)
@@ -248,7 +240,7 @@ private slots:
                                 : tone == 2 ? c(theme::current()->subtleFill)
                                             : c(theme::current()->divider);
         QCOMPARE(xui::Divider::colorFor(tone), expected);
-        const QImage image = painted(divider);
+        const QImage image = testsupport::paintedAlone(divider);
         const auto at = [&image, horizontal](int i) { return horizontal ? image.pixel(i, 0) : image.pixel(0, i); };
         QVERIFY(sameRgba(at(first), expected));
         QVERIFY(sameRgba(at(last), expected));
@@ -263,9 +255,9 @@ private slots:
         xui::Divider divider;
         divider.setFixedSize(20, 1);
         divider.setInset(10);
-        QCOMPARE(testsupport::ink(painted(divider)), QRgb(0));
+        QCOMPARE(testsupport::ink(testsupport::paintedAlone(divider)), QRgb(0));
         divider.setInset(12);
-        QCOMPARE(testsupport::ink(painted(divider)), QRgb(0));
+        QCOMPARE(testsupport::ink(testsupport::paintedAlone(divider)), QRgb(0));
     }
 
     void orientationConstraints()

@@ -12,6 +12,7 @@
 #include "support/paintcounter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/nowplayingindicator.h"
@@ -26,19 +27,6 @@ QColor c(const char *text)
     return theme::parseColor(text);
 }
 
-QColor accent()
-{
-    return c(theme::current()->accent(theme::currentScheme()).base);
-}
-
-QImage painted(QWidget &widget)
-{
-    QImage image(widget.size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
 QTimer *timerOf(QObject &object, const char *name)
 {
     return object.findChild<QTimer *>(QLatin1String(name));
@@ -49,13 +37,6 @@ void tick(QTimer *timer, int times = 1)
 {
     for (int i = 0; i < times; ++i)
         QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
-}
-
-void waitForAppearance(const std::function<void()> &change)
-{
-    QSignalSpy appearance(theme::notifier(), &theme::ThemeNotifier::appearanceChanged);
-    change();
-    QTRY_COMPARE(appearance.count(), 1);
 }
 
 // How many pixels of a column, from the bottom up, carry ink.
@@ -165,7 +146,7 @@ private slots:
         bar.setColor(QColor(200, 0, 0));
         bar.setValue(value);
         bar.resize(200, 4);
-        const QImage image = painted(bar);
+        const QImage image = testsupport::paintedAlone(bar);
         QCOMPARE(testsupport::ink(image) != 0, anything);
         int count = 0;
         for (int x = 0; x < 200; ++x)
@@ -231,10 +212,10 @@ private slots:
         bar.show();
         QCOMPARE(bar.elapsedMs(), 0);
         // At the start of the period the segment lies wholly left of the bar.
-        QVERIFY(!testsupport::showsColour(painted(bar), QColor(0, 0, 220)));
+        QVERIFY(!testsupport::showsColour(testsupport::paintedAlone(bar), QColor(0, 0, 220)));
         tick(sweep, 44);
         QCOMPARE(bar.elapsedMs(), 44 * 16);
-        QVERIFY(testsupport::showsColour(painted(bar), QColor(0, 0, 220)));
+        QVERIFY(testsupport::showsColour(testsupport::paintedAlone(bar), QColor(0, 0, 220)));
 
         bar.hide();
         QVERIFY(!sweep->isActive());
@@ -271,14 +252,14 @@ private slots:
         bar.setValue(1);
         bar.resize(100, 4);
         bar.setColor(QColor(10, 200, 10));
-        QVERIFY(nearColour(QColor::fromRgba(painted(bar).pixel(50, 2)), QColor(10, 200, 10)));
-        waitForAppearance([] { theme::applyScheme(theme::scheme::Blue); });
-        QVERIFY(nearColour(QColor::fromRgba(painted(bar).pixel(50, 2)), QColor(10, 200, 10)));
+        QVERIFY(nearColour(QColor::fromRgba(testsupport::paintedAlone(bar).pixel(50, 2)), QColor(10, 200, 10)));
+        QVERIFY(testsupport::awaitAppearance([] { theme::applyScheme(theme::scheme::Blue); }));
+        QVERIFY(nearColour(QColor::fromRgba(testsupport::paintedAlone(bar).pixel(50, 2)), QColor(10, 200, 10)));
         bar.resetColor();
         QVERIFY(!bar.color().isValid());
-        QVERIFY(nearColour(QColor::fromRgba(painted(bar).pixel(50, 2)), accent()));
-        waitForAppearance([] { theme::applyScheme(theme::scheme::Coral); });
-        QVERIFY(nearColour(QColor::fromRgba(painted(bar).pixel(50, 2)), accent()));
+        QVERIFY(nearColour(QColor::fromRgba(testsupport::paintedAlone(bar).pixel(50, 2)), testsupport::accentColour()));
+        QVERIFY(testsupport::awaitAppearance([] { theme::applyScheme(theme::scheme::Coral); }));
+        QVERIFY(nearColour(QColor::fromRgba(testsupport::paintedAlone(bar).pixel(50, 2)), testsupport::accentColour()));
     }
 
     void barsOnScreen()
@@ -305,7 +286,7 @@ private slots:
         page.resize(240, page.sizeHint().height());
         const testsupport::Grabs grabs = testsupport::saveGrabs(&page, QStringLiteral("bars"));
         theme::applyTheme(QStringLiteral("dark"));
-        QVERIFY(testsupport::showsColour(grabs.dark, accent(), 6));
+        QVERIFY(testsupport::showsColour(grabs.dark, testsupport::accentColour(), 6));
         QVERIFY(testsupport::showsColour(grabs.dark, c(theme::current()->progressTrack), 6));
     }
 
@@ -358,7 +339,7 @@ private slots:
         QVERIFY(!timer->isActive());
         QCOMPARE(indicator.phase(), phase);
         indicator.resize(16, 11);
-        QVERIFY(testsupport::ink(painted(indicator)) != 0); // still drawn, standing still
+        QVERIFY(testsupport::ink(testsupport::paintedAlone(indicator)) != 0); // still drawn, standing still
         indicator.hide();
         indicator.show();
         QVERIFY(!timer->isActive());
@@ -414,12 +395,12 @@ private slots:
     {
         xui::NowPlayingIndicator indicator;
         indicator.resize(16, 11);
-        QVERIFY(nearColour(QColor::fromRgba(testsupport::ink(painted(indicator))), accent()));
+        QVERIFY(nearColour(QColor::fromRgba(testsupport::ink(testsupport::paintedAlone(indicator))), testsupport::accentColour()));
         indicator.setColor(QColor(0, 120, 255));
-        QVERIFY(nearColour(QColor::fromRgba(testsupport::ink(painted(indicator))), QColor(0, 120, 255)));
+        QVERIFY(nearColour(QColor::fromRgba(testsupport::ink(testsupport::paintedAlone(indicator))), QColor(0, 120, 255)));
         indicator.setColor(QColor());
         theme::applyTheme(QStringLiteral("dark"));
-        QVERIFY(nearColour(QColor::fromRgba(testsupport::ink(painted(indicator))), accent()));
+        QVERIFY(nearColour(QColor::fromRgba(testsupport::ink(testsupport::paintedAlone(indicator))), testsupport::accentColour()));
     }
 
     void indicatorOnScreen()
@@ -434,7 +415,7 @@ private slots:
         }
         const testsupport::Grabs grabs = testsupport::saveGrabs(&row, QStringLiteral("now-playing"));
         theme::applyTheme(QStringLiteral("dark"));
-        QVERIFY(testsupport::showsColour(grabs.dark, accent(), 6));
+        QVERIFY(testsupport::showsColour(grabs.dark, testsupport::accentColour(), 6));
     }
 };
 

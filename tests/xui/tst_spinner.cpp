@@ -10,6 +10,7 @@
 #include "support/paintcounter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/rotatingicon.h"
@@ -22,19 +23,6 @@ namespace {
 QColor c(const char *text)
 {
     return theme::parseColor(text);
-}
-
-QColor accent()
-{
-    return c(theme::current()->accent(theme::currentScheme()).base);
-}
-
-QImage paint(QWidget &widget)
-{
-    QImage image(widget.size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    widget.render(&image);
-    return image;
 }
 
 // The pixel on the spinner's stroke at a clock angle (0 = twelve o'clock, clockwise).
@@ -110,7 +98,7 @@ private slots:
         spinner.setTrackVisible(true);
         spinner.setTrackColor(Qt::blue);
         // Across the ring at nine o'clock (track only): 3 px of ink.
-        const QImage image = paint(spinner);
+        const QImage image = testsupport::paintedAlone(spinner);
         int inked = 0;
         for (int x = 0; x < 8; ++x)
             inked += qAlpha(image.pixel(x, 18)) > 128 ? 1 : 0;
@@ -151,8 +139,8 @@ private slots:
         QFETCH(double, clear);
         xui::Spinner spinner(nullptr, 36);
         spinner.setAngle(angle);
-        const QImage image = paint(spinner);
-        QVERIFY(nearColour(onRing(image, 3, inked), accent()));
+        const QImage image = testsupport::paintedAlone(spinner);
+        QVERIFY(nearColour(onRing(image, 3, inked), testsupport::accentColour()));
         QCOMPARE(onRing(image, 3, inked).alpha(), 255);
         QCOMPARE(onRing(image, 3, clear).alpha(), 0);
     }
@@ -161,24 +149,24 @@ private slots:
     {
         xui::Spinner spinner(nullptr, 36);
         spinner.setTrackVisible(true);
-        QImage image = paint(spinner);
+        QImage image = testsupport::paintedAlone(spinner);
         QVERIFY(nearColour(onRing(image, 3, 225), c(theme::current()->borderStrong)));
-        QVERIFY(nearColour(onRing(image, 3, 45), accent()));
+        QVERIFY(nearColour(onRing(image, 3, 45), testsupport::accentColour()));
         spinner.setTrackColor(QColor(0, 200, 0));
-        image = paint(spinner);
+        image = testsupport::paintedAlone(spinner);
         QVERIFY(nearColour(onRing(image, 3, 225), QColor(0, 200, 0)));
         spinner.setTrackColor(QColor());
         spinner.setTrackVisible(false);
-        QCOMPARE(onRing(paint(spinner), 3, 225).alpha(), 0);
+        QCOMPARE(onRing(testsupport::paintedAlone(spinner), 3, 225).alpha(), 0);
     }
 
     void anInvalidColourMeansTheAccent()
     {
         xui::Spinner spinner(nullptr, 36);
         spinner.setColor(QColor(10, 20, 250));
-        QVERIFY(nearColour(onRing(paint(spinner), 3, 45), QColor(10, 20, 250)));
+        QVERIFY(nearColour(onRing(testsupport::paintedAlone(spinner), 3, 45), QColor(10, 20, 250)));
         spinner.setColor(QColor());
-        QVERIFY(nearColour(onRing(paint(spinner), 3, 45), accent()));
+        QVERIFY(nearColour(onRing(testsupport::paintedAlone(spinner), 3, 45), testsupport::accentColour()));
     }
 
     void anAccentChangeRepaints()
@@ -191,7 +179,7 @@ private slots:
         theme::applyScheme(theme::scheme::Teal);
         QTRY_COMPARE(appearance.count(), 1);
         QTRY_VERIFY(paints.count > 0);
-        QVERIFY(nearColour(onRing(paint(spinner), 3, 45), c(theme::current()->accent(theme::scheme::Teal).base)));
+        QVERIFY(nearColour(onRing(testsupport::paintedAlone(spinner), 3, 45), c(theme::current()->accent(theme::scheme::Teal).base)));
         theme::applyScheme(theme::scheme::Coral);
         QTRY_COMPARE(appearance.count(), 2);
     }
@@ -255,10 +243,10 @@ private slots:
         layout->addWidget(tracked);
         const testsupport::Grabs grabs = testsupport::saveGrabs(&row, QStringLiteral("spinners"));
         theme::applyTheme(QStringLiteral("dark"));
-        QVERIFY(testsupport::showsColour(grabs.dark, accent()));
+        QVERIFY(testsupport::showsColour(grabs.dark, testsupport::accentColour()));
         QVERIFY(testsupport::showsColour(grabs.dark, c(theme::current()->borderStrong)));
         theme::applyTheme(QStringLiteral("light"));
-        QVERIFY(testsupport::showsColour(grabs.light, accent()));
+        QVERIFY(testsupport::showsColour(grabs.light, testsupport::accentColour()));
     }
 
     // ---- Rotating icon ------------------------------------------------
@@ -280,7 +268,7 @@ private slots:
         icon.start();
         animationOf(icon)->setCurrentTime(225);
         QCOMPARE(icon.angle(), 90.0);
-        const QImage image = paint(icon);
+        const QImage image = testsupport::paintedAlone(icon);
         QCOMPARE(testsupport::ink(image), QRgb(0));
         icon.stop();
         QCOMPARE(icon.angle(), 90.0);
@@ -296,11 +284,11 @@ private slots:
         }
         xui::RotatingIcon icon(nullptr, 24);
         icon.setPixmap(mark);
-        QImage image = paint(icon);
+        QImage image = testsupport::paintedAlone(icon);
         QCOMPARE(QColor(image.pixel(8, 12)), QColor(Qt::red));
         QCOMPARE(qAlpha(image.pixel(16, 12)), 0);
         icon.setAngle(90); // clockwise: the left half turns to the top
-        image = paint(icon);
+        image = testsupport::paintedAlone(icon);
         QCOMPARE(QColor(image.pixel(12, 8)), QColor(Qt::red));
         QCOMPARE(qAlpha(image.pixel(12, 16)), 0);
     }

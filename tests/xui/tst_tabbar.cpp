@@ -7,6 +7,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
@@ -31,11 +32,6 @@ QColor c(const char *text, int alpha)
     return colour;
 }
 
-QColor accent()
-{
-    return c(theme::current()->accent(theme::currentScheme()).base);
-}
-
 QPropertyAnimation *slideOf(xui::TabBar &bar)
 {
     return bar.findChild<QPropertyAnimation *>();
@@ -56,23 +52,6 @@ void moveTo(xui::TabBar &bar, const QPointF &at)
 {
     QMouseEvent move(QEvent::MouseMove, at, bar.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&bar, &move);
-}
-
-QImage painted(QWidget &widget, const QColor &background = Qt::transparent)
-{
-    QImage image(widget.size(), QImage::Format_ARGB32);
-    image.fill(background);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
-// A translucent colour laid over an opaque one.
-QColor over(const QColor &below, const QColor &colour)
-{
-    const double a = colour.alphaF();
-    return QColor::fromRgbF(float(below.redF() * (1 - a) + colour.redF() * a),
-                            float(below.greenF() * (1 - a) + colour.greenF() * a),
-                            float(below.blueF() * (1 - a) + colour.blueF() * a));
 }
 
 // The pixel of a rectangle that differs most from the background: where a glyph is solid.
@@ -385,19 +364,19 @@ private slots:
             theme::applyTheme(QLatin1String(id));
             const theme::Theme *t = theme::current();
             const bool player = variant == 1;
-            const QImage image = painted(bar, ground);
+            const QImage image = testsupport::paintedAlone(bar, ground);
             const QRect labels(0, 4, 100, 26);
             const QColor plain = player ? c(t->playerIcon, 166) : c(t->textTertiary);
-            const QColor current = player ? c(t->overlayText) : accent();
+            const QColor current = player ? c(t->overlayText) : testsupport::accentColour();
             const QColor hovered = player ? c(t->overlayText) : c(t->textPrimary);
             // Glyphs blend a translucent pen a little differently from a fill.
-            QVERIFY(nearColour(inkIn(image, labels, ground), over(ground, plain), 18));
+            QVERIFY(nearColour(inkIn(image, labels, ground), testsupport::over(ground, plain), 18));
             QVERIFY(nearColour(inkIn(image, labels.translated(100, 0), ground), current));
             QVERIFY(nearColour(inkIn(image, labels.translated(200, 0), ground), hovered));
             // The indicator under the current tab, the baseline under the others.
-            QVERIFY(nearColour(image.pixel(150, 35), accent()));
-            QVERIFY(nearColour(image.pixel(150, 34), accent()));
-            const QColor baseline = player ? over(ground, c(t->sliderTrack, 22)) : c(t->border);
+            QVERIFY(nearColour(image.pixel(150, 35), testsupport::accentColour()));
+            QVERIFY(nearColour(image.pixel(150, 34), testsupport::accentColour()));
+            const QColor baseline = player ? testsupport::over(ground, c(t->sliderTrack, 22)) : c(t->border);
             QVERIFY(nearColour(image.pixel(50, 35), baseline));
             QCOMPARE(QColor(image.pixel(50, 33)), ground);
         }
@@ -409,7 +388,7 @@ private slots:
         bar.setSizingMode(1);
         bar.setTabs({QStringLiteral("A very long label that cannot fit"), QStringLiteral("B")});
         bar.resize(160, 36);
-        const QImage image = painted(bar);
+        const QImage image = testsupport::paintedAlone(bar);
         // Nothing is drawn within 9 px of the tab's sides.
         for (int y = 0; y < 33; ++y) {
             QCOMPARE(qAlpha(image.pixel(2, y)), 0);
@@ -446,7 +425,7 @@ private slots:
         page.resize(360, page.sizeHint().height());
         const testsupport::Grabs grabs = testsupport::saveGrabs(&page, QStringLiteral("tabs"));
         theme::applyTheme(QStringLiteral("dark"));
-        QVERIFY(testsupport::showsColour(grabs.dark, accent()));
+        QVERIFY(testsupport::showsColour(grabs.dark, testsupport::accentColour()));
     }
 };
 
