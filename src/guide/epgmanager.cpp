@@ -37,7 +37,7 @@ EpgManager::~EpgManager()
     detach();
 }
 
-void EpgManager::attach(const ApiClient::Playlist &playlist, const QString &databasePath)
+void EpgManager::attach(const AccountPlaylist &playlist, const QString &databasePath)
 {
     if (m_attached) {
         qCDebug(logger::lcEpg).noquote() << QStringLiteral("detaching previous playlist before attach");

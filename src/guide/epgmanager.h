@@ -7,7 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "account/apiclient.h"
+#include "records/accountplaylist.h"
 #include "settings/playlistsettings.h"
 
 class QThread;
@@ -47,7 +47,7 @@ public:
 
     // Binds the manager to a playlist and reads (and seeds) its guide settings;
     // the worker waits for start().
-    void attach(const ApiClient::Playlist &playlist, const QString &databasePath);
+    void attach(const AccountPlaylist &playlist, const QString &databasePath);
     // Starts the worker when attached, enabled and a source exists.
     void start();
     // Stops the worker (waiting for its thread) and forgets the attachment.
@@ -96,7 +96,7 @@ private:
     void onWorkerCanceled();
 
     Config m_config;
-    ApiClient::Playlist m_playlist;
+    AccountPlaylist m_playlist;
     settings::EpgSettings m_settings;
     QString m_databasePath;
     QTimer *m_firstValidationTimer = nullptr;

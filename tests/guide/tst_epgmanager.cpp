@@ -37,7 +37,7 @@ private slots:
     void periodicCheckTicksAndChecks();
 
 private:
-    ApiClient::Playlist m3uPlaylist() const;
+    AccountPlaylist m3uPlaylist() const;
     void useExternalUrl(const QString &url);
     QTimer *timer(const EpgManager &manager, const char *name) const;
 
@@ -65,9 +65,9 @@ void TstEpgManager::cleanup()
     m_db = nullptr;
 }
 
-ApiClient::Playlist TstEpgManager::m3uPlaylist() const
+AccountPlaylist TstEpgManager::m3uPlaylist() const
 {
-    ApiClient::Playlist playlist;
+    AccountPlaylist playlist;
     playlist.id = m_counter;
     playlist.public_id = m_publicId;
     playlist.name = QStringLiteral("Home");
@@ -127,7 +127,7 @@ void TstEpgManager::sources()
     epg.source = source;
     epg.url = url;
     settings::saveEpg(m_publicId, epg);
-    ApiClient::Playlist playlist = m3uPlaylist();
+    AccountPlaylist playlist = m3uPlaylist();
     playlist.api_support = xtream;
     playlist.url = playlistUrl;
 
