@@ -9,8 +9,8 @@
 
 #include "records/accountplaylist.h"
 #include "settings/playlistsettings.h"
+#include "util/ownedthread.h"
 
-class QThread;
 class QTimer;
 
 namespace guide {
@@ -102,7 +102,7 @@ private:
     QTimer *m_firstValidationTimer = nullptr;
     QTimer *m_periodicTimer = nullptr;
     std::shared_ptr<std::atomic<bool>> m_cancelFlag;
-    QThread *m_thread = nullptr;
+    util::OwnedThread m_thread;
     EpgWorker *m_worker = nullptr;
     bool m_attached = false;
     bool m_fetchInFlight = false;
