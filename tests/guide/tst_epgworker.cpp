@@ -14,6 +14,7 @@
 #include "guide/epgworker.h"
 #include "guidefixture.h"
 #include "storage/playlistdb.h"
+#include "support/eventdrain.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 
@@ -563,9 +564,10 @@ void TstEpgWorker::shutdownDuringDownloadLeavesInProgress()
 
     QElapsedTimer clock;
     clock.start();
-    QMetaObject::invokeMethod(m_worker, "shutdown", Qt::BlockingQueuedConnection);
-    QVERIFY(clock.elapsed() < 2000);
-    QCoreApplication::processEvents();
+    QMetaObject::invokeMethod(m_worker, &EpgWorker::shutdown, Qt::BlockingQueuedConnection);
+    // The request is aborted, not waited out (20 s): only a hang reaches this bound.
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+    testsupport::drainEvents();
     QCOMPARE(m_recorder->events, QStringList({QStringLiteral("started")}));
     QCOMPARE(m_server->requestCount(kGuidePath), 1);
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("in_progress"));

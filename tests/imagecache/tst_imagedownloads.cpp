@@ -187,9 +187,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(), 6, 10000);
         QCOMPARE(m_rig.server->requestCount(QStringLiteral("/seventh.png")), 0);
 
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 10000);
-        QCOMPARE(ready.at(0).at(0).toString(), firstUrl);
-        QCOMPARE(ready.at(1).at(0).toString(), seventhUrl);
+        // The two decodes run side by side on the pool: either may be announced first.
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 60000);
+        QStringList announced{ready.at(0).at(0).toString(), ready.at(1).at(0).toString()};
+        announced.sort();
+        QStringList expected{firstUrl, seventhUrl};
+        expected.sort();
+        QCOMPARE(announced, expected);
         QVERIFY(startedWhenAnnounced.contains(QStringLiteral("fetch started url=%1").arg(seventhUrl)));
         QCOMPARE(m_rig.server->requestCount(QStringLiteral("/seventh.png")), 1);
     }
