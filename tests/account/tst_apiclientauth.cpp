@@ -509,7 +509,8 @@ void TestApiClientAuth::appleSignIn()
     QVERIFY(QUrlQuery(start).queryItemValue(QStringLiteral("rport")).toInt() > 0);
     QTRY_COMPARE(succeeded.count(), 1);
     QCOMPARE(completed.count(), 1);
-    QVERIFY(m_browser->lastPage.contains("You're signed in"));
+    // The page reaches the browser independently of the sign-in's own signals.
+    QTRY_VERIFY(m_browser->lastPage.contains("You're signed in"));
     const HttpRequest finish = m_service->requests(QStringLiteral("/v1/auth/oauth/apple/finish")).first();
     QCOMPARE(QJsonDocument::fromJson(finish.body).object().value(QStringLiteral("code")).toString(), kAppleCode);
     QVERIFY(m_service->isTokenActive(storedToken()));
