@@ -11,6 +11,7 @@
 #include "account/apiclient.h"
 #include "fakebrowser.h"
 #include "logger/logger.h"
+#include "support/eventdrain.h"
 #include "support/accountservicedouble.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
@@ -224,7 +225,7 @@ void TestApiClientAuth::login()
     QSignalSpy invalidated(m_client.get(), &ApiClient::sessionInvalidated);
     m_client->login(email, password, code);
     QTRY_COMPARE(succeeded.count() + failed.count() + totp.count(), 1);
-    QTest::qWait(20);
+    testsupport::drainEvents();
     QCOMPARE(succeeded.count() + failed.count() + totp.count(), 1);
     QCOMPARE(invalidated.count(), 0);
 
