@@ -277,7 +277,7 @@ void TestUpdateDownloader::cancelLeavesNothing()
     QTRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toLongLong() > 0);
 
     downloader.cancel();
-    QTest::qWait(200);
+    testsupport::drainEvents(); // the aborted reply's end reaches no handler
     QCOMPARE(finished.count(), 0);
     QCOMPARE(failed.count(), 0);
     QVERIFY(tempEntries().isEmpty());
