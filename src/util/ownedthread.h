@@ -9,7 +9,8 @@ namespace util {
 
 // Ends a worker thread: quits its event loop, waits until it has finished (so
 // the objects living there are done, and deleted through deleteLater on
-// QThread::finished where the owner connected that) and deletes it.
+// QThread::finished where the owner connected that) and, for a thread made by
+// makeOwnedThread, until the operating-system thread has ended too; then deletes it.
 struct ThreadStopper {
     void operator()(QThread *thread) const;
 };

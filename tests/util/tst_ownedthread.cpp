@@ -1,5 +1,9 @@
 #include <atomic>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QFileInfo>
 #include <QPointer>
 #include <QSemaphore>
 #include <QTest>
@@ -48,6 +52,24 @@ private slots:
         thread.reset();
         QVERIFY(finished);
         QVERIFY(guard.isNull());
+    }
+
+    // Qt's threads are detached: after QThread::wait() the system thread still runs
+    // its thread-local clean-up. Ending the holder waits for that too, so nothing of
+    // the thread is left when, say, the process exits right after.
+    void endingWaitsForTheSystemThread()
+    {
+        util::OwnedThread thread = util::makeOwnedThread(QStringLiteral("tst-worker"));
+        QObject context;
+        context.moveToThread(thread.get());
+        thread->start();
+        std::atomic<long> systemId = 0;
+        QMetaObject::invokeMethod(
+            &context, [&systemId] { systemId = ::syscall(SYS_gettid); }, Qt::BlockingQueuedConnection);
+        const QString task = QStringLiteral("/proc/self/task/%1").arg(systemId.load());
+        QVERIFY(QFileInfo::exists(task));
+        thread.reset();
+        QVERIFY(!QFileInfo::exists(task));
     }
 
     void movingHandsOverTheThread()
