@@ -19,6 +19,11 @@ SECTIONS = [
     ("bench_xmltv", "Guide reader", "500,000 programmes against a bare QXmlStreamReader walk"),
     ("bench_epgworker", "Guide refresh", "500,000-programme gzip guide: inflate, parse, insert against zcat and a bare walk"),
     ("bench_catalogue", "Catalogue reads", "folded search over 200,000 rows and deep pages per sort code, GUI-thread budget"),
+    ("bench_imagecache", "Image cache", "posters from a local server, from disk and from memory; pruning 70,000 files"),
+    ("bench_requestoptions", "Request options", "options built per second with settings files of several sizes"),
+    ("bench_logger", "Logger", "handler throughput from eight threads and the longest wait on its lock"),
+    ("bench_engine", "Engine helpers", "libVLC log-line sanitising and media-option building per call"),
+    ("bench_videoplayback", "Video playback", "1080p60 clip into the video widget under Xvfb: frames, CPU, GUI-thread paint time"),
 ]
 
 
@@ -98,7 +103,8 @@ def main():
             continue
         if timing.get("missing"):
             entry["state"] = "missing"
-            md += ["**Slot open:** this benchmark is not in the tree yet; the runner runs it as soon as it is built.", ""]
+            md += ["**Missing:** the runner names it, but no such benchmark was built.", ""]
+            failed.append(f"{name}: missing")
             report["benchmarks"].append(entry)
             continue
         entry.update({k: timing[k] for k in ("wall_s", "peak_mib", "status")})
@@ -130,8 +136,8 @@ def main():
                 md.append(f"| {title} | {number(f['value'], unit)} | {baseline} | {ratio} | {limit} | {holds} |")
             md.append("")
         else:
-            # A benchmark that prints prose only: its output as it stands.
-            md += ["```", text.strip()[-3000:], "```", ""]
+            # A benchmark that prints prose only: its output as it stands, no limit to hold.
+            md += ["No figure with a limit; its output as it stands:", "", "```", text.strip()[-3000:], "```", ""]
         peak = timing["peak_mib"]
         md.append(f"Process: {timing['wall_s']} s wall, peak resident size {number(peak, 'MiB')}, "
                   f"exit status {timing['status']}.")
@@ -152,7 +158,9 @@ def main():
     (folder / "report.json").write_text(json.dumps(report, indent=2, ensure_ascii=False) + "\n")
     (folder / "report.md").write_text("\n".join(md))
     print("\n".join(md[-(len(failed) + 3):]))
-    return 0
+    # The runner's exit status: any figure short of its limit, or any benchmark that
+    # failed, did not build or is missing, fails the run.
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

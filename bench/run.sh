@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the data-path benchmarks in Release, runs each of them on its generated
+# Builds every benchmark under bench/ in Release, runs each of them on its generated
 # input and writes one report, every figure beside the baseline measured in the
-# same run: bench/results/report.md and bench/results/report.json.
+# same run and marked against its limit: bench/results/report.md and
+# bench/results/report.json. Exits non-zero when a figure misses its limit or a
+# benchmark fails, does not build or is missing from the tree.
 #
 #   bench/run.sh [--build-dir DIR] [--jobs N] [--no-build] [--only NAME[,NAME...]] [--hugepages]
 #
@@ -11,7 +13,7 @@
 # virtual machines. The program itself runs without it.
 #
 # Environment: OMBRIX_BENCH_BUILD_DIR (default build-bench), OMBRIX_BENCH_JOBS
-# (default 2). Needs cmake, ninja, sqlite3, zcat, curl, python3 and GNU time.
+# (default 2). Needs cmake, ninja, sqlite3, zcat, curl, python3, GNU time and xvfb-run.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -35,8 +37,9 @@ while [[ $# -gt 0 ]]; do
 done
 [[ $build = /* ]] || build=$root/$build
 
-# name | arguments | time limit in seconds. Inputs are generated inside each
-# benchmark from fixed seeds.
+# name | arguments | time limit in seconds [| xvfb: needs an X server with OpenGL].
+# Inputs are generated inside each benchmark from fixed seeds. Every benchmark that
+# bench/ builds stands here.
 benches=(
   "bench_mapping|100000 5|150"
   "bench_client||120"
@@ -48,6 +51,11 @@ benches=(
   "bench_epgworker|500000|180"
   "bench_catalogue||180"
   "bench_theme||120"
+  "bench_imagecache||180"
+  "bench_requestoptions||60"
+  "bench_logger||60"
+  "bench_engine||60"
+  "bench_videoplayback||120|xvfb"
 )
 
 selected() {
@@ -96,7 +104,7 @@ environment=(env QT_QPA_PLATFORM=offscreen)
 [[ $hugepages = 1 ]] && environment+=(GLIBC_TUNABLES=glibc.malloc.hugetlb=1)
 
 for entry in "${benches[@]}"; do
-  IFS='|' read -r name args limit <<<"$entry"
+  IFS='|' read -r name args limit display <<<"$entry"
   selected "$name" || continue
   exe=$build/bench/$name
   if [[ ! -x $exe ]]; then
@@ -111,9 +119,11 @@ for entry in "${benches[@]}"; do
   fi
   echo "== $name $args"
   set +e
+  run=("${environment[@]}")
+  [[ $display = xvfb ]] && run=(env QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24")
   # shellcheck disable=SC2086
   /usr/bin/time -f '%e %M' -o "$results/$name.time" \
-    timeout "$limit" "${environment[@]}" "$exe" $args >"$results/$name.log" 2>"$results/$name.err"
+    timeout "$limit" "${run[@]}" "$exe" $args >"$results/$name.log" 2>"$results/$name.err"
   status=$?
   set -e
   echo "$status" >>"$results/$name.time"
@@ -122,6 +132,10 @@ for entry in "${benches[@]}"; do
 done
 finished=$(date +%s)
 
+set +e
 python3 "$root/bench/report.py" "$results" --build-seconds $((built - started)) \
   --run-seconds $((finished - built)) --cores "$(nproc)"
+verdict=$?
+set -e
 echo "== report: $results/report.md and $results/report.json"
+exit $verdict

@@ -25,6 +25,7 @@
 
 #include "guide/epgmanager.h"
 #include "guidedocument.h"
+#include "records/accountplaylist.h"
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"
 #include "support/localhttpserver.h"
@@ -141,7 +142,7 @@ int main(int argc, char **argv)
     epg.url = server->url(QStringLiteral("/guide.xml.gz")).toString();
     settings::saveEpg(publicId, epg);
 
-    ApiClient::Playlist playlist;
+    AccountPlaylist playlist;
     playlist.public_id = publicId;
     playlist.name = QStringLiteral("Bench");
     playlist.api_support = false;

@@ -13,7 +13,7 @@
 #include <QXmlStreamReader>
 
 #include "../common/benchfigure.h"
-#include "guide/epglite.h"
+#include "xmltv/epglite.h"
 #include "guide/xmltvparseresult.h"
 #include "guide/xmltvtime.h"
 #include "guidedocument.h"

@@ -2,7 +2,7 @@
 
 #include <QXmlStreamReader>
 
-#include "guide/xmldocumentreader.h"
+#include "xmltv/xmldocumentreader.h"
 
 #include "guide/xmltvtime.h"
 

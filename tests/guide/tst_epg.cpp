@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "guide/epg.h"
+#include "xmltv/epg.h"
 
 using xtreamcodes::EPG;
 

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "guide/epglite.h"
+#include "xmltv/epglite.h"
 
 using xtreamcodes::EpgLite;
 

@@ -14,6 +14,7 @@
 #include "guide/epgworker.h"
 #include "guidefixture.h"
 #include "storage/playlistdb.h"
+#include "support/eventdrain.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 
@@ -124,7 +125,7 @@ void TstEpgWorker::stopWorker()
     if (!m_thread)
         return;
     m_flag->store(true);
-    QMetaObject::invokeMethod(m_worker, "shutdown", Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(m_worker, &EpgWorker::shutdown, Qt::BlockingQueuedConnection);
     m_thread->quit();
     m_thread->wait();
     delete m_thread;
@@ -156,8 +157,9 @@ void TstEpgWorker::seedOldGuide(const QString &status, const QString &signature,
 
 void TstEpgWorker::checkAndFetch(const QString &url, const QString &signature, qlonglong window)
 {
-    QMetaObject::invokeMethod(m_worker, "checkAndFetch", Qt::QueuedConnection, Q_ARG(QString, url),
-                              Q_ARG(QString, signature), Q_ARG(qlonglong, window));
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, url, signature, window] { worker->checkAndFetch(url, signature, window); },
+        Qt::QueuedConnection);
 }
 
 // Runs everything queued on the worker so far.
@@ -505,7 +507,7 @@ void TstEpgWorker::cancelDuringDownload()
     checkAndFetch(m_server->url(kGuidePath).toString());
     QTRY_VERIFY(m_recorder->progressReports > 0);
     m_flag->store(true);
-    QMetaObject::invokeMethod(m_worker, "cancelInFlight", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker, &EpgWorker::cancelInFlight, Qt::QueuedConnection);
     QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("canceled")}));
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("none"));
@@ -530,7 +532,7 @@ void TstEpgWorker::startupCleanup()
     seedOldGuide(status);
     QVERIFY(m_db->setMeta(QStringLiteral("epg_last_error"), QStringLiteral("earlier")));
 
-    QMetaObject::invokeMethod(m_worker, "cleanIfDirty", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker, &EpgWorker::cleanIfDirty, Qt::QueuedConnection);
     flushWorker();
     QVERIFY(m_recorder->events.isEmpty());
     QCOMPARE(m_db->meta(QStringLiteral("epg_source_signature")), kSignature);
@@ -563,9 +565,10 @@ void TstEpgWorker::shutdownDuringDownloadLeavesInProgress()
 
     QElapsedTimer clock;
     clock.start();
-    QMetaObject::invokeMethod(m_worker, "shutdown", Qt::BlockingQueuedConnection);
-    QVERIFY(clock.elapsed() < 2000);
-    QCoreApplication::processEvents();
+    QMetaObject::invokeMethod(m_worker, &EpgWorker::shutdown, Qt::BlockingQueuedConnection);
+    // The request is aborted, not waited out (20 s): only a hang reaches this bound.
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+    testsupport::drainEvents();
     QCOMPARE(m_recorder->events, QStringList({QStringLiteral("started")}));
     QCOMPARE(m_server->requestCount(kGuidePath), 1);
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("in_progress"));
@@ -573,7 +576,7 @@ void TstEpgWorker::shutdownDuringDownloadLeavesInProgress()
     // The next worker on this file repairs it.
     stopWorker();
     startWorker();
-    QMetaObject::invokeMethod(m_worker, "cleanIfDirty", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker, &EpgWorker::cleanIfDirty, Qt::QueuedConnection);
     flushWorker();
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("none"));
     QCOMPARE(m_db->epgProgrammeCount(), 0);

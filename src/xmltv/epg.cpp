@@ -1,8 +1,8 @@
-#include "guide/epg.h"
+#include "xmltv/epg.h"
 
 #include <QXmlStreamReader>
 
-#include "guide/xmldocumentreader.h"
+#include "xmltv/xmldocumentreader.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
-#include "guide/epglite.h"
+#include "xmltv/epglite.h"
 
 #include <QXmlStreamReader>
 
-#include "guide/xmldocumentreader.h"
+#include "xmltv/xmldocumentreader.h"
 
 using namespace Qt::StringLiterals;
 
