@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include <QColor>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
+#include "theme/theme.h"
+#include "theme/themenotifier.h"
+#include "theme/themerecord.h"
+
+// Helpers for the pixel checks of painted widgets.
+namespace testsupport {
+
+// A translucent colour laid over an opaque one, as a painter blends a fill.
+inline QColor over(const QColor &below, const QColor &colour)
+{
+    const double a = colour.alphaF();
+    return QColor::fromRgbF(float(below.redF() * (1 - a) + colour.redF() * a),
+                            float(below.greenF() * (1 - a) + colour.greenF() * a),
+                            float(below.blueF() * (1 - a) + colour.blueF() * a));
+}
+
+// The widget's own painting (and its children's) on a plain ground, without
+// the window background a top-level widget would get.
+inline QImage paintedAlone(QWidget &widget, const QColor &ground = Qt::transparent)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    image.fill(ground);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The current accent's base colour.
+inline QColor accentColour()
+{
+    return theme::parseColor(theme::current()->accent(theme::currentScheme()).base);
+}
+
+// Runs a change (an accent switch arrives from the event loop) and waits for
+// the one appearanceChanged it brings; false when none came.
+inline bool awaitAppearance(const std::function<void()> &change)
+{
+    QSignalSpy appearance(theme::notifier(), &theme::ThemeNotifier::appearanceChanged);
+    change();
+    return QTest::qWaitFor([&appearance] { return appearance.count() == 1; });
+}
+
+} // namespace testsupport
