@@ -98,6 +98,9 @@ void LayerHost::present(LayerWidget *layer)
     }
     if (m_layers.isEmpty())
         m_savedFocus = QApplication::focusWidget();
+    // Reparenting clears a hidden layer's focus child, which its builder may
+    // have chosen (the field of a prompt): keep it for step 10 below.
+    const QPointer<QWidget> chosenFocus = layer->focusWidget();
     // The layer must know where it is stacked, whoever presented it, or its
     // done() could not take it off this stack.
     layer->m_host = this;
@@ -116,7 +119,10 @@ void LayerHost::present(LayerWidget *layer)
     layer->raise();
     updateScrim();
     layer->setLayerOpacity(1.0);
-    focusInto(layer);
+    if (chosenFocus && chosenFocus != layer && layer->isAncestorOf(chosenFocus))
+        chosenFocus->setFocus(Qt::OtherFocusReason);
+    else
+        focusInto(layer);
 }
 
 void LayerHost::dismiss(LayerWidget *layer)
@@ -200,6 +206,9 @@ void LayerHost::fitLayer(LayerWidget *layer)
     w = qMax(w, layer->minimumWidth());
     w = qMin(w, qMax(0, width() - kWindowMargin));
     int h = qMax(hint.height(), layer->minimumHeight());
+    // Wrapped text needs more height at the width chosen than the plain hint says.
+    if (layer->hasHeightForWidth())
+        h = qMax(h, layer->heightForWidth(w));
     h = qMin(h, qMax(0, height() - kWindowMargin));
     layer->resize(w, h);
     placeLayer(layer);

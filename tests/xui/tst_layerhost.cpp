@@ -221,6 +221,15 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), m_behind);
     }
 
+    void focusChosenBeforePresentationIsKept()
+    {
+        TestLayer layer(m_window);
+        layer.second->setFocus();
+        layer.show();
+        QCOMPARE(QApplication::focusWidget(), layer.second);
+        layer.reject();
+    }
+
     void undimmedLayerLeavesTheWindowClear()
     {
         TestLayer layer(m_window);
