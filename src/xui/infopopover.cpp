@@ -1,7 +1,5 @@
 #include "xui/infopopover.h"
 
-#include <cmath>
-
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,6 +10,7 @@
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
+#include "xui/popupshadow.h"
 
 namespace xui {
 
@@ -134,19 +133,10 @@ void InfoPopover::paintEvent(QPaintEvent *)
     const double h = height();
     const double m = kShadowMargin;
 
-    painter.setPen(Qt::NoPen);
-    for (int n = kShadowLayers; n >= 1; --n) {
-        const double spread = 1.0 - double(n) / kShadowLayers;
-        const int alpha = int(std::lround(kShadowAlpha * spread * spread));
-        if (alpha <= 0)
-            continue;
-        painter.setBrush(theme::shadowColor(alpha));
-        painter.drawRoundedRect(QRectF(m - n, m - n, w - 2 * m + 2 * n, h - 2 * m + 2 * n), kRadius + n / 2.0,
-                                kRadius + n / 2.0);
-    }
+    const QRectF bubble(m, m, w - 2 * m, h - 2 * m);
+    paintPopupShadow(&painter, bubble, kRadius, kShadowLayers, kShadowAlpha);
 
     const theme::Theme *t = theme::current();
-    const QRectF bubble(m, m, w - 2 * m, h - 2 * m);
     QColor fill = theme::parseColor(t->popoverBg);
     fill.setAlpha(kFillAlpha);
     painter.setBrush(fill);

@@ -1,7 +1,5 @@
 #include "xui/popupmenubase.h"
 
-#include <cmath>
-
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -10,6 +8,7 @@
 
 #include "theme/theme.h"
 #include "theme/themerecord.h"
+#include "xui/popupshadow.h"
 
 namespace xui {
 
@@ -118,20 +117,10 @@ void PopupMenuBase::paintEvent(QPaintEvent *)
     const double h = height();
     const double m = kShadowMargin;
 
-    // Overlapping layers, outermost first, darken towards the panel.
-    painter.setPen(Qt::NoPen);
-    for (int n = kShadowLayers; n >= 1; --n) {
-        const double spread = 1.0 - double(n) / kShadowLayers;
-        const int alpha = int(std::lround(kShadowAlpha * spread * spread));
-        if (alpha <= 0)
-            continue;
-        painter.setBrush(theme::shadowColor(alpha));
-        painter.drawRoundedRect(QRectF(m - n, m - n, w - 2 * m + 2 * n, h - 2 * m + 2 * n), kPanelRadius + n / 2.0,
-                                kPanelRadius + n / 2.0);
-    }
+    const QRectF panel(m, m, w - 2 * m, h - 2 * m);
+    paintPopupShadow(&painter, panel, kPanelRadius, kShadowLayers, kShadowAlpha);
 
     const theme::Theme *t = theme::current();
-    const QRectF panel(m, m, w - 2 * m, h - 2 * m);
     painter.setBrush(theme::parseColor(t->cardBg));
     painter.drawRoundedRect(panel, kPanelRadius, kPanelRadius);
 

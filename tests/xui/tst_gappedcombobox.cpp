@@ -295,6 +295,14 @@ private slots:
         page.resize(260, page.sizeHint().height());
         const testsupport::Grabs grabs = testsupport::saveGrabs(&page, QStringLiteral("combo-boxes"));
         QVERIFY(!grabs.light.isNull());
+
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        plain->setPopupGap(4);
+        plain->showPopup();
+        const testsupport::Grabs list = testsupport::saveGrabs(popupContainer(*plain), QStringLiteral("combo-list"));
+        QVERIFY(!list.dark.isNull());
+        plain->hidePopup();
     }
 };
 
