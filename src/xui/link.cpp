@@ -56,7 +56,9 @@ void Link::renderLeadingIcon()
     const theme::Accent accent = theme::current()->accent(theme::currentScheme());
     const QPixmap glyph = icons::pixmap(m_iconPath, theme::parseColor(accent.base), kIconSize);
     const double ratio = glyph.isNull() ? devicePixelRatioF() : glyph.devicePixelRatio();
-    QPixmap canvas(QSize(int(std::lround(kIconCanvas.width() * ratio)), int(std::lround(kIconCanvas.height() * ratio))));
+    // The physical size rounded to the nearest pixel.
+    QPixmap canvas(
+        QSize(int(std::lround(kIconCanvas.width() * ratio)), int(std::lround(kIconCanvas.height() * ratio))));
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(Qt::transparent);
     if (!glyph.isNull()) {

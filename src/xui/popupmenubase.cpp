@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -34,6 +35,16 @@ void collectItems(QLayout *layout, QList<MenuItemButton *> &items)
         if (auto *item = dynamic_cast<MenuItemButton *>(entry->widget()); item && item->isEnabled()
                                                                            && !item->isHidden())
             items.append(item);
+    }
+}
+
+// Takes the highlight from every item row of the menu, enabled or not.
+void clearHighlights(QWidget *menu)
+{
+    const QList<QPushButton *> rows = menu->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QPushButton *row : rows) {
+        if (auto *item = dynamic_cast<MenuItemButton *>(row))
+            item->setHighlighted(false);
     }
 }
 
@@ -83,11 +94,7 @@ void PopupMenuBase::addSpacing()
 
 void PopupMenuBase::popupAt(const QPoint &globalPos)
 {
-    QList<MenuItemButton *> items;
-    collectItems(m_contentLayout, items);
-    for (MenuItemButton *item : std::as_const(items))
-        item->setHighlighted(false);
-
+    clearHighlights(this);
     adjustSize();
     QPoint pos = globalPos;
     QScreen *screen = QGuiApplication::screenAt(globalPos);
@@ -140,9 +147,9 @@ void PopupMenuBase::keyPressEvent(QKeyEvent *event)
         if (items.at(i)->isHighlighted())
             current = i;
     }
-    const auto highlight = [&items](int index) {
-        for (int i = 0; i < items.size(); ++i)
-            items.at(i)->setHighlighted(i == index);
+    const auto highlight = [this, &items](int index) {
+        clearHighlights(this);
+        items.at(index)->setHighlighted(true);
     };
 
     switch (event->key()) {

@@ -159,6 +159,26 @@ private slots:
         QVERIFY(!bubble);
     }
 
+    // A click outside closes the bubble, also one on its own button, which
+    // then does not open another.
+    void aSecondClickOnTheButtonCloses()
+    {
+        Host host(screen().topLeft() + QPoint(200, 100));
+        QVERIFY(host.show());
+        xui::InfoPopover::attach(host.button, QStringLiteral("Explains a setting."));
+        QTest::mouseClick(host.window.windowHandle(), Qt::LeftButton, {}, QPoint(12, 12));
+        QPointer<xui::InfoPopover> bubble(bubbles(host.button).value(0));
+        QVERIFY(bubble);
+        QVERIFY(QTest::qWaitForWindowExposed(bubble));
+        // Through the window system, as a real click arrives.
+        QTest::mouseClick(host.window.windowHandle(), Qt::LeftButton, {}, QPoint(12, 12));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!bubble);
+        QVERIFY(bubbles(host.button).isEmpty());
+        QVERIFY(!host.button->isDown());
+    }
+
     void longTextsWrap()
     {
         xui::InfoPopover popover;

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "support/grabwriter.h"
 #include "support/pixels.h"
@@ -203,7 +204,8 @@ private slots:
         const QHash<QString, QColor> colours = {
             {QStringLiteral("textPrimary"), c(t->textPrimary)},   {QStringLiteral("textDisabled"), c(t->textDisabled)},
             {QStringLiteral("error"), c(t->error)},               {QStringLiteral("errorBg"), c(t->errorBg)},
-            {QStringLiteral("hoverOverlay"), c(t->hoverOverlay)}, {QStringLiteral("pressedOverlay"), c(t->pressedOverlay)},
+            {QStringLiteral("hoverOverlay"), c(t->hoverOverlay)},
+            {QStringLiteral("pressedOverlay"), c(t->pressedOverlay)},
             {QStringLiteral("subtle"), c(a.subtle)},              {QStringLiteral("base"), c(a.base)},
         };
 
@@ -430,6 +432,27 @@ private slots:
         QSignalSpy openClicked(menu.open, &QPushButton::clicked);
         QTest::keyClick(&menu, Qt::Key_Return);
         QCOMPARE(openClicked.count(), 0);
+    }
+
+    // Keys typed while the menu is open reach it, whichever window has the focus.
+    void keysReachTheOpenMenu()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Menu menu;
+        menu.setAttribute(Qt::WA_ShowWithoutActivating);
+        menu.popupAt(window.mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QSignalSpy clicked(menu.open, &QPushButton::clicked);
+        QWindow *focus = QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : window.windowHandle();
+        QTest::keyClick(focus, Qt::Key_Down);
+        QVERIFY(item(menu.open)->isHighlighted());
+        QTest::keyClick(focus, Qt::Key_Return);
+        QCOMPARE(clicked.count(), 1);
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY(!menu.isVisible());
     }
 
     void followsTheAccent()

@@ -258,7 +258,9 @@ private slots:
         QPlainTextEdit plainEdit;
         QWidget *target = plain ? static_cast<QWidget *>(&plainEdit) : static_cast<QWidget *>(&rich);
         const auto cursor = [&] { return plain ? plainEdit.textCursor() : rich.textCursor(); };
-        const auto setCursor = [&](const QTextCursor &c) { plain ? plainEdit.setTextCursor(c) : rich.setTextCursor(c); };
+        const auto setCursor = [&](const QTextCursor &c) {
+            plain ? plainEdit.setTextCursor(c) : rich.setTextCursor(c);
+        };
         rich.setPlainText(QStringLiteral("keep this remove that"));
         plainEdit.setPlainText(QStringLiteral("keep this remove that"));
         QTextCursor selection = cursor();

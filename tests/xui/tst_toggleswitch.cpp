@@ -324,7 +324,9 @@ private slots:
         on->setChecked(true);
         auto *sliding = new xui::ToggleSwitch(&row);
         sliding->setCheckedAnimated(true);
+        // Held a sixth of the way through, whatever the clock does meanwhile.
         knobAnimation(*sliding)->setCurrentTime(30);
+        knobAnimation(*sliding)->pause();
         auto *disabledOff = new xui::ToggleSwitch(&row);
         disabledOff->setEnabled(false);
         auto *disabledOn = new xui::ToggleSwitch(&row);
