@@ -37,15 +37,26 @@ public:
     // Closes the card; the base hides it when it is visible.
     virtual void dismiss();
 
+protected:
+    // The hooks, in this order after the card's dismiss.
+    virtual void onShown();
+    virtual void onHidden();
+    virtual void onUserActivity();
+    // Re-applies the scaled metrics: the base re-sizes and re-tints every
+    // header button and repaints. Overrides call it for the header buttons.
+    virtual void onMetricsChanged();
+
+public:
+    // Fits the card into an area of the host: by default the width rule of
+    // cardWidthFor and the height of the contents. Cards with their own
+    // sizing rule override it.
+    virtual void fitToSize(const QSize &available);
+
     // The card's size factor (1.1 in the player's fullscreen appearance).
     // A visible card re-applies its metrics at once, a hidden one at its next show.
     void setUiScale(const double &factor);
     double uiScale() const { return m_scale; }
     bool metricsDirty() const { return m_metricsDirty; }
-    // Fits the card into an area of the host: by default the width rule of
-    // cardWidthFor and the height of the contents. Cards with their own
-    // sizing rule override it.
-    virtual void fitToSize(const QSize &available);
 
     // px times the scale, rounded half away from zero, never below 0.
     int scaled(int px) const;
@@ -67,13 +78,6 @@ public:
     const QList<HeaderButton> &headerButtons() const { return m_headerButtons; }
 
 protected:
-    virtual void onShown();
-    virtual void onHidden();
-    virtual void onUserActivity();
-    // Re-applies the scaled metrics: the base re-sizes and re-tints every
-    // header button and repaints. Overrides call it for the header buttons.
-    virtual void onMetricsChanged();
-
     // Paints the card over its whole rectangle, radius scaled(14).
     void paintCard(int fillAlpha, int borderAlpha);
     xui::IconButton *makeHeaderIconButton(const QString &iconPath, int size, const QString &tooltip);
