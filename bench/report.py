@@ -14,7 +14,7 @@ SECTIONS = [
     ("bench_client", "Provider request end to end", "get_vod_streams with 100,000 movies from the panel double through the client: wall time, stall of the client's thread, peak memory"),
     ("bench_syncwriter", "Catalogue replacement jobs", "100,000 movies, 30,000 series, 20,000 channels against the sqlite3 tool"),
     ("bench_xtreamsync", "Full Xtream Codes sync", "blocking sync from the panel double (pauses 0), longest GUI-thread stall, peak memory against the largest reply"),
-    ("bench_m3u", "M3U parse", "100,000 entries against a bare line reader"),
+    ("bench_m3u", "M3U parse", "100,000 and 1,000,000 entries against a bare line reader and the npm iptv-playlist-parser (same file in memory, node)"),
     ("bench_m3uimport", "M3U download, parse and import", "100,000 entries from 127.0.0.1 against curl, a bare line reader and the sqlite3 tool"),
     ("bench_xmltv", "Guide reader", "500,000 programmes against a bare QXmlStreamReader walk"),
     ("bench_epgworker", "Guide refresh", "500,000-programme gzip guide: inflate, parse, insert against zcat and a bare walk"),
