@@ -19,6 +19,7 @@ SECTIONS = [
     ("bench_xmltv", "Guide reader", "500,000 programmes against a bare QXmlStreamReader walk"),
     ("bench_epgworker", "Guide refresh", "500,000-programme gzip guide: inflate, parse, insert against zcat and a bare walk"),
     ("bench_catalogue", "Catalogue reads", "folded search over 200,000 rows and deep pages per sort code, GUI-thread budget"),
+    ("bench_videoplayback", "Video playback", "1080p60 clip in a 1280x720 video widget under Xvfb: CPU per second of playback against libVLC's own X11 output and against decoding alone, GUI-thread time per frame (reported, no limit)"),
 ]
 
 

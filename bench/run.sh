@@ -48,6 +48,7 @@ benches=(
   "bench_xmltv|500000|120"
   "bench_epgworker|500000|180"
   "bench_catalogue||180"
+  "bench_videoplayback||180"
 )
 
 selected() {
@@ -129,10 +130,13 @@ for entry in "${benches[@]}"; do
     continue
   fi
   echo "== $name $args"
+  run=("${environment[@]}")
+  # Playback needs a display with OpenGL: its own Xvfb, 1080p, the window on xcb.
+  [[ $name = bench_videoplayback ]] && run=(xvfb-run -a -s "-screen 0 1920x1080x24" "${environment[@]}" QT_QPA_PLATFORM=xcb)
   set +e
   # shellcheck disable=SC2086
   /usr/bin/time -f '%e %M' -o "$results/$name.time" \
-    timeout "$limit" "${environment[@]}" "$exe" $args >"$results/$name.log" 2>"$results/$name.err"
+    timeout "$limit" "${run[@]}" "$exe" $args >"$results/$name.log" 2>"$results/$name.err"
   status=$?
   set -e
   echo "$status" >>"$results/$name.time"
