@@ -1,5 +1,6 @@
 #include "playlist/playlist.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QtGlobal>
@@ -704,17 +705,31 @@ Playlist LineParser::finish()
     return std::move(m_result);
 }
 
-// An upper bound of the entries of a text, as each needs an "#EXTINF:" line.
-// Reserving them up front spares the list its repeated growth into new
-// memory and the unused part of its last step.
-qsizetype countExtinf(QStringView text)
+// An upper bound of the entries of a text: each takes an "#EXTINF:" line and a
+// URL line. Reserving them up front spares the list its repeated growth into
+// new memory and the unused part of its last step; counting both kinds of line
+// keeps a text of directives alone from reserving room it never fills.
+qsizetype maxEntries(QStringView text)
 {
-    qsizetype count = 0;
-    for (qsizetype at = text.indexOf(u'#'); at >= 0; at = text.indexOf(u'#', at + 1)) {
-        if (text.sliced(at).startsWith(u"#EXTINF:"))
-            ++count;
+    qsizetype extinfLines = 0;
+    qsizetype urlLines = 0;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype end = text.indexOf(u'\n', from);
+        if (end < 0)
+            end = text.size();
+        qsizetype p = from;
+        while (p < end && text.at(p).isSpace())
+            ++p;
+        if (p < end) {
+            if (text.at(p) != u'#')
+                ++urlLines;
+            else if (text.sliced(p, end - p).startsWith(u"#EXTINF:"))
+                ++extinfLines;
+        }
+        from = end + 1;
     }
-    return count;
+    return std::min(extinfLines, urlLines);
 }
 
 // The lines of a text as a text stream's readLine gives them: each ends at a
@@ -725,7 +740,7 @@ qsizetype countExtinf(QStringView text)
 Playlist parseText(QStringView text)
 {
     LineParser parser;
-    parser.reserve(countExtinf(text));
+    parser.reserve(maxEntries(text));
     qsizetype from = 0;
     while (from < text.size()) {
         qsizetype end = text.indexOf(u'\n', from);
