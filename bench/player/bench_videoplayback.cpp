@@ -274,10 +274,13 @@ int main(int argc, char **argv)
 
     // CPU figures are milliseconds of CPU time per second of playback.
     const double cpuMsPerSecond = 1000.0 * cpu / seconds;
-    const QString played = QStringLiteral("%1 frames presented, libVLC displayed %2 and lost %3")
-                               .arg(frames)
-                               .arg(last.displayedPictures)
-                               .arg(last.lostPictures);
+    QString played = QStringLiteral("%1 frames presented, libVLC displayed %2 and lost %3")
+                         .arg(frames)
+                         .arg(last.displayedPictures)
+                         .arg(last.lostPictures);
+    if (x11) {
+        played += QStringLiteral("; its X11 output displayed %1 and lost %2").arg(x11->displayed).arg(x11->lost);
+    }
     const auto baselineMs = [](const std::optional<Baseline> &baseline) -> std::optional<double> {
         if (!baseline)
             return std::nullopt;
