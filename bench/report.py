@@ -14,7 +14,7 @@ SECTIONS = [
     ("bench_client", "Provider request end to end", "get_vod_streams with 100,000 movies from the panel double through the client: wall time, stall of the client's thread, peak memory"),
     ("bench_syncwriter", "Catalogue replacement jobs", "100,000 movies, 30,000 series, 20,000 channels against the sqlite3 tool"),
     ("bench_xtreamsync", "Full Xtream Codes sync", "blocking sync from the panel double (pauses 0), longest GUI-thread stall, peak memory against the largest reply"),
-    ("bench_m3u", "M3U parse", "100,000 entries against a bare line reader"),
+    ("bench_m3u", "M3U parse", "100,000 and 1,000,000 entries against a bare line reader and the npm iptv-playlist-parser (same file in memory, node)"),
     ("bench_m3uimport", "M3U download, parse and import", "100,000 entries from 127.0.0.1 against curl, a bare line reader and the sqlite3 tool"),
     ("bench_xmltv", "Guide reader", "500,000 programmes against a bare QXmlStreamReader walk"),
     ("bench_epgworker", "Guide refresh", "500,000-programme gzip guide: inflate, parse, insert against zcat and a bare walk"),
@@ -23,7 +23,7 @@ SECTIONS = [
     ("bench_requestoptions", "Request options", "options built per second with settings files of several sizes"),
     ("bench_logger", "Logger", "handler throughput from eight threads and the longest wait on its lock"),
     ("bench_engine", "Engine helpers", "libVLC log-line sanitising and media-option building per call"),
-    ("bench_videoplayback", "Video playback", "1080p60 clip into the video widget under Xvfb: frames, CPU, GUI-thread paint time"),
+    ("bench_videoplayback", "Video playback", "1080p60 clip in a 1280x720 video widget under Xvfb: CPU per second of playback against libVLC's own X11 output and against decoding alone, GUI-thread time per frame (reported, no limit)"),
 ]
 
 

@@ -13,7 +13,8 @@
 # virtual machines. The program itself runs without it.
 #
 # Environment: OMBRIX_BENCH_BUILD_DIR (default build-bench), OMBRIX_BENCH_JOBS
-# (default 2). Needs cmake, ninja, sqlite3, zcat, curl, python3, GNU time and xvfb-run.
+# (default 2). Needs cmake, ninja, sqlite3, zcat, curl, python3, GNU time and xvfb-run;
+# node and npm for the M3U parser's peer (installed from Debian when missing).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -45,7 +46,7 @@ benches=(
   "bench_client||120"
   "bench_syncwriter||240"
   "bench_xtreamsync||240"
-  "bench_m3u|100000|60"
+  "bench_m3u|--peer $build/m3u-peer/m3upeer.js 100000 1000000|600"
   "bench_m3uimport|100000|120"
   "bench_xmltv|500000|120"
   "bench_epgworker|500000|180"
@@ -55,7 +56,7 @@ benches=(
   "bench_requestoptions||60"
   "bench_logger||60"
   "bench_engine||60"
-  "bench_videoplayback||120|xvfb"
+  "bench_videoplayback||180|xvfb"
 )
 
 selected() {
@@ -85,6 +86,25 @@ if [[ $do_build = 1 ]]; then
   fi
 fi
 targets=${targets:-}
+
+# The M3U parser's peer: the npm package iptv-playlist-parser, installed into
+# the build folder beside the script that bench_m3u runs with node.
+if selected bench_m3u; then
+  peer=$build/m3u-peer
+  if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    echo "== installing node and npm for the M3U peer"
+    SUDO=""; [[ $(id -u) -eq 0 ]] || SUDO=sudo
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends nodejs npm \
+      >"$results/npm.txt" 2>&1 || echo "   (could not install node and npm: bench/results/npm.txt)"
+  fi
+  mkdir -p "$peer"
+  if [[ ! -f $peer/node_modules/iptv-playlist-parser/package.json ]]; then
+    echo "== installing the M3U peer (iptv-playlist-parser) into $peer"
+    npm install --prefix "$peer" --no-audit --no-fund --loglevel=error iptv-playlist-parser@0.15.2 \
+      >>"$results/npm.txt" 2>&1 || echo "   (npm install failed: bench/results/npm.txt)"
+  fi
+  cp "$root/bench/playlist/m3upeer.js" "$peer/"
+fi
 built=$(date +%s)
 
 # The cost of touching fresh memory on this machine, for reading the figures:

@@ -6,9 +6,9 @@
 
 namespace storage::schema {
 
-// The catalogue's file format is version 9. Older files are brought forward by
+// The catalogue's file format is version 10. Older files are brought forward by
 // running the missing steps in one transaction.
-inline constexpr int kCurrentVersion = 9;
+inline constexpr int kCurrentVersion = 10;
 
 // Statements of the migration steps: element 0 holds step 1. Built once per process.
 const QList<QStringList> &migrationSteps();

@@ -209,7 +209,7 @@ void TstCatalogueSchema::newFileRunsEveryStepOnce()
         QVERIFY(versions.value(1).toLongLong() >= before);
         QVERIFY(versions.value(1).toLongLong() <= QDateTime::currentMSecsSinceEpoch());
     }
-    QCOMPARE(expected, 10);
+    QCOMPARE(expected, storage::schema::kCurrentVersion + 1);
 
     QCOMPARE(fixture::scalar(connection, u"PRAGMA journal_mode"_qs).toString(), u"wal"_qs);
     QCOMPARE(fixture::scalar(connection, u"PRAGMA busy_timeout"_qs).toInt(), 5000);
@@ -225,13 +225,17 @@ void TstCatalogueSchema::newFileRunsEveryStepOnce()
     QVERIFY(m_fresh.filter(QRegularExpression(u"^favorites col "_qs)).constLast().contains(u" url TEXT notnull=1 default=''"));
     QVERIFY(m_fresh.filter(u"idx_epg_programmes_channel_start "_qs).isEmpty());
     QCOMPARE(m_fresh.filter(u"idx_epg_programmes_channel_start_stop"_qs).size(), 1);
+    // Each content table is indexed in its catalogue order, with the folded name.
+    for (const char *order : {"idx_live_streams_order", "idx_vod_streams_order", "idx_series_order",
+                              "idx_m3u_channels_order"})
+        QCOMPARE(m_fresh.filter(QString::fromLatin1(order)).size(), 1);
     QCOMPARE(m_fresh.filter(u"categories index auto unique=1 origin=u (type,xtream_id)"_qs).size(), 1);
 }
 
 void TstCatalogueSchema::migratesOlderFiles_data()
 {
     QTest::addColumn<int>("version");
-    for (const int version : {1, 2, 3, 4, 5, 6, 7, 8})
+    for (const int version : {1, 2, 3, 4, 5, 6, 7, 8, 9})
         QTest::addRow("v%d", version) << version;
 }
 
@@ -264,7 +268,7 @@ void TstCatalogueSchema::migratesOlderFiles()
 
     QSqlQuery versions(connection);
     QVERIFY(versions.exec(u"SELECT version, applied_at FROM schema_version ORDER BY version"_qs));
-    for (int step = 1; step <= 9; ++step) {
+    for (int step = 1; step <= storage::schema::kCurrentVersion; ++step) {
         QVERIFY(versions.next());
         QCOMPARE(versions.value(0).toInt(), step);
         if (step <= version)
@@ -308,7 +312,8 @@ void TstCatalogueSchema::newerFileIsLeftAlone()
     }
     PlaylistDb db;
     QVERIFY(db.open(1, id));
-    QCOMPARE(fixture::scalar(fixture::connectionOf(db), u"SELECT COUNT(*) FROM schema_version"_qs).toInt(), 10);
+    QCOMPARE(fixture::scalar(fixture::connectionOf(db), u"SELECT COUNT(*) FROM schema_version"_qs).toInt(),
+             storage::schema::kCurrentVersion + 1);
 }
 
 void TstCatalogueSchema::failedStepLeavesFileAsItWas()
