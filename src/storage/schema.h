@@ -6,12 +6,17 @@
 
 namespace storage::schema {
 
-// The catalogue's file format is version 10. Older files are brought forward by
+// The catalogue's file format is version 9. Older files are brought forward by
 // running the missing steps in one transaction.
-inline constexpr int kCurrentVersion = 10;
+inline constexpr int kCurrentVersion = 9;
 
 // Statements of the migration steps: element 0 holds step 1. Built once per process.
 const QList<QStringList> &migrationSteps();
+
+// Indexes that only speed up reads. They are not part of the file format: a
+// file of the current version gets them when it is opened, and a program that
+// does not know them reads the file as before.
+const QStringList &orderIndexes();
 
 // The folding expression that versions 3 to 7 computed folded_name with.
 QString legacyFoldExpression();

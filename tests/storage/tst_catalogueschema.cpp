@@ -158,6 +158,7 @@ private slots:
     void migratesOlderFiles_data();
     void migratesOlderFiles();
     void newerFileIsLeftAlone();
+    void currentFileGainsOrderIndexesWithoutNewVersion();
     void failedStepLeavesFileAsItWas();
 
     void openKeepsAndReplacesConnections();
@@ -235,7 +236,7 @@ void TstCatalogueSchema::newFileRunsEveryStepOnce()
 void TstCatalogueSchema::migratesOlderFiles_data()
 {
     QTest::addColumn<int>("version");
-    for (const int version : {1, 2, 3, 4, 5, 6, 7, 8, 9})
+    for (const int version : {1, 2, 3, 4, 5, 6, 7, 8})
         QTest::addRow("v%d", version) << version;
 }
 
@@ -314,6 +315,26 @@ void TstCatalogueSchema::newerFileIsLeftAlone()
     QVERIFY(db.open(1, id));
     QCOMPARE(fixture::scalar(fixture::connectionOf(db), u"SELECT COUNT(*) FROM schema_version"_qs).toInt(),
              storage::schema::kCurrentVersion + 1);
+}
+
+void TstCatalogueSchema::currentFileGainsOrderIndexesWithoutNewVersion()
+{
+    // A file written before the order indexes existed has the current version
+    // but not the indexes: opening adds them and leaves the version as it is,
+    // so programs that do not know them still open the file.
+    const QString id = nextId();
+    {
+        PlaylistDb db;
+        QVERIFY(db.open(1, id));
+        for (const char *order : {"idx_live_streams_order", "idx_vod_streams_order", "idx_series_order",
+                                  "idx_m3u_channels_order"})
+            QVERIFY(fixture::exec(fixture::connectionOf(db), u"DROP INDEX "_qs + QLatin1String(order)));
+    }
+    PlaylistDb db;
+    QVERIFY(db.open(1, id));
+    const QSqlDatabase connection = fixture::connectionOf(db);
+    QCOMPARE(describeSchema(connection), m_fresh);
+    QCOMPARE(fixture::scalar(connection, u"SELECT MAX(version) FROM schema_version"_qs).toInt(), 9);
 }
 
 void TstCatalogueSchema::failedStepLeavesFileAsItWas()
