@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include "guide/heapoptional.h"
+
 namespace xtreamcodes {
 
 // A whole XMLTV document with the elements and attributes of the format, as
@@ -133,6 +135,10 @@ struct EPG
         QList<Url> urls;
     };
 
+    // A guide holds hundreds of thousands of programmes. The optional parts
+    // that most programmes lack sit on the heap (guide::HeapOptional, read
+    // like std::optional), which keeps the record to about 600 bytes instead
+    // of 1,400.
     struct Programme
     {
         QDateTime start;
@@ -146,22 +152,22 @@ struct EPG
         QList<Text> titles;
         QList<Text> subTitles;
         QList<Text> descriptions;
-        std::optional<Credits> credits;
+        guide::HeapOptional<Credits> credits;
         std::optional<QString> date;
         QList<Text> categories;
         QList<Text> keywords;
-        std::optional<Text> language;
-        std::optional<Text> origLanguage;
-        std::optional<Length> length;
+        guide::HeapOptional<Text> language;
+        guide::HeapOptional<Text> origLanguage;
+        guide::HeapOptional<Length> length;
         QList<Icon> icons;
         QList<Url> urls;
         QList<Text> countries;
         QList<EpisodeNum> episodeNums;
-        std::optional<Video> video;
-        std::optional<Audio> audio;
-        std::optional<PreviouslyShown> previouslyShown;
-        std::optional<OptionalText> premiere;
-        std::optional<OptionalText> lastChance;
+        guide::HeapOptional<Video> video;
+        guide::HeapOptional<Audio> audio;
+        guide::HeapOptional<PreviouslyShown> previouslyShown;
+        guide::HeapOptional<OptionalText> premiere;
+        guide::HeapOptional<OptionalText> lastChance;
         bool isNew = false;
         QList<Subtitles> subtitles;
         QList<Rating> ratings;
@@ -180,9 +186,12 @@ struct EPG
     QList<Programme> programmes;
 };
 
-// Reads a whole XMLTV document in one forward pass. A malformed or truncated
-// document yields what was read before the error; nothing is thrown for the
-// document's content.
+// Reads a whole XMLTV document in one forward pass. A malformed, truncated or
+// undecodable document yields what was read before the error. Values that
+// repeat (languages, channel ids, categories, titles, times) share one copy.
+// Throws std::runtime_error only when the document's entities expand past
+// the reader's limits (see guide::XmlDocumentReader): such a guide is refused
+// rather than delivered short.
 EPG parseEpg(const QByteArray &xml);
 
 // ISO 8601, or the compact XMLTV form "yyyyMMddHHmmss +hhmm". The result keeps
