@@ -1,6 +1,10 @@
 #include "guide/epg.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QByteArrayMatcher>
+#include <QHashFunctions>
 #include <QXmlStreamReader>
 
 #include "guide/repeatedtexts.h"
@@ -12,6 +16,32 @@ namespace xtreamcodes {
 
 namespace {
 
+// Lists of texts that repeat share one list: the categories of a channel's
+// programmes, the title of a series, the description of a rerun. A fixed
+// table of recent lists, indexed by hash, as guide::RepeatedTexts keeps texts.
+class RepeatedTextLists
+{
+public:
+    void share(guide::CompactList<EPG::Text> &list)
+    {
+        if (list.isEmpty())
+            return;
+        size_t hash = 0;
+        for (const EPG::Text &text : std::as_const(list))
+            hash = qHashMulti(hash, text.value, text.lang.has_value(), text.lang.value_or(QString()));
+        guide::CompactList<EPG::Text> &slot = m_slots[hash & (kSlots - 1)];
+        const auto same = [](const EPG::Text &a, const EPG::Text &b) { return a.value == b.value && a.lang == b.lang; };
+        if (std::equal(slot.cbegin(), slot.cend(), list.cbegin(), list.cend(), same))
+            list = slot;
+        else
+            slot = list;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 1024;
+    std::vector<guide::CompactList<EPG::Text>> m_slots = std::vector<guide::CompactList<EPG::Text>>(kSlots);
+};
+
 // What one read of a document shares across its elements.
 struct Reading
 {
@@ -20,6 +50,7 @@ struct Reading
     // Languages, systems, channel ids, categories and the titles of series
     // repeat all through a guide: equal texts share one string.
     guide::RepeatedTexts texts;
+    RepeatedTextLists textLists;
     // The last date text read and its value: a programme's start is most
     // often the stop of the programme before it, which then shares its value.
     QString lastDateText;
@@ -28,12 +59,12 @@ struct Reading
 
 // Appends to a list of a programme: most of them hold one entry, which then
 // takes a block of its own size rather than room for two.
-template <typename T>
-void appendTo(QList<T> &list, T &&value)
+template <typename List, typename T>
+void appendTo(List &list, T &&value)
 {
     if (list.isEmpty())
         list.reserve(1);
-    list.append(std::move(value));
+    list.append(std::forward<T>(value));
 }
 
 const QXmlStreamAttribute *findAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
@@ -402,6 +433,9 @@ EPG::Programme readProgramme(Reading &in)
     programme.clumpidx = attributeOr(in, attributes, "clumpidx"_L1, programme.clumpidx);
     while (in.r.readNextStartElement())
         readProgrammeChild(in, programme);
+    for (guide::CompactList<EPG::Text> *list : {&programme.titles, &programme.subTitles, &programme.descriptions,
+                                   &programme.categories, &programme.keywords, &programme.countries})
+        in.textLists.share(*list);
     return programme;
 }
 
@@ -442,7 +476,7 @@ EPG parseEpg(const QByteArray &xml)
     EPG epg;
     guide::XmlDocumentReader document(xml);
     QXmlStreamReader &r = document.reader();
-    Reading in{document, r, {}, {}, {}};
+    Reading in{document, r, {}, {}, {}, {}};
     while (!r.atEnd() && !r.isStartElement())
         document.readNext();
     if (!r.isStartElement()) {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include "guide/compactlist.h"
 #include "guide/heapoptional.h"
 
 namespace xtreamcodes {
@@ -135,45 +136,46 @@ struct EPG
         QList<Url> urls;
     };
 
-    // A guide holds hundreds of thousands of programmes. The optional parts
-    // that most programmes lack sit on the heap (guide::HeapOptional, read
-    // like std::optional), which keeps the record to about 600 bytes instead
-    // of 1,400.
+    // A guide holds hundreds of thousands of programmes, and most of them
+    // fill few of these fields. Lists take one pointer each
+    // (guide::CompactList, read like a QList), and the optional parts that
+    // most programmes lack sit on the heap (guide::HeapOptional, read like
+    // std::optional): the record takes about 300 bytes instead of 1,368.
     struct Programme
     {
         QDateTime start;
         std::optional<QDateTime> stop;
-        std::optional<QDateTime> pdcStart;
-        std::optional<QDateTime> vpsStart;
-        std::optional<QString> showview;
-        std::optional<QString> videoplus;
+        guide::HeapOptional<QDateTime> pdcStart;
+        guide::HeapOptional<QDateTime> vpsStart;
+        guide::HeapOptional<QString> showview;
+        guide::HeapOptional<QString> videoplus;
         QString channel;
         QString clumpidx = QStringLiteral("0/1");
-        QList<Text> titles;
-        QList<Text> subTitles;
-        QList<Text> descriptions;
+        guide::CompactList<Text> titles;
+        guide::CompactList<Text> subTitles;
+        guide::CompactList<Text> descriptions;
         guide::HeapOptional<Credits> credits;
-        std::optional<QString> date;
-        QList<Text> categories;
-        QList<Text> keywords;
+        guide::HeapOptional<QString> date;
+        guide::CompactList<Text> categories;
+        guide::CompactList<Text> keywords;
         guide::HeapOptional<Text> language;
         guide::HeapOptional<Text> origLanguage;
         guide::HeapOptional<Length> length;
-        QList<Icon> icons;
-        QList<Url> urls;
-        QList<Text> countries;
-        QList<EpisodeNum> episodeNums;
+        guide::CompactList<Icon> icons;
+        guide::CompactList<Url> urls;
+        guide::CompactList<Text> countries;
+        guide::CompactList<EpisodeNum> episodeNums;
         guide::HeapOptional<Video> video;
         guide::HeapOptional<Audio> audio;
         guide::HeapOptional<PreviouslyShown> previouslyShown;
         guide::HeapOptional<OptionalText> premiere;
         guide::HeapOptional<OptionalText> lastChance;
         bool isNew = false;
-        QList<Subtitles> subtitles;
-        QList<Rating> ratings;
-        QList<Rating> starRatings;
-        QList<Review> reviews;
-        QList<Image> images;
+        guide::CompactList<Subtitles> subtitles;
+        guide::CompactList<Rating> ratings;
+        guide::CompactList<Rating> starRatings;
+        guide::CompactList<Review> reviews;
+        guide::CompactList<Image> images;
     };
 
     std::optional<QDateTime> date;

@@ -10,7 +10,7 @@ namespace guide {
 // std::optional<T> always takes the room of a T: for the parts of a record
 // that most records lack, in lists of many records. It reads like
 // std::optional (has_value, bool test, *, ->, value, value_or, reset,
-// emplace); copies copy the value.
+// emplace), and takes a std::optional<T> as it stands; copies copy the value.
 template <typename T>
 class HeapOptional
 {
@@ -19,6 +19,8 @@ public:
     HeapOptional(std::nullopt_t) noexcept { }
     HeapOptional(const T &value) : m_value(std::make_unique<T>(value)) { }
     HeapOptional(T &&value) : m_value(std::make_unique<T>(std::move(value))) { }
+    HeapOptional(const std::optional<T> &value) : m_value(value ? std::make_unique<T>(*value) : nullptr) { }
+    HeapOptional(std::optional<T> &&value) : m_value(value ? std::make_unique<T>(std::move(*value)) : nullptr) { }
     HeapOptional(const HeapOptional &other) : m_value(other.m_value ? std::make_unique<T>(*other.m_value) : nullptr) { }
     HeapOptional(HeapOptional &&) noexcept = default;
     ~HeapOptional() = default;
@@ -43,6 +45,17 @@ public:
     HeapOptional &operator=(T &&value)
     {
         emplace(std::move(value));
+        return *this;
+    }
+
+    HeapOptional &operator=(const std::optional<T> &value)
+    {
+        *this = HeapOptional(value);
+        return *this;
+    }
+    HeapOptional &operator=(std::optional<T> &&value)
+    {
+        *this = HeapOptional(std::move(value));
         return *this;
     }
 

@@ -12,12 +12,20 @@ QString s(const char *text)
     return QString::fromUtf8(text);
 }
 
-QString iso(const std::optional<QDateTime> &value)
+QString iso(const QDateTime &value)
+{
+    return value.toString(Qt::ISODate);
+}
+
+// For std::optional and the record's guide::HeapOptional alike.
+template <typename Optional>
+QString iso(const Optional &value)
 {
     return value ? value->toString(Qt::ISODate) : QStringLiteral("-");
 }
 
-QString opt(const std::optional<QString> &value)
+template <typename Optional>
+QString opt(const Optional &value)
 {
     return value ? *value : QStringLiteral("-");
 }
