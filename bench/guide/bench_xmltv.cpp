@@ -31,9 +31,9 @@ namespace {
 
 using benchguide::makeGuide;
 
-// The cache reader against the bare walk, at every size; the cost of a
-// programme at the largest size against the smallest; the full reader's
-// peak against the document.
+// The cache reader against the bare walk, at every size; the growth of the
+// cost of a programme from the smallest size to the largest against the
+// walk's; the full reader's peak against the document.
 constexpr double kMaxRatio = 1.3;
 constexpr double kMaxGrowth = 1.3;
 constexpr double kMaxEpgPeakRatio = 3.0;
@@ -188,15 +188,22 @@ int main(int argc, char **argv)
         const PerProgramme &large = costs.constLast();
         std::printf("cost of a programme: %.0f ns at %d, %.0f ns at %d (walk %.0f ns and %.0f ns)\n", small.parseNs,
                     small.programmes, large.parseNs, large.programmes, small.walkNs, large.walkNs);
+        // Linear cost: the time per programme grows with the size no more than
+        // the bare walk's does (on a real machine the walk itself slows a
+        // little as the document outgrows the caches).
+        const double parseGrowth = large.parseNs / small.parseNs;
+        const double walkGrowth = large.walkNs / small.walkNs;
         benchfigure::emitFigure({QStringLiteral("xmltv.parse_growth"),
-                                 QStringLiteral("guide::parseXmltv, time per programme at %1 programmes")
-                                     .arg(large.programmes),
-                                 large.parseNs, QStringLiteral("ns"), small.parseNs,
-                                 QStringLiteral("time per programme at %1 programmes").arg(small.programmes),
-                                 kMaxGrowth, QStringLiteral("walk: %1 ns and %2 ns")
-                                                 .arg(small.walkNs, 0, 'f', 0)
-                                                 .arg(large.walkNs, 0, 'f', 0)});
-        ok = ok && large.parseNs <= small.parseNs * kMaxGrowth;
+                                 QStringLiteral("guide::parseXmltv, time per programme at %1 programmes over the "
+                                                "time at %2")
+                                     .arg(large.programmes)
+                                     .arg(small.programmes),
+                                 parseGrowth, QStringLiteral("x"), walkGrowth,
+                                 QStringLiteral("the same for the bare walk"), kMaxGrowth,
+                                 QStringLiteral("%1 ns and %2 ns a programme")
+                                     .arg(small.parseNs, 0, 'f', 0)
+                                     .arg(large.parseNs, 0, 'f', 0)});
+        ok = ok && parseGrowth <= walkGrowth * kMaxGrowth;
     }
 
     // A guide without zones: every programme is skipped, and must cost no

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include <QByteArrayMatcher>
 #include <QHashFunctions>
 #include <QXmlStreamReader>
 
+#include "guide/hugepages.h"
 #include "guide/repeatedtexts.h"
 #include "guide/xmldocumentreader.h"
 
@@ -434,26 +434,9 @@ EPG::Programme readProgramme(Reading &in)
     while (in.r.readNextStartElement())
         readProgrammeChild(in, programme);
     for (guide::CompactList<EPG::Text> *list : {&programme.titles, &programme.subTitles, &programme.descriptions,
-                                   &programme.categories, &programme.keywords, &programme.countries})
+                                                &programme.categories, &programme.keywords, &programme.countries})
         in.textLists.share(*list);
     return programme;
-}
-
-// At least the number of programmes in the document, counted on its bytes
-// ("<programme" followed by a blank, "/" or ">"), so that the list is sized
-// once: grown step by step, a list of large records holds its old and its new
-// block at the same time. A document in UTF-16 or UTF-32 is not counted.
-qsizetype programmeTags(const QByteArray &xml)
-{
-    static const QByteArrayMatcher matcher(QByteArrayLiteral("<programme"));
-    constexpr qsizetype kTag = 10;
-    qsizetype count = 0;
-    for (qsizetype at = matcher.indexIn(xml); at >= 0 && at + kTag < xml.size(); at = matcher.indexIn(xml, at + kTag)) {
-        const char next = xml.at(at + kTag);
-        if (next == '>' || next == '/' || QChar::isSpace(uchar(next)))
-            ++count;
-    }
-    return count;
 }
 
 bool isAsciiDigit(QChar c)
@@ -492,7 +475,9 @@ EPG parseEpg(const QByteArray &xml)
     epg.generatorInfoName = optionalAttribute(in, attributes, "generator-info-name"_L1);
     epg.generatorInfoUrl = optionalAttribute(in, attributes, "generator-info-url"_L1);
 
-    epg.programmes.reserve(programmeTags(xml));
+    // Sized once: grown step by step, a list of large records would hold its
+    // old and its new block at the same time.
+    guide::reserveInHugePages(epg.programmes, document.countStartTags("programme"_L1));
     while (r.readNextStartElement()) {
         const QStringView name = r.name();
         if (name == "channel"_L1)

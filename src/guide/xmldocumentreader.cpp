@@ -345,7 +345,7 @@ bool XmlDocumentReader::entityTextWithinLimit()
     };
 
     const QByteArrayView document(m_fed);
-    if (m_encodingName.startsWith("UTF-16") || m_encodingName.startsWith("UTF-32")) {
+    if (!keepsAsciiInBytes()) {
         QHash<QString, qint64> lengths;
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             lengths.insert(it.key().toString(), lengthOf(it.key()));
@@ -365,6 +365,34 @@ bool XmlDocumentReader::entityTextWithinLimit()
         lengths.insert(name, lengthOf(it.key()));
     }
     return referencedText(document, lengths, longestBytes, budget) <= budget;
+}
+
+// UTF-8, Latin-1 and the other encodings the stream reader takes write
+// ASCII as single bytes; UTF-16 and UTF-32 do not.
+bool XmlDocumentReader::keepsAsciiInBytes() const
+{
+    return !m_encodingName.startsWith("UTF-16") && !m_encodingName.startsWith("UTF-32");
+}
+
+qsizetype XmlDocumentReader::countStartTags(QLatin1StringView name) const
+{
+    if (!keepsAsciiInBytes() || name.isEmpty())
+        return 0;
+    const char *at = m_fed.constData();
+    const char *const end = at + m_fed.size();
+    const qsizetype length = name.size();
+    qsizetype count = 0;
+    while (end - at > length + 1) {
+        const auto *open = static_cast<const char *>(std::memchr(at, '<', std::size_t(end - at)));
+        if (!open || end - open <= length + 1)
+            break;
+        const char next = open[length + 1];
+        if (std::memcmp(open + 1, name.data(), std::size_t(length)) == 0
+            && (next == '>' || next == '/' || next == ' ' || next == '\n' || next == '\t' || next == '\r'))
+            ++count;
+        at = open + 1;
+    }
+    return count;
 }
 
 QString XmlDocumentReader::readElementText()

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QLatin1StringView>
 #include <QString>
 #include <QXmlStreamReader>
 
@@ -42,6 +43,11 @@ public:
     // entities are checked as described above.
     QXmlStreamReader::TokenType readNext();
 
+    // At least the number of elements of that name in the document, counted
+    // on its bytes ("<name" followed by a blank, "/" or ">"; in comments and
+    // CDATA too): to size a list once. 0 for a document in UTF-16 or UTF-32.
+    qsizetype countStartTags(QLatin1StringView name) const;
+
     // The character data up to the current element's end tag, trimmed, in a
     // string of its own size (the stream reader's readElementText grows its
     // result in steps and keeps the slack). Comments and processing
@@ -72,6 +78,7 @@ private:
     void detectEncoding();
     bool entityTextWithinLimit();
     bool decodingStoppedTheRead() const;
+    bool keepsAsciiInBytes() const;
 
     QByteArray m_source;
     Encoding m_encoding = Encoding::Utf8;

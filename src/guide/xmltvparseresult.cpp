@@ -2,6 +2,7 @@
 
 #include <QXmlStreamReader>
 
+#include "guide/hugepages.h"
 #include "guide/repeatedtexts.h"
 #include "guide/xmldocumentreader.h"
 #include "guide/xmltvtime.h"
@@ -49,13 +50,14 @@ XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCance
     QXmlStreamReader &r = document.reader();
     // Series repeat their titles and descriptions all through a guide.
     RepeatedTexts texts;
+    reserveInHugePages(result.programmes, document.countStartTags("programme"_L1));
     quint8 step = 0;
     // Guides list a channel's programmes together; rows of the same channel
     // share one string instead of allocating their own.
     QString lastChannel;
     while (!r.atEnd() && !r.hasError()) {
         if (isCancelled && ++step == 0 && isCancelled()) {
-            result.programmes.clear();
+            result.programmes = {};
             return result;
         }
         if (document.readNext() != QXmlStreamReader::StartElement || r.name() != "programme"_L1)
@@ -105,6 +107,10 @@ XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCance
         readProgrammeContent(document, texts, row);
         result.programmes.append(std::move(row));
     }
+
+    // Room left by programmes that were skipped goes.
+    if (result.programmes.capacity() > result.programmes.size() + result.programmes.size() / 4 + 64)
+        result.programmes.squeeze();
 
     // Whatever ended the read before the end of the document (markup in a
     // title, an undecodable byte, entities expanding too far) is an error.
