@@ -371,7 +371,19 @@ bool XmlDocumentReader::entityTextWithinLimit()
 // ASCII as single bytes; UTF-16 and UTF-32 do not.
 bool XmlDocumentReader::keepsAsciiInBytes() const
 {
-    return !m_encodingName.startsWith("UTF-16") && !m_encodingName.startsWith("UTF-32");
+    if (m_encodingName.isEmpty())
+        return true;
+    switch (QStringConverter::encodingForName(m_encodingName.constData()).value_or(QStringConverter::Utf8)) {
+    case QStringConverter::Utf16:
+    case QStringConverter::Utf16LE:
+    case QStringConverter::Utf16BE:
+    case QStringConverter::Utf32:
+    case QStringConverter::Utf32LE:
+    case QStringConverter::Utf32BE:
+        return false;
+    default:
+        return true;
+    }
 }
 
 qsizetype XmlDocumentReader::countStartTags(QLatin1StringView name) const

@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTest>
 
 #include "guide/xmltvparseresult.h"
@@ -414,6 +415,12 @@ void TestXmltvParser::entityLimitsAreNamed_data()
         << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv><programme channel=\"a\" "
                       "start=\"20240101120000 +0000\"><title>" + QByteArray("&e;").repeated(300)
                       + "</title></programme></tv>")
+        << s("The document's entity references expand to more than 1048576 characters.");
+    const QString manyInUtf16 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE tv [<!ENTITY e \"")
+        + QString(4000, u'x') + QStringLiteral("\">]><tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>")
+        + QStringLiteral("&e;").repeated(300) + QStringLiteral("</title></programme></tv>");
+    QTest::newRow("too many references in UTF-16")
+        << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(manyInUtf16))
         << s("The document's entity references expand to more than 1048576 characters.");
     // Within both limits: read.
     QTest::newRow("references within the limits")
