@@ -16,7 +16,7 @@ SECTIONS = [
     ("bench_xtreamsync", "Full Xtream Codes sync", "blocking sync from the panel double (pauses 0), longest GUI-thread stall, peak memory against the largest reply"),
     ("bench_m3u", "M3U parse", "100,000 and 1,000,000 entries against a bare line reader and the npm iptv-playlist-parser (same file in memory, node)"),
     ("bench_m3uimport", "M3U download, parse and import", "100,000 entries from 127.0.0.1 against curl, a bare line reader and the sqlite3 tool"),
-    ("bench_xmltv", "Guide reader", "500,000 programmes against a bare QXmlStreamReader walk"),
+    ("bench_xmltv", "Guide reader", "10,000 to 1,000,000 programmes, and a guide without zones, against a bare QXmlStreamReader walk; the full reader's peak memory"),
     ("bench_epgworker", "Guide refresh", "500,000-programme gzip guide: inflate, parse, insert against zcat and a bare walk"),
     ("bench_catalogue", "Catalogue reads", "folded search over 200,000 rows and deep pages per sort code, GUI-thread budget"),
     ("bench_imagecache", "Image cache", "posters from a local server, from disk and from memory; pruning 70,000 files"),

@@ -1,7 +1,13 @@
 #include "xmltv/epg.h"
 
+#include <algorithm>
+#include <vector>
+
+#include <QHashFunctions>
 #include <QXmlStreamReader>
 
+#include "xmltv/hugepages.h"
+#include "xmltv/repeatedtexts.h"
 #include "xmltv/xmldocumentreader.h"
 
 using namespace Qt::StringLiterals;
@@ -9,6 +15,57 @@ using namespace Qt::StringLiterals;
 namespace xtreamcodes {
 
 namespace {
+
+// Lists of texts that repeat share one list: the categories of a channel's
+// programmes, the title of a series, the description of a rerun. A fixed
+// table of recent lists, indexed by hash, as guide::RepeatedTexts keeps texts.
+class RepeatedTextLists
+{
+public:
+    void share(guide::CompactList<EPG::Text> &list)
+    {
+        if (list.isEmpty())
+            return;
+        size_t hash = 0;
+        for (const EPG::Text &text : std::as_const(list))
+            hash = qHashMulti(hash, text.value, text.lang.has_value(), text.lang.value_or(QString()));
+        guide::CompactList<EPG::Text> &slot = m_slots[hash & (kSlots - 1)];
+        const auto same = [](const EPG::Text &a, const EPG::Text &b) { return a.value == b.value && a.lang == b.lang; };
+        if (std::equal(slot.cbegin(), slot.cend(), list.cbegin(), list.cend(), same))
+            list = slot;
+        else
+            slot = list;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 1024;
+    std::vector<guide::CompactList<EPG::Text>> m_slots = std::vector<guide::CompactList<EPG::Text>>(kSlots);
+};
+
+// What one read of a document shares across its elements.
+struct Reading
+{
+    guide::XmlDocumentReader &document;
+    QXmlStreamReader &r;
+    // Languages, systems, channel ids, categories and the titles of series
+    // repeat all through a guide: equal texts share one string.
+    guide::RepeatedTexts texts;
+    RepeatedTextLists textLists;
+    // The last date text read and its value: a programme's start is most
+    // often the stop of the programme before it, which then shares its value.
+    QString lastDateText;
+    std::optional<QDateTime> lastDate;
+};
+
+// Appends to a list of a programme: most of them hold one entry, which then
+// takes a block of its own size rather than room for two.
+template <typename List, typename T>
+void appendTo(List &list, T &&value)
+{
+    if (list.isEmpty())
+        list.reserve(1);
+    list.append(std::forward<T>(value));
+}
 
 const QXmlStreamAttribute *findAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
 {
@@ -19,25 +76,32 @@ const QXmlStreamAttribute *findAttribute(const QXmlStreamAttributes &attributes,
     return nullptr;
 }
 
-std::optional<QString> optionalAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
+std::optional<QString> optionalAttribute(Reading &in, const QXmlStreamAttributes &attributes, QLatin1StringView name)
 {
     if (const QXmlStreamAttribute *attribute = findAttribute(attributes, name))
-        return attribute->value().toString();
+        return in.texts.shared(attribute->value());
     return std::nullopt;
 }
 
-QString attributeOr(const QXmlStreamAttributes &attributes, QLatin1StringView name, const QString &fallback = {})
+QString attributeOr(Reading &in, const QXmlStreamAttributes &attributes, QLatin1StringView name,
+                    const QString &fallback = {})
 {
     if (const QXmlStreamAttribute *attribute = findAttribute(attributes, name))
-        return attribute->value().toString();
+        return in.texts.shared(attribute->value());
     return fallback;
 }
 
-std::optional<QDateTime> dateAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
+std::optional<QDateTime> dateAttribute(Reading &in, const QXmlStreamAttributes &attributes, QLatin1StringView name)
 {
-    if (const QXmlStreamAttribute *attribute = findAttribute(attributes, name))
-        return parseXmltvDate(attribute->value().toString());
-    return std::nullopt;
+    const QXmlStreamAttribute *attribute = findAttribute(attributes, name);
+    if (!attribute)
+        return std::nullopt;
+    const QStringView text = attribute->value();
+    if (text != in.lastDateText) {
+        in.lastDateText = text.toString();
+        in.lastDate = parseXmltvDate(in.lastDateText);
+    }
+    return in.lastDate;
 }
 
 std::optional<int> intAttribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)
@@ -51,169 +115,177 @@ std::optional<int> intAttribute(const QXmlStreamAttributes &attributes, QLatin1S
     return std::nullopt;
 }
 
-// Text up to the end tag; markup inside puts the reader into its error state.
-QString elementText(QXmlStreamReader &r)
+// Text up to the end tag, trimmed; markup inside puts the reader into its
+// error state.
+QString elementText(Reading &in)
 {
-    return r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed();
+    return in.texts.shared(in.document.readElementText());
 }
 
-EPG::Text readText(QXmlStreamReader &r)
+EPG::Text readText(Reading &in)
 {
     EPG::Text text;
-    text.lang = optionalAttribute(r.attributes(), "lang"_L1);
-    text.value = elementText(r);
+    text.lang = optionalAttribute(in, in.r.attributes(), "lang"_L1);
+    text.value = elementText(in);
     return text;
 }
 
-EPG::Icon readIcon(QXmlStreamReader &r)
+EPG::Icon readIcon(Reading &in)
 {
-    const QXmlStreamAttributes attributes = r.attributes();
+    const QXmlStreamAttributes attributes = in.r.attributes();
     EPG::Icon icon;
-    icon.src = attributeOr(attributes, "src"_L1);
+    icon.src = attributeOr(in, attributes, "src"_L1);
     icon.width = intAttribute(attributes, "width"_L1);
     icon.height = intAttribute(attributes, "height"_L1);
-    r.skipCurrentElement();
+    in.r.skipCurrentElement();
     return icon;
 }
 
-EPG::Url readUrl(QXmlStreamReader &r)
+EPG::Url readUrl(Reading &in)
 {
     EPG::Url url;
-    url.system = optionalAttribute(r.attributes(), "system"_L1);
-    url.value = elementText(r);
+    url.system = optionalAttribute(in, in.r.attributes(), "system"_L1);
+    url.value = elementText(in);
     return url;
 }
 
-EPG::Image readImage(QXmlStreamReader &r)
+EPG::Image readImage(Reading &in)
 {
-    const QXmlStreamAttributes attributes = r.attributes();
+    const QXmlStreamAttributes attributes = in.r.attributes();
     EPG::Image image;
-    image.type = attributeOr(attributes, "type"_L1);
-    image.size = optionalAttribute(attributes, "size"_L1);
-    image.orient = optionalAttribute(attributes, "orient"_L1);
-    image.system = optionalAttribute(attributes, "system"_L1);
-    image.value = elementText(r);
+    image.type = attributeOr(in, attributes, "type"_L1);
+    image.size = optionalAttribute(in, attributes, "size"_L1);
+    image.orient = optionalAttribute(in, attributes, "orient"_L1);
+    image.system = optionalAttribute(in, attributes, "system"_L1);
+    image.value = elementText(in);
     return image;
 }
 
-EPG::EpisodeNum readEpisodeNum(QXmlStreamReader &r)
+EPG::EpisodeNum readEpisodeNum(Reading &in)
 {
     EPG::EpisodeNum number;
-    number.system = attributeOr(r.attributes(), "system"_L1, QStringLiteral("onscreen"));
-    number.value = elementText(r);
+    number.system = attributeOr(in, in.r.attributes(), "system"_L1, QStringLiteral("onscreen"));
+    number.value = elementText(in);
     return number;
 }
 
-EPG::Length readLength(QXmlStreamReader &r)
+EPG::Length readLength(Reading &in)
 {
     EPG::Length length;
-    length.units = attributeOr(r.attributes(), "units"_L1);
+    length.units = attributeOr(in, in.r.attributes(), "units"_L1);
     bool ok = false;
-    const int value = elementText(r).toInt(&ok);
+    const int value = in.document.readElementText().toInt(&ok);
     length.value = ok ? value : 0;
     return length;
 }
 
-EPG::Video readVideo(QXmlStreamReader &r)
+// The children of video and audio keep their text untrimmed.
+std::optional<QString> untrimmedText(Reading &in)
+{
+    return in.texts.shared(in.r.readElementText());
+}
+
+EPG::Video readVideo(Reading &in)
 {
     EPG::Video video;
-    while (r.readNextStartElement()) {
-        const QStringView name = r.name();
+    while (in.r.readNextStartElement()) {
+        const QStringView name = in.r.name();
         if (name == "present"_L1)
-            video.present = r.readElementText();
+            video.present = untrimmedText(in);
         else if (name == "colour"_L1)
-            video.colour = r.readElementText();
+            video.colour = untrimmedText(in);
         else if (name == "aspect"_L1)
-            video.aspect = r.readElementText();
+            video.aspect = untrimmedText(in);
         else if (name == "quality"_L1)
-            video.quality = r.readElementText();
+            video.quality = untrimmedText(in);
         else
-            r.skipCurrentElement();
+            in.r.skipCurrentElement();
     }
     return video;
 }
 
-EPG::Audio readAudio(QXmlStreamReader &r)
+EPG::Audio readAudio(Reading &in)
 {
     EPG::Audio audio;
-    while (r.readNextStartElement()) {
-        const QStringView name = r.name();
+    while (in.r.readNextStartElement()) {
+        const QStringView name = in.r.name();
         if (name == "present"_L1)
-            audio.present = r.readElementText();
+            audio.present = untrimmedText(in);
         else if (name == "stereo"_L1)
-            audio.stereo = r.readElementText();
+            audio.stereo = untrimmedText(in);
         else
-            r.skipCurrentElement();
+            in.r.skipCurrentElement();
     }
     return audio;
 }
 
-EPG::PreviouslyShown readPreviouslyShown(QXmlStreamReader &r)
+EPG::PreviouslyShown readPreviouslyShown(Reading &in)
 {
-    const QXmlStreamAttributes attributes = r.attributes();
+    const QXmlStreamAttributes attributes = in.r.attributes();
     EPG::PreviouslyShown shown;
-    shown.start = dateAttribute(attributes, "start"_L1);
-    shown.channel = optionalAttribute(attributes, "channel"_L1);
-    r.skipCurrentElement();
+    shown.start = dateAttribute(in, attributes, "start"_L1);
+    shown.channel = optionalAttribute(in, attributes, "channel"_L1);
+    in.r.skipCurrentElement();
     return shown;
 }
 
-EPG::OptionalText readOptionalText(QXmlStreamReader &r)
+EPG::OptionalText readOptionalText(Reading &in)
 {
     EPG::OptionalText text;
-    text.lang = optionalAttribute(r.attributes(), "lang"_L1);
-    QString value = elementText(r);
+    text.lang = optionalAttribute(in, in.r.attributes(), "lang"_L1);
+    QString value = elementText(in);
     if (!value.isEmpty())
         text.value = std::move(value);
     return text;
 }
 
-EPG::Subtitles readSubtitles(QXmlStreamReader &r)
+EPG::Subtitles readSubtitles(Reading &in)
 {
     EPG::Subtitles subtitles;
-    subtitles.type = optionalAttribute(r.attributes(), "type"_L1);
-    while (r.readNextStartElement()) {
-        if (r.name() == "language"_L1)
-            subtitles.language = readText(r);
+    subtitles.type = optionalAttribute(in, in.r.attributes(), "type"_L1);
+    while (in.r.readNextStartElement()) {
+        if (in.r.name() == "language"_L1)
+            subtitles.language = readText(in);
         else
-            r.skipCurrentElement();
+            in.r.skipCurrentElement();
     }
     return subtitles;
 }
 
-EPG::Rating readRating(QXmlStreamReader &r)
+EPG::Rating readRating(Reading &in)
 {
     EPG::Rating rating;
-    rating.system = optionalAttribute(r.attributes(), "system"_L1);
-    while (r.readNextStartElement()) {
-        const QStringView name = r.name();
+    rating.system = optionalAttribute(in, in.r.attributes(), "system"_L1);
+    while (in.r.readNextStartElement()) {
+        const QStringView name = in.r.name();
         if (name == "value"_L1)
-            rating.value = elementText(r);
+            rating.value = elementText(in);
         else if (name == "icon"_L1)
-            rating.icons.append(readIcon(r));
+            appendTo(rating.icons, readIcon(in));
         else
-            r.skipCurrentElement();
+            in.r.skipCurrentElement();
     }
     return rating;
 }
 
-EPG::Review readReview(QXmlStreamReader &r)
+EPG::Review readReview(Reading &in)
 {
-    const QXmlStreamAttributes attributes = r.attributes();
+    const QXmlStreamAttributes attributes = in.r.attributes();
     EPG::Review review;
-    review.type = attributeOr(attributes, "type"_L1);
-    review.source = optionalAttribute(attributes, "source"_L1);
-    review.reviewer = optionalAttribute(attributes, "reviewer"_L1);
-    review.lang = optionalAttribute(attributes, "lang"_L1);
-    review.value = elementText(r);
+    review.type = attributeOr(in, attributes, "type"_L1);
+    review.source = optionalAttribute(in, attributes, "source"_L1);
+    review.reviewer = optionalAttribute(in, attributes, "reviewer"_L1);
+    review.lang = optionalAttribute(in, attributes, "lang"_L1);
+    review.value = elementText(in);
     return review;
 }
 
-EPG::Actor readActor(QXmlStreamReader &r)
+EPG::Actor readActor(Reading &in)
 {
+    QXmlStreamReader &r = in.r;
     const QXmlStreamAttributes attributes = r.attributes();
     EPG::Actor actor;
-    actor.role = optionalAttribute(attributes, "role"_L1);
+    actor.role = optionalAttribute(in, attributes, "role"_L1);
     const QXmlStreamAttribute *guest = findAttribute(attributes, "guest"_L1);
     actor.guest = guest && guest->value() == "yes"_L1;
 
@@ -226,141 +298,144 @@ EPG::Actor readActor(QXmlStreamReader &r)
             name += r.text();
         } else if (token == QXmlStreamReader::StartElement) {
             if (r.name() == "image"_L1)
-                actor.images.append(readImage(r));
+                appendTo(actor.images, readImage(in));
             else if (r.name() == "url"_L1)
-                actor.urls.append(readUrl(r));
+                appendTo(actor.urls, readUrl(in));
             else
                 r.skipCurrentElement();
         } else if (token == QXmlStreamReader::EndElement) {
             break;
         }
     }
-    actor.name = name.trimmed();
+    actor.name = in.texts.shared(QStringView(name).trimmed());
     return actor;
 }
 
-EPG::Credits readCredits(QXmlStreamReader &r)
+EPG::Credits readCredits(Reading &in)
 {
     EPG::Credits credits;
-    while (r.readNextStartElement()) {
-        const QStringView name = r.name();
+    while (in.r.readNextStartElement()) {
+        const QStringView name = in.r.name();
         if (name == "actor"_L1)
-            credits.actors.append(readActor(r));
+            appendTo(credits.actors, readActor(in));
         else if (name == "director"_L1)
-            credits.directors.append(elementText(r));
+            appendTo(credits.directors, elementText(in));
         else if (name == "writer"_L1)
-            credits.writers.append(elementText(r));
+            appendTo(credits.writers, elementText(in));
         else if (name == "adapter"_L1)
-            credits.adapters.append(elementText(r));
+            appendTo(credits.adapters, elementText(in));
         else if (name == "producer"_L1)
-            credits.producers.append(elementText(r));
+            appendTo(credits.producers, elementText(in));
         else if (name == "composer"_L1)
-            credits.composers.append(elementText(r));
+            appendTo(credits.composers, elementText(in));
         else if (name == "editor"_L1)
-            credits.editors.append(elementText(r));
+            appendTo(credits.editors, elementText(in));
         else if (name == "presenter"_L1)
-            credits.presenters.append(elementText(r));
+            appendTo(credits.presenters, elementText(in));
         else if (name == "commentator"_L1)
-            credits.commentators.append(elementText(r));
+            appendTo(credits.commentators, elementText(in));
         else if (name == "guest"_L1)
-            credits.guests.append(elementText(r));
+            appendTo(credits.guests, elementText(in));
         else
-            r.skipCurrentElement();
+            in.r.skipCurrentElement();
     }
     return credits;
 }
 
-EPG::Channel readChannel(QXmlStreamReader &r)
+EPG::Channel readChannel(Reading &in)
 {
     EPG::Channel channel;
-    channel.id = attributeOr(r.attributes(), "id"_L1);
-    while (r.readNextStartElement()) {
-        const QStringView name = r.name();
+    channel.id = attributeOr(in, in.r.attributes(), "id"_L1);
+    while (in.r.readNextStartElement()) {
+        const QStringView name = in.r.name();
         if (name == "display-name"_L1)
-            channel.displayNames.append(readText(r));
+            appendTo(channel.displayNames, readText(in));
         else if (name == "icon"_L1)
-            channel.icons.append(readIcon(r));
+            appendTo(channel.icons, readIcon(in));
         else if (name == "url"_L1)
-            channel.urls.append(readUrl(r));
+            appendTo(channel.urls, readUrl(in));
         else
-            r.skipCurrentElement();
+            in.r.skipCurrentElement();
     }
     return channel;
 }
 
-void readProgrammeChild(QXmlStreamReader &r, EPG::Programme &p)
+void readProgrammeChild(Reading &in, EPG::Programme &p)
 {
-    const QStringView name = r.name();
+    const QStringView name = in.r.name();
     if (name == "title"_L1)
-        p.titles.append(readText(r));
+        appendTo(p.titles, readText(in));
     else if (name == "sub-title"_L1)
-        p.subTitles.append(readText(r));
+        appendTo(p.subTitles, readText(in));
     else if (name == "desc"_L1)
-        p.descriptions.append(readText(r));
+        appendTo(p.descriptions, readText(in));
     else if (name == "credits"_L1)
-        p.credits = readCredits(r);
+        p.credits = readCredits(in);
     else if (name == "date"_L1)
-        p.date = elementText(r);
+        p.date = elementText(in);
     else if (name == "category"_L1)
-        p.categories.append(readText(r));
+        appendTo(p.categories, readText(in));
     else if (name == "keyword"_L1)
-        p.keywords.append(readText(r));
+        appendTo(p.keywords, readText(in));
     else if (name == "language"_L1)
-        p.language = readText(r);
+        p.language = readText(in);
     else if (name == "orig-language"_L1)
-        p.origLanguage = readText(r);
+        p.origLanguage = readText(in);
     else if (name == "length"_L1)
-        p.length = readLength(r);
+        p.length = readLength(in);
     else if (name == "icon"_L1)
-        p.icons.append(readIcon(r));
+        appendTo(p.icons, readIcon(in));
     else if (name == "url"_L1)
-        p.urls.append(readUrl(r));
+        appendTo(p.urls, readUrl(in));
     else if (name == "country"_L1)
-        p.countries.append(readText(r));
+        appendTo(p.countries, readText(in));
     else if (name == "episode-num"_L1)
-        p.episodeNums.append(readEpisodeNum(r));
+        appendTo(p.episodeNums, readEpisodeNum(in));
     else if (name == "video"_L1)
-        p.video = readVideo(r);
+        p.video = readVideo(in);
     else if (name == "audio"_L1)
-        p.audio = readAudio(r);
+        p.audio = readAudio(in);
     else if (name == "previously-shown"_L1)
-        p.previouslyShown = readPreviouslyShown(r);
+        p.previouslyShown = readPreviouslyShown(in);
     else if (name == "premiere"_L1)
-        p.premiere = readOptionalText(r);
+        p.premiere = readOptionalText(in);
     else if (name == "last-chance"_L1)
-        p.lastChance = readOptionalText(r);
+        p.lastChance = readOptionalText(in);
     else if (name == "new"_L1) {
         p.isNew = true;
-        r.skipCurrentElement();
+        in.r.skipCurrentElement();
     } else if (name == "subtitles"_L1)
-        p.subtitles.append(readSubtitles(r));
+        appendTo(p.subtitles, readSubtitles(in));
     else if (name == "rating"_L1)
-        p.ratings.append(readRating(r));
+        appendTo(p.ratings, readRating(in));
     else if (name == "star-rating"_L1)
-        p.starRatings.append(readRating(r));
+        appendTo(p.starRatings, readRating(in));
     else if (name == "review"_L1)
-        p.reviews.append(readReview(r));
+        appendTo(p.reviews, readReview(in));
     else if (name == "image"_L1)
-        p.images.append(readImage(r));
+        appendTo(p.images, readImage(in));
     else
-        r.skipCurrentElement();
+        in.r.skipCurrentElement();
 }
 
-EPG::Programme readProgramme(QXmlStreamReader &r)
+EPG::Programme readProgramme(Reading &in)
 {
-    const QXmlStreamAttributes attributes = r.attributes();
+    const QXmlStreamAttributes attributes = in.r.attributes();
     EPG::Programme programme;
-    std::optional<QDateTime> start = dateAttribute(attributes, "start"_L1);
+    std::optional<QDateTime> start = dateAttribute(in, attributes, "start"_L1);
     programme.start = start ? *start : QDateTime::currentDateTimeUtc();
-    programme.stop = dateAttribute(attributes, "stop"_L1);
-    programme.pdcStart = dateAttribute(attributes, "pdc-start"_L1);
-    programme.vpsStart = dateAttribute(attributes, "vps-start"_L1);
-    programme.showview = optionalAttribute(attributes, "showview"_L1);
-    programme.videoplus = optionalAttribute(attributes, "videoplus"_L1);
-    programme.channel = attributeOr(attributes, "channel"_L1);
-    programme.clumpidx = attributeOr(attributes, "clumpidx"_L1, QStringLiteral("0/1"));
-    while (r.readNextStartElement())
-        readProgrammeChild(r, programme);
+    programme.stop = dateAttribute(in, attributes, "stop"_L1);
+    programme.pdcStart = dateAttribute(in, attributes, "pdc-start"_L1);
+    programme.vpsStart = dateAttribute(in, attributes, "vps-start"_L1);
+    programme.showview = optionalAttribute(in, attributes, "showview"_L1);
+    programme.videoplus = optionalAttribute(in, attributes, "videoplus"_L1);
+    programme.channel = attributeOr(in, attributes, "channel"_L1);
+    programme.clumpidx = attributeOr(in, attributes, "clumpidx"_L1, programme.clumpidx);
+    while (in.r.readNextStartElement())
+        readProgrammeChild(in, programme);
+    for (guide::CompactList<EPG::Text> *list : {&programme.titles, &programme.subTitles, &programme.descriptions,
+                                                &programme.categories, &programme.keywords, &programme.countries})
+        in.textLists.share(*list);
     return programme;
 }
 
@@ -384,28 +459,39 @@ EPG parseEpg(const QByteArray &xml)
     EPG epg;
     guide::XmlDocumentReader document(xml);
     QXmlStreamReader &r = document.reader();
+    Reading in{document, r, {}, {}, {}, {}};
     while (!r.atEnd() && !r.isStartElement())
         document.readNext();
-    if (!r.isStartElement())
+    if (!r.isStartElement()) {
+        document.throwIfEntityLimitExceeded();
         return epg;
+    }
 
     const QXmlStreamAttributes attributes = r.attributes();
-    epg.date = dateAttribute(attributes, "date"_L1);
-    epg.sourceInfoUrl = optionalAttribute(attributes, "source-info-url"_L1);
-    epg.sourceInfoName = optionalAttribute(attributes, "source-info-name"_L1);
-    epg.sourceDataUrl = optionalAttribute(attributes, "source-data-url"_L1);
-    epg.generatorInfoName = optionalAttribute(attributes, "generator-info-name"_L1);
-    epg.generatorInfoUrl = optionalAttribute(attributes, "generator-info-url"_L1);
+    epg.date = dateAttribute(in, attributes, "date"_L1);
+    epg.sourceInfoUrl = optionalAttribute(in, attributes, "source-info-url"_L1);
+    epg.sourceInfoName = optionalAttribute(in, attributes, "source-info-name"_L1);
+    epg.sourceDataUrl = optionalAttribute(in, attributes, "source-data-url"_L1);
+    epg.generatorInfoName = optionalAttribute(in, attributes, "generator-info-name"_L1);
+    epg.generatorInfoUrl = optionalAttribute(in, attributes, "generator-info-url"_L1);
 
+    // Sized once: grown step by step, a list of large records would hold its
+    // old and its new block at the same time.
+    guide::reserveInHugePages(epg.programmes, document.countStartTags("programme"_L1));
     while (r.readNextStartElement()) {
         const QStringView name = r.name();
         if (name == "channel"_L1)
-            epg.channels.append(readChannel(r));
+            epg.channels.append(readChannel(in));
         else if (name == "programme"_L1)
-            epg.programmes.append(readProgramme(r));
+            epg.programmes.append(readProgramme(in));
         else
             r.skipCurrentElement();
     }
+    // Far fewer programmes than tags (most of them deeper in the document):
+    // the spare room goes.
+    if (epg.programmes.capacity() > epg.programmes.size() + epg.programmes.size() / 4 + 16)
+        epg.programmes.squeeze();
+    document.throwIfEntityLimitExceeded();
     return epg;
 }
 

@@ -147,6 +147,7 @@ EpgLite parseEpgLite(const QByteArray &xml)
             break;
         }
     }
+    document.throwIfEntityLimitExceeded();
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 
+#include <QFile>
 #include <QSemaphore>
 #include <QSqlQuery>
 #include <QThread>
@@ -37,6 +38,12 @@ QByteArray newGuide()
     return xml;
 }
 
+QByteArray fixture(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 const QStringList kNewTitles = {QStringLiteral("New 0"), QStringLiteral("New 1"), QStringLiteral("New 2"),
                                 QStringLiteral("Bare")};
 const QStringList kOldTitles = {QStringLiteral("Old 0"), QStringLiteral("Old 1"), QStringLiteral("Old 2")};
@@ -60,6 +67,7 @@ private slots:
     void refusedUrls();
     void unreadableGuideKeepsStoredGuide_data();
     void unreadableGuideKeepsStoredGuide();
+    void declaredEntitiesAreRead();
     void errorTextCarriesNoCredentials();
     void cancelDuringInsertsKeepsOldGuide();
     void readerSeesOldOrNewGuide();
@@ -401,6 +409,18 @@ void TstEpgWorker::unreadableGuideKeepsStoredGuide_data()
     QTest::newRow("cut-off document") << xml.left(xml.size() / 2) << 200 << QByteArray() << "could not be read" << qint64(-1);
     QTest::newRow("not xml") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00binary") << 200 << QByteArray()
                              << "could not be read" << qint64(-1);
+    // A read that stops before the end of the document is an error, however
+    // it stops.
+    QTest::newRow("markup in a description") << fixture(QFINDTESTDATA("data/markupdesc.xml")) << 200 << QByteArray()
+                                             << "line 4, column 91: Expected character data." << qint64(-1);
+    QTest::newRow("undecodable byte") << fixture(QFINDTESTDATA("data/badbyte.xml")) << 200 << QByteArray()
+                                      << "line 103, column 110: Encountered incorrectly encoded content."
+                                      << qint64(-1);
+    QTest::newRow("entities expanding too far")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv><programme channel=\"a\" "
+                      "start=\"20240101120000 +0000\"><title>" + QByteArray("&e;").repeated(1000)
+                      + "</title></programme></tv>")
+        << 200 << QByteArray() << "entity references expand" << qint64(-1);
     QTest::newRow("no programmes") << QByteArray("<?xml version=\"1.0\"?><tv><channel id=\"a\"/></tv>") << 200
                                    << QByteArray() << "no programmes" << qint64(-1);
     QTest::newRow("empty body") << QByteArray() << 200 << QByteArray() << "Empty EPG response." << qint64(-1);
@@ -432,6 +452,16 @@ void TstEpgWorker::unreadableGuideKeepsStoredGuide()
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("failed"));
     QCOMPARE(m_db->meta(QStringLiteral("epg_last_error")), m_recorder->errors.constFirst());
     QVERIFY(m_recorder->saves.isEmpty());
+}
+
+void TstEpgWorker::declaredEntitiesAreRead()
+{
+    m_server->route("GET", kGuidePath,
+                    HttpResponse::text(fixture(QFINDTESTDATA("data/entitydecl.xml")), "application/xml"));
+    seedOldGuide(QStringLiteral("failed"));
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}));
+    QCOMPARE(guidefixture::titles(*m_db), QStringList({QStringLiteral("Plain"), QStringLiteral("Foo bar")}));
 }
 
 void TstEpgWorker::errorTextCarriesNoCredentials()
