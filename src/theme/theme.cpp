@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include "logger/logger.h"
+#include "settings/settingsfile.h"
 #include "theme/colorschemewatcher.h"
 #include "theme/themenotifier.h"
 #include "theme/themerecord.h"
@@ -68,6 +69,7 @@ void init()
 
 void loadThemeSetting()
 {
+    settings::holdParsedFile();
     QSettings settings;
     QString id = settings.value(QLatin1String(kThemeKey)).toString();
     if (id.isEmpty()) {
