@@ -240,25 +240,30 @@ void TstXtreamSync::serverInfoReuse_data()
 {
     QTest::addColumn<bool>("withUsername");
     QTest::addColumn<int>("auth"); // -1: absent
+    QTest::addColumn<int>("windowMs");
     QTest::addColumn<int>("ageMs");
     QTest::addColumn<bool>("reused");
 
-    QTest::newRow("fresh and authorised") << true << 1 << 0 << true;
-    QTest::newRow("fresh and refused") << true << 0 << 0 << false;
-    QTest::newRow("fresh without auth") << true << -1 << 0 << false;
-    QTest::newRow("no username") << false << 1 << 0 << false;
-    QTest::newRow("window passed") << true << 1 << 350 << false;
+    // Fresh rows use the program's own window, so a slow opening of the catalogue
+    // (a loaded machine, a sanitizer build) cannot age them; the passed window is
+    // shorter than the wait before the opening.
+    QTest::newRow("fresh and authorised") << true << 1 << 30000 << 0 << true;
+    QTest::newRow("fresh and refused") << true << 0 << 30000 << 0 << false;
+    QTest::newRow("fresh without auth") << true << -1 << 30000 << 0 << false;
+    QTest::newRow("no username") << false << 1 << 30000 << 0 << false;
+    QTest::newRow("window passed") << true << 1 << 20 << 50 << false;
 }
 
 void TstXtreamSync::serverInfoReuse()
 {
     QFETCH(bool, withUsername);
     QFETCH(int, auth);
+    QFETCH(int, windowMs);
     QFETCH(int, ageMs);
     QFETCH(bool, reused);
 
     app::PlaylistSession::Config config = fastConfig();
-    config.serverInfoReuseMs = 300;
+    config.serverInfoReuseMs = windowMs;
     app::PlaylistSession session(nullptr, config, nullptr);
     xtreamcodes::GeneralInformation info;
     if (withUsername)
