@@ -112,6 +112,9 @@ DetailInfoPanelBase::DetailInfoPanelBase(const QString &kind, QWidget *parent)
     m_metaLayout->setContentsMargins(0, 0, 0, 0);
     m_metaLayout->setSpacing(kRowSpacing);
     m_metaLayout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // In a narrow column the badges run out at the right edge rather than
+    // widening the whole block past its scroll area.
+    m_metaRow->setMinimumWidth(1);
     m_ratingBadge = new RatingBadge(m_metaRow);
     m_yearBadge = metaBadge(QStringLiteral(":/icons/calendar.svg"), m_metaRow);
     m_durationBadge = metaBadge(QStringLiteral(":/icons/clock.svg"), m_metaRow);
@@ -291,8 +294,7 @@ int DetailInfoPanelBase::layoutPlot()
     const QFont font = m_plotLabel->font();
     const QString wrapped = shadow::elideLines(m_plotText, font, w, std::numeric_limits<int>::max());
     m_plotLabel->setText(wrapped);
-    const QFontMetrics metrics(font);
-    const int height = int(wrapped.count(QLatin1Char('\n'))) * metrics.lineSpacing() + metrics.height();
+    const int height = detail::textHeight(font, int(wrapped.count(QLatin1Char('\n'))) + 1);
     m_plotLabel->setFixedHeight(height);
     return height;
 }

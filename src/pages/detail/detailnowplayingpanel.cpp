@@ -131,7 +131,7 @@ int DetailNowPlayingPanel::heightForAvailableWidth(int width) const
         height += QFontMetrics(m_metaLabel->font()).height() + kMetaExtra;
     if (!m_plotText.isEmpty()) {
         const int lines = int(plotLines(width).count(QLatin1Char('\n'))) + 1;
-        height += lines * QFontMetrics(m_plotLabel->font()).lineSpacing() + kPlotExtra;
+        height += detail::textHeight(m_plotLabel->font(), lines) + kPlotExtra;
     }
     return height;
 }
@@ -158,8 +158,7 @@ void DetailNowPlayingPanel::relayout()
     if (!m_plotText.isEmpty()) {
         const QString lines = plotLines(w);
         m_plotLabel->setText(lines);
-        m_plotLabel->setFixedHeight((int(lines.count(QLatin1Char('\n'))) + 1)
-                                    * QFontMetrics(m_plotLabel->font()).lineSpacing());
+        m_plotLabel->setFixedHeight(detail::textHeight(m_plotLabel->font(), int(lines.count(QLatin1Char('\n'))) + 1));
         m_plotLabel->setToolTip(detail::plainToolTip(m_plotText));
         m_plotLabel->show();
     } else {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QtMath>
 
 #include "xtreamcodes/mapping/series.h"
 
@@ -105,6 +107,14 @@ QStringList orderedSeasonKeys(const QStringList &keys)
         return seasonKeyNumber(a) < seasonKeyNumber(b);
     });
     return ordered;
+}
+
+int textHeight(const QFont &font, int lines)
+{
+    if (lines <= 0)
+        return 0;
+    const QFontMetricsF metrics(font);
+    return qCeil((lines - 1) * metrics.lineSpacing() + metrics.height());
 }
 
 QString plainToolTip(const QString &text)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFont;
+
 namespace xtreamcodes {
 struct Episode;
 }
@@ -38,6 +40,11 @@ QString episodeMetaLine(const xtreamcodes::Episode &episode);
 int seasonKeyNumber(const QString &key);
 // The keys ascending by seasonKeyNumber; keys of equal value keep their order.
 QStringList orderedSeasonKeys(const QStringList &keys);
+
+// The height of `lines` lines of text in the font as a label draws them: the
+// font's exact line spacing, not the rounded one, so that long texts are not
+// cut at the bottom. 0 for no lines.
+int textHeight(const QFont &font, int lines);
 
 // Provider text as a tool tip: escaped and wrapped so that the tool tip shows
 // the text itself (and wraps it) instead of reading it as markup. Empty stays

@@ -10,6 +10,7 @@
 #include "i18n/languagenotifier.h"
 #include "imagecache/service.h"
 #include "pages/detail/detailmovieinfopanel.h"
+#include "pages/detail/detailtext.h"
 #include "support/localhttpserver.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
@@ -248,8 +249,8 @@ private slots:
         QVERIFY(panel.genreBadge()->toolTip().contains(QStringLiteral("Drama, Mystery, Thriller")));
         if (plotWrapped) {
             const QFontMetrics metrics(panel.plotLabel()->font());
-            const int lines = int(panel.plotLabel()->text().count(QLatin1Char('\n')));
-            QCOMPARE(panel.plotLabel()->height(), lines * metrics.lineSpacing() + metrics.height());
+            const int lines = int(panel.plotLabel()->text().count(QLatin1Char('\n'))) + 1;
+            QCOMPARE(panel.plotLabel()->height(), xui::detail::textHeight(panel.plotLabel()->font(), lines));
             const QStringList wrapped = panel.plotLabel()->text().split(QLatin1Char('\n'));
             // Words wider than a 6 px column stand alone on their lines.
             for (const QString &line : wrapped)

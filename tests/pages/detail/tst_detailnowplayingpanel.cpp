@@ -7,6 +7,7 @@
 #include "detailfixtures.h"
 #include "i18n/languagenotifier.h"
 #include "pages/detail/detailnowplayingpanel.h"
+#include "pages/detail/detailtext.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/badge.h"
@@ -169,12 +170,12 @@ private slots:
         const QStringList lines = panel->plotLabel()->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), shown);
         QCOMPARE(lines.last().endsWith(QChar(0x2026)), elided);
-        QCOMPARE(panel->plotLabel()->height(), shown * QFontMetrics(font).lineSpacing());
+        QCOMPARE(panel->plotLabel()->height(), xui::detail::textHeight(font, shown));
         QVERIFY(panel->plotLabel()->toolTip().contains(plot));
         const int expected = qMax(QFontMetrics(panel->titleLabel()->font()).height(),
                                   panel->codeBadge()->sizeHint().height())
                              + 12 + QFontMetrics(panel->metaLabel()->font()).height() + 10
-                             + shown * QFontMetrics(font).lineSpacing() + 12;
+                             + xui::detail::textHeight(font, shown) + 12;
         QCOMPARE(panel->heightForAvailableWidth(400), expected);
     }
 

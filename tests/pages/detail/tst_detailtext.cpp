@@ -1,4 +1,6 @@
+#include <QFontMetricsF>
 #include <QTest>
+#include <QtMath>
 #include <QTextDocument>
 
 #include "detailfixtures.h"
@@ -155,6 +157,19 @@ private slots:
         document.setHtml(tip);
         QCOMPARE(document.toPlainText(), text);
         QVERIFY(plainToolTip(QString()).isEmpty());
+    }
+
+    // Lines stand at the font's exact spacing: a block of them must not be
+    // cut short by the rounded one.
+    void textHeightHoldsEveryLine()
+    {
+        QFont font;
+        font.setPixelSize(15);
+        const QFontMetricsF metrics(font);
+        QCOMPARE(textHeight(font, 0), 0);
+        QCOMPARE(textHeight(font, 1), qCeil(metrics.height()));
+        for (int lines : {2, 6, 20})
+            QVERIFY(textHeight(font, lines) >= (lines - 1) * metrics.lineSpacing() + metrics.height());
     }
 
     void washFadesInAndOut_data()
