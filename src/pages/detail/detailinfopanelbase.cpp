@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "imagecache/service.h"
 #include "pages/detail/detailtext.h"
 #include "theme/shadow.h"
 #include "theme/theme.h"
@@ -338,6 +339,48 @@ void DetailInfoPanelBase::applyPosterImage(const QImage &image)
 void DetailInfoPanelBase::showPlaceholderPoster()
 {
     applyPosterImage(placeholderImage());
+}
+
+bool DetailInfoPanelBase::showCachedPoster(const QString &url)
+{
+    const QImage cached = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster);
+    if (cached.isNull())
+        return false;
+    applyPosterImage(cached);
+    return true;
+}
+
+void DetailInfoPanelBase::fetchPoster(const QString &url)
+{
+    imagecache::Service *service = imagecache::Service::instance();
+    const quint64 generation = m_generation;
+    m_readyConnection = connect(
+        service, &imagecache::Service::imageReady, this,
+        [this, url, generation](const QString &readyUrl, const QImage &) { onPosterReady(url, generation, readyUrl); },
+        Qt::QueuedConnection);
+    service->fetch(url, imagecache::Kind::Poster);
+}
+
+void DetailInfoPanelBase::dropPosterRequest()
+{
+    if (m_readyConnection)
+        disconnect(m_readyConnection);
+    m_readyConnection = QMetaObject::Connection();
+}
+
+bool DetailInfoPanelBase::posterAnswerCounts(const QString &requestedUrl, quint64 generation,
+                                             const QString &url) const
+{
+    return generation == m_generation && url == requestedUrl && requestedUrl == m_posterUrl;
+}
+
+void DetailInfoPanelBase::onPosterReady(const QString &requestedUrl, quint64 generation, const QString &url)
+{
+    if (!posterAnswerCounts(requestedUrl, generation, url))
+        return;
+    // The cache's own copy, not the signal's: a null one waits for a later answer.
+    if (showCachedPoster(requestedUrl))
+        dropPosterRequest();
 }
 
 } // namespace xui

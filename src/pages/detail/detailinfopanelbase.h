@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QDateTime>
+#include <QMetaObject>
 #include <QString>
 #include <QWidget>
 
@@ -90,6 +91,18 @@ protected:
     void applyPosterImage(const QImage &image);
     void showPlaceholderPoster();
 
+    // Poster requests. Every new request raises the generation; an answer
+    // counts only for the generation and poster URL it was asked for.
+    // Shows the memory cache's picture of url; false when it is not there.
+    bool showCachedPoster(const QString &url);
+    // Waits (queued) for url's picture and asks the image cache for it. The
+    // current picture stays until the answer arrives.
+    void fetchPoster(const QString &url);
+    // Stops waiting for the pending answer.
+    virtual void dropPosterRequest();
+    // Whether an answer for url, asked for in that generation, still counts.
+    bool posterAnswerCounts(const QString &requestedUrl, quint64 generation, const QString &url) const;
+
     storage::ContentRow m_row;
     QLabel *m_posterLabel = nullptr;
     Text *m_title = nullptr;
@@ -112,6 +125,10 @@ protected:
     QString m_castText;
     QString m_directorText;
     quint64 m_generation = 0;
+    QMetaObject::Connection m_readyConnection;
+
+private:
+    void onPosterReady(const QString &requestedUrl, quint64 generation, const QString &url);
 };
 
 } // namespace xui

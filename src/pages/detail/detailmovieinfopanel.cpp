@@ -34,10 +34,7 @@ void DetailMovieInfoPanel::buildLayout()
 void DetailMovieInfoPanel::setRow(const storage::ContentRow &row)
 {
     ++m_generation;
-    if (m_imageConnection) {
-        disconnect(m_imageConnection);
-        m_imageConnection = QMetaObject::Connection();
-    }
+    dropPosterRequest();
     setWatchProgress(0, 0);
     m_details.reset();
     resetToRow(row);
@@ -46,14 +43,11 @@ void DetailMovieInfoPanel::setRow(const storage::ContentRow &row)
 
 void DetailMovieInfoPanel::refreshPoster()
 {
-    QImage image;
-    if (!m_row.iconUrl.isEmpty())
-        image = imagecache::Service::instance()->cachedImage(m_row.iconUrl, imagecache::Kind::Poster);
-    if (image.isNull())
-        image = placeholderImage();
-    else
+    // Only the memory cache: the row's poster is never fetched here.
+    if (!m_row.iconUrl.isEmpty() && showCachedPoster(m_row.iconUrl))
         m_posterUrl = m_row.iconUrl;
-    applyPosterImage(image);
+    else
+        showPlaceholderPoster();
 }
 
 void DetailMovieInfoPanel::setMovieInfo(const xtreamcodes::VodInfo &info)
@@ -117,41 +111,16 @@ void DetailMovieInfoPanel::setWatchProgressEnabled(bool enabled)
 void DetailMovieInfoPanel::loadPoster(const QString &url)
 {
     ++m_generation;
-    if (m_imageConnection) {
-        disconnect(m_imageConnection);
-        m_imageConnection = QMetaObject::Connection();
-    }
+    dropPosterRequest();
     m_posterUrl = url;
     if (url.isEmpty()) {
-        applyPosterImage(placeholderImage());
+        showPlaceholderPoster();
         return;
     }
-    imagecache::Service *service = imagecache::Service::instance();
-    const QImage cached = service->cachedImage(url, imagecache::Kind::Poster);
-    if (!cached.isNull()) {
-        applyPosterImage(cached);
-        return;
-    }
-    // The current picture (the row's poster or the placeholder) stays until
-    // this one arrives; a failed load leaves it for good.
-    const quint64 generation = m_generation;
-    m_imageConnection = connect(
-        service, &imagecache::Service::imageReady, this,
-        [this, url, generation](const QString &readyUrl, const QImage &) { onImageReady(url, generation, readyUrl); },
-        Qt::QueuedConnection);
-    service->fetch(url, imagecache::Kind::Poster);
-}
-
-void DetailMovieInfoPanel::onImageReady(const QString &requestedUrl, quint64 generation, const QString &url)
-{
-    if (generation != m_generation || url != requestedUrl || requestedUrl != m_posterUrl)
-        return;
-    const QImage image = imagecache::Service::instance()->cachedImage(requestedUrl, imagecache::Kind::Poster);
-    if (image.isNull())
-        return;
-    applyPosterImage(image);
-    disconnect(m_imageConnection);
-    m_imageConnection = QMetaObject::Connection();
+    // Otherwise the current picture (the row's poster or the placeholder)
+    // stays until this one arrives; a failed load leaves it for good.
+    if (!showCachedPoster(url))
+        fetchPoster(url);
 }
 
 void DetailMovieInfoPanel::retranslate()

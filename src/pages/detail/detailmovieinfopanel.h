@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include <QMetaObject>
-
 #include "pages/detail/detailinfopanelbase.h"
 #include "xtreamcodes/mapping/vod.h"
 
@@ -46,11 +44,9 @@ private:
     void applyMeta(const xtreamcodes::VodInfo &info);
     void applyCredits();
     void updateSections();
-    void onImageReady(const QString &requestedUrl, quint64 generation, const QString &url);
 
     WatchProgressChip *m_progressChip = nullptr;
     std::optional<xtreamcodes::VodInfo> m_details;
-    QMetaObject::Connection m_imageConnection;
     bool m_progressEnabled = true;
 };
 

@@ -29,20 +29,18 @@ void DetailSeriesInfoPanel::buildLayout()
     i18n::onLanguageChanged(this, [this] { retranslate(); });
 }
 
-void DetailSeriesInfoPanel::disconnectImage()
+void DetailSeriesInfoPanel::dropPosterRequest()
 {
-    if (m_readyConnection)
-        disconnect(m_readyConnection);
+    DetailInfoPanelBase::dropPosterRequest();
     if (m_failedConnection)
         disconnect(m_failedConnection);
-    m_readyConnection = QMetaObject::Connection();
     m_failedConnection = QMetaObject::Connection();
 }
 
 void DetailSeriesInfoPanel::setRow(const storage::ContentRow &row)
 {
     ++m_generation;
-    disconnectImage();
+    dropPosterRequest();
     m_details.reset();
     resetToRow(row);
     m_plotHeight = 0;
@@ -163,7 +161,7 @@ void DetailSeriesInfoPanel::showSeasonPoster(const QString &url)
 void DetailSeriesInfoPanel::loadPoster(const QString &url, const QString &fallbackUrl)
 {
     ++m_generation;
-    disconnectImage();
+    dropPosterRequest();
     const QString fallback = fallbackUrl.trimmed();
     if (url.isEmpty()) {
         if (!fallback.isEmpty()) {
@@ -175,41 +173,22 @@ void DetailSeriesInfoPanel::loadPoster(const QString &url, const QString &fallba
         return;
     }
     m_posterUrl = url;
-    imagecache::Service *service = imagecache::Service::instance();
-    const QImage cached = service->cachedImage(url, imagecache::Kind::Poster);
-    if (!cached.isNull()) {
-        applyPosterImage(cached);
+    if (showCachedPoster(url))
         return;
-    }
     const quint64 generation = m_generation;
-    m_readyConnection = connect(
-        service, &imagecache::Service::imageReady, this,
-        [this, url, generation](const QString &readyUrl, const QImage &) { onImageReady(url, generation, readyUrl); },
-        Qt::QueuedConnection);
     m_failedConnection = connect(
-        service, &imagecache::Service::imageFailed, this,
+        imagecache::Service::instance(), &imagecache::Service::imageFailed, this,
         [this, url, generation, fallback](const QString &failedUrl) {
             onImageFailed(url, generation, fallback, failedUrl);
         },
         Qt::QueuedConnection);
-    service->fetch(url, imagecache::Kind::Poster);
-}
-
-void DetailSeriesInfoPanel::onImageReady(const QString &requestedUrl, quint64 generation, const QString &url)
-{
-    if (generation != m_generation || url != requestedUrl || requestedUrl != m_posterUrl)
-        return;
-    const QImage image = imagecache::Service::instance()->cachedImage(requestedUrl, imagecache::Kind::Poster);
-    if (image.isNull())
-        return;
-    applyPosterImage(image);
-    disconnectImage();
+    fetchPoster(url);
 }
 
 void DetailSeriesInfoPanel::onImageFailed(const QString &requestedUrl, quint64 generation,
                                           const QString &fallbackUrl, const QString &url)
 {
-    if (generation != m_generation || url != requestedUrl || requestedUrl != m_posterUrl)
+    if (!posterAnswerCounts(requestedUrl, generation, url))
         return;
     // The fallback once; when it is empty or fails too, the placeholder.
     loadPoster(fallbackUrl, QString());

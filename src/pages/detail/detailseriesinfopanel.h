@@ -48,14 +48,12 @@ private:
     void layoutSeriesPlot();
     void updateSections();
     void fitHeight();
-    void disconnectImage();
-    void onImageReady(const QString &requestedUrl, quint64 generation, const QString &url);
+    void dropPosterRequest() override;
     void onImageFailed(const QString &requestedUrl, quint64 generation, const QString &fallbackUrl,
                        const QString &url);
 
     std::optional<xtreamcodes::SeriesInfo> m_details;
     int m_plotHeight = 0;
-    QMetaObject::Connection m_readyConnection;
     QMetaObject::Connection m_failedConnection;
 };
 

@@ -11,7 +11,11 @@
 #include <QPixmap>
 #include <QString>
 #include <QTest>
+#include <QTextLayout>
 
+#include <memory>
+
+#include "imagecache/service.h"
 #include "support/localhttpserver.h"
 #include "xtreamcodes/mapping/parsecontext.h"
 #include "xtreamcodes/mapping/series.h"
@@ -122,5 +126,59 @@ inline QColor centreColour(const QLabel *label)
         return QColor();
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
+
+// Lets layouts, deferred updates and queued answers run.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// How many lines the text wraps into at the width, as the panels wrap it.
+inline int lineCount(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The local server the pictures come from, for one test class.
+struct PictureServer {
+    std::unique_ptr<testsupport::LocalHttpServer> server;
+
+    bool start()
+    {
+        server = std::make_unique<testsupport::LocalHttpServer>();
+        return server->listen();
+    }
+    // Running downloads end before the server goes.
+    void stop()
+    {
+        imagecache::Service::instance()->cancelAll();
+        server.reset();
+    }
+    // The base URL without a trailing slash, as fixtures take it.
+    QString base() const { return server->url(QStringLiteral("/")).toString().chopped(1); }
+    QString url(const QString &path) const { return base() + path; }
+
+    // Puts a poster into the memory cache, as the grid had loaded it before.
+    void cachePoster(const QString &path, const QColor &colour) const
+    {
+        servePng(*server, path, pngOf(colour));
+        imagecache::Service::instance()->fetch(url(path), imagecache::Kind::Poster);
+        QTRY_VERIFY(!imagecache::Service::instance()->cachedImage(url(path), imagecache::Kind::Poster).isNull());
+    }
+};
 
 } // namespace detailtest

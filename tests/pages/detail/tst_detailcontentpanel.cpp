@@ -58,15 +58,7 @@ struct Page {
         layout->addWidget(panel);
         host.resize(size);
         host.show();
-        settle();
-    }
-
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
+        detailtest::settle();
     }
 };
 
@@ -78,37 +70,32 @@ class TestDetailContentPanel : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
-    std::unique_ptr<testsupport::LocalHttpServer> m_server;
+    detailtest::PictureServer m_pictures;
 
-    QString base() const { return m_server->url(QStringLiteral("/")).toString().chopped(1); }
+    QString base() const { return m_pictures.base(); }
 
 private slots:
     void initTestCase()
     {
         theme::applyTheme(QStringLiteral("light"));
         xui::setAnimationsInstant(true);
-        m_server = std::make_unique<testsupport::LocalHttpServer>();
-        QVERIFY(m_server->listen());
-        detailtest::servePng(*m_server, QStringLiteral("/posters/long-night.png"),
+        QVERIFY(m_pictures.start());
+        detailtest::servePng(*m_pictures.server, QStringLiteral("/posters/long-night.png"),
                              detailtest::posterPng(QColor(32, 58, 96), QColor(214, 140, 72)));
-        detailtest::servePng(*m_server, QStringLiteral("/seasons/one.png"),
+        detailtest::servePng(*m_pictures.server, QStringLiteral("/seasons/one.png"),
                              detailtest::posterPng(QColor(20, 84, 92), QColor(180, 210, 200)));
-        detailtest::servePng(*m_server, QStringLiteral("/seasons/two.png"),
+        detailtest::servePng(*m_pictures.server, QStringLiteral("/seasons/two.png"),
                              detailtest::posterPng(QColor(70, 40, 110), QColor(230, 180, 200)));
-        detailtest::servePng(*m_server, QStringLiteral("/series/harbour.png"),
+        detailtest::servePng(*m_pictures.server, QStringLiteral("/series/harbour.png"),
                              detailtest::posterPng(QColor(40, 40, 40), QColor(200, 200, 200)));
-        detailtest::servePng(*m_server, QStringLiteral("/stills/101.png"),
+        detailtest::servePng(*m_pictures.server, QStringLiteral("/stills/101.png"),
                              detailtest::posterPng(QColor(60, 110, 150), QColor(230, 200, 120), QSize(320, 180)));
-        detailtest::servePng(*m_server, QStringLiteral("/stills/102.png"),
+        detailtest::servePng(*m_pictures.server, QStringLiteral("/stills/102.png"),
                              detailtest::posterPng(QColor(120, 60, 50), QColor(240, 220, 180), QSize(320, 180)));
-        detailtest::servePng(*m_server, QStringLiteral("/stills/201.png"),
+        detailtest::servePng(*m_pictures.server, QStringLiteral("/stills/201.png"),
                              detailtest::posterPng(QColor(30, 30, 60), QColor(160, 170, 220), QSize(320, 180)));
     }
-    void cleanupTestCase()
-    {
-        imagecache::Service::instance()->cancelAll();
-        m_server.reset();
-    }
+    void cleanupTestCase() { m_pictures.stop(); }
     void cleanup() { theme::applyTheme(QStringLiteral("light")); }
 
     void construction()
@@ -230,7 +217,7 @@ private slots:
 
         // A new item starts at the top.
         panel->seriesPanel()->selectSeason(QStringLiteral("2"));
-        Page::settle();
+        detailtest::settle();
         panel->seriesScroll()->verticalScrollBar()->setValue(200);
         QVERIFY(panel->seriesScroll()->verticalScrollBar()->value() > 0);
         panel->showItem(true, row(QStringLiteral("series"), QStringLiteral("Other")));
@@ -242,7 +229,7 @@ private slots:
         Page page(QSize(760, 600));
         DetailContentPanel *panel = page.panel;
         panel->showItem(false, row(QStringLiteral("movie"), QStringLiteral("Wash")));
-        Page::settle();
+        detailtest::settle();
         xui::DetailMoviePanel *movie = panel->moviePanel();
         const QImage grab = page.host.grab().toImage();
         const QPoint origin = movie->mapTo(&page.host, QPoint(0, 0));
@@ -272,7 +259,7 @@ private slots:
         xui::DetailMovieInfoPanel *info = panel->moviePanel()->infoPanel();
         // The poster's gradient, halfway: the picture has arrived.
         QTRY_VERIFY(testsupport::nearColour(detailtest::centreColour(info->posterLabel()), QColor(123, 99, 84), 30));
-        Page::settle();
+        detailtest::settle();
         const testsupport::Grabs grabs =
             testsupport::saveGrabs(&page.host, QStringLiteral("movie-") + QLatin1String(QTest::currentDataTag()));
         QVERIFY(!grabs.light.isNull());
@@ -303,15 +290,15 @@ private slots:
         QTRY_VERIFY(!imagecache::Service::instance()
                          ->cachedImage(base() + QStringLiteral("/seasons/one.png"), imagecache::Kind::Poster)
                          .isNull());
-        Page::settle();
+        detailtest::settle();
         if (scroll) {
             series->selectSeason(QStringLiteral("2"));
-            Page::settle();
+            detailtest::settle();
             QScrollBar *bar = panel->seriesScroll()->verticalScrollBar();
             bar->setValue(series->seasonsRow()->mapTo(series, QPoint(0, 0)).y() + 60);
             QVERIFY(series->isStuck());
         }
-        Page::settle();
+        detailtest::settle();
         const testsupport::Grabs grabs =
             testsupport::saveGrabs(&page.host, QStringLiteral("series-") + QLatin1String(QTest::currentDataTag()));
         QVERIFY(!grabs.light.isNull());

@@ -41,22 +41,6 @@ std::unique_ptr<DetailEpisodeCard> shownCard(const QByteArray &episode, int widt
     return card;
 }
 
-int lineCount(const QString &text, const QFont &font, int width)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        ++lines;
-    }
-    layout.endLayout();
-    return lines;
-}
-
 } // namespace
 
 // The episode card: its texts from the provider's record, eliding, progress
@@ -65,23 +49,18 @@ class TestDetailEpisodeCard : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
-    std::unique_ptr<testsupport::LocalHttpServer> m_server;
+    detailtest::PictureServer m_pictures;
 
-    QString url(const QString &path) const { return m_server->url(path).toString(); }
+    QString url(const QString &path) const { return m_pictures.url(path); }
 
 private slots:
     void initTestCase()
     {
         theme::applyTheme(QStringLiteral("light"));
         xui::setAnimationsInstant(true);
-        m_server = std::make_unique<testsupport::LocalHttpServer>();
-        QVERIFY(m_server->listen());
+        QVERIFY(m_pictures.start());
     }
-    void cleanupTestCase()
-    {
-        imagecache::Service::instance()->cancelAll();
-        m_server.reset();
-    }
+    void cleanupTestCase() { m_pictures.stop(); }
     void cleanup() { theme::applyTheme(QStringLiteral("light")); }
 
     void construction()
@@ -179,7 +158,7 @@ private slots:
     {
         const auto card = shownCard(kLongEpisode, 500);
         const QFont font = card->plotLabel()->font();
-        QVERIFY(lineCount(card->plotText(), font, 292) >= 5);
+        QVERIFY(detailtest::lineCount(card->plotText(), font, 292) >= 5);
         const QStringList lines = card->plotLabel()->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
         QVERIFY(card->plotText().startsWith(lines.first()));
@@ -305,14 +284,14 @@ private slots:
 
     void placeholderWithoutAnyUrl()
     {
-        m_server->clearRequests();
+        m_pictures.server->clearRequests();
         const auto card = shownCard(R"({"id": 3, "info": {"movie_image": ""}})", 500, QString());
         QVERIFY(card->thumbnailUrl().isEmpty());
         QVERIFY(!card->thumbnailLoaded());
         QVERIFY(!card->thumbnail()->pixmap().isNull());
         QVERIFY(!card->playingIndicator()->color().isValid());
         QCoreApplication::processEvents();
-        QCOMPARE(m_server->requestCount(), 0);
+        QCOMPARE(m_pictures.server->requestCount(), 0);
     }
 
     void stillFromTheServer_data()
@@ -330,10 +309,10 @@ private slots:
         QFETCH(QByteArray, episode);
         QFETCH(QString, fallback);
         QFETCH(QString, expected);
-        const QString base = url(QStringLiteral("/")).chopped(1);
+        const QString base = m_pictures.base();
         episode.replace("{{url}}", base.toUtf8());
         fallback.replace(QStringLiteral("{{url}}"), base);
-        detailtest::servePng(*m_server, expected, detailtest::pngOf(QColor(20, 160, 60)));
+        detailtest::servePng(*m_pictures.server, expected, detailtest::pngOf(QColor(20, 160, 60)));
 
         const auto card = shownCard(episode, 500, fallback);
         QCOMPARE(card->thumbnailUrl(), base + expected);
@@ -360,15 +339,15 @@ private slots:
         QFETCH(QString, path);
         QFETCH(int, kind);
         if (kind == 1)
-            m_server->route("GET", path, testsupport::HttpResponse::text("no picture", "image/png"));
+            m_pictures.server->route("GET", path, testsupport::HttpResponse::text("no picture", "image/png"));
         else if (kind == 2)
-            detailtest::serveSilence(*m_server, path);
+            detailtest::serveSilence(*m_pictures.server, path);
         imagecache::Service *service = imagecache::Service::instance();
         QSignalSpy failed(service, &imagecache::Service::imageFailed);
         const auto card = shownCard(R"({"id": 9})", 500, url(path));
         const QImage placeholder = card->thumbnail()->pixmap().toImage();
         if (kind == 2) {
-            QTRY_COMPARE(m_server->requestCount(path), 1);
+            QTRY_COMPARE(m_pictures.server->requestCount(path), 1);
             // The download's deadline, reached at once.
             service->cancelAll();
         }
@@ -381,7 +360,7 @@ private slots:
     void cardGoneBeforeTheStillArrives()
     {
         const QString path = QStringLiteral("/stills/late.png");
-        detailtest::servePng(*m_server, path, detailtest::pngOf(Qt::blue), 200);
+        detailtest::servePng(*m_pictures.server, path, detailtest::pngOf(Qt::blue), 200);
         QSignalSpy ready(imagecache::Service::instance(), &imagecache::Service::imageReady);
         {
             const auto card = shownCard(R"({"id": 9})", 500, url(path));

@@ -66,32 +66,20 @@ class TestDetailMovieInfoPanel : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
-    std::unique_ptr<testsupport::LocalHttpServer> m_server;
+    detailtest::PictureServer m_pictures;
 
-    QString base() const { return m_server->url(QStringLiteral("/")).toString().chopped(1); }
-    QString url(const QString &path) const { return base() + path; }
-
-    // Puts a poster into the memory cache, as the grid had loaded it before.
-    void cachePoster(const QString &path, const QColor &colour)
-    {
-        detailtest::servePng(*m_server, path, detailtest::pngOf(colour));
-        imagecache::Service::instance()->fetch(url(path), imagecache::Kind::Poster);
-        QTRY_VERIFY(!imagecache::Service::instance()->cachedImage(url(path), imagecache::Kind::Poster).isNull());
-    }
+    QString base() const { return m_pictures.base(); }
+    QString url(const QString &path) const { return m_pictures.url(path); }
+    void cachePoster(const QString &path, const QColor &colour) const { m_pictures.cachePoster(path, colour); }
 
 private slots:
     void initTestCase()
     {
         theme::applyTheme(QStringLiteral("light"));
         xui::setAnimationsInstant(true);
-        m_server = std::make_unique<testsupport::LocalHttpServer>();
-        QVERIFY(m_server->listen());
+        QVERIFY(m_pictures.start());
     }
-    void cleanupTestCase()
-    {
-        imagecache::Service::instance()->cancelAll();
-        m_server.reset();
-    }
+    void cleanupTestCase() { m_pictures.stop(); }
 
     void construction()
     {
@@ -314,7 +302,7 @@ private slots:
 
     void posterFromTheServer()
     {
-        detailtest::servePng(*m_server, QStringLiteral("/posters/long-night.png"), detailtest::pngOf(QColor(200, 40, 40)));
+        detailtest::servePng(*m_pictures.server, QStringLiteral("/posters/long-night.png"), detailtest::pngOf(QColor(200, 40, 40)));
         const auto panel = shownPanel();
         panel->setRow(movieRow(QStringLiteral("Row")));
         panel->setMovieInfo(detailtest::vodInfo(QStringLiteral("movie_full.json"), base()));
@@ -356,7 +344,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, silent);
         if (silent)
-            detailtest::serveSilence(*m_server, path);
+            detailtest::serveSilence(*m_pictures.server, path);
         imagecache::Service *service = imagecache::Service::instance();
         QSignalSpy failed(service, &imagecache::Service::imageFailed);
         const auto panel = shownPanel();
@@ -365,7 +353,7 @@ private slots:
         QCOMPARE(panel->posterUrl(), url(path));
         QVERIFY(showsPlaceholder(*panel));
         if (silent) {
-            QTRY_COMPARE(m_server->requestCount(path), 1);
+            QTRY_COMPARE(m_pictures.server->requestCount(path), 1);
             QVERIFY(showsPlaceholder(*panel));
             service->cancelAll(); // the download's deadline, reached at once
         }
@@ -378,7 +366,7 @@ private slots:
     void lateImageForAnEarlierItemIsDropped()
     {
         const QString slow = QStringLiteral("/posters/slow.png");
-        detailtest::servePng(*m_server, slow, detailtest::pngOf(QColor(230, 200, 20)), 150);
+        detailtest::servePng(*m_pictures.server, slow, detailtest::pngOf(QColor(230, 200, 20)), 150);
         QSignalSpy ready(imagecache::Service::instance(), &imagecache::Service::imageReady);
         const auto panel = shownPanel();
         panel->setRow(movieRow(QStringLiteral("First")));
@@ -392,7 +380,7 @@ private slots:
 
         // Likewise for a later loadPoster of another picture.
         const QString slow2 = QStringLiteral("/posters/slow2.png");
-        detailtest::servePng(*m_server, slow2, detailtest::pngOf(QColor(20, 200, 230)), 150);
+        detailtest::servePng(*m_pictures.server, slow2, detailtest::pngOf(QColor(20, 200, 230)), 150);
         cachePoster(QStringLiteral("/posters/now.png"), QColor(120, 20, 160));
         panel->loadPoster(url(slow2));
         panel->loadPoster(url(QStringLiteral("/posters/now.png")));

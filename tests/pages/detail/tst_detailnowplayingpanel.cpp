@@ -17,27 +17,11 @@ using xui::DetailNowPlayingPanel;
 
 namespace {
 
-int lineCount(const QString &text, const QFont &font, int width)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        ++lines;
-    }
-    layout.endLayout();
-    return lines;
-}
-
 // Words until the plot needs exactly `lines` lines at the width.
 QString plotOfLines(int lines, const QFont &font, int width)
 {
     QString text;
-    for (int i = 0; lineCount(text, font, width) < lines || text.isEmpty(); ++i)
+    for (int i = 0; detailtest::lineCount(text, font, width) < lines || text.isEmpty(); ++i)
         text += QStringLiteral("word%1 ").arg(i);
     return text.trimmed();
 }
@@ -164,7 +148,7 @@ private slots:
         DetailNowPlayingPanel *panel = hosted.panel;
         const QFont font = panel->plotLabel()->font();
         const QString plot = plotOfLines(needed, font, 400);
-        QCOMPARE(lineCount(plot, font, 400), needed);
+        QCOMPARE(detailtest::lineCount(plot, font, 400), needed);
         panel->setEpisode(detailtest::episode(episodeJson(plot)), QString());
         panel->setAvailableWidth(400);
         const QStringList lines = panel->plotLabel()->text().split(QLatin1Char('\n'));

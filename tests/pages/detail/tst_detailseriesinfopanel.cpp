@@ -68,31 +68,20 @@ class TestDetailSeriesInfoPanel : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
-    std::unique_ptr<testsupport::LocalHttpServer> m_server;
+    detailtest::PictureServer m_pictures;
 
-    QString base() const { return m_server->url(QStringLiteral("/")).toString().chopped(1); }
-    QString url(const QString &path) const { return base() + path; }
-
-    void cachePoster(const QString &path, const QColor &colour)
-    {
-        detailtest::servePng(*m_server, path, detailtest::pngOf(colour));
-        imagecache::Service::instance()->fetch(url(path), imagecache::Kind::Poster);
-        QTRY_VERIFY(!imagecache::Service::instance()->cachedImage(url(path), imagecache::Kind::Poster).isNull());
-    }
+    QString base() const { return m_pictures.base(); }
+    QString url(const QString &path) const { return m_pictures.url(path); }
+    void cachePoster(const QString &path, const QColor &colour) const { m_pictures.cachePoster(path, colour); }
 
 private slots:
     void initTestCase()
     {
         theme::applyTheme(QStringLiteral("light"));
         xui::setAnimationsInstant(true);
-        m_server = std::make_unique<testsupport::LocalHttpServer>();
-        QVERIFY(m_server->listen());
+        QVERIFY(m_pictures.start());
     }
-    void cleanupTestCase()
-    {
-        imagecache::Service::instance()->cancelAll();
-        m_server.reset();
-    }
+    void cleanupTestCase() { m_pictures.stop(); }
 
     void construction()
     {
@@ -253,9 +242,9 @@ private slots:
         QFETCH(bool, coverServed);
         QFETCH(QString, shown);
         if (seasonServed)
-            detailtest::servePng(*m_server, season, detailtest::pngOf(QColor(20, 160, 60)));
+            detailtest::servePng(*m_pictures.server, season, detailtest::pngOf(QColor(20, 160, 60)));
         if (coverServed)
-            detailtest::servePng(*m_server, cover, detailtest::pngOf(QColor(200, 40, 40)));
+            detailtest::servePng(*m_pictures.server, cover, detailtest::pngOf(QColor(200, 40, 40)));
 
         Hosted hosted(720);
         DetailSeriesInfoPanel *panel = hosted.panel;
@@ -266,7 +255,7 @@ private slots:
         panel->showSeasonPoster(season.isEmpty() ? QString() : QStringLiteral(" ") + url(season));
 
         if (shown.isEmpty()) {
-            QTRY_VERIFY(m_server->requestCount(cover) >= 1);
+            QTRY_VERIFY(m_pictures.server->requestCount(cover) >= 1);
             QTRY_VERIFY(panel->posterUrl().isEmpty());
             QVERIFY(showsPlaceholder(*panel));
         } else {
@@ -279,13 +268,13 @@ private slots:
     void neverAnsweringSeasonPictureFallsBackAtItsDeadline()
     {
         const QString silent = QStringLiteral("/chain/silent/season.png");
-        detailtest::serveSilence(*m_server, silent);
+        detailtest::serveSilence(*m_pictures.server, silent);
         Hosted hosted(720);
         DetailSeriesInfoPanel *panel = hosted.panel;
         panel->setRow(seriesRow(QStringLiteral("Row")));
         panel->setSeriesInfo(detailtest::seriesInfoJson(R"({"info": {"name": "Silent"}})"));
         panel->showSeasonPoster(url(silent));
-        QTRY_COMPARE(m_server->requestCount(silent), 1);
+        QTRY_COMPARE(m_pictures.server->requestCount(silent), 1);
         QVERIFY(showsPlaceholder(*panel));
         imagecache::Service::instance()->cancelAll(); // the deadline, reached at once
         QTRY_VERIFY(panel->posterUrl().isEmpty());
@@ -297,8 +286,8 @@ private slots:
     {
         const QString slow = QStringLiteral("/late/slow.png");
         const QString failing = QStringLiteral("/late/failing.png");
-        detailtest::servePng(*m_server, slow, detailtest::pngOf(QColor(230, 200, 20)), 150);
-        m_server->route("GET", failing, testsupport::HttpResponse::text("gone", "text/plain", 404));
+        detailtest::servePng(*m_pictures.server, slow, detailtest::pngOf(QColor(230, 200, 20)), 150);
+        m_pictures.server->route("GET", failing, testsupport::HttpResponse::text("gone", "text/plain", 404));
         cachePoster(QStringLiteral("/late/now.png"), QColor(120, 20, 160));
         imagecache::Service *service = imagecache::Service::instance();
         QSignalSpy ready(service, &imagecache::Service::imageReady);
@@ -317,11 +306,11 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(showsColour(*panel, QColor(120, 20, 160)));
         QCOMPARE(panel->posterUrl(), url(QStringLiteral("/late/now.png")));
-        QCOMPARE(m_server->requestCount(QStringLiteral("/late/never-asked.png")), 0);
+        QCOMPARE(m_pictures.server->requestCount(QStringLiteral("/late/never-asked.png")), 0);
 
         // A new series while a season picture is on its way.
         const QString slow2 = QStringLiteral("/late/slow2.png");
-        detailtest::servePng(*m_server, slow2, detailtest::pngOf(QColor(20, 200, 230)), 150);
+        detailtest::servePng(*m_pictures.server, slow2, detailtest::pngOf(QColor(20, 200, 230)), 150);
         panel->showSeasonPoster(url(slow2));
         panel->setRow(seriesRow(QStringLiteral("Other")));
         QTRY_VERIFY(ready.last().at(0).toString() == url(slow2));

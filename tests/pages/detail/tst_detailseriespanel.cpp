@@ -98,15 +98,7 @@ struct Rig {
             panel->setScrollArea(&area);
         area.resize(size);
         area.show();
-        settle();
-    }
-
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
+        detailtest::settle();
     }
 
     QScrollBar *bar() const { return area.verticalScrollBar(); }
@@ -122,9 +114,9 @@ class TestDetailSeriesPanel : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
-    std::unique_ptr<testsupport::LocalHttpServer> m_server;
+    detailtest::PictureServer m_pictures;
 
-    QString base() const { return m_server->url(QStringLiteral("/")).toString().chopped(1); }
+    QString base() const { return m_pictures.base(); }
 
 private slots:
     void initTestCase()
@@ -132,14 +124,9 @@ private slots:
         qRegisterMetaType<xtreamcodes::Episode>();
         theme::applyTheme(QStringLiteral("light"));
         xui::setAnimationsInstant(true);
-        m_server = std::make_unique<testsupport::LocalHttpServer>();
-        QVERIFY(m_server->listen());
+        QVERIFY(m_pictures.start());
     }
-    void cleanupTestCase()
-    {
-        imagecache::Service::instance()->cancelAll();
-        m_server.reset();
-    }
+    void cleanupTestCase() { m_pictures.stop(); }
     void cleanup() { theme::applyTheme(QStringLiteral("light")); }
 
     void construction()
@@ -256,7 +243,7 @@ private slots:
         QCOMPARE(panel->pageCount(), 2);
         QVERIFY(first->isVisible());
         // Cards fill the host's width.
-        Rig::settle();
+        detailtest::settle();
         for (const DetailEpisodeCard *card : panel->currentCards())
             QCOMPARE(card->width(), panel->episodesHost()->width());
 
@@ -296,7 +283,7 @@ private slots:
         DetailSeriesPanel *panel = rig.panel;
         panel->setRow(seriesRow(QStringLiteral("Playing")));
         panel->setSeriesInfo(generatedSeries(3, 12));
-        Rig::settle();
+        detailtest::settle();
 
         panel->setCurrentEpisode(212, true);
         QCOMPARE(panel->currentKey(), QStringLiteral("2"));
@@ -317,14 +304,14 @@ private slots:
         rig.bar()->setValue(0);
         panel->setCurrentEpisode(212, false);
         QCOMPARE(panel->currentKey(), QStringLiteral("1"));
-        Rig::settle();
+        detailtest::settle();
         QCOMPARE(rig.bar()->value(), 0);
         panel->selectSeason(QStringLiteral("2"));
         QVERIFY(card->isPlaying());
         QVERIFY(!card->isPlayingActive());
 
         panel->setCurrentEpisode(0, false);
-        Rig::settle();
+        detailtest::settle();
         QVERIFY(!card->isPlaying());
         QCOMPARE(panel->currentEpisodeId(), 0);
     }
@@ -388,16 +375,16 @@ private slots:
     void stillsArePrefetchedOnce()
     {
         for (const char *path : {"/stills/101.png", "/stills/102.png", "/stills/201.png"})
-            detailtest::servePng(*m_server, QLatin1String(path), detailtest::pngOf(QColor(90, 90, 200), QSize(320, 180)));
-        m_server->clearRequests();
+            detailtest::servePng(*m_pictures.server, QLatin1String(path), detailtest::pngOf(QColor(90, 90, 200), QSize(320, 180)));
+        m_pictures.server->clearRequests();
         Rig rig;
         DetailSeriesPanel *panel = rig.panel;
         panel->setRow(seriesRow(QStringLiteral("Stills")));
         panel->setSeriesInfo(detailtest::seriesInfo(QStringLiteral("series_numbered.json"), base()));
         // Every season's stills, each once, though the first season's cards ask too.
-        QTRY_COMPARE(m_server->requestCount(QStringLiteral("/stills/201.png")), 1);
+        QTRY_COMPARE(m_pictures.server->requestCount(QStringLiteral("/stills/201.png")), 1);
         QTRY_VERIFY(cardOf(*panel, 101)->thumbnailLoaded());
-        QCOMPARE(m_server->requestCount(QStringLiteral("/stills/101.png")), 1);
+        QCOMPARE(m_pictures.server->requestCount(QStringLiteral("/stills/101.png")), 1);
         QTRY_VERIFY(!imagecache::Service::instance()
                          ->cachedImage(base() + QStringLiteral("/stills/201.png"), imagecache::Kind::Thumb)
                          .isNull());
@@ -427,7 +414,7 @@ private slots:
         DetailSeriesPanel *panel = rig.panel;
         panel->setRow(seriesRow(QStringLiteral("Sticky")));
         panel->setSeriesInfo(generatedSeries(12, 10));
-        Rig::settle();
+        detailtest::settle();
         const int top = rig.rowTop();
         QVERIFY(top > 222);
         QVERIFY(rig.bar()->maximum() > top + 1);
@@ -439,7 +426,7 @@ private slots:
 
         // The chips keep their selection and their scroll position.
         panel->selectSeason(QStringLiteral("9"));
-        Rig::settle();
+        detailtest::settle();
         const int carouselScroll = panel->seasonCarousel()->scrollBar()->value();
         QVERIFY(carouselScroll > 0);
 
@@ -453,7 +440,7 @@ private slots:
         QCOMPARE(bar->geometry(), QRect(panel->seasonsRow()->mapTo(panel, QPoint(0, 0)).x(), 0,
                                         panel->seasonsRow()->width(), 60));
         QCOMPARE(panel->seasonCarousel()->parentWidget(), bar);
-        Rig::settle();
+        detailtest::settle();
         QCOMPARE(panel->seasonCarousel()->geometry().top(), 8);
         QCOMPARE(panel->seasonsRow()->height(), 44); // the content below does not move
         QCOMPARE(panel->seasonChips()->value().toString(), QStringLiteral("9"));
@@ -461,7 +448,7 @@ private slots:
 
         // A wider window: the bar follows the row's width.
         rig.area.resize(900, 420);
-        Rig::settle();
+        detailtest::settle();
         QVERIFY(panel->isStuck());
         QCOMPARE(bar->width(), panel->seasonsRow()->width());
         QVERIFY(bar->width() > 700);
@@ -480,7 +467,7 @@ private slots:
         DetailSeriesPanel *panel = rig.panel;
         panel->setRow(seriesRow(QStringLiteral("Sticky")));
         panel->setSeriesInfo(generatedSeries(3, 12));
-        Rig::settle();
+        detailtest::settle();
         rig.bar()->setValue(rig.rowTop() + 40);
         QVERIFY(panel->isStuck());
         panel->setRow(seriesRow(QStringLiteral("Next")));
@@ -497,7 +484,7 @@ private slots:
             rig.panel->setSeriesInfo(detailtest::seriesInfoJson(R"({"info": {"name": "None"}})"));
             // Room to scroll well past the (empty) seasons row.
             rig.panel->episodesHost()->setMinimumHeight(2000);
-            Rig::settle();
+            detailtest::settle();
             QVERIFY(rig.bar()->maximum() > rig.rowTop() + 1);
             rig.bar()->setValue(rig.bar()->maximum());
             QVERIFY(!rig.panel->isStuck());
@@ -507,7 +494,7 @@ private slots:
             Rig rig(QSize(720, 300), false);
             rig.panel->setRow(seriesRow(QStringLiteral("No area")));
             rig.panel->setSeriesInfo(generatedSeries(3, 12));
-            Rig::settle();
+            detailtest::settle();
             rig.bar()->setValue(rig.bar()->maximum());
             rig.panel->updateStickyState();
             QVERIFY(!rig.panel->isStuck());
@@ -521,7 +508,7 @@ private slots:
         DetailSeriesPanel *panel = rig.panel;
         panel->setRow(seriesRow(QStringLiteral("Hide")));
         panel->setSeriesInfo(generatedSeries(3, 12));
-        Rig::settle();
+        detailtest::settle();
         rig.bar()->setValue(rig.rowTop() + 10);
         QVERIFY(panel->isStuck());
         rig.area.hide();
@@ -536,7 +523,7 @@ private slots:
         DetailSeriesPanel *panel = rig.panel;
         panel->setRow(seriesRow(QStringLiteral("Theme")));
         panel->setSeriesInfo(generatedSeries(3, 12));
-        Rig::settle();
+        detailtest::settle();
         rig.bar()->setValue(rig.rowTop() + 10);
         QWidget *bar = panel->stickyBar();
         QVERIFY(bar->styleSheet().contains(QLatin1String(theme::current()->windowBg)));
@@ -557,7 +544,7 @@ private slots:
         area.show();
         panel->setRow(seriesRow(QStringLiteral("Gone")));
         panel->setSeriesInfo(generatedSeries(3, 12));
-        Rig::settle();
+        detailtest::settle();
         area.verticalScrollBar()->setValue(panel->seasonsRow()->mapTo(panel, QPoint(0, 0)).y() + 10);
         QPointer<QWidget> bar = panel->stickyBar();
         QVERIFY(bar);
