@@ -14,11 +14,16 @@ SECTIONS = [
     ("bench_client", "Provider request end to end", "get_vod_streams with 100,000 movies from the panel double through the client: wall time, stall of the client's thread, peak memory"),
     ("bench_syncwriter", "Catalogue replacement jobs", "100,000 movies, 30,000 series, 20,000 channels against the sqlite3 tool"),
     ("bench_xtreamsync", "Full Xtream Codes sync", "blocking sync from the panel double (pauses 0), longest GUI-thread stall, peak memory against the largest reply"),
-    ("bench_m3u", "M3U parse", "100,000 entries against a bare line reader"),
+    ("bench_m3u", "M3U parse", "100,000 and 1,000,000 entries against a bare line reader and the npm iptv-playlist-parser (same file in memory, node)"),
     ("bench_m3uimport", "M3U download, parse and import", "100,000 entries from 127.0.0.1 against curl, a bare line reader and the sqlite3 tool"),
-    ("bench_xmltv", "Guide reader", "500,000 programmes against a bare QXmlStreamReader walk"),
+    ("bench_xmltv", "Guide reader", "10,000 to 1,000,000 programmes, and a guide without zones, against a bare QXmlStreamReader walk; the full reader's peak memory"),
     ("bench_epgworker", "Guide refresh", "500,000-programme gzip guide: inflate, parse, insert against zcat and a bare walk"),
     ("bench_catalogue", "Catalogue reads", "folded search over 200,000 rows and deep pages per sort code, GUI-thread budget"),
+    ("bench_imagecache", "Image cache", "posters from a local server, from disk and from memory; pruning 70,000 files"),
+    ("bench_requestoptions", "Request options", "options built per second with settings files of several sizes"),
+    ("bench_logger", "Logger", "handler throughput from eight threads and the longest wait on its lock"),
+    ("bench_engine", "Engine helpers", "libVLC log-line sanitising and media-option building per call"),
+    ("bench_videoplayback", "Video playback", "1080p60 clip in a 1280x720 video widget under Xvfb: CPU per second of playback against libVLC's own X11 output and against decoding alone, GUI-thread time per frame (reported, no limit)"),
 ]
 
 
@@ -98,7 +103,8 @@ def main():
             continue
         if timing.get("missing"):
             entry["state"] = "missing"
-            md += ["**Slot open:** this benchmark is not in the tree yet; the runner runs it as soon as it is built.", ""]
+            md += ["**Missing:** the runner names it, but no such benchmark was built.", ""]
+            failed.append(f"{name}: missing")
             report["benchmarks"].append(entry)
             continue
         entry.update({k: timing[k] for k in ("wall_s", "peak_mib", "status")})
@@ -130,8 +136,8 @@ def main():
                 md.append(f"| {title} | {number(f['value'], unit)} | {baseline} | {ratio} | {limit} | {holds} |")
             md.append("")
         else:
-            # A benchmark that prints prose only: its output as it stands.
-            md += ["```", text.strip()[-3000:], "```", ""]
+            # A benchmark that prints prose only: its output as it stands, no limit to hold.
+            md += ["No figure with a limit; its output as it stands:", "", "```", text.strip()[-3000:], "```", ""]
         peak = timing["peak_mib"]
         md.append(f"Process: {timing['wall_s']} s wall, peak resident size {number(peak, 'MiB')}, "
                   f"exit status {timing['status']}.")
@@ -152,7 +158,9 @@ def main():
     (folder / "report.json").write_text(json.dumps(report, indent=2, ensure_ascii=False) + "\n")
     (folder / "report.md").write_text("\n".join(md))
     print("\n".join(md[-(len(failed) + 3):]))
-    return 0
+    # The runner's exit status: any figure short of its limit, or any benchmark that
+    # failed, did not build or is missing, fails the run.
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

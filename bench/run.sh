@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the data-path benchmarks in Release, runs each of them on its generated
+# Builds every benchmark under bench/ in Release, runs each of them on its generated
 # input and writes one report, every figure beside the baseline measured in the
-# same run: bench/results/report.md and bench/results/report.json.
+# same run and marked against its limit: bench/results/report.md and
+# bench/results/report.json. Exits non-zero when a figure misses its limit or a
+# benchmark fails, does not build or is missing from the tree.
 #
 #   bench/run.sh [--build-dir DIR] [--jobs N] [--no-build] [--only NAME[,NAME...]] [--hugepages]
 #
@@ -11,7 +13,8 @@
 # virtual machines. The program itself runs without it.
 #
 # Environment: OMBRIX_BENCH_BUILD_DIR (default build-bench), OMBRIX_BENCH_JOBS
-# (default 2). Needs cmake, ninja, sqlite3, zcat, curl, python3 and GNU time.
+# (default 2). Needs cmake, ninja, sqlite3, zcat, curl, python3, GNU time and xvfb-run;
+# node and npm for the M3U parser's peer (installed from Debian when missing).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -35,19 +38,25 @@ while [[ $# -gt 0 ]]; do
 done
 [[ $build = /* ]] || build=$root/$build
 
-# name | arguments | time limit in seconds. Inputs are generated inside each
-# benchmark from fixed seeds.
+# name | arguments | time limit in seconds [| xvfb: needs an X server with OpenGL].
+# Inputs are generated inside each benchmark from fixed seeds. Every benchmark that
+# bench/ builds stands here.
 benches=(
   "bench_mapping|100000 5|150"
   "bench_client||120"
   "bench_syncwriter||240"
   "bench_xtreamsync||240"
-  "bench_m3u|100000|60"
+  "bench_m3u|--peer $build/m3u-peer/m3upeer.js 100000 1000000|600"
   "bench_m3uimport|100000|120"
-  "bench_xmltv|500000|120"
+  "bench_xmltv|10000,100000,500000,1000000|420"
   "bench_epgworker|500000|180"
   "bench_catalogue||180"
   "bench_theme||120"
+  "bench_imagecache||180"
+  "bench_requestoptions||60"
+  "bench_logger||60"
+  "bench_engine||60"
+  "bench_videoplayback||180|xvfb"
 )
 
 selected() {
@@ -77,6 +86,25 @@ if [[ $do_build = 1 ]]; then
   fi
 fi
 targets=${targets:-}
+
+# The M3U parser's peer: the npm package iptv-playlist-parser, installed into
+# the build folder beside the script that bench_m3u runs with node.
+if selected bench_m3u; then
+  peer=$build/m3u-peer
+  if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    echo "== installing node and npm for the M3U peer"
+    SUDO=""; [[ $(id -u) -eq 0 ]] || SUDO=sudo
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends nodejs npm \
+      >"$results/npm.txt" 2>&1 || echo "   (could not install node and npm: bench/results/npm.txt)"
+  fi
+  mkdir -p "$peer"
+  if [[ ! -f $peer/node_modules/iptv-playlist-parser/package.json ]]; then
+    echo "== installing the M3U peer (iptv-playlist-parser) into $peer"
+    npm install --prefix "$peer" --no-audit --no-fund --loglevel=error iptv-playlist-parser@0.15.2 \
+      >>"$results/npm.txt" 2>&1 || echo "   (npm install failed: bench/results/npm.txt)"
+  fi
+  cp "$root/bench/playlist/m3upeer.js" "$peer/"
+fi
 built=$(date +%s)
 
 # The cost of touching fresh memory on this machine, for reading the figures:
@@ -96,7 +124,7 @@ environment=(env QT_QPA_PLATFORM=offscreen)
 [[ $hugepages = 1 ]] && environment+=(GLIBC_TUNABLES=glibc.malloc.hugetlb=1)
 
 for entry in "${benches[@]}"; do
-  IFS='|' read -r name args limit <<<"$entry"
+  IFS='|' read -r name args limit display <<<"$entry"
   selected "$name" || continue
   exe=$build/bench/$name
   if [[ ! -x $exe ]]; then
@@ -111,9 +139,11 @@ for entry in "${benches[@]}"; do
   fi
   echo "== $name $args"
   set +e
+  run=("${environment[@]}")
+  [[ $display = xvfb ]] && run=(env QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24")
   # shellcheck disable=SC2086
   /usr/bin/time -f '%e %M' -o "$results/$name.time" \
-    timeout "$limit" "${environment[@]}" "$exe" $args >"$results/$name.log" 2>"$results/$name.err"
+    timeout "$limit" "${run[@]}" "$exe" $args >"$results/$name.log" 2>"$results/$name.err"
   status=$?
   set -e
   echo "$status" >>"$results/$name.time"
@@ -122,6 +152,10 @@ for entry in "${benches[@]}"; do
 done
 finished=$(date +%s)
 
+set +e
 python3 "$root/bench/report.py" "$results" --build-seconds $((built - started)) \
   --run-seconds $((finished - built)) --cores "$(nproc)"
+verdict=$?
+set -e
 echo "== report: $results/report.md and $results/report.json"
+exit $verdict

@@ -10,11 +10,16 @@ function(ombrix_add_subdirectories)
   endforeach()
 endfunction()
 
-# ombrix_add_library(<name> SOURCES ... [LIBS ...]): a static component library.
+# ombrix_add_library(<name> SOURCES ... [PUBLIC ...] [PRIVATE ...]): a static component
+# library. PUBLIC lists what its public headers need, PRIVATE what only its sources use
+# (static libraries still hand PRIVATE libraries on to the link). LIBS is the older
+# spelling of PUBLIC. Which folders a library may include is checked by
+# tests/layering (see ARCHITECTURE.md).
 function(ombrix_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_link_libraries(${name} PUBLIC ombrix_common ${ARG_LIBS})
+  target_link_libraries(${name} PUBLIC ombrix_common ${ARG_PUBLIC} ${ARG_LIBS} PRIVATE ${ARG_PRIVATE})
+  set_property(GLOBAL APPEND PROPERTY OMBRIX_LIBRARIES ${name})
 endfunction()
 
 # ombrix_add_test(<name> COMPONENT <label> SOURCES ... [LIBS ...] [GL] [TIMEOUT s] [GUI])

@@ -10,6 +10,7 @@ packages=(
   libqt6svg6 qt6-qpa-plugins
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
   libvlc-dev libvlc5 libvlccore9 vlc-plugin-base libvlc-bin
+  vlc-plugin-video-output  # libVLC's own X11 output: the playback benchmark's baseline
   libsodium-dev zlib1g-dev libxcb1-dev libgl-dev libgl1-mesa-dri
   xvfb xauth dbus openssl locales sqlite3 curl time python3
 )

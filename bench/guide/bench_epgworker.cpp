@@ -25,6 +25,7 @@
 
 #include "guide/epgmanager.h"
 #include "guidedocument.h"
+#include "records/accountplaylist.h"
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"
 #include "support/localhttpserver.h"
@@ -141,7 +142,7 @@ int main(int argc, char **argv)
     epg.url = server->url(QStringLiteral("/guide.xml.gz")).toString();
     settings::saveEpg(publicId, epg);
 
-    ApiClient::Playlist playlist;
+    AccountPlaylist playlist;
     playlist.public_id = publicId;
     playlist.name = QStringLiteral("Bench");
     playlist.api_support = false;
@@ -216,20 +217,36 @@ int main(int argc, char **argv)
     }
     std::printf("baselines: zcat %.0f ms, bare QXmlStreamReader walk %.0f ms\n", zcatMs, walkMs);
     const auto optional = [](double ms) { return ms > 0 ? std::optional<double>(ms) : std::nullopt; };
-    const auto stage = [](qint64 ms) { return double(std::max<qint64>(ms, 0)); };
     const QString what = QStringLiteral("%1 programmes, %2 MiB gzip").arg(programmes).arg(gzipSize / 1048576.0, 0, 'f', 1);
     benchfigure::emitTime(QStringLiteral("epgworker.total"), QStringLiteral("guide refresh, first validation to commit, ") + what,
                           double(total), {}, {}, {}, ok ? QString() : QStringLiteral("the refresh failed"));
-    benchfigure::emitTime(QStringLiteral("epgworker.download"), QStringLiteral("guide download from 127.0.0.1"),
-                          stage(span("downloading program guide", "downloaded size=")));
-    benchfigure::emitTime(QStringLiteral("epgworker.inflate"), QStringLiteral("guide inflate in the worker"),
-                          stage(span("body gzip-compressed", "gzip decompressed")), optional(zcatMs),
-                          QStringLiteral("zcat of the same body to /dev/null"));
-    benchfigure::emitTime(QStringLiteral("epgworker.parse"), QStringLiteral("guide parse in the worker"),
-                          stage(span("parsing xmltv body", "parsed programmes=")), optional(walkMs),
-                          QStringLiteral("bare QXmlStreamReader walk through a QBuffer"), kMaxParseRatio);
-    benchfigure::emitTime(QStringLiteral("epgworker.insert"), QStringLiteral("guide insert and commit"),
-                          stage(span("opening transaction", "program guide saved")));
+    // A stage is timed between two of the worker's log lines. When one of them
+    // is missing (a line was reworded, or the refresh took another way) the
+    // stage has no time: the run fails rather than reporting 0 ms.
+    QStringList missing;
+    const auto stage = [&](const QString &id, const QString &title, const char *from, const char *to,
+                           std::optional<double> baselineMs = {}, const QString &baselineTitle = {},
+                           std::optional<double> limit = {}) {
+        const qint64 ms = span(from, to);
+        if (ms < 0) {
+            const QString text = QStringLiteral("%1: no time, the worker logged no line starting \"%2\" or \"%3\"")
+                                     .arg(id, QLatin1String(from), QLatin1String(to));
+            std::printf("%s\n", qPrintable(text));
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+            missing << id;
+            return;
+        }
+        benchfigure::emitTime(id, title, double(ms), baselineMs, baselineTitle, limit);
+    };
+    stage(QStringLiteral("epgworker.download"), QStringLiteral("guide download from 127.0.0.1"),
+          "downloading program guide", "downloaded size=");
+    stage(QStringLiteral("epgworker.inflate"), QStringLiteral("guide inflate in the worker"), "body gzip-compressed",
+          "gzip decompressed", optional(zcatMs), QStringLiteral("zcat of the same body to /dev/null"));
+    stage(QStringLiteral("epgworker.parse"), QStringLiteral("guide parse in the worker"), "parsing xmltv body",
+          "parsed programmes=", optional(walkMs), QStringLiteral("bare QXmlStreamReader walk through a QBuffer"),
+          kMaxParseRatio);
+    stage(QStringLiteral("epgworker.insert"), QStringLiteral("guide insert and commit"), "opening transaction",
+          "program guide saved");
     benchfigure::emitTime(QStringLiteral("epgworker.stall"), QStringLiteral("longest GUI-thread stall during the guide refresh"),
                           double(longestStall), {}, {}, kMaxGuiStallMs);
     benchfigure::emitMemory(QStringLiteral("epgworker.peak"), QStringLiteral("peak memory above the start of the refresh"),
@@ -238,5 +255,5 @@ int main(int argc, char **argv)
     QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
     serverThread.quit();
     serverThread.wait();
-    return ok ? 0 : 1;
+    return ok && missing.isEmpty() ? 0 : 1;
 }

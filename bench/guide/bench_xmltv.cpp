@@ -1,7 +1,12 @@
 // Reading speed of the guide's XMLTV reader against a bare QXmlStreamReader
-// walk over the same generated document, and the cost of one time conversion.
+// walk over the same generated document, at several sizes; the same for a
+// guide whose times have no zone; the peak memory of the full reader; and the
+// cost of one time conversion.
 //
-//   bench_xmltv [programmes=500000] [parse]   ("parse": only the reader, for profiling)
+//   bench_xmltv [sizes=10000,100000,500000,1000000]
+//   bench_xmltv parse N        only the cache reader on N programmes, for profiling
+//   bench_xmltv epg-peak N     the full reader on N programmes in this process
+//                              alone (run by the benchmark as a child process)
 
 #include <sys/resource.h>
 
@@ -10,10 +15,14 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QXmlStreamReader>
 
 #include "../common/benchfigure.h"
-#include "guide/epglite.h"
+#include "xmltv/epg.h"
+#include "xmltv/epglite.h"
 #include "guide/xmltvparseresult.h"
 #include "guide/xmltvtime.h"
 #include "guidedocument.h"
@@ -22,7 +31,14 @@ namespace {
 
 using benchguide::makeGuide;
 
-constexpr double kMaxRatio = 1.5;
+// The cache reader against the bare walk, at every size; the growth of the
+// cost of a programme from the smallest size to the largest against the
+// walk's; the full reader's peak against the document.
+constexpr double kMaxRatio = 1.3;
+constexpr double kMaxGrowth = 1.3;
+constexpr double kMaxEpgPeakRatio = 3.0;
+// The document the single-document figures read: the largest size up to this.
+constexpr int kMainSize = 500000;
 
 double peakMiB()
 {
@@ -44,103 +60,244 @@ double bestOf(int runs, Fn fn)
     return best;
 }
 
+// The baseline: every token of the document through a QBuffer, as the
+// readers feed it, nothing kept.
+qint64 bufferWalk(const QByteArray &xml)
+{
+    QBuffer device;
+    device.setData(xml);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader r(&device);
+    qint64 tokens = 0;
+    while (!r.atEnd()) {
+        r.readNext();
+        ++tokens;
+    }
+    return tokens;
+}
+
+struct Comparison {
+    double walk = 1e300;
+    double parse = 1e300;
+    double peak = 0;
+    guide::XmltvParseResult result;
+};
+
+// Walk and read alternate so that a busy machine slows both alike; the best
+// run of each counts.
+Comparison compare(const QByteArray &xml)
+{
+    Comparison c;
+    for (int run = 0; run < 3; ++run) {
+        c.walk = std::min(c.walk, bestOf(1, [&] { bufferWalk(xml); }));
+        c.result = {}; // freeing the previous run's rows is not part of a read
+        c.parse = std::min(c.parse, bestOf(1, [&] { c.result = guide::parseXmltv(xml, [] { return false; }); }));
+        c.peak = std::max(c.peak, peakMiB());
+    }
+    return c;
+}
+
+QString sizeText(int programmes, double mib)
+{
+    return QStringLiteral("%1 programmes, %2 MiB").arg(programmes).arg(mib, 0, 'f', 1);
+}
+
+// The child process: the full reader alone. Its peak resident size, and the
+// part of it above what the process held with the document in memory.
+int epgPeak(int programmes)
+{
+    const QByteArray xml = makeGuide(programmes);
+    const double before = benchfigure::statusMiB("VmRSS");
+    benchfigure::resetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    qsizetype read = 0;
+    {
+        const xtreamcodes::EPG epg = xtreamcodes::parseEpg(xml);
+        read = epg.programmes.size();
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const double peak = benchfigure::statusMiB("VmHWM");
+    const QJsonObject line{{QStringLiteral("peak"), peak},
+                           {QStringLiteral("above"), peak - before},
+                           {QStringLiteral("seconds"), seconds},
+                           {QStringLiteral("programmes"), double(read)},
+                           {QStringLiteral("document"), xml.size() / 1048576.0}};
+    std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
+    return read == programmes ? 0 : 1;
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int programmes = argc > 1 ? QByteArray(argv[1]).toInt() : 500000;
-
-    const QByteArray xml = makeGuide(programmes);
-    const double mib = xml.size() / 1048576.0;
-    std::printf("document: %d programmes, %.1f MiB, peak RSS after generating %.0f MiB\n", programmes, mib, peakMiB());
-    if (argc > 2 && QByteArray(argv[2]) == "parse") {
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "epg-peak" && argc > 2)
+        return epgPeak(QByteArray(argv[2]).toInt());
+    if (mode == "parse" && argc > 2) {
+        const QByteArray xml = makeGuide(QByteArray(argv[2]).toInt());
         const double parseOnly = bestOf(1, [&] { guide::parseXmltv(xml, {}); });
-        std::printf("guide::parseXmltv: %.3f s, %.1f MiB/s\n", parseOnly, mib / parseOnly);
+        std::printf("guide::parseXmltv: %.3f s, %.1f MiB/s\n", parseOnly, xml.size() / 1048576.0 / parseOnly);
         return 0;
     }
 
-    // The reader feeds the stream reader through a device, which is faster than
-    // handing it the array; both walks are shown, and the limit holds against
-    // the faster one. Walk and read alternate so that a busy machine slows
-    // both alike; the best run of each counts.
-    qint64 tokens = 0;
-    const auto bufferWalk = [&] {
-        QBuffer device;
-        device.setData(xml);
-        device.open(QIODevice::ReadOnly);
-        QXmlStreamReader r(&device);
-        tokens = 0;
-        while (!r.atEnd()) {
-            r.readNext();
-            ++tokens;
-        }
-    };
-    guide::XmltvParseResult result;
-    double walk = 1e300;
-    double parse = 1e300;
-    double parsePeak = 0;
-    for (int run = 0; run < 3; ++run) {
-        walk = std::min(walk, bestOf(1, bufferWalk));
-        result = {}; // freeing the previous run's rows is not part of a read
-        parse = std::min(parse, bestOf(1, [&] { result = guide::parseXmltv(xml, [] { return false; }); }));
-        parsePeak = std::max(parsePeak, peakMiB());
+    QList<int> sizes;
+    for (const QByteArray &size : (mode.isEmpty() ? QByteArray("10000,100000,500000,1000000") : mode).split(','))
+        sizes.append(size.toInt());
+    std::sort(sizes.begin(), sizes.end());
+    int mainSize = sizes.constFirst();
+    for (int size : std::as_const(sizes)) {
+        if (size <= kMainSize)
+            mainSize = size;
     }
-    const qsizetype rows = result.programmes.size();
-    const bool xmlError = result.xmlError;
-    result = {};
-    std::printf("bare QXmlStreamReader walk through a QBuffer: %.3f s, %.1f MiB/s, %lld tokens\n", walk, mib / walk,
-                tokens);
-    std::printf("guide::parseXmltv: %.3f s, %.1f MiB/s, %lld rows, error=%d, peak RSS %.0f MiB\n", parse, mib / parse,
-                qint64(rows), int(xmlError), parsePeak);
+    bool ok = true;
 
-    const double lite = bestOf(1, [&] {
-        const xtreamcodes::EpgLite epg = xtreamcodes::parseEpgLite(xml);
-        tokens = epg.programmes.size();
-    });
-    std::printf("xtreamcodes::parseEpgLite: %.3f s, %.1f MiB/s, %lld programmes, peak RSS %.0f MiB\n", lite,
-                mib / lite, tokens, peakMiB());
-
-    const double arrayWalk = bestOf(1, [&] {
-        QXmlStreamReader r(xml);
-        tokens = 0;
-        while (!r.atEnd()) {
-            r.readNext();
-            ++tokens;
+    // The cache reader at every size.
+    struct PerProgramme {
+        int programmes;
+        double parseNs;
+        double walkNs;
+    };
+    QList<PerProgramme> costs;
+    for (int programmes : std::as_const(sizes)) {
+        const QByteArray xml = makeGuide(programmes);
+        const double mib = xml.size() / 1048576.0;
+        Comparison c = compare(xml);
+        const qsizetype rows = c.result.programmes.size();
+        const bool xmlError = c.result.xmlError;
+        c.result = {};
+        const double ratio = c.parse / c.walk;
+        std::printf("%d programmes, %.1f MiB: walk %.3f s, guide::parseXmltv %.3f s (%.2fx), %lld rows, error=%d, "
+                    "peak RSS %.0f MiB\n",
+                    programmes, mib, c.walk, c.parse, ratio, qint64(rows), int(xmlError), c.peak);
+        benchfigure::emitTime(QStringLiteral("xmltv.parse.%1").arg(programmes),
+                              QStringLiteral("guide::parseXmltv, ") + sizeText(programmes, mib), c.parse * 1000,
+                              c.walk * 1000, QStringLiteral("bare QXmlStreamReader walk through a QBuffer"), kMaxRatio,
+                              QStringLiteral("%1 rows").arg(rows));
+        ok = ok && ratio <= kMaxRatio && !xmlError && rows == programmes;
+        costs.append({programmes, c.parse * 1e9 / programmes, c.walk * 1e9 / programmes});
+        if (programmes == mainSize) {
+            benchfigure::emitMemory(QStringLiteral("xmltv.peak"),
+                                    QStringLiteral("peak resident size of the reader run, ") + sizeText(programmes, mib),
+                                    c.peak, mib, QStringLiteral("document size"));
         }
-    });
-    std::printf("bare QXmlStreamReader walk over the array: %.3f s, %.1f MiB/s, peak RSS %.0f MiB\n", arrayWalk,
-                mib / arrayWalk, peakMiB());
+    }
+    if (costs.size() > 1) {
+        const PerProgramme &small = costs.constFirst();
+        const PerProgramme &large = costs.constLast();
+        std::printf("cost of a programme: %.0f ns at %d, %.0f ns at %d (walk %.0f ns and %.0f ns)\n", small.parseNs,
+                    small.programmes, large.parseNs, large.programmes, small.walkNs, large.walkNs);
+        // Linear cost: the time per programme grows with the size no more than
+        // the bare walk's does (on a real machine the walk itself slows a
+        // little as the document outgrows the caches).
+        const double parseGrowth = large.parseNs / small.parseNs;
+        const double walkGrowth = large.walkNs / small.walkNs;
+        benchfigure::emitFigure({QStringLiteral("xmltv.parse_growth"),
+                                 QStringLiteral("guide::parseXmltv, time per programme at %1 programmes over the "
+                                                "time at %2")
+                                     .arg(large.programmes)
+                                     .arg(small.programmes),
+                                 parseGrowth, QStringLiteral("x"), walkGrowth,
+                                 QStringLiteral("the same for the bare walk"), kMaxGrowth,
+                                 QStringLiteral("%1 ns and %2 ns a programme")
+                                     .arg(small.parseNs, 0, 'f', 0)
+                                     .arg(large.parseNs, 0, 'f', 0)});
+        ok = ok && parseGrowth <= walkGrowth * kMaxGrowth;
+    }
 
-    const double ratio = parse / walk;
-    std::printf("ratio parse/walk: %.2f against the QBuffer walk, %.2f against the array walk (limit %.1f)\n", ratio,
-                parse / arrayWalk, kMaxRatio);
-    const QString what = QStringLiteral("%1 programmes, %2 MiB").arg(programmes).arg(mib, 0, 'f', 1);
-    benchfigure::emitTime(QStringLiteral("xmltv.parse"), QStringLiteral("guide::parseXmltv, ") + what, parse * 1000,
-                          walk * 1000, QStringLiteral("bare QXmlStreamReader walk through a QBuffer"), kMaxRatio,
-                          QStringLiteral("%1 rows").arg(rows));
-    benchfigure::emitTime(QStringLiteral("xmltv.parse_vs_array_walk"),
-                          QStringLiteral("guide::parseXmltv against the walk over the array, ") + what, parse * 1000,
-                          arrayWalk * 1000, QStringLiteral("bare QXmlStreamReader walk over the QByteArray"));
-    benchfigure::emitTime(QStringLiteral("xmltv.epglite"), QStringLiteral("xtreamcodes::parseEpgLite, ") + what,
-                          lite * 1000, walk * 1000, QStringLiteral("bare QXmlStreamReader walk through a QBuffer"));
-    benchfigure::emitMemory(QStringLiteral("xmltv.peak"), QStringLiteral("peak resident size of the reader run, ") + what,
-                            parsePeak, mib, QStringLiteral("document size"));
+    // A guide without zones: every programme is skipped, and must cost no
+    // more than reading it.
+    {
+        const QByteArray xml = makeGuide(mainSize, benchguide::Zone::None);
+        const double mib = xml.size() / 1048576.0;
+        Comparison c = compare(xml);
+        const int skipped = c.result.skippedNoTimezone;
+        const qsizetype rows = c.result.programmes.size();
+        c.result = {};
+        std::printf("without zones, %d programmes: walk %.3f s, guide::parseXmltv %.3f s (%.2fx), %lld rows, %d "
+                    "skipped\n",
+                    mainSize, c.walk, c.parse, c.parse / c.walk, qint64(rows), skipped);
+        benchfigure::emitTime(QStringLiteral("xmltv.parse_zoneless"),
+                              QStringLiteral("guide::parseXmltv of a guide without zones, ") + sizeText(mainSize, mib),
+                              c.parse * 1000, c.walk * 1000,
+                              QStringLiteral("bare QXmlStreamReader walk through a QBuffer"), kMaxRatio,
+                              QStringLiteral("%1 rows, %2 skipped").arg(rows).arg(skipped));
+        ok = ok && c.parse / c.walk <= kMaxRatio && rows == 0 && skipped == mainSize;
+    }
+
+    // The full reader in a process of its own, so that its peak is its own.
+    {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("epg-peak"), QString::number(mainSize)});
+        const bool finished = child.waitForFinished(600000);
+        const QJsonObject line = QJsonDocument::fromJson(child.readAllStandardOutput().trimmed()).object();
+        if (!finished || child.exitCode() != 0 || line.isEmpty()) {
+            std::fprintf(stderr, "the full reader's run failed: %s\n", child.readAllStandardError().constData());
+            ok = false;
+        } else {
+            const double peak = line.value(QStringLiteral("peak")).toDouble();
+            const double above = line.value(QStringLiteral("above")).toDouble();
+            const double document = line.value(QStringLiteral("document")).toDouble();
+            std::printf("xtreamcodes::parseEpg, %d programmes: %.3f s, peak %.0f MiB with the %.0f MiB document "
+                        "(%.2fx), %.0f MiB above it\n",
+                        mainSize, line.value(QStringLiteral("seconds")).toDouble(), peak, document, peak / document,
+                        above);
+            // The whole process: the document it reads, the record, and Qt.
+            benchfigure::emitMemory(QStringLiteral("xmltv.epg_peak"),
+                                    QStringLiteral("xtreamcodes::parseEpg, peak resident size of its process, ")
+                                        + sizeText(mainSize, document),
+                                    peak, document, QStringLiteral("document size"), kMaxEpgPeakRatio,
+                                    QStringLiteral("%1 MiB above the document in memory").arg(above, 0, 'f', 0));
+            benchfigure::emitTime(QStringLiteral("xmltv.epg"),
+                                  QStringLiteral("xtreamcodes::parseEpg, ") + sizeText(mainSize, document),
+                                  line.value(QStringLiteral("seconds")).toDouble() * 1000);
+            ok = ok && peak <= document * kMaxEpgPeakRatio;
+        }
+    }
+
+    // The light reader and the walk over the array, for comparison.
+    {
+        const QByteArray xml = makeGuide(mainSize);
+        const double mib = xml.size() / 1048576.0;
+        const double walk = bestOf(1, [&] { bufferWalk(xml); });
+        qsizetype programmes = 0;
+        const double lite = bestOf(1, [&] { programmes = xtreamcodes::parseEpgLite(xml).programmes.size(); });
+        qint64 tokens = 0;
+        const double arrayWalk = bestOf(1, [&] {
+            QXmlStreamReader r(xml);
+            while (!r.atEnd()) {
+                r.readNext();
+                ++tokens;
+            }
+        });
+        std::printf("xtreamcodes::parseEpgLite: %.3f s, %lld programmes; walk over the array %.3f s, %lld tokens\n",
+                    lite, qint64(programmes), arrayWalk, tokens);
+        benchfigure::emitTime(QStringLiteral("xmltv.epglite"),
+                              QStringLiteral("xtreamcodes::parseEpgLite, ") + sizeText(mainSize, mib), lite * 1000,
+                              walk * 1000, QStringLiteral("bare QXmlStreamReader walk through a QBuffer"));
+        benchfigure::emitTime(QStringLiteral("xmltv.array_walk"),
+                              QStringLiteral("bare QXmlStreamReader walk over the QByteArray, ") + sizeText(mainSize, mib),
+                              arrayWalk * 1000, walk * 1000,
+                              QStringLiteral("bare QXmlStreamReader walk through a QBuffer"));
+    }
 
     constexpr int kCalls = 200000;
-    const QString text = QStringLiteral("20240101120000 +0100");
     qint64 sink = 0;
-    const double direct = bestOf(3, [&] {
-        for (int i = 0; i < kCalls; ++i)
-            sink += guide::parseXmltvTime(text).utcSeconds.value_or(0);
-    });
-    const double general = bestOf(1, [&] {
-        for (int i = 0; i < kCalls; ++i)
-            sink += guide::xmltvtime::generalRule(text).utcSeconds.value_or(0);
-    });
-    std::printf("parseXmltvTime: %.3f us a call; general rule alone: %.3f us a call (%lld)\n", direct / kCalls * 1e6,
-                general / kCalls * 1e6, sink % 10);
+    for (const QString &text : {QStringLiteral("20240101120000 +0100"), QStringLiteral("20240101120000")}) {
+        const double direct = bestOf(3, [&] {
+            for (int i = 0; i < kCalls; ++i)
+                sink += int(guide::parseXmltvTime(text).status);
+        });
+        const double general = bestOf(1, [&] {
+            for (int i = 0; i < kCalls; ++i)
+                sink += int(guide::xmltvtime::generalRule(text).status);
+        });
+        std::printf("parseXmltvTime(\"%s\"): %.3f us a call; general rule alone: %.3f us a call\n", qPrintable(text),
+                    direct / kCalls * 1e6, general / kCalls * 1e6);
+    }
+    std::printf("(%lld)\n", sink % 10);
 
-    return ratio <= kMaxRatio && !xmlError && rows == programmes ? 0 : 1;
+    return ok ? 0 : 1;
 }

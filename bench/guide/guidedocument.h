@@ -12,9 +12,38 @@ inline QByteArray two(int value)
     return QByteArray::number(value).rightJustified(2, '0');
 }
 
-inline QByteArray makeGuide(int programmes)
+// "yyyyMMddHHmm00" of a minute counted from 2024-01-01 00:00, on the calendar:
+// a channel of a million-programme guide runs into February.
+inline QByteArray stamp(qint64 minute)
+{
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int year = 2024;
+    int month = 1;
+    qint64 day = minute / 1440;
+    for (;;) {
+        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        const int inMonth = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+        if (day < inMonth)
+            break;
+        day -= inMonth;
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
+    const int clock = int(minute % 1440);
+    return QByteArray::number(year) + two(month) + two(int(day) + 1) + two(clock / 60) + two(clock % 60) + "00";
+}
+
+enum class Zone {
+    Offset, // "+0100" after every time
+    None,   // fourteen digits only: a guide whose times have no zone
+};
+
+inline QByteArray makeGuide(int programmes, Zone zone = Zone::Offset)
 {
     constexpr int kChannels = 500;
+    const QByteArray suffix = zone == Zone::Offset ? QByteArray(" +0100") : QByteArray();
     QByteArray xml;
     xml.reserve(qsizetype(programmes) * 300 + kChannels * 200);
     xml += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE tv SYSTEM \"xmltv.dtd\">\n"
@@ -28,16 +57,9 @@ inline QByteArray makeGuide(int programmes)
     const int perChannel = (programmes + kChannels - 1) / kChannels;
     for (int i = 0; i < programmes; ++i) {
         const int channel = i / perChannel;
-        const int slot = i % perChannel; // half-hour slots from 2024-01-01 00:00
-        const int day = 1 + slot / 48;
-        const int startMinutes = (slot % 48) * 30;
-        const int stopMinutes = startMinutes + 30;
-        const int stopDay = day + stopMinutes / 1440;
-        const QByteArray start = "202401" + two(day) + two(startMinutes / 60) + two(startMinutes % 60) + "00 +0100";
-        const QByteArray stopDate = stopDay > 31 ? QByteArray("02") + two(stopDay - 31) : QByteArray("01") + two(stopDay);
-        const QByteArray stop = "2024" + stopDate + two((stopMinutes % 1440) / 60) + two(stopMinutes % 60) + "00 +0100";
-        xml += "  <programme start=\"" + start + "\" stop=\"" + stop + "\" channel=\"channel"
-            + QByteArray::number(channel) + ".example\">\n    <title lang=\"en\">Programme number "
+        const qint64 startMinute = qint64(i % perChannel) * 30; // half-hour slots from 2024-01-01 00:00
+        xml += "  <programme start=\"" + stamp(startMinute) + suffix + "\" stop=\"" + stamp(startMinute + 30) + suffix
+            + "\" channel=\"channel" + QByteArray::number(channel) + ".example\">\n    <title lang=\"en\">Programme number "
             + QByteArray::number(i) + " &amp; friends</title>\n    <desc lang=\"en\">A description of the "
             "programme that says what happens in this episode.</desc>\n"
             "    <category lang=\"en\">Entertainment</category>\n  </programme>\n";

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "logger/logger.h"
 #include "player/engine/engineconfig.h"
 #include "player/engine/vlclogtext.h"
 
@@ -77,18 +78,18 @@ int main(int argc, char **argv)
         format(kLines[3], i % 100);
     });
     const double plain = medianMicros(20000, [&](int i) {
-        player::redactUrlsInText(format(kLines[3 + i % 3], i % 100));
+        logger::redactUrlsInText(format(kLines[3 + i % 3], i % 100));
     });
     const double withUrl = medianMicros(20000, [&](int i) {
         switch (i % 3) {
         case 0:
-            player::redactUrlsInText(format(kLines[0], piece.constData()));
+            logger::redactUrlsInText(format(kLines[0], piece.constData()));
             break;
         case 1:
-            player::redactUrlsInText(format(kLines[1], url.constData()));
+            logger::redactUrlsInText(format(kLines[1], url.constData()));
             break;
         default:
-            player::redactUrlsInText(format(kLines[6], path.constData()));
+            logger::redactUrlsInText(format(kLines[6], path.constData()));
             break;
         }
     });

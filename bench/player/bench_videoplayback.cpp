@@ -1,14 +1,22 @@
 // Plays a 1080p60 clip (made with ffmpeg) into the video widget for ten seconds and
-// reports frames displayed and lost, the process's CPU time, and the time the GUI thread
-// spends painting the picture. Needs an X server with OpenGL, e.g.
+// reports frames displayed and lost, the process's CPU time per second of playback
+// beside libVLC's own X11 output (--vout=xcb_x11) in a window of the same size on the
+// same display and beside libVLC decoding to no output (--vout=dummy), and the time
+// the GUI thread spends per frame. Needs an X server with OpenGL, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_videoplayback
 
+#include <dlfcn.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
+#include <optional>
+
+#include <vlc/vlc.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QOpenGLWidget>
@@ -21,6 +29,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "../common/benchfigure.h"
 #include "player/engine/engineconfig.h"
 #include "player/engine/vlc3engine.h"
 #include "player/engine/vlcvideowidget.h"
@@ -28,6 +37,8 @@
 namespace {
 
 constexpr int kPlaySeconds = 10;
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
 
 double cpuSeconds()
 {
@@ -35,6 +46,100 @@ double cpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU time of the calling thread.
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+void waitMs(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// libVLC playing the same clip by itself, with one of its own video outputs: into
+// a plain native window of the widget's size (xcb_x11), or into none (dummy).
+// The library is the one the engine loaded; it is opened here directly because
+// the program's table of entry points has no use for an X window.
+struct Baseline {
+    double cpuPerSecond = 0; // CPU seconds of the process per second of playback
+    qint64 displayed = 0;
+    qint64 lost = 0;
+};
+
+std::optional<Baseline> playWithLibVlc(const QString &clip, const char *vout, bool window)
+{
+    const QByteArray library = (player::currentEngineDir() + QStringLiteral("/libvlc.so.5")).toUtf8();
+    void *handle = dlopen(library.constData(), RTLD_NOW | RTLD_GLOBAL);
+    if (!handle)
+        handle = dlopen("libvlc.so.5", RTLD_NOW | RTLD_GLOBAL);
+    if (!handle)
+        return std::nullopt;
+#define OMBRIX_BENCH_VLC(name) const auto name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name))
+    OMBRIX_BENCH_VLC(libvlc_new);
+    OMBRIX_BENCH_VLC(libvlc_release);
+    OMBRIX_BENCH_VLC(libvlc_media_new_path);
+    OMBRIX_BENCH_VLC(libvlc_media_release);
+    OMBRIX_BENCH_VLC(libvlc_media_get_stats);
+    OMBRIX_BENCH_VLC(libvlc_media_player_new_from_media);
+    OMBRIX_BENCH_VLC(libvlc_media_player_set_xwindow);
+    OMBRIX_BENCH_VLC(libvlc_media_player_play);
+    OMBRIX_BENCH_VLC(libvlc_media_player_stop);
+    OMBRIX_BENCH_VLC(libvlc_media_player_release);
+    OMBRIX_BENCH_VLC(libvlc_media_player_get_state);
+#undef OMBRIX_BENCH_VLC
+    if (!libvlc_new || !libvlc_media_new_path || !libvlc_media_player_new_from_media || !libvlc_media_player_set_xwindow
+        || !libvlc_media_player_play || !libvlc_media_player_get_state || !libvlc_media_get_stats)
+        return std::nullopt;
+
+    const QByteArray voutArgument = QByteArray("--vout=") + vout;
+    const char *const arguments[] = {voutArgument.constData(), "--aout=adummy", "--avcodec-hw=none",
+                                     "--no-video-title-show", "--quiet"};
+    libvlc_instance_t *instance = libvlc_new(int(std::size(arguments)), arguments);
+    if (!instance)
+        return std::nullopt;
+    libvlc_media_t *media = libvlc_media_new_path(instance, QFile::encodeName(clip).constData());
+    libvlc_media_player_t *mediaPlayer = libvlc_media_player_new_from_media(media);
+    QWidget surface;
+    if (window) {
+        surface.setAttribute(Qt::WA_NativeWindow);
+        surface.resize(kWidth, kHeight);
+        surface.show();
+        waitMs(200);
+        libvlc_media_player_set_xwindow(mediaPlayer, uint32_t(surface.winId()));
+    }
+    libvlc_media_player_play(mediaPlayer);
+    std::optional<Baseline> result;
+    QElapsedTimer waited;
+    waited.start();
+    while (libvlc_media_player_get_state(mediaPlayer) != libvlc_Playing && waited.elapsed() < 20000)
+        waitMs(20);
+    if (libvlc_media_player_get_state(mediaPlayer) == libvlc_Playing) {
+        const double cpuAtStart = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        waitMs(kPlaySeconds * 1000);
+        const double seconds = double(wall.elapsed()) / 1000.0;
+        Baseline baseline;
+        baseline.cpuPerSecond = (cpuSeconds() - cpuAtStart) / seconds;
+        libvlc_media_stats_t stats{};
+        if (libvlc_media_get_stats(media, &stats)) {
+            baseline.displayed = stats.i_displayed_pictures;
+            baseline.lost = stats.i_lost_pictures;
+        }
+        result = baseline;
+    }
+    libvlc_media_player_stop(mediaPlayer);
+    libvlc_media_player_release(mediaPlayer);
+    libvlc_media_release(media);
+    libvlc_release(instance);
+    return result;
 }
 
 // Times every paint event that reaches the OpenGL canvas on the GUI thread.
@@ -88,7 +193,7 @@ int main(int argc, char **argv)
     player::saveGlobalVlcParams(params);
 
     QWidget window;
-    window.resize(1280, 720);
+    window.resize(kWidth, kHeight);
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     player::Vlc3Engine engine(&window);
@@ -110,11 +215,18 @@ int main(int argc, char **argv)
                      [&last](const player::StatsSnapshot &stats) { last = stats; });
 
     double cpuAtStart = 0;
+    double guiCpuAtStart = 0;
+    double guiCpu = 0;
+    int presentedAtStart = 0;
     QElapsedTimer wall;
     QObject::connect(&engine, &player::IVideoEngine::playingStarted, &app, [&] {
         cpuAtStart = cpuSeconds();
+        guiCpuAtStart = threadCpuSeconds();
+        presentedAtStart = presented;
+        app.paintMs.clear();
         wall.start();
         QTimer::singleShot(kPlaySeconds * 1000, &app, [&] {
+            guiCpu = threadCpuSeconds() - guiCpuAtStart;
             engine.refreshStats();
             app.quit();
         });
@@ -128,14 +240,73 @@ int main(int argc, char **argv)
     std::sort(paints.begin(), paints.end());
     const auto at = [&paints](double q) { return paints.isEmpty() ? 0.0 : paints.at(int(q * (paints.size() - 1))); };
 
-    out << "played " << seconds << " s of 1920x1080 at 60 fps in a 1280x720 widget" << Qt::endl;
-    out << "frames presented to the widget: " << presented << " (" << presented / seconds << " per second)"
+    const int frames = presented - presentedAtStart;
+    double paintTotal = 0;
+    for (const double ms : std::as_const(paints))
+        paintTotal += ms;
+    out << "played " << seconds << " s of 1920x1080 at 60 fps in a " << kWidth << "x" << kHeight << " widget"
         << Qt::endl;
+    out << "frames presented to the widget: " << frames << " (" << frames / seconds << " per second)" << Qt::endl;
     out << "libVLC displayed " << last.displayedPictures << ", lost " << last.lostPictures << ", decoded "
         << last.decodedVideo << Qt::endl;
     out << "process CPU time: " << cpu << " s (" << 100.0 * cpu / seconds << "% of one core)" << Qt::endl;
+    out << "GUI-thread CPU time: " << guiCpu << " s, " << (frames ? 1000.0 * guiCpu / frames : 0.0)
+        << " ms per presented frame" << Qt::endl;
     out << "GUI-thread paints: " << paints.size() << ", median " << at(0.5) << " ms, 95th percentile " << at(0.95)
-        << " ms, max " << (paints.isEmpty() ? 0.0 : paints.last()) << " ms" << Qt::endl;
+        << " ms, max " << (paints.isEmpty() ? 0.0 : paints.last()) << " ms, " << (frames ? paintTotal / frames : 0.0)
+        << " ms per presented frame" << Qt::endl;
     engine.shutdown();
-    return 0;
+    waitMs(500);
+
+    // libVLC by itself on the same display, one output after the other.
+    const std::optional<Baseline> x11 = playWithLibVlc(clip, "xcb_x11", true);
+    const std::optional<Baseline> dummy = playWithLibVlc(clip, "dummy", false);
+    const auto describe = [&out](const char *what, const std::optional<Baseline> &baseline) {
+        if (!baseline) {
+            out << "libVLC with " << what << ": did not play" << Qt::endl;
+            return;
+        }
+        out << "libVLC with " << what << ": " << 100.0 * baseline->cpuPerSecond << "% of one core, displayed "
+            << baseline->displayed << ", lost " << baseline->lost << Qt::endl;
+    };
+    describe("--vout=xcb_x11 in a 1280x720 window", x11);
+    describe("--vout=dummy", dummy);
+
+    // CPU figures are milliseconds of CPU time per second of playback.
+    const double cpuMsPerSecond = 1000.0 * cpu / seconds;
+    QString played = QStringLiteral("%1 frames presented, libVLC displayed %2 and lost %3")
+                         .arg(frames)
+                         .arg(last.displayedPictures)
+                         .arg(last.lostPictures);
+    if (x11) {
+        played += QStringLiteral("; its X11 output displayed %1 and lost %2").arg(x11->displayed).arg(x11->lost);
+    }
+    const auto baselineMs = [](const std::optional<Baseline> &baseline) -> std::optional<double> {
+        if (!baseline)
+            return std::nullopt;
+        return 1000.0 * baseline->cpuPerSecond;
+    };
+    benchfigure::emitFigure({QStringLiteral("videoplayback.cpu"),
+                             QStringLiteral("process CPU per second of 1080p60 playback in the %1x%2 video widget")
+                                 .arg(kWidth)
+                                 .arg(kHeight),
+                             cpuMsPerSecond, QStringLiteral("ms/s"), baselineMs(x11),
+                             QStringLiteral("libVLC's own X11 output (--vout=xcb_x11), same window size and display"),
+                             {}, played});
+    benchfigure::emitFigure({QStringLiteral("videoplayback.cpu_vs_decode"),
+                             QStringLiteral("the same playback against decoding alone"), cpuMsPerSecond,
+                             QStringLiteral("ms/s"), baselineMs(dummy),
+                             QStringLiteral("libVLC decoding to no output (--vout=dummy)"), {}, {}});
+    benchfigure::emitTime(QStringLiteral("videoplayback.gui_per_frame"),
+                          QStringLiteral("GUI-thread CPU time per presented frame"),
+                          frames ? 1000.0 * guiCpu / frames : 0.0, {}, {}, {},
+                          QStringLiteral("%1 frames per second presented").arg(frames / seconds, 0, 'f', 1));
+    benchfigure::emitTime(QStringLiteral("videoplayback.paint_per_frame"),
+                          QStringLiteral("GUI-thread paint time of the picture per presented frame"),
+                          frames ? paintTotal / frames : 0.0, {}, {}, {},
+                          QStringLiteral("%1 paints, median %2 ms, 95th percentile %3 ms")
+                              .arg(paints.size())
+                              .arg(at(0.5), 0, 'f', 2)
+                              .arg(at(0.95), 0, 'f', 2));
+    return frames > 0 && x11 ? 0 : 1;
 }

@@ -1,22 +1,34 @@
-// Parsing speed of the M3U parser over a generated playlist, beside a bare line
-// reader over the same text.
+// Parsing speed of the M3U parser over generated playlists, beside a bare line
+// reader over the same text and, with --peer, beside the npm package
+// iptv-playlist-parser parsing the same file in memory (run by node through
+// bench/playlist/m3upeer.js). Rounds of the three are interleaved; each figure
+// is the best of three.
 //
-//   bench_m3u [entries=100000]
+//   bench_m3u [--peer SCRIPT] [entries=100000 ...]
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLoggingCategory>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include "../common/benchfigure.h"
 #include "m3udocument.h"
 #include "playlist/playlist.h"
 
 namespace {
+
+constexpr int kRounds = 3;
+constexpr int kDefaultEntries = 100000;
+// The peer must take at least five times as long as the program's parser.
+constexpr double kPeerLimit = 1.0 / 5.0;
 
 double peakMiB()
 {
@@ -25,24 +37,95 @@ double peakMiB()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// The peer parser in a node process of its own, holding the playlist in memory.
+class Peer
 {
-    QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("playlists.debug=false\nplaylists.info=false"));
-    const int entries = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
+public:
+    bool start(const QString &script, const QString &playlistPath)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // The peer keeps every line and item of a large playlist as objects.
+        m_process.start(QStringLiteral("node"), {QStringLiteral("--max-old-space-size=12288"), script, playlistPath});
+        return m_process.waitForStarted() && readLine() == "ready";
+    }
 
+    // One parse: milliseconds and the number of items, nothing when it failed.
+    std::optional<std::pair<double, qint64>> parse()
+    {
+        m_process.write("parse\n");
+        const QList<QByteArray> reply = readLine().split(' ');
+        bool timeOk = false;
+        bool itemsOk = false;
+        const double ms = reply.value(0).toDouble(&timeOk);
+        const qint64 items = reply.value(1).toLongLong(&itemsOk);
+        if (!timeOk || !itemsOk)
+            return std::nullopt;
+        return std::make_pair(ms, items);
+    }
+
+    ~Peer()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished();
+    }
+
+private:
+    QByteArray readLine()
+    {
+        while (!m_process.canReadLine()) {
+            if (m_process.state() == QProcess::NotRunning || !m_process.waitForReadyRead(-1))
+                return m_process.canReadLine() ? m_process.readLine().trimmed() : QByteArray();
+        }
+        return m_process.readLine().trimmed();
+    }
+
+    QProcess m_process;
+};
+
+// Figure ids of the default size stay as they were; other sizes carry theirs.
+QString figureId(const char *name, int entries)
+{
+    const QString id = QString::fromLatin1(name);
+    return entries == kDefaultEntries ? id : QStringLiteral("%1.%2").arg(id).arg(entries);
+}
+
+// Measures one playlist size; false when a parse or the peer went wrong.
+bool measure(int entries, const QString &peerScript)
+{
     const QString text = benchplaylist::makePlaylist(entries);
-    const double mib = text.toUtf8().size() / 1048576.0;
+    const QByteArray utf8 = text.toUtf8();
+    const double mib = utf8.size() / 1048576.0;
     std::printf("playlist: %d entries, %.1f MiB as UTF-8, peak RSS after generating %.0f MiB\n", entries, mib,
                 peakMiB());
 
+    QTemporaryDir folder;
+    std::optional<Peer> peer;
+    if (!peerScript.isEmpty()) {
+        const QString path = folder.filePath(QStringLiteral("playlist.m3u"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(utf8) != utf8.size()) {
+            std::printf("cannot write the playlist for the peer to %s\n", qPrintable(path));
+            return false;
+        }
+        file.close();
+        peer.emplace();
+        if (!peer->start(peerScript, path)) {
+            std::printf("the peer parser did not start (node %s)\n", qPrintable(peerScript));
+            return false;
+        }
+    }
+
     double best = 1e300;
     double walk = 1e300;
+    double peerBest = 1e300;
     qsizetype parsed = 0;
     qsizetype tags = 0;
-    for (int run = 0; run < 3; ++run) {
+    qint64 peerItems = 0;
+    for (int run = 0; run < kRounds; ++run) {
         QElapsedTimer timer;
         timer.start();
         tags = benchplaylist::readLines(text);
@@ -51,15 +134,60 @@ int main(int argc, char **argv)
         const playlist::Playlist result = playlist::Playlist::fromText(text);
         best = std::min(best, timer.nsecsElapsed() / 1e9);
         parsed = result.entries.size();
+        if (peer) {
+            const auto round = peer->parse();
+            if (!round) {
+                std::printf("the peer parser failed (stderr has its message)\n");
+                return false;
+            }
+            peerBest = std::min(peerBest, round->first / 1000.0);
+            peerItems = round->second;
+        }
     }
     std::printf("bare line reader: %.3f s, %lld tag lines\n", walk, qint64(tags));
     std::printf("playlist::Playlist::fromText: %.3f s, %.1f MiB/s, %lld entries, peak RSS %.0f MiB\n", best, mib / best,
                 qint64(parsed), peakMiB());
-    benchfigure::emitTime(QStringLiteral("m3u.parse"),
-                          QStringLiteral("M3U parse (Playlist::fromText), %1 entries, %2 MiB").arg(entries).arg(mib, 0, 'f', 1),
+    const QString size = QStringLiteral("%1 entries, %2 MiB").arg(entries).arg(mib, 0, 'f', 1);
+    benchfigure::emitTime(figureId("m3u.parse", entries), QStringLiteral("M3U parse (Playlist::fromText), %1").arg(size),
                           best * 1000, walk * 1000, QStringLiteral("bare line reader (one string per line)"), {},
                           QStringLiteral("%1 entries").arg(parsed));
-    benchfigure::emitMemory(QStringLiteral("m3u.parse.peak"), QStringLiteral("peak resident size of the parse runs"),
-                            peakMiB(), mib, QStringLiteral("playlist size"));
-    return parsed == entries ? 0 : 1;
+    if (peer) {
+        std::printf("iptv-playlist-parser (node): %.3f s, %lld items; Playlist::fromText is %.1fx as fast\n", peerBest,
+                    peerItems, peerBest / best);
+        benchfigure::emitTime(figureId("m3u.peer", entries),
+                              QStringLiteral("M3U parse (Playlist::fromText) against the npm peer, %1").arg(size),
+                              best * 1000, peerBest * 1000,
+                              QStringLiteral("iptv-playlist-parser parse() in node, same file in memory"), kPeerLimit,
+                              QStringLiteral("%1x as fast as the peer; the limit asks 5x")
+                                  .arg(peerBest / best, 0, 'f', 1));
+    }
+    benchfigure::emitMemory(figureId("m3u.parse.peak", entries),
+                            QStringLiteral("peak resident size of the parse runs, %1 entries").arg(entries), peakMiB(),
+                            mib, QStringLiteral("playlist size"));
+    return parsed == entries && (!peer || peerItems == entries);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("playlists.debug=false\nplaylists.info=false"));
+
+    QString peerScript;
+    QList<int> sizes;
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--peer") && i + 1 < arguments.size())
+            peerScript = arguments.at(++i);
+        else
+            sizes.append(arguments.at(i).toInt());
+    }
+    if (sizes.isEmpty())
+        sizes.append(kDefaultEntries);
+
+    bool ok = true;
+    for (const int entries : sizes)
+        ok = measure(entries, peerScript) && ok;
+    return ok ? 0 : 1;
 }

@@ -4,7 +4,8 @@
 // parsed on a thread of its own, and imported by the catalogue writer (pauses 0).
 // Each stage stands beside a baseline measured in the same run: curl fetching the
 // same URL, a bare line reader over the same text (one string per line), and the
-// sqlite3 tool inserting the same rows into the same schema in one transaction.
+// sqlite3 tool importing the same rows into the same schema in one transaction
+// (.import, one prepared insert), before and after the pipeline.
 // Also the longest stall of a 10 ms timer on this (GUI) thread over the whole
 // pipeline, and its peak memory.
 //
@@ -68,28 +69,26 @@ double elapsedMs(const QElapsedTimer &timer)
     return timer.nsecsElapsed() / 1e6;
 }
 
-QString literal(const QString &text)
-{
-    if (text.isEmpty())
-        return u"NULL"_s;
-    QString escaped = text;
-    escaped.replace(u'\'', u"''"_s);
-    return u'\'' + escaped + u'\'';
-}
-
 QString groupKey(const playlist::Entry &entry)
 {
     return entry.groupTitle.isEmpty() ? u"Uncategorized"_s : entry.groupTitle;
 }
 
-// The import's rows as SQL text for the sqlite3 tool: the wipe, the live
-// categories in first-seen order, then every channel row with its folded name.
-QString writeImportSql(const QString &path, const QList<playlist::Entry> &entries)
+// The import for the sqlite3 tool: a script that wipes the tables and adds the
+// live categories in first-seen order, then .imports every channel row with its
+// folded name (one prepared insert) from a file in the tool's ASCII mode: unit
+// separator between fields, record separator after each row. .import binds text,
+// so a missing value is an empty text there.
+QString writeImportScript(const QString &dir, const QList<playlist::Entry> &entries)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QString scriptPath = dir + u"/import.sql"_s;
+    const QString rowsPath = dir + u"/channels.txt"_s;
+    QFile script(scriptPath);
+    QFile rowsFile(rowsPath);
+    if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || !rowsFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return {};
-    QTextStream sql(&file);
+    QTextStream sql(&script);
     sql << "PRAGMA foreign_keys = ON;\nPRAGMA journal_mode = WAL;\nPRAGMA synchronous = NORMAL;\n"
            "PRAGMA temp_store = MEMORY;\nBEGIN;\n";
     for (const char *table : {"content_categories", "live_streams", "vod_streams", "series", "m3u_channels", "categories"})
@@ -101,30 +100,31 @@ QString writeImportSql(const QString &path, const QList<playlist::Entry> &entrie
             continue;
         const int id = int(categories.size()) + 1;
         categories.insert(group, id);
-        sql << "INSERT INTO categories (id, type, name, sort_index) VALUES (" << id << ", 'live', " << literal(group)
-            << ", " << id - 1 << ");\n";
+        QString name = group;
+        name.replace(u'\'', u"''"_s);
+        sql << "INSERT INTO categories (id, type, name, sort_index) VALUES (" << id << ", 'live', '" << name << "', "
+            << id - 1 << ");\n";
     }
+    // Quoted: the temporary folder's name holds the application's, with blanks.
+    sql << ".import --ascii \"" << rowsPath << "\" m3u_channels\nCOMMIT;\n";
+
+    QTextStream rows(&rowsFile);
+    const auto number = [](int value) { return value ? QString::number(value) : QString(); };
     int position = 0;
     for (const playlist::Entry &entry : entries) {
         ++position;
         const storage::M3uChannelRow r = storage::toM3uChannelRow(categories.value(groupKey(entry), 0), position, entry);
-        sql << "INSERT INTO m3u_channels (category_id, sort_index, duration, name, url, kind, season_number, "
-               "episode_number, tvg_id, tvg_name, tvg_logo, tvg_chno, tvg_shift, tvg_language, tvg_country, tvg_url, "
-               "group_title, ext_grp, extras_json, http_user_agent, http_referrer, http_cookie, http_headers_json, "
-               "kodi_props_json, folded_name) VALUES ("
-            << (r.category_id ? QString::number(r.category_id) : u"NULL"_s) << ", " << r.sort_index << ", "
-            << r.duration << ", " << literal(r.name) << ", " << literal(r.url) << ", " << literal(r.kind) << ", "
-            << (r.season_number ? QString::number(r.season_number) : u"NULL"_s) << ", "
-            << (r.episode_number ? QString::number(r.episode_number) : u"NULL"_s);
+        rows << position << '\x1F' << number(r.category_id) << '\x1F' << r.sort_index << '\x1F' << r.duration << '\x1F'
+             << r.name << '\x1F' << r.url << '\x1F' << r.kind << '\x1F' << number(r.season_number) << '\x1F'
+             << number(r.episode_number);
         for (const QString *text : {&r.tvg_id, &r.tvg_name, &r.tvg_logo, &r.tvg_chno, &r.tvg_shift, &r.tvg_language,
                                     &r.tvg_country, &r.tvg_url, &r.group_title, &r.ext_grp, &r.extras_json,
                                     &r.http_user_agent, &r.http_referrer, &r.http_cookie, &r.http_headers_json,
                                     &r.kodi_props_json})
-            sql << ", " << literal(*text);
-        sql << ", " << literal(storage::PlaylistDb::foldName(r.name)) << ");\n";
+            rows << '\x1F' << *text;
+        rows << '\x1F' << storage::PlaylistDb::foldName(r.name) << '\x1E';
     }
-    sql << "COMMIT;\n";
-    return path;
+    return scriptPath;
 }
 
 // Wall time of a command, or nothing when it fails.
@@ -137,8 +137,12 @@ std::optional<double> runCommand(const QString &program, const QStringList &argu
     QElapsedTimer timer;
     timer.start();
     process.start(program, arguments);
-    if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), process.readAllStandardError().left(300).constData());
+    // The sqlite3 tool's .import reports a row it could not insert and goes on.
+    const bool finished = process.waitForFinished(300000);
+    const QByteArray errors = process.readAllStandardError();
+    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
+        || errors.contains("INSERT failed") || errors.contains("expected")) {
+        std::fprintf(stderr, "%s failed (exit %d): %s\n", qPrintable(program), process.exitCode(), errors.left(300).constData());
         return std::nullopt;
     }
     return elapsedMs(timer);
@@ -157,6 +161,25 @@ int main(int argc, char **argv)
     const qsizetype bodySize = body.size();
     const double bodyMiB = bodySize / 1048576.0;
     std::printf("playlist: %d entries, %.1f MiB\n", entryCount, bodyMiB);
+
+    // The sqlite3 tool's import runs before the pipeline and again after it, so
+    // that a change in the machine's load meets both; its figure is the better
+    // round. Its rows come from a parse of the same body.
+    QTemporaryDir cliDir;
+    QString cliScript;
+    QString cliDatabase;
+    {
+        const playlist::Playlist reference = playlist::Playlist::fromText(QString::fromUtf8(body));
+        cliScript = writeImportScript(cliDir.path(), reference.entries);
+        storage::PlaylistDb cliDb;
+        if (cliDb.open(1, u"benchm3ucli"_s))
+            cliDatabase = cliDb.databasePath();
+    }
+    const auto runCli = [&]() -> std::optional<double> {
+        if (cliScript.isEmpty() || cliDatabase.isEmpty())
+            return std::nullopt;
+        return runCommand(u"sqlite3"_s, {cliDatabase}, cliScript);
+    };
 
     // The server answers from a thread of its own, so its writes never count as
     // stalls of this thread.
@@ -193,6 +216,9 @@ int main(int argc, char **argv)
         longestStall = std::max(longestStall, sinceTick.elapsed() - 10);
         sinceTick.restart();
     });
+
+
+    std::optional<double> cliMs = runCli();
 
     malloc_trim(0);
     const double before = benchfigure::statusMiB("VmRSS");
@@ -261,15 +287,8 @@ int main(int argc, char **argv)
         benchplaylist::readLines(QString::fromUtf8(downloadedBody));
         walkMs = std::min(walkMs, elapsedMs(timer));
     }
-    QTemporaryDir cliDir;
-    std::optional<double> cliMs;
-    {
-        storage::PlaylistDb cliDb;
-        if (cliDb.open(1, u"benchm3ucli"_s)) {
-            const QString sqlFile = writeImportSql(cliDir.filePath(u"import.sql"_s), parsed.entries);
-            cliMs = runCommand(u"sqlite3"_s, {cliDb.databasePath()}, sqlFile);
-        }
-    }
+    if (const std::optional<double> again = runCli())
+        cliMs = std::min(cliMs.value_or(*again), *again);
     std::printf("baselines: curl %.0f ms, line reader %.0f ms, sqlite3 %.0f ms\n", curlMs.value_or(0), walkMs,
                 cliMs.value_or(0));
 
@@ -279,7 +298,7 @@ int main(int argc, char **argv)
     benchfigure::emitTime(u"m3uimport.parse"_s, u"M3U decode and parse on a worker thread, "_s + what, parseMs, walkMs,
                           u"bare line reader, one string per line, UTF-8 decode included"_s);
     benchfigure::emitTime(u"m3uimport.import"_s, u"M3U import by the catalogue writer (pauses 0), "_s + what, importMs,
-                          cliMs, u"sqlite3 tool: same rows, same schema, one transaction"_s, kMaxCliRatio,
+                          cliMs, u"sqlite3 tool .import (one prepared insert): same rows, same schema, one transaction, better of two rounds"_s, kMaxCliRatio,
                           ok ? QString() : u"the pipeline failed"_s);
     benchfigure::emitTime(u"m3uimport.total"_s, u"M3U download, parse and import, "_s + what, totalMs);
     benchfigure::emitTime(u"m3uimport.stall"_s, u"longest GUI-thread stall during the M3U pipeline"_s,

@@ -1,8 +1,9 @@
 // Timing of the sync writer over a large generated catalogue: replacing 100,000
 // movies (with category links), 30,000 series and 20,000 live channels, each as
 // a first sync into empty tables and as a second sync over the stored ones. The
-// sqlite3 command-line tool inserts the same rows into the same schema in one
-// transaction as the reference. Also: the latency of a page query on the main
+// sqlite3 command-line tool imports the same rows into the same schema in one
+// transaction (.import: one prepared insert) as the reference, its rounds
+// alternating with the writer's. Also: the latency of a page query on the main
 // thread while a job runs, and the cost of the change lists for 100,000 items.
 // Prints wall times in milliseconds and peak memory in MiB.
 
@@ -167,89 +168,100 @@ QList<storage::LiveStreamRow> makeChannels(int firstId)
     return rows;
 }
 
-// ---- SQL text for the command-line reference -------------------------------------
+// ---- rows for the command-line reference ------------------------------------------
+//
+// The sqlite3 tool takes the rows through .import, one prepared insert bound per
+// row, from files in its ASCII mode (unit separator between fields, record
+// separator after each row). The files hold every column of the table in order;
+// .import binds text, so a missing value is an empty text there, and the row ids
+// are given as the writer's AUTOINCREMENT would give them.
 
-QString literal(const std::optional<QString> &text)
+class ImportFile
 {
-    if (!text)
-        return u"NULL"_s;
-    QString escaped = *text;
-    escaped.replace(u'\'', u"''"_s);
-    return u'\'' + escaped + u'\'';
-}
+public:
+    explicit ImportFile(const QString &path) : m_file(path)
+    {
+        m_ok = m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        m_stream.setDevice(&m_file);
+    }
 
-template <typename T>
-QString literal(const std::optional<T> &value)
-{
-    return value ? QString::number(*value) : u"NULL"_s;
-}
+    bool ok() const { return m_ok; }
+    QString path() const { return m_file.fileName(); }
+
+    template <typename... Fields>
+    void row(const Fields &...fields)
+    {
+        bool first = true;
+        ((m_stream << (first ? "" : "\x1F") << text(fields), first = false), ...);
+        m_stream << '\x1E';
+    }
+
+private:
+    static QString text(const QString &value) { return value; }
+    static QString text(const char *value) { return QString::fromUtf8(value); }
+    static QString text(int value) { return QString::number(value); }
+    static QString text(qint64 value) { return QString::number(value); }
+    static QString text(const std::optional<QString> &value) { return value.value_or(QString()); }
+    template <typename T>
+    static QString text(const std::optional<T> &value)
+    {
+        return value ? QString::number(*value) : QString();
+    }
+
+    QFile m_file;
+    QTextStream m_stream;
+    bool m_ok = false;
+};
 
 QString folded(const std::optional<QString> &name)
 {
-    return literal(std::optional<QString>(PlaylistDb::foldName(name.value_or(QString()))));
+    return PlaylistDb::foldName(name.value_or(QString()));
 }
 
-void writeLinks(QTextStream &sql, const char *type, int id, const std::optional<QList<int>> &ids)
+void writeLinks(ImportFile &links, const char *type, int id, const std::optional<QList<int>> &ids)
 {
     if (!ids)
         return;
+    // The writer stores each link once.
+    QList<int> seen;
     for (const int category : *ids) {
-        sql << "INSERT OR IGNORE INTO content_categories (type, xtream_id, category_id) VALUES ('"
-            << type << "', " << id << ", " << category << ");\n";
+        if (seen.contains(category))
+            continue;
+        seen << category;
+        links.row(type, id, category);
     }
 }
 
-void writeRows(QTextStream &sql, const QList<storage::VodStreamRow> &rows)
+void writeRows(ImportFile &rows, ImportFile &links, qint64 firstRowId, const QList<storage::VodStreamRow> &list)
 {
-    for (const auto &r : rows) {
-        sql << "INSERT OR IGNORE INTO vod_streams (stream_id, num, name, title, year, "
-               "stream_type, stream_icon, rating, rating_5based, added, category_id, "
-               "category_ids_json, container_extension, custom_sid, direct_source, folded_name) "
-               "VALUES ("
-            << r.stream_id << ", " << literal(r.num) << ", " << literal(r.name) << ", "
-            << literal(r.title) << ", " << literal(r.year) << ", " << literal(r.stream_type) << ", "
-            << literal(r.stream_icon) << ", " << literal(r.rating) << ", "
-            << literal(r.rating_5based) << ", " << literal(r.added) << ", "
-            << literal(r.category_id) << ", " << literal(r.category_ids_json) << ", "
-            << literal(r.container_extension) << ", " << literal(r.custom_sid) << ", "
-            << literal(r.direct_source) << ", " << folded(r.name) << ");\n";
-        writeLinks(sql, "movie", r.stream_id, r.category_ids);
+    qint64 rowId = firstRowId;
+    for (const auto &r : list) {
+        rows.row(rowId++, r.stream_id, r.num, r.name, r.title, r.year, r.stream_type, r.stream_icon, r.rating,
+                 r.rating_5based, r.added, r.category_id, r.category_ids_json, r.container_extension, r.custom_sid,
+                 r.direct_source, folded(r.name));
+        writeLinks(links, "movie", r.stream_id, r.category_ids);
     }
 }
 
-void writeRows(QTextStream &sql, const QList<storage::SeriesRow> &rows)
+void writeRows(ImportFile &rows, ImportFile &links, qint64 firstRowId, const QList<storage::SeriesRow> &list)
 {
-    for (const auto &r : rows) {
-        sql << "INSERT OR IGNORE INTO series (series_id, num, name, title, year, stream_type, "
-               "cover, plot, cast, director, genre, release_date, last_modified, rating, "
-               "rating_5based, backdrop_paths_json, youtube_trailer, episode_run_time, "
-               "category_id, folded_name) VALUES ("
-            << r.series_id << ", " << literal(r.num) << ", " << literal(r.name) << ", "
-            << literal(r.title) << ", " << literal(r.year) << ", " << literal(r.stream_type) << ", "
-            << literal(r.cover) << ", " << literal(r.plot) << ", " << literal(r.cast) << ", "
-            << literal(r.director) << ", " << literal(r.genre) << ", " << literal(r.release_date)
-            << ", " << literal(r.last_modified) << ", " << literal(r.rating) << ", "
-            << literal(r.rating_5based) << ", " << literal(r.backdrop_paths_json) << ", "
-            << literal(r.youtube_trailer) << ", " << literal(r.episode_run_time) << ", "
-            << literal(r.category_id) << ", " << folded(r.name) << ");\n";
-        writeLinks(sql, "series", r.series_id, r.category_ids);
+    qint64 rowId = firstRowId;
+    for (const auto &r : list) {
+        rows.row(rowId++, r.series_id, r.num, r.name, r.title, r.year, r.stream_type, r.cover, r.plot, r.cast,
+                 r.director, r.genre, r.release_date, r.last_modified, r.rating, r.rating_5based,
+                 r.backdrop_paths_json, r.youtube_trailer, r.episode_run_time, r.category_id, folded(r.name));
+        writeLinks(links, "series", r.series_id, r.category_ids);
     }
 }
 
-void writeRows(QTextStream &sql, const QList<storage::LiveStreamRow> &rows)
+void writeRows(ImportFile &rows, ImportFile &links, qint64 firstRowId, const QList<storage::LiveStreamRow> &list)
 {
-    for (const auto &r : rows) {
-        sql << "INSERT OR IGNORE INTO live_streams (stream_id, num, name, stream_type, "
-               "stream_icon, epg_channel_id, added, category_id, category_ids_json, custom_sid, "
-               "tv_archive, direct_source, tv_archive_duration, folded_name) VALUES ("
-            << r.stream_id << ", " << literal(r.num) << ", " << literal(r.name) << ", "
-            << literal(r.stream_type) << ", " << literal(r.stream_icon) << ", "
-            << literal(r.epg_channel_id) << ", " << literal(r.added) << ", "
-            << literal(r.category_id) << ", " << literal(r.category_ids_json) << ", "
-            << literal(r.custom_sid) << ", " << literal(r.tv_archive) << ", "
-            << literal(r.direct_source) << ", " << literal(r.tv_archive_duration) << ", "
-            << folded(r.name) << ");\n";
-        writeLinks(sql, "live", r.stream_id, r.category_ids);
+    qint64 rowId = firstRowId;
+    for (const auto &r : list) {
+        rows.row(rowId++, r.stream_id, r.num, r.name, r.stream_type, r.stream_icon, r.epg_channel_id, r.added,
+                 r.category_id, r.category_ids_json, r.custom_sid, r.tv_archive, r.direct_source,
+                 r.tv_archive_duration, folded(r.name));
+        writeLinks(links, "live", r.stream_id, r.category_ids);
     }
 }
 
@@ -356,26 +368,32 @@ CliFigures runCli(const QString &database, const QString &sqlFile)
     figures.ms = clock.nsecsElapsed() / 1e6;
     const QByteArray errors = process.readAllStandardError().trimmed();
     figures.peakMiB = mib(errors.split('\n').last().toLongLong());
-    figures.ok = process.exitCode() == 0;
+    // .import reports a row it could not insert and goes on.
+    figures.ok = process.exitCode() == 0 && !errors.contains("INSERT failed") && !errors.contains("expected");
     if (!figures.ok)
         out() << "sqlite3 failed: " << QString::fromUtf8(errors.left(300)) << "\n";
     return figures;
 }
 
+// The script for the sqlite3 tool: the connection's pragmas, then in one
+// transaction the wipe and the .import of the rows and of their category links.
 template <typename Rows>
-QString writeSqlFile(const QString &dir, const QString &name, const Rows &rows,
-                     const QString &wipe)
+QString writeImportScript(const QString &dir, const QString &name, const char *table, qint64 firstRowId,
+                          const Rows &rows, const QString &wipe)
 {
+    ImportFile rowFile(dir + u'/' + name + u"-rows.txt"_s);
+    ImportFile linkFile(dir + u'/' + name + u"-links.txt"_s);
     const QString path = dir + u'/' + name + u".sql"_s;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!rowFile.ok() || !linkFile.ok() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return {};
+    writeRows(rowFile, linkFile, firstRowId, rows);
     QTextStream sql(&file);
     sql << "PRAGMA foreign_keys = ON;\nPRAGMA journal_mode = WAL;\nPRAGMA synchronous = NORMAL;\n"
            "PRAGMA temp_store = MEMORY;\nBEGIN;\n"
-        << wipe;
-    writeRows(sql, rows);
-    sql << "COMMIT;\n";
+        << wipe << ".import --ascii \"" << rowFile.path() << "\" " << table << '\n'
+        << ".import --ascii \"" << linkFile.path() << "\" content_categories\n"
+        << "COMMIT;\n";
     return path;
 }
 
@@ -401,7 +419,7 @@ void emitJob(const QString &id, const QString &title, const JobFigures &job, con
         cliPeak = cli.peakMiB;
     }
     benchfigure::emitTime(id, title, job.ms, cliMs,
-                          u"sqlite3 tool: same rows, same schema, one transaction"_s, kMaxCliRatio,
+                          u"sqlite3 tool .import (one prepared insert): same rows, same schema, one transaction"_s, kMaxCliRatio,
                           QStringLiteral("%1 added, %2 removed").arg(job.added).arg(job.removed));
     benchfigure::emitMemory(id + u".peak"_s, u"peak memory above the row lists, "_s + title,
                             job.peakMiB - job.beforeMiB, cliPeak, u"sqlite3 tool peak resident size"_s, {},
@@ -531,8 +549,26 @@ int main(int argc, char **argv)
                           const char *linkType, const QString &pageType, bool measurePages) {
         const auto firstRows = makeRows(1);
         const auto secondRows = makeRows(1 + kMovies / 10); // shifts: adds and removes items
+        // The tool's scripts are written first; then its rounds alternate with
+        // the writer's, so that a change in the machine's load meets both.
+        QString cliDb;
+        QString firstScript;
+        QString secondScript;
+        if (haveCli) {
+            cliDb = emptyCatalogue(QStringLiteral("cli_%1").arg(QLatin1StringView(table)));
+            const QString wipe = QStringLiteral("DELETE FROM %1;\nDELETE FROM content_categories "
+                                                "WHERE type = '%2';\n")
+                                     .arg(QLatin1StringView(table), QLatin1StringView(linkType));
+            firstScript = writeImportScript(sqlDir.path(), u"first"_s, table, 1, firstRows, QString());
+            secondScript = writeImportScript(sqlDir.path(), u"second"_s, table, 1 + firstRows.size(), secondRows,
+                                             wipe);
+        }
+        CliFigures cliFirst;
+        CliFigures cliSecond;
         const JobFigures first =
             runJob([&] { return post(firstRows); }, &db, pageType, nullptr);
+        if (haveCli)
+            cliFirst = runCli(cliDb, firstScript);
         PageLatency latency;
         if (measurePages) {
             PageLatency idle;
@@ -546,16 +582,8 @@ int main(int argc, char **argv)
         }
         const JobFigures second = runJob([&] { return post(secondRows); }, &db, pageType,
                                          measurePages ? &latency : nullptr);
-        CliFigures cliFirst;
-        CliFigures cliSecond;
-        if (haveCli) {
-            const QString cliDb = emptyCatalogue(QStringLiteral("cli_%1").arg(QLatin1StringView(table)));
-            const QString wipe = QStringLiteral("DELETE FROM %1;\nDELETE FROM content_categories "
-                                                "WHERE type = '%2';\n")
-                                     .arg(QLatin1StringView(table), QLatin1StringView(linkType));
-            cliFirst = runCli(cliDb, writeSqlFile(sqlDir.path(), u"first"_s, firstRows, QString()));
-            cliSecond = runCli(cliDb, writeSqlFile(sqlDir.path(), u"second"_s, secondRows, wipe));
-        }
+        if (haveCli)
+            cliSecond = runCli(cliDb, secondScript);
         printJob(label, first, second, cliFirst, cliSecond);
         out().flush();
         emitJob(id + u".first"_s, u"replace "_s + label + u", first sync into empty tables"_s, first, cliFirst);

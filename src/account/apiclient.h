@@ -16,6 +16,7 @@
 #include "account/appleoauth.h"
 #include "account/googleoauth.h"
 #include "net/endpointresolver.h"
+#include "records/accountplaylist.h"
 
 class QLoggingCategory;
 class QNetworkReply;
@@ -75,24 +76,8 @@ public:
         bool fresh = true;
     };
 
-    // One playlist of the account; fields are named after their JSON keys.
-    struct Playlist {
-        qint32 id = 0;
-        QString public_id;
-        qint32 sort_id = 0;
-        QString name;
-        QString url;
-        QString notes;
-        QString lock_password;
-        bool api_support = true;
-        QString epg_url;
-        QString epg_source = QStringLiteral("internal");
-        QString stream_format = QStringLiteral("ts");
-        qint32 epg_refresh_hours = 24;
-        qint32 epg_shift_hours = 0;
-        QString created_at;
-        QString updated_at;
-    };
+    // One playlist of the account (records/accountplaylist.h).
+    using Playlist = AccountPlaylist;
 
     // The signed-in user; fields are named after their JSON keys. The access token
     // is not part of it.

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "platform/platform.h"
+#include "theme/titlebartheme.h"
 #include "util/startupdiagnostics.h"
 
 AppWindow::AppWindow(QWidget *parent)
@@ -12,7 +12,7 @@ AppWindow::AppWindow(QWidget *parent)
 {
     setWindowTitle(QCoreApplication::applicationName());
     resize(1280, 800);
-    platform::installTitleBarTheme(this);
+    theme::installTitleBarTheme(this);
 }
 
 void AppWindow::bringToFront(QWidget *window)
@@ -31,7 +31,7 @@ void AppWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        platform::applyTitleBarTheme(this);
+        theme::applyTitleBarTheme(this);
 }
 
 void AppWindow::showEvent(QShowEvent *event)
@@ -40,7 +40,7 @@ void AppWindow::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    platform::applyTitleBarTheme(this);
+    theme::applyTitleBarTheme(this);
 }
 
 void AppWindow::paintEvent(QPaintEvent *event)

@@ -37,7 +37,7 @@ EpgManager::~EpgManager()
     detach();
 }
 
-void EpgManager::attach(const ApiClient::Playlist &playlist, const QString &databasePath)
+void EpgManager::attach(const AccountPlaylist &playlist, const QString &databasePath)
 {
     if (m_attached) {
         qCDebug(logger::lcEpg).noquote() << QStringLiteral("detaching previous playlist before attach");
@@ -171,15 +171,14 @@ void EpgManager::startWorker(bool validateSoon)
     qCDebug(logger::lcEpg).noquote() << QStringLiteral("starting worker name=\"%1\"").arg(m_playlist.name);
     m_cancelFlag = std::make_shared<std::atomic<bool>>(false);
 
-    m_thread = new QThread;
-    m_thread->setObjectName(QStringLiteral("EpgWorker"));
+    m_thread = util::makeOwnedThread(QStringLiteral("EpgWorker"));
     m_worker = new EpgWorker;
     m_worker->setDatabasePath(m_databasePath);
     m_worker->setPublicId(m_playlist.public_id);
     m_worker->setCancelFlag(m_cancelFlag);
-    m_worker->moveToThread(m_thread);
+    m_worker->moveToThread(m_thread.get());
 
-    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(m_thread.get(), &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &EpgWorker::started, this, &EpgManager::onWorkerStarted);
     connect(m_worker, &EpgWorker::completed, this, &EpgManager::onWorkerCompleted);
     connect(m_worker, &EpgWorker::failed, this, &EpgManager::onWorkerFailed);
@@ -189,7 +188,7 @@ void EpgManager::startWorker(bool validateSoon)
     m_thread->start(QThread::InheritPriority);
 
     qCDebug(logger::lcEpg).noquote() << QStringLiteral("worker started cleaning leftover transaction");
-    QMetaObject::invokeMethod(m_worker, "cleanIfDirty", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker, &EpgWorker::cleanIfDirty, Qt::QueuedConnection);
 
     if (!m_firstValidationTimer) {
         m_firstValidationTimer = new QTimer(this);
@@ -233,13 +232,11 @@ void EpgManager::stopWorker()
         m_cancelFlag->store(true);
     if (m_worker && m_thread && m_thread->isRunning()) {
         qCDebug(logger::lcEpg).noquote() << QStringLiteral("asking worker to shut down waiting for thread");
-        QMetaObject::invokeMethod(m_worker, "shutdown", Qt::BlockingQueuedConnection);
-        m_thread->quit();
-        m_thread->wait();
+        QMetaObject::invokeMethod(m_worker, &EpgWorker::shutdown, Qt::BlockingQueuedConnection);
+        m_thread.reset();
         qCDebug(logger::lcEpg).noquote() << QStringLiteral("worker thread exited");
     }
-    delete m_thread;
-    m_thread = nullptr;
+    m_thread.reset();
     m_worker = nullptr;
     m_cancelFlag.reset();
     m_fetchInFlight = false;
@@ -298,8 +295,9 @@ void EpgManager::checkFreshness()
                                                 .arg(lifetime)
                                                 .arg(logger::redactUrl(QUrl(url, QUrl::TolerantMode)));
     }
-    QMetaObject::invokeMethod(m_worker, "checkAndFetch", Qt::QueuedConnection, Q_ARG(QString, url),
-                              Q_ARG(QString, signature), Q_ARG(qint64, lifetime));
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, url, signature, lifetime] { worker->checkAndFetch(url, signature, lifetime); },
+        Qt::QueuedConnection);
 }
 
 void EpgManager::forceRefresh()
@@ -325,8 +323,11 @@ void EpgManager::forceRefresh()
     m_firstValidationTimer->stop();
     m_cancelFlag->store(false);
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("manual refresh requested name=\"%1\"").arg(m_playlist.name);
-    QMetaObject::invokeMethod(m_worker, "forceFetch", Qt::QueuedConnection, Q_ARG(QString, effectiveUrl()),
-                              Q_ARG(QString, sourceSignature()));
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, url = effectiveUrl(), signature = sourceSignature()] {
+            worker->forceFetch(url, signature);
+        },
+        Qt::QueuedConnection);
 }
 
 void EpgManager::cancel()
@@ -335,7 +336,7 @@ void EpgManager::cancel()
         return;
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("cancelling in-flight operation name=\"%1\"").arg(m_playlist.name);
     m_cancelFlag->store(true);
-    QMetaObject::invokeMethod(m_worker, "cancelInFlight", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker, &EpgWorker::cancelInFlight, Qt::QueuedConnection);
 }
 
 void EpgManager::reloadSettings()

@@ -7,10 +7,10 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "account/apiclient.h"
+#include "records/accountplaylist.h"
 #include "settings/playlistsettings.h"
+#include "util/ownedthread.h"
 
-class QThread;
 class QTimer;
 
 namespace guide {
@@ -47,7 +47,7 @@ public:
 
     // Binds the manager to a playlist and reads (and seeds) its guide settings;
     // the worker waits for start().
-    void attach(const ApiClient::Playlist &playlist, const QString &databasePath);
+    void attach(const AccountPlaylist &playlist, const QString &databasePath);
     // Starts the worker when attached, enabled and a source exists.
     void start();
     // Stops the worker (waiting for its thread) and forgets the attachment.
@@ -96,13 +96,13 @@ private:
     void onWorkerCanceled();
 
     Config m_config;
-    ApiClient::Playlist m_playlist;
+    AccountPlaylist m_playlist;
     settings::EpgSettings m_settings;
     QString m_databasePath;
     QTimer *m_firstValidationTimer = nullptr;
     QTimer *m_periodicTimer = nullptr;
     std::shared_ptr<std::atomic<bool>> m_cancelFlag;
-    QThread *m_thread = nullptr;
+    util::OwnedThread m_thread;
     EpgWorker *m_worker = nullptr;
     bool m_attached = false;
     bool m_fetchInFlight = false;

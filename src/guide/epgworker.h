@@ -20,8 +20,8 @@ namespace guide {
 // Keeps one playlist's programme guide in that playlist's database: the rows of
 // epg_programmes and the six "epg_*" status keys of the meta table. Lives on a
 // thread of its own ("EpgWorker", made by EpgManager) with a database connection
-// of its own; it is driven only through queued invocations of its slots by name
-// (shutdown through a blocking queued one) and answers only with signals.
+// of its own; it is driven only through queued calls of its slots (shutdown
+// through a blocking queued one) and answers only with signals.
 //
 // Cancellation goes through a flag shared with the manager: the manager raises
 // it, the worker only reads it, at fixed points of every fetch (before sending,

@@ -2,8 +2,9 @@
 
 #include <QXmlStreamReader>
 
-#include "guide/xmldocumentreader.h"
-
+#include "xmltv/hugepages.h"
+#include "xmltv/repeatedtexts.h"
+#include "xmltv/xmldocumentreader.h"
 #include "guide/xmltvtime.h"
 
 using namespace Qt::StringLiterals;
@@ -13,9 +14,11 @@ namespace guide {
 namespace {
 
 // Title and description of an accepted programme; every other child is
-// skipped without building its text.
-void readProgrammeContent(QXmlStreamReader &r, storage::EpgProgrammeRow &row)
+// skipped without building its text. Markup inside a title or description
+// stops the reader with an error, which ends the read.
+void readProgrammeContent(XmlDocumentReader &document, RepeatedTexts &texts, storage::EpgProgrammeRow &row)
 {
+    QXmlStreamReader &r = document.reader();
     while (!r.atEnd()) {
         const QXmlStreamReader::TokenType token = r.readNext();
         if (token == QXmlStreamReader::EndElement)
@@ -24,22 +27,15 @@ void readProgrammeContent(QXmlStreamReader &r, storage::EpgProgrammeRow &row)
             continue;
         const QStringView name = r.name();
         if (name == "title"_L1 && row.title.isEmpty()) {
-            row.title = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed();
+            row.title = texts.shared(document.readElementText());
         } else if (name == "desc"_L1 && !row.description) {
-            QString text = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed();
+            QString text = document.readElementText();
             if (!text.isEmpty())
-                row.description = std::move(text);
+                row.description = texts.shared(std::move(text));
         } else {
             r.skipCurrentElement();
         }
     }
-}
-
-// Markup inside a title or description is well-formed XML that this reader
-// stops at on purpose; only faults of the document itself count as errors.
-bool isDocumentError(QXmlStreamReader::Error error)
-{
-    return error != QXmlStreamReader::NoError && error != QXmlStreamReader::UnexpectedElementError;
 }
 
 } // namespace
@@ -50,15 +46,18 @@ XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCance
     if (xml.isEmpty())
         return result;
 
-    guide::XmlDocumentReader document(xml);
+    XmlDocumentReader document(xml);
     QXmlStreamReader &r = document.reader();
+    // Series repeat their titles and descriptions all through a guide.
+    RepeatedTexts texts;
+    reserveInHugePages(result.programmes, document.countStartTags("programme"_L1));
     quint8 step = 0;
     // Guides list a channel's programmes together; rows of the same channel
     // share one string instead of allocating their own.
     QString lastChannel;
     while (!r.atEnd() && !r.hasError()) {
         if (isCancelled && ++step == 0 && isCancelled()) {
-            result.programmes.clear();
+            result.programmes = {};
             return result;
         }
         if (document.readNext() != QXmlStreamReader::StartElement || r.name() != "programme"_L1)
@@ -105,16 +104,19 @@ XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCance
             if (stopTime.status == XmltvTime::Status::Ok)
                 row.stopUtc = stopTime.utcSeconds;
         }
-        readProgrammeContent(r, row);
+        readProgrammeContent(document, texts, row);
         result.programmes.append(std::move(row));
     }
 
-    if (isDocumentError(r.error())) {
+    // Room left by programmes that were skipped goes.
+    if (result.programmes.capacity() > result.programmes.size() + result.programmes.size() / 4 + 64)
+        result.programmes.squeeze();
+
+    // Whatever ended the read before the end of the document (markup in a
+    // title, an undecodable byte, entities expanding too far) is an error.
+    if (document.hasError()) {
         result.xmlError = true;
-        result.xmlErrorText = QStringLiteral("XML error at line %1, column %2: %3")
-                                  .arg(r.lineNumber())
-                                  .arg(r.columnNumber())
-                                  .arg(r.errorString());
+        result.xmlErrorText = document.errorText();
     }
     return result;
 }

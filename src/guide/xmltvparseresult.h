@@ -17,16 +17,19 @@ struct XmltvParseResult
     int skippedNoTimezone = 0;                  // start without a usable zone
     int skippedUnparseable = 0;                 // start unreadable (programmes with a channel)
 
-    // The document ended in an XML error (not well-formed, cut off, not
-    // decodable): the rows are only those read before it, so the guide must
-    // not replace a stored one. xmlErrorText says where and why.
+    // The read ended before the end of the document: it is not well-formed,
+    // cut off or not decodable, a title or description holds markup, or its
+    // entities expand too far. The rows are only those read before that
+    // point, so the guide must not replace a stored one. xmlErrorText says
+    // where and why ("XML error at line %1, column %2: %3").
     bool xmlError = false;
     QString xmlErrorText;
 };
 
 // Reads the programmes of an XMLTV document as guide rows. isCancelled may be
 // empty; otherwise it is asked every 256 steps, and a cancelled read returns
-// no programmes. Synchronous; logs nothing.
+// no programmes. Equal titles and descriptions share one string. Synchronous;
+// logs nothing.
 XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCancelled);
 
 } // namespace guide

@@ -13,6 +13,7 @@
 
 #include "net/httpclient.h"
 #include "net/replyguard.h"
+#include "util/ownedthread.h"
 
 namespace net {
 
@@ -24,7 +25,7 @@ struct FetchHandle::Control {
 namespace {
 
 QMutex g_mutex;
-QThread *g_thread = nullptr;
+util::OwnedThread g_thread;
 QObject *g_context = nullptr;
 
 // The thread ends while the application object still exists: its client's
@@ -33,29 +34,24 @@ QObject *g_context = nullptr;
 // their futures.
 void stopNetworkThread()
 {
-    QThread *thread = nullptr;
+    util::OwnedThread thread;
     {
         QMutexLocker lock(&g_mutex);
-        thread = std::exchange(g_thread, nullptr);
+        thread = std::move(g_thread);
         g_context = nullptr;
     }
-    if (!thread)
-        return;
-    thread->quit();
-    thread->wait();
-    delete thread;
+    thread.reset();
 }
 
 QObject *ensureStarted()
 {
     QMutexLocker lock(&g_mutex);
     if (!g_context) {
-        g_thread = new QThread;
-        g_thread->setObjectName(QStringLiteral("ombrix-network"));
+        g_thread = util::makeOwnedThread(QStringLiteral("ombrix-network"));
         g_context = new QObject;
         g_context->setObjectName(QStringLiteral("net.thread"));
-        g_context->moveToThread(g_thread);
-        QObject::connect(g_thread, &QThread::finished, g_context, &QObject::deleteLater, Qt::DirectConnection);
+        g_context->moveToThread(g_thread.get());
+        QObject::connect(g_thread.get(), &QThread::finished, g_context, &QObject::deleteLater, Qt::DirectConnection);
         g_thread->start();
         if (QCoreApplication::instance())
             qAddPostRoutine(stopNetworkThread);

@@ -199,15 +199,24 @@ void SpeedTest::sendPing()
     }
     QNetworkReply *reply = send(QStringLiteral("/ping"), nullptr);
     m_reply = reply;
-    m_pingClock.restart();
+    m_pingSentNs = pingNowNs();
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onPingFinished(reply); });
+}
+
+qint64 SpeedTest::pingNowNs()
+{
+    if (m_config.pingClockNs)
+        return m_config.pingClockNs();
+    if (!m_pingClock.isValid())
+        m_pingClock.start();
+    return m_pingClock.nsecsElapsed();
 }
 
 void SpeedTest::onPingFinished(QNetworkReply *reply)
 {
     if (m_stopping || reply != m_reply)
         return;
-    const qint64 elapsedNs = m_pingClock.nsecsElapsed();
+    const qint64 elapsedNs = pingNowNs() - m_pingSentNs;
     const bool ok = reply->error() == QNetworkReply::NoError;
     stopTransfer();
     if (!ok && m_pingCount == 0 && m_pingSamples.isEmpty()) {

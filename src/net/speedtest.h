@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QMetaType>
@@ -45,6 +47,10 @@ public:
         int pingGapMs = 120;              // pause between two pings
         int transferTimeoutMs = 30000;    // a request with no data for this long fails
         qint64 uploadBytes = 8000000000;  // the upload body, made on demand
+        // Monotonic nanoseconds read as a ping is sent and as its answer arrives; empty:
+        // the steady clock. Tests pass a clock their server advances, so the latency
+        // measured is the one the server plays, whatever the machine's load.
+        std::function<qint64()> pingClockNs;
     };
 
     static QString defaultHost();
@@ -80,6 +86,7 @@ private:
     void fail(const QString &reason);
     void setPhase(Phase phase);
     QNetworkReply *send(const QString &path, QIODevice *body);
+    qint64 pingNowNs();
 
     Config m_config;
     Phase m_phase = Phase::Idle;
@@ -88,6 +95,7 @@ private:
     QList<double> m_pingSamples;
     int m_pingCount = 0;
     QElapsedTimer m_pingClock;
+    qint64 m_pingSentNs = 0;
     QElapsedTimer m_phaseClock;
     QIODevice *m_uploadDevice = nullptr;
     qint64 m_bytes = 0;

@@ -14,11 +14,11 @@ namespace platform {
 // Process set-up before anything else runs; nothing to do on Linux.
 void initProcess();
 
-// Title bar colour scheme: the X11 "_GTK_THEME_VARIANT" property of the
-// widget's top-level window, "dark" or "light" after the theme.
-void applyTitleBarTheme(QWidget *widget);
-// Applies the title-bar theme now and again after every theme mode change.
-void installTitleBarTheme(QWidget *widget);
+// Title bar colour scheme: makes the widget's top-level window native and, on
+// X11, sets its "_GTK_THEME_VARIANT" property to "dark" or "light". The platform
+// knows no theme: theme::applyTitleBarTheme and theme::installTitleBarTheme pass
+// the current mode and follow its changes.
+void applyTitleBarTheme(QWidget *widget, bool dark);
 
 // Size of the widget's top-level window; QSize(-1, -1) for null.
 QSize windowSize(QWidget *widget);

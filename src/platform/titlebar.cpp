@@ -8,9 +8,6 @@
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
-#include "theme/theme.h"
-#include "theme/themenotifier.h"
-
 namespace platform {
 
 namespace {
@@ -30,7 +27,7 @@ xcb_atom_t internAtomReply(xcb_connection_t *connection, xcb_intern_atom_cookie_
 
 } // namespace
 
-void applyTitleBarTheme(QWidget *widget)
+void applyTitleBarTheme(QWidget *widget, bool dark)
 {
     if (!widget)
         return;
@@ -38,7 +35,6 @@ void applyTitleBarTheme(QWidget *widget)
     if (!window)
         return;
     window->setAttribute(Qt::WA_NativeWindow);
-    const bool dark = theme::isDark();
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
 
@@ -64,18 +60,6 @@ void applyTitleBarTheme(QWidget *widget)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, windowId, variant, utf8, 8,
                         static_cast<uint32_t>(std::strlen(value)), value);
     xcb_flush(connection);
-}
-
-void installTitleBarTheme(QWidget *widget)
-{
-    if (!widget)
-        return;
-    QWidget *window = widget->window();
-    window->setAttribute(Qt::WA_NativeWindow);
-    window->winId();
-    applyTitleBarTheme(window);
-    QObject::connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, window,
-                     [window] { applyTitleBarTheme(window); });
 }
 
 } // namespace platform

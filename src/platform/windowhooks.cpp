@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPalette>
 #include <QWidget>
 
 #include "logger/logger.h"
@@ -40,7 +41,9 @@ void warmUpModalStack(QWidget *window)
     dialog.setWindowOpacity(0.0);
     dialog.setFixedSize(1, 1);
     dialog.move(kOffScreen, kOffScreen);
-    installTitleBarTheme(&dialog);
+    // Native, with the title-bar variant its palette suggests: the dialog is never seen,
+    // but the first real dialog finds the native machinery set up.
+    applyTitleBarTheme(&dialog, dialog.palette().color(QPalette::Window).lightness() < 128);
     dialog.exec();
     qCDebug(logger::lcSystem).noquote() << QStringLiteral("modal stack warmup complete");
 }

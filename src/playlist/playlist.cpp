@@ -1,10 +1,20 @@
 #include "playlist/playlist.h"
 
+#include <algorithm>
+#include <optional>
+
+#include <QtGlobal>
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QUrl>
+#include <QVarLengthArray>
 
 #include "logger/logger.h"
 
@@ -81,23 +91,120 @@ void forEachAttribute(QStringView text, Fn fn)
     }
 }
 
-// Consecutive entries mostly repeat their group and their extra attributes and
-// options. Such values are shared with the previous entry instead of kept as
+bool isAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+char16_t asciiLower(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+// ASCII text equal to a lower-case name once A-Z are lowered.
+bool equalsFolded(QStringView text, QLatin1StringView lowerName)
+{
+    if (text.size() != lowerName.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (asciiLower(text.at(i).unicode()) != char16_t(uchar(lowerName.at(i).toLatin1())))
+            return false;
+    }
+    return true;
+}
+
+// Texts that repeat across a playlist (its groups, its languages) are held
+// once: a text equal to one met before shares that copy instead of holding
+// its own. Found by content, without building the text first.
+class SharedTexts
+{
+public:
+    QString text(QStringView view)
+    {
+        if (view.isEmpty())
+            return view.toString();
+        const size_t hash = qHash(view);
+        const auto known = m_texts.constFind(hash);
+        if (known != m_texts.constEnd() && *known == view)
+            return *known;
+        QString made = view.toString();
+        if (known == m_texts.constEnd() && m_texts.size() < kMaxTexts)
+            m_texts.insert(hash, made);
+        return made;
+    }
+
+private:
+    // Enough for the groups of a large playlist, while a field whose values
+    // never repeat costs no more than this.
+    static constexpr qsizetype kMaxTexts = 4096;
+
+    QHash<size_t, QString> m_texts;
+};
+
+// One attribute of an "#EXTINF:" line that is none of the fixed fields, as
+// written in the line.
+struct ExtraAttribute
+{
+    QStringView key;
+    QStringView value;
+};
+using ExtraAttributes = QVarLengthArray<ExtraAttribute, 8>;
+
+// Entries mostly repeat their group and their extra attributes and options.
+// Such values are shared with an equal earlier value instead of kept as
 // copies: a hash with one pair takes kilobytes, which for a large playlist
-// would be many times the size of its text.
+// would be many times the size of its text, and building it is most of the
+// cost of an entry.
 class RepeatedValues
 {
 public:
+    QString text(QStringView view) { return m_texts.text(view); }
+
+    // Options and properties are compared with the previous entry's.
     void share(Entry &entry)
     {
-        shareWithPrevious(entry.groupTitle, m_groupTitle);
-        shareWithPrevious(entry.extGrp, m_extGrp);
-        shareWithPrevious(entry.extras, m_extras);
         shareWithPrevious(entry.httpHeaders, m_httpHeaders);
         shareWithPrevious(entry.kodiProps, m_kodiProps);
     }
 
+    // The extras of one line: an equal set met before (the same keys with the
+    // same values; keys are compared lower-cased, and of a key written twice
+    // the later value counts) is shared, a new one is built.
+    QHash<QString, QString> extras(const ExtraAttributes &attributes)
+    {
+        if (attributes.isEmpty())
+            return {};
+        // Longer lists are rare and not worth the pairwise comparisons below.
+        if (attributes.size() > kMaxComparedAttributes)
+            return build(attributes);
+
+        size_t seed = 0;
+        qsizetype distinct = 0;
+        for (qsizetype i = 0; i < attributes.size(); ++i) {
+            if (!overridden(attributes, i)) {
+                seed = qHashMulti(seed, foldedKeyHash(attributes[i].key), attributes[i].value);
+                ++distinct;
+            }
+        }
+        const auto known = m_extras.constFind(seed);
+        if (known != m_extras.constEnd() && sameExtras(*known, attributes, distinct))
+            return *known;
+        QHash<QString, QString> made = build(attributes);
+        if (known == m_extras.constEnd() && m_extras.size() < kMaxDistinctExtras)
+            m_extras.insert(seed, made);
+        return made;
+    }
+
 private:
+    // Enough for the extras that repeat in a playlist, while a playlist whose
+    // extras never repeat costs no more than this.
+    static constexpr qsizetype kMaxDistinctExtras = 256;
+    static constexpr qsizetype kMaxComparedAttributes = 16;
+
     template <typename T>
     static void shareWithPrevious(T &value, T &previous)
     {
@@ -107,11 +214,73 @@ private:
             previous = value;
     }
 
-    QString m_groupTitle;
-    QString m_extGrp;
-    QHash<QString, QString> m_extras;
+    static QString lowerKey(QStringView key) { return key.toString().toLower(); }
+
+    // Keys equal once lower-cased; ASCII keys (nearly all) are compared
+    // without building the lower-cased copies.
+    static bool sameKey(QStringView a, QStringView b)
+    {
+        if (!isAscii(a) || !isAscii(b))
+            return lowerKey(a) == lowerKey(b);
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (asciiLower(a.at(i).unicode()) != asciiLower(b.at(i).unicode()))
+                return false;
+        }
+        return true;
+    }
+
+    // A later attribute with the same key replaces this one.
+    static bool overridden(const ExtraAttributes &attributes, qsizetype index)
+    {
+        for (qsizetype later = index + 1; later < attributes.size(); ++later) {
+            if (sameKey(attributes[later].key, attributes[index].key))
+                return true;
+        }
+        return false;
+    }
+
+    // The hash of the lower-cased key, for ASCII keys without building it.
+    static size_t foldedKeyHash(QStringView key)
+    {
+        if (!isAscii(key))
+            return qHash(lowerKey(key));
+        size_t hash = 0;
+        for (const QChar c : key)
+            hash = hash * 31 + asciiLower(c.unicode());
+        return hash;
+    }
+
+    static QHash<QString, QString> build(const ExtraAttributes &attributes)
+    {
+        QHash<QString, QString> made;
+        for (const ExtraAttribute &attribute : attributes)
+            made.insert(lowerKey(attribute.key), attribute.value.toString());
+        return made;
+    }
+
+    static bool sameExtras(const QHash<QString, QString> &known, const ExtraAttributes &attributes,
+                           qsizetype distinct)
+    {
+        if (known.size() != distinct)
+            return false;
+        for (auto it = known.cbegin(); it != known.cend(); ++it) {
+            bool found = false;
+            for (qsizetype i = 0; i < attributes.size() && !found; ++i) {
+                found = attributes[i].value == it.value() && sameKey(attributes[i].key, it.key())
+                        && !overridden(attributes, i);
+            }
+            if (!found)
+                return false;
+        }
+        return true;
+    }
+
+    SharedTexts m_texts;
     QHash<QString, QString> m_httpHeaders;
     QHash<QString, QString> m_kodiProps;
+    QHash<size_t, QHash<QString, QString>> m_extras;
 };
 
 // Collects warnings up to the cap and counts the rest.
@@ -142,54 +311,36 @@ private:
     Playlist &m_playlist;
 };
 
-bool isAscii(QStringView text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-// ASCII text equal to a lower-case name once A-Z are lowered.
-bool equalsFolded(QStringView text, QLatin1StringView lowerName)
-{
-    if (text.size() != lowerName.size())
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char16_t c = text.at(i).unicode();
-        if (c >= u'A' && c <= u'Z')
-            c += u'a' - u'A';
-        if (c != char16_t(uchar(lowerName.at(i).toLatin1())))
-            return false;
-    }
-    return true;
-}
-
-void applyAttribute(Entry &entry, QStringView key, QStringView value)
+// Sets the fixed field the key names, or else keeps the pair among the extras.
+void applyAttribute(Entry &entry, ExtraAttributes &extras, RepeatedValues &shared, QStringView key,
+                    QStringView value)
 {
     struct Field
     {
         QLatin1StringView name;
         QString Entry::*member;
+        bool repeats; // values that recur across entries, held once
     };
     static constexpr Field kFields[] = {
-        {QLatin1StringView("tvg-id"), &Entry::tvgId},
-        {QLatin1StringView("tvg-name"), &Entry::tvgName},
-        {QLatin1StringView("tvg-logo"), &Entry::tvgLogo},
-        {QLatin1StringView("tvg-chno"), &Entry::tvgChno},
-        {QLatin1StringView("tvg-shift"), &Entry::tvgShift},
-        {QLatin1StringView("tvg-language"), &Entry::tvgLanguage},
-        {QLatin1StringView("tvg-country"), &Entry::tvgCountry},
-        {QLatin1StringView("tvg-url"), &Entry::tvgUrl},
-        {QLatin1StringView("group-title"), &Entry::groupTitle},
+        {QLatin1StringView("tvg-id"), &Entry::tvgId, false},
+        {QLatin1StringView("tvg-name"), &Entry::tvgName, false},
+        {QLatin1StringView("tvg-logo"), &Entry::tvgLogo, false},
+        {QLatin1StringView("tvg-chno"), &Entry::tvgChno, false},
+        {QLatin1StringView("tvg-shift"), &Entry::tvgShift, true},
+        {QLatin1StringView("tvg-language"), &Entry::tvgLanguage, true},
+        {QLatin1StringView("tvg-country"), &Entry::tvgCountry, true},
+        {QLatin1StringView("tvg-url"), &Entry::tvgUrl, true},
+        {QLatin1StringView("group-title"), &Entry::groupTitle, true},
+    };
+    const auto set = [&](const Field &field) {
+        entry.*field.member = field.repeats ? shared.text(value) : value.toString();
     };
     // For an ASCII key, comparing with A-Z folded equals comparing the
     // lower-cased key, and saves building it.
     if (isAscii(key)) {
         for (const Field &field : kFields) {
             if (equalsFolded(key, field.name)) {
-                entry.*field.member = value.toString();
+                set(field);
                 return;
             }
         }
@@ -197,12 +348,12 @@ void applyAttribute(Entry &entry, QStringView key, QStringView value)
         const QString lower = key.toString().toLower();
         for (const Field &field : kFields) {
             if (lower == field.name) {
-                entry.*field.member = value.toString();
+                set(field);
                 return;
             }
         }
     }
-    entry.extras.insert(key.toString().toLower(), value.toString());
+    extras.append({key, value});
 }
 
 // Splits "key=value" after a directive's prefix; the key must not start at 0.
@@ -241,7 +392,7 @@ double readDuration(QStringView token)
     return ok ? duration : -1.0;
 }
 
-void readExtinf(QStringView line, Entry &entry)
+void readExtinf(QStringView line, Entry &entry, RepeatedValues &shared)
 {
     const QStringView rest = line.mid(8);
 
@@ -270,59 +421,133 @@ void readExtinf(QStringView line, Entry &entry)
         ++p;
     entry.duration = readDuration(head.mid(tokenStart, p - tokenStart));
 
-    forEachAttribute(head.mid(p), [&](QStringView key, QStringView value) { applyAttribute(entry, key, value); });
+    ExtraAttributes extras;
+    forEachAttribute(head.mid(p), [&](QStringView key, QStringView value) {
+        applyAttribute(entry, extras, shared, key, value);
+    });
+    entry.extras = shared.extras(extras);
 }
 
-// The series mark needs an "s" (any case, or the long s that matches it
-// without case) right before an ASCII digit; most names have none, and then
-// the pattern cannot match.
-bool mayHaveSeriesMark(const QString &name)
+// The character classes of the series pattern as the expression engine reads
+// them without Unicode properties: ASCII only.
+bool isPatternWordChar(char16_t c)
 {
-    for (qsizetype i = 0; i + 1 < name.size(); ++i) {
-        const char16_t c = name.at(i).unicode();
-        const char16_t next = name.at(i + 1).unicode();
-        if ((c == u's' || c == u'S' || c == u'\u017F') && next >= u'0' && next <= u'9')
-            return true;
+    return c < 0x80 && ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_');
+}
+
+bool isPatternSpace(char16_t c)
+{
+    return (c >= u'\t' && c <= u'\r') || c == u' ';
+}
+
+// Reads one to three digits at p; nothing when there are none or more.
+std::optional<int> readMarkNumber(QStringView text, qsizetype &p)
+{
+    int value = 0;
+    int digits = 0;
+    while (p < text.size() && digits < 4 && text.at(p) >= u'0' && text.at(p) <= u'9') {
+        value = value * 10 + (text.at(p).unicode() - u'0');
+        ++digits;
+        ++p;
     }
-    return false;
+    if (digits == 0 || digits > 3)
+        return std::nullopt;
+    return value;
 }
 
-// The lower-cased text. ASCII text is lowered here (shared when it has no
-// capitals), which gives the same as QString::toLower at a fraction of its
-// cost; other text goes through toLower.
-QString lowered(const QString &text)
+struct SeriesMark
 {
-    bool capitals = false;
+    int season = 0;
+    int episode = 0;
+};
+
+// The first match of the series pattern "\bS(\d{1,3})\s*E(\d{1,3})\b" (without
+// case) in a name, read character by character: matching the expression
+// costs more than the rest of an entry. The engine's classes are ASCII, and
+// without case its S also matches the long s (U+017F), which is no word
+// character, so the word boundary before it needs a word character before.
+// Names with surrogates, which the engine reads as pairs, go to the
+// expression itself.
+std::optional<SeriesMark> findSeriesMark(const QString &name)
+{
+    const QStringView text(name);
     for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
-            return text.toLower();
-        capitals = capitals || (c >= u'A' && c <= u'Z');
+        if (c.isSurrogate()) {
+            const QRegularExpressionMatch match = seriesPattern().match(name);
+            if (!match.hasMatch())
+                return std::nullopt;
+            return SeriesMark{match.capturedView(1).toInt(), match.capturedView(2).toInt()};
+        }
     }
-    if (!capitals)
-        return text;
-    QString result(text.size(), Qt::Uninitialized);
-    QChar *out = result.data();
-    for (const QChar c : text)
-        *out++ = (c >= u'A' && c <= u'Z') ? QChar(c.unicode() + (u'a' - u'A')) : c;
-    return result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        const bool wordBefore = i > 0 && isPatternWordChar(text.at(i - 1).unicode());
+        if (c == u's' || c == u'S') {
+            if (wordBefore)
+                continue;
+        } else if (c != u'\u017F' || !wordBefore) {
+            continue;
+        }
+        qsizetype p = i + 1;
+        const std::optional<int> season = readMarkNumber(text, p);
+        if (!season)
+            continue;
+        while (p < text.size() && isPatternSpace(text.at(p).unicode()))
+            ++p;
+        if (p >= text.size() || (text.at(p) != u'E' && text.at(p) != u'e'))
+            continue;
+        ++p;
+        const std::optional<int> episode = readMarkNumber(text, p);
+        if (!episode || (p < text.size() && isPatternWordChar(text.at(p).unicode())))
+            continue;
+        return SeriesMark{*season, *episode};
+    }
+    return std::nullopt;
 }
+
+// The lower-cased copy of a text, compared against lower-case words. ASCII
+// text is lowered here into a buffer of the parser's own, which gives the
+// same as QString::toLower at a fraction of its cost; other text goes
+// through toLower.
+class LowerCased
+{
+public:
+    explicit LowerCased(const QString &text)
+    {
+        if (!isAscii(text)) {
+            m_other = text.toLower();
+            m_view = m_other;
+            return;
+        }
+        m_ascii.resize(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            m_ascii[i] = asciiLower(text.at(i).unicode());
+        m_view = QStringView(m_ascii.constData(), m_ascii.size());
+    }
+
+    bool contains(QStringView word) const { return m_view.contains(word); }
+    bool endsWith(QStringView word) const { return m_view.endsWith(word); }
+
+private:
+    QVarLengthArray<char16_t, 256> m_ascii;
+    QString m_other;
+    QStringView m_view;
+};
 
 void guessKind(Entry &entry)
 {
-    const QString group = lowered(entry.groupTitle);
+    const LowerCased group(entry.groupTitle);
     if (group.contains(u"radio") || group.contains(u"radyo")) {
         entry.kind = Entry::Kind::Radio;
         return;
     }
-    const QRegularExpressionMatch match =
-        mayHaveSeriesMark(entry.name) ? seriesPattern().match(entry.name) : QRegularExpressionMatch();
-    if (match.hasMatch()) {
+    if (const std::optional<SeriesMark> mark = findSeriesMark(entry.name)) {
         entry.kind = Entry::Kind::Series;
-        entry.seasonNumber = match.capturedView(1).toInt();
-        entry.episodeNumber = match.capturedView(2).toInt();
+        entry.seasonNumber = mark->season;
+        entry.episodeNumber = mark->episode;
         return;
     }
-    const QString url = lowered(entry.url);
+    const LowerCased url(entry.url);
     if (url.endsWith(u".m3u8") || url.endsWith(u".ts") || url.contains(u"mpegts") || url.contains(u"/live/")) {
         entry.kind = Entry::Kind::Live;
     } else if (url.endsWith(u".mp4") || url.endsWith(u".mkv") || url.endsWith(u".avi")
@@ -335,15 +560,205 @@ void guessKind(Entry &entry)
     }
 }
 
+// Applies the options after the first "|" of a URL line to the entry and
+// answers the URL before it (the whole line when there is none).
+QStringView applyUrlOptions(QStringView line, Entry &entry)
+{
+    const qsizetype bar = line.indexOf(u'|');
+    if (bar < 0)
+        return line;
+
+    for (QStringView part : line.sliced(bar + 1).tokenize(u'&', Qt::SkipEmptyParts)) {
+        QStringView key;
+        QStringView value;
+        if (!splitOption(part, &key, &value))
+            continue;
+        // Text without a percent sign decodes to itself; ASCII text is
+        // checked for that because it also survives the trip through UTF-8
+        // (an empty value takes the decoder, which decides what it gives).
+        const bool plain = !value.isEmpty() && isAscii(value) && !value.contains(u'%');
+        applyHttpOption(entry, key.toString(),
+                        plain ? value.toString() : QUrl::fromPercentEncoding(value.toUtf8()));
+    }
+    return line.left(bar);
+}
+
+// Asks the system to back a large block that is about to be filled with huge
+// pages: the list of a large playlist takes hundreds of megabytes, and taking
+// them 4 KiB at a time costs one page fault each, which on a virtual machine
+// can take longer than the whole parse.
+void adviseHugePages(const void *data, qsizetype bytes)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    constexpr qsizetype kMinBytes = 8 << 20;
+    if (bytes < kMinBytes)
+        return;
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr begin = (quintptr(data) + page - 1) & ~(page - 1);
+    const quintptr end = (quintptr(data) + quintptr(bytes)) & ~(page - 1);
+    // Only a hint: where it is refused, the pages come as they always do.
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
+}
+
+// Builds a playlist from its lines, given one at a time as a line reader
+// returns them (without their line feed).
+class LineParser
+{
+public:
+    void reserve(qsizetype entries);
+    void addLine(QStringView line);
+    Playlist finish();
+
+private:
+    Playlist m_result;
+    Warnings m_warnings {m_result};
+    qint64 m_lineNumber = 0;
+    bool m_headerSeen = false;
+    bool m_pending = false;
+    Entry m_entry;
+    RepeatedValues m_shared;
+};
+
+void LineParser::addLine(QStringView line)
+{
+    ++m_lineNumber;
+    if (m_lineNumber == 1 && line.startsWith(QChar(0xFEFF)))
+        line = line.mid(1);
+    line = line.trimmed();
+    if (line.isEmpty())
+        return;
+
+    const bool directive = line.startsWith(u'#');
+    if (directive && line.startsWith(u"#EXTM3U")) {
+        m_headerSeen = true;
+        const qsizetype space = line.indexOf(u' ');
+        if (space >= 0)
+            m_result.headerAttributes = parseAttributes(line.mid(space + 1));
+        return;
+    }
+    if (directive && !m_headerSeen) {
+        m_warnings.add(QStringLiteral("Missing #EXTM3U header"));
+        m_headerSeen = true;
+    }
+
+    if (!directive) {
+        if (!m_pending) {
+            m_warnings.addLazy(
+                [&] { return QStringLiteral("URL without preceding #EXTINF at line %1").arg(m_lineNumber); });
+            return;
+        }
+        m_entry.url = applyUrlOptions(line, m_entry).toString();
+        if (m_entry.groupTitle.isEmpty() && !m_entry.extGrp.isEmpty())
+            m_entry.groupTitle = m_entry.extGrp;
+        guessKind(m_entry);
+        m_shared.share(m_entry);
+        m_result.entries.append(std::move(m_entry));
+        m_entry = Entry();
+        m_pending = false;
+    } else if (line.startsWith(u"#EXTINF:")) {
+        if (m_pending) {
+            m_warnings.addLazy([&] { return QStringLiteral("EXTINF without URL at line %1").arg(m_lineNumber); });
+        }
+        m_entry = Entry();
+        readExtinf(line, m_entry, m_shared);
+        m_pending = true;
+    } else if (line.startsWith(u"#EXTGRP:")) {
+        if (m_pending)
+            m_entry.extGrp = m_shared.text(line.mid(8).trimmed());
+    } else if (line.startsWith(u"#EXTVLCOPT:")) {
+        QStringView key;
+        QStringView value;
+        if (m_pending && splitOption(line.mid(11), &key, &value))
+            applyHttpOption(m_entry, key.toString(), value.toString());
+    } else if (line.startsWith(u"#KODIPROP:")) {
+        QStringView key;
+        QStringView value;
+        if (m_pending && splitOption(line.mid(10), &key, &value))
+            m_entry.kodiProps.insert(key.toString(), value.toString());
+    }
+    // Other comments and directives are not used.
+}
+
+void LineParser::reserve(qsizetype entries)
+{
+    m_result.entries.reserve(entries);
+    adviseHugePages(m_result.entries.constData(), m_result.entries.capacity() * qsizetype(sizeof(Entry)));
+}
+
+Playlist LineParser::finish()
+{
+    if (m_pending)
+        m_warnings.add(QStringLiteral("Dangling #EXTINF with no URL at end of file"));
+    if (!m_headerSeen && m_result.entries.isEmpty()) {
+        m_result.ok = false;
+        m_result.error = QStringLiteral("Not a valid M3U playlist (no #EXTM3U or entries)");
+    }
+    // A text of "#EXTINF:" lines without URLs would otherwise keep the room
+    // reserved for them.
+    if (m_result.entries.size() < m_result.entries.capacity() / 2)
+        m_result.entries.squeeze();
+    return std::move(m_result);
+}
+
+// An upper bound of the entries of a text: each takes an "#EXTINF:" line and a
+// URL line. Reserving them up front spares the list its repeated growth into
+// new memory and the unused part of its last step; counting both kinds of line
+// keeps a text of directives alone from reserving room it never fills.
+qsizetype maxEntries(QStringView text)
+{
+    qsizetype extinfLines = 0;
+    qsizetype urlLines = 0;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype end = text.indexOf(u'\n', from);
+        if (end < 0)
+            end = text.size();
+        qsizetype p = from;
+        while (p < end && text.at(p).isSpace())
+            ++p;
+        if (p < end) {
+            if (text.at(p) != u'#')
+                ++urlLines;
+            else if (text.sliced(p, end - p).startsWith(u"#EXTINF:"))
+                ++extinfLines;
+        }
+        from = end + 1;
+    }
+    return std::min(extinfLines, urlLines);
+}
+
+// The lines of a text as a text stream's readLine gives them: each ends at a
+// line feed, and a last line only when it holds something. The stream would
+// also drop a carriage return before a line feed (or at the end), which the
+// parser trims off every line anyway. Read in place, without copying each
+// line out of the text.
+Playlist parseText(QStringView text)
+{
+    LineParser parser;
+    parser.reserve(maxEntries(text));
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype end = text.indexOf(u'\n', from);
+        if (end < 0)
+            end = text.size();
+        parser.addLine(text.sliced(from, end - from));
+        from = end + 1;
+    }
+    return parser.finish();
+}
+
 } // namespace
 
 Playlist Playlist::fromText(const QString &text)
 {
     qCDebug(logger::lcPlaylists).noquote() << QStringLiteral("parse string chars=%1").arg(text.size());
-    // A read-only stream never writes to the string.
-    QTextStream in(const_cast<QString *>(&text), QIODevice::ReadOnly);
     const qint64 started = QDateTime::currentMSecsSinceEpoch();
-    Playlist result = parseLines(in);
+    Playlist result = parseText(text);
     const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - started;
     if (result.ok) {
         qCInfo(logger::lcPlaylists).noquote()
@@ -373,81 +788,11 @@ Playlist Playlist::fromFile(const QString &path)
 
 Playlist parseLines(QTextStream &in)
 {
-    Playlist result;
-    Warnings warnings(result);
-    qint64 lineNumber = 0;
-    bool headerSeen = false;
-    bool pending = false;
-    Entry entry;
-    RepeatedValues shared;
-
+    LineParser parser;
     QString buffer;
-    while (in.readLineInto(&buffer)) {
-        ++lineNumber;
-        QStringView line(buffer);
-        if (lineNumber == 1 && line.startsWith(QChar(0xFEFF)))
-            line = line.mid(1);
-        line = line.trimmed();
-        if (line.isEmpty())
-            continue;
-
-        if (line.startsWith(u"#EXTM3U")) {
-            headerSeen = true;
-            const qsizetype space = line.indexOf(u' ');
-            if (space >= 0)
-                result.headerAttributes = parseAttributes(line.mid(space + 1));
-            continue;
-        }
-        const bool directive = line.startsWith(u'#');
-        if (directive && !headerSeen) {
-            warnings.add(QStringLiteral("Missing #EXTM3U header"));
-            headerSeen = true;
-        }
-
-        if (line.startsWith(u"#EXTINF:")) {
-            if (pending) {
-                warnings.addLazy([&] { return QStringLiteral("EXTINF without URL at line %1").arg(lineNumber); });
-            }
-            entry = Entry();
-            readExtinf(line, entry);
-            pending = true;
-        } else if (line.startsWith(u"#EXTGRP:")) {
-            if (pending)
-                entry.extGrp = line.mid(8).trimmed().toString();
-        } else if (line.startsWith(u"#EXTVLCOPT:")) {
-            QStringView key;
-            QStringView value;
-            if (pending && splitOption(line.mid(11), &key, &value))
-                applyHttpOption(entry, key.toString(), value.toString());
-        } else if (line.startsWith(u"#KODIPROP:")) {
-            QStringView key;
-            QStringView value;
-            if (pending && splitOption(line.mid(10), &key, &value))
-                entry.kodiProps.insert(key.toString(), value.toString());
-        } else if (directive) {
-            // Comments and directives this parser does not use.
-        } else if (!pending) {
-            warnings.addLazy(
-                [&] { return QStringLiteral("URL without preceding #EXTINF at line %1").arg(lineNumber); });
-        } else {
-            entry.url = splitUrlOptions(line.toString(), entry);
-            if (entry.groupTitle.isEmpty() && !entry.extGrp.isEmpty())
-                entry.groupTitle = entry.extGrp;
-            guessKind(entry);
-            shared.share(entry);
-            result.entries.append(std::move(entry));
-            entry = Entry();
-            pending = false;
-        }
-    }
-
-    if (pending)
-        warnings.add(QStringLiteral("Dangling #EXTINF with no URL at end of file"));
-    if (!headerSeen && result.entries.isEmpty()) {
-        result.ok = false;
-        result.error = QStringLiteral("Not a valid M3U playlist (no #EXTM3U or entries)");
-    }
-    return result;
+    while (in.readLineInto(&buffer))
+        parser.addLine(buffer);
+    return parser.finish();
 }
 
 QHash<QString, QString> parseAttributes(QStringView text)
@@ -460,19 +805,8 @@ QHash<QString, QString> parseAttributes(QStringView text)
 
 QString splitUrlOptions(const QString &line, Entry &entry)
 {
-    const qsizetype bar = line.indexOf(u'|');
-    if (bar < 0)
-        return line;
-
-    const QStringView options = QStringView(line).mid(bar + 1);
-    for (QStringView part : options.tokenize(u'&', Qt::SkipEmptyParts)) {
-        QStringView key;
-        QStringView value;
-        if (!splitOption(part, &key, &value))
-            continue;
-        applyHttpOption(entry, key.toString(), QUrl::fromPercentEncoding(value.toUtf8()));
-    }
-    return line.left(bar);
+    const QStringView url = applyUrlOptions(line, entry);
+    return url.size() == line.size() ? line : url.toString();
 }
 
 void applyHttpOption(Entry &entry, QString key, const QString &value)

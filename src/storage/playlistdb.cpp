@@ -130,6 +130,8 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
         close();
         return false;
     }
+    if (schemaVersion() == schema::kCurrentVersion)
+        addOrderIndexes();
     if (!backfillFoldedNames()) {
         qCWarning(logger::lcDatabase).noquote()
             << QStringLiteral("folded_name backfill incomplete path=%1").arg(m_path);
@@ -213,6 +215,19 @@ bool PlaylistDb::migrate()
     }
     QSqlQuery(m_db).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     return true;
+}
+
+void PlaylistDb::addOrderIndexes()
+{
+    for (const QString &statement : schema::orderIndexes()) {
+        QSqlQuery query(m_db);
+        if (!query.exec(statement)) {
+            // Reads stay correct without them, only slower.
+            qCWarning(logger::lcDatabase).noquote()
+                << QStringLiteral("order index failed error=\"%1\"").arg(query.lastError().text());
+            return;
+        }
+    }
 }
 
 bool PlaylistDb::applyMigrationStep(const QStringList &statements, int version)

@@ -174,6 +174,7 @@ private:
     bool applyPragmas();
     int schemaVersion() const;
     bool migrate();
+    void addOrderIndexes();
     bool applyMigrationStep(const QStringList &statements, int version);
     bool insertSchemaVersion(int version);
     bool backfillFoldedNames();

@@ -7,9 +7,9 @@
 #include <QJsonValue>
 
 #include "playlist/entry.h"
-#include "xtreamcodes/mapping/livestreamitem.h"
-#include "xtreamcodes/mapping/series.h"
-#include "xtreamcodes/mapping/vod.h"
+#include "records/livestreamitem.h"
+#include "records/series.h"
+#include "records/vod.h"
 
 namespace storage {
 namespace {

@@ -243,6 +243,21 @@ QString legacyFoldExpression()
     return QStringLiteral("lower(%1)").arg(expression);
 }
 
+const QStringList &orderIndexes()
+{
+    // Search and browse list a table in its catalogue order. With the folded
+    // name beside that order, a search walks this index in order and stops at
+    // its limit, reading only the rows it returns, where it would otherwise
+    // read every row of the table and sort the matches.
+    static const QStringList statements = {
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_live_streams_order ON live_streams(num, name, folded_name)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_order ON vod_streams(num, name, folded_name)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_order ON series(num, name, folded_name)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_m3u_channels_order ON m3u_channels(sort_index, name, folded_name)"),
+    };
+    return statements;
+}
+
 const QList<QStringList> &migrationSteps()
 {
     static const QList<QStringList> steps = {step1(), step2(), step3(), step4(), step5(),

@@ -13,6 +13,11 @@ inline constexpr int kCurrentVersion = 9;
 // Statements of the migration steps: element 0 holds step 1. Built once per process.
 const QList<QStringList> &migrationSteps();
 
+// Indexes that only speed up reads. They are not part of the file format: a
+// file of the current version gets them when it is opened, and a program that
+// does not know them reads the file as before.
+const QStringList &orderIndexes();
+
 // The folding expression that versions 3 to 7 computed folded_name with.
 QString legacyFoldExpression();
 

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPromise>
@@ -43,7 +42,7 @@ SyncWorker::SyncWorker()
 
 SyncWorker::SyncWorker(const Timing &timing)
     : QObject(nullptr)
-    , m_thread(new QThread)
+    , m_thread(util::makeOwnedThread(u"SyncWorker"_s))
     , m_timing(timing)
 {
     // The change lists travel with the session's finished signals.
@@ -53,22 +52,17 @@ SyncWorker::SyncWorker(const Timing &timing)
     }();
     Q_UNUSED(registered);
 
-    m_thread->setObjectName(u"SyncWorker"_s);
-    moveToThread(m_thread);
+    moveToThread(m_thread.get());
     m_thread->start(QThread::InheritPriority);
 }
 
 SyncWorker::~SyncWorker()
 {
-    if (m_thread->isRunning()) {
-        // Queued behind every posted job: they finish first, then the log is
-        // checkpointed and the connection closed on the thread that owns it.
-        QMetaObject::invokeMethod(
-            this, [this] { closeConnection(); }, Qt::BlockingQueuedConnection);
-        m_thread->quit();
-        m_thread->wait(QDeadlineTimer(QDeadlineTimer::Forever));
-    }
-    delete m_thread;
+    // Queued behind every posted job: they finish first, then the log is
+    // checkpointed and the connection closed on the thread that owns it.
+    if (m_thread->isRunning())
+        QMetaObject::invokeMethod(this, &SyncWorker::closeConnection, Qt::BlockingQueuedConnection);
+    m_thread.reset();
 }
 
 void SyncWorker::attach(const QString &path)

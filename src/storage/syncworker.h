@@ -13,9 +13,9 @@
 #include "storage/categoryrow.h"
 #include "storage/syncchanges.h"
 #include "storage/writerows.h"
+#include "util/ownedthread.h"
 
 class QSqlDatabase;
-class QThread;
 
 namespace storage {
 
@@ -107,7 +107,7 @@ private:
     static QHash<int, QString> readIdentityMap(const QSqlDatabase &connection,
                                                const QString &table, const QString &idColumn);
 
-    QThread *m_thread = nullptr;
+    util::OwnedThread m_thread;
     Timing m_timing;
     QString m_path;           // worker thread: set by a queued attach
     QString m_connectionName; // worker thread

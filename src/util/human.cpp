@@ -1,10 +1,8 @@
 #include "util/human.h"
 
 #include <QCoreApplication>
-#include <QLayout>
 #include <QNetworkReply>
 #include <QRegularExpression>
-#include <QWidget>
 
 namespace human {
 
@@ -170,19 +168,6 @@ QString networkErrorMessage(int status, QNetworkReply::NetworkError error)
         break;
     }
     return QCoreApplication::translate("human", "Network request failed.");
-}
-
-void clearLayout(QLayout *layout)
-{
-    if (!layout)
-        return;
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
-        if (QLayout *nested = item->layout())
-            clearLayout(nested);
-        delete item;
-    }
 }
 
 QString joinNonEmpty(const QStringList &texts, const QString &separator)

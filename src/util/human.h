@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-class QLayout;
-
 // Short texts the interface shows for technical values.
 namespace human {
 
@@ -17,7 +15,7 @@ QString networkErrorMessage(const QNetworkReply *reply);
 // The same sentence from what a reply ended with, for replies gone by now;
 // status 0 means no HTTP status arrived.
 QString networkErrorMessage(int status, QNetworkReply::NetworkError error);
-void clearLayout(QLayout *layout);
 QString joinNonEmpty(const QStringList &texts, const QString &separator);
+// human::clearLayout works on widgets and lives with them, in xui/clearlayout.h.
 
 } // namespace human

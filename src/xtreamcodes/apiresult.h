@@ -6,8 +6,8 @@
 #include <QString>
 #include <QUrl>
 
-#include "guide/epg.h"
-#include "guide/epglite.h"
+#include "xmltv/epg.h"
+#include "xmltv/epglite.h"
 #include "xtreamcodes/mapping/category.h"
 #include "xtreamcodes/mapping/channelepg.h"
 #include "xtreamcodes/mapping/generalinformation.h"

@@ -11,6 +11,7 @@
 #include "account/apiclient.h"
 #include "fakebrowser.h"
 #include "logger/logger.h"
+#include "support/eventdrain.h"
 #include "support/accountservicedouble.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
@@ -224,7 +225,7 @@ void TestApiClientAuth::login()
     QSignalSpy invalidated(m_client.get(), &ApiClient::sessionInvalidated);
     m_client->login(email, password, code);
     QTRY_COMPARE(succeeded.count() + failed.count() + totp.count(), 1);
-    QTest::qWait(20);
+    testsupport::drainEvents();
     QCOMPARE(succeeded.count() + failed.count() + totp.count(), 1);
     QCOMPARE(invalidated.count(), 0);
 
@@ -509,7 +510,8 @@ void TestApiClientAuth::appleSignIn()
     QVERIFY(QUrlQuery(start).queryItemValue(QStringLiteral("rport")).toInt() > 0);
     QTRY_COMPARE(succeeded.count(), 1);
     QCOMPARE(completed.count(), 1);
-    QVERIFY(m_browser->lastPage.contains("You're signed in"));
+    // The page reaches the browser independently of the sign-in's own signals.
+    QTRY_VERIFY(m_browser->lastPage.contains("You're signed in"));
     const HttpRequest finish = m_service->requests(QStringLiteral("/v1/auth/oauth/apple/finish")).first();
     QCOMPARE(QJsonDocument::fromJson(finish.body).object().value(QStringLiteral("code")).toString(), kAppleCode);
     QVERIFY(m_service->isTokenActive(storedToken()));

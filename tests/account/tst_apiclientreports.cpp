@@ -6,6 +6,7 @@
 
 #include "account/apiclient.h"
 #include "logger/logger.h"
+#include "support/eventdrain.h"
 #include "support/accountservicedouble.h"
 #include "support/testenvironment.h"
 
@@ -126,10 +127,10 @@ QStringList TestApiClientReports::run(Operation operation)
         break;
     }
     const bool ended = QTest::qWaitFor(
-        [&] { return emitted.size() > emitted.count(QStringLiteral("sessionInvalidated")); }, 5000);
+        [&] { return emitted.size() > emitted.count(QStringLiteral("sessionInvalidated")); }, 60000);
     if (!ended)
         emitted << QStringLiteral("no result signal");
-    QTest::qWait(20);
+    testsupport::drainEvents();
     if (m_service->requestCount(routeOf(operation).path) != before + 1)
         emitted << QStringLiteral("request count wrong");
     return emitted;

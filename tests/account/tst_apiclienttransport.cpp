@@ -74,13 +74,16 @@ std::unique_ptr<ApiClient> TestApiClientTransport::makeClient(const QString &bas
     return client;
 }
 
+// A transfer time-out no reply of these tests comes near, however loaded the machine.
+constexpr int kGenerousTimeoutMs = 60000;
+
 // Lists the playlists and returns the failure (or a default error on success).
 ApiClient::Error failedListOf(ApiClient &client, bool *ok)
 {
     QSignalSpy listed(&client, &ApiClient::playlistsListed);
     QSignalSpy failed(&client, &ApiClient::playlistsFailed);
     client.listPlaylists();
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(listed.count() + failed.count() == 1, 10000); }();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(listed.count() + failed.count() == 1, 2 * kGenerousTimeoutMs); }();
     *ok = listed.count() == 1;
     return failed.isEmpty() ? ApiClient::Error() : failed.first().first().value<ApiClient::Error>();
 }
@@ -94,37 +97,43 @@ void TestApiClientTransport::verdicts_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("code");
     QTest::addColumn<Reach>("reach");
+    // The transfer time-out of the client: short only where it is what the row tests;
+    // elsewhere long enough that a loaded machine never reaches it first.
+    QTest::addColumn<int>("timeoutMs");
 
     QTest::newRow("verified success") << ReplyFault() << true << Kind::Unreachable << true << 200 << QString()
-                                      << Reach::None;
+                                      << Reach::None << kGenerousTimeoutMs;
     QTest::newRow("stale signature accepted") << ReplyFault::stale(3600) << true << Kind::Unreachable << true << 200
-                                              << QString() << Reach::None;
+                                              << QString() << Reach::None << kGenerousTimeoutMs;
     QTest::newRow("verified 422") << ReplyFault::error(422, QStringLiteral("validation_failed")) << false
                                   << Kind::ClientError << true << 422 << QStringLiteral("validation_failed")
-                                  << Reach::None;
+                                  << Reach::None << kGenerousTimeoutMs;
     QTest::newRow("verified 500") << ReplyFault::error(500, QStringLiteral("boom"), QStringLiteral("Database down"))
                                   << false << Kind::ServerError << true << 500 << QStringLiteral("boom")
-                                  << Reach::None;
+                                  << Reach::None << kGenerousTimeoutMs;
     QTest::newRow("edge-only 503") << ReplyFault::edgeOnly(503) << false << Kind::Maintenance << false << 503
-                                   << QString() << Reach::Maintenance;
+                                   << QString() << Reach::Maintenance << kGenerousTimeoutMs;
     QTest::newRow("server without X-Backend") << ReplyFault::unverified() << false << Kind::Unreachable << false
-                                              << 200 << QString() << Reach::Unreachable;
+                                              << 200 << QString() << Reach::Unreachable << kGenerousTimeoutMs;
 
     ReplyFault blankWithError = ReplyFault::error(404, QStringLiteral("not_found"));
     blankWithError.signature = SignatureFault::Blank;
     QTest::newRow("blank signature, envelope not read")
-        << blankWithError << false << Kind::Unreachable << false << 404 << QString() << Reach::Unreachable;
+        << blankWithError << false << Kind::Unreachable << false << 404 << QString() << Reach::Unreachable
+        << kGenerousTimeoutMs;
     QTest::newRow("missing signature") << ReplyFault::badSignature(SignatureFault::Missing) << false
-                                       << Kind::Unreachable << false << 200 << QString() << Reach::Unreachable;
+                                       << Kind::Unreachable << false << 200 << QString() << Reach::Unreachable
+                                       << kGenerousTimeoutMs;
     QTest::newRow("wrong key") << ReplyFault::badSignature(SignatureFault::WrongKey) << false << Kind::Unreachable
-                               << false << 200 << QString() << Reach::Unreachable;
+                               << false << 200 << QString() << Reach::Unreachable << kGenerousTimeoutMs;
     QTest::newRow("body mismatch with edge header")
         << ReplyFault::badSignature(SignatureFault::BodyMismatch, true) << false << Kind::Maintenance << false << 200
-        << QString() << Reach::Maintenance;
+        << QString() << Reach::Maintenance << kGenerousTimeoutMs;
     QTest::newRow("transfer time-out") << ReplyFault::stalled() << false << Kind::Unreachable << false << 0
-                                       << QString() << Reach::Unreachable;
+                                       << QString() << Reach::Unreachable << 500;
     QTest::newRow("over the size cap") << ReplyFault::oversized(net::kAppMaxBodyBytes + 1) << false
-                                       << Kind::Unreachable << false << 0 << QString() << Reach::Unreachable;
+                                       << Kind::Unreachable << false << 0 << QString() << Reach::Unreachable
+                                       << kGenerousTimeoutMs;
 }
 
 void TestApiClientTransport::verdicts()
@@ -136,9 +145,10 @@ void TestApiClientTransport::verdicts()
     QFETCH(int, status);
     QFETCH(QString, code);
     QFETCH(Reach, reach);
+    QFETCH(int, timeoutMs);
 
     m_service->injectFault("GET", QStringLiteral("/v1/playlists"), fault);
-    auto client = makeClient(QString(), 500);
+    auto client = makeClient(QString(), timeoutMs);
     QSignalSpy unreachable(client.get(), &ApiClient::backendUnreachable);
     QSignalSpy maintenance(client.get(), &ApiClient::backendMaintenance);
     QSignalSpy reachable(client.get(), &ApiClient::backendReachable);

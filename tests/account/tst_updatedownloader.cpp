@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "account/updatedownloader.h"
+#include "support/eventdrain.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 
@@ -211,7 +212,7 @@ void TestUpdateDownloader::outcomes()
     QVERIFY2(shown.startsWith(reason), qPrintable(shown));
     // Nothing partial or unverified is left behind, not even the save file's own.
     QVERIFY(tempEntries().isEmpty());
-    QTest::qWait(50);
+    testsupport::drainEvents();
     QCOMPARE(failed.count(), 1);
 }
 
@@ -276,7 +277,7 @@ void TestUpdateDownloader::cancelLeavesNothing()
     QTRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toLongLong() > 0);
 
     downloader.cancel();
-    QTest::qWait(200);
+    testsupport::drainEvents(); // the aborted reply's end reaches no handler
     QCOMPARE(finished.count(), 0);
     QCOMPARE(failed.count(), 0);
     QVERIFY(tempEntries().isEmpty());

@@ -126,7 +126,8 @@ private slots:
         timer.start();
         QVERIFY(!app::forwardActivation());
         app::waitForSingletonRelease();
-        QVERIFY(timer.elapsed() < 2000);
+        // Returns after the first refused attempt: forty rounds would sleep 4 s at least.
+        QVERIFY2(timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
     }
 
     void anyDataRaisesTheWindow_data()

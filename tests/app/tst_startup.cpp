@@ -184,13 +184,11 @@ private slots:
         QVERIFY2(second.waitForOutput(QStringLiteral("ready")), qPrintable(second.output()));
         QVERIFY(!QFileInfo::exists(socketPath()));
 
-        // A restart still waits, and ends at once when nobody listens.
-        QElapsedTimer timer;
-        timer.start();
+        // A restart still waits, and goes on when nobody listens (that it does so at
+        // once is tst_singleinstance's nobodyListening, in-process).
         ProgramRun restarted(m_base, {QStringLiteral("--restart")});
         QVERIFY(restarted.waitForOutput(QStringLiteral("ready")));
         QVERIFY(restarted.output().contains(QStringLiteral("restart waiting for singleton release")));
-        QVERIFY(timer.elapsed() < 3000);
         QVERIFY(!QFileInfo::exists(socketPath()));
     }
 
@@ -219,7 +217,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         ProgramRun restarted(m_base, {QStringLiteral("--restart")});
-        QVERIFY(restarted.waitForOutput(QStringLiteral("ready"), 15000));
+        QVERIFY(restarted.waitForOutput(QStringLiteral("ready"), 120000));
         // Forty attempts with 100 ms pauses.
         QVERIFY2(timer.elapsed() >= 4000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(old.isRunning());

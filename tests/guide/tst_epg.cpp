@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "guide/epg.h"
+#include "xmltv/epg.h"
 
 using xtreamcodes::EPG;
 
@@ -12,12 +12,20 @@ QString s(const char *text)
     return QString::fromUtf8(text);
 }
 
-QString iso(const std::optional<QDateTime> &value)
+QString iso(const QDateTime &value)
+{
+    return value.toString(Qt::ISODate);
+}
+
+// For std::optional and the record's guide::HeapOptional alike.
+template <typename Optional>
+QString iso(const Optional &value)
 {
     return value ? value->toString(Qt::ISODate) : QStringLiteral("-");
 }
 
-QString opt(const std::optional<QString> &value)
+template <typename Optional>
+QString opt(const Optional &value)
 {
     return value ? *value : QStringLiteral("-");
 }
@@ -51,6 +59,9 @@ private slots:
     void document_data();
     void document();
     void programmeWithoutStartGetsNow();
+    void undecodableByteKeepsWhatCameBefore();
+    void entities_data();
+    void entities();
 };
 
 void TestEpg::date_data()
@@ -235,11 +246,6 @@ void TestEpg::document_data()
     QTest::newRow("json") << QByteArray("{\"a\":1}") << s("-") << QStringList() << QStringList();
     QTest::newRow("other root") << QByteArray("<html generator-info-name=\"x\"><body><channel id=\"c\"/></body></html>")
                                 << s("x") << QStringList() << QStringList();
-    QTest::newRow("declared entities refused")
-        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv generator-info-name=\"g\">"
-                      "<programme channel=\"a\"><title>" + QByteArray("&e;").repeated(100000)
-                      + "</title></programme></tv>")
-        << s("-") << QStringList() << QStringList();
     QTest::newRow("interleaved")
         << QByteArray("<tv><programme channel=\"a\" start=\"20240101120000\"><title>1</title></programme>"
                       "<channel id=\"a\"/><programme channel=\"b\" start=\"20240101120000\"><title>2</title></programme>"
@@ -293,5 +299,56 @@ void TestEpg::programmeWithoutStartGetsNow()
     }
 }
 
+void TestEpg::undecodableByteKeepsWhatCameBefore()
+{
+    // 100 programmes, a lone byte 0xE9 in the last title: the 99 before it
+    // are read whole, the one it cuts off is kept with what it had.
+    const EPG epg = xtreamcodes::parseEpg(readFixture(QFINDTESTDATA("data/badbyte.xml")));
+    QCOMPARE(opt(epg.generatorInfoName), s("fixture"));
+    QCOMPARE(epg.programmes.size(), 100);
+    for (int i = 0; i < 99; ++i)
+        QCOMPARE(epg.programmes.at(i).titles.value(0).value, QStringLiteral("Programme %1").arg(i + 1));
+    QCOMPARE(epg.programmes.at(99).channel, s("one.example"));
+}
+
+void TestEpg::entities_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QStringList>("programmes");
+
+    QTest::newRow("declared, used and unused") << readFixture(QFINDTESTDATA("data/entitydecl.xml")) << false
+                                               << QStringList{s("one:Plain"), s("one:Foo bar")};
+    QTest::newRow("a reference past Qt's limit")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(5000, 'x') + "\">]><tv>"
+                      "<programme channel=\"a\"><title>&e;</title></programme></tv>")
+        << true << QStringList();
+    // Each reference within Qt's limit, 400 million characters in all.
+    QTest::newRow("many references")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv generator-info-name=\"g\">"
+                      "<programme channel=\"a\"><title>" + QByteArray("&e;").repeated(100000)
+                      + "</title></programme></tv>")
+        << true << QStringList();
+}
+
+void TestEpg::entities()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, refused);
+    QFETCH(QStringList, programmes);
+
+    // Past the limits the guide is refused loudly, not delivered short.
+    if (refused) {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, xtreamcodes::parseEpg(xml));
+        return;
+    }
+    const EPG epg = xtreamcodes::parseEpg(xml);
+    QStringList got;
+    for (const EPG::Programme &p : epg.programmes)
+        got.append(p.channel + u':' + p.titles.value(0).value);
+    QCOMPARE(got, programmes);
+}
+
 QTEST_GUILESS_MAIN(TestEpg)
 #include "tst_epg.moc"
+

@@ -1,8 +1,9 @@
 #include <time.h>
 
+#include <QFile>
 #include <QTest>
 
-#include "guide/epglite.h"
+#include "xmltv/epglite.h"
 
 using xtreamcodes::EpgLite;
 
@@ -56,6 +57,9 @@ private slots:
     void isoWithoutZoneIsLocalTime();
     void document_data();
     void document();
+    void undecodableByteKeepsWhatCameBefore();
+    void entities_data();
+    void entities();
 };
 
 void TestEpgLite::date_data()
@@ -159,10 +163,6 @@ void TestEpgLite::document_data()
         << QStringList{s("a:")} << QStringList{s("a|-|-|Kept|-")};
     QTest::newRow("cut off inside a channel drops it")
         << QByteArray("<tv><channel id=\"a\"><display-name>A</display-name>") << QStringList() << QStringList();
-    QTest::newRow("declared entities refused")
-        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv><programme channel=\"a\">"
-                      "<title>" + QByteArray("&e;").repeated(100000) + "</title></programme></tv>")
-        << QStringList() << QStringList();
     QTest::newRow("not xml") << QByteArray("{\"a\":1}") << QStringList() << QStringList();
 }
 
@@ -175,6 +175,54 @@ void TestEpgLite::document()
     const EpgLite epg = xtreamcodes::parseEpgLite(xml);
     QCOMPARE(channelsOf(epg), channels);
     QCOMPARE(programmesOf(epg), programmes);
+}
+
+void TestEpgLite::undecodableByteKeepsWhatCameBefore()
+{
+    // 100 programmes, a lone byte 0xE9 in the last title: the 99 before it
+    // are read, the one it cuts off is dropped.
+    QFile file(QFINDTESTDATA("data/badbyte.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const EpgLite epg = xtreamcodes::parseEpgLite(file.readAll());
+    QCOMPARE(epg.programmes.size(), 99);
+    for (int i = 0; i < 99; ++i)
+        QCOMPARE(epg.programmes.at(i).title, std::optional<QString>(QStringLiteral("Programme %1").arg(i + 1)));
+}
+
+void TestEpgLite::entities_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QStringList>("programmes");
+
+    QFile file(QFINDTESTDATA("data/entitydecl.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTest::newRow("declared, used and unused")
+        << file.readAll() << false
+        << QStringList{s("one|2024-07-01T12:00:00Z|-|Plain|-"), s("one|2024-07-01T12:30:00Z|-|Foo bar|-")};
+    QTest::newRow("a reference past Qt's limit")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(5000, 'x') + "\">]><tv>"
+                      "<programme channel=\"a\"><title>&e;</title></programme></tv>")
+        << true << QStringList();
+    // Each reference within Qt's limit, 400 million characters in all.
+    QTest::newRow("many references")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv><programme channel=\"a\">"
+                      "<title>" + QByteArray("&e;").repeated(100000) + "</title></programme></tv>")
+        << true << QStringList();
+}
+
+void TestEpgLite::entities()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(bool, refused);
+    QFETCH(QStringList, programmes);
+
+    // Past the limits the guide is refused loudly, not delivered short.
+    if (refused) {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, xtreamcodes::parseEpgLite(xml));
+        return;
+    }
+    QCOMPARE(programmesOf(xtreamcodes::parseEpgLite(xml)), programmes);
 }
 
 QTEST_GUILESS_MAIN(TestEpgLite)

@@ -10,6 +10,7 @@
 #include "guidefixture.h"
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"
+#include "support/eventdrain.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 
@@ -37,7 +38,7 @@ private slots:
     void periodicCheckTicksAndChecks();
 
 private:
-    ApiClient::Playlist m3uPlaylist() const;
+    AccountPlaylist m3uPlaylist() const;
     void useExternalUrl(const QString &url);
     QTimer *timer(const EpgManager &manager, const char *name) const;
 
@@ -65,9 +66,9 @@ void TstEpgManager::cleanup()
     m_db = nullptr;
 }
 
-ApiClient::Playlist TstEpgManager::m3uPlaylist() const
+AccountPlaylist TstEpgManager::m3uPlaylist() const
 {
-    ApiClient::Playlist playlist;
+    AccountPlaylist playlist;
     playlist.id = m_counter;
     playlist.public_id = m_publicId;
     playlist.name = QStringLiteral("Home");
@@ -127,7 +128,7 @@ void TstEpgManager::sources()
     epg.source = source;
     epg.url = url;
     settings::saveEpg(m_publicId, epg);
-    ApiClient::Playlist playlist = m3uPlaylist();
+    AccountPlaylist playlist = m3uPlaylist();
     playlist.api_support = xtream;
     playlist.url = playlistUrl;
 
@@ -265,9 +266,13 @@ void TstEpgManager::detachDuringFetchWaitsAndEmitsNothing()
     QElapsedTimer clock;
     clock.start();
     manager.detach();
-    QVERIFY(clock.elapsed() < 2000);
+    // The request is aborted, not waited out: the guide's 20 s request time-out is
+    // far beyond this bound, which only a hang reaches.
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!manager.isFetching());
-    QTest::qWait(50);
+    // The worker's thread has ended: what it sent has been posted here, and a drain
+    // delivers it.
+    testsupport::drainEvents();
     QCOMPARE(recorder.events, QStringList({QStringLiteral("started")}));
     QCOMPARE(m_db->epgStatus().status, QStringLiteral("in_progress"));
 
@@ -319,7 +324,7 @@ void TstEpgManager::sourceChangeRecyclesAndChecksAtOnce()
     manager.reloadSettings();
     QVERIFY(!timer(manager, EpgManager::kPeriodicTimerName)->isActive());
     manager.forceRefresh();
-    QTest::qWait(50);
+    testsupport::drainEvents(); // a refused refresh posts nothing
     QCOMPARE(m_server->requestCount(), 2);
 }
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 
+#include <QFile>
 #include <QSemaphore>
 #include <QSqlQuery>
 #include <QThread>
@@ -14,6 +15,7 @@
 #include "guide/epgworker.h"
 #include "guidefixture.h"
 #include "storage/playlistdb.h"
+#include "support/eventdrain.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 
@@ -34,6 +36,12 @@ QByteArray newGuide()
     QByteArray xml = guidefixture::guideXml(3, QStringLiteral("New"));
     xml.replace("</tv>", "<programme start=\"20250102000000 +0000\" channel=\"ch1\"><title>Bare</title></programme>\n</tv>");
     return xml;
+}
+
+QByteArray fixture(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 const QStringList kNewTitles = {QStringLiteral("New 0"), QStringLiteral("New 1"), QStringLiteral("New 2"),
@@ -59,6 +67,7 @@ private slots:
     void refusedUrls();
     void unreadableGuideKeepsStoredGuide_data();
     void unreadableGuideKeepsStoredGuide();
+    void declaredEntitiesAreRead();
     void errorTextCarriesNoCredentials();
     void cancelDuringInsertsKeepsOldGuide();
     void readerSeesOldOrNewGuide();
@@ -124,7 +133,7 @@ void TstEpgWorker::stopWorker()
     if (!m_thread)
         return;
     m_flag->store(true);
-    QMetaObject::invokeMethod(m_worker, "shutdown", Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(m_worker, &EpgWorker::shutdown, Qt::BlockingQueuedConnection);
     m_thread->quit();
     m_thread->wait();
     delete m_thread;
@@ -156,8 +165,9 @@ void TstEpgWorker::seedOldGuide(const QString &status, const QString &signature,
 
 void TstEpgWorker::checkAndFetch(const QString &url, const QString &signature, qlonglong window)
 {
-    QMetaObject::invokeMethod(m_worker, "checkAndFetch", Qt::QueuedConnection, Q_ARG(QString, url),
-                              Q_ARG(QString, signature), Q_ARG(qlonglong, window));
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, url, signature, window] { worker->checkAndFetch(url, signature, window); },
+        Qt::QueuedConnection);
 }
 
 // Runs everything queued on the worker so far.
@@ -399,6 +409,18 @@ void TstEpgWorker::unreadableGuideKeepsStoredGuide_data()
     QTest::newRow("cut-off document") << xml.left(xml.size() / 2) << 200 << QByteArray() << "could not be read" << qint64(-1);
     QTest::newRow("not xml") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00binary") << 200 << QByteArray()
                              << "could not be read" << qint64(-1);
+    // A read that stops before the end of the document is an error, however
+    // it stops.
+    QTest::newRow("markup in a description") << fixture(QFINDTESTDATA("data/markupdesc.xml")) << 200 << QByteArray()
+                                             << "line 4, column 91: Expected character data." << qint64(-1);
+    QTest::newRow("undecodable byte") << fixture(QFINDTESTDATA("data/badbyte.xml")) << 200 << QByteArray()
+                                      << "line 103, column 110: Encountered incorrectly encoded content."
+                                      << qint64(-1);
+    QTest::newRow("entities expanding too far")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv><programme channel=\"a\" "
+                      "start=\"20240101120000 +0000\"><title>" + QByteArray("&e;").repeated(1000)
+                      + "</title></programme></tv>")
+        << 200 << QByteArray() << "entity references expand" << qint64(-1);
     QTest::newRow("no programmes") << QByteArray("<?xml version=\"1.0\"?><tv><channel id=\"a\"/></tv>") << 200
                                    << QByteArray() << "no programmes" << qint64(-1);
     QTest::newRow("empty body") << QByteArray() << 200 << QByteArray() << "Empty EPG response." << qint64(-1);
@@ -430,6 +452,16 @@ void TstEpgWorker::unreadableGuideKeepsStoredGuide()
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("failed"));
     QCOMPARE(m_db->meta(QStringLiteral("epg_last_error")), m_recorder->errors.constFirst());
     QVERIFY(m_recorder->saves.isEmpty());
+}
+
+void TstEpgWorker::declaredEntitiesAreRead()
+{
+    m_server->route("GET", kGuidePath,
+                    HttpResponse::text(fixture(QFINDTESTDATA("data/entitydecl.xml")), "application/xml"));
+    seedOldGuide(QStringLiteral("failed"));
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}));
+    QCOMPARE(guidefixture::titles(*m_db), QStringList({QStringLiteral("Plain"), QStringLiteral("Foo bar")}));
 }
 
 void TstEpgWorker::errorTextCarriesNoCredentials()
@@ -505,7 +537,7 @@ void TstEpgWorker::cancelDuringDownload()
     checkAndFetch(m_server->url(kGuidePath).toString());
     QTRY_VERIFY(m_recorder->progressReports > 0);
     m_flag->store(true);
-    QMetaObject::invokeMethod(m_worker, "cancelInFlight", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker, &EpgWorker::cancelInFlight, Qt::QueuedConnection);
     QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("canceled")}));
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("none"));
@@ -530,7 +562,7 @@ void TstEpgWorker::startupCleanup()
     seedOldGuide(status);
     QVERIFY(m_db->setMeta(QStringLiteral("epg_last_error"), QStringLiteral("earlier")));
 
-    QMetaObject::invokeMethod(m_worker, "cleanIfDirty", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker, &EpgWorker::cleanIfDirty, Qt::QueuedConnection);
     flushWorker();
     QVERIFY(m_recorder->events.isEmpty());
     QCOMPARE(m_db->meta(QStringLiteral("epg_source_signature")), kSignature);
@@ -563,9 +595,10 @@ void TstEpgWorker::shutdownDuringDownloadLeavesInProgress()
 
     QElapsedTimer clock;
     clock.start();
-    QMetaObject::invokeMethod(m_worker, "shutdown", Qt::BlockingQueuedConnection);
-    QVERIFY(clock.elapsed() < 2000);
-    QCoreApplication::processEvents();
+    QMetaObject::invokeMethod(m_worker, &EpgWorker::shutdown, Qt::BlockingQueuedConnection);
+    // The request is aborted, not waited out (20 s): only a hang reaches this bound.
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+    testsupport::drainEvents();
     QCOMPARE(m_recorder->events, QStringList({QStringLiteral("started")}));
     QCOMPARE(m_server->requestCount(kGuidePath), 1);
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("in_progress"));
@@ -573,7 +606,7 @@ void TstEpgWorker::shutdownDuringDownloadLeavesInProgress()
     // The next worker on this file repairs it.
     stopWorker();
     startWorker();
-    QMetaObject::invokeMethod(m_worker, "cleanIfDirty", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker, &EpgWorker::cleanIfDirty, Qt::QueuedConnection);
     flushWorker();
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("none"));
     QCOMPARE(m_db->epgProgrammeCount(), 0);

@@ -1,4 +1,6 @@
+#include <QFile>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTest>
 
 #include "guide/xmltvparseresult.h"
@@ -47,7 +49,14 @@ QByteArray guideOf(int programmes)
     return xml + "</tv>\n";
 }
 
-constexpr qint64 kNoon = 1704110400; // 2024-01-01 12:00:00 UTC
+constexpr qint64 kNoon = 1704110400;      // 2024-01-01 12:00:00 UTC
+constexpr qint64 kJulyNoon = 1719835200;  // 2024-07-01 12:00:00 UTC
+
+QByteArray fixture(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -61,6 +70,10 @@ private slots:
     void fastPathAgreesOnGeneratedTimes();
     void document_data();
     void document();
+    void undecodableContent_data();
+    void undecodableContent();
+    void entityLimitsAreNamed_data();
+    void entityLimitsAreNamed();
     void cancelledReadReturnsNothing();
     void cancelIsAskedEvery256Steps();
     void cancelInTheMiddle();
@@ -88,6 +101,16 @@ void TestXmltvParser::time_data()
     QTest::newRow("year one") << s("00010101000000 +0000") << ok << qint64(-62135596800) << true;
     QTest::newRow("last second") << s("99991231235959 -1400") << ok << qint64(253402351199) << true;
     QTest::newRow("no blank before zone") << s("20240101120000+0100") << noZone << qint64(-1) << true;
+    // A guide without zones: every programme's start, read without Qt's parser.
+    QTest::newRow("no zone") << s("20240101120000") << noZone << qint64(-1) << true;
+    // Fourteen digits that are no date and clock time, whatever follows.
+    QTest::newRow("month 13") << s("20241301120000 +0100") << bad << qint64(-1) << true;
+    QTest::newRow("february 29 of common year") << s("20230229120000 +0100") << bad << qint64(-1) << true;
+    QTest::newRow("hour 24") << s("20240101240000 +0100") << bad << qint64(-1) << true;
+    QTest::newRow("second 60") << s("20240101120060 +0100") << bad << qint64(-1) << true;
+    QTest::newRow("year zero") << s("00000101120000 +0100") << bad << qint64(-1) << true;
+    QTest::newRow("day 32 without zone") << s("20240132120000") << bad << qint64(-1) << true;
+    QTest::newRow("day 32 before a name") << s("20240132120000 Europe/Berlin") << bad << qint64(-1) << true;
 
     // Everything else goes to the general rule.
     QTest::newRow("offset with colon") << s("20240101120000 +01:00") << ok << kNoon - 3600 << false;
@@ -96,20 +119,22 @@ void TestXmltvParser::time_data()
     QTest::newRow("GMT name") << s("20240101120000 GMT") << ok << kNoon << false;
     QTest::newRow("Z") << s("20240101120000 Z") << ok << kNoon << false;
     QTest::newRow("zone id") << s("20240101120000 Europe/Berlin") << ok << kNoon - 3600 << false;
-    QTest::newRow("zone abbreviation") << s("20240101120000 EST") << ok << kNoon + 18000 << false;
+    QTest::newRow("legacy zone EST") << s("20240101120000 EST") << ok << kNoon + 18000 << false;
+    QTest::newRow("legacy zone GMT") << s("20240101120000 GMT") << ok << kNoon << false;
+    QTest::newRow("legacy zone US/Eastern") << s("20240101120000 US/Eastern") << ok << kNoon + 18000 << false;
+    QTest::newRow("summer zone id") << s("20240701120000 Europe/London") << ok << kJulyNoon - 3600 << false;
+    // Names that are no time zone: Qt 6.4 would read each as UTC.
+    QTest::newRow("abbreviation BST") << s("20240701120000 BST") << noZone << qint64(-1) << false;
+    QTest::newRow("abbreviation CEST") << s("20240701120000 CEST") << noZone << qint64(-1) << false;
+    QTest::newRow("unknown name") << s("20240701120000 XYZ") << noZone << qint64(-1) << false;
+    QTest::newRow("zone id in lower case") << s("20240701120000 europe/london") << noZone << qint64(-1) << false;
     QTest::newRow("offset past fourteen hours") << s("20240101120000 +1401") << noZone << qint64(-1) << false;
     QTest::newRow("offset minutes 60") << s("20240101120000 +0160") << noZone << qint64(-1) << false;
-    QTest::newRow("no zone") << s("20240101120000") << noZone << qint64(-1) << false;
     QTest::newRow("blank without zone") << s("20240101120000 ") << noZone << qint64(-1) << false;
     QTest::newRow("two blanks") << s("20240101120000  +0100") << noZone << qint64(-1) << false;
     QTest::newRow("tab before zone") << s("20240101120000\t+0100") << noZone << qint64(-1) << false;
     QTest::newRow("trailing junk") << s("20240101120000 +0100x") << noZone << qint64(-1) << false;
     QTest::newRow("trailing blank") << s("20240101120000 +0100 ") << noZone << qint64(-1) << false;
-    QTest::newRow("month 13") << s("20241301120000 +0100") << bad << qint64(-1) << false;
-    QTest::newRow("february 29 of common year") << s("20230229120000 +0100") << bad << qint64(-1) << false;
-    QTest::newRow("hour 24") << s("20240101240000 +0100") << bad << qint64(-1) << false;
-    QTest::newRow("second 60") << s("20240101120060 +0100") << bad << qint64(-1) << false;
-    QTest::newRow("year zero") << s("00000101120000 +0100") << bad << qint64(-1) << false;
     QTest::newRow("ten digits") << s("2024010112") << bad << qint64(-1) << false;
     QTest::newRow("thirteen digits and zone") << s("2024010112000 +0100") << bad << qint64(-1) << false;
     QTest::newRow("leading blank") << s(" 20240101120000 +0100") << bad << qint64(-1) << false;
@@ -153,10 +178,21 @@ void TestXmltvParser::fastPathAgreesOnGeneratedTimes()
         const bool wide = random.bounded(8) == 0; // sometimes values far out of range
         QString text = digits(4, wide ? 9999 : 2100) + digits(2, wide ? 99 : 13) + digits(2, wide ? 99 : 31)
             + digits(2, wide ? 99 : 24) + digits(2, wide ? 99 : 60) + digits(2, wide ? 99 : 60);
-        if (random.bounded(6) != 0)
-            text += u' ';
-        text += random.bounded(2) ? u'+' : u'-';
-        text += digits(2, wide ? 99 : 15) + digits(2, wide ? 99 : 60);
+        // Mostly an offset with or without the blank; else no zone at all, or
+        // a name after the digits.
+        switch (random.bounded(8)) {
+        case 0:
+            break;
+        case 1:
+            text += QStringLiteral(" UTC");
+            break;
+        default:
+            if (random.bounded(6) != 0)
+                text += u' ';
+            text += random.bounded(2) ? u'+' : u'-';
+            text += digits(2, wide ? 99 : 15) + digits(2, wide ? 99 : 60);
+            break;
+        }
 
         const XmltvTime general = guide::xmltvtime::generalRule(text);
         const std::optional<XmltvTime> direct = guide::xmltvtime::fastPath(text);
@@ -180,6 +216,9 @@ void TestXmltvParser::document_data()
     const QString noon = QString::number(kNoon);
     const QString noonPlus1 = QString::number(kNoon + 3600);
     const QString elevenUtc = QString::number(kNoon - 3600);
+    const QString julyNoon = QString::number(kJulyNoon);
+    const QString julyHalfPast = QString::number(kJulyNoon + 1800);
+    const QString julyEleven = QString::number(kJulyNoon - 3600);
 
     QTest::newRow("empty body") << QByteArray() << QStringList() << 0 << 0 << false;
     QTest::newRow("full programme")
@@ -233,10 +272,25 @@ void TestXmltvParser::document_data()
         << b("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><tv><programme channel=\"c\" start=\"20240101120000 +0000\">"
              "<title>Caf\xe9</title></programme></tv>")
         << QStringList{s("c|") + noon + s("|-|Café|-")} << 0 << 0 << false;
+    // Markup in a title or description stops the read: that is an error, so
+    // that the shortened guide never replaces a stored one.
     QTest::newRow("markup in title ends the read")
         << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\"><title>Before<b>bold</b> after</title>"
              "<desc>D</desc></programme><programme channel=\"d\" start=\"20240101120000 +0000\"/></tv>")
-        << QStringList{s("c|") + noon + s("|-|Before|-")} << 0 << 0 << false;
+        << QStringList{s("c|") + noon + s("|-|Before|-")} << 0 << 0 << true;
+    QTest::newRow("markup in description ends the read") << fixture(QFINDTESTDATA("data/markupdesc.xml"))
+        << QStringList{s("one|") + julyNoon + s("|-|First|Plain"), s("one|") + julyHalfPast + s("|-|Second|one")}
+        << 0 << 0 << true;
+    // Only offsets, UTC and real zones are read; names that are no zone are
+    // skipped like a missing zone.
+    QTest::newRow("zone names") << fixture(QFINDTESTDATA("data/zonenames.xml"))
+        << QStringList{s("offset|") + julyEleven + s("|-|Offset|-"), s("london|") + julyEleven + s("|-|Zone id|-"),
+                       s("gmt|") + julyNoon + s("|-|Legacy zone|-"), s("utc|") + julyNoon + s("|-|UTC|-")}
+        << 4 << 0 << false;
+    // A document that declares entities of its own is read like any other.
+    QTest::newRow("entity declarations") << fixture(QFINDTESTDATA("data/entitydecl.xml"))
+        << QStringList{s("one|") + julyNoon + s("|-|Plain|-"), s("one|") + julyHalfPast + s("|-|Foo bar|-")} << 0
+        << 0 << false;
     QTest::newRow("other root without programmes")
         << b("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>Service unavailable</p></body></html>")
         << QStringList() << 0 << 0 << false;
@@ -260,8 +314,8 @@ void TestXmltvParser::document_data()
         << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>A&nbsp;B</title></programme>"
              "<programme channel=\"b\" start=\"20240101120000 +0000\"/></tv>")
         << QStringList{s("a|") + noon + s("|-|A|-")} << 0 << 0 << true;
-    // Declared entities are refused: one reference may expand to thousands of
-    // characters, and a small document could fill the memory.
+    // Qt refuses a reference that expands past its limit, nested ones
+    // included; what came before it is kept.
     QTest::newRow("entity expansion bomb")
         << b("<?xml version=\"1.0\"?><!DOCTYPE tv [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
              "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
@@ -270,7 +324,10 @@ void TestXmltvParser::document_data()
              "<!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">]><tv><programme channel=\"a\" "
              "start=\"20240101120000 +0000\"><title>A</title></programme><programme channel=\"b\" "
              "start=\"20240101120000 +0000\"><title>&h;</title></programme></tv>")
-        << QStringList() << 0 << 0 << true;
+        << QStringList{s("a|") + noon + s("|-|A|-"), s("b|") + noon + s("|-||-")} << 0 << 0 << true;
+    // Each reference within Qt's limit, but so many of them that a document
+    // of 300 KB would expand to 400 million characters: refused at the
+    // document type declaration.
     QTest::newRow("declared entity used many times")
         << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv><programme channel=\"a\" "
                       "start=\"20240101120000 +0000\"><title>" + QByteArray("&e;").repeated(100000)
@@ -299,6 +356,92 @@ void TestXmltvParser::document()
     QCOMPARE(result.skippedUnparseable, unparseable);
     QCOMPARE(result.xmlError, xmlError);
     QCOMPARE(result.xmlErrorText.isEmpty(), !xmlError);
+}
+
+void TestXmltvParser::undecodableContent_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("where");
+
+    // 100 programmes on lines 4 to 103, the title of the last one with a lone
+    // byte 0xE9 in it: the stream reader alone dropped the 8 KiB block around
+    // it and named the line where that block began.
+    const QByteArray guide = fixture(QFINDTESTDATA("data/badbyte.xml"));
+    QVERIFY(guide.contains('\xe9'));
+    QTest::newRow("after 99 programmes") << guide << 100 << s("line 103, column 110");
+    const QList<QByteArray> lines = guide.split('\n');
+    QTest::newRow("after five programmes") << lines.mid(0, 3).join('\n') + '\n' + lines.mid(97).join('\n') << 6
+                                           << s("line 9, column 110");
+    QTest::newRow("first line") << b("<tv>\x80<programme/></tv>") << 0 << s("line 1, column 4");
+    QTest::newRow("after the root")
+        << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"/></tv>\r\n<!-- \xff -->") << 1
+        << s("line 2, column 5");
+    // Another encoding goes through Qt's decoder.
+    QTest::newRow("ascii with a high byte")
+        << b("<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\n<tv>\n<programme channel=\"a\" "
+             "start=\"20240101120000 +0000\"><title>A</title></programme>\n<programme channel=\"b\" "
+             "start=\"20240101120000 +0000\"><title>B\x80</title></programme>\n</tv>")
+        << 2 << s("line 4, column 60");
+}
+
+void TestXmltvParser::undecodableContent()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(int, rows);
+    QFETCH(QString, where);
+
+    // Everything before the byte is read, and the error names its place.
+    const guide::XmltvParseResult result = guide::parseXmltv(xml, {});
+    QCOMPARE(result.programmes.size(), rows);
+    QVERIFY(result.xmlError);
+    QCOMPARE(result.xmlErrorText,
+             QStringLiteral("XML error at %1: Encountered incorrectly encoded content.").arg(where));
+    // The rows before the one the byte cut off are whole.
+    for (qsizetype i = 0; i + 1 < result.programmes.size(); ++i)
+        QVERIFY(!result.programmes.at(i).title.isEmpty());
+}
+
+void TestXmltvParser::entityLimitsAreNamed_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("one reference past Qt's limit")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(5000, 'x') + "\">]><tv><programme channel=\"a\" "
+                      "start=\"20240101120000 +0000\"><title>&e;</title></programme></tv>")
+        << s("Entity expands to more characters than the entity expansion limit.");
+    QTest::newRow("too many references")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv><programme channel=\"a\" "
+                      "start=\"20240101120000 +0000\"><title>" + QByteArray("&e;").repeated(300)
+                      + "</title></programme></tv>")
+        << s("The document's entity references expand to more than 1048576 characters.");
+    const QString manyInUtf16 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE tv [<!ENTITY e \"")
+        + QString(4000, u'x') + QStringLiteral("\">]><tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>")
+        + QStringLiteral("&e;").repeated(300) + QStringLiteral("</title></programme></tv>");
+    QTest::newRow("too many references in UTF-16")
+        << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(manyInUtf16))
+        << s("The document's entity references expand to more than 1048576 characters.");
+    // Within both limits: read.
+    QTest::newRow("references within the limits")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv><programme channel=\"a\" "
+                      "start=\"20240101120000 +0000\"><title>" + QByteArray("&e;").repeated(200)
+                      + "</title></programme></tv>")
+        << QString();
+}
+
+void TestXmltvParser::entityLimitsAreNamed()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, error);
+
+    const guide::XmltvParseResult result = guide::parseXmltv(xml, {});
+    QCOMPARE(result.xmlError, !error.isEmpty());
+    QVERIFY2(result.xmlErrorText.endsWith(error), qPrintable(result.xmlErrorText));
+    if (error.isEmpty()) {
+        QCOMPARE(result.programmes.size(), 1);
+        QCOMPARE(result.programmes.constFirst().title.size(), 800000);
+    }
 }
 
 void TestXmltvParser::cancelledReadReturnsNothing()

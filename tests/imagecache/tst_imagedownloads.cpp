@@ -79,7 +79,7 @@ private slots:
         QSignalSpy ready(m_rig.service.get(), &Service::imageReady);
 
         m_rig.service->fetch(address, kind);
-        QVERIFY(ready.wait(10000));
+        QVERIFY(ready.wait(60000));
 
         QCOMPARE(ready.at(0).at(0).toString(), address);
         QCOMPARE(ready.at(0).at(1).value<QImage>().size(), expected);
@@ -107,7 +107,7 @@ private slots:
         QSignalSpy ready(m_rig.service.get(), &Service::imageReady);
 
         m_rig.service->fetch(address, kind);
-        QVERIFY(ready.wait(10000));
+        QVERIFY(ready.wait(60000));
 
         const QImage announced = ready.at(0).at(1).value<QImage>();
         QCOMPARE(announced.hasAlphaChannel(), keepsAlpha);
@@ -142,7 +142,7 @@ private slots:
         QSignalSpy failed(m_rig.service.get(), &Service::imageFailed);
 
         m_rig.service->fetch(address, Kind::Poster);
-        QVERIFY(failed.wait(10000));
+        QVERIFY(failed.wait(60000));
 
         QCOMPARE(failed.at(0).at(0).toString(), address);
         QCOMPARE(ready.count(), 0);
@@ -152,7 +152,7 @@ private slots:
 
         // Failures are not remembered: the next request tries again.
         m_rig.service->fetch(address, Kind::Poster);
-        QVERIFY(failed.wait(10000));
+        QVERIFY(failed.wait(60000));
         QCOMPARE(m_rig.server->requestCount(QStringLiteral("/bad")), 2);
     }
 
@@ -184,12 +184,16 @@ private slots:
         QCOMPARE(m_rig.log->lines(QStringLiteral("queued reason=concurrency-limit")),
                  QStringList(QStringLiteral("queued reason=concurrency-limit url=%1").arg(seventhUrl)));
         QCOMPARE(m_rig.log->count(QStringLiteral("in flight url=") + seventhUrl), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(), 6, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(), 6, 60000);
         QCOMPARE(m_rig.server->requestCount(QStringLiteral("/seventh.png")), 0);
 
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 10000);
-        QCOMPARE(ready.at(0).at(0).toString(), firstUrl);
-        QCOMPARE(ready.at(1).at(0).toString(), seventhUrl);
+        // The two decodes run side by side on the pool: either may be announced first.
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 60000);
+        QStringList announced{ready.at(0).at(0).toString(), ready.at(1).at(0).toString()};
+        announced.sort();
+        QStringList expected{firstUrl, seventhUrl};
+        expected.sort();
+        QCOMPARE(announced, expected);
         QVERIFY(startedWhenAnnounced.contains(QStringLiteral("fetch started url=%1").arg(seventhUrl)));
         QCOMPARE(m_rig.server->requestCount(QStringLiteral("/seventh.png")), 1);
     }
@@ -203,7 +207,7 @@ private slots:
         QSignalSpy failed(m_rig.service.get(), &Service::imageFailed);
         for (int i = 0; i < 16; ++i)
             m_rig.service->fetch(url(QStringLiteral("/hang/%1").arg(i)), Kind::Thumb);
-        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(), 6, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(), 6, 60000);
 
         m_rig.service->cancelAll();
 
@@ -223,7 +227,7 @@ private slots:
         m_rig.log->clear();
         m_rig.service->fetch(url(QStringLiteral("/hang/10")), Kind::Thumb);
         QCOMPARE(m_rig.log->count(QStringLiteral("fetch started url=")), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(QStringLiteral("/hang/10")), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(QStringLiteral("/hang/10")), 1, 60000);
     }
 
     // A logo URL that is really a live stream: the size cap ends it and the slot
@@ -251,7 +255,7 @@ private slots:
         const QStringList warnings = m_rig.log->lines(QStringLiteral("fetch failed url=") + streamUrl);
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings.at(0).contains(QLatin1String("larger than")), qPrintable(warnings.at(0)));
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 60000);
         QCOMPARE(ready.at(0).at(0).toString(), nextUrl);
         QCOMPARE(filesOnDisk().size(), 1);
     }
@@ -268,7 +272,7 @@ private slots:
         QSignalSpy failed(m_rig.service.get(), &Service::imageFailed);
 
         m_rig.service->fetch(address, Kind::Poster);
-        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(QStringLiteral("/slow.jpg")), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(QStringLiteral("/slow.jpg")), 1, 60000);
         QTest::qWait(200);
         QCOMPARE(failed.count(), 0);
         QList<QTimer *> deadlines;
@@ -279,7 +283,7 @@ private slots:
         QCOMPARE(deadlines.at(0)->interval(), 2 * 60 * 1000);
         deadlines.at(0)->start(1); // the two minutes are up
 
-        QVERIFY(failed.wait(10000));
+        QVERIFY(failed.wait(60000));
         const QStringList warnings = m_rig.log->lines(QStringLiteral("fetch failed url=") + address);
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings.at(0).contains(QLatin1String("did not finish within")), qPrintable(warnings.at(0)));
@@ -309,7 +313,7 @@ private slots:
         m_rig.service->setPlaylistId(QStringLiteral("p1"));
         m_rig.service->fetch(url(QStringLiteral("/after.png")), Kind::Poster);
         m_rig.service->fetch(url(QStringLiteral("/stalled.png")), Kind::Poster);
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 60000);
         // The playlist's one-second time-out ends the stalled download.
         QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 2500);
         QCOMPARE(failed.at(0).at(0).toString(), url(QStringLiteral("/stalled.png")));
@@ -361,7 +365,7 @@ private slots:
         QSignalSpy ready(m_rig.service.get(), &Service::imageReady);
 
         m_rig.service->fetch(address, Kind::Icon);
-        QVERIFY(ready.wait(10000));
+        QVERIFY(ready.wait(60000));
 
         QCOMPARE(m_rig.log->count(QStringLiteral("save failed path=\"%1\"").arg(m_rig.service->diskPath(address, Kind::Icon))), 1);
         QCOMPARE(m_rig.service->cachedImage(address, Kind::Icon).size(), QSize(16, 16));

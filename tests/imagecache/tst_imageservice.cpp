@@ -38,9 +38,13 @@ class TestImageService : public QObject {
     // Waits for the one answer to url and returns its image (null on failure).
     QImage fetchAndWait(const QString &address, Kind kind)
     {
+        // Ends with the picture or its failure; the bound only guards against a hang
+        // (a large picture decodes slowly on a loaded machine).
         QSignalSpy ready(m_rig.service.get(), &Service::imageReady);
+        QSignalSpy failed(m_rig.service.get(), &Service::imageFailed);
         m_rig.service->fetch(address, kind);
-        if (!ready.wait(10000) && ready.isEmpty())
+        const bool ended = QTest::qWaitFor([&] { return !ready.isEmpty() || !failed.isEmpty(); }, 120000);
+        if (!ended || ready.isEmpty())
             return QImage();
         return ready.constLast().at(1).value<QImage>();
     }
@@ -174,7 +178,7 @@ private slots:
             });
             m_rig.service->fetch(address, Kind::Icon);
         }
-        QVERIFY(ready.wait(10000));
+        QVERIFY(ready.wait(60000));
         QTest::qWait(100);
 
         QCOMPARE(ready.count(), 1);
@@ -191,7 +195,7 @@ private slots:
         QSignalSpy ready(m_rig.service.get(), &Service::imageReady);
         m_rig.service->fetch(address, Kind::Poster);
         m_rig.service->fetch(address, Kind::Thumb);
-        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 60000);
 
         QCOMPARE(ready.at(0).at(0).toString(), address);
         QCOMPARE(ready.at(1).at(0).toString(), address);
@@ -215,7 +219,7 @@ private slots:
         QSignalSpy ready(m_rig.service.get(), &Service::imageReady);
         m_rig.service->fetch(address, Kind::Backdrop);
         m_rig.service->fetch(address, Kind::Backdrop); // the disk read is in flight
-        QVERIFY(ready.wait(10000));
+        QVERIFY(ready.wait(60000));
         QTest::qWait(50);
 
         QCOMPARE(ready.count(), 1);
@@ -308,7 +312,7 @@ private slots:
         m_rig.hangUnder(QStringLiteral("/hang/"));
         for (int i = 0; i < 8; ++i)
             m_rig.service->fetch(url(QStringLiteral("/hang/%1.png").arg(i)), Kind::Poster);
-        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(), 8, 10000); // two plus six running
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(), 8, 60000); // two plus six running
         QSignalSpy failed(m_rig.service.get(), &Service::imageFailed);
 
         m_rig.service->clear();

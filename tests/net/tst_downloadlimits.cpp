@@ -7,6 +7,7 @@
 #include "net/httpclient.h"
 #include "net/replyguard.h"
 #include "net/requestoptions.h"
+#include "support/eventdrain.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 
@@ -53,7 +54,7 @@ class TestDownloadLimits : public QObject {
         });
         if (!QTest::qWaitFor([&o] { return o.finished; }, waitMs))
             reply->abort();
-        QTest::qWait(50); // a second finished would show up here
+        testsupport::drainEvents(); // a second finished would show up here
         reply->deleteLater();
         return o;
     }

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "net/endpointresolver.h"
+#include "support/eventdrain.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 
@@ -223,7 +224,7 @@ void TestEndpointResolver::systemLookupFallsBackToDoh()
     // running is safe.
     resolver->start();
     resolver.reset();
-    QTest::qWait(50);
+    testsupport::drainEvents(); // what the dropped lookup had queued finds no resolver
 }
 
 void TestEndpointResolver::dohAnswers_data()

@@ -15,6 +15,7 @@
 #include "platform/autoacceptdialog.h"
 #include "platform/platform.h"
 #include "support/testenvironment.h"
+#include "theme/titlebartheme.h"
 #include "theme/typography.h"
 
 class TestPlatformHooks : public QObject {
@@ -38,11 +39,11 @@ private slots:
 
     void titleBarOffX11OnlyMarksNativeWindow()
     {
-        platform::applyTitleBarTheme(nullptr);
-        platform::installTitleBarTheme(nullptr);
+        platform::applyTitleBarTheme(nullptr, true);
+        theme::installTitleBarTheme(nullptr);
         QWidget window;
         auto *child = new QLabel(&window);
-        platform::applyTitleBarTheme(child);
+        platform::applyTitleBarTheme(child, true);
         QVERIFY(window.testAttribute(Qt::WA_NativeWindow));
         QVERIFY(!child->testAttribute(Qt::WA_NativeWindow));
     }

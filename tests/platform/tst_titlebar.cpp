@@ -10,6 +10,7 @@
 #include "support/privatesessionbus.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
+#include "theme/titlebartheme.h"
 
 class TestTitleBar : public QObject {
     Q_OBJECT
@@ -43,9 +44,11 @@ private slots:
         QWidget window;
         auto *child = new QLabel(&window);
         // The native window exists from here on, before the window is shown.
-        platform::installTitleBarTheme(child);
+        theme::installTitleBarTheme(child);
         QVERIFY(window.testAttribute(Qt::WA_NativeWindow));
-        QCOMPARE(reader.utf8Property(xcb_window_t(window.winId()), "_GTK_THEME_VARIANT"), QByteArray("light"));
+        // The reader has a connection of its own: the X server may take its request
+        // before the program's, so the property is awaited, not read once.
+        QTRY_COMPARE(reader.utf8Property(xcb_window_t(window.winId()), "_GTK_THEME_VARIANT"), QByteArray("light"));
 
         m_portal->announce(1);
         QTRY_COMPARE(reader.utf8Property(xcb_window_t(window.winId()), "_GTK_THEME_VARIANT"), QByteArray("dark"));
@@ -62,8 +65,8 @@ private slots:
         auto *child = new QLabel(&window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        platform::applyTitleBarTheme(child);
-        QCOMPARE(reader.utf8Property(xcb_window_t(window.winId()), "_GTK_THEME_VARIANT"), QByteArray("dark"));
+        theme::applyTitleBarTheme(child);
+        QTRY_COMPARE(reader.utf8Property(xcb_window_t(window.winId()), "_GTK_THEME_VARIANT"), QByteArray("dark"));
         QVERIFY(!child->testAttribute(Qt::WA_NativeWindow));
     }
 };

@@ -16,8 +16,6 @@
 #include "silentoutputs.h"
 #include "support/clipmaker.h"
 #include "support/testenvironment.h"
-#include "theme/themerecord.h"
-#include "theme/theme.h"
 
 using player::VlcVideoWidget;
 
@@ -150,16 +148,24 @@ void TestVideoRender::solidColourReachesTheScreen()
     const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
     QVERIFY2(near(centre, QColor(0x30, 0x70, 0xC0)), qPrintable(describe(centre)));
 
-    // 16:9 in a 4:3 widget: bands above and below in the theme's video background.
-    const QColor background = QColor::fromString(QLatin1String(theme::current()->videoBg));
+    // 16:9 in a 4:3 widget: bands above and below in the video background, black until
+    // the owner passes the theme's colour.
     const int band = (image.height() - image.width() * 9 / 16) / 2;
     QVERIFY(band > 10);
     const QColor top = image.pixelColor(image.width() / 2, band / 2);
     const QColor bottom = image.pixelColor(image.width() / 2, image.height() - band / 2);
-    QVERIFY2(near(top, background), qPrintable(describe(top)));
-    QVERIFY2(near(bottom, background), qPrintable(describe(bottom)));
+    QVERIFY2(near(top, Qt::black), qPrintable(describe(top)));
+    QVERIFY2(near(bottom, Qt::black), qPrintable(describe(bottom)));
     const QColor insideTop = image.pixelColor(image.width() / 2, band + 4);
     QVERIFY2(near(insideTop, QColor(0x30, 0x70, 0xC0)), qPrintable(describe(insideTop)));
+
+    const QColor owners(0x50, 0x20, 0x30);
+    widget->setBackgroundColor(owners);
+    const QImage tinted = widget->grabFrame();
+    const QColor tintedTop = tinted.pixelColor(tinted.width() / 2, band / 2);
+    QVERIFY2(near(tintedTop, owners), qPrintable(describe(tintedTop)));
+    const QColor stillPicture = tinted.pixelColor(tinted.width() / 2, tinted.height() / 2);
+    QVERIFY2(near(stillPicture, QColor(0x30, 0x70, 0xC0)), qPrintable(describe(stillPicture)));
 }
 
 void TestVideoRender::anamorphicPictureShowsAtItsDisplayAspect()

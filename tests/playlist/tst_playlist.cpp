@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTest>
+#include <QTextStream>
 
 #include "playlist/playlist.h"
 #include "support/testenvironment.h"
@@ -72,6 +73,10 @@ private slots:
     void attributes();
     void headerAttributes();
     void repeatedValuesStayPerEntry();
+    void repeatedValuesAcrossPlaylist_data();
+    void repeatedValuesAcrossPlaylist();
+    void linesAsTextStreamReadsThem_data();
+    void linesAsTextStreamReadsThem();
     void warningsAreCapped();
     void fromFile();
     void fromFileMissing();
@@ -270,6 +275,17 @@ void TestPlaylist::kindGuess_data()
     QTest::newRow("series three digits") << QString() << s("Show S100E999") << s("http://h/1") << series << 100 << 999;
     QTest::newRow("series mark glued to letter") << QString() << s("ShowS01E02") << s("http://h/1.mkv") << movie << 0 << 0;
     QTest::newRow("series four digits") << QString() << s("S0001E01") << s("http://h/1") << live << 0 << 0;
+    QTest::newRow("series four episode digits") << QString() << s("S1E1234") << s("http://h/1") << live << 0 << 0;
+    QTest::newRow("series first mark counts") << QString() << s("A S01E0x S03E04 S05E06") << s("http://h/1") << series << 3 << 4;
+    QTest::newRow("series tab and vertical tab") << QString() << s("S7\t\vE8") << s("http://h/1") << series << 7 << 8;
+    QTest::newRow("series no-break space is no blank") << QString() << s("S7\u00A0E8") << s("http://h/1") << live << 0 << 0;
+    QTest::newRow("series after accented letter") << QString() << s("\u00E9S2E3") << s("http://h/1") << series << 2 << 3;
+    QTest::newRow("series before accented letter") << QString() << s("S2E3\u00E9t\u00E9") << s("http://h/1") << series << 2 << 3;
+    QTest::newRow("series before underscore") << QString() << s("S2E3_x") << s("http://h/1") << live << 0 << 0;
+    QTest::newRow("series long s after letter") << QString() << s("a\u017F4E5") << s("http://h/1") << series << 4 << 5;
+    QTest::newRow("series long s at start") << QString() << s("\u017F4E5") << s("http://h/1") << live << 0 << 0;
+    QTest::newRow("series after emoji") << QString() << s("\U0001F600 S04E05") << s("http://h/1") << series << 4 << 5;
+    QTest::newRow("series glued to emoji") << QString() << s("\U0001F600S04E05\U0001F600") << s("http://h/1") << series << 4 << 5;
     QTest::newRow("m3u8") << QString() << s("x") << s("http://h/a/INDEX.M3U8") << live << 0 << 0;
     QTest::newRow("mpegts word") << QString() << s("x") << s("http://h/play?output=mpegts") << live << 0 << 0;
     QTest::newRow("live path") << QString() << s("x") << s("http://h/live/u/p/1.mp4") << live << 0 << 0;
@@ -346,6 +362,90 @@ void TestPlaylist::repeatedValuesStayPerEntry()
         got.append(e.groupTitle + u'|' + sortedPairs(e.extras) + u'|' + sortedPairs(e.httpHeaders));
     QCOMPARE(got, (QStringList{s("G|catchup=default|"), s("G|catchup=default|"), s("G|catchup=shift|origin=o"),
                                s("||")}));
+}
+
+void TestPlaylist::repeatedValuesAcrossPlaylist_data()
+{
+    QTest::addColumn<QStringList>("heads");
+    QTest::addColumn<QStringList>("expected"); // group|language|extras
+
+    // Equal groups and extras are shared wherever they recur in a playlist; a
+    // set equal only in part, or written differently, must still read as its own.
+    QTest::newRow("alternating groups and extras")
+        << QStringList{s("group-title=\"A\" catchup=\"x\""), s("group-title=\"B\" catchup=\"y\""),
+                       s("group-title=\"A\" catchup=\"x\""), s("group-title=\"B\" catchup=\"y\"")}
+        << QStringList{s("A||catchup=x"), s("B||catchup=y"), s("A||catchup=x"), s("B||catchup=y")};
+    QTest::newRow("later equal key wins")
+        << QStringList{s("catchup=\"x\" Catchup=\"y\""), s("catchup=\"y\""), s("catchup=\"y\" CATCHUP=\"x\""),
+                       s("catchup=\"x\"")}
+        << QStringList{s("||catchup=y"), s("||catchup=y"), s("||catchup=x"), s("||catchup=x")};
+    QTest::newRow("order and case of keys")
+        << QStringList{s("catchup=\"y\" catchup-days=\"1\""), s("CATCHUP-DAYS=\"1\" Catchup=\"y\""),
+                       s("catchup=\"y\" catchup-days=\"2\""), s("catchup=\"y\"")}
+        << QStringList{s("||catchup-days=1;catchup=y"), s("||catchup-days=1;catchup=y"),
+                       s("||catchup-days=2;catchup=y"), s("||catchup=y")};
+    QTest::newRow("values differ only in case or emptiness")
+        << QStringList{s("x-a=\"v\""), s("x-a=\"V\""), s("x-a=\"\""), s("x-a=\"v\""), s("x-b=\"v\"")}
+        << QStringList{s("||x-a=v"), s("||x-a=V"), s("||x-a="), s("||x-a=v"), s("||x-b=v")};
+    QTest::newRow("non-ascii keys")
+        << QStringList{s("Sprache-\u00DC=\"de\""), s("sprache-\u00FC=\"de\""), s("\u212A-x=\"1\""), s("k-x=\"1\"")}
+        << QStringList{s("||sprache-\u00FC=de"), s("||sprache-\u00FC=de"), s("||k-x=1"), s("||k-x=1")};
+    QTest::newRow("groups and languages")
+        << QStringList{s("group-title=\"News\" tvg-language=\"English\""), s("group-title=\"news\""),
+                       s("group-title=\"News\" tvg-language=\"english\"")}
+        << QStringList{s("News|English|"), s("news||"), s("News|english|")};
+}
+
+void TestPlaylist::repeatedValuesAcrossPlaylist()
+{
+    QFETCH(QStringList, heads);
+    QFETCH(QStringList, expected);
+
+    QString entries;
+    for (qsizetype i = 0; i < heads.size(); ++i)
+        entries += QStringLiteral("#EXTINF:-1 %1,T%2\nhttp://h/%2\n").arg(heads.at(i)).arg(i);
+    // Twice, so that every set has been met before in the second half.
+    const Playlist result = Playlist::fromText(s("#EXTM3U\n") + entries + entries);
+    QCOMPARE(result.entries.size(), 2 * heads.size());
+    QStringList got;
+    for (const Entry &e : result.entries)
+        got.append(e.groupTitle + u'|' + e.tvgLanguage + u'|' + sortedPairs(e.extras));
+    QCOMPARE(got, expected + expected);
+}
+
+void TestPlaylist::linesAsTextStreamReadsThem_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("crlf") << s("#EXTM3U\r\n#EXTINF:-1,A\r\nhttp://h/a\r\nhttp://h/orphan\r\n");
+    QTest::newRow("no final line feed") << s("#EXTM3U\n#EXTINF:-1,A\nhttp://h/a\nstray");
+    QTest::newRow("carriage return at the end") << s("#EXTM3U\n#EXTINF:-1,A\nhttp://h/a\r");
+    QTest::newRow("lone carriage returns") << s("#EXTM3U\r#EXTINF:-1,A\rB\nhttp://h/a\r\rx\n");
+    QTest::newRow("blank lines count") << s("\n\n#EXTM3U\n\r\n\n#EXTINF:-1,A\n\n#EXTINF:-1,B\n \n\nx\n\n");
+    QTest::newRow("line feeds only") << s("\n\n\n");
+    QTest::newRow("mark then crlf") << s("\uFEFF\r\n#EXTINF:-1,A\r\nhttp://h/a\r\n");
+    QTest::newRow("mark on a later line") << s("#EXTM3U\n\uFEFF#EXTINF:-1,A\nhttp://h/a\n");
+    QTest::newRow("dangling entry at the end") << s("#EXTM3U\n#EXTINF:-1,A\nhttp://h/a\n#EXTINF:-1,B\r\n");
+}
+
+void TestPlaylist::linesAsTextStreamReadsThem()
+{
+    // fromText reads the lines of its text in place; they must be the lines a
+    // text stream gives, down to the line numbers in the warnings.
+    QFETCH(QString, text);
+
+    QString copy = text;
+    QTextStream in(&copy, QIODevice::ReadOnly);
+    const Playlist streamed = playlist::parseLines(in);
+    const Playlist result = Playlist::fromText(text);
+    QCOMPARE(result.ok, streamed.ok);
+    QCOMPARE(result.error, streamed.error);
+    QCOMPARE(result.warnings, streamed.warnings);
+    QCOMPARE(result.entries.size(), streamed.entries.size());
+    for (qsizetype i = 0; i < result.entries.size(); ++i) {
+        QCOMPARE(result.entries.at(i).name, streamed.entries.at(i).name);
+        QCOMPARE(result.entries.at(i).url, streamed.entries.at(i).url);
+    }
 }
 
 void TestPlaylist::warningsAreCapped()

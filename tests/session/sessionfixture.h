@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include "account/apiclient.h"
 #include "app/session/playlistsession.h"
@@ -48,12 +49,24 @@ inline app::PlaylistSession::Config fastConfig()
 {
     app::PlaylistSession::Config config;
     config.phasePauseMs = 5;
-    config.watchdogMs = 400;
+    // The program's own watchdog: a loaded machine never reaches it. Tests of the
+    // watchdog fire it themselves (fireWatchdog).
+    config.watchdogMs = 30000;
     config.workerTiming.clearPauseMs = 0;
     config.workerTiming.categoryPauseBudgetMs = 0;
     config.guideConfig.firstValidationMs = 600000;
     config.guideConfig.periodicCheckMs = 600000;
     return config;
+}
+
+// Fires the session's server-response watchdog now, as if its time had run out.
+inline void fireWatchdog(app::PlaylistSession &session)
+{
+    auto *watchdog = session.findChild<QTimer *>(QLatin1String(app::PlaylistSession::kWatchdogName));
+    QVERIFY(watchdog);
+    QVERIFY(watchdog->isActive());
+    watchdog->setInterval(0);
+    watchdog->start();
 }
 
 inline ApiClient::Playlist panelPlaylist(const testsupport::XtreamPanelDouble &panel, const QString &publicId,

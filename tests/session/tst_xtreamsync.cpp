@@ -244,10 +244,11 @@ void TstXtreamSync::serverInfoReuse_data()
     QTest::addColumn<bool>("reused");
 
     QTest::newRow("fresh and authorised") << true << 1 << 0 << true;
+    QTest::newRow("just inside the window") << true << 1 << 29999 << true;
     QTest::newRow("fresh and refused") << true << 0 << 0 << false;
     QTest::newRow("fresh without auth") << true << -1 << 0 << false;
     QTest::newRow("no username") << false << 1 << 0 << false;
-    QTest::newRow("window passed") << true << 1 << 350 << false;
+    QTest::newRow("window passed") << true << 1 << 30000 << false;
 }
 
 void TstXtreamSync::serverInfoReuse()
@@ -257,8 +258,11 @@ void TstXtreamSync::serverInfoReuse()
     QFETCH(int, ageMs);
     QFETCH(bool, reused);
 
+    // The session ages the information on a clock the test sets: the program's 30 s
+    // window, with no waiting and whatever the machine's load.
+    qint64 nowMs = 1000000;
     app::PlaylistSession::Config config = fastConfig();
-    config.serverInfoReuseMs = 300;
+    config.clockMs = [&nowMs] { return nowMs; };
     app::PlaylistSession session(nullptr, config, nullptr);
     xtreamcodes::GeneralInformation info;
     if (withUsername)
@@ -266,8 +270,7 @@ void TstXtreamSync::serverInfoReuse()
     if (auth >= 0)
         info.user_info.auth = auth == 1;
     session.setPrevalidatedServerInfo(info);
-    if (ageMs > 0)
-        QTest::qWait(ageMs);
+    nowMs += ageMs;
 
     SignalLog log(&session);
     session.open(panelPlaylist(m_panel, idFor(QString::fromLatin1(QTest::currentDataTag()))), true);

@@ -16,7 +16,14 @@
 #include "support/testenvironment.h"
 #include "support/xtreampaneldouble.h"
 #include "sessionfixture.h"
+#include "support/eventdrain.h"
 #include "xtreamcodes/client.h"
+
+namespace {
+enum FaultKind { Status500, Malformed, Html, Refused, NotAList, Stalled };
+// Bounds only a hang reaches.
+constexpr int kLivenessMs = 60000;
+} // namespace
 
 using namespace sessiontest;
 using testsupport::PanelFault;
@@ -79,7 +86,7 @@ void TstXtreamSyncFailures::syncOnce(app::PlaylistSession &session, const ApiCli
     SignalLog log(&session);
     session.reset();
     session.open(playlist, true);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, kLivenessMs);
     QCOMPARE(log.names.last(), QStringLiteral("finished"));
 }
 
@@ -89,7 +96,6 @@ void TstXtreamSyncFailures::phaseFailure_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
 
-    enum { Status500, Malformed, Html, Refused, NotAList, Stalled };
     for (const QString &route : kPhaseRoutes) {
         const QByteArray r = route.toLatin1();
         QTest::addRow("%s 500", r.constData()) << route << int(Status500) << kServerError;
@@ -109,9 +115,7 @@ void TstXtreamSyncFailures::phaseFailure()
     QFETCH(int, kind);
     QFETCH(QString, message);
 
-    app::PlaylistSession::Config config = fastConfig();
-    config.watchdogMs = 200;
-    app::PlaylistSession session(nullptr, config, nullptr);
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
     // The rows of one phase share a catalogue: a failed row must leave it whole.
     const ApiClient::Playlist playlist = panelPlaylist(m_panel, idFor(QStringLiteral("fail_") + route));
     if (!m_synced.contains(route)) {
@@ -141,8 +145,13 @@ void TstXtreamSyncFailures::phaseFailure()
     SignalLog log(&session);
     session.reset();
     session.open(playlist, true);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
-    QTest::qWait(60);
+    if (kind == Stalled) {
+        // The request that never answers has arrived: its time runs out now.
+        QTRY_VERIFY_WITH_TIMEOUT(m_panel.requestCount(route) == 1, kLivenessMs);
+        fireWatchdog(session);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, kLivenessMs);
+    testsupport::drainEvents();
     QCOMPARE(log.finals(), 1);
     QCOMPARE(log.names.last(), QStringLiteral("failed"));
     QCOMPARE(log.failures.first(), message);
@@ -176,9 +185,7 @@ void TstXtreamSyncFailures::lateAnswerAfterWatchdogIsDropped()
 {
     QFETCH(QString, route);
 
-    app::PlaylistSession::Config config = fastConfig();
-    config.watchdogMs = 150;
-    app::PlaylistSession session(nullptr, config, nullptr);
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
     const ApiClient::Playlist playlist = panelPlaylist(m_panel, idFor(QStringLiteral("late_") + route));
     syncOnce(session, playlist);
     const auto before = session.database()->contentCounts();
@@ -191,15 +198,21 @@ void TstXtreamSyncFailures::lateAnswerAfterWatchdogIsDropped()
     settings::CacheSettings cache;
     cache.refreshOnEveryOpen = true;
     settings::saveCache(playlist.public_id, cache);
+    m_panel.clearRequests();
     m_panel.setFault(route, PanelFault::delayed(300));
 
     SignalLog log(&session);
     session.reset();
     session.open(playlist, true);
-    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+    // The watchdog runs out while the answer is on its way.
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel.requestCount(route) == 1, kLivenessMs);
+    fireWatchdog(session);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, kLivenessMs);
     QCOMPARE(log.failures.first(), kTimeout);
     const int seen = int(log.names.size());
-    QTest::qWait(400);
+    // Long enough for the late answer to arrive; on a slower machine it arrives
+    // later and the check passes without it, never fails for it.
+    QTest::qWait(600);
     QCOMPARE(log.names.size(), seen);
     QCOMPARE(log.finals(), 1);
     const int failedIndex = int(kPhaseRoutes.indexOf(route));
@@ -212,8 +225,9 @@ void TstXtreamSyncFailures::lateAnswerAfterWatchdogIsDropped()
                                 before.vodStreams,     before.seriesCategories, before.series};
     for (int i = failedIndex; i < kPhaseRoutes.size(); ++i)
         QCOMPARE(nowList.at(i), beforeList.at(i));
+    // No later phase ran.
     for (int i = failedIndex + 1; i < kPhaseRoutes.size(); ++i)
-        QCOMPARE(m_panel.requestCount(kPhaseRoutes.at(i)), 1);
+        QCOMPARE(m_panel.requestCount(kPhaseRoutes.at(i)), 0);
 }
 
 void TstXtreamSyncFailures::leavingDuringPhase_data()
@@ -248,7 +262,7 @@ void TstXtreamSyncFailures::leavingDuringPhase()
     SignalLog log(&session);
     session.reset();
     session.open(playlist, true);
-    QTRY_VERIFY_WITH_TIMEOUT(m_panel.requestCount(route) == 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel.requestCount(route) == 1, kLivenessMs);
     const int failedIndex = int(kPhaseRoutes.indexOf(route));
 
     if (byOpen) {
@@ -281,18 +295,20 @@ void TstXtreamSyncFailures::leavingDuringPhase()
 
 void TstXtreamSyncFailures::resetDuringPauseStopsChain()
 {
+    // The pause between phases outlasts the test: the reset comes during it,
+    // however slowly the machine runs.
     app::PlaylistSession::Config config = fastConfig();
-    config.phasePauseMs = 400;
+    config.phasePauseMs = 600000;
     app::PlaylistSession session(nullptr, config, nullptr);
     const ApiClient::Playlist playlist = panelPlaylist(m_panel, QStringLiteral("pause"));
     SignalLog log(&session);
     session.open(playlist, true);
     // The live categories are stored; the session now waits before the channels.
-    QTRY_VERIFY_WITH_TIMEOUT(session.database()->contentCounts().liveCategories > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(session.database()->contentCounts().liveCategories > 0, kLivenessMs);
     QCOMPARE(m_panel.requestCount(kPhaseRoutes.at(1)), 0);
     session.reset();
     const int seen = int(log.names.size());
-    QTest::qWait(700);
+    testsupport::drainEvents();
     QCOMPARE(log.names.size(), seen);
     QCOMPARE(m_panel.requestCount(kPhaseRoutes.at(1)), 0);
     auto *watchdog = session.findChild<QTimer *>(QLatin1String(app::PlaylistSession::kWatchdogName));
@@ -326,18 +342,20 @@ void TstXtreamSyncFailures::writeFailureEndsLoad()
     app::PlaylistSession session(nullptr, config, nullptr);
     const ApiClient::Playlist playlist = panelPlaylist(m_panel, idFor(QString::fromLatin1(QTest::currentDataTag())));
     const QString route = kPhaseRoutes.at(lockedPhase);
-    m_panel.setFault(route, PanelFault::delayed(150));
+    // The answer waits until the test holds the file (taken as soon as the request
+    // arrives); the margin is for a loaded machine.
+    m_panel.setFault(route, PanelFault::delayed(2000));
 
     SignalLog log(&session);
     session.open(playlist, true);
-    QTRY_VERIFY_WITH_TIMEOUT(m_panel.requestCount(route) == 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel.requestCount(route) == 1, kLivenessMs);
     {
         QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
         locker.setDatabaseName(session.database()->databasePath());
         QVERIFY(locker.open());
         QSqlQuery lock(locker);
         QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, kLivenessMs);
         QTest::qWait(50);
         QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
         lock.finish();

@@ -158,6 +158,7 @@ private slots:
     void migratesOlderFiles_data();
     void migratesOlderFiles();
     void newerFileIsLeftAlone();
+    void currentFileGainsOrderIndexesWithoutNewVersion();
     void failedStepLeavesFileAsItWas();
 
     void openKeepsAndReplacesConnections();
@@ -209,7 +210,7 @@ void TstCatalogueSchema::newFileRunsEveryStepOnce()
         QVERIFY(versions.value(1).toLongLong() >= before);
         QVERIFY(versions.value(1).toLongLong() <= QDateTime::currentMSecsSinceEpoch());
     }
-    QCOMPARE(expected, 10);
+    QCOMPARE(expected, storage::schema::kCurrentVersion + 1);
 
     QCOMPARE(fixture::scalar(connection, u"PRAGMA journal_mode"_qs).toString(), u"wal"_qs);
     QCOMPARE(fixture::scalar(connection, u"PRAGMA busy_timeout"_qs).toInt(), 5000);
@@ -225,6 +226,10 @@ void TstCatalogueSchema::newFileRunsEveryStepOnce()
     QVERIFY(m_fresh.filter(QRegularExpression(u"^favorites col "_qs)).constLast().contains(u" url TEXT notnull=1 default=''"));
     QVERIFY(m_fresh.filter(u"idx_epg_programmes_channel_start "_qs).isEmpty());
     QCOMPARE(m_fresh.filter(u"idx_epg_programmes_channel_start_stop"_qs).size(), 1);
+    // Each content table is indexed in its catalogue order, with the folded name.
+    for (const char *order : {"idx_live_streams_order", "idx_vod_streams_order", "idx_series_order",
+                              "idx_m3u_channels_order"})
+        QCOMPARE(m_fresh.filter(QString::fromLatin1(order)).size(), 1);
     QCOMPARE(m_fresh.filter(u"categories index auto unique=1 origin=u (type,xtream_id)"_qs).size(), 1);
 }
 
@@ -264,7 +269,7 @@ void TstCatalogueSchema::migratesOlderFiles()
 
     QSqlQuery versions(connection);
     QVERIFY(versions.exec(u"SELECT version, applied_at FROM schema_version ORDER BY version"_qs));
-    for (int step = 1; step <= 9; ++step) {
+    for (int step = 1; step <= storage::schema::kCurrentVersion; ++step) {
         QVERIFY(versions.next());
         QCOMPARE(versions.value(0).toInt(), step);
         if (step <= version)
@@ -308,7 +313,28 @@ void TstCatalogueSchema::newerFileIsLeftAlone()
     }
     PlaylistDb db;
     QVERIFY(db.open(1, id));
-    QCOMPARE(fixture::scalar(fixture::connectionOf(db), u"SELECT COUNT(*) FROM schema_version"_qs).toInt(), 10);
+    QCOMPARE(fixture::scalar(fixture::connectionOf(db), u"SELECT COUNT(*) FROM schema_version"_qs).toInt(),
+             storage::schema::kCurrentVersion + 1);
+}
+
+void TstCatalogueSchema::currentFileGainsOrderIndexesWithoutNewVersion()
+{
+    // A file written before the order indexes existed has the current version
+    // but not the indexes: opening adds them and leaves the version as it is,
+    // so programs that do not know them still open the file.
+    const QString id = nextId();
+    {
+        PlaylistDb db;
+        QVERIFY(db.open(1, id));
+        for (const char *order : {"idx_live_streams_order", "idx_vod_streams_order", "idx_series_order",
+                                  "idx_m3u_channels_order"})
+            QVERIFY(fixture::exec(fixture::connectionOf(db), u"DROP INDEX "_qs + QLatin1String(order)));
+    }
+    PlaylistDb db;
+    QVERIFY(db.open(1, id));
+    const QSqlDatabase connection = fixture::connectionOf(db);
+    QCOMPARE(describeSchema(connection), m_fresh);
+    QCOMPARE(fixture::scalar(connection, u"SELECT MAX(version) FROM schema_version"_qs).toInt(), 9);
 }
 
 void TstCatalogueSchema::failedStepLeavesFileAsItWas()

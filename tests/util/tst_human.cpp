@@ -9,6 +9,7 @@
 
 #include "support/localhttpserver.h"
 #include "util/human.h"
+#include "xui/clearlayout.h"
 
 using testsupport::HttpResponse;
 

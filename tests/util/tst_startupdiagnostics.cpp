@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include "logger/logger.h"
+#include "support/eventdrain.h"
 #include "support/testenvironment.h"
 #include "util/startupdiagnostics.h"
 
@@ -134,8 +135,9 @@ private slots:
         auto *context = new QObject;
         util::logStartupDiagnostics(context);
         delete context;
-        QThreadPool::globalInstance()->waitForDone(10000);
-        QTest::qWait(50);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(120000));
+        // The task has ended; what it posted back is delivered now and finds no context.
+        testsupport::drainEvents();
         QVERIFY(messagesSince(before).isEmpty());
     }
 

@@ -343,11 +343,18 @@ private slots:
                  QStringLiteral("200003"));
         QCOMPARE(m_panel.requests(QStringLiteral("get_series_info")).first().query.queryItemValue(QStringLiteral("series_id")),
                  QStringLiteral("3002"));
+        // The two guide requests run at once: told apart by their query, not by arrival.
         const auto epgRequests = m_panel.requests(QStringLiteral("get_short_epg"));
         QCOMPARE(epgRequests.size(), 2);
-        QCOMPARE(epgRequests.at(0).query.queryItemValue(QStringLiteral("limit")), QStringLiteral("2"));
-        QVERIFY(!epgRequests.at(1).query.hasQueryItem(QStringLiteral("limit")));
-        QCOMPARE(epgRequests.at(1).query.queryItemValue(QStringLiteral("stream_id")), QStringLiteral("10002"));
+        QStringList limits;
+        for (const auto &request : epgRequests) {
+            QCOMPARE(request.query.queryItemValue(QStringLiteral("stream_id")), QStringLiteral("10002"));
+            limits.append(request.query.hasQueryItem(QStringLiteral("limit"))
+                              ? request.query.queryItemValue(QStringLiteral("limit"))
+                              : QStringLiteral("none"));
+        }
+        limits.sort();
+        QCOMPARE(limits, (QStringList{QStringLiteral("2"), QStringLiteral("none")}));
     }
 
     void guide()

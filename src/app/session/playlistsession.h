@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include <QElapsedTimer>
 #include <QFuture>
 #include <QList>
@@ -48,6 +51,9 @@ public:
         int phasePauseMs = 800;          // between the steps of a load
         int watchdogMs = 30000;          // longest wait for one server answer
         qint64 serverInfoReuseMs = 30000; // account information younger than this is reused
+        // Monotonic milliseconds that age the account information; empty: the steady
+        // clock. Tests pass a clock they set.
+        std::function<qint64()> clockMs;
         // Download limits of an M3U playlist: a URL that turns out to be an
         // endless live stream fails at the cap instead of filling memory.
         qint64 m3uMaxBodyBytes = net::kApiMaxBodyBytes;
@@ -124,6 +130,7 @@ private:
     // Xtream Codes road.
     void startXtreamLoad();
     bool mayReuseServerInfo() const;
+    qint64 nowMs() const;
     void onCredentialsChecked(Generation generation, bool accepted);
     void beginCategoryPhases(Generation generation);
     void syncLiveCategories(Generation generation);
@@ -186,7 +193,7 @@ private:
     bool m_isXtreamKind = false;
     bool m_silent = false;
     xtreamcodes::GeneralInformation m_serverInfo;
-    qint64 m_serverInfoAtMs = 0;
+    std::optional<qint64> m_serverInfoAtMs; // on the monotonic clock (nowMs)
     storage::PlaylistDb::ContentCountsByType m_countsBefore;
     storage::SyncContentDiff m_diff;
     QElapsedTimer m_parseTimer;

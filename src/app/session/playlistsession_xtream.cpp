@@ -5,6 +5,7 @@
 
 #include "app/session/playlistsession.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include <QDateTime>
@@ -56,7 +57,9 @@ void requireReadableList(const QList<xtreamcodes::ParseIssue> &issues, const cha
 void PlaylistSession::setPrevalidatedServerInfo(const xtreamcodes::GeneralInformation &info)
 {
     m_serverInfo = info;
-    m_serverInfoAtMs = info.user_info.username.has_value() ? QDateTime::currentMSecsSinceEpoch() : 0;
+    m_serverInfoAtMs.reset();
+    if (info.user_info.username.has_value())
+        m_serverInfoAtMs = nowMs();
 }
 
 bool PlaylistSession::mayReuseServerInfo() const
@@ -65,9 +68,17 @@ bool PlaylistSession::mayReuseServerInfo() const
     // refused one must be asked again, not waved through.
     if (!m_serverInfo.user_info.username.has_value() || m_serverInfo.user_info.auth != true)
         return false;
-    if (m_serverInfoAtMs < 1)
+    if (!m_serverInfoAtMs)
         return false;
-    return QDateTime::currentMSecsSinceEpoch() - m_serverInfoAtMs < m_config.serverInfoReuseMs;
+    return nowMs() - *m_serverInfoAtMs < m_config.serverInfoReuseMs;
+}
+
+qint64 PlaylistSession::nowMs() const
+{
+    if (m_config.clockMs)
+        return m_config.clockMs();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void PlaylistSession::startXtreamLoad()
@@ -109,7 +120,7 @@ void PlaylistSession::startXtreamLoad()
             if (!isCurrent(generation))
                 return;
             m_serverInfo = result.data;
-            m_serverInfoAtMs = QDateTime::currentMSecsSinceEpoch();
+            m_serverInfoAtMs = nowMs();
             onCredentialsChecked(generation, m_serverInfo.user_info.auth.value_or(false));
         },
         [this, generation](const std::exception &error) {

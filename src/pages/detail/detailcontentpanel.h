@@ -7,8 +7,8 @@
 
 #include "pages/detail/detailseriespanel.h"
 #include "storage/contentrow.h"
-#include "xtreamcodes/mapping/series.h"
-#include "xtreamcodes/mapping/vod.h"
+#include "records/series.h"
+#include "records/vod.h"
 
 class QScrollArea;
 class QStackedWidget;

@@ -6,7 +6,7 @@
 #include <QMetaObject>
 #include <QString>
 
-#include "xtreamcodes/mapping/series.h"
+#include "records/series.h"
 
 class QLabel;
 class QTimer;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "pages/detail/detailinfopanelbase.h"
-#include "xtreamcodes/mapping/vod.h"
+#include "records/vod.h"
 
 namespace xui {
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "storage/contentrow.h"
-#include "xtreamcodes/mapping/vod.h"
+#include "records/vod.h"
 
 namespace xui {
 

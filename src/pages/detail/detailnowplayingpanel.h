@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "xtreamcodes/mapping/series.h"
+#include "records/series.h"
 
 namespace xui {
 

@@ -5,7 +5,7 @@
 #include <QMetaObject>
 
 #include "pages/detail/detailinfopanelbase.h"
-#include "xtreamcodes/mapping/series.h"
+#include "records/series.h"
 
 namespace xui {
 

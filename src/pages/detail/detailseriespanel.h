@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "storage/contentrow.h"
-#include "xtreamcodes/mapping/series.h"
+#include "records/series.h"
 
 class QVBoxLayout;
 

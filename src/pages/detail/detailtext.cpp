@@ -6,7 +6,7 @@
 #include <QFontMetricsF>
 #include <QtMath>
 
-#include "xtreamcodes/mapping/series.h"
+#include "records/series.h"
 
 namespace xui::detail {
 

@@ -229,8 +229,7 @@ void VlcController::ensureSwapThread()
 {
     if (m_swapThread)
         return;
-    m_swapThread = std::make_unique<QThread>();
-    m_swapThread->setObjectName(QStringLiteral("vlc-media-swap"));
+    m_swapThread = util::makeOwnedThread(QStringLiteral("vlc-media-swap"));
     m_swapWorker = std::make_unique<QObject>();
     m_swapWorker->moveToThread(m_swapThread.get());
     m_swapThread->start();
@@ -431,12 +430,9 @@ void VlcController::prepareDestroy()
 {
     if (m_destroying.exchange(true))
         return;
-    if (m_swapThread) {
-        m_swapThread->quit();
-        m_swapThread->wait();
-        m_swapWorker.reset();
-        m_swapThread.reset();
-    }
+    // Waits for a swap in progress; the worker object goes once its thread has ended.
+    m_swapThread.reset();
+    m_swapWorker.reset();
     m_statsTimer->stop();
     if (m_api && m_player) {
         detachEvents();

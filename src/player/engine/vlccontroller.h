@@ -12,8 +12,8 @@
 #include <QStringList>
 
 #include "player/engine/tracktypes.h"
+#include "util/ownedthread.h"
 
-class QThread;
 class QTimer;
 
 // libVLC's opaque handles; their definitions stay inside libVLC.
@@ -175,7 +175,7 @@ private:
     QString m_castTarget;
     QString m_url;
     QStringList m_mediaOptions;
-    std::unique_ptr<QThread> m_swapThread;
+    util::OwnedThread m_swapThread;
     std::unique_ptr<QObject> m_swapWorker;
     std::atomic<quint64> m_generation{0};
     std::atomic<bool> m_destroying{false};

@@ -23,8 +23,6 @@
 #include "player/engine/enginekeys.h"
 #include "player/engine/libvlcapi.h"
 #include "player/engine/vlccontroller.h"
-#include "theme/theme.h"
-#include "theme/themerecord.h"
 
 #ifndef GL_R8
 #define GL_R8 0x8229
@@ -227,7 +225,7 @@ void VlcVideoCanvas::ensureResources()
 
 void VlcVideoCanvas::paintGL()
 {
-    const QColor background = QColor::fromString(QLatin1String(theme::current()->videoBg));
+    const QColor background = m_owner->m_background;
     glClearColor(background.redF(), background.greenF(), background.blueF(), 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
@@ -431,6 +429,15 @@ void VlcVideoWidget::setAspectRatio(const QString &ratio)
     updateVideo();
 }
 
+void VlcVideoWidget::setBackgroundColor(const QColor &colour)
+{
+    if (colour == m_background)
+        return;
+    m_background = colour;
+    update();
+    updateVideo();
+}
+
 void VlcVideoWidget::reloadColorSettings()
 {
     QSettings settings;
@@ -606,7 +613,7 @@ void VlcVideoWidget::paintEvent(QPaintEvent * /*event*/)
 {
     // Only seen without OpenGL; otherwise the canvas covers the widget.
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromString(QLatin1String(theme::current()->videoBg)));
+    painter.fillRect(rect(), m_background);
 }
 
 void VlcVideoWidget::resizeEvent(QResizeEvent *event)

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QMutex>
 #include <QPointer>
@@ -22,7 +23,7 @@ class VlcVideoCanvas;
 // the front one into two textures (luma R8, chroma RG8) and converts it to RGB in a
 // fragment shader that also does range expansion, the colour matrix, picture adjustment
 // and gamma. The picture keeps its display aspect inside the widget; the rest shows the
-// theme's video background.
+// background colour its owner gives it (the theme's video background).
 //
 // The drawing happens in an OpenGL child that fills the widget. Where no OpenGL context can
 // be made (the offscreen platform, a broken driver) the child is never created, since a
@@ -58,6 +59,11 @@ public:
     // libVLC's adjust codes: 1 contrast, 2 brightness, 4 saturation, 5 gamma; others ignored.
     void setAdjustValue(int option, double value);
     void setAspectRatio(const QString &ratio);
+    // The colour around and behind the picture. The engine knows no theme: the widget's
+    // owner passes the theme's video background (theme::Theme::videoBg); until then it
+    // is black, the colour of every built-in theme.
+    void setBackgroundColor(const QColor &colour);
+    QColor backgroundColor() const { return m_background; }
     // Re-reads "render/color_space" and "render/color_range".
     void reloadColorSettings();
 
@@ -126,6 +132,7 @@ private:
     float m_displayAspect = 0.0f;
     Uniforms m_uniforms;
 
+    QColor m_background{Qt::black};
     VlcVideoCanvas *m_canvas = nullptr;
     bool m_firstFrameLogged = false;
 };

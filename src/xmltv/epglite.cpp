@@ -1,8 +1,8 @@
-#include "guide/epglite.h"
+#include "xmltv/epglite.h"
 
 #include <QXmlStreamReader>
 
-#include "guide/xmldocumentreader.h"
+#include "xmltv/xmldocumentreader.h"
 
 using namespace Qt::StringLiterals;
 
@@ -147,6 +147,7 @@ EpgLite parseEpgLite(const QByteArray &xml)
             break;
         }
     }
+    document.throwIfEntityLimitExceeded();
     return result;
 }
 

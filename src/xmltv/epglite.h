@@ -33,7 +33,11 @@ struct EpgLite
 };
 
 // Walks the document token by token; channels and programmes are found at any
-// depth. A malformed document yields the records completed before the error.
+// depth. A malformed, truncated or undecodable document yields the records
+// completed before the error. Throws std::runtime_error only when the
+// document's entities expand past the reader's limits (see
+// guide::XmlDocumentReader): such a guide is refused rather than delivered
+// short.
 EpgLite parseEpgLite(const QByteArray &xml);
 
 // The compact XMLTV form (blank before the zone optional) or ISO 8601; a

@@ -7,6 +7,9 @@
 #include <QList>
 #include <QString>
 
+#include "xmltv/compactlist.h"
+#include "xmltv/heapoptional.h"
+
 namespace xtreamcodes {
 
 // A whole XMLTV document with the elements and attributes of the format, as
@@ -133,41 +136,46 @@ struct EPG
         QList<Url> urls;
     };
 
+    // A guide holds hundreds of thousands of programmes, and most of them
+    // fill few of these fields. Lists take one pointer each
+    // (guide::CompactList, read like a QList), and the optional parts that
+    // most programmes lack sit on the heap (guide::HeapOptional, read like
+    // std::optional): the record takes about 300 bytes instead of 1,368.
     struct Programme
     {
         QDateTime start;
         std::optional<QDateTime> stop;
-        std::optional<QDateTime> pdcStart;
-        std::optional<QDateTime> vpsStart;
-        std::optional<QString> showview;
-        std::optional<QString> videoplus;
+        guide::HeapOptional<QDateTime> pdcStart;
+        guide::HeapOptional<QDateTime> vpsStart;
+        guide::HeapOptional<QString> showview;
+        guide::HeapOptional<QString> videoplus;
         QString channel;
         QString clumpidx = QStringLiteral("0/1");
-        QList<Text> titles;
-        QList<Text> subTitles;
-        QList<Text> descriptions;
-        std::optional<Credits> credits;
-        std::optional<QString> date;
-        QList<Text> categories;
-        QList<Text> keywords;
-        std::optional<Text> language;
-        std::optional<Text> origLanguage;
-        std::optional<Length> length;
-        QList<Icon> icons;
-        QList<Url> urls;
-        QList<Text> countries;
-        QList<EpisodeNum> episodeNums;
-        std::optional<Video> video;
-        std::optional<Audio> audio;
-        std::optional<PreviouslyShown> previouslyShown;
-        std::optional<OptionalText> premiere;
-        std::optional<OptionalText> lastChance;
+        guide::CompactList<Text> titles;
+        guide::CompactList<Text> subTitles;
+        guide::CompactList<Text> descriptions;
+        guide::HeapOptional<Credits> credits;
+        guide::HeapOptional<QString> date;
+        guide::CompactList<Text> categories;
+        guide::CompactList<Text> keywords;
+        guide::HeapOptional<Text> language;
+        guide::HeapOptional<Text> origLanguage;
+        guide::HeapOptional<Length> length;
+        guide::CompactList<Icon> icons;
+        guide::CompactList<Url> urls;
+        guide::CompactList<Text> countries;
+        guide::CompactList<EpisodeNum> episodeNums;
+        guide::HeapOptional<Video> video;
+        guide::HeapOptional<Audio> audio;
+        guide::HeapOptional<PreviouslyShown> previouslyShown;
+        guide::HeapOptional<OptionalText> premiere;
+        guide::HeapOptional<OptionalText> lastChance;
         bool isNew = false;
-        QList<Subtitles> subtitles;
-        QList<Rating> ratings;
-        QList<Rating> starRatings;
-        QList<Review> reviews;
-        QList<Image> images;
+        guide::CompactList<Subtitles> subtitles;
+        guide::CompactList<Rating> ratings;
+        guide::CompactList<Rating> starRatings;
+        guide::CompactList<Review> reviews;
+        guide::CompactList<Image> images;
     };
 
     std::optional<QDateTime> date;
@@ -180,9 +188,12 @@ struct EPG
     QList<Programme> programmes;
 };
 
-// Reads a whole XMLTV document in one forward pass. A malformed or truncated
-// document yields what was read before the error; nothing is thrown for the
-// document's content.
+// Reads a whole XMLTV document in one forward pass. A malformed, truncated or
+// undecodable document yields what was read before the error. Values that
+// repeat (languages, channel ids, categories, titles, times) share one copy.
+// Throws std::runtime_error only when the document's entities expand past
+// the reader's limits (see guide::XmlDocumentReader): such a guide is refused
+// rather than delivered short.
 EPG parseEpg(const QByteArray &xml);
 
 // ISO 8601, or the compact XMLTV form "yyyyMMddHHmmss +hhmm". The result keeps

@@ -1,0 +1,25 @@
+// The peer of the M3U parse benchmark: the npm package iptv-playlist-parser,
+// timed on the same playlist file as the program's parser. bench/run.sh
+// installs the package beside a copy of this script; bench_m3u starts it.
+//
+//   node m3upeer.js PLAYLIST
+//
+// Reads the file into memory once and answers "ready". Every "parse" line on
+// stdin then parses the text in memory and answers "<milliseconds> <items>",
+// so that the benchmark can interleave these rounds with its own.
+'use strict';
+
+const fs = require('fs');
+const readline = require('readline');
+const parser = require('iptv-playlist-parser');
+
+const text = fs.readFileSync(process.argv[2], 'utf8');
+process.stdout.write('ready\n');
+
+readline.createInterface({ input: process.stdin }).on('line', (command) => {
+  if (command !== 'parse') return;
+  const started = process.hrtime.bigint();
+  const playlist = parser.parse(text);
+  const ms = Number(process.hrtime.bigint() - started) / 1e6;
+  process.stdout.write(`${ms} ${playlist.items.length}\n`);
+});

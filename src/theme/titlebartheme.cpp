@@ -1,0 +1,27 @@
+#include "theme/titlebartheme.h"
+
+#include <QWidget>
+
+#include "platform/platform.h"
+#include "theme/theme.h"
+#include "theme/themenotifier.h"
+
+namespace theme {
+
+void applyTitleBarTheme(QWidget *widget)
+{
+    platform::applyTitleBarTheme(widget, isDark());
+}
+
+void installTitleBarTheme(QWidget *widget)
+{
+    if (!widget)
+        return;
+    QWidget *window = widget->window();
+    window->setAttribute(Qt::WA_NativeWindow);
+    window->winId();
+    applyTitleBarTheme(window);
+    QObject::connect(notifier(), &ThemeNotifier::modeChanged, window, [window] { applyTitleBarTheme(window); });
+}
+
+} // namespace theme

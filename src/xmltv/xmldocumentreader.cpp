@@ -1,0 +1,481 @@
+#include "xmltv/xmldocumentreader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace guide {
+
+namespace {
+
+// The stream reader's own texts, looked up as it translates them.
+QString expectedCharacterData()
+{
+    return QCoreApplication::translate("QXmlStream", "Expected character data.");
+}
+
+QString incorrectlyEncoded()
+{
+    return QCoreApplication::translate("QXmlStream", "Encountered incorrectly encoded content.");
+}
+
+QString entityExpandsTooFar()
+{
+    return QCoreApplication::translate("QXmlStream",
+                                       "Entity expands to more characters than the entity expansion limit.");
+}
+
+constexpr qsizetype kDecodeBlock = qsizetype(1) << 20;
+// The text that the references of a document may add at least, whatever its size.
+constexpr qint64 kMinEntityText = qint64(1) << 20;
+
+// The value of the encoding pseudo-attribute of the XML declaration at the
+// start of the document, or nothing.
+QByteArray declaredEncoding(QByteArrayView head)
+{
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head = head.sliced(3);
+    if (!head.startsWith("<?xml"))
+        return {};
+    const qsizetype end = head.indexOf("?>");
+    if (end < 0)
+        return {};
+    const QByteArrayView declaration = head.first(end);
+    qsizetype at = declaration.indexOf("encoding");
+    if (at < 0)
+        return {};
+    at += 8;
+    const auto skipBlanks = [&] {
+        while (at < declaration.size() && QChar::isSpace(uchar(declaration.at(at))))
+            ++at;
+    };
+    skipBlanks();
+    if (at >= declaration.size() || declaration.at(at) != '=')
+        return {};
+    ++at;
+    skipBlanks();
+    if (at >= declaration.size() || (declaration.at(at) != '"' && declaration.at(at) != '\''))
+        return {};
+    const char quote = declaration.at(at++);
+    const qsizetype close = declaration.indexOf(QByteArrayView(&quote, 1), at);
+    if (close < 0)
+        return {};
+    return declaration.sliced(at, close - at).toByteArray();
+}
+
+// The offset of the first byte that does not start a well-formed UTF-8
+// sequence (the same sequences Qt's decoder refuses: stray continuation
+// bytes, overlong forms, surrogates, values past U+10FFFF, a sequence cut
+// off), or the size when there is none.
+qsizetype firstInvalidUtf8(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        // Guides are mostly ASCII: eight bytes at a time while they are.
+        while (i + 8 <= size) {
+            quint64 word;
+            std::memcpy(&word, p + i, sizeof word);
+            if (word & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= size)
+            break;
+        const uchar lead = p[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        qsizetype length = 0;
+        uchar low = 0x80;
+        uchar high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0; // overlong
+            else if (lead == 0xED)
+                high = 0x9F; // surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90; // overlong
+            else if (lead == 0xF4)
+                high = 0x8F; // past U+10FFFF
+        } else {
+            return i;
+        }
+        if (i + length > size || p[i + 1] < low || p[i + 1] > high)
+            return i;
+        for (qsizetype k = 2; k < length; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return i;
+        }
+        i += length;
+    }
+    return size;
+}
+
+// The same for another encoding, through Qt's decoder: the offset of the byte
+// at which decoding first fails, or the size.
+qsizetype firstUndecodable(QByteArrayView bytes, const QByteArray &encoding)
+{
+    QStringDecoder decoder(encoding.constData());
+    if (!decoder.isValid())
+        return bytes.size();
+    qsizetype block = 0;
+    for (; block < bytes.size(); block += kDecodeBlock) {
+        const QString decoded = decoder.decode(bytes.sliced(block, std::min(kDecodeBlock, bytes.size() - block)));
+        if (decoder.hasError())
+            break;
+    }
+    if (block >= bytes.size())
+        return bytes.size();
+    // Only on this rare path: once more up to the failing block, then byte by byte.
+    QStringDecoder again(encoding.constData());
+    for (qsizetype from = 0; from < block; from += kDecodeBlock)
+        const QString decoded = again.decode(bytes.sliced(from, std::min(kDecodeBlock, block - from)));
+    for (qsizetype i = block; i < bytes.size(); ++i) {
+        const QString decoded = again.decode(bytes.sliced(i, 1));
+        if (again.hasError())
+            return i;
+    }
+    return bytes.size();
+}
+
+struct TextPosition {
+    qint64 line = 1;
+    qint64 column = 0;
+};
+
+// Where the stream reader stands once it has read the given bytes: lines end
+// at CR LF, CR or LF as in XML, and the column counts UTF-16 units since the
+// line's start (a CR at the very end is not known yet to end a line).
+TextPosition positionAfter(QByteArrayView bytes, const QByteArray &encoding)
+{
+    QStringDecoder decoder(encoding.isEmpty() ? "UTF-8" : encoding.constData());
+    TextPosition position;
+    bool pendingCr = false;
+    for (qsizetype from = 0; from < bytes.size(); from += kDecodeBlock) {
+        const QString text = decoder.decode(bytes.sliced(from, std::min(kDecodeBlock, bytes.size() - from)));
+        for (const QChar c : text) {
+            if (pendingCr) {
+                pendingCr = false;
+                ++position.line;
+                position.column = 0;
+                if (c == u'\n')
+                    continue;
+            }
+            if (c == u'\r') {
+                pendingCr = true;
+            } else if (c == u'\n') {
+                ++position.line;
+                position.column = 0;
+            } else {
+                ++position.column;
+            }
+        }
+    }
+    if (pendingCr)
+        ++position.column;
+    return position;
+}
+
+QString errorLine(qint64 line, qint64 column, const QString &message)
+{
+    return QStringLiteral("XML error at line %1, column %2: %3").arg(line).arg(column).arg(message);
+}
+
+char16_t unitAt(QByteArrayView text, qsizetype i)
+{
+    return uchar(text[i]);
+}
+
+char16_t unitAt(QStringView text, qsizetype i)
+{
+    return text[i].unicode();
+}
+
+QByteArray keyOf(QByteArrayView name)
+{
+    return name.toByteArray();
+}
+
+QString keyOf(QStringView name)
+{
+    return name.toString();
+}
+
+// Counts the text that the references "&name;" in `text` add, each at the
+// expanded length `lengths` gives for its name; stops once past `budget`.
+template <typename View, typename Key>
+qint64 referencedText(View text, const QHash<Key, qint64> &lengths, qsizetype longestName, qint64 budget)
+{
+    qint64 total = 0;
+    const qsizetype size = text.size();
+    for (qsizetype at = 0; at < size; ++at) {
+        if (unitAt(text, at) != u'&')
+            continue;
+        const qsizetype nameStart = at + 1;
+        qsizetype end = nameStart;
+        while (end < size && end - nameStart <= longestName && unitAt(text, end) != u';' && unitAt(text, end) != u'&')
+            ++end;
+        if (end >= size || unitAt(text, end) != u';')
+            continue;
+        const auto found = lengths.constFind(keyOf(text.sliced(nameStart, end - nameStart)));
+        if (found == lengths.constEnd())
+            continue;
+        total += *found;
+        if (total > budget)
+            return total;
+        at = end;
+    }
+    return total;
+}
+
+} // namespace
+
+XmlDocumentReader::XmlDocumentReader(const QByteArray &xml)
+    : m_source(xml)
+{
+    detectEncoding();
+    switch (m_encoding) {
+    case Encoding::Utf8:
+        m_decodableBytes = firstInvalidUtf8(m_source);
+        break;
+    case Encoding::Other:
+        m_decodableBytes = firstUndecodable(m_source, m_encodingName);
+        break;
+    case Encoding::Unchecked:
+        m_decodableBytes = m_source.size();
+        break;
+    }
+    m_fed = m_decodableBytes == m_source.size() ? m_source
+                                                : QByteArray::fromRawData(m_source.constData(), m_decodableBytes);
+    m_buffer.setData(m_fed);
+    m_buffer.open(QIODevice::ReadOnly);
+    m_reader.setDevice(&m_buffer);
+}
+
+// The stream reader decodes by the byte-order mark or the first bytes when
+// they tell (UTF-16 and UTF-32), else by the encoding the XML declaration
+// names, else as UTF-8. Latin-1 and encodings it does not support need no
+// check: every byte decodes, or the reader refuses the document at once.
+void XmlDocumentReader::detectEncoding()
+{
+    const QByteArrayView head = QByteArrayView(m_source).first(std::min<qsizetype>(m_source.size(), 1024));
+    if (const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(head, u'<');
+        marked && *marked != QStringConverter::Utf8) {
+        m_encoding = Encoding::Other;
+        m_encodingName = QStringConverter::nameForEncoding(*marked);
+        return;
+    }
+    const QByteArray declared = declaredEncoding(head);
+    if (declared.isEmpty()) {
+        m_encoding = Encoding::Utf8;
+        return;
+    }
+    const std::optional<QStringConverter::Encoding> named = QStringConverter::encodingForName(declared.constData());
+    if (named == QStringConverter::Utf8) {
+        m_encoding = Encoding::Utf8;
+    } else if (named == QStringConverter::Latin1 || !QStringDecoder(declared.constData()).isValid()) {
+        m_encoding = Encoding::Unchecked;
+    } else {
+        m_encoding = Encoding::Other;
+        m_encodingName = declared;
+    }
+}
+
+QXmlStreamReader::TokenType XmlDocumentReader::readNext()
+{
+    const QXmlStreamReader::TokenType token = m_reader.readNext();
+    if (token == QXmlStreamReader::DTD && !m_reader.entityDeclarations().isEmpty() && !entityTextWithinLimit()) {
+        m_entityTextRefused = true;
+        m_reader.raiseError(QStringLiteral("The document's entity references expand to more than %1 characters.")
+                                .arg(std::max<qint64>(kMinEntityText, m_source.size())));
+        return QXmlStreamReader::Invalid;
+    }
+    return token;
+}
+
+// Adds up what every reference to a declared entity in the document expands
+// to, nested references resolved and each capped just past the stream
+// reader's own limit (which refuses such a reference anyway).
+bool XmlDocumentReader::entityTextWithinLimit()
+{
+    const QXmlStreamEntityDeclarations declarations = m_reader.entityDeclarations();
+    const qint64 cap = qint64(m_reader.entityExpansionLimit()) + 1;
+    const qint64 budget = std::max<qint64>(kMinEntityText, m_source.size());
+
+    QHash<QStringView, QStringView> values;
+    qsizetype longestName = 0;
+    for (const QXmlStreamEntityDeclaration &declaration : declarations) {
+        values.insert(declaration.name(), declaration.value());
+        longestName = std::max(longestName, declaration.name().size());
+    }
+    QHash<QStringView, qint64> expanded;
+    std::function<qint64(QStringView)> lengthOf = [&](QStringView name) -> qint64 {
+        if (const auto known = expanded.constFind(name); known != expanded.constEnd())
+            return *known;
+        expanded.insert(name, cap); // a reference cycle counts as too long
+        const QStringView value = values.value(name);
+        qint64 length = 0;
+        for (qsizetype at = 0; at < value.size() && length < cap; ++at) {
+            const qsizetype end = value.at(at) == u'&' ? value.indexOf(u';', at + 1) : -1;
+            if (end < 0) {
+                ++length;
+                continue;
+            }
+            const QStringView inner = value.sliced(at + 1, end - at - 1);
+            length += values.contains(inner) ? lengthOf(inner) : 1; // predefined and character references
+            at = end;
+        }
+        length = std::min(length, cap);
+        expanded.insert(name, length);
+        return length;
+    };
+
+    const QByteArrayView document(m_fed);
+    if (!keepsAsciiInBytes()) {
+        QHash<QString, qint64> lengths;
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            lengths.insert(it.key().toString(), lengthOf(it.key()));
+        const QString text = QStringDecoder(m_encodingName.constData()).decode(document);
+        return referencedText(QStringView(text), lengths, longestName, budget) <= budget;
+    }
+    // Every other encoding the reader takes keeps "&", ";" and ASCII names as
+    // single bytes; names are looked up in the document's own encoding.
+    QStringEncoder encoder(m_encodingName.isEmpty() ? "UTF-8" : m_encodingName.constData());
+    if (!encoder.isValid())
+        encoder = QStringEncoder(QStringEncoder::Utf8);
+    QHash<QByteArray, qint64> lengths;
+    qsizetype longestBytes = 0;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QByteArray name = encoder.encode(it.key());
+        longestBytes = std::max(longestBytes, name.size());
+        lengths.insert(name, lengthOf(it.key()));
+    }
+    return referencedText(document, lengths, longestBytes, budget) <= budget;
+}
+
+// UTF-8, Latin-1 and the other encodings the stream reader takes write
+// ASCII as single bytes; UTF-16 and UTF-32 do not.
+bool XmlDocumentReader::keepsAsciiInBytes() const
+{
+    if (m_encodingName.isEmpty())
+        return true;
+    switch (QStringConverter::encodingForName(m_encodingName.constData()).value_or(QStringConverter::Utf8)) {
+    case QStringConverter::Utf16:
+    case QStringConverter::Utf16LE:
+    case QStringConverter::Utf16BE:
+    case QStringConverter::Utf32:
+    case QStringConverter::Utf32LE:
+    case QStringConverter::Utf32BE:
+        return false;
+    default:
+        return true;
+    }
+}
+
+qsizetype XmlDocumentReader::countStartTags(QLatin1StringView name) const
+{
+    if (!keepsAsciiInBytes() || name.isEmpty())
+        return 0;
+    const char *at = m_fed.constData();
+    const char *const end = at + m_fed.size();
+    const qsizetype length = name.size();
+    qsizetype count = 0;
+    while (end - at > length + 1) {
+        const auto *open = static_cast<const char *>(std::memchr(at, '<', std::size_t(end - at)));
+        if (!open || end - open <= length + 1)
+            break;
+        const char next = open[length + 1];
+        if (std::memcmp(open + 1, name.data(), std::size_t(length)) == 0
+            && (next == '>' || next == '/' || next == ' ' || next == '\n' || next == '\t' || next == '\r'))
+            ++count;
+        at = open + 1;
+    }
+    return count;
+}
+
+QString XmlDocumentReader::readElementText()
+{
+    QString text;
+    // Only a string that was built from pieces, or needs trimming, is copied
+    // once more.
+    const auto finished = [&text] {
+        const QStringView trimmed = QStringView(text).trimmed();
+        if (trimmed.size() == text.size() && text.capacity() == text.size())
+            return std::move(text);
+        return trimmed.toString();
+    };
+    for (;;) {
+        switch (m_reader.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference:
+            if (text.isNull())
+                text = m_reader.text().toString();
+            else
+                text += m_reader.text();
+            break;
+        case QXmlStreamReader::StartElement:
+            m_reader.raiseError(expectedCharacterData());
+            return finished();
+        case QXmlStreamReader::EndElement:
+        case QXmlStreamReader::Invalid:
+        case QXmlStreamReader::EndDocument:
+            return finished();
+        default:
+            break;
+        }
+    }
+}
+
+// The bytes fed stop before an undecodable one; the reader then ran out of
+// input, or found a whole document before it.
+bool XmlDocumentReader::decodingStoppedTheRead() const
+{
+    return m_decodableBytes < m_source.size()
+           && (!m_reader.hasError() || m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError);
+}
+
+bool XmlDocumentReader::hasError() const
+{
+    return m_reader.hasError() || decodingStoppedTheRead();
+}
+
+QString XmlDocumentReader::errorText() const
+{
+    if (decodingStoppedTheRead()) {
+        const TextPosition at =
+            positionAfter(QByteArrayView(m_source).first(m_decodableBytes), m_encodingName);
+        return errorLine(at.line, at.column, incorrectlyEncoded());
+    }
+    if (!m_reader.hasError())
+        return {};
+    return errorLine(m_reader.lineNumber(), m_reader.columnNumber(), m_reader.errorString());
+}
+
+bool XmlDocumentReader::entityLimitExceeded() const
+{
+    return m_entityTextRefused
+           || (m_reader.error() == QXmlStreamReader::NotWellFormedError
+               && m_reader.errorString() == entityExpandsTooFar());
+}
+
+void XmlDocumentReader::throwIfEntityLimitExceeded() const
+{
+    if (entityLimitExceeded())
+        throw std::runtime_error(errorText().toStdString());
+}
+
+} // namespace guide

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QLatin1StringView>
+#include <QString>
+#include <QXmlStreamReader>
+
+namespace guide {
+
+// A QXmlStreamReader over a byte array, with what the three XMLTV readers need
+// on top of it.
+//
+// The reader is fed through a device: given the array itself, the stream
+// reader converts the whole document before it starts; through a device it
+// decodes block by block, which reads a large guide several times faster and
+// holds no second copy of it. A block that holds one undecodable byte is
+// dropped whole by the stream reader, though, and its error names the line
+// where that block began. So the document is checked before it is read, and
+// only the bytes before the first undecodable one are fed: everything up to
+// that byte is read, and the error is reported at the byte's own line and
+// column.
+//
+// Entities that a document declares itself are accepted. Qt limits how far
+// one reference expands (entityExpansionLimit), which stops references nested
+// into one another; it does not limit how often a reference is used, so a few
+// hundred kilobytes of references to one large entity could still expand into
+// gigabytes of text. At the document type declaration the references of the
+// whole document are therefore counted, and a document whose references
+// would add more text than it holds itself (at least 1 Mi characters are
+// allowed) stops there with an error. Both limits count as entityLimitExceeded.
+class XmlDocumentReader
+{
+public:
+    explicit XmlDocumentReader(const QByteArray &xml);
+
+    XmlDocumentReader(const XmlDocumentReader &) = delete;
+    XmlDocumentReader &operator=(const XmlDocumentReader &) = delete;
+
+    QXmlStreamReader &reader() { return m_reader; }
+
+    // Reads the next token; at the document type declaration, the declared
+    // entities are checked as described above.
+    QXmlStreamReader::TokenType readNext();
+
+    // At least the number of elements of that name in the document, counted
+    // on its bytes ("<name" followed by a blank, "/" or ">"; in comments and
+    // CDATA too): to size a list once. 0 for a document in UTF-16 or UTF-32.
+    qsizetype countStartTags(QLatin1StringView name) const;
+
+    // The character data up to the current element's end tag, trimmed, in a
+    // string of its own size (the stream reader's readElementText grows its
+    // result in steps and keeps the slack). Comments and processing
+    // instructions contribute nothing; a child element raises the stream
+    // reader's "Expected character data." error, and the text read before it
+    // is returned. The reader must be on a start element.
+    QString readElementText();
+
+    // Once the walk is over: whether the document could not be read to its
+    // end, and why. Undecodable content counts as an error also when the
+    // document ends well-formed before it. The text is "XML error at line %1,
+    // column %2: %3".
+    bool hasError() const;
+    QString errorText() const;
+
+    // The document's entities expand past one of the two limits.
+    bool entityLimitExceeded() const;
+
+    // For the full and light readers, which report nothing else about the
+    // document: throws std::runtime_error with errorText() when the entity
+    // limits were exceeded, so that the request fails instead of delivering a
+    // guide that merely looks short.
+    void throwIfEntityLimitExceeded() const;
+
+private:
+    enum class Encoding { Utf8, Unchecked, Other };
+
+    void detectEncoding();
+    bool entityTextWithinLimit();
+    bool decodingStoppedTheRead() const;
+    bool keepsAsciiInBytes() const;
+
+    QByteArray m_source;
+    Encoding m_encoding = Encoding::Utf8;
+    QByteArray m_encodingName; // for Encoding::Other
+    qsizetype m_decodableBytes = 0;
+    bool m_entityTextRefused = false;
+    QByteArray m_fed; // the decodable part of m_source, without a copy
+    QBuffer m_buffer;
+    QXmlStreamReader m_reader;
+};
+
+} // namespace guide

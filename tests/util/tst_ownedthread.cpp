@@ -1,0 +1,89 @@
+#include <atomic>
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
+
+#include "util/ownedthread.h"
+
+class TestOwnedThread : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namedAndNotStarted()
+    {
+        util::OwnedThread thread = util::makeOwnedThread(QStringLiteral("tst-worker"));
+        QCOMPARE(thread->objectName(), QStringLiteral("tst-worker"));
+        QVERIFY(!thread->isRunning());
+        // Ending a thread that never ran neither blocks nor fails.
+        thread.reset();
+        QVERIFY(!thread);
+    }
+
+    // The holder's end waits for the work already posted, then for the thread,
+    // so the worker is gone (deleted on QThread::finished) when it returns.
+    void endingWaitsForPostedWorkAndTheWorker()
+    {
+        util::OwnedThread thread = util::makeOwnedThread(QStringLiteral("tst-worker"));
+        auto *worker = new QObject;
+        worker->moveToThread(thread.get());
+        QObject::connect(thread.get(), &QThread::finished, worker, &QObject::deleteLater);
+        QPointer<QObject> guard(worker);
+        thread->start();
+
+        QSemaphore started;
+        QSemaphore release;
+        std::atomic_bool finished = false;
+        QMetaObject::invokeMethod(
+            worker,
+            [&] {
+                started.release();
+                release.acquire();
+                finished = true;
+            },
+            Qt::QueuedConnection);
+        QVERIFY(started.tryAcquire(1, 60000));
+        release.release();
+        thread.reset();
+        QVERIFY(finished);
+        QVERIFY(guard.isNull());
+    }
+
+    // Qt's threads are detached: after QThread::wait() the system thread still runs
+    // its thread-local clean-up. Ending the holder waits for that too, so nothing of
+    // the thread is left when, say, the process exits right after.
+    void endingWaitsForTheSystemThread()
+    {
+        util::OwnedThread thread = util::makeOwnedThread(QStringLiteral("tst-worker"));
+        QObject context;
+        context.moveToThread(thread.get());
+        thread->start();
+        std::atomic<long> systemId = 0;
+        QMetaObject::invokeMethod(
+            &context, [&systemId] { systemId = ::syscall(SYS_gettid); }, Qt::BlockingQueuedConnection);
+        const QString task = QStringLiteral("/proc/self/task/%1").arg(systemId.load());
+        QVERIFY(QFileInfo::exists(task));
+        thread.reset();
+        QVERIFY(!QFileInfo::exists(task));
+    }
+
+    void movingHandsOverTheThread()
+    {
+        util::OwnedThread first = util::makeOwnedThread(QStringLiteral("tst-worker"));
+        first->start();
+        QThread *raw = first.get();
+        util::OwnedThread second = std::move(first);
+        QVERIFY(!first);
+        QCOMPARE(second.get(), raw);
+        QVERIFY(second->isRunning());
+        second.reset();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOwnedThread)
+#include "tst_ownedthread.moc"
