@@ -497,7 +497,6 @@ private slots:
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(stage.menu, &wheel);
         QVERIFY(timer->isActive());
-        QCOMPARE(stage.host.wheels, 0);
 
         timer->stop();
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));

@@ -1,14 +1,18 @@
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "playeruitest.h"
 #include "player/engine/trackdelaystore.h"
 #include "player/ui/playbackbadgerow.h"
+#include "player/ui/actionrow.h"
+#include "player/ui/playeractionmenu.h"
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
 #include "xui/badge.h"
+#include "xui/stepperfield.h"
 
 using player::PlaybackBadgeRow;
 using player::TrackDelayStore;
@@ -198,6 +202,31 @@ private slots:
         QVERIFY(row.audioBadge()->isHidden());
         second.setRate(0.75f);
         QCOMPARE(shown(row).last(), QStringLiteral("0.75×"));
+    }
+
+    // The road a delay takes: the action menu's stepper, the player storing it
+    // for its stream (as the player connects them), the badge row beside it.
+    void aDelayChosenInTheMenuShowsInTheRow()
+    {
+        FakePlayer player;
+        player.play(kFilm);
+        auto *menu = new player::PlayerActionMenu(&player);
+        connect(menu, &player::PlayerActionMenu::audioDelayChanged, &player,
+                [&player](int ms) { TrackDelayStore::instance()->setAudioDelayMs(player.streamKey(), ms); });
+        connect(menu, &player::PlayerActionMenu::subtitleDelayChanged, &player,
+                [&player](int ms) { TrackDelayStore::instance()->setSubtitleDelayMs(player.streamKey(), ms); });
+        connect(menu, &player::PlayerActionMenu::rateSelected, &player, &FakePlayer::setRate);
+        PlaybackBadgeRow row;
+        row.setPlayer(&player);
+        QTest::mouseClick(menu->audioStepper()->minusButton(), Qt::LeftButton);
+        QTest::mouseClick(menu->subtitleStepper()->plusButton(), Qt::LeftButton);
+        QTest::mouseClick(menu->speedRows().at(1), Qt::LeftButton);
+        QCOMPARE(shown(row), QStringList({QStringLiteral("-50 ms"), QStringLiteral("+0.5 s"), QStringLiteral("0.75×")}));
+        QCOMPARE(TrackDelayStore::instance()->audioDelayMs(kFilm), -50);
+        // The menu opened again for the stream shows what is stored, silently.
+        menu->setTrackDelays(TrackDelayStore::instance()->audioDelayMs(kFilm),
+                             TrackDelayStore::instance()->subtitleDelayMs(kFilm));
+        QCOMPARE(menu->subtitleStepper()->value(), 500);
     }
 
     void grabs()

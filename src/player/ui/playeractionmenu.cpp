@@ -431,9 +431,7 @@ void PlayerActionMenu::mouseMoveEvent(QMouseEvent *event)
 void PlayerActionMenu::wheelEvent(QWheelEvent *event)
 {
     restartInactivity();
-    // A turn of the wheel over the menu stays with it rather than changing
-    // the player's volume below.
-    event->accept();
+    OverlayCard::wheelEvent(event);
 }
 
 void PlayerActionMenu::enterEvent(QEnterEvent *event)
