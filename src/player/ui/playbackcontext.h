@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+namespace player {
+
+// What a player is asked to play: the stream, how to present it, where to
+// resume it and whose video settings apply. Every field a caller leaves
+// alone is zero or empty.
+struct PlaybackContext {
+    // Values of `kind`.
+    enum Kind : int {
+        Live = 0,
+        Movie = 1,
+        Episode = 2,
+        Timeshift = 3, // a catch-up stream that starts at timeshiftStartUtc
+    };
+
+    QString url; // empty: nothing to play; also the stream's key (track delays)
+    QString title;
+    int kind = Live;
+    bool m3uSource = false; // the playlist has no Xtream Codes API
+    bool dvrAvailable = false;
+    int archiveDays = 0;
+    qint64 timeshiftStartUtc = 0;
+    double resumePositionSec = 0; // movies and episodes; 0 or less for none
+    bool autoResume = false;      // seek without asking
+    QString settingsScope;        // playlist whose video settings apply
+    QStringList mediaOptions;     // handed to the engine with the URL
+};
+
+} // namespace player
+
+Q_DECLARE_METATYPE(player::PlaybackContext)

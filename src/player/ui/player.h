@@ -1,0 +1,518 @@
+#pragma once
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "player/engine/tracktypes.h"
+#include "player/ui/episodelist.h"
+#include "player/ui/playbackcontext.h"
+#include "player/ui/playercontrolbar.h"
+
+class QGraphicsOpacityEffect;
+class QLabel;
+class QPropertyAnimation;
+class QPushButton;
+class QTimer;
+
+namespace xui {
+class IconButton;
+class Text;
+} // namespace xui
+
+namespace player {
+
+class AutoNextButton;
+class BufferingOverlay;
+class CastOverlay;
+class EpisodePickerOverlay;
+class PlayPauseFlash;
+class PlayerActionMenu;
+class PlayerEndedOverlay;
+class PlayerErrorOverlay;
+class PlayerIdleLogo;
+class PlayerNoticeOverlay;
+class PlayerPosterOverlay;
+class PlayerTrackOverlay;
+class ResumeOverlay;
+class SeekSkipButton;
+class StreamInfoOverlay;
+class TopChromeFrame;
+class VideoSettingsOverlay;
+class VideoSurface;
+
+// The playback widget every screen plays through: the live pane, the detail
+// page, the fullscreen, picture-in-picture and multi-screen windows. It owns
+// one VideoSurface (which owns the engine), runs the playback state machine,
+// and hosts the chrome (title bar, control bar, seek-skip buttons) and the
+// overlay cards over the video. Requests to its owner leave as signals.
+class Player : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(double chromeOpacity READ chromeOpacity WRITE setChromeOpacity)
+
+public:
+    enum class PlaybackState : int {
+        Idle = 0,
+        Connecting = 1,
+        Playing = 2,
+        Paused = 3,
+        Buffering = 4,
+        Stopped = 5,
+        Ended = 6,
+        Error = 7,
+    };
+    Q_ENUM(PlaybackState)
+
+    // What a player has and how it behaves; copied at construction.
+    struct Config {
+        bool showTopChrome = false;
+        bool showTitleBadge = false;
+        int topScrimAlpha = 255;
+        int topScrimAlphaFullscreen = 245;
+        bool showControlBar = true;
+        PlayerControlBar::Config controlBar;
+        bool autoHideChrome = true;
+        int autoHideDelayMs = 2500;
+        int chromeFadeMs = 180;
+        bool scrimBackground = false;
+        int scrimAlpha = 200;
+        int overlayInset = 0;
+        bool keyboardControls = false;
+        bool doubleClickFullscreen = true;
+        bool wheelVolume = true;
+        bool showBufferingSpinner = true;
+        bool fillParent = false;
+        bool episodeControls = false;
+        bool showEndedOverlay = false;
+        bool showIdleLogo = true;
+        bool keepChromeWhileInactive = false;
+        bool castDiscovery = true;
+    };
+
+    static Config livePaneConfig();
+    static Config multiScreenConfig();
+    static Config detailPageConfig();
+
+    explicit Player(const Config &config, QWidget *parent = nullptr);
+    ~Player() override;
+
+    // ---- Playback core -------------------------------------------------
+    PlaybackState state() const { return m_state; }
+    bool isInactive() const;
+    // "Idle", "Connecting", ...; "state%1" for a number that is no state.
+    static QString stateName(int state);
+    const PlaybackContext &currentContext() const { return m_context; }
+    const Config &config() const { return m_config; }
+    VideoSurface *surface() const { return m_surface; }
+    bool isShutDown() const { return m_shutDown; }
+    // Whether the current stream counts as live (decides reconnects).
+    bool isLivePresentation() const;
+    float playbackRate() const { return m_playbackRate; }
+    double pendingSeekSec() const { return m_pendingSeekSec; }
+    bool resumeOfferPending() const { return m_resumeOfferPending; }
+    int reconnectAttempts() const { return m_reconnectAttempts; }
+
+    // Stops, closes every card and moves to Idle; the player stays visible.
+    void resetToIdle();
+    // Thin wrappers over the surface for moves between windows and shutdown.
+    void setVideoHidden(bool hidden);
+    void hideVideo();
+    void repaintVideo();
+    void reattachVideo();
+    void stopForShutdown();
+    void warmup();
+    // First step of the application's shutdown: hides the chrome and the
+    // picture so nothing stale shows while the engines go down.
+    void prepareForShutdown();
+    // Once only; afterwards every operation does nothing.
+    void shutdownEngine();
+    void applyTopChromeMetrics();
+    // Checks 350 ms later whether the position moved, and if so ends the
+    // opening phase (the detail page calls it after giving the picture back).
+    void scheduleProgressCheck();
+
+    // ---- Volume ----------------------------------------------------------
+    int volume() const { return m_volumePercent; }
+    int rememberedVolume() const { return m_rememberedVolume; }
+    bool isMuted() const { return m_muted; }
+    QString castingDevice() const { return m_castingDevice; }
+
+    // ---- Chrome and layout ----------------------------------------------
+    double chromeOpacity() const { return m_chromeOpacity; }
+    void setChromeOpacity(double opacity);
+    void setTitle(const QString &text);
+    void setBadgeText(const QString &text);
+    void setFullscreenAppearance(bool on);
+    bool isFullscreenAppearance() const { return m_fullscreenAppearance; }
+    void setPipMode(bool on);
+    bool isPipMode() const { return m_pipMode; }
+    void setChromeSuppressed(bool on);
+    void setLayoutSuspended(bool on);
+    void refreshLayout();
+    void setEdgeCursor(int shape);
+    void setPresentationMode(int mode);
+    int presentationMode() const { return m_presentationMode; }
+    void showChrome();
+    void hideChrome();
+    void restartChromeHideTimer();
+    bool chromeAutoHides() const;
+    void layoutOverlays();
+    void applyOverlayScale();
+    void updateSkipButtons();
+    void centerOverlay(QWidget *widget);
+    bool anyOverlayCardOpen() const;
+    bool anyOverlayOrResumeOpen() const;
+
+    // ---- Overlays ----------------------------------------------------------
+    void closeOverlaysExcept(QWidget *keep);
+    void closeOverlays();
+    void setPosterImage(const QImage &image);
+    void hidePoster();
+    void showNotice(const QString &iconPath, const QString &title, const QString &message,
+                    const QColor &iconColor = QColor());
+    void setEndedOverlaySuppressed(bool suppressed);
+    void updateEndedOverlay();
+    void updateIdleLogo();
+
+    // ---- Episodes ----------------------------------------------------------
+    void setEpisodePlaylist(const QList<player::EpisodeSeason> &seasons);
+    void setCurrentEpisode(int episodeId);
+    void updateEpisodeRow();
+    void updateAutoNextPrompt();
+    void toggleEpisodePicker();
+
+    // ---- Video settings ------------------------------------------------------
+    void setSettingsScope(const QString &scope);
+    QString settingsScope() const { return m_settingsScope; }
+    void applyMediaSettingsToEngine();
+    QStringList deinterlaceMediaOptions() const;
+
+    // ---- Input ---------------------------------------------------------------
+    // One seek-skip step back (-1) or forward (+1), accelerating in bursts.
+    void skipBy(int direction);
+
+public slots:
+    void play(const QString &url, const QString &title, const QStringList &mediaOptions);
+    void play(const QString &url, const QString &title);
+    void play(const QString &url);
+    void play(const player::PlaybackContext &context);
+    void close();
+    void stop();
+    void togglePause();
+    // Straight to the engine; the player's own volume and the control bar stay.
+    void setVolume(int percent);
+    void setMuted(bool muted);
+    void toggleMute();
+    // The last statistics as one log-friendly line.
+    QString statsSummary() const;
+
+signals:
+    void playbackStateChanged(player::Player::PlaybackState state);
+    void playbackRateChanged(float rate);
+    void streamKeyChanged(const QString &key);
+    void closeRequested();
+    void pipRequested();
+    void fullscreenToggleRequested();
+    void errorMessage(const QString &message);
+    void framePresented();
+    void restartRequested();
+    void timeshiftSeekRequested(qlonglong targetUtcSec);
+    void goLiveRequested();
+    void userSeeked(double positionSec);
+    void bufferingPercentChanged(float percent);
+    void openLatencyMeasured(qlonglong ms);
+    void auxiliaryOverlaysShouldClose();
+    void playRequested();
+    void resumeDeclined();
+    void episodeSelected(int episodeId);
+    void channelListRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void onChromeHideTimeout();
+    void onMutedChanged(bool muted);
+    void onAudioTracksChanged(const QList<player::AudioTrack> &tracks);
+    void onSubtitleTracksChanged(const QList<player::SubtitleTrack> &tracks);
+    void onStatsChanged(const player::StatsSnapshot &stats);
+    void onTrackDetailsChanged(const player::StreamTracks &tracks);
+    void onAudioTracksClicked();
+    void onSubtitleTracksClicked();
+    void onInfoClicked();
+    void onSettingsClicked();
+    void openActionMenu();
+    void maybeReturnToActionMenu();
+    void handleLiveInterruption();
+    void showLiveSourceClosedError();
+
+private:
+    // Construction and chrome.
+    void connectSurface();
+    void buildChrome();
+    void retranslateChrome();
+    void restoreVolume();
+    void createTimers();
+
+    // Playback core.
+    void playInternal(const QString &url, const QString &title, const QStringList &mediaOptions);
+    void dispatch(quint64 token, const QString &url, const QString &title, const QStringList &options);
+    void setState(PlaybackState state);
+    void clearPlaybackSession();
+    void clearTrackData();
+    void onCloseButtonClicked();
+
+    // Opening, buffering, errors, reconnect.
+    void onFramePresented();
+    void onFirstFramePresented();
+    void completeOpeningPhase();
+    void updateBufferingIndicator();
+    void reevaluateSpinner();
+    void refreshErrorOverlay();
+    void markLiveRecovered();
+    void resolvePlayingState();
+    void onEngineError(const QString &message);
+    void onConnectWatchdog();
+    void onPlayingStarted();
+    void onPausedChanged(bool paused);
+    void onBufferingChanged(bool buffering);
+    void onBufferingPercentChanged(float percent);
+    void onStreamStopped();
+    void onStreamEndReached();
+    void onLiveTick();
+    void reconnect(quint64 token, const QString &url, const QString &title, const QStringList &options);
+
+    // Seeking, DVR, resume.
+    void resetSeekPresentation();
+    void presentFiniteSeek();
+    void presentLiveSeek();
+    void updateDvrDisplay();
+    void onPositionChanged(double seconds);
+    void onDurationChanged(double seconds);
+    void onSeekableChanged(bool seekable);
+    void onSeekReleased(double seconds);
+    void onPlayPauseClicked();
+    void offerResume();
+    void onResumeContinue();
+    void onResumeDismissed();
+
+    // Casting, volume, equalizer.
+    void onCastClicked();
+    void onRenderersChanged(const QStringList &deviceNames);
+    void onCastingChanged(const QString &deviceName);
+    void onCastDeviceSelected(const QString &name);
+    void onCastDisconnect();
+    void onCastTransitionTimeout();
+    void beginCastTransition();
+    void endCastTransition();
+    void autoResumeCasting();
+    void updateCastStatusText();
+    void showCastNotice(const QString &title, const QString &message);
+    void applyVolumeToEngine();
+    void onVolumeSliderChanged(int percent);
+    void onMuteToggleClicked();
+    void applyEqualizerToEngine();
+    void onEqualizerEnabledToggled(bool on);
+    void onEqualizerPreampChanged(float db);
+    void onEqualizerBandChanged(int band, float db);
+    void switchEqualizerOnForEdit();
+
+    // Chrome internals.
+    int chromeHideDelayMs() const;
+    int currentOverlayInset() const;
+    bool topChromeAllowed() const;
+    bool cursorOverChrome() const;
+    bool cursorMoved() const;
+    void setCursorMode(int mode, int shape = Qt::ArrowCursor);
+    void onCursorPoll();
+    void positionAutoNextButton();
+    void fadeChromeTo(double target);
+    QString badgeStyleSheet() const;
+
+    // Overlays.
+    void onRateSelected(float rate);
+    void onStreamInfoStateChanged(PlaybackState state);
+    void onEndedReplay();
+    void onEndedDismissed();
+    float cardBufferingPercent() const;
+
+    // Episodes.
+    void stepEpisode(int direction);
+    void onAutoNextClicked();
+    void maybeAutoAdvance();
+    void positionPlaylistRowButtons();
+    void applyPlaylistRowStyle();
+    void onEpisodePickerClosed();
+
+    // Video settings.
+    void loadMediaSettings();
+    void syncVideoSettingsOverlay();
+    void refreshEqualizerPanel();
+    void syncEqualizerFromEngine();
+    void onEqualizerPresetSelected(int index);
+    void onSaveMediaSettings();
+    void onRestoreMediaDefaults();
+
+    // Input.
+    void showSeekTooltip(double seconds);
+    void onSeekInteractionChanged(bool active);
+    void onSkipBurstTimeout();
+    void animateSettingsIcon(double target);
+
+    Config m_config;
+
+    // Children.
+    VideoSurface *m_surface = nullptr;
+    QPointer<QWidget> m_videoWidget;
+    TopChromeFrame *m_topChrome = nullptr;
+    xui::Text *m_titleText = nullptr;
+    QLabel *m_topBadge = nullptr;
+    xui::IconButton *m_closeButton = nullptr;
+    QGraphicsOpacityEffect *m_topChromeEffect = nullptr;
+    PlayerControlBar *m_controlBar = nullptr;
+    QGraphicsOpacityEffect *m_controlBarEffect = nullptr;
+    QLabel *m_seekTooltip = nullptr;
+    BufferingOverlay *m_bufferingOverlay = nullptr;
+    PlayerPosterOverlay *m_posterOverlay = nullptr;
+    PlayerIdleLogo *m_idleLogo = nullptr;
+    PlayPauseFlash *m_playPauseFlash = nullptr;
+    SeekSkipButton *m_skipBackButton = nullptr;
+    SeekSkipButton *m_skipForwardButton = nullptr;
+    QGraphicsOpacityEffect *m_skipBackEffect = nullptr;
+    QGraphicsOpacityEffect *m_skipForwardEffect = nullptr;
+    PlayerActionMenu *m_actionMenu = nullptr;
+    QPropertyAnimation *m_settingsIconAnimation = nullptr;
+    PlayerErrorOverlay *m_errorOverlay = nullptr;
+    PlayerNoticeOverlay *m_noticeOverlay = nullptr;
+    PlayerTrackOverlay *m_trackOverlay = nullptr;
+    VideoSettingsOverlay *m_videoSettingsOverlay = nullptr;
+    StreamInfoOverlay *m_streamInfoOverlay = nullptr;
+    CastOverlay *m_castOverlay = nullptr;
+    QWidget *m_castStatus = nullptr;
+    QLabel *m_castStatusLabel = nullptr;
+    ResumeOverlay *m_resumeOverlay = nullptr;
+    PlayerEndedOverlay *m_endedOverlay = nullptr;
+    EpisodePickerOverlay *m_episodePicker = nullptr;
+    QWidget *m_playlistRow = nullptr; // owned by the control bar once adopted
+    QPushButton *m_previousEpisodeButton = nullptr;
+    QPushButton *m_nextEpisodeButton = nullptr;
+    AutoNextButton *m_autoNextButton = nullptr;
+    QGraphicsOpacityEffect *m_autoNextEffect = nullptr;
+    QPropertyAnimation *m_autoNextFadeAnimation = nullptr;
+    QPropertyAnimation *m_autoNextSlideAnimation = nullptr;
+
+    // Timers (object names in player_p.h).
+    QTimer *m_chromeHideTimer = nullptr;
+    QTimer *m_castTransitionTimer = nullptr;
+    QTimer *m_cursorPollTimer = nullptr;
+    QTimer *m_presentationFallbackTimer = nullptr;
+    QTimer *m_liveTick = nullptr;
+    QTimer *m_connectWatchdog = nullptr;
+    QTimer *m_spinnerDelayTimer = nullptr;
+    QTimer *m_skipBurstTimer = nullptr;
+    QTimer *m_skipArmTimer = nullptr;
+    QPropertyAnimation *m_chromeAnimation = nullptr;
+
+    // Playback record.
+    PlaybackContext m_context;
+    PlaybackState m_state = PlaybackState::Idle;
+    quint64 m_dispatchGeneration = 0;
+    bool m_dispatchPending = false;
+    bool m_stopRequested = false;
+    bool m_awaitingFirstFrame = false;
+    bool m_openingPhase = false;
+    bool m_playbackProgressed = false;
+    bool m_engineBuffering = false;
+    bool m_enginePaused = false;
+    bool m_endReached = false;
+    bool m_seekable = false;
+    float m_bufferingPercent = 100.0f;
+    double m_positionSec = 0;
+    double m_durationSec = 0;
+    double m_pendingSeekSec = -1;
+    bool m_resumeOfferPending = false;
+    int m_reconnectAttempts = 0;
+    bool m_reconnectPending = false;
+    QElapsedTimer m_openLatencyTimer;
+    QElapsedTimer m_stableTimer;
+    int m_errorKind = 0;
+    QString m_errorDetail;
+    bool m_seekPresentationSet = false;
+    bool m_finitePresentation = false;
+    bool m_dvrWindowActive = false;
+    qint64 m_livePresentationStartMs = 0;
+    double m_dvrWindowSec = 86400.0;
+    float m_playbackRate = 1.0f;
+    bool m_screenSaverHeld = false;
+    bool m_closingForShutdown = false;
+    bool m_shutDown = false;
+
+    // Casting and volume.
+    QString m_castingDevice;
+    QStringList m_rendererNames;
+    bool m_castTransitionPending = false;
+    int m_volumePercent = 100;
+    int m_rememberedVolume = 100;
+    bool m_muted = false;
+
+    // Chrome and input.
+    double m_chromeOpacity = 1.0;
+    bool m_fullscreenAppearance = false;
+    bool m_pipMode = false;
+    bool m_chromeSuppressed = false;
+    int m_presentationMode = 0;
+    bool m_layoutSuspended = false;
+    int m_cursorMode = 0;
+    bool m_overrideCursorSet = false;
+    QPoint m_lastCursorPos;
+    bool m_userActivity = false;
+    bool m_seekInteraction = false;
+    bool m_skipArmed = false;
+    int m_skipDirection = 0;
+    int m_skipBurstCount = 0;
+    qint64 m_skipLastMs = 0;
+
+    // Overlays.
+    QList<player::AudioTrack> m_audioTracks;
+    QList<player::SubtitleTrack> m_subtitleTracks;
+    player::StreamTracks m_trackDetails;
+    player::StatsSnapshot m_lastStats;
+    bool m_returnToActionMenu = false;
+    bool m_endedOverlaySuppressed = false;
+    bool m_endedOverlayDismissed = false;
+
+    // Episodes.
+    bool m_episodesAvailable = false;
+    bool m_autoPlayNextEpisode = false;
+    int m_autoNextLeadSec = 1;
+    bool m_autoAdvanced = false;
+    bool m_autoNextShown = false;
+
+    // Video settings (the live copy of the scope's stored settings).
+    QString m_settingsScope;
+    QString m_aspectRatio;
+    bool m_videoAdjustEnabled = false;
+    QHash<int, double> m_videoAdjust;
+    QString m_deinterlaceMode;
+    int m_deinterlaceState = -1;
+    bool m_equalizerEnabled = false;
+    int m_equalizerPreset = 0;
+    float m_equalizerPreamp = 0.0f;
+    QList<float> m_equalizerBands;
+};
+
+} // namespace player
