@@ -239,6 +239,8 @@ void Player::createTimers()
     connect(m_liveTick, &QTimer::timeout, this, &Player::onLiveTick);
     m_connectWatchdog = make(playertimers::kConnectWatchdog, kConnectWatchdogMs, true);
     connect(m_connectWatchdog, &QTimer::timeout, this, &Player::onConnectWatchdog);
+    m_reconnectTimer = make(playertimers::kReconnect, 0, true);
+    connect(m_reconnectTimer, &QTimer::timeout, this, &Player::reconnect);
 }
 
 // ---- Queries ------------------------------------------------------------
@@ -635,7 +637,7 @@ void Player::shutdownEngine()
     m_shutDown = true;
     for (QTimer *timer : {m_chromeHideTimer, m_connectWatchdog, m_castTransitionTimer, m_cursorPollTimer,
                           m_skipBurstTimer, m_skipArmTimer, m_spinnerDelayTimer, m_presentationFallbackTimer,
-                          m_liveTick}) {
+                          m_liveTick, m_reconnectTimer}) {
         if (timer)
             timer->stop();
     }

@@ -30,6 +30,7 @@ class Text;
 namespace player {
 
 class AutoNextButton;
+struct MediaSettings;
 class BufferingOverlay;
 class CastOverlay;
 class EpisodePickerOverlay;
@@ -294,7 +295,7 @@ private:
     void onStreamStopped();
     void onStreamEndReached();
     void onLiveTick();
-    void reconnect(quint64 token, const QString &url, const QString &title, const QStringList &options);
+    void reconnect();
 
     // Seeking, DVR, resume.
     void resetSeekPresentation();
@@ -360,6 +361,8 @@ private:
 
     // Video settings.
     void loadMediaSettings();
+    void setLiveMediaSettings(const MediaSettings &settings);
+    MediaSettings currentMediaSettings() const;
     void syncVideoSettingsOverlay();
     void refreshEqualizerPanel();
     void syncEqualizerFromEngine();
@@ -425,6 +428,7 @@ private:
     QTimer *m_spinnerDelayTimer = nullptr;
     QTimer *m_skipBurstTimer = nullptr;
     QTimer *m_skipArmTimer = nullptr;
+    QTimer *m_reconnectTimer = nullptr;
     QPropertyAnimation *m_chromeAnimation = nullptr;
 
     // Playback record.
@@ -447,6 +451,8 @@ private:
     bool m_resumeOfferPending = false;
     int m_reconnectAttempts = 0;
     bool m_reconnectPending = false;
+    quint64 m_reconnectToken = 0; // the dispatch generation the scheduled reconnect belongs to
+    PlaybackContext m_reconnectRequest;
     QElapsedTimer m_openLatencyTimer;
     QElapsedTimer m_stableTimer;
     int m_errorKind = 0;

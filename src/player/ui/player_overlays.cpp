@@ -503,17 +503,36 @@ void Player::setSettingsScope(const QString &scope)
 
 void Player::loadMediaSettings()
 {
-    const MediaSettings stored = player::loadMediaSettings(m_settingsScope);
-    m_aspectRatio = stored.aspectRatio;
-    m_videoAdjustEnabled = stored.adjustEnabled;
-    m_videoAdjust = stored.adjust;
-    m_deinterlaceMode = stored.deinterlaceMode;
-    m_deinterlaceState = stored.deinterlaceState;
-    m_equalizerEnabled = stored.equalizerEnabled;
-    m_equalizerPreset = stored.equalizerPreset;
-    m_equalizerPreamp = stored.equalizerPreamp;
-    m_equalizerBands = stored.equalizerBands;
+    setLiveMediaSettings(player::loadMediaSettings(m_settingsScope));
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("media settings loaded scope=\"%1\"").arg(m_settingsScope);
+}
+
+void Player::setLiveMediaSettings(const MediaSettings &settings)
+{
+    m_aspectRatio = settings.aspectRatio;
+    m_videoAdjustEnabled = settings.adjustEnabled;
+    m_videoAdjust = settings.adjust;
+    m_deinterlaceMode = settings.deinterlaceMode;
+    m_deinterlaceState = settings.deinterlaceState;
+    m_equalizerEnabled = settings.equalizerEnabled;
+    m_equalizerPreset = settings.equalizerPreset;
+    m_equalizerPreamp = settings.equalizerPreamp;
+    m_equalizerBands = settings.equalizerBands;
+}
+
+MediaSettings Player::currentMediaSettings() const
+{
+    MediaSettings current;
+    current.aspectRatio = m_aspectRatio;
+    current.adjustEnabled = m_videoAdjustEnabled;
+    current.adjust = m_videoAdjust;
+    current.deinterlaceMode = m_deinterlaceMode;
+    current.deinterlaceState = m_deinterlaceState;
+    current.equalizerEnabled = m_equalizerEnabled;
+    current.equalizerPreset = m_equalizerPreset;
+    current.equalizerPreamp = m_equalizerPreamp;
+    current.equalizerBands = m_equalizerBands;
+    return current;
 }
 
 QStringList Player::deinterlaceMediaOptions() const
@@ -624,17 +643,7 @@ void Player::onSaveMediaSettings()
 {
     if (m_settingsScope.isEmpty())
         return;
-    MediaSettings current;
-    current.aspectRatio = m_aspectRatio;
-    current.adjustEnabled = m_videoAdjustEnabled;
-    current.adjust = m_videoAdjust;
-    current.deinterlaceMode = m_deinterlaceMode;
-    current.deinterlaceState = m_deinterlaceState;
-    current.equalizerEnabled = m_equalizerEnabled;
-    current.equalizerPreset = m_equalizerPreset;
-    current.equalizerPreamp = m_equalizerPreamp;
-    current.equalizerBands = m_equalizerBands;
-    saveMediaSettings(m_settingsScope, current);
+    saveMediaSettings(m_settingsScope, currentMediaSettings());
     m_videoSettingsOverlay->showAppliedHint();
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("media settings saved scope=\"%1\"").arg(m_settingsScope);
 }
@@ -642,15 +651,7 @@ void Player::onSaveMediaSettings()
 void Player::onRestoreMediaDefaults()
 {
     const MediaSettings defaults;
-    m_aspectRatio = defaults.aspectRatio;
-    m_videoAdjustEnabled = defaults.adjustEnabled;
-    m_videoAdjust = defaults.adjust;
-    m_deinterlaceMode = defaults.deinterlaceMode;
-    m_deinterlaceState = defaults.deinterlaceState;
-    m_equalizerEnabled = defaults.equalizerEnabled;
-    m_equalizerPreset = defaults.equalizerPreset;
-    m_equalizerPreamp = defaults.equalizerPreamp;
-    m_equalizerBands = defaults.equalizerBands;
+    setLiveMediaSettings(defaults);
     applyMediaSettingsToEngine();
     syncVideoSettingsOverlay();
     if (!m_settingsScope.isEmpty()) {

@@ -20,6 +20,7 @@ inline constexpr char kConnectWatchdog[] = "connectWatchdog";
 inline constexpr char kSpinnerDelay[] = "bufferingDelayTimer";
 inline constexpr char kSkipBurst[] = "skipComboTimer";
 inline constexpr char kSkipArm[] = "skipRevealTimer";
+inline constexpr char kReconnect[] = "reconnectTimer";
 inline constexpr char kChromeAnimation[] = "chromeAnimation";
 } // namespace playertimers
 

@@ -348,19 +348,16 @@ void Player::handleLiveInterruption()
     m_openingPhase = true;
     setState(PlaybackState::Buffering);
     updateBufferingIndicator();
-    const quint64 token = m_dispatchGeneration;
-    const QString url = m_context.url;
-    const QString title = m_context.title;
-    const QStringList options = m_context.mediaOptions;
-    QTimer::singleShot(settings.delayMs, this,
-                       [this, token, url, title, options] { reconnect(token, url, title, options); });
+    m_reconnectToken = m_dispatchGeneration;
+    m_reconnectRequest = m_context;
+    m_reconnectTimer->start(settings.delayMs);
 }
 
-void Player::reconnect(quint64 token, const QString &url, const QString &title, const QStringList &options)
+void Player::reconnect()
 {
-    if (m_shutDown || m_stopRequested || token != m_dispatchGeneration || !isLivePresentation())
+    if (m_shutDown || m_stopRequested || m_reconnectToken != m_dispatchGeneration || !isLivePresentation())
         return;
-    playInternal(url, title, options);
+    playInternal(m_reconnectRequest.url, m_reconnectRequest.title, m_reconnectRequest.mediaOptions);
 }
 
 void Player::onLiveTick()
