@@ -1,0 +1,445 @@
+// The player widget's body: construction and chrome, the play dispatch and
+// the state machine, on a fake engine.
+
+#include <QLabel>
+#include <QSettings>
+#include <QTest>
+
+#include "player/ui/bufferingoverlay.h"
+#include "player/ui/castoverlay.h"
+#include "player/ui/episodepickeroverlay.h"
+#include "player/ui/episoderow.h"
+#include "player/ui/playercontrolbar.h"
+#include "player/ui/playererroroverlay.h"
+#include "player/ui/playeridlelogo.h"
+#include "playertest.h"
+#include "playeruitest.h"
+#include "support/grabwriter.h"
+#include "support/testenvironment.h"
+
+using namespace playertest;
+
+namespace {
+QStringList words(const char *text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(' '));
+}
+} // namespace
+
+class TestPlayer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        playeruitest::darkAndInstant();
+        installFakeEngine();
+    }
+    void init() { QSettings().clear(); }
+
+    void chromeFollowsTheConfiguration_data();
+    void chromeFollowsTheConfiguration();
+    void volumeIsRestored_data();
+    void volumeIsRestored();
+    void surfaceForwardsAndShutsDownOnce();
+
+    void burstOfPlaysReachesTheEngineOnce();
+    void stopWithinTheDispatchDropsIt();
+    void emptyUrlIsRefused_data();
+    void emptyUrlIsRefused();
+    void stateMachine_data();
+    void stateMachine();
+    void sameUrlKeepsTheRate();
+    void resumeRule_data();
+    void resumeRule();
+    void secondPlayRestartsTheWatchdog();
+    void watchdogEndsAStartThatNeverPlays();
+    void stopKeepsIdleAndError();
+    void nothingHappensAfterShutdown();
+    void stateNames();
+    void grabs();
+
+private:
+    testsupport::TestEnvironment m_env;
+};
+
+void TestPlayer::chromeFollowsTheConfiguration_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<bool>("topChrome");
+    QTest::addColumn<bool>("castStatus");
+    QTest::addColumn<bool>("episodeRow");
+    QTest::addColumn<bool>("idleLogo");
+    QTest::newRow("live pane") << 0 << false << true << false << true;
+    QTest::newRow("multi-screen tile") << 1 << true << false << false << false;
+    QTest::newRow("detail page") << 2 << false << true << true << true;
+}
+
+void TestPlayer::chromeFollowsTheConfiguration()
+{
+    QFETCH(int, preset);
+    QFETCH(bool, topChrome);
+    QFETCH(bool, castStatus);
+    QFETCH(bool, episodeRow);
+    QFETCH(bool, idleLogo);
+    const Player::Config config = preset == 0   ? Player::livePaneConfig()
+                                  : preset == 1 ? Player::multiScreenConfig()
+                                                : Player::detailPageConfig();
+    Rig rig(config);
+    Player *p = rig.player;
+    QCOMPARE(p->objectName(), QStringLiteral("Player"));
+    QCOMPARE(p->state(), State::Idle);
+    QVERIFY(p->findChild<QWidget *>(QStringLiteral("VideoSurface")));
+    QWidget *top = p->findChild<QWidget *>(QStringLiteral("PlayerTopChrome"));
+    QVERIFY(top);
+    QVERIFY(p->findChild<QLabel *>(QStringLiteral("PlayerTopBadge")));
+    QCOMPARE(top->isVisibleTo(p), topChrome);
+    QCOMPARE(bool(p->findChild<QWidget *>(QStringLiteral("CastStatus"))), castStatus);
+    QCOMPARE(bool(p->findChild<player::CastOverlay *>()), castStatus);
+    QCOMPARE(bool(p->findChild<QWidget *>(QStringLiteral("PlayerPlaylistRow"))), episodeRow);
+    QCOMPARE(bool(p->findChild<player::EpisodePickerOverlay *>()), episodeRow);
+    // The surface is the bottom-most child, the chrome above it in build order.
+    const QObjectList children = p->children();
+    QVERIFY(children.indexOf(p->surface()) < children.indexOf(top));
+    QCOMPARE(p->findChild<player::PlayerIdleLogo *>()->isVisibleTo(p), idleLogo);
+    // Nothing runs before the first play.
+    for (const char *name : {"chromeHideTimer", "connectWatchdog", "castTransitionTimer", "liveSeekRetryTimer",
+                             "secondTimer", "cursorPollTimer"})
+        QVERIFY2(timer(p, name) && !timer(p, name)->isActive(), name);
+    QCOMPARE(rig.engine->count(QStringLiteral("initialize")), 0);
+    QCOMPARE(rig.engine->castDiscoveryEnabled(), config.castDiscovery);
+}
+
+void TestPlayer::volumeIsRestored_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<int>("remembered");
+    QTest::addColumn<bool>("muted");
+    QTest::newRow("unset") << QVariant() << 100 << 100 << false;
+    QTest::newRow("150 limited to 125") << QVariant(150) << 125 << 125 << false;
+    QTest::newRow("60") << QVariant(60) << 60 << 60 << false;
+    QTest::newRow("0 muted") << QVariant(0) << 0 << 100 << true;
+    QTest::newRow("-5 like 0") << QVariant(-5) << 0 << 100 << true;
+    QTest::newRow("not a number") << QVariant(QStringLiteral("loud")) << 0 << 100 << true;
+}
+
+void TestPlayer::volumeIsRestored()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, volume);
+    QFETCH(int, remembered);
+    QFETCH(bool, muted);
+    if (stored.isValid())
+        QSettings().setValue(QStringLiteral("player/volume"), stored);
+    Rig rig;
+    QCOMPARE(rig.player->volume(), volume);
+    QCOMPARE(rig.player->rememberedVolume(), remembered);
+    QCOMPARE(rig.player->isMuted(), muted);
+    auto *bar = rig.player->findChild<player::PlayerControlBar *>();
+    QCOMPARE(bar->volume(), volume);
+    QCOMPARE(bar->isMuted(), muted);
+    // The engine hears of it with the first play.
+    rig.play(context(PlaybackContext::Live));
+    QCOMPARE(rig.engine->volume, volume);
+    QCOMPARE(rig.engine->muted, muted);
+}
+
+void TestPlayer::surfaceForwardsAndShutsDownOnce()
+{
+    LogCapture log;
+    Rig rig;
+    player::VideoSurface *surface = rig.player->surface();
+    rig.play(context(PlaybackContext::Live));
+    rig.play(context(PlaybackContext::Live, QStringLiteral("http://127.0.0.1:1/live/2.ts")));
+    QCOMPARE(rig.engine->count(QStringLiteral("initialize")), 1);
+    // The engine's video widget is attached as the surface's bottom-most child.
+    QTRY_VERIFY(surface->isRenderAttached());
+    QTRY_COMPARE(rig.engine->videoWidget()->parentWidget(), static_cast<QWidget *>(surface));
+    QCOMPARE(rig.engine->videoWidget()->geometry(), surface->rect());
+
+    rig.player->shutdownEngine();
+    rig.player->shutdownEngine();
+    QCOMPARE(log.texts(QStringLiteral("player"), QStringLiteral("surface force shutdown begin")).size(), 1);
+    QVERIFY(surface->isShutDown());
+    QVERIFY(!surface->isPlaying());
+    QVERIFY(!surface->supportsCasting());
+    QVERIFY(!surface->videoWidget());
+    QVERIFY(surface->equalizerPresetNames().isEmpty());
+    QCOMPARE(surface->equalizerPreamp(), 0.0f);
+}
+
+void TestPlayer::burstOfPlaysReachesTheEngineOnce()
+{
+    LogCapture log;
+    Rig rig;
+    rig.player->play(context(PlaybackContext::Live, QStringLiteral("http://127.0.0.1:1/live/1.ts"),
+                             QStringLiteral("First")));
+    rig.player->play(context(PlaybackContext::Live, QStringLiteral("http://127.0.0.1:1/live/2.ts"),
+                             QStringLiteral("Second")));
+    QTRY_COMPARE(log.texts(QStringLiteral("player"), QStringLiteral("play dispatch superseded")).size(), 1);
+    QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), 1);
+    testsupport::drainEvents();
+    QCOMPARE(rig.engine->count(QStringLiteral("play")), 1);
+    QCOMPARE(rig.engine->url, QStringLiteral("http://127.0.0.1:1/live/2.ts"));
+    QVERIFY(log.texts(QStringLiteral("player"), QStringLiteral("play dispatch superseded"))
+                .first()
+                .contains(QStringLiteral("title=\"First\"")));
+    // The deinterlace options of the scope follow the context's own.
+    QCOMPARE(rig.engine->mediaOptions,
+             QStringList({QStringLiteral(":deinterlace=-1"), QStringLiteral(":deinterlace-mode=auto")}));
+    QCOMPARE(rig.player->state(), State::Connecting);
+}
+
+void TestPlayer::stopWithinTheDispatchDropsIt()
+{
+    LogCapture log;
+    Rig rig;
+    rig.player->play(context(PlaybackContext::Live));
+    rig.player->stop();
+    QTRY_COMPARE(log.texts(QStringLiteral("player"), QStringLiteral("play dispatch superseded")).size(), 1);
+    testsupport::drainEvents();
+    QCOMPARE(rig.engine->count(QStringLiteral("play")), 0);
+    QCOMPARE(rig.player->state(), State::Stopped);
+    QCOMPARE(rig.stateTrail(), QList<State>({State::Connecting, State::Stopped}));
+}
+
+void TestPlayer::emptyUrlIsRefused_data()
+{
+    QTest::addColumn<bool>("viaContext");
+    QTest::newRow("context") << true;
+    QTest::newRow("string") << false;
+}
+
+void TestPlayer::emptyUrlIsRefused()
+{
+    QFETCH(bool, viaContext);
+    LogCapture log;
+    Rig rig;
+    rig.playAndStart(context(PlaybackContext::Live));
+    if (viaContext)
+        rig.player->play(context(PlaybackContext::Live, QString(), QStringLiteral("Nothing")));
+    else
+        rig.player->play(QString(), QStringLiteral("Nothing"));
+    testsupport::drainEvents();
+    // The playback that runs goes on untouched.
+    QCOMPARE(rig.player->state(), State::Playing);
+    QCOMPARE(rig.engine->count(QStringLiteral("play")), 1);
+    QCOMPARE(log.texts(QStringLiteral("player"), QStringLiteral("play ignored empty url name=\"Nothing\"")).size(), 1);
+}
+
+// Engine events, scripted one word each, and the state trail they give.
+void TestPlayer::stateMachine_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QList<State>>("trail");
+    using S = State;
+    const int live = PlaybackContext::Live;
+    const int movie = PlaybackContext::Movie;
+    QTest::newRow("plays") << live << words("playing") << QList<S>{S::Connecting, S::Playing};
+    QTest::newRow("buffers before it plays")
+        << live << words("buffering-on started buffering-off")
+        << QList<S>{S::Connecting, S::Buffering, S::Playing};
+    QTest::newRow("buffer fill under 100 while paused")
+        << live << words("playing paused percent-99.5 percent-100")
+        << QList<S>{S::Connecting, S::Playing, S::Paused, S::Buffering};
+    QTest::newRow("pause and resume") << live << words("playing paused resumed")
+                                      << QList<S>{S::Connecting, S::Playing, S::Paused, S::Playing};
+    QTest::newRow("paused while connecting is not stored")
+        << live << words("paused started") << QList<S>{S::Connecting, S::Playing};
+    QTest::newRow("buffering off while paused")
+        << live << words("playing paused buffering-on buffering-off")
+        << QList<S>{S::Connecting, S::Playing, S::Paused, S::Buffering, S::Paused};
+    QTest::newRow("movie ends") << movie << words("playing end stopped")
+                                << QList<S>{S::Connecting, S::Playing, S::Ended};
+    QTest::newRow("movie stops before its end")
+        << movie << words("playing stopped") << QList<S>{S::Connecting, S::Playing, S::Ended};
+    QTest::newRow("error while connecting") << live << words("error") << QList<S>{S::Connecting, S::Error};
+    QTest::newRow("error while playing")
+        << live << words("playing error") << QList<S>{S::Connecting, S::Playing, S::Error};
+    QTest::newRow("error while paused")
+        << movie << words("playing paused error")
+        << QList<S>{S::Connecting, S::Playing, S::Paused, S::Error};
+    QTest::newRow("error while buffering")
+        << live << words("playing buffering-on error")
+        << QList<S>{S::Connecting, S::Playing, S::Buffering, S::Error};
+    QTest::newRow("stop then late engine signals")
+        << live << words("playing stop started buffering-on")
+        << QList<S>{S::Connecting, S::Playing, S::Stopped};
+}
+
+void TestPlayer::stateMachine()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, events);
+    QFETCH(QList<State>, trail);
+    Rig rig;
+    rig.play(context(kind));
+    FakeVideoEngine *e = rig.engine;
+    for (const QString &event : events) {
+        if (event == QLatin1String("playing"))
+            e->announcePlaying();
+        else if (event == QLatin1String("started"))
+            emit e->playingStarted();
+        else if (event == QLatin1String("buffering-on"))
+            emit e->bufferingChanged(true);
+        else if (event == QLatin1String("buffering-off"))
+            emit e->bufferingChanged(false);
+        else if (event == QLatin1String("paused"))
+            emit e->pausedChanged(true);
+        else if (event == QLatin1String("resumed"))
+            emit e->pausedChanged(false);
+        else if (event.startsWith(QLatin1String("percent-")))
+            emit e->bufferingPercentChanged(event.mid(8).toFloat());
+        else if (event == QLatin1String("end"))
+            emit e->streamEndReached();
+        else if (event == QLatin1String("stopped"))
+            emit e->streamStopped();
+        else if (event == QLatin1String("error"))
+            emit e->errorMessage(QStringLiteral("VLC playback error"));
+        else if (event == QLatin1String("stop"))
+            rig.player->stop();
+        else
+            QFAIL(qPrintable(event));
+    }
+    QCOMPARE(rig.stateTrail(), trail);
+    // The screen saver is held exactly while playing; inactive states clear the play.
+    if (rig.player->isInactive())
+        QCOMPARE(rig.player->pendingSeekSec(), -1.0);
+}
+
+void TestPlayer::sameUrlKeepsTheRate()
+{
+    Rig rig;
+    QSignalSpy rates(rig.player, &Player::playbackRateChanged);
+    QSignalSpy keys(rig.player, &Player::streamKeyChanged);
+    rig.play(context(PlaybackContext::Movie));
+    QCOMPARE(keys.size(), 1);
+    QCOMPARE(rates.size(), 1);
+    rig.play(context(PlaybackContext::Movie));
+    QCOMPARE(keys.size(), 1);
+    QCOMPARE(rates.size(), 1);
+    rig.play(context(PlaybackContext::Movie, QStringLiteral("http://127.0.0.1:1/movie/2.mkv")));
+    QCOMPARE(keys.size(), 2);
+    QCOMPARE(keys.last().at(0).toString(), QStringLiteral("http://127.0.0.1:1/movie/2.mkv"));
+    QCOMPARE(rates.last().at(0).toFloat(), 1.0f);
+}
+
+void TestPlayer::resumeRule_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("autoResume");
+    QTest::addColumn<double>("pending");
+    QTest::addColumn<bool>("offer");
+    QTest::newRow("movie, automatic") << int(PlaybackContext::Movie) << true << 120.0 << false;
+    QTest::newRow("movie, offered") << int(PlaybackContext::Movie) << false << -1.0 << true;
+    QTest::newRow("episode, offered") << int(PlaybackContext::Episode) << false << -1.0 << true;
+    QTest::newRow("live never resumes") << int(PlaybackContext::Live) << true << -1.0 << false;
+    QTest::newRow("timeshift never resumes") << int(PlaybackContext::Timeshift) << false << -1.0 << false;
+}
+
+void TestPlayer::resumeRule()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, autoResume);
+    QFETCH(double, pending);
+    QFETCH(bool, offer);
+    Rig rig;
+    PlaybackContext ctx = context(kind);
+    ctx.resumePositionSec = 120;
+    ctx.autoResume = autoResume;
+    rig.player->play(ctx);
+    QCOMPARE(rig.player->pendingSeekSec(), pending);
+    QCOMPARE(rig.player->resumeOfferPending(), offer);
+}
+
+void TestPlayer::secondPlayRestartsTheWatchdog()
+{
+    Rig rig;
+    QTimer *watchdog = timer(rig.player, "connectWatchdog");
+    rig.play(context(PlaybackContext::Live));
+    QVERIFY(watchdog->isActive());
+    QCOMPARE(watchdog->interval(), 12000);
+    watchdog->stop();
+    rig.play(context(PlaybackContext::Live));
+    QVERIFY(watchdog->isActive());
+    // Playing stops it; stop keeps it stopped.
+    rig.engine->announcePlaying();
+    QVERIFY(!watchdog->isActive());
+}
+
+void TestPlayer::watchdogEndsAStartThatNeverPlays()
+{
+    LogCapture log;
+    Rig rig;
+    rig.play(context(PlaybackContext::Live));
+    timer(rig.player, "connectWatchdog")->start(0);
+    QTRY_COMPARE(rig.player->state(), State::Error);
+    auto *card = rig.player->findChild<player::PlayerErrorOverlay *>();
+    QVERIFY(card->isVisible());
+    QCOMPARE(card->titleLabel()->text(), QStringLiteral("Stream did not start"));
+    QCOMPARE(card->detailLabel()->text(), QStringLiteral("Timed out waiting for the stream"));
+    QCOMPARE(rig.engine->count(QStringLiteral("stop")), 1);
+    QCOMPARE(log.texts(QStringLiteral("player"), QStringLiteral("connect watchdog tripped state=Connecting")).size(),
+             1);
+    // The spinner does not stay above the card.
+    auto *spinner = rig.player->findChild<player::BufferingOverlay *>();
+    QTRY_VERIFY(!spinner->isVisible());
+}
+
+void TestPlayer::stopKeepsIdleAndError()
+{
+    Rig rig;
+    rig.player->stop();
+    QCOMPARE(rig.player->state(), State::Idle);
+    rig.play(context(PlaybackContext::Live));
+    emit rig.engine->errorMessage(QStringLiteral("VLC playback error"));
+    QCOMPARE(rig.player->state(), State::Error);
+    rig.player->stop();
+    QCOMPARE(rig.player->state(), State::Error);
+    // ...but the error card goes.
+    QVERIFY(!rig.player->findChild<player::PlayerErrorOverlay *>()->isVisible());
+}
+
+void TestPlayer::nothingHappensAfterShutdown()
+{
+    Rig rig;
+    rig.playAndStart(context(PlaybackContext::Live));
+    rig.player->shutdownEngine();
+    LogCapture log;
+    const int states = rig.states->size();
+    rig.player->play(context(PlaybackContext::Movie));
+    rig.player->play(QStringLiteral("http://127.0.0.1:1/x"));
+    rig.player->stop();
+    rig.player->close();
+    rig.player->resetToIdle();
+    rig.player->shutdownEngine();
+    testsupport::drainEvents();
+    QCOMPARE(rig.states->size(), states);
+    QVERIFY(log.texts(QStringLiteral("player")).isEmpty());
+    QVERIFY(!rig.engine); // the surface let the engine go
+}
+
+void TestPlayer::stateNames()
+{
+    QCOMPARE(Player::stateName(0), QStringLiteral("Idle"));
+    QCOMPARE(Player::stateName(4), QStringLiteral("Buffering"));
+    QCOMPARE(Player::stateName(7), QStringLiteral("Error"));
+    QCOMPARE(Player::stateName(9), QStringLiteral("state9"));
+}
+
+void TestPlayer::grabs()
+{
+    Rig rig(Player::multiScreenConfig(), QSize(640, 360));
+    rig.player->setBadgeText(QStringLiteral("HD"));
+    rig.player->play(context(PlaybackContext::Live, QStringLiteral("http://127.0.0.1:1/live/1.ts"),
+                             QStringLiteral("Channel One")));
+    testsupport::saveGrabs(rig.player, QStringLiteral("connecting"));
+    rig.engine->announcePlaying();
+    emit rig.engine->errorMessage(QStringLiteral("Connection refused"));
+    testsupport::saveGrabs(rig.player, QStringLiteral("error"));
+}
+
+QTEST_MAIN(TestPlayer)
+#include "tst_player.moc"
