@@ -45,6 +45,7 @@
 #include "player/ui/vlcseekbar.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
+#include "theme/themenotifier.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
 #include "xui/animations.h"
@@ -187,6 +188,18 @@ void Player::buildChrome()
     m_titleText->setTone(xui::Text::Inverse);
     m_titleText->setFont(typography::bold16());
     m_titleText->setTextFormat(Qt::PlainText);
+    // The inverse tone is dark in the dark themes, but the title always sits on
+    // the dark video gradient: it takes the overlay text colour, after the
+    // tone's own re-styling on every appearance change.
+    auto titleColour = [this] {
+        theme::bindStyleSheet(m_titleText, [] {
+            return QStringLiteral("QLabel { color: %1; background: transparent; }")
+                .arg(QLatin1String(theme::current()->overlayText));
+        });
+    };
+    titleColour();
+    connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, m_titleText, titleColour);
+    connect(theme::notifier(), &theme::ThemeNotifier::schemeChanged, m_titleText, titleColour);
     row->addWidget(m_titleText, 1);
 
     m_topBadge = new QLabel(m_topChrome);
