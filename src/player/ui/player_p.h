@@ -27,7 +27,6 @@ inline constexpr char kChromeAnimation[] = "chromeAnimation";
 // Application settings the player reads and writes.
 namespace playerkeys {
 inline constexpr char kVolume[] = "player/volume";
-inline constexpr char kCastEnabled[] = "player/cast_enabled";
 inline constexpr char kUseVlc4[] = "player/use_vlc4";
 inline constexpr char kAutoPlayNextEpisode[] = "customize/auto_play_next_episode";
 inline constexpr char kAutoNextLeadSecs[] = "customize/auto_next_lead_secs";

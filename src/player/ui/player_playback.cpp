@@ -11,6 +11,7 @@
 
 #include "logger/logger.h"
 #include "player/engine/engineconfig.h"
+#include "player/engine/enginekeys.h"
 #include "player/ui/bufferingoverlay.h"
 #include "player/ui/castoverlay.h"
 #include "player/ui/episodepickeroverlay.h"
@@ -715,7 +716,7 @@ void Player::onCastClicked()
                               "Settings to cast."));
         return;
     }
-    if (!settings.value(QLatin1String(playerkeys::kCastEnabled), false).toBool()) {
+    if (!settings.value(keys::kCastEnabled, false).toBool()) {
         showCastNotice(tr("Casting is off"), tr("Turn on Chromecast in Settings, then restart the app."));
         return;
     }
