@@ -12,6 +12,7 @@
 #include "player/ui/playercontrolbar.h"
 #include "player/ui/playererroroverlay.h"
 #include "player/ui/playeridlelogo.h"
+#include "xui/slideoverdrawer.h"
 #include "playertest.h"
 #include "playeruitest.h"
 #include "support/grabwriter.h"
@@ -57,6 +58,7 @@ private slots:
     void stopKeepsIdleAndError();
     void nothingHappensAfterShutdown();
     void stateNames();
+    void drawerFindsOnlyActivePlayers();
     void grabs();
 
 private:
@@ -189,6 +191,18 @@ void TestPlayer::burstOfPlaysReachesTheEngineOnce()
     QCOMPARE(rig.engine->mediaOptions,
              QStringList({QStringLiteral(":deinterlace=-1"), QStringLiteral(":deinterlace-mode=auto")}));
     QCOMPARE(rig.player->state(), State::Connecting);
+}
+
+// The drawer lives below the player's library and finds players by class name and
+// their "playbackState" property.
+void TestPlayer::drawerFindsOnlyActivePlayers()
+{
+    Rig rig;
+    QVERIFY(xui::SlideOverDrawer::activePlayers(rig.host.get()).isEmpty());
+    rig.playAndStart(context(PlaybackContext::Live));
+    QCOMPARE(xui::SlideOverDrawer::activePlayers(rig.host.get()), QList<QWidget *>({rig.player}));
+    rig.player->stop();
+    QVERIFY(xui::SlideOverDrawer::activePlayers(rig.host.get()).isEmpty());
 }
 
 void TestPlayer::stopWithinTheDispatchDropsIt()

@@ -57,6 +57,9 @@ class VideoSurface;
 class Player : public QWidget {
     Q_OBJECT
     Q_PROPERTY(double chromeOpacity READ chromeOpacity WRITE setChromeOpacity)
+    // Read by toolkit widgets below the player's library (the slide-over drawer keeps
+    // active players above its scrim), which find players by class name.
+    Q_PROPERTY(int playbackState READ playbackStateValue)
 
 public:
     enum class PlaybackState : int {
@@ -106,6 +109,7 @@ public:
 
     // ---- Playback core -------------------------------------------------
     PlaybackState state() const { return m_state; }
+    int playbackStateValue() const { return static_cast<int>(m_state); }
     bool isInactive() const;
     // "Idle", "Connecting", ...; "state%1" for a number that is no state.
     static QString stateName(int state);
@@ -125,7 +129,7 @@ public:
     // Thin wrappers over the surface for moves between windows and shutdown.
     void setVideoHidden(bool hidden);
     void hideVideo();
-    void repaintVideo();
+    Q_INVOKABLE void repaintVideo();
     void reattachVideo();
     void stopForShutdown();
     void warmup();
