@@ -326,12 +326,24 @@ private slots:
         QCOMPARE(answers.unanswered(), 0);
     }
 
+    void grabs_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("wide") << QSize(1000, 760) << QStringLiteral("welcome");
+        QTest::newRow("narrow") << QSize(540, 640) << QStringLiteral("welcome-narrow");
+    }
     void grabs()
     {
+        QFETCH(QSize, windowSize);
+        QFETCH(QString, name);
+        m_window->resize(windowSize);
         LayerAnswers answers;
         answers.next()
-            .run([this](QWidget *) {
-                const testsupport::Grabs grabs = testsupport::saveGrabs(m_window, QStringLiteral("welcome"));
+            .run([this, name](QWidget *layer) {
+                // The dialog fits inside even the narrow window.
+                QVERIFY(m_window->rect().contains(layer->geometry()));
+                const testsupport::Grabs grabs = testsupport::saveGrabs(m_window, name);
                 QVERIFY(grabs.light != grabs.dark);
             })
             .accept();
