@@ -8,6 +8,8 @@ namespace app::keys {
 inline constexpr char kSingleInstance[] = "general/single_instance";
 inline constexpr bool kSingleInstanceDefault = true;
 inline constexpr char kLanguage[] = "ui/language";
+// Set by the welcome dialog's Continue; the main window shows the dialog until then.
+inline constexpr char kOnboardingDone[] = "app/onboarding_done";
 
 } // namespace app::keys
 

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/sitelinks.h"
+#include "app/website.h"
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "theme/icons.h"

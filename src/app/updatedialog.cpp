@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/sitelinks.h"
+#include "app/website.h"
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "theme/icons.h"

@@ -369,7 +369,7 @@ private slots:
         QTest::mouseClick(m_sidebar->appNameButton(), Qt::LeftButton);
         QVERIFY(m_sidebar->isOpen());
         QCOMPARE(browser.opened().size(), 2);
-        QCOMPARE(browser.opened().at(0), QUrl(QStringLiteral("https://ombrixplayer.com")));
+        QCOMPARE(browser.opened().at(0), QUrl(QStringLiteral("https://ombrixplayer.com/")));
         QCOMPARE(browser.opened().at(1), browser.opened().at(0));
     }
 
