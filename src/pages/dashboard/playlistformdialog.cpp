@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QScrollArea>
+#include <QEvent>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -69,7 +70,7 @@ PlaylistFormDialog::PlaylistFormDialog(ApiClient *api, QWidget *anchor)
     setBackgroundToken([] { return theme::current()->dialogBg; });
     setMinimumWidth(600);
     setMaximumWidth(760);
-    theme::bindStyleSheet(this, [] {
+    theme::bindStyleSheet(this, []() -> QString {
         const theme::Theme *t = theme::current();
         return QStringLiteral("QWidget#PlaylistFormFooter {  background: %1;  border-top: 1px solid %2;"
                               "  border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}"
@@ -154,6 +155,8 @@ PlaylistFormDialog::PlaylistFormDialog(ApiClient *api, QWidget *anchor)
     m_advancedSection->hide();
     fields->addWidget(m_advancedSection);
     m_scrollArea->setWidget(content);
+    // A field error or helper line changes the content's height: the form follows.
+    content->installEventFilter(this);
 
     m_footer = new QWidget(this);
     m_footer->setObjectName(QStringLiteral("PlaylistFormFooter"));
@@ -530,6 +533,13 @@ void PlaylistFormDialog::openUrlGenerator()
     const QString url = generator.generatedUrl();
     if (!url.isEmpty())
         m_urlField->setText(url);
+}
+
+bool PlaylistFormDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest && m_scrollArea && watched == m_scrollArea->widget() && isVisible())
+        fitHeight();
+    return LayerWidget::eventFilter(watched, event);
 }
 
 void PlaylistFormDialog::showEvent(QShowEvent *event)
