@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
+#include <QUrl>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -88,6 +92,23 @@ public:
         ApiClient::Config config;
         config.endpoints.fallbackBaseUrl = double_->baseUrl();
         config.keyRing = double_->keyRing();
+        // A failover finds this one server, or none while the name lookup fails;
+        // nothing leaves 127.0.0.1.
+        config.endpoints.acceptBaseUrl = [](const QUrl &url) { return url.host() == QLatin1String("127.0.0.1"); };
+        config.endpoints.dohUrl = QUrl(double_->baseUrl() + QStringLiteral("/no-dns"));
+        config.endpoints.txtLookup = [this](const QString &, const QHostAddress &, QObject *owner,
+                                            std::function<void(const net::EndpointResolver::TxtAnswer &)> done) {
+            net::EndpointResolver::TxtAnswer answer;
+            if (lookupFails)
+                answer.error = QStringLiteral("no answer");
+            else
+                answer.records.append({QJsonDocument(QJsonObject{{QStringLiteral("api_servers"),
+                                                                  QJsonArray{QJsonObject{
+                                                                      {QStringLiteral("id"), 1},
+                                                                      {QStringLiteral("host"), double_->baseUrl()}}}}})
+                                           .toJson(QJsonDocument::Compact)});
+            QTimer::singleShot(0, owner, [done, answer] { done(answer); });
+        };
         client_ = std::make_unique<ApiClient>(config);
         client_->setAccessToken(double_->issueToken());
         return true;
@@ -109,6 +130,9 @@ public:
         fields.insert(QStringLiteral("url"), url);
         return double_->addPlaylist(fields);
     }
+
+    // The failover's name lookup fails while this is set.
+    bool lookupFails = false;
 
 private:
     std::unique_ptr<testsupport::AccountServiceDouble> double_;
