@@ -19,6 +19,7 @@
 #include "app/session/offlineplaylists.h"
 #include "i18n/i18n.h"
 #include "logger/logger.h"
+#include "pages/dashboard/dashboardpage_p.h"
 #include "pages/dashboard/playlistcard.h"
 #include "pages/dashboard/playlistcarousel.h"
 #include "settings/playlistsettings.h"
@@ -37,6 +38,8 @@
 
 namespace {
 
+using dashboardpage_p::yesNo;
+
 constexpr int kFabSide = 52;
 constexpr int kFabIconSide = 24;
 constexpr int kFabInset = 32;
@@ -54,11 +57,6 @@ QLatin1String colour(const char *text)
 bool isOffline()
 {
     return app::OfflineMode::instance()->isActive();
-}
-
-QString yesNo(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
 } // namespace

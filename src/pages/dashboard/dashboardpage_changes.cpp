@@ -4,6 +4,7 @@
 
 #include "app/session/offlinemode.h"
 #include "logger/logger.h"
+#include "pages/dashboard/dashboardpage_p.h"
 #include "pages/dashboard/playlistcard.h"
 #include "pages/dashboard/playlistcarousel.h"
 #include "pages/dashboard/playlistformdialog.h"
@@ -13,16 +14,9 @@
 
 namespace {
 
+using dashboardpage_p::yesNo;
+
 constexpr int kToastMs = 3000;
-
-QString yesNo(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
-} // namespace
-
-namespace {
 
 // Changes of the account cannot be made without the account service.
 bool refuseOffline(QWidget *page)

@@ -14,6 +14,7 @@
 
 #include "app/session/offlinemode.h"
 #include "logger/logger.h"
+#include "pages/dashboard/dashboardpage_p.h"
 #include "pages/dashboard/playlistcard.h"
 #include "pages/dashboard/playlistcarousel.h"
 #include "pages/dashboard/playlisturl.h"
@@ -25,6 +26,8 @@
 
 namespace {
 
+using dashboardpage_p::yesNo;
+
 using ServerAnswer = xtreamcodes::ApiResult<xtreamcodes::GeneralInformation>;
 
 // Milliseconds on a clock that never jumps: only differences are used.
@@ -32,11 +35,6 @@ qint64 steadyMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-QString yesNo(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
 } // namespace

@@ -16,9 +16,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "account/apiclient.h"
+#include "pages/dashboard/dashboardpage.h"
 #include "storage/playlistdb.h"
 #include "support/accountservicedouble.h"
 #include "xui/layerhost.h"
@@ -35,6 +37,16 @@ inline std::unique_ptr<QWidget> makeWindow(const QSize &size = QSize(1180, 760))
     window->resize(size);
     new xui::LayerHost(window.get());
     return window;
+}
+
+// The dashboard filling the window, as the main window's page stack shows it.
+inline DashboardPage *addPage(QWidget *window, ApiClient *api)
+{
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *page = new DashboardPage(api, window);
+    layout->addWidget(page);
+    return page;
 }
 
 inline bool showWindow(QWidget *window)

@@ -84,10 +84,7 @@ private slots:
         m_panel = std::make_unique<XtreamPanelDouble>();
         QVERIFY(m_panel->listen());
         m_window = dashboardtest::makeWindow(QSize(1180, 760));
-        auto *layout = new QVBoxLayout(m_window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
-        m_page = new DashboardPage(m_service.client(), m_window.get());
-        layout->addWidget(m_page);
+        m_page = dashboardtest::addPage(m_window.get(), m_service.client());
         QVERIFY(dashboardtest::showWindow(m_window.get()));
     }
 
