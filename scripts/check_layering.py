@@ -41,7 +41,7 @@ ALLOWED = {
     "imagecache": ["net"],
     "app/session": ["account", "xtreamcodes", "guide", "player/engine", "imagecache"],
     "theme": ["platform", "settings", "i18n"],
-    "xui": ["theme", "util", "account"],
+    "xui": ["theme", "util", "account", "player/engine"],
     "player/ui": ["xui", "player/engine", "media", "imagecache"],
     # A page hosts the pages of later subsystems through their public headers only;
     # what several pages share goes down into xui.

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QJsonDocument>
 
+#include "account/replyvalues.h"
 #include "logger/logger.h"
 #include "net/scrambledtext.h"
 
@@ -109,12 +110,15 @@ ApiClient::SignatureResult check(const QByteArray &value, const QByteArray &body
 
     result.trust = Trust::Ok;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
+    // A time that is not a number, or lies outside the 64-bit range, reads as missing.
     const auto seconds = [&payload](const char *name) {
-        return static_cast<qint64>(payload.object().value(QLatin1String(name)).toDouble(0));
+        return accountreply::truncatedInt64Or(payload.object().value(QLatin1String(name)), 0);
     };
     const qint64 iat = seconds("iat");
     const qint64 exp = seconds("exp");
-    result.fresh = exp <= 0 || (iat - kClockToleranceSecs <= now && now <= exp + kClockToleranceSecs);
+    // The tolerance goes on the side of the current time, so that no signed time
+    // near the ends of the range can overflow.
+    result.fresh = exp <= 0 || (iat <= now + kClockToleranceSecs && now - kClockToleranceSecs <= exp);
     return result;
 }
 

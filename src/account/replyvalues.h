@@ -23,6 +23,19 @@ inline qint32 intOr(const QJsonValue &value, qint32 fallback)
     return static_cast<qint32>(number);
 }
 
+// A JSON number truncated toward zero when it fits the 64-bit range; fallback
+// otherwise (not a number, or a value such as 1e300).
+inline qint64 truncatedInt64Or(const QJsonValue &value, qint64 fallback)
+{
+    if (!value.isDouble())
+        return fallback;
+    const double number = std::trunc(value.toDouble());
+    // 2^63 itself is out of range; every double below it converts exactly.
+    if (!std::isfinite(number) || number < -9223372036854775808.0 || number >= 9223372036854775808.0)
+        return fallback;
+    return static_cast<qint64>(number);
+}
+
 // An error's code for a log line, "-" when it has none.
 inline QString codeOrDash(const ApiClient::Error &error)
 {

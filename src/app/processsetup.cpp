@@ -9,6 +9,7 @@
 
 #include "logger/logger.h"
 #include "platform/platform.h"
+#include "settings/settingsfile.h"
 
 namespace app {
 
@@ -46,6 +47,8 @@ void setUpApplication()
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setWindowIcon(QIcon(QLatin1String(kWindowIcon)));
     QSettings::setDefaultFormat(QSettings::IniFormat);
+    // The settings file exists with mode 0600 before anything can write to it.
+    settings::holdParsedFile();
 }
 
 } // namespace app

@@ -90,6 +90,7 @@ bool EpgWorker::ensureOpen()
                           ? QSqlDatabase::database(m_connectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     db.setDatabaseName(m_databasePath);
+    storage::preparePrivateDatabaseFile(m_databasePath);
     if (!db.open()) {
         qCCritical(logger::lcEpg).noquote()
             << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(m_databasePath, db.lastError().text());

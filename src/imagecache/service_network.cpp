@@ -45,11 +45,20 @@ bool saveImage(const QImage &image, const QString &path, const char *format, int
     return file.commit();
 }
 
-// The reason a download failed, in words: the download limits give their own.
+constexpr int kFirstHttpErrorStatus = 400;
+
+// The reason a download failed, in words, fit for the log: the download limits give
+// their own; an HTTP error is named by its status, since Qt's text for it quotes the
+// whole URL with its user information and query; any other text passes the sanitiser.
 QString failureText(const QNetworkReply *reply)
 {
     const QString limit = net::limitError(reply);
-    return limit.isEmpty() ? reply->errorString() : limit;
+    if (!limit.isEmpty())
+        return limit;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= kFirstHttpErrorStatus)
+        return QStringLiteral("HTTP %1").arg(status);
+    return logger::redactUrlsInText(reply->errorString());
 }
 
 } // namespace

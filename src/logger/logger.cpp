@@ -157,14 +157,29 @@ bool openExclusive(QFile &file)
     return true;
 }
 
+// The folders of stream and playlist URLs whose next two segments are the
+// provider's user name and password, in any letter case.
 bool isCredentialSection(const QString &segment)
 {
-    return segment == QLatin1String("live") || segment == QLatin1String("movie")
-           || segment == QLatin1String("series") || segment == QLatin1String("timeshift");
+    static const QStringList sections = {
+        QStringLiteral("live"), QStringLiteral("movie"), QStringLiteral("series"),
+        QStringLiteral("timeshift"), QStringLiteral("hls"), QStringLiteral("playlist"),
+    };
+    return sections.contains(segment, Qt::CaseInsensitive);
+}
+
+// The last segment of a short live URL (<base>/U/P/<id>, .ts or .m3u8 optional): a
+// stream number. Other extensions (artwork such as /posters/w500/123.jpg) are left.
+bool isStreamIdSegment(const QString &segment)
+{
+    static thread_local const QRegularExpression pattern(QStringLiteral(R"(^\d+(\.(ts|m3u8))?$)"),
+                                                         QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(segment).hasMatch();
 }
 
 // Stream URLs carry the provider's user name and password as the two segments
-// after /live/, /movie/, /series/ or /timeshift/.
+// after /live/, /movie/, /series/, /timeshift/, /hls/ or /playlist/, or as the
+// first two of a short live URL such as /U/P/123.
 QString maskCredentialPath(const QString &path, bool *changed)
 {
     QStringList segments = path.split(QLatin1Char('/'));
@@ -176,10 +191,44 @@ QString maskCredentialPath(const QString &path, bool *changed)
             segments[i + 1] = QStringLiteral("***");
             segments[i + 2] = QStringLiteral("***");
             *changed = true;
-            break;
+            return segments.join(QLatin1Char('/'));
         }
     }
+    if (segments.size() == 4 && segments.at(0).isEmpty() && !segments.at(1).isEmpty()
+        && !segments.at(2).isEmpty() && isStreamIdSegment(segments.at(3))) {
+        segments[1] = QStringLiteral("***");
+        segments[2] = QStringLiteral("***");
+        *changed = true;
+    }
     return segments.join(QLatin1Char('/'));
+}
+
+// Masks the values of the sensitive keys (of every key with all) of a query, or of
+// a fragment written like one. Returns whether a value was replaced; a value is
+// replaced even when it was empty.
+bool maskPairs(QUrlQuery &pairs, bool all)
+{
+    auto items = pairs.queryItems(QUrl::FullyEncoded);
+    bool replaced = false;
+    for (auto &item : items) {
+        if (all || isSensitiveQueryKey(QUrl::fromPercentEncoding(item.first.toUtf8()))) {
+            item.second = QStringLiteral("***");
+            replaced = true;
+        }
+    }
+    if (replaced)
+        pairs.setQueryItems(items);
+    return replaced;
+}
+
+// Credentials after "#" (a token handed back in the fragment, a copied player link).
+void maskFragment(QUrl &url)
+{
+    if (!url.hasFragment() || !url.fragment(QUrl::FullyEncoded).contains(QLatin1Char('=')))
+        return;
+    QUrlQuery pairs(url.fragment(QUrl::FullyEncoded));
+    if (maskPairs(pairs, false))
+        url.setFragment(pairs.query(QUrl::FullyEncoded), QUrl::StrictMode);
 }
 
 } // namespace
@@ -318,19 +367,35 @@ QString categoryTag(const QString &category)
     return tagTable().value(category, QStringLiteral("SYSTEM"));
 }
 
+bool isSensitiveQueryKey(const QString &key)
+{
+    QString lower = key.trimmed().toLower();
+    // A query copied out of HTML keeps its escaped separators ("&amp;password=").
+    while (lower.startsWith(QLatin1String("amp;")))
+        lower.remove(0, 4);
+    static const QStringList exact = {
+        QStringLiteral("username"), QStringLiteral("password"), QStringLiteral("user"),
+        QStringLiteral("pass"),     QStringLiteral("passwd"),   QStringLiteral("pwd"),
+        QStringLiteral("auth"),     QStringLiteral("authorization"), QStringLiteral("apikey"),
+        QStringLiteral("api_key"),  QStringLiteral("key"),      QStringLiteral("sig"),
+        QStringLiteral("signature"),
+    };
+    if (exact.contains(lower))
+        return true;
+    return lower.contains(QLatin1String("token")) || lower.contains(QLatin1String("secret"))
+           || lower.contains(QLatin1String("password"));
+}
+
 QString redactUrl(const QUrl &url)
 {
     QUrl u = url;
     u.setUserInfo(QString());
-    const QString mask = QStringLiteral("***");
+    maskFragment(u);
 
     if (isServiceHost(u.host(QUrl::FullyDecoded))) {
         if (u.hasQuery()) {
             QUrlQuery query(u);
-            auto items = query.queryItems(QUrl::FullyEncoded);
-            for (auto &item : items)
-                item.second = mask;
-            query.setQueryItems(items);
+            maskPairs(query, true);
             u.setQuery(query);
         }
         const QString path = u.path(QUrl::FullyDecoded);
@@ -341,22 +406,8 @@ QString redactUrl(const QUrl &url)
 
     if (u.hasQuery()) {
         QUrlQuery query(u);
-        auto items = query.queryItems(QUrl::FullyEncoded);
-        bool replaced = false;
-        for (auto &item : items) {
-            const QString key = QUrl::fromPercentEncoding(item.first.toUtf8()).toLower();
-            if (key == QLatin1String("token") || key == QLatin1String("access_token")
-                || key == QLatin1String("id_token") || key == QLatin1String("api_key")
-                || key == QLatin1String("secret") || key == QLatin1String("username")
-                || key == QLatin1String("password")) {
-                item.second = mask;
-                replaced = true;
-            }
-        }
-        if (replaced) {
-            query.setQueryItems(items);
+        if (maskPairs(query, false))
             u.setQuery(query);
-        }
     }
     bool pathChanged = false;
     const QString path = maskCredentialPath(u.path(QUrl::FullyEncoded), &pathChanged);
@@ -387,15 +438,7 @@ QString redactCredentials(const QUrl &url)
     u.setUserInfo(QString());
     if (u.hasQuery()) {
         QUrlQuery query(u);
-        auto items = query.queryItems(QUrl::FullyEncoded);
-        for (auto &item : items) {
-            const QString key = item.first.toLower();
-            if (key == QLatin1String("password") || key == QLatin1String("token")
-                || key == QLatin1String("access_token") || key == QLatin1String("id_token")
-                || key == QLatin1String("api_key") || key == QLatin1String("secret"))
-                item.second = QStringLiteral("***");
-        }
-        query.setQueryItems(items);
+        maskPairs(query, false);
         u.setQuery(query);
     }
     return u.toString();
@@ -404,47 +447,68 @@ QString redactCredentials(const QUrl &url)
 QString redactUrlsInText(const QString &text)
 {
     // One pattern per thread: libVLC and FFmpeg log from their own threads.
-    // Pass 1: whole URLs, from the scheme up to white space, a quote or an angle bracket.
+    // Pass 1: percent-encoded URLs (a stream handed on inside another URL's query),
+    // up to white space, a quote, an angle bracket or the outer query's "&".
+    static thread_local const QRegularExpression encodedPattern(
+        QStringLiteral(R"([A-Za-z][A-Za-z0-9+.\-]*%3[Aa]%2[Ff]%2[Ff][^\s"'`<>&]*)"));
+    // Pass 2: whole URLs, from the scheme up to white space, a quote or an angle bracket.
     static thread_local const QRegularExpression urlPattern(QStringLiteral(R"([A-Za-z][A-Za-z0-9+.\-]*://[^\s"'`<>]+)"));
-    // Pass 2: pieces of URLs without a scheme, such as an item name with its query or a
+    // Pass 3: user:password@host[/path] without a scheme, starting a word; the host
+    // follows the last "@", so a password holding one is masked whole.
+    static thread_local const QRegularExpression userInfoPattern(QStringLiteral(
+        R"((?<![^\s"'`<>(\[=,;])[^\s"'`<>/@:(\[=,;]+:[^\s"'`<>/]*@((?:[A-Za-z0-9\-]+\.)*[A-Za-z0-9\-]+(?::\d+)?(?:[/?#][^\s"'`<>]*)?))"));
+    // Pass 4: pieces of URLs without a scheme, such as an item name with its query or a
     // request path; each runs through the same sanitiser under a stand-in host and is
     // replaced only when the sanitiser masked something in it.
     static thread_local const QRegularExpression piecePattern(QStringLiteral(R"([^\s"'`<>]*[/?][^\s"'`<>]*)"));
     static const QString standInHost = QStringLiteral("http://redact.invalid");
     static const QString mask = QStringLiteral("***");
 
-    if (!text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('?')))
+    if (!text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('?')) && !text.contains(QLatin1Char('@'))
+        && !text.contains(QLatin1Char('%')))
         return text;
 
-    QString urlsDone;
-    qsizetype last = 0;
-    auto urls = urlPattern.globalMatch(text);
-    while (urls.hasNext()) {
-        const QRegularExpressionMatch match = urls.next();
-        urlsDone += QStringView(text).mid(last, match.capturedStart() - last);
-        urlsDone += logger::redactUrl(QUrl(match.captured(), QUrl::TolerantMode));
-        last = match.capturedEnd();
-    }
-    urlsDone += QStringView(text).mid(last);
-
-    QString result;
-    last = 0;
-    auto pieces = piecePattern.globalMatch(urlsDone);
-    while (pieces.hasNext()) {
-        const QRegularExpressionMatch match = pieces.next();
-        QString piece = match.captured();
-        if (!piece.contains(QStringLiteral("://"))) {
-            const QString prefix = piece.startsWith(QLatin1Char('/')) ? standInHost : standInHost + QLatin1Char('/');
-            const QString redacted = logger::redactUrl(QUrl(prefix + piece, QUrl::TolerantMode));
-            if (redacted.startsWith(prefix) && redacted.count(mask) > piece.count(mask))
-                piece = redacted.mid(prefix.size());
+    // Replaces every match of pattern in input by what replace makes of it.
+    const auto replaceMatches = [](const QString &input, const QRegularExpression &pattern, const auto &replace) {
+        QString output;
+        qsizetype last = 0;
+        auto matches = pattern.globalMatch(input);
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch match = matches.next();
+            output += QStringView(input).mid(last, match.capturedStart() - last);
+            output += replace(match);
+            last = match.capturedEnd();
         }
-        result += QStringView(urlsDone).mid(last, match.capturedStart() - last);
-        result += piece;
-        last = match.capturedEnd();
-    }
-    result += QStringView(urlsDone).mid(last);
-    return result;
+        output += QStringView(input).mid(last);
+        return output;
+    };
+
+    QString result = replaceMatches(text, encodedPattern, [](const QRegularExpressionMatch &match) {
+        const QUrl inner(QUrl::fromPercentEncoding(match.captured().toUtf8()), QUrl::TolerantMode);
+        const QString redacted = logger::redactUrl(inner);
+        if (redacted == inner.toString())
+            return match.captured();
+        return QString::fromLatin1(QUrl::toPercentEncoding(redacted, QByteArrayLiteral("*")));
+    });
+    result = replaceMatches(result, urlPattern, [](const QRegularExpressionMatch &match) {
+        return logger::redactUrl(QUrl(match.captured(), QUrl::TolerantMode));
+    });
+    result = replaceMatches(result, userInfoPattern, [](const QRegularExpressionMatch &match) {
+        // The user information is dropped, as redactUrl drops it from whole URLs.
+        static const QString scheme = QStringLiteral("http://");
+        const QString redacted = logger::redactUrl(QUrl(scheme + match.captured(1), QUrl::TolerantMode));
+        return redacted.startsWith(scheme) ? redacted.mid(scheme.size()) : mask;
+    });
+    return replaceMatches(result, piecePattern, [](const QRegularExpressionMatch &match) {
+        const QString piece = match.captured();
+        if (piece.contains(QStringLiteral("://")))
+            return piece;
+        const QString prefix = piece.startsWith(QLatin1Char('/')) ? standInHost : standInHost + QLatin1Char('/');
+        const QString redacted = logger::redactUrl(QUrl(prefix + piece, QUrl::TolerantMode));
+        if (redacted.startsWith(prefix) && redacted.count(mask) > piece.count(mask))
+            return redacted.mid(prefix.size());
+        return piece;
+    });
 }
 
 QString maskValue(const QString &value)

@@ -42,15 +42,23 @@ QString logFilePath();
 QString logDirectory();
 QString categoryTag(const QString &category);
 
-// Text of a URL that is safe to write into logs, error texts and issue reports.
+// Text of a URL that is safe to write into logs, error texts and issue reports:
+// no user information; the values of sensitive query keys (in the fragment too)
+// as "***"; the user name and password segments of stream and playlist paths as
+// "***"; on the account service's own host every query value and the path.
 QString redactUrl(const QUrl &url);
+// Whether a query key names a credential or a secret (any letter case, also behind
+// an HTML-escaped "&amp;"): user names, passwords, keys, signatures and anything
+// holding "token", "secret" or "password". The one list every sanitiser uses.
+bool isSensitiveQueryKey(const QString &key);
 bool isServiceHost(const QString &host);
 bool backendTraceEnabled();
 QString redactCredentials(const QUrl &url);
 QString maskValue(const QString &value);
-// The text with every scheme://… URL in it, and every URL piece without a scheme (an
-// item name with its query, a request path), passed through redactUrl, for free text
-// such as the log lines of libVLC and FFmpeg.
+// The text with every URL in it passed through redactUrl, for free text such as the
+// log lines of libVLC and FFmpeg or a network error: scheme://… URLs, percent-encoded
+// ones, user:password@host/… without a scheme (its user information dropped) and URL
+// pieces without a scheme (an item name with its query, a request path).
 QString redactUrlsInText(const QString &text);
 
 } // namespace logger

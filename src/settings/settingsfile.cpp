@@ -43,15 +43,19 @@ void holdParsedFile()
 {
     // Deliberately never destroyed: it only pins Qt's parsed copy, and the program
     // exits without a settings object to tear down after Qt's own globals.
-    // The first use in a process also narrows a file that an older version or
-    // another writer left readable by others.
+    // The first use in a process also creates a missing file with mode 0600, so
+    // that Qt's writer, which keeps the mode of the file it replaces, never makes
+    // it readable by others, whichever settings object writes first; and it narrows
+    // a file that an older version or another writer left readable by others.
     static QSettings *const anchor = [] {
         auto *s = new QSettings;
-        if (QFileInfo::exists(s->fileName()))
-            ensurePrivateFile(s->fileName());
+        ensurePrivateFile(s->fileName());
         return s;
     }();
-    Q_UNUSED(anchor);
+    // A file removed while the program runs comes back with mode 0600 as well.
+    static const QString path = anchor->fileName();
+    if (!QFileInfo::exists(path))
+        ensurePrivateFile(path);
 }
 
 void commit(QSettings &settings)

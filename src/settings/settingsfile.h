@@ -15,8 +15,10 @@ void commit(QSettings &settings);
 // it is now: Qt re-reads it whenever its size or modification time changed, and
 // writes of this process update the shared contents at once. Without this, Qt
 // drops the parsed contents of larger files as soon as the last QSettings object
-// goes, and parses the whole file again on every call. The first call in a process
-// also narrows an existing settings file to mode 0600. Safe on any thread.
+// goes, and parses the whole file again on every call. Every call also creates the
+// settings file with mode 0600 when it is missing, and the first call in a process
+// narrows an existing one to 0600: call it before the QSettings of any write, so
+// that Qt's writer never creates the file readable by others. Safe on any thread.
 void holdParsedFile();
 
 // Narrows (or creates empty) the file at path to mode 0600. Returns false when the

@@ -1,10 +1,12 @@
 #include "storage/connection.h"
 
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include "logger/logger.h"
+#include "settings/settingsfile.h"
 
 namespace storage {
 
@@ -39,6 +41,21 @@ bool applyConnectionPragmas(const QSqlDatabase &db)
         }
     }
     return true;
+}
+
+bool preparePrivateDatabaseFile(const QString &path)
+{
+    bool narrowed = settings::ensurePrivateFile(path);
+    for (const char *suffix : {"-wal", "-shm"}) {
+        const QString sideFile = path + QLatin1String(suffix);
+        if (QFileInfo::exists(sideFile))
+            narrowed = settings::ensurePrivateFile(sideFile) && narrowed;
+    }
+    if (!narrowed) {
+        qCWarning(logger::lcDatabase).noquote()
+            << QStringLiteral("private file mode not set path=\"%1\"").arg(path);
+    }
+    return narrowed;
 }
 
 } // namespace storage

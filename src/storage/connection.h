@@ -24,4 +24,12 @@ const QStringList &connectionPragmas();
 // "pragma failed" in the database category and returns false.
 bool applyConnectionPragmas(const QSqlDatabase &db);
 
+// The catalogue holds the playlist URL and stream URLs with their credentials, so
+// its file is readable by its owner only. Call before opening a connection: it
+// creates the file empty with mode 0600 (SQLite takes an empty file for a new
+// database) or narrows an existing one, and narrows -wal and -shm files an older
+// version left; SQLite gives new -wal and -shm files the mode of the database file.
+// Logs a warning and returns false when a mode could not be set.
+bool preparePrivateDatabaseFile(const QString &path);
+
 } // namespace storage

@@ -118,6 +118,7 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
     if (QSqlDatabase::contains(m_connectionName))
         QSqlDatabase::removeDatabase(m_connectionName);
 
+    preparePrivateDatabaseFile(m_path);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(m_path);
     if (!m_db.open()) {

@@ -109,9 +109,9 @@ QString PlaylistDb::categoryExclusionClause(const QString &categoryColumn) const
     const QSet<int> excluded = f.lockedM3u | f.hiddenM3u;
     if (excluded.isEmpty())
         return {};
-    // A channel without a category is in no excluded category: keep it (a bare
-    // NOT IN would drop every NULL row as soon as any category is hidden).
-    return QStringLiteral("(%1 IS NULL OR %1 NOT IN (%2))").arg(categoryColumn, joinIds(excluded));
+    // NOT IN yields no true result for NULL, so while a locked or hidden group is in
+    // force, channels without a group are left out of the listings and the search too.
+    return QStringLiteral("%1 NOT IN (%2)").arg(categoryColumn, joinIds(excluded));
 }
 
 bool PlaylistDb::isM3uPlaylist() const

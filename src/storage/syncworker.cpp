@@ -169,6 +169,7 @@ bool SyncWorker::ensureOpen()
     }
     m_connectionName =
         connectionName(kSyncWorkerConnectionBase, QFileInfo(m_path).fileName(), this);
+    preparePrivateDatabaseFile(m_path);
     QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
     db.setDatabaseName(m_path);
     if (!db.open()) {

@@ -10,6 +10,8 @@
 #include "logger/logger.h"
 #include "theme/icons.h"
 #include "theme/repaintfreeze.h"
+#include "settings/settingsfile.h"
+#include "theme/colorschemewatcher.h"
 #include "theme/themenotifier.h"
 #include "theme/themerecord.h"
 
@@ -123,6 +125,7 @@ void init()
 
 void loadThemeSetting()
 {
+    settings::holdParsedFile();
     QSettings settings;
     QString id = settings.value(QLatin1String(kThemeKey)).toString();
     if (id.isEmpty()) {

@@ -193,16 +193,8 @@ QString preferredContainer(const QStringList &allowedFormats)
 
 bool isSensitiveQueryKey(const QString &key)
 {
-    const QString lower = key.toLower();
-    static const QStringList exact = {
-        QStringLiteral("username"), QStringLiteral("password"), QStringLiteral("user"),
-        QStringLiteral("pass"), QStringLiteral("auth"), QStringLiteral("pwd"),
-        QStringLiteral("authorization"), QStringLiteral("apikey"), QStringLiteral("api_key"),
-    };
-    if (exact.contains(lower))
-        return true;
-    return lower.contains(QLatin1String("token")) || lower.contains(QLatin1String("secret"))
-        || lower.contains(QLatin1String("password"));
+    // One list for the whole program: error texts and log lines mask the same keys.
+    return logger::isSensitiveQueryKey(key);
 }
 
 QUrl redactUrl(const QUrl &url)

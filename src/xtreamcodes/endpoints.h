@@ -56,7 +56,7 @@ QString timeshiftPath(const QUrl &liveBase, int streamId, const QDateTime &start
 // "ts" when allowed (or when the list is empty), else the first format.
 QString preferredContainer(const QStringList &allowedFormats);
 
-// Whether a query key names a credential or a secret (any letter case).
+// Whether a query key names a credential or a secret: the list of the log sanitiser.
 bool isSensitiveQueryKey(const QString &key);
 // A copy of url safe to show: sensitive query values, path segments equal to the
 // query's user name or password, and any user info replaced by "***".

@@ -22,6 +22,8 @@ private slots:
     void orderOfChecks();
     void freshness_data();
     void freshness();
+    void timesAtTheEdgesOfTheRange_data();
+    void timesAtTheEdgesOfTheRange();
     void serviceKeyRejectsOtherSigners();
 
 private:
@@ -126,6 +128,41 @@ void TestReplySignature::freshness()
     times.expiresOffsetSecs = expires;
     times.withTimes = withTimes;
     const QByteArray value = m_signer.sign(m_body, SignatureFault::None, times);
+    const auto result = ApiClient::verifyResponseSignature(value, m_body, m_signer.keyRing());
+    QCOMPARE(result.trust, Trust::Ok);
+    QCOMPARE(result.fresh, fresh);
+}
+
+// Signed times far outside any clock: a number beyond the 64-bit range reads as
+// missing, and no time near the ends of the range overflows the tolerance.
+void TestReplySignature::timesAtTheEdgesOfTheRange_data()
+{
+    QTest::addColumn<QByteArray>("issued");
+    QTest::addColumn<QByteArray>("expires");
+    QTest::addColumn<bool>("fresh");
+
+    const QByteArray soon = QByteArray::number(QDateTime::currentSecsSinceEpoch() + 600);
+    const QByteArray past = QByteArray::number(QDateTime::currentSecsSinceEpoch() - 600);
+    QTest::newRow("iat 1e300") << QByteArray("1e300") << soon << true;
+    QTest::newRow("iat -1e300") << QByteArray("-1e300") << soon << true;
+    QTest::newRow("iat 1e300, expired") << QByteArray("1e300") << past << false;
+    QTest::newRow("exp 1e300") << QByteArray("0") << QByteArray("1e300") << true;
+    QTest::newRow("exp -1e300") << QByteArray("0") << QByteArray("-1e300") << true;
+    QTest::newRow("iat -2^63") << QByteArray("-9223372036854775808") << soon << true;
+    QTest::newRow("iat near the highest") << QByteArray("9.2e18") << soon << false;
+    QTest::newRow("exp near the highest") << QByteArray("0") << QByteArray("9.2e18") << true;
+    QTest::newRow("exp just below 2^63") << past << QByteArray("9223372036854774784") << true;
+    QTest::newRow("exp 2^63") << past << QByteArray("9223372036854775808") << true;
+}
+
+void TestReplySignature::timesAtTheEdgesOfTheRange()
+{
+    QFETCH(QByteArray, issued);
+    QFETCH(QByteArray, expires);
+    QFETCH(bool, fresh);
+    const QByteArray payload =
+        "{\"bh\":\"" + ReplySigner::bodyHash(m_body) + "\",\"iat\":" + issued + ",\"exp\":" + expires + "}";
+    const QByteArray value = m_signer.signParts(QByteArray(R"({"alg":"EdDSA","kid":"k1"})"), payload);
     const auto result = ApiClient::verifyResponseSignature(value, m_body, m_signer.keyRing());
     QCOMPARE(result.trust, Trust::Ok);
     QCOMPARE(result.fresh, fresh);

@@ -156,6 +156,37 @@ private slots:
         QCOMPARE(m_rig.server->requestCount(QStringLiteral("/bad")), 2);
     }
 
+    // Qt's text for an HTTP error quotes the whole URL with its user information
+    // and query: the failure line names the status instead, and no line of the
+    // download carries a credential.
+    void failureLinesCarryNoCredentials_data() { failures_data(); }
+
+    void failureLinesCarryNoCredentials()
+    {
+        QFETCH(HttpResponse, response);
+        QFETCH(QString, warning);
+        const QString path = QStringLiteral("/live/viewer/hunter2/logo.png");
+        m_rig.server->route("GET", path, response);
+        QUrl address = m_rig.server->url(path);
+        address.setUserInfo(QStringLiteral("viewer:hunter2"));
+        address.setQuery(QStringLiteral("token=t0ken-value&password=hunter2&size=big"));
+        QSignalSpy failed(m_rig.service.get(), &Service::imageFailed);
+
+        m_rig.service->fetch(address.toString(), Kind::Icon);
+        QVERIFY(failed.wait(10000));
+
+        const QStringList lines = m_rig.log->lines(warning);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).contains(QStringLiteral("/live/***/***/logo.png?token=***&password=***&size=big")),
+                 qPrintable(lines.at(0)));
+        if (response.status >= 400)
+            QVERIFY2(lines.at(0).endsWith(QStringLiteral("error=\"HTTP %1\"").arg(response.status)), qPrintable(lines.at(0)));
+        for (const QString &line : m_rig.log->lines()) {
+            for (const char *secret : {"hunter2", "t0ken-value", "viewer"})
+                QVERIFY2(!line.contains(QLatin1String(secret)), qPrintable(line));
+        }
+    }
+
     // Six run at once, the seventh waits; when the first ends, the seventh starts
     // before the first one's picture is announced.
     void sixSlotsAndAWaitingQueue()

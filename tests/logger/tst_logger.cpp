@@ -277,12 +277,73 @@ private slots:
         QTest::newRow("service host root path kept") << "https://ombrixplayer.com/" << "https://ombrixplayer.com/";
         QTest::newRow("look-alike host is a provider") << "https://evilombrixplayer.com/v1/x?token=1"
                                                        << "https://evilombrixplayer.com/v1/x?token=***";
+        // Credentials in the forms panels and players actually use.
+        QTest::newRow("short live form") << "http://h.example:8080/bob/s3cret/123"
+                                         << "http://h.example:8080/***/***/123";
+        QTest::newRow("short live form with extension") << "http://h.example:8080/bob/s3cret/123.m3u8"
+                                                        << "http://h.example:8080/***/***/123.m3u8";
+        QTest::newRow("upper-case live") << "http://h.example/LIVE/bob/s3cret/1.ts"
+                                         << "http://h.example/LIVE/***/***/1.ts";
+        QTest::newRow("mixed-case movie") << "http://h.example/Movie/bob/s3cret/9.mkv"
+                                          << "http://h.example/Movie/***/***/9.mkv";
+        QTest::newRow("hls path") << "http://h.example/hls/bob/s3cret/77/index.m3u8"
+                                  << "http://h.example/hls/***/***/77/index.m3u8";
+        QTest::newRow("playlist path") << "http://h.example/playlist/bob/s3cret/m3u_plus"
+                                       << "http://h.example/playlist/***/***/m3u_plus";
+        QTest::newRow("html-escaped separators")
+            << "http://h.example/get.php?username=bob&amp;password=s3cret&amp;type=m3u_plus"
+            << "http://h.example/get.php?username=***&amp;password=***&amp;type=m3u_plus";
+        QTest::newRow("credentials after #") << "http://h.example/play#username=bob&password=s3cret&t=5"
+                                             << "http://h.example/play#username=***&password=***&t=5";
+        QTest::newRow("plain fragment kept") << "http://h.example/help#section-2" << "http://h.example/help#section-2";
+        QTest::newRow("more secret keys")
+            << "http://h.example/x?refresh_token=r1&apikey=a1&key=k1&sig=s1&Signature=s2&page=2"
+            << "http://h.example/x?refresh_token=***&apikey=***&key=***&sig=***&Signature=***&page=2";
+        QTest::newRow("panel key list") << "http://h.example/x?user=u1&pass=p1&pwd=p2&auth=a1&client_secret=c1&type=m3u"
+                                        << "http://h.example/x?user=***&pass=***&pwd=***&auth=***&client_secret=***&type=m3u";
+        QTest::newRow("artwork path kept") << "http://img.example/posters/w500/123.jpg"
+                                           << "http://img.example/posters/w500/123.jpg";
+        QTest::newRow("two segments kept") << "http://epg.example/guide/all.xml" << "http://epg.example/guide/all.xml";
+        QTest::newRow("named last segment kept") << "http://h.example/a/b/logo.png" << "http://h.example/a/b/logo.png";
     }
     void redactUrl()
     {
         QFETCH(QString, url);
         QFETCH(QString, expected);
         QCOMPARE(logger::redactUrl(QUrl(url)), expected);
+    }
+
+    // Free text such as libVLC's and FFmpeg's lines and network error texts.
+    void redactUrlsInText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("user info without scheme")
+            << "connect bob:s3cret@h.example:8080/live/bob/s3cret/1.ts failed"
+            << "connect h.example:8080/live/***/***/1.ts failed";
+        QTest::newRow("user info, host only") << "proxy (bob:s3cret@proxy.example:3128) down"
+                                              << "proxy (proxy.example:3128) down";
+        QTest::newRow("password holding @") << "via bob:p@ss@h.example/x now" << "via h.example/x now";
+        QTest::newRow("percent-encoded url")
+            << "open http%3A%2F%2Fh.example%2Flive%2Fbob%2Fs3cret%2F1.ts done"
+            << "open http%3A%2F%2Fh.example%2Flive%2F***%2F***%2F1.ts done";
+        QTest::newRow("percent-encoded query")
+            << "input http%3a%2f%2fh.example%2fget.php%3fusername%3dbob%26password%3ds3cret"
+            << "input http%3A%2F%2Fh.example%2Fget.php%3Fusername%3D***%26password%3D***";
+        QTest::newRow("short live form in a request line") << "GET /bob/s3cret/123 HTTP/1.1"
+                                                           << "GET /***/***/123 HTTP/1.1";
+        QTest::newRow("credentials after #") << "link http://h.example/p#password=s3cret"
+                                             << "link http://h.example/p#password=***";
+        QTest::newRow("e-mail address kept") << "sent to viewer@example.org" << "sent to viewer@example.org";
+        QTest::newRow("clock kept") << "at 12:30 @ 25 fps" << "at 12:30 @ 25 fps";
+        QTest::newRow("harmless encoding kept") << "see http%3A%2F%2Fexample.org%2Fhelp 50%"
+                                                << "see http%3A%2F%2Fexample.org%2Fhelp 50%";
+    }
+    void redactUrlsInText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(logger::redactUrlsInText(text), expected);
     }
 
     void isServiceHost_data()

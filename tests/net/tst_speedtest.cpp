@@ -412,6 +412,10 @@ void TestSpeedTest::uploadStreamsWithoutBuffering()
     QCOMPARE(uploads.first().header("content-type"), QByteArray("application/octet-stream"));
     QVERIFY(uploads.first().header("transfer-encoding").isEmpty());
 
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine: the peak would be its own.
+    QSKIP("the peak resident memory is not the client's under AddressSanitizer");
+#endif
     if (baseline < 0)
         QSKIP("the peak resident memory cannot be reset here");
     // The server keeps 16 MiB of the body; a gathered body would add its whole size.

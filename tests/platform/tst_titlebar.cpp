@@ -37,6 +37,10 @@ private slots:
         QVERIFY(!theme::isDark());
     }
 
+    // The bus outlives the application object here; what it serves goes while
+    // there still is an event loop to delete it on.
+    void cleanupTestCase() { m_bus.stopServing(); }
+
     void variantFollowsTheThemeMode()
     {
         testsupport::X11Probe reader;

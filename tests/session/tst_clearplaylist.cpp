@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "app/session/clearplaylist.h"
-#include "app/session/mediasettings.h"
+#include "player/engine/mediasettings.h"
 #include "logger/logger.h"
 #include "settings/playlistsettings.h"
 #include "settings/prefs.h"

@@ -2,8 +2,26 @@
 #include <QSettings>
 #include <QTest>
 
+#include "player/engine/engineconfig.h"
+#include "player/engine/subtitlestyle.h"
 #include "settings/playlistsettings.h"
 #include "support/testenvironment.h"
+#include "theme/theme.h"
+
+namespace {
+
+// Writers that keep settings of their own besides the playlist groups.
+enum class Writer { EngineVersion, LogLevel, GlobalParams, LiveReconnect, SubtitleStyle, Theme, CacheSettings };
+
+constexpr QFileDevice::Permissions kModeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                               | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                               | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                               | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                               | QFileDevice::ExeOther;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Writer)
 
 // A settings file left readable by others (an older version, another writer) is
 // narrowed by the first settings operation of the process, even a read.
@@ -28,6 +46,45 @@ private slots:
                             | QFileDevice::WriteOther;
         QCOMPARE(QFile::permissions(path) & others, QFileDevice::Permissions());
         QCOMPARE(QSettings().value(QStringLiteral("auth/access_token")).toString(), QStringLiteral("token"));
+    }
+
+    // Whichever writer comes first, the file it makes is never readable by others:
+    // Qt's writer keeps the mode of the file it replaces, so the file must exist
+    // with mode 0600 before the first write.
+    void firstWriterMakesAPrivateFile_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("engine version") << Writer::EngineVersion << "player/vlc_version";
+        QTest::newRow("libVLC log level") << Writer::LogLevel << "player/vlc_log_level";
+        QTest::newRow("global libVLC parameters") << Writer::GlobalParams << "player/vlc_global_seeded";
+        QTest::newRow("live reconnect") << Writer::LiveReconnect << "player/livereconnect/enabled";
+        QTest::newRow("subtitle style") << Writer::SubtitleStyle << "player/subtitles/custom_enabled";
+        QTest::newRow("theme") << Writer::Theme << "ui/theme";
+        QTest::newRow("playlist cache settings") << Writer::CacheSettings << "ombrix/playlist/p1/cache/refresh_hours";
+    }
+
+    void firstWriterMakesAPrivateFile()
+    {
+        QFETCH(Writer, writer);
+        QFETCH(QString, key);
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        const QString path = QSettings().fileName();
+        QFile::remove(path);
+        QVERIFY(!QFile::exists(path));
+
+        switch (writer) {
+        case Writer::EngineVersion: player::setEngineVersion(QStringLiteral("3.0.23")); break;
+        case Writer::LogLevel: player::setVlcLogLevel(2); break;
+        case Writer::GlobalParams: player::saveGlobalVlcParams(player::defaultInstanceParams()); break;
+        case Writer::LiveReconnect: player::saveLiveReconnectSettings(player::loadLiveReconnectSettings()); break;
+        case Writer::SubtitleStyle: player::saveSubtitleStyle(player::loadSubtitleStyle()); break;
+        case Writer::Theme: theme::loadThemeSetting(); break;
+        case Writer::CacheSettings: settings::saveCache(QStringLiteral("p1"), settings::CacheSettings{}); break;
+        }
+
+        QVERIFY(QSettings().contains(key));
+        QCOMPARE(QFile::permissions(path) & kModeBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 };
 

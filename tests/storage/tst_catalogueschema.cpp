@@ -22,6 +22,14 @@ namespace {
 
 const QString kBuilder = QStringLiteral("schema_builder");
 
+constexpr QFileDevice::Permissions kModeBits =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+    | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+    | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kPrivateMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kReadableByAll =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
 // Everything that defines a file's format and content, in a comparable form.
 QStringList describeSchema(const QSqlDatabase &connection)
 {
@@ -165,6 +173,7 @@ private slots:
     void unsafeIdentifiersNeverReachTheFileSystem_data();
     void unsafeIdentifiersNeverReachTheFileSystem();
     void deleteCacheFileRemovesSideFiles();
+    void catalogueFilesArePrivate();
 
     void foldName_data();
     void foldName();
@@ -467,6 +476,47 @@ void TstCatalogueSchema::deleteCacheFileRemovesSideFiles()
         QVERIFY2(!QFile::exists(path + suffix), qPrintable(suffix));
     // Nothing to delete is not a failure.
     QVERIFY(PlaylistDb::deleteCacheFile(id));
+}
+
+// The catalogue holds the playlist URL and M3U stream URLs with their credentials:
+// the file and its write-ahead files are readable by their owner only, also when
+// an older version left them readable by others.
+void TstCatalogueSchema::catalogueFilesArePrivate()
+{
+    const QString id = nextId();
+    const QString path = PlaylistDb::databasePathFor(id);
+    const QStringList files = {path, path + u"-wal"_qs, path + u"-shm"_qs};
+    {
+        PlaylistDb db;
+        QVERIFY(db.open(1, id));
+        QVERIFY(db.setMeta(u"name"_qs, u"x"_qs));
+        for (const QString &file : files) {
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+            QCOMPARE(QFile::permissions(file) & kModeBits, kPrivateMode);
+        }
+    }
+
+    // Another connection keeps the write-ahead files while all three are widened.
+    const QString holder = u"mode_holder"_qs;
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(u"QSQLITE"_qs, holder);
+        raw.setDatabaseName(path);
+        QVERIFY(raw.open());
+        QSqlQuery query(raw);
+        QVERIFY(query.exec(u"PRAGMA journal_mode = WAL"_qs));
+        QVERIFY(query.exec(u"INSERT OR REPLACE INTO meta (key, value) VALUES ('note', 'older')"_qs));
+        for (const QString &file : files) {
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+            QVERIFY(QFile::setPermissions(file, kReadableByAll));
+        }
+        PlaylistDb db;
+        QVERIFY(db.open(1, id));
+        for (const QString &file : files)
+            QCOMPARE(QFile::permissions(file) & kModeBits, kPrivateMode);
+        QCOMPARE(db.meta(u"note"_qs), u"older"_qs);
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(holder);
 }
 
 void TstCatalogueSchema::foldName_data()

@@ -355,16 +355,16 @@ void TstPlaylistDbBrowse::m3uPlaylist()
     QCOMPARE(m_m3u.categoryContentCountsFor(u"live"_qs),
              (QHash<int, int>{{groupA, 2}, {groupB, 1}, {0, 1}}));
 
-    // Hiding a group leaves out its channels only: channels without a group stay.
+    // Hiding a group leaves out its channels and, while it is in force, the
+    // channels without a group (Gamma) as well.
     PlaylistDb::CategoryFilter filter;
     filter.isXtreamKind = false;
     filter.hiddenM3u = {groupB};
     filter.lockedM3u = {groupB};
     filter.hiddenLive = {1, 2}; // Xtream sets do not apply here
     m_m3u.setCategoryFilter(filter);
-    QCOMPARE(namesOf(m_m3u.contentFor(-1, u"live"_qs, 0, 0, -1)),
-             (QStringList{u"Delta"_qs, u"Alpha"_qs, u"Gamma"_qs}));
-    QCOMPARE(m_m3u.contentCountFor(-1, u"live"_qs), 3);
+    QCOMPARE(namesOf(m_m3u.contentFor(-1, u"live"_qs, 0, 0, -1)), (QStringList{u"Delta"_qs, u"Alpha"_qs}));
+    QCOMPARE(m_m3u.contentCountFor(-1, u"live"_qs), 2);
     QCOMPARE(m_m3u.contentFor(groupB, u"live"_qs, 0, 0, -1).size(), 1); // a chosen group is not filtered
 }
 
@@ -491,12 +491,13 @@ void TstPlaylistDbBrowse::searchOnM3u()
     QVERIFY(!rows.at(0).url.isEmpty());
     QVERIFY(m_m3u.searchContent(u"a"_qs, u"movie"_qs, 100).isEmpty());
 
+    // A channel without a group (Gamma) is not found while a group is hidden.
     PlaylistDb::CategoryFilter filter;
     filter.isXtreamKind = false;
     filter.hiddenM3u = {groupB};
     m_m3u.setCategoryFilter(filter);
-    QCOMPARE(namesOf(m_m3u.searchContent(u"a"_qs, u"live"_qs, 100)),
-             (QStringList{u"Delta"_qs, u"Alpha"_qs, u"Gamma"_qs}));
+    QCOMPARE(namesOf(m_m3u.searchContent(u"a"_qs, u"live"_qs, 100)), (QStringList{u"Delta"_qs, u"Alpha"_qs}));
+    QCOMPARE(namesOf(m_m3u.searchContent(u"\"Gamma\""_qs, u"live"_qs, 100)), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TstPlaylistDbBrowse)

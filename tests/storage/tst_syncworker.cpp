@@ -52,6 +52,7 @@ private slots:
     void jobsWithoutFileFail();
     void jobsRunInOrderOnOneConnection();
     void attachToAnotherFileSwitchesConnection();
+    void writerKeepsTheFilesPrivate();
     void releaseTruncatesTheLog();
     void waitsForAnotherWritersLock();
     void givesUpOnALockHeldTooLong();
@@ -139,6 +140,36 @@ void TstSyncWorker::attachToAnotherFileSwitchesConnection()
     QVERIFY(names.first().contains(u"otherfile.sqlite"_s));
     QCOMPARE(syncfixture::count(*m_db, u"SELECT COUNT(*) FROM live_streams"_s), 1);
     QCOMPARE(syncfixture::count(other, u"SELECT COUNT(*) FROM live_streams"_s), 4);
+}
+
+// The writer may be the first to open a file that an older version left readable
+// by others: its connection narrows the file and the write-ahead files too.
+void TstSyncWorker::writerKeepsTheFilesPrivate()
+{
+    const auto readableByAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                               | QFileDevice::ReadOther;
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QString path = m_db->databasePath();
+    QStringList files;
+    for (const QString &suffix : {QString(), u"-wal"_s, u"-shm"_s}) {
+        if (QFileInfo::exists(path + suffix)) {
+            files << path + suffix;
+            QVERIFY(QFile::setPermissions(path + suffix, readableByAll));
+        }
+    }
+    QVERIFY(files.contains(path));
+
+    SyncWorker worker(syncfixture::fastTiming());
+    worker.attach(path);
+    QVERIFY(await(worker.insertLiveStreams(liveRows(2))).success);
+    for (const QString &suffix : {QString(), u"-wal"_s, u"-shm"_s}) {
+        if (QFileInfo::exists(path + suffix))
+            files << path + suffix;
+    }
+    for (const QString &file : std::as_const(files))
+        QCOMPARE(QFile::permissions(file) & others, QFileDevice::Permissions());
+    QVERIFY(await(worker.release()));
 }
 
 void TstSyncWorker::releaseTruncatesTheLog()

@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include "logger/logger.h"
 #include "support/testenvironment.h"
 #include "xtreamcodes/client.h"
 #include "xtreamcodes/endpoints.h"
@@ -185,6 +186,29 @@ private slots:
             QVERIFY2(isSensitiveQueryKey(QString::fromLatin1(key)), key);
         for (const char *key : {"action", "category_id", "type", "output"})
             QVERIFY2(!isSensitiveQueryKey(QString::fromLatin1(key)), key);
+    }
+
+    // The log sanitiser and the panel client's error texts mask the same keys.
+    void oneListOfSensitiveKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("sensitive");
+        for (const char *key : {"username", "PASSWORD", "user", "pass", "pwd", "auth", "Authorization", "apikey",
+                                "api_key", "key", "sig", "token", "access_token", "refresh_token", "id_token",
+                                "client_secret", "new_password", "amp;password", "amp;amp;username"})
+            QTest::newRow(key) << QString::fromLatin1(key) << true;
+        for (const char *key : {"action", "category_id", "type", "output", "page", "stream_id", "keyword", "lang"})
+            QTest::newRow(key) << QString::fromLatin1(key) << false;
+    }
+    void oneListOfSensitiveKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, sensitive);
+        QCOMPARE(logger::isSensitiveQueryKey(key), sensitive);
+        QCOMPARE(xtreamcodes::isSensitiveQueryKey(key), sensitive);
+        const QUrl url(QStringLiteral("http://h.example/x?%1=v4lue").arg(key));
+        QCOMPARE(logger::redactUrl(url).contains(QLatin1String("v4lue")), !sensitive);
+        QCOMPARE(xtreamcodes::redactUrl(url).toString().contains(QLatin1String("v4lue")), !sensitive);
     }
 
     void appendPathSplitsPieces()

@@ -1,6 +1,6 @@
 #include "app/session/clearplaylist.h"
 
-#include "app/session/mediasettings.h"
+#include "player/engine/mediasettings.h"
 #include "logger/logger.h"
 #include "settings/playlistid.h"
 #include "settings/playlistsettings.h"

@@ -13,6 +13,7 @@
 #include "player/engine/subtitlestyle.h"
 #include "settings/playlistid.h"
 #include "settings/prefs.h"
+#include "settings/settingsfile.h"
 
 namespace player {
 
@@ -97,9 +98,10 @@ QString engineVersion()
 
 void setEngineVersion(const QString &version)
 {
+    settings::holdParsedFile();
     QSettings settings;
     settings.setValue(keys::kVlcVersion, version);
-    settings.sync();
+    settings::commit(settings);
 }
 
 QStringList installedEngineVersions()
@@ -131,8 +133,10 @@ int vlcLogLevel()
 void setVlcLogLevel(int level)
 {
     const int clamped = std::clamp(level, 0, kMaxVlcLogLevel);
+    settings::holdParsedFile();
     QSettings settings;
     settings.setValue(keys::kVlcLogLevel, clamped);
+    settings::commit(settings);
     g_logThreshold.store(thresholdForLevel(clamped), std::memory_order_relaxed);
 }
 
@@ -185,6 +189,7 @@ VlcParamList readVlcParams(const QString &arrayKey)
 
 void writeVlcParams(const QString &arrayKey, const VlcParamList &params)
 {
+    settings::holdParsedFile();
     QSettings settings;
     settings.remove(arrayKey);
     settings.beginWriteArray(arrayKey);
@@ -199,7 +204,7 @@ void writeVlcParams(const QString &arrayKey, const VlcParamList &params)
         settings.setValue(keys::kParamValue, param.value);
     }
     settings.endArray();
-    settings.sync();
+    settings::commit(settings);
 }
 
 VlcParamList defaultInstanceParams()
@@ -230,6 +235,7 @@ VlcParamList defaultMediaParams()
 
 VlcParamList globalVlcParams()
 {
+    settings::holdParsedFile();
     QSettings settings;
     if (!settings.value(keys::kVlcGlobalSeeded, false).toBool())
         return defaultInstanceParams();
@@ -243,7 +249,7 @@ VlcParamList globalVlcParams()
             qCInfo(logger::lcPlayer).noquote() << QStringLiteral("global params seeded ipv4-timeout=5000");
         }
         settings.setValue(keys::kVlcGlobalIpv4Seeded, true);
-        settings.sync();
+        settings::commit(settings);
     }
     return params;
 }
@@ -251,9 +257,10 @@ VlcParamList globalVlcParams()
 void saveGlobalVlcParams(const VlcParamList &params)
 {
     writeVlcParams(keys::kVlcGlobalParams, params);
+    settings::holdParsedFile();
     QSettings settings;
     settings.setValue(keys::kVlcGlobalSeeded, true);
-    settings.sync();
+    settings::commit(settings);
 }
 
 QStringList vlcInstanceArguments()
@@ -281,9 +288,10 @@ void savePlaylistVlcParams(const QString &playlistId, const VlcParamList &params
     if (!settings::isValidPlaylistId(playlistId))
         return;
     writeVlcParams(playlistKey(keys::kPlaylistMediaParams, playlistId), params);
+    settings::holdParsedFile();
     QSettings settings;
     settings.setValue(playlistKey(keys::kPlaylistMediaSeeded, playlistId), true);
-    settings.sync();
+    settings::commit(settings);
 }
 
 QStringList playlistMediaOptions(const QString &playlistId)
@@ -333,11 +341,12 @@ LiveReconnectSettings loadLiveReconnectSettings()
 
 void saveLiveReconnectSettings(const LiveReconnectSettings &reconnect)
 {
+    settings::holdParsedFile();
     QSettings settings;
     settings.setValue(keys::kLiveReconnectEnabled, reconnect.enabled);
     settings.setValue(keys::kLiveReconnectMaxAttempts, reconnect.maxAttempts);
     settings.setValue(keys::kLiveReconnectDelayMs, reconnect.delayMs);
-    settings.sync();
+    settings::commit(settings);
 }
 
 } // namespace player

@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "player/engine/enginekeys.h"
+#include "settings/settingsfile.h"
 
 namespace player {
 
@@ -43,6 +44,7 @@ SubtitleStyle loadSubtitleStyle()
 
 void saveSubtitleStyle(const SubtitleStyle &style)
 {
+    settings::holdParsedFile();
     QSettings settings;
     settings.setValue(keys::kSubtitleCustomEnabled, style.customEnabled);
     settings.setValue(keys::kSubtitleFontFamily, style.fontFamily);
@@ -52,7 +54,7 @@ void saveSubtitleStyle(const SubtitleStyle &style)
     settings.setValue(keys::kSubtitleOutlineColor, style.outlineColor);
     settings.setValue(keys::kSubtitleBackgroundOpacity, style.backgroundOpacity);
     settings.setValue(keys::kSubtitleBackgroundColor, style.backgroundColor);
-    settings.sync();
+    settings::commit(settings);
 }
 
 QStringList subtitleStyleVlcOptions(const SubtitleStyle &style, const QString &prefix)

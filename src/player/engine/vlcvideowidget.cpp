@@ -119,6 +119,9 @@ public:
 
     ~VlcVideoCanvas() override
     {
+        // QOpenGLWidget's own destructor destroys the context after this one has
+        // run; the hook must not reach the half-destroyed canvas then.
+        QObject::disconnect(m_contextHook);
         if (context()) {
             makeCurrent();
             releaseResources();
@@ -141,6 +144,7 @@ private:
     GLuint m_chromaTexture = 0;
     QSize m_lastTextureSize{-1, -1};
     QPointer<QOpenGLContext> m_hookedContext;
+    QMetaObject::Connection m_contextHook;
     bool m_programFailed = false;
 };
 
@@ -155,8 +159,9 @@ void VlcVideoCanvas::initializeGL()
     m_lastTextureSize = QSize(-1, -1);
     m_programFailed = false;
     if (m_hookedContext != context()) {
+        QObject::disconnect(m_contextHook);
         m_hookedContext = context();
-        connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+        m_contextHook = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
             makeCurrent();
             releaseResources();
             doneCurrent();

@@ -2,11 +2,13 @@
 // groups written by older versions, whole rewrites of the option table and the
 // band list, removal, and scopes that address no playlist.
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QtTest>
 
-#include "app/session/mediasettings.h"
+#include "player/engine/mediasettings.h"
+#include "logcapture.h"
 #include "support/testenvironment.h"
 
 using player::MediaSettings;
@@ -54,7 +56,7 @@ void writeRaw(const QString &scope, const char *key, const QVariant &value)
 
 } // namespace
 
-class TstVideoSettingsStore : public QObject
+class TstMediaSettings : public QObject
 {
     Q_OBJECT
 
@@ -73,25 +75,26 @@ private slots:
     void removeTakesOnlyThatPlaylist();
     void scopeThatIsNoPlaylist_data();
     void scopeThatIsNoPlaylist();
+    void aFileThatCannotBeWrittenIsLogged();
 
 private:
     testsupport::TestEnvironment m_env;
 };
 
-void TstVideoSettingsStore::init()
+void TstMediaSettings::init()
 {
     QSettings s;
     s.clear();
     s.sync();
 }
 
-void TstVideoSettingsStore::keyNaming()
+void TstMediaSettings::keyNaming()
 {
     QCOMPARE(mediaSettingsKey(QStringLiteral("p-1_A"), "eq/preset"),
              QStringLiteral("ombrix/playlist/p-1_A/videosettings/eq/preset"));
 }
 
-void TstVideoSettingsStore::unsavedGroupReadsDefaults_data()
+void TstMediaSettings::unsavedGroupReadsDefaults_data()
 {
     QTest::addColumn<int>("seeded"); // -2 empty group, -1 no flag, 0 flag false
 
@@ -100,7 +103,7 @@ void TstVideoSettingsStore::unsavedGroupReadsDefaults_data()
     QTest::newRow("seeded flag false") << 0;
 }
 
-void TstVideoSettingsStore::unsavedGroupReadsDefaults()
+void TstMediaSettings::unsavedGroupReadsDefaults()
 {
     QFETCH(int, seeded);
     const QString scope = QStringLiteral("alpha");
@@ -117,7 +120,7 @@ void TstVideoSettingsStore::unsavedGroupReadsDefaults()
     QCOMPARE(loaded.deinterlaceState, -1);
 }
 
-void TstVideoSettingsStore::roundTrip_data()
+void TstMediaSettings::roundTrip_data()
 {
     QTest::addColumn<MediaSettings>("record");
 
@@ -135,7 +138,7 @@ void TstVideoSettingsStore::roundTrip_data()
     QTest::newRow("no bands, no options") << noBands;
 }
 
-void TstVideoSettingsStore::roundTrip()
+void TstMediaSettings::roundTrip()
 {
     QFETCH(MediaSettings, record);
     const QString scope = QStringLiteral("alpha");
@@ -149,7 +152,7 @@ void TstVideoSettingsStore::roundTrip()
     QCOMPARE(loaded, record);
 }
 
-void TstVideoSettingsStore::deinterlaceStateOfOlderGroups_data()
+void TstMediaSettings::deinterlaceStateOfOlderGroups_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("storedState"); // -2 = no state stored
@@ -162,7 +165,7 @@ void TstVideoSettingsStore::deinterlaceStateOfOlderGroups_data()
     QTest::newRow("stored automatic with a filter") << QStringLiteral("blend") << -1 << -1;
 }
 
-void TstVideoSettingsStore::deinterlaceStateOfOlderGroups()
+void TstMediaSettings::deinterlaceStateOfOlderGroups()
 {
     QFETCH(QString, mode);
     QFETCH(int, storedState);
@@ -178,7 +181,7 @@ void TstVideoSettingsStore::deinterlaceStateOfOlderGroups()
     QCOMPARE(loaded.deinterlaceState, expected);
 }
 
-void TstVideoSettingsStore::unreadableOptionNameIsOptionZero()
+void TstMediaSettings::unreadableOptionNameIsOptionZero()
 {
     const QString scope = QStringLiteral("alpha");
     writeRaw(scope, "seeded", true);
@@ -190,7 +193,7 @@ void TstVideoSettingsStore::unreadableOptionNameIsOptionZero()
     QCOMPARE(loaded.adjust, expected);
 }
 
-void TstVideoSettingsStore::saveRewritesOptionsAndBands()
+void TstMediaSettings::saveRewritesOptionsAndBands()
 {
     const QString scope = QStringLiteral("alpha");
     player::saveMediaSettings(scope, fullRecord());
@@ -208,7 +211,7 @@ void TstVideoSettingsStore::saveRewritesOptionsAndBands()
     QCOMPARE(player::loadMediaSettings(scope), smaller);
 }
 
-void TstVideoSettingsStore::removeTakesOnlyThatPlaylist()
+void TstMediaSettings::removeTakesOnlyThatPlaylist()
 {
     const QString alpha = QStringLiteral("alpha");
     const QString beta = QStringLiteral("beta");
@@ -224,7 +227,7 @@ void TstVideoSettingsStore::removeTakesOnlyThatPlaylist()
     QCOMPARE(player::loadMediaSettings(beta), betaRecord);
 }
 
-void TstVideoSettingsStore::scopeThatIsNoPlaylist_data()
+void TstMediaSettings::scopeThatIsNoPlaylist_data()
 {
     QTest::addColumn<QString>("scope");
 
@@ -239,7 +242,7 @@ void TstVideoSettingsStore::scopeThatIsNoPlaylist_data()
     QTest::newRow("non-ASCII letter") << QStringLiteral("alph\u0430");
 }
 
-void TstVideoSettingsStore::scopeThatIsNoPlaylist()
+void TstMediaSettings::scopeThatIsNoPlaylist()
 {
     QFETCH(QString, scope);
     player::saveMediaSettings(QStringLiteral("alpha"), fullRecord());
@@ -254,5 +257,20 @@ void TstVideoSettingsStore::scopeThatIsNoPlaylist()
     QCOMPARE(player::loadMediaSettings(QStringLiteral("alpha")), fullRecord());
 }
 
-QTEST_GUILESS_MAIN(TstVideoSettingsStore)
-#include "tst_videosettingsstore.moc"
+// The store reports nothing to its caller; a file it cannot write leaves a
+// warning in the log and the player goes on with the record it has.
+void TstMediaSettings::aFileThatCannotBeWrittenIsLogged()
+{
+    const QString path = QSettings().fileName();
+    QFile::remove(path);
+    // A folder where the file should be: neither readable nor replaceable.
+    QVERIFY(QDir().mkpath(path));
+    LogCapture log;
+    player::saveMediaSettings(QStringLiteral("alpha"), fullRecord());
+    QVERIFY(QDir().rmdir(path));
+    QCOMPARE(log.texts(QStringLiteral("database"), QStringLiteral("video settings")),
+             QStringList{QStringLiteral("video settings save failed publicId=\"alpha\" status=1")});
+}
+
+QTEST_GUILESS_MAIN(TstMediaSettings)
+#include "tst_mediasettings.moc"

@@ -1,4 +1,4 @@
-#include "app/session/mediasettings.h"
+#include "player/engine/mediasettings.h"
 
 #include <QSettings>
 #include <QStringList>

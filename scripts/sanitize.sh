@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer in a folder
+# of their own and runs the whole suite under them; any report fails the run.
+# Changes that touch threads or memory run it before they are merged.
+#
+#   scripts/sanitize.sh [--build-dir DIR] [--jobs N] [--no-build] [-- CTEST ARGUMENTS...]
+#
+# Environment: OMBRIX_SANITIZE_BUILD_DIR (default build-asan), OMBRIX_SANITIZE_JOBS
+# (default 4). scripts/sanitize/ holds the suppressions, which cover only what Qt
+# and the system libraries below the program leak or report on their own (never
+# the program's code), and a preloaded shim that keeps libVLC's and Qt's plugins
+# loaded, so that what their globals hold is not taken for leaks.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${OMBRIX_SANITIZE_BUILD_DIR:-$root/build-asan}
+jobs=${OMBRIX_SANITIZE_JOBS:-4}
+do_build=1
+ctest_args=()
+
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --build-dir) build=$2; shift 2 ;;
+    --jobs) jobs=$2; shift 2 ;;
+    --no-build) do_build=0; shift ;;
+    --) shift; ctest_args=("$@"); break ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    *) echo "unknown argument: $1" >&2; exit 2 ;;
+  esac
+done
+[[ $build = /* ]] || build=$root/$build
+
+# -O1, as the sanitizers' documentation advises: a quicker suite, stacks still usable.
+# float-cast-overflow is not part of GCC's "undefined" group. The checks stay
+# recoverable so that the suppressions apply; halt_on_error below still stops a
+# test at its first finding that is not suppressed.
+sanitizers="-fsanitize=address,undefined,float-cast-overflow"
+flags="$sanitizers -fno-omit-frame-pointer -g -O1"
+
+if [[ $do_build = 1 ]]; then
+  # Let ccache share results between checkouts in different folders.
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOMBRIX_BUILD_TESTS=ON \
+    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers"
+  cmake --build "$build" -j"$jobs"
+fi
+
+supp=$root/scripts/sanitize
+mkdir -p "$build"
+cc -shared -fPIC -O2 -o "$build/nodlclose.so" "$supp/nodlclose.c"
+# The shim is preloaded ahead of the sanitizer runtime, hence verify_asan_link_order=0.
+export LD_PRELOAD="$build/nodlclose.so"
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_init_order=1:check_initialization_order=1:verify_asan_link_order=0"
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
+
+ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 1800 "${ctest_args[@]}"

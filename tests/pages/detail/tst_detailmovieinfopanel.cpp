@@ -1,0 +1,406 @@
+#include <memory>
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "detailfixtures.h"
+#include "i18n/languagenotifier.h"
+#include "imagecache/service.h"
+#include "pages/detail/detailmovieinfopanel.h"
+#include "pages/detail/detailtext.h"
+#include "support/localhttpserver.h"
+#include "support/pixels.h"
+#include "support/testenvironment.h"
+#include "theme/shadow.h"
+#include "theme/theme.h"
+#include "xui/animations.h"
+#include "xui/badge.h"
+#include "xui/favoritebutton.h"
+#include "xui/ratingbadge.h"
+#include "xui/text.h"
+#include "xui/watchprogresschip.h"
+
+using xui::DetailMovieInfoPanel;
+
+namespace {
+
+storage::ContentRow movieRow(const QString &name, const QString &icon = QString())
+{
+    storage::ContentRow row;
+    row.type = QStringLiteral("movie");
+    row.xtreamId = 9001;
+    row.name = name;
+    row.iconUrl = icon;
+    return row;
+}
+
+std::unique_ptr<DetailMovieInfoPanel> shownPanel(int width = 720)
+{
+    auto panel = std::make_unique<DetailMovieInfoPanel>();
+    panel->resize(width, 400);
+    panel->show();
+    QCoreApplication::sendPostedEvents();
+    return panel;
+}
+
+QImage placeholderPoster(const QWidget *panel)
+{
+    return shadow::roundedImage(xui::DetailInfoPanelBase::placeholderImage(), 148, 222, 12,
+                                panel->devicePixelRatioF())
+        .toImage();
+}
+
+bool showsPlaceholder(const DetailMovieInfoPanel &panel)
+{
+    return panel.posterLabel()->pixmap().toImage() == placeholderPoster(&panel);
+}
+
+} // namespace
+
+// The movie head block: what a catalogue row and the provider's details show,
+// which sections hide, the watch-progress chip, and the poster from a server.
+class TestDetailMovieInfoPanel : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+    detailtest::PictureServer m_pictures;
+
+    QString base() const { return m_pictures.base(); }
+    QString url(const QString &path) const { return m_pictures.url(path); }
+    void cachePoster(const QString &path, const QColor &colour) const { m_pictures.cachePoster(path, colour); }
+
+private slots:
+    void initTestCase()
+    {
+        theme::applyTheme(QStringLiteral("light"));
+        xui::setAnimationsInstant(true);
+        QVERIFY(m_pictures.start());
+    }
+    void cleanupTestCase() { m_pictures.stop(); }
+
+    void construction()
+    {
+        DetailMovieInfoPanel panel;
+        QCOMPARE(panel.objectName(), QStringLiteral("DetailMovieInfoPanel"));
+        const QWidget *cover = panel.findChild<QWidget *>(QStringLiteral("DetailMovieCover"));
+        QVERIFY(cover);
+        QCOMPARE(cover->size(), QSize(148, 222));
+        for (const char *name : {"DetailMovieInfo", "DetailMovieTitleRow", "DetailMovieDetails", "DetailMovieMetaPrimary",
+                                 "DetailMovieGenre", "DetailMoviePlot", "DetailMovieCredits"})
+            QVERIFY2(panel.findChild<QWidget *>(QLatin1String(name)), name);
+        QVERIFY(panel.detailsBox()->isHidden());
+        QVERIFY(panel.favoriteButton()->isHidden());
+        QCOMPARE(panel.favoriteButton()->size(), QSize(32, 32));
+        QVERIFY(panel.progressChip()->isHidden());
+        QVERIFY(panel.isWatchProgressEnabled());
+        QVERIFY(panel.posterUrl().isEmpty());
+        QCOMPARE(panel.yearBadge()->font().pixelSize(), 12);
+    }
+
+    void rowThenDetails()
+    {
+        const auto panel = shownPanel();
+        panel->setRow(movieRow(QStringLiteral("Row Name"), url(QStringLiteral("/posters/unknown-row.png"))));
+        QCOMPARE(panel->titleLabel()->text(), QStringLiteral("Row Name"));
+        QVERIFY(panel->detailsBox()->isHidden());
+        QVERIFY(showsPlaceholder(*panel));
+        QVERIFY(panel->posterUrl().isEmpty()); // no fetch for the row's poster
+        QVERIFY(!panel->details());
+
+        panel->setMovieInfo(detailtest::vodInfo(QStringLiteral("movie_full.json"), base()));
+        QCOMPARE(panel->titleLabel()->text(), QStringLiteral("The <b>Long</b> Night & Day"));
+        QVERIFY(!panel->ratingBadge()->isHidden());
+        QCOMPARE(panel->ratingBadge()->text(), QStringLiteral("★ 7.8"));
+        QCOMPARE(panel->yearBadge()->text(), QStringLiteral("2021")); // the release date before the year
+        QCOMPARE(panel->durationBadge()->text(), QStringLiteral("1h 30m"));
+        QVERIFY(!panel->genreBadge()->isHidden());
+        QCOMPARE(panel->genreText(), QStringLiteral("Drama, Mystery, Thriller"));
+        QVERIFY(panel->plotText().startsWith(QStringLiteral("A lighthouse keeper")));
+        QVERIFY(panel->plotText().endsWith(QStringLiteral("believed.")));
+        QCOMPARE(panel->castLabel()->text(), QStringLiteral("Cast: Mira Solberg, <i>Tomas</i> Reyes, Ines Kovac"));
+        QCOMPARE(panel->directorLabel()->text(), QStringLiteral("Director: Ada Lindqvist"));
+        QVERIFY(!panel->detailsBox()->isHidden());
+        QVERIFY(!panel->metaRow()->isHidden());
+        QVERIFY(!panel->creditsBox()->isHidden());
+        QCOMPARE(panel->posterUrl(), url(QStringLiteral("/posters/long-night.png")));
+
+        // Titles, plots and credits from the provider are never markup.
+        for (const QLabel *label : {static_cast<QLabel *>(panel->titleLabel()), static_cast<QLabel *>(panel->plotLabel()),
+                                    static_cast<QLabel *>(panel->castLabel()), static_cast<QLabel *>(panel->directorLabel())})
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+
+        // A new row drops everything the details brought.
+        panel->setRow(movieRow(QStringLiteral("Next")));
+        QCOMPARE(panel->titleLabel()->text(), QStringLiteral("Next"));
+        QVERIFY(panel->detailsBox()->isHidden());
+        QVERIFY(panel->plotLabel()->isHidden());
+        QVERIFY(panel->castText().isEmpty());
+        QVERIFY(!panel->details());
+    }
+
+    void movieWithoutDetails()
+    {
+        const auto panel = shownPanel();
+        panel->setRow(movieRow(QStringLiteral("Bare Movie")));
+        panel->setMovieInfo(detailtest::vodInfo(QStringLiteral("movie_bare.json")));
+        QCOMPARE(panel->titleLabel()->text(), QStringLiteral("Bare Movie"));
+        QVERIFY(panel->detailsBox()->isHidden());
+        QVERIFY(panel->ratingBadge()->isHidden());
+        QVERIFY(showsPlaceholder(*panel));
+        QVERIFY(panel->posterUrl().isEmpty());
+    }
+
+    void emptyFields()
+    {
+        const auto panel = shownPanel();
+        panel->setRow(movieRow(QStringLiteral("Row Name")));
+        panel->setMovieInfo(detailtest::vodInfo(QStringLiteral("movie_empty_fields.json")));
+        QCOMPARE(panel->titleLabel()->text(), QString()); // present but empty
+        QVERIFY(panel->ratingBadge()->isHidden());
+        QCOMPARE(panel->yearBadge()->text(), QStringLiteral("2019")); // unreadable date: the year
+        QCOMPARE(panel->durationBadge()->text(), QStringLiteral("01:42:00"));
+        QVERIFY(panel->genreBadge()->isHidden()); // blank
+        QVERIFY(panel->plotLabel()->isHidden()); // blank plot, the description is not used
+        QVERIFY(panel->directorLabel()->isHidden()); // "-"
+        QVERIFY(!panel->castLabel()->isHidden());
+        QCOMPARE(panel->castLabel()->text(), QStringLiteral("Cast: -"));
+    }
+
+    void plotAndCastFallbacks()
+    {
+        const auto panel = shownPanel();
+        panel->setRow(movieRow(QStringLiteral("Row")));
+        panel->setMovieInfo(detailtest::vodInfoJson(
+            R"({"info": {"description": "  From the description.  ", "actors": "Only Actors"}, "movie_data": {}})"));
+        QCOMPARE(panel->plotText(), QStringLiteral("From the description."));
+        QCOMPARE(panel->castLabel()->text(), QStringLiteral("Cast: Only Actors"));
+        QCOMPARE(panel->titleLabel()->text(), QStringLiteral("Row"));
+    }
+
+    void duration_data()
+    {
+        QTest::addColumn<QByteArray>("info");
+        QTest::addColumn<QString>("badge"); // empty: hidden
+        QTest::newRow("45 s") << QByteArray(R"({"duration_secs": 45})") << QStringLiteral("0m");
+        QTest::newRow("3599 s") << QByteArray(R"({"duration_secs": 3599})") << QStringLiteral("59m");
+        QTest::newRow("3600 s") << QByteArray(R"({"duration_secs": 3600})") << QStringLiteral("1h 00m");
+        QTest::newRow("5400 s") << QByteArray(R"({"duration_secs": 5400})") << QStringLiteral("1h 30m");
+        QTest::newRow("0 s") << QByteArray(R"({"duration_secs": 0})") << QString();
+        QTest::newRow("negative") << QByteArray(R"({"duration_secs": -20})") << QString();
+        QTest::newRow("text wins") << QByteArray(R"({"duration_secs": 0, "duration": "1:42:00"})")
+                                   << QStringLiteral("1:42:00");
+        QTest::newRow("empty text") << QByteArray(R"({"duration_secs": 600, "duration": ""})") << QStringLiteral("10m");
+        QTest::newRow("neither") << QByteArray(R"({})") << QString();
+    }
+    void duration()
+    {
+        QFETCH(QByteArray, info);
+        QFETCH(QString, badge);
+        const auto panel = shownPanel();
+        panel->setRow(movieRow(QStringLiteral("Row")));
+        panel->setMovieInfo(detailtest::vodInfoJson("{\"info\": " + info + ", \"movie_data\": {}}"));
+        QCOMPARE(panel->durationBadge()->isHidden(), badge.isEmpty());
+        if (!badge.isEmpty())
+            QCOMPARE(panel->durationBadge()->text(), badge);
+        QCOMPARE(panel->detailsBox()->isHidden(), badge.isEmpty());
+    }
+
+    void narrowPanels_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("plotWrapped");
+        QTest::addColumn<bool>("genreElided");
+        QTest::newRow("160") << 160 << false << false;
+        QTest::newRow("170") << 170 << true << false;
+        QTest::newRow("260") << 260 << true << true;
+    }
+    void narrowPanels()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, plotWrapped);
+        QFETCH(bool, genreElided);
+        // A child, as in the page: a window would take its layout's minimum.
+        QWidget host;
+        DetailMovieInfoPanel panel(&host);
+        panel.setRow(movieRow(QStringLiteral("Row")));
+        panel.setMovieInfo(detailtest::vodInfo(QStringLiteral("movie_full.json"), base()));
+        panel.resize(width, 600);
+        host.show();
+        QCOMPARE(panel.width(), width);
+        QCOMPARE(panel.plotLabel()->text().contains(QLatin1Char('\n')), plotWrapped);
+        if (!plotWrapped)
+            QCOMPARE(panel.plotLabel()->text(), panel.plotText());
+        QCOMPARE(panel.genreBadge()->text() != panel.genreText(), genreElided);
+        QVERIFY(panel.genreBadge()->toolTip().contains(QStringLiteral("Drama, Mystery, Thriller")));
+        if (plotWrapped) {
+            const QFontMetrics metrics(panel.plotLabel()->font());
+            const int lines = int(panel.plotLabel()->text().count(QLatin1Char('\n'))) + 1;
+            QCOMPARE(panel.plotLabel()->height(), xui::detail::textHeight(panel.plotLabel()->font(), lines));
+            const QStringList wrapped = panel.plotLabel()->text().split(QLatin1Char('\n'));
+            // Words wider than a 6 px column stand alone on their lines.
+            for (const QString &line : wrapped)
+                QVERIFY(width < 200 || metrics.horizontalAdvance(line.trimmed()) <= width - 164);
+        }
+    }
+
+    // A narrower window lets the block narrow too: the hand-wrapped plot and
+    // the elided genre never hold the width they were laid out for.
+    void narrowsAgainInsideALayout()
+    {
+        QWidget host;
+        auto *layout = new QHBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *panel = new DetailMovieInfoPanel;
+        layout->addWidget(panel);
+        panel->setRow(movieRow(QStringLiteral("Row")));
+        panel->setMovieInfo(detailtest::vodInfo(QStringLiteral("movie_full.json"), base()));
+        host.resize(1000, 600);
+        host.show();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(panel->width(), 1000);
+        QVERIFY(host.minimumSizeHint().width() < 400);
+        host.resize(420, 600);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(panel->width(), 420);
+    }
+
+    void watchProgress()
+    {
+        const auto panel = shownPanel();
+        panel->setRow(movieRow(QStringLiteral("Row")));
+        panel->setWatchProgress(120, 0);
+        QVERIFY(panel->progressChip()->isHidden());
+        panel->setWatchProgress(0, 5400);
+        QVERIFY(panel->progressChip()->isHidden());
+        QVERIFY(panel->detailsBox()->isHidden());
+
+        // Only the chip: the meta row and the details box show to hold it.
+        panel->setWatchProgress(600, 5400);
+        QVERIFY(!panel->progressChip()->isHidden());
+        QVERIFY(!panel->metaRow()->isHidden());
+        QVERIFY(!panel->detailsBox()->isHidden());
+        QVERIFY(panel->ratingBadge()->isHidden());
+        QVERIFY(panel->genreRow()->isHidden());
+        QCOMPARE(panel->progressChip()->progress(), 600.0 / 5400.0);
+
+        panel->setWatchProgressEnabled(false);
+        QVERIFY(panel->progressChip()->isHidden());
+        QVERIFY(panel->detailsBox()->isHidden());
+        panel->setWatchProgress(600, 5400);
+        QVERIFY(panel->progressChip()->isHidden());
+        panel->setWatchProgressEnabled(true); // only the next call shows it
+        QVERIFY(panel->progressChip()->isHidden());
+        panel->setWatchProgress(700, 5400);
+        QVERIFY(!panel->progressChip()->isHidden());
+
+        panel->setRow(movieRow(QStringLiteral("Other")));
+        QVERIFY(panel->progressChip()->isHidden());
+    }
+
+    void posterFromTheServer()
+    {
+        detailtest::servePng(*m_pictures.server, QStringLiteral("/posters/long-night.png"), detailtest::pngOf(QColor(200, 40, 40)));
+        const auto panel = shownPanel();
+        panel->setRow(movieRow(QStringLiteral("Row")));
+        panel->setMovieInfo(detailtest::vodInfo(QStringLiteral("movie_full.json"), base()));
+        QVERIFY(showsPlaceholder(*panel)); // until the picture arrives
+        QTRY_VERIFY(testsupport::nearColour(detailtest::centreColour(panel->posterLabel()), QColor(200, 40, 40)));
+    }
+
+    void cachedRowPosterThenEmptyCover()
+    {
+        cachePoster(QStringLiteral("/posters/row-cached.png"), QColor(40, 40, 200));
+        const auto panel = shownPanel();
+        panel->setRow(movieRow(QStringLiteral("Row"), url(QStringLiteral("/posters/row-cached.png"))));
+        QCOMPARE(panel->posterUrl(), url(QStringLiteral("/posters/row-cached.png")));
+        QVERIFY(testsupport::nearColour(detailtest::centreColour(panel->posterLabel()), QColor(40, 40, 200)));
+
+        // Details whose cover_big is present but empty: the placeholder.
+        panel->setMovieInfo(detailtest::vodInfo(QStringLiteral("movie_empty_fields.json")));
+        QVERIFY(panel->posterUrl().isEmpty());
+        QVERIFY(showsPlaceholder(*panel));
+
+        // Without cover_big the row's poster is loaded again.
+        panel->setMovieInfo(detailtest::vodInfoJson(R"({"info": {}, "movie_data": {}})"));
+        QCOMPARE(panel->posterUrl(), url(QStringLiteral("/posters/row-cached.png")));
+        QVERIFY(testsupport::nearColour(detailtest::centreColour(panel->posterLabel()), QColor(40, 40, 200)));
+
+        panel->refreshPoster();
+        QVERIFY(testsupport::nearColour(detailtest::centreColour(panel->posterLabel()), QColor(40, 40, 200)));
+    }
+
+    void failingPosterKeepsWhatIsShown_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("404") << QStringLiteral("/posters/missing.png") << false;
+        QTest::newRow("never answers") << QStringLiteral("/posters/silent.png") << true;
+    }
+    void failingPosterKeepsWhatIsShown()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, silent);
+        if (silent)
+            detailtest::serveSilence(*m_pictures.server, path);
+        imagecache::Service *service = imagecache::Service::instance();
+        QSignalSpy failed(service, &imagecache::Service::imageFailed);
+        const auto panel = shownPanel();
+        panel->setRow(movieRow(QStringLiteral("Row")));
+        panel->loadPoster(url(path));
+        QCOMPARE(panel->posterUrl(), url(path));
+        QVERIFY(showsPlaceholder(*panel));
+        if (silent) {
+            QTRY_COMPARE(m_pictures.server->requestCount(path), 1);
+            QVERIFY(showsPlaceholder(*panel));
+            service->cancelAll(); // the download's deadline, reached at once
+        }
+        QTRY_COMPARE(failed.count(), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(showsPlaceholder(*panel));
+    }
+
+    // The answer for a movie the panel no longer shows changes nothing.
+    void lateImageForAnEarlierItemIsDropped()
+    {
+        const QString slow = QStringLiteral("/posters/slow.png");
+        detailtest::servePng(*m_pictures.server, slow, detailtest::pngOf(QColor(230, 200, 20)), 150);
+        QSignalSpy ready(imagecache::Service::instance(), &imagecache::Service::imageReady);
+        const auto panel = shownPanel();
+        panel->setRow(movieRow(QStringLiteral("First")));
+        panel->loadPoster(url(slow));
+        panel->setRow(movieRow(QStringLiteral("Second")));
+        QTRY_VERIFY(ready.count() >= 1);
+        QCOMPARE(ready.last().at(0).toString(), url(slow));
+        QCoreApplication::processEvents();
+        QVERIFY(showsPlaceholder(*panel));
+        QVERIFY(panel->posterUrl().isEmpty());
+
+        // Likewise for a later loadPoster of another picture.
+        const QString slow2 = QStringLiteral("/posters/slow2.png");
+        detailtest::servePng(*m_pictures.server, slow2, detailtest::pngOf(QColor(20, 200, 230)), 150);
+        cachePoster(QStringLiteral("/posters/now.png"), QColor(120, 20, 160));
+        panel->loadPoster(url(slow2));
+        panel->loadPoster(url(QStringLiteral("/posters/now.png")));
+        QTRY_VERIFY(ready.last().at(0).toString() == url(slow2));
+        QCoreApplication::processEvents();
+        QVERIFY(testsupport::nearColour(detailtest::centreColour(panel->posterLabel()), QColor(120, 20, 160)));
+    }
+
+    void languageSwitchKeepsTheBlock()
+    {
+        const auto panel = shownPanel();
+        panel->setRow(movieRow(QStringLiteral("Row")));
+        panel->setMovieInfo(detailtest::vodInfo(QStringLiteral("movie_full.json"), base()));
+        panel->castLabel()->setText(QStringLiteral("stale"));
+        emit i18n::LanguageNotifier::instance()->languageChanged();
+        QCOMPARE(panel->castLabel()->text(), QStringLiteral("Cast: Mira Solberg, <i>Tomas</i> Reyes, Ines Kovac"));
+        QCOMPARE(panel->durationBadge()->text(), QStringLiteral("1h 30m"));
+        QVERIFY(!panel->detailsBox()->isHidden());
+    }
+};
+
+QTEST_MAIN(TestDetailMovieInfoPanel)
+#include "tst_detailmovieinfopanel.moc"

@@ -1,0 +1,587 @@
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "backdrop.h"
+#include "cardstest.h"
+#include "playeruitest.h"
+#include "i18n/languagenotifier.h"
+#include "logger/logger.h"
+#include "player/ui/actionrow.h"
+#include "player/ui/playeractionmenu.h"
+#include "support/grabwriter.h"
+#include "support/pixels.h"
+#include "support/testenvironment.h"
+#include "theme/theme.h"
+#include "theme/themerecord.h"
+#include "xui/animations.h"
+#include "xui/iconbutton.h"
+#include "xui/stepperfield.h"
+
+using player::ActionRow;
+using player::PlayerActionMenu;
+using playeruitest::colour;
+using testsupport::nearColour;
+using Host = playeruitest::InputRecorder;
+
+namespace {
+
+struct Stage {
+    Host host;
+    PlayerActionMenu *menu;
+
+    Stage()
+        : menu(new PlayerActionMenu(&host))
+    {
+        host.resize(1000, 700);
+        host.setMouseTracking(true);
+        host.show();
+        menu->fitToSize(host.size());
+        menu->move((host.width() - menu->width()) / 2, (host.height() - menu->height()) / 2);
+        menu->open();
+    }
+
+    QTimer *timer() const { return cardstest::timer(menu, PlayerActionMenu::kInactivityTimerName); }
+    int pageWidth() const { return menu->pageContainer()->width(); }
+};
+
+QStringList labels(const QList<ActionRow *> &rows)
+{
+    QStringList result;
+    for (const ActionRow *row : rows)
+        result.append(row->label());
+    return result;
+}
+
+} // namespace
+
+class TestActionMenu : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+
+private slots:
+    void initTestCase() { cardstest::startCardTests(); }
+    void init() { cardstest::freshCase(); }
+
+    // ---- The row ----
+
+    void aRow()
+    {
+        ActionRow row(QStringLiteral(":/icons/info.svg"), QStringLiteral("Stats"));
+        QCOMPARE(row.height(), 40);
+        QCOMPARE(row.minimumHeight(), 40);
+        QCOMPARE(row.maximumHeight(), 40);
+        QCOMPARE(row.cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(row.testAttribute(Qt::WA_Hover));
+        QVERIFY(row.testAttribute(Qt::WA_TranslucentBackground));
+        row.setUiScale(1.1);
+        QCOMPARE(row.height(), 44);
+        row.setUiScale(1.1 * (1 + 1e-13));
+        QCOMPARE(row.scale(), 1.1);
+    }
+
+    void aRowsTextArea_data()
+    {
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<bool>("chevron");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QRect>("area");
+        // Icon 19 at 12: text from 19 + 24; chevron 16 at 12 from the right, 8 before it.
+        QTest::newRow("icon and chevron") << true << true << 1.0 << QRect(43, 0, 260 - 43 - 36, 40);
+        QTest::newRow("plain") << false << false << 1.0 << QRect(14, 0, 260 - 14 - 14, 40);
+        QTest::newRow("plain at 1.1") << false << false << 1.1 << QRect(15, 0, 260 - 15 - 15, 44);
+    }
+    void aRowsTextArea()
+    {
+        QFETCH(bool, icon);
+        QFETCH(bool, chevron);
+        QFETCH(double, scale);
+        QFETCH(QRect, area);
+        ActionRow row(icon ? QStringLiteral(":/icons/gauge.svg") : QString(), QStringLiteral("Playback speed"));
+        row.setShowChevron(chevron);
+        row.setUiScale(scale);
+        row.resize(260, row.height());
+        QCOMPARE(row.textRect(), area);
+    }
+
+    void aRowsLook()
+    {
+        ActionRow row(QStringLiteral(":/icons/gauge.svg"), QStringLiteral("Playback speed"));
+        row.resize(260, 40);
+        const QImage plain = cardstest::paint(row);
+        QCOMPARE(plain.pixelColor(5, 20).alpha(), 0);
+        QVERIFY(testsupport::showsColour(plain, colour(theme::current()->playerIcon), 30));
+
+        // The hover wash, in the player's icon colour at 10 %.
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(&row, &enter);
+        QVERIFY(row.isHovered());
+        QVERIFY(qAbs(cardstest::paint(row).pixelColor(5, 20).alpha() - 26) <= 2);
+
+        // The selected row draws in the accent.
+        row.setSelected(true);
+        QVERIFY(testsupport::showsColour(cardstest::paint(row), playeruitest::accent(), 30));
+
+        // A disabled row: arrow cursor, no wash, dimmed, no clicks.
+        QSignalSpy clicked(&row, &ActionRow::clicked);
+        row.setEnabled(false);
+        QCOMPARE(row.cursor().shape(), Qt::ArrowCursor);
+        const QImage disabled = cardstest::paint(row);
+        QCOMPARE(disabled.pixelColor(5, 20).alpha(), 0);
+        QVERIFY(!testsupport::showsColour(disabled, playeruitest::accent(), 30));
+        QVERIFY(testsupport::showsColour(disabled, colour(theme::current()->playerIcon).darker(150), 30));
+        QTest::mouseClick(&row, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 0);
+        row.setEnabled(true);
+        QCOMPARE(row.cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(&row, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    // ---- The menu ----
+
+    void aNewMenu()
+    {
+        Host host;
+        PlayerActionMenu menu(&host);
+        QCOMPARE(menu.objectName(), QStringLiteral("PlayerActionMenu"));
+        QVERIFY(menu.isHidden());
+        QVERIFY(menu.hasMouseTracking());
+        QCOMPARE(menu.currentPage(), 0);
+        QCOMPARE(menu.slide(), 0.0);
+        QVERIFY(!menu.secondaryPage());
+        QCOMPARE(menu.metaObject()->indexOfProperty("slide") >= 0, true);
+        QCOMPARE(labels({menu.statsRow(), menu.speedRow(), menu.delayRow(), menu.settingsRow()}),
+                 QStringList({QStringLiteral("Stats"), QStringLiteral("Playback speed"), QStringLiteral("Track delay"),
+                              QStringLiteral("Video settings")}));
+        QCOMPARE(menu.statsRow()->iconPath(), QStringLiteral(":/icons/info.svg"));
+        QCOMPARE(menu.speedRow()->iconPath(), QStringLiteral(":/icons/gauge.svg"));
+        QCOMPARE(menu.delayRow()->iconPath(), QStringLiteral(":/icons/timer.svg"));
+        QCOMPARE(menu.settingsRow()->iconPath(), QStringLiteral(":/icons/settings.svg"));
+        QVERIFY(!menu.statsRow()->showsChevron());
+        QVERIFY(menu.speedRow()->showsChevron());
+        QVERIFY(menu.delayRow()->showsChevron());
+        QVERIFY(!menu.settingsRow()->showsChevron());
+        QCOMPARE(labels(menu.speedRows()),
+                 QStringList({QStringLiteral("0.5×"), QStringLiteral("0.75×"), QStringLiteral("Normal"),
+                              QStringLiteral("1.5×"), QStringLiteral("2.0×"), QStringLiteral("2.5×"),
+                              QStringLiteral("3.0×"), QStringLiteral("3.5×"), QStringLiteral("4.0×"),
+                              QStringLiteral("8.0×")}));
+        QCOMPARE(PlayerActionMenu::rates().size(), 10);
+        QCOMPARE(menu.speedRow()->valueText(), QStringLiteral("Normal"));
+
+        QCOMPARE(menu.audioStepper()->minimum(), -5000);
+        QCOMPARE(menu.audioStepper()->maximum(), 5000);
+        QCOMPARE(menu.audioStepper()->step(), 50);
+        QCOMPARE(menu.subtitleStepper()->minimum(), -30000);
+        QCOMPARE(menu.subtitleStepper()->maximum(), 30000);
+        QCOMPARE(menu.subtitleStepper()->step(), 500);
+        QCOMPARE(menu.audioStepper()->variant(), int(xui::StepperField::Overlay));
+
+        QTimer *timer = cardstest::timer(&menu, PlayerActionMenu::kInactivityTimerName);
+        QVERIFY(timer);
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), 10000);
+        QCOMPARE(menu.slideAnimation()->duration(), 200);
+        QCOMPARE(menu.slideAnimation()->easingCurve().type(), QEasingCurve::OutCubic);
+    }
+
+    void formatRate_data()
+    {
+        QTest::addColumn<float>("rate");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("normal") << 1.0f << QStringLiteral("Normal");
+        QTest::newRow("nearly normal") << 1.0004f << QStringLiteral("Normal");
+        QTest::newRow("half") << 0.5f << QStringLiteral("0.5×");
+        QTest::newRow("three quarters") << 0.75f << QStringLiteral("0.75×");
+        QTest::newRow("two") << 2.0f << QStringLiteral("2.0×");
+        QTest::newRow("eight") << 8.0f << QStringLiteral("8.0×");
+        QTest::newRow("one and a quarter") << 1.25f << QStringLiteral("1.25×");
+    }
+    void formatRate()
+    {
+        QFETCH(float, rate);
+        QFETCH(QString, text);
+        QCOMPARE(PlayerActionMenu::formatRate(rate), text);
+    }
+
+    void delayTexts_data()
+    {
+        QTest::addColumn<bool>("audio");
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("audio 0") << true << 0 << QStringLiteral("0 ms");
+        QTest::newRow("audio +150") << true << 150 << QStringLiteral("+150 ms");
+        QTest::newRow("audio -50") << true << -50 << QStringLiteral("-50 ms");
+        QTest::newRow("subtitle 0") << false << 0 << QStringLiteral("0 s");
+        QTest::newRow("subtitle +1.5") << false << 1500 << QStringLiteral("+1.5 s");
+        QTest::newRow("subtitle +2.5") << false << 2500 << QStringLiteral("+2.5 s");
+        QTest::newRow("subtitle -2") << false << -2000 << QStringLiteral("-2 s");
+        QTest::newRow("subtitle -3") << false << -3000 << QStringLiteral("-3 s");
+    }
+    void delayTexts()
+    {
+        QFETCH(bool, audio);
+        QFETCH(int, ms);
+        QFETCH(QString, text);
+        Host host;
+        PlayerActionMenu menu(&host);
+        menu.setTrackDelays(audio ? ms : 0, audio ? 0 : ms);
+        xui::StepperField *stepper = audio ? menu.audioStepper() : menu.subtitleStepper();
+        QCOMPARE(stepper->valueLabel()->text(), text);
+    }
+
+    void rateMarks_data()
+    {
+        QTest::addColumn<float>("rate");
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("normal") << 1.0f << 2 << QStringLiteral("Normal");
+        QTest::newRow("nearly normal") << 1.0004f << 2 << QStringLiteral("Normal");
+        QTest::newRow("double") << 2.0f << 4 << QStringLiteral("2.0×");
+        QTest::newRow("between the rates") << 1.25f << -1 << QStringLiteral("1.25×");
+    }
+    void rateMarks()
+    {
+        QFETCH(float, rate);
+        QFETCH(int, marked);
+        QFETCH(QString, value);
+        Host host;
+        PlayerActionMenu menu(&host);
+        menu.setPlaybackRate(rate);
+        for (int i = 0; i < menu.speedRows().size(); ++i)
+            QCOMPARE(menu.speedRows().at(i)->isSelected(), i == marked);
+        QCOMPARE(menu.speedRow()->valueText(), value);
+    }
+
+    void choosingARate()
+    {
+        Stage stage;
+        QTest::mouseClick(stage.menu->speedRow(), Qt::LeftButton);
+        QCOMPARE(stage.menu->currentPage(), 1);
+        QSignalSpy chosen(stage.menu, &PlayerActionMenu::rateSelected);
+        stage.timer()->stop();
+        QTest::mouseClick(stage.menu->speedRows().at(4), Qt::LeftButton);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.first().first().toFloat(), 2.0f);
+        QCOMPARE(stage.menu->playbackRate(), 2.0f);
+        QVERIFY(stage.menu->speedRows().at(4)->isSelected());
+        QVERIFY(!stage.menu->speedRows().at(2)->isSelected());
+        QCOMPARE(stage.menu->speedRow()->valueText(), QStringLiteral("2.0×"));
+        QVERIFY(stage.timer()->isActive());
+        // The menu stays on the speed page.
+        QCOMPARE(stage.menu->currentPage(), 1);
+        QVERIFY(stage.menu->isVisible());
+    }
+
+    void thePagesSlide()
+    {
+        Stage stage;
+        const int w = stage.pageWidth();
+        QVERIFY(w > 0);
+        QCOMPARE(stage.menu->mainPage()->pos(), QPoint(0, 0));
+        QCOMPARE(stage.menu->speedPage()->pos(), QPoint(w, 0));
+        QCOMPARE(stage.menu->delayPage()->pos(), QPoint(w, 0));
+        QCOMPARE(stage.menu->mainPage()->size(), stage.menu->pageContainer()->size());
+        QCOMPARE(stage.menu->titleLabel()->text(), QStringLiteral("Settings"));
+        QVERIFY(stage.menu->backButton()->isHidden());
+        QCOMPARE(stage.menu->titleLabel()->cursor().shape(), Qt::ArrowCursor);
+
+        // Step the slide by hand: halfway both pages share the width.
+        xui::setAnimationsInstant(false);
+        stage.menu->showPage(2);
+        QCOMPARE(stage.menu->secondaryPage(), stage.menu->delayPage());
+        QPropertyAnimation *slide = stage.menu->slideAnimation();
+        QCOMPARE(slide->state(), QAbstractAnimation::Running);
+        slide->pause();
+        stage.menu->setSlide(0.5);
+        QCOMPARE(stage.menu->mainPage()->pos(), QPoint(-qRound(0.5 * w), 0));
+        QCOMPARE(stage.menu->delayPage()->pos(), QPoint(qRound(0.5 * w), 0));
+        QCOMPARE(stage.menu->speedPage()->pos(), QPoint(w, 0));
+        slide->setCurrentTime(slide->duration());
+        QCOMPARE(stage.menu->slide(), 1.0);
+        QCOMPARE(stage.menu->mainPage()->pos(), QPoint(-w, 0));
+        QCOMPARE(stage.menu->delayPage()->pos(), QPoint(0, 0));
+        QCOMPARE(stage.menu->titleLabel()->text(), QStringLiteral("Track delay"));
+        QVERIFY(stage.menu->backButton()->isVisible());
+        QCOMPARE(stage.menu->titleLabel()->cursor().shape(), Qt::PointingHandCursor);
+
+        // Back to the main page: the delay page slides out to the right.
+        slide->stop();
+        stage.menu->showPage(0);
+        QCOMPARE(stage.menu->secondaryPage(), stage.menu->delayPage());
+        slide->setCurrentTime(slide->duration());
+        QCOMPARE(stage.menu->slide(), 0.0);
+        QCOMPARE(stage.menu->mainPage()->pos(), QPoint(0, 0));
+        QCOMPARE(stage.menu->delayPage()->pos(), QPoint(w, 0));
+        QCOMPARE(stage.menu->titleLabel()->text(), QStringLiteral("Settings"));
+        slide->stop();
+    }
+
+    void openStartsOnTheMainPageAtOnce()
+    {
+        Stage stage;
+        stage.menu->showPage(1);
+        QCOMPARE(stage.menu->slide(), 1.0);
+        stage.menu->hide();
+        xui::setAnimationsInstant(false);
+        stage.menu->open();
+        QCOMPARE(stage.menu->currentPage(), 0);
+        QCOMPARE(stage.menu->slide(), 0.0);
+        QVERIFY(!stage.menu->secondaryPage());
+        QCOMPARE(stage.menu->slideAnimation()->state(), QAbstractAnimation::Stopped);
+        const int w = stage.pageWidth();
+        QCOMPARE(stage.menu->mainPage()->pos(), QPoint(0, 0));
+        QCOMPARE(stage.menu->speedPage()->pos(), QPoint(w, 0));
+        QCOMPARE(stage.menu->delayPage()->pos(), QPoint(w, 0));
+        QCOMPARE(stage.host.focusWidget(), stage.menu);
+    }
+
+    void theSamePageAgainDoesNothing()
+    {
+        Stage stage;
+        stage.timer()->stop();
+        stage.menu->showPage(0);
+        QVERIFY(!stage.timer()->isActive());
+        stage.menu->showPage(1);
+        QVERIFY(stage.timer()->isActive());
+        stage.timer()->stop();
+        stage.menu->showPage(1);
+        QVERIFY(!stage.timer()->isActive());
+    }
+
+    void theTitleLeadsBack_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<int>("after");
+        QTest::newRow("sub-page, inside") << 1 << true << 0;
+        QTest::newRow("sub-page, released outside") << 1 << false << 1;
+        QTest::newRow("main page") << 0 << true << 0;
+    }
+    void theTitleLeadsBack()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, inside);
+        QFETCH(int, after);
+        Stage stage;
+        stage.menu->showPage(page);
+        QLabel *title = stage.menu->titleLabel();
+        QTest::mousePress(title, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseRelease(title, Qt::LeftButton, {}, inside ? QPoint(3, 3) : QPoint(3, title->height() + 20));
+        QCOMPARE(stage.menu->currentPage(), after);
+        QVERIFY(stage.menu->isVisible());
+    }
+
+    void theBackButtonLeadsBack()
+    {
+        Stage stage;
+        QTest::mouseClick(stage.menu->delayRow(), Qt::LeftButton);
+        QCOMPARE(stage.menu->currentPage(), 2);
+        QTest::mouseClick(stage.menu->backButton(), Qt::LeftButton);
+        QCOMPARE(stage.menu->currentPage(), 0);
+        QVERIFY(stage.menu->backButton()->isHidden());
+    }
+
+    void theDelaySteppers()
+    {
+        Stage stage;
+        QSignalSpy audio(stage.menu, &PlayerActionMenu::audioDelayChanged);
+        QSignalSpy subtitle(stage.menu, &PlayerActionMenu::subtitleDelayChanged);
+        stage.menu->setTrackDelays(250, -1500);
+        QCOMPARE(audio.count(), 0);
+        QCOMPARE(subtitle.count(), 0);
+        QCOMPARE(stage.menu->audioStepper()->value(), 250);
+        QCOMPARE(stage.menu->subtitleStepper()->value(), -1500);
+
+        stage.menu->showPage(2);
+        const cardstest::PlayerLog log;
+        stage.timer()->stop();
+        QTest::mouseClick(stage.menu->audioStepper()->plusButton(), Qt::LeftButton);
+        QTest::mouseClick(stage.menu->audioStepper()->plusButton(), Qt::LeftButton);
+        QCOMPARE(audio.count(), 2);
+        QCOMPARE(audio.at(0).first().toInt(), 300);
+        QCOMPARE(audio.at(1).first().toInt(), 350);
+        QVERIFY(stage.timer()->isActive());
+        QTest::mouseClick(stage.menu->subtitleStepper()->minusButton(), Qt::LeftButton);
+        QCOMPARE(subtitle.count(), 1);
+        QCOMPARE(subtitle.first().first().toInt(), -2000);
+        QCOMPARE(stage.menu->subtitleStepper()->valueLabel()->text(), QStringLiteral("-2 s"));
+        QCOMPARE(log.lines(1), QStringList({QStringLiteral("track delay audio ms=300"),
+                                            QStringLiteral("track delay audio ms=350"),
+                                            QStringLiteral("track delay subtitle ms=-2000")}));
+    }
+
+    void handingOverToAnotherCard_data()
+    {
+        QTest::addColumn<bool>("stats");
+        QTest::newRow("Stats") << true;
+        QTest::newRow("Video settings") << false;
+    }
+    void handingOverToAnotherCard()
+    {
+        QFETCH(bool, stats);
+        Stage stage;
+        QSignalSpy statsRequested(stage.menu, &PlayerActionMenu::statsRequested);
+        QSignalSpy settingsRequested(stage.menu, &PlayerActionMenu::settingsRequested);
+        bool hiddenFirst = false;
+        const auto check = [&] { hiddenFirst = stage.menu->isHidden(); };
+        connect(stage.menu, &PlayerActionMenu::statsRequested, stage.menu, check);
+        connect(stage.menu, &PlayerActionMenu::settingsRequested, stage.menu, check);
+        QTest::mouseClick(stats ? stage.menu->statsRow() : stage.menu->settingsRow(), Qt::LeftButton);
+        QCOMPARE(statsRequested.count(), stats ? 1 : 0);
+        QCOMPARE(settingsRequested.count(), stats ? 0 : 1);
+        QVERIFY(hiddenFirst);
+        QVERIFY(!stage.timer()->isActive());
+    }
+
+    void enabledRows()
+    {
+        Stage stage;
+        stage.menu->setPlaybackSpeedEnabled(false);
+        stage.menu->setTrackDelayEnabled(false);
+        QVERIFY(!stage.menu->speedRow()->isEnabled());
+        QVERIFY(!stage.menu->delayRow()->isEnabled());
+        QVERIFY(stage.menu->statsRow()->isEnabled());
+        QVERIFY(stage.menu->settingsRow()->isEnabled());
+        QTest::mouseClick(stage.menu->speedRow(), Qt::LeftButton);
+        QTest::mouseClick(stage.menu->delayRow(), Qt::LeftButton);
+        QCOMPARE(stage.menu->currentPage(), 0);
+        stage.menu->setPlaybackSpeedEnabled(true);
+        stage.menu->setTrackDelayEnabled(true);
+        QTest::mouseClick(stage.menu->delayRow(), Qt::LeftButton);
+        QCOMPARE(stage.menu->currentPage(), 2);
+    }
+
+    void fitToSize_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1000 x 700") << 1.0 << QSize(1000, 700) << QSize(270, 278);
+        QTest::newRow("500 x 400") << 1.0 << QSize(500, 400) << QSize(260, 260);
+        QTest::newRow("tall") << 1.0 << QSize(1920, 1080) << QSize(270, 290);
+        QTest::newRow("tiny") << 1.0 << QSize(200, 150) << QSize(200, 150);
+        QTest::newRow("fullscreen") << 1.1 << QSize(2000, 1200) << QSize(297, 319);
+        QTest::newRow("nothing") << 1.0 << QSize(0, 0) << QSize(1, 1);
+    }
+    void fitToSize()
+    {
+        QFETCH(double, scale);
+        QFETCH(QSize, available);
+        QFETCH(QSize, size);
+        Host host;
+        PlayerActionMenu menu(&host);
+        menu.setUiScale(scale);
+        menu.fitToSize(available);
+        QCOMPARE(menu.size(), size);
+    }
+
+    void inactivity()
+    {
+        Stage stage;
+        QTimer *timer = stage.timer();
+        QVERIFY(timer->isActive());
+
+        timer->stop();
+        cardstest::moveOver(stage.menu, QPoint(5, 5));
+        QVERIFY(timer->isActive());
+
+        timer->stop();
+        QWheelEvent wheel(QPointF(5, 5), stage.menu->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(stage.menu, &wheel);
+        QVERIFY(timer->isActive());
+
+        timer->stop();
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(stage.menu, &enter);
+        QVERIFY(timer->isActive());
+
+        cardstest::fire(timer);
+        QVERIFY(stage.menu->isHidden());
+        QVERIFY(!timer->isActive());
+    }
+
+    void theMenuCloses_data()
+    {
+        cardstest::addClosingRows();
+    }
+    void theMenuCloses()
+    {
+        QFETCH(int, how);
+        Stage stage;
+        stage.menu->showPage(1);
+        cardstest::closeCard(how, stage.menu, stage.menu->closeButton(), &stage.host);
+        QVERIFY(stage.menu->isHidden());
+        QVERIFY(!stage.timer()->isActive());
+    }
+
+    void theScaleReachesEveryRow()
+    {
+        Stage stage;
+        stage.menu->setPlaybackRate(1.5f);
+        stage.menu->setUiScale(1.1);
+        QCOMPARE(stage.menu->titleLabel()->font().pixelSize(), 15);
+        const QList<ActionRow *> rows = stage.menu->findChildren<ActionRow *>();
+        QCOMPARE(rows.size(), 14);
+        for (const ActionRow *row : rows)
+            QCOMPARE(row->height(), 44);
+        QCOMPARE(stage.menu->speedRow()->valueText(), QStringLiteral("1.5×"));
+        QCOMPARE(stage.menu->closeButton()->size(), QSize(29, 29));
+    }
+
+    void aNewLanguage()
+    {
+        Stage stage;
+        stage.menu->showPage(1);
+        cardstest::MarkingTranslator translator("player::PlayerActionMenu");
+        QCoreApplication::installTranslator(&translator);
+        emit i18n::LanguageNotifier::instance()->languageChanged();
+        QCOMPARE(stage.menu->titleLabel()->text(), QStringLiteral("[Playback speed]"));
+        QCOMPARE(stage.menu->statsRow()->label(), QStringLiteral("[Stats]"));
+        QCOMPARE(stage.menu->speedRows().at(2)->label(), QStringLiteral("[Normal]"));
+        QCOMPARE(stage.menu->audioStepper()->valueLabel()->text(), QStringLiteral("[0 ms]"));
+        QCoreApplication::removeTranslator(&translator);
+        emit i18n::LanguageNotifier::instance()->languageChanged();
+        QCOMPARE(stage.menu->statsRow()->label(), QStringLiteral("Stats"));
+    }
+
+    void grabs()
+    {
+        Backdrop backdrop;
+        backdrop.resize(1000, 562);
+        auto *menu = new PlayerActionMenu(&backdrop);
+        backdrop.show();
+        const auto place = [&] {
+            menu->fitToSize(backdrop.size() - QSize(48, 48));
+            menu->move((backdrop.width() - menu->width()) / 2, (backdrop.height() - menu->height()) / 2);
+        };
+        menu->setPlaybackRate(1.5f);
+        menu->setPlaybackSpeedEnabled(false);
+        menu->setTrackDelays(-150, 2500);
+        place();
+        menu->open();
+        testsupport::saveGrabs(&backdrop, QStringLiteral("menu-main-live"));
+        menu->setPlaybackSpeedEnabled(true);
+        menu->open();
+        testsupport::saveGrabs(&backdrop, QStringLiteral("menu-main"));
+        menu->showPage(1);
+        testsupport::saveGrabs(&backdrop, QStringLiteral("menu-speed"));
+        menu->showPage(2);
+        testsupport::saveGrabs(&backdrop, QStringLiteral("menu-delay"));
+        backdrop.resize(1920, 1080);
+        menu->setUiScale(1.1);
+        place();
+        menu->open();
+        testsupport::saveGrabs(&backdrop, QStringLiteral("menu-fullscreen"));
+    }
+};
+
+QTEST_MAIN(TestActionMenu)
+#include "tst_actionmenu.moc"
