@@ -142,14 +142,17 @@ public:
     // Update check: which version is current and where its installer is.
     void fetchAppVersion();
 
-    // Account playlists.
+    // Account playlists. A create or an update returns its request number (never 0,
+    // unique for the client's life); its answer comes with that number through
+    // playlistSaved or playlistSaveFailed, besides the signals without it, so that
+    // a form takes only the answer to its own request.
     void listPlaylists();
-    void createPlaylist(const QString &name, const QString &url, const QString &notes, const QString &lockPassword,
-                        const QString &epgUrl, const QString &epgSource, const QString &streamFormat,
-                        int epgRefreshHours, int epgShiftHours);
-    void updatePlaylist(int id, const QString &name, const QString &url, const QString &notes,
-                        const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
-                        const QString &streamFormat, int epgRefreshHours, int epgShiftHours);
+    quint64 createPlaylist(const QString &name, const QString &url, const QString &notes,
+                           const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
+                           const QString &streamFormat, int epgRefreshHours, int epgShiftHours);
+    quint64 updatePlaylist(int id, const QString &name, const QString &url, const QString &notes,
+                           const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
+                           const QString &streamFormat, int epgRefreshHours, int epgShiftHours);
     void deletePlaylist(int id);
     static Playlist parsePlaylist(const QJsonObject &object);
 
@@ -193,6 +196,10 @@ signals:
     void playlistUpdateFailed(int id, ApiClient::Error err);
     void playlistDeleted(int id);
     void playlistDeleteFailed(int id, ApiClient::Error err);
+    // The answer to one create or update, emitted just before the signal above
+    // that carries no request number.
+    void playlistSaved(quint64 request, ApiClient::Playlist playlist);
+    void playlistSaveFailed(quint64 request, ApiClient::Error err);
     void parentalPasswordEmailSent();
     void parentalPasswordEmailFailed(ApiClient::Error err);
     void issueReportSent();
@@ -220,7 +227,8 @@ private:
     static QByteArray readBody(QNetworkReply *reply);
 
     // The common end of create (no id) and update.
-    void finishPlaylistSave(QNetworkReply *reply, const QString &name, std::optional<int> updatedId);
+    void finishPlaylistSave(QNetworkReply *reply, const QString &name, std::optional<int> updatedId,
+                            quint64 request);
 
     // The reply of a sign-in: signs in, asks for the two-factor code (login only), or
     // logs failedLine with the code and emits loginFailed.
@@ -245,6 +253,7 @@ private:
     QString m_accessToken;
     int m_serverId = 0;
     bool m_reachable = true;
+    quint64 m_lastPlaylistRequest = 0;
     GoogleOAuth *m_googleOAuth = nullptr;
     AppleOAuth *m_appleOAuth = nullptr;
 };

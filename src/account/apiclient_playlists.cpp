@@ -91,9 +91,9 @@ void ApiClient::listPlaylists()
     });
 }
 
-void ApiClient::createPlaylist(const QString &name, const QString &url, const QString &notes,
-                               const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
-                               const QString &streamFormat, int epgRefreshHours, int epgShiftHours)
+quint64 ApiClient::createPlaylist(const QString &name, const QString &url, const QString &notes,
+                                  const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
+                                  const QString &streamFormat, int epgRefreshHours, int epgShiftHours)
 {
     QJsonObject request = playlistBody(name, url, epgSource, streamFormat, epgRefreshHours, epgShiftHours);
     if (!notes.isEmpty())
@@ -105,12 +105,15 @@ void ApiClient::createPlaylist(const QString &name, const QString &url, const QS
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("adding playlist name=\"%1\"").arg(name);
     QNetworkReply *reply =
         send("POST", QStringLiteral("/v1/playlists"), "playlists.create", kPlaylistTimeoutMs, true, &request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, name] { finishPlaylistSave(reply, name, std::nullopt); });
+    const quint64 number = ++m_lastPlaylistRequest;
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, name, number] { finishPlaylistSave(reply, name, std::nullopt, number); });
+    return number;
 }
 
-void ApiClient::updatePlaylist(int id, const QString &name, const QString &url, const QString &notes,
-                               const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
-                               const QString &streamFormat, int epgRefreshHours, int epgShiftHours)
+quint64 ApiClient::updatePlaylist(int id, const QString &name, const QString &url, const QString &notes,
+                                  const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
+                                  const QString &streamFormat, int epgRefreshHours, int epgShiftHours)
 {
     QJsonObject request = playlistBody(name, url, epgSource, streamFormat, epgRefreshHours, epgShiftHours);
     // An emptied field is sent as null so that the service clears it.
@@ -121,10 +124,14 @@ void ApiClient::updatePlaylist(int id, const QString &name, const QString &url, 
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("updating playlist name=\"%1\"").arg(name);
     QNetworkReply *reply = send("PATCH", QStringLiteral("/v1/playlists/%1").arg(id), "playlists.update",
                                 kPlaylistTimeoutMs, true, &request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, name, id] { finishPlaylistSave(reply, name, id); });
+    const quint64 number = ++m_lastPlaylistRequest;
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, name, id, number] { finishPlaylistSave(reply, name, id, number); });
+    return number;
 }
 
-void ApiClient::finishPlaylistSave(QNetworkReply *reply, const QString &name, std::optional<int> updatedId)
+void ApiClient::finishPlaylistSave(QNetworkReply *reply, const QString &name, std::optional<int> updatedId,
+                                   quint64 request)
 {
     reply->deleteLater();
     const bool update = updatedId.has_value();
@@ -136,6 +143,7 @@ void ApiClient::finishPlaylistSave(QNetworkReply *reply, const QString &name, st
             << (update ? QStringLiteral("update playlist failed name=\"%1\" code=%2")
                        : QStringLiteral("add playlist failed name=\"%1\" code=%2"))
                    .arg(name, codeOrDash(outcome.error));
+        emit playlistSaveFailed(request, outcome.error);
         if (update)
             emit playlistUpdateFailed(*updatedId, outcome.error);
         else
@@ -148,6 +156,7 @@ void ApiClient::finishPlaylistSave(QNetworkReply *reply, const QString &name, st
     qCInfo(logger::lcPlaylists).noquote()
         << (update ? QStringLiteral("playlist updated name=\"%1\"") : QStringLiteral("playlist added name=\"%1\""))
                .arg(playlist.name);
+    emit playlistSaved(request, playlist);
     if (update)
         emit playlistUpdated(playlist);
     else

@@ -20,6 +20,7 @@ private slots:
     void roundTrip();
     void failuresCarryTheRequestedId();
     void createRefusedByValidation();
+    void savesAnswerWithTheirRequestNumber();
     void invalidPublicIdsAreDropped();
     void parsePlaylist_data();
     void parsePlaylist();
@@ -144,6 +145,42 @@ void TestApiClientPlaylists::createRefusedByValidation()
     QCOMPARE(error.code, QStringLiteral("validation_failed"));
     QVERIFY(error.details.contains(QStringLiteral("name")));
     QVERIFY(m_service->playlists().isEmpty());
+}
+
+void TestApiClientPlaylists::savesAnswerWithTheirRequestNumber()
+{
+    const int existing = m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("Old")},
+                                                 {QStringLiteral("url"), QStringLiteral("http://x/old.m3u")}})
+                             .value(QStringLiteral("id"))
+                             .toInt();
+    QSignalSpy saved(m_client.get(), &ApiClient::playlistSaved);
+    QSignalSpy saveFailed(m_client.get(), &ApiClient::playlistSaveFailed);
+    QSignalSpy created(m_client.get(), &ApiClient::playlistCreated);
+    const auto create = [this](const QString &name) {
+        return m_client->createPlaylist(name, QStringLiteral("http://x/%1.m3u").arg(name), QString(), QString(),
+                                        QString(), QStringLiteral("internal"), QStringLiteral("ts"), 24, 0);
+    };
+    const quint64 first = create(QStringLiteral("first"));
+    const quint64 refused = create(QString());
+    const quint64 update = m_client->updatePlaylist(existing, QStringLiteral("Renamed"), QStringLiteral("http://x/new.m3u"),
+                                                    QString(), QString(), QString(), QStringLiteral("internal"),
+                                                    QStringLiteral("ts"), 24, 0);
+    const quint64 second = create(QStringLiteral("second"));
+    QVERIFY(first != 0);
+    QCOMPARE(QSet<quint64>({first, refused, update, second}).size(), 4);
+
+    QTRY_COMPARE(saved.count() + saveFailed.count(), 4);
+    QCOMPARE(saveFailed.count(), 1);
+    QCOMPARE(saveFailed.first().at(0).value<quint64>(), refused);
+    QCOMPARE(saveFailed.first().at(1).value<ApiClient::Error>().code, QStringLiteral("validation_failed"));
+    // The answers may come in any order; each carries the number of its own request.
+    QHash<quint64, QString> names;
+    for (const QList<QVariant> &answer : std::as_const(saved))
+        names.insert(answer.at(0).value<quint64>(), answer.at(1).value<Playlist>().name);
+    QCOMPARE(names.value(first), QStringLiteral("first"));
+    QCOMPARE(names.value(second), QStringLiteral("second"));
+    QCOMPARE(names.value(update), QStringLiteral("Renamed"));
+    QCOMPARE(created.count(), 2); // the signals without a number still come
 }
 
 void TestApiClientPlaylists::invalidPublicIdsAreDropped()

@@ -1,0 +1,196 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "dashboardfixture.h"
+#include "pages/dashboard/m3ugeneratordialog.h"
+#include "pages/dashboard/playlisturl.h"
+#include "support/grabwriter.h"
+#include "support/layeranswers.h"
+#include "support/testenvironment.h"
+#include "theme/theme.h"
+#include "xui/animations.h"
+#include "xui/button.h"
+#include "xui/dialogheader.h"
+#include "xui/iconbutton.h"
+#include "xui/textfield.h"
+
+using xui::M3uGeneratorDialog;
+
+class TestM3uGeneratorDialog : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+    std::unique_ptr<QWidget> m_window;
+
+private slots:
+    void initTestCase()
+    {
+        theme::applyTheme(QStringLiteral("light"));
+        xui::setAnimationsInstant(true);
+    }
+
+    void init()
+    {
+        m_window = dashboardtest::makeWindow(QSize(900, 640));
+        QVERIFY(dashboardtest::showWindow(m_window.get()));
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void address_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("username");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("expected");
+        const QString tail = QStringLiteral("&type=m3u_plus&output=ts");
+        QTest::newRow("plain") << "http://tv.example:8080" << "anna" << "secret"
+                               << QStringLiteral("http://tv.example:8080/get.php?username=anna&password=secret") + tail;
+        QTest::newRow("one slash") << "http://tv.example:8080/" << "anna" << "secret"
+                                   << QStringLiteral("http://tv.example:8080/get.php?username=anna&password=secret") + tail;
+        QTest::newRow("two slashes") << "http://tv.example:8080//" << "anna" << "secret"
+                                     << QStringLiteral("http://tv.example:8080/get.php?username=anna&password=secret") + tail;
+        QTest::newRow("blanks around") << "  http://tv.example  " << " anna " << "\tsecret "
+                                       << QStringLiteral("http://tv.example/get.php?username=anna&password=secret") + tail;
+        QTest::newRow("no scheme, a path") << "tv.example/panel" << "anna" << "secret"
+                                           << QStringLiteral("tv.example/panel/get.php?username=anna&password=secret") + tail;
+        QTest::newRow("blank inside") << "http://tv.example" << "anna maria" << "se cret"
+                                      << QStringLiteral("http://tv.example/get.php?username=anna%20maria&password=se%20cret") + tail;
+        QTest::newRow("only slashes") << "///" << "anna" << "secret" << QString();
+        QTest::newRow("no password") << "http://tv.example" << "anna" << "  " << QString();
+    }
+
+    void address()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, username);
+        QFETCH(QString, password);
+        QFETCH(QString, expected);
+        M3uGeneratorDialog dialog(m_window.get());
+        dialog.serverField()->setText(server);
+        dialog.usernameField()->setText(username);
+        dialog.passwordField()->setText(password);
+        QCOMPARE(dialog.generatedUrl(), expected);
+    }
+
+    // The user name and password come back exactly as typed, whatever they hold.
+    void credentialsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("username");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("ampersand") << "anna" << "a&b";
+        QTest::newRow("hash") << "anna" << "top#secret";
+        QTest::newRow("percent") << "anna" << "100%25sure%";
+        QTest::newRow("blank") << "anna maria" << "two words";
+        QTest::newRow("plus") << "a+b" << "c+d";
+        QTest::newRow("equals and question") << "x=y" << "what?now=1";
+        QTest::newRow("everything") << "us&er #1" << "p&ss#w%rd +x=/?";
+        QTest::newRow("non-ASCII") << QStringLiteral("jürgen") << QStringLiteral("пароль€");
+    }
+
+    void credentialsRoundTrip()
+    {
+        QFETCH(QString, username);
+        QFETCH(QString, password);
+        M3uGeneratorDialog dialog(m_window.get());
+        dialog.serverField()->setText(QStringLiteral("http://tv.example:8080"));
+        dialog.usernameField()->setText(username);
+        dialog.passwordField()->setText(password);
+        const QString url = dialog.generatedUrl();
+        QVERIFY(playlisturl::isXtreamCodesUrl(url));
+        const playlisturl::Credentials back = playlisturl::credentialsOf(url);
+        QCOMPARE(back.username, username);
+        QCOMPARE(back.password, password);
+        // The address stays one URL with its two fixed items at the end.
+        const QUrlQuery query(QUrl(url, QUrl::StrictMode));
+        QCOMPARE(query.queryItemValue(QStringLiteral("type")), QStringLiteral("m3u_plus"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("output")), QStringLiteral("ts"));
+        QVERIFY(QUrl(url, QUrl::StrictMode).fragment().isEmpty());
+    }
+
+    void validationOneFieldAtATime()
+    {
+        M3uGeneratorDialog dialog(m_window.get());
+        QSignalSpy finished(&dialog, &xui::LayerWidget::finished);
+        dialog.show();
+        QTRY_VERIFY(dialog.isVisible());
+        QCOMPARE(QApplication::focusWidget(), dialog.serverField()->lineEdit());
+
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QCOMPARE(dialog.serverField()->errorText(), QStringLiteral("Enter the server URL."));
+        QVERIFY(!dialog.usernameField()->hasError());
+        QVERIFY(!dialog.passwordField()->hasError());
+
+        QTest::keyClicks(dialog.serverField()->lineEdit(), QStringLiteral("http://tv.example"));
+        QVERIFY(!dialog.serverField()->hasError()); // an edit clears it
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QCOMPARE(dialog.usernameField()->errorText(), QStringLiteral("Enter the username."));
+        QVERIFY(!dialog.passwordField()->hasError());
+
+        QTest::keyClicks(dialog.usernameField()->lineEdit(), QStringLiteral("anna"));
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QCOMPARE(dialog.passwordField()->errorText(), QStringLiteral("Enter the password."));
+        QCOMPARE(finished.count(), 0);
+
+        // The password shows in clear; Return in it accepts.
+        QCOMPARE(dialog.passwordField()->lineEdit()->echoMode(), QLineEdit::Normal);
+        QTest::keyClicks(dialog.passwordField()->lineEdit(), QStringLiteral("secret"));
+        QTest::keyClick(dialog.passwordField()->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toInt(), 1);
+    }
+
+    void closingReturnsZero_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("cancel") << 0;
+        QTest::newRow("header close") << 1;
+        QTest::newRow("escape") << 2;
+    }
+
+    void closingReturnsZero()
+    {
+        QFETCH(int, how);
+        testsupport::LayerAnswers answers;
+        answers.next().type(QStringLiteral("http://tv.example")).run([how](QWidget *layer) {
+            auto *dialog = qobject_cast<M3uGeneratorDialog *>(layer);
+            if (how == 0)
+                QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+            else if (how == 1)
+                QTest::mouseClick(dialog->findChild<xui::DialogHeader *>()->closeButton(), Qt::LeftButton);
+            else
+                QTest::keyClick(dialog->serverField()->lineEdit(), Qt::Key_Escape);
+        });
+        M3uGeneratorDialog dialog(m_window.get());
+        QCOMPARE(dialog.exec(), 0);
+        QCOMPARE(answers.unanswered(), 0);
+    }
+
+    void texts()
+    {
+        M3uGeneratorDialog dialog(m_window.get());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Generate Playlist URL"));
+        QCOMPARE(dialog.findChild<xui::DialogHeader *>()->title(), QStringLiteral("Generate playlist URL"));
+        QCOMPARE(dialog.serverField()->lineEdit()->maxLength(), 500);
+        QCOMPARE(dialog.usernameField()->lineEdit()->maxLength(), 200);
+        QVERIFY(dialog.okButton()->isDefault());
+    }
+
+    void grabs()
+    {
+        M3uGeneratorDialog dialog(m_window.get());
+        dialog.usernameField()->setText(QStringLiteral("anna"));
+        dialog.passwordField()->setError(QStringLiteral("Enter the password."));
+        dialog.show();
+        QTRY_VERIFY(dialog.isVisible());
+        const testsupport::Grabs grabs = testsupport::saveGrabs(&dialog, QStringLiteral("generator"));
+        QVERIFY(!grabs.light.isNull());
+    }
+};
+
+QTEST_MAIN(TestM3uGeneratorDialog)
+#include "tst_m3ugeneratordialog.moc"
