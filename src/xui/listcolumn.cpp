@@ -77,6 +77,7 @@ Column build(QWidget *parent, const QString &title, const QString &iconPath, con
         header->addStretch();
 
     auto *icon = new QLabel(root);
+    icon->setObjectName(QStringLiteral("columnIcon"));
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     icon->setProperty(kIconPathProperty, iconPath);
     renderIcon(icon, kHeaderIconSize);
@@ -84,11 +85,13 @@ Column build(QWidget *parent, const QString &title, const QString &iconPath, con
     header->addWidget(icon);
 
     column.titleLabel = new Text(title, Text::Overline, Text::Muted, root);
+    column.titleLabel->setObjectName(QStringLiteral("columnTitle"));
     column.titleLabel->setTextFormat(Qt::PlainText);
     header->addWidget(column.titleLabel);
     header->addStretch();
 
     column.clearButton = new IconButton(root);
+    column.clearButton->setObjectName(QStringLiteral("columnClearButton"));
     column.clearButton->setButtonSize(kHeaderButtonSize);
     column.clearButton->setChromeVariant(IconButton::Ghost);
     column.clearButton->setToolTip(QCoreApplication::translate("xui::list_column", "Clear all"));
@@ -97,6 +100,7 @@ Column build(QWidget *parent, const QString &title, const QString &iconPath, con
     header->addWidget(column.clearButton, 0, Qt::AlignVCenter);
 
     column.extraButton = new IconButton(root);
+    column.extraButton->setObjectName(QStringLiteral("columnExtraButton"));
     column.extraButton->setButtonSize(kHeaderButtonSize);
     column.extraButton->setChromeVariant(IconButton::Ghost);
     column.extraButton->hide();
@@ -106,6 +110,7 @@ Column build(QWidget *parent, const QString &title, const QString &iconPath, con
     layout->addWidget(new GradientDivider(root));
 
     auto *area = new GutterScrollArea(root);
+    area->setObjectName(QStringLiteral("columnList"));
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -126,6 +131,8 @@ Column build(QWidget *parent, const QString &title, const QString &iconPath, con
     layout->addWidget(area, 1);
 
     column.countLabel = new Text(caption, Text::CaptionStrong, Text::Muted, root);
+    column.countLabel->setObjectName(QStringLiteral("columnCount"));
+    column.countLabel->setTextFormat(Qt::PlainText);
     column.countLabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(column.countLabel);
 
@@ -144,6 +151,7 @@ void setEmptyState(Column &column, const QString &iconPath, const QString &text)
         return;
     if (!column.emptyWidget) {
         auto *block = new QWidget;
+        block->setObjectName(QStringLiteral("columnEmptyState"));
         block->setAttribute(Qt::WA_TransparentForMouseEvents);
         block->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         auto *layout = new QVBoxLayout(block);
@@ -157,6 +165,7 @@ void setEmptyState(Column &column, const QString &iconPath, const QString &text)
         theme::onAppearanceChanged(icon, [icon] { renderIcon(icon, kEmptyIconSize); });
         layout->addWidget(icon);
         auto *label = new Text(text, Text::Caption, Text::Muted, block);
+        label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);
         layout->addStretch();

@@ -197,8 +197,9 @@ void FavoritesView::clearType(const QString &type, const QString &label)
             ++failed;
     }
     if (failed > 0) {
-        Toast::showMessage(window(), tr("%n favorite(s) could not be removed.", nullptr, failed), Toast::Error,
-                           kToastMs);
+        const QString message = failed == 1 ? tr("1 favorite could not be removed.")
+                                            : tr("%1 favorites could not be removed.").arg(failed);
+        Toast::showMessage(window(), message, Toast::Error, kToastMs);
     }
     reload();
 }

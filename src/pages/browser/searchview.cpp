@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -427,7 +428,7 @@ QString SearchView::countText(int n) const
 
 QString SearchView::moreText(int more) const
 {
-    return tr("%Ln more not shown. Keep typing to narrow the search.", nullptr, more);
+    return tr("%1 more not shown. Keep typing to narrow the search.").arg(QLocale().toString(more));
 }
 
 list_column::Column *SearchView::columnAt(int index)

@@ -1,0 +1,335 @@
+// Searching while typing on a large catalogue: 200,000 movies, 30,000 series and
+// 20,000 live channels in a real playlist database. For each keystroke of a
+// typed query the typing pause is ended by hand and two times are taken on the
+// GUI thread: from the end of the pause until the view holds its results (the
+// three database searches, the counts beyond the shown rows, the favourites and
+// the placement list), and until the last chip is placed and painted. Beside
+// them the longest single event-loop pass while the chips go in, which is what
+// typing in the field has to wait for, and the memory a two-letter search takes
+// with the "Unlimited" result limit next to the default limit of 100.
+#include <algorithm>
+#include <malloc.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "../common/benchfigure.h"
+#include "pages/browser/resultchip.h"
+#include "pages/browser/searchview.h"
+#include "settings/keys.h"
+#include "storage/playlistdb.h"
+#include "theme/theme.h"
+#include "xui/gradientlineedit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kMovies = 200000;
+constexpr int kSeries = 30000;
+constexpr int kChannels = 20000;
+constexpr int kCategories = 60;
+constexpr int kRounds = 5;
+// The compass for one keystroke's database and model work.
+constexpr double kModelBudgetMs = 30.0;
+
+const QStringList kWords = {
+    u"Star"_s,   u"Crème"_s,  u"Night"_s,  u"Çağrı"_s, u"River"_s, u"Łódź"_s,
+    u"Ghost"_s,  u"Summer"_s, u"Straße"_s, u"Empire"_s, u"Blue"_s,  u"Ørsted"_s,
+    u"Shadow"_s, u"Garden"_s, u"Island"_s, u"Königin"_s, u"Storm"_s, u"Harbour"_s,
+};
+
+QString makeName(QRandomGenerator &random, int n)
+{
+    QString name;
+    const int words = 2 + int(random.bounded(3));
+    for (int i = 0; i < words; ++i) {
+        if (i)
+            name += u' ';
+        name += kWords.at(int(random.bounded(kWords.size())));
+    }
+    return name + u' ' + QString::number(n);
+}
+
+bool buildCatalogue(storage::PlaylistDb &db)
+{
+    QRandomGenerator random(42);
+    {
+        QSqlDatabase connection = QSqlDatabase::database(db.connectionName(), false);
+        connection.transaction();
+        QSqlQuery insert(connection);
+        insert.prepare(u"INSERT INTO categories (xtream_id, type, name, sort_index) VALUES (?, ?, ?, ?)"_s);
+        for (int i = 1; i <= kCategories; ++i) {
+            for (const char *type : {"vod", "series", "live"}) {
+                insert.addBindValue(i);
+                insert.addBindValue(QString::fromLatin1(type));
+                insert.addBindValue(QStringLiteral("Category %1").arg(i));
+                insert.addBindValue(i);
+                insert.exec();
+            }
+        }
+        connection.commit();
+    }
+    QList<storage::VodStreamRow> movies;
+    movies.reserve(kMovies);
+    for (int i = 1; i <= kMovies; ++i) {
+        storage::VodStreamRow row;
+        row.stream_id = i;
+        row.num = i;
+        row.name = makeName(random, i);
+        row.category_id = 1 + int(random.bounded(kCategories));
+        row.category_ids = QList<int>{row.category_id};
+        movies << row;
+    }
+    QList<storage::SeriesRow> series;
+    for (int i = 1; i <= kSeries; ++i) {
+        storage::SeriesRow row;
+        row.series_id = i;
+        row.num = i;
+        row.name = makeName(random, i);
+        row.category_id = 1 + int(random.bounded(kCategories));
+        row.category_ids = QList<int>{row.category_id};
+        series << row;
+    }
+    QList<storage::LiveStreamRow> channels;
+    for (int i = 1; i <= kChannels; ++i) {
+        storage::LiveStreamRow row;
+        row.stream_id = i;
+        row.num = i;
+        row.name = makeName(random, i);
+        row.category_id = 1 + int(random.bounded(kCategories));
+        row.category_ids = QList<int>{row.category_id};
+        channels << row;
+    }
+    const bool written = db.upsertVodStreams(movies) && db.upsertSeries(series) && db.upsertLiveStreams(channels);
+    QSqlQuery(QSqlDatabase::database(db.connectionName(), false)).exec(u"ANALYZE"_s);
+    return written;
+}
+
+// Counts the paints of every widget, to know when the screen has caught up.
+class PaintCounter : public QObject {
+public:
+    qint64 paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+struct Run {
+    double modelMs = 0;   // end of the pause until the view holds its results
+    double screenMs = 0;  // end of the pause until the last chip is painted
+    double longestPassMs = 0;
+    int chips = 0;
+};
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+class Bench {
+public:
+    explicit Bench(storage::PlaylistDb *db)
+        : m_view(db)
+    {
+        auto *layout = new QVBoxLayout(&m_stage);
+        layout->addWidget(&m_view);
+        m_stage.resize(1280, 800);
+        m_stage.show();
+        if (!QTest::qWaitForWindowExposed(&m_stage))
+            std::printf("the window was not exposed\n");
+        qApp->installEventFilter(&m_paints);
+        m_debounce = m_view.findChild<QTimer *>(u"searchDebounceTimer"_s);
+        settle();
+    }
+
+    ~Bench() { qApp->removeEventFilter(&m_paints); }
+
+    bool ready() const { return m_debounce != nullptr; }
+
+    // One keystroke: the text changes, the pause ends at once.
+    Run type(const QString &text)
+    {
+        Run run;
+        m_view.field()->setText(text);
+        if (!m_debounce->isActive())
+            return run;
+        m_debounce->stop();
+        QElapsedTimer clock;
+        clock.start();
+        QMetaObject::invokeMethod(m_debounce, "timeout");
+        run.modelMs = clock.nsecsElapsed() / 1e6;
+        while (m_view.isPlacing()) {
+            QElapsedTimer pass;
+            pass.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            run.longestPassMs = std::max(run.longestPassMs, pass.nsecsElapsed() / 1e6);
+        }
+        drainPaints();
+        run.screenMs = clock.nsecsElapsed() / 1e6;
+        run.chips = int(m_view.findChildren<xui::ResultChip *>().size());
+        return run;
+    }
+
+    // Back to the idle view, the chips of the last search deleted.
+    void clear()
+    {
+        m_view.field()->setText(QString());
+        settle();
+    }
+
+    xui::SearchView &view() { return m_view; }
+
+private:
+    void drainPaints()
+    {
+        for (int idle = 0; idle < 3;) {
+            const qint64 before = m_paints.paints;
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            idle = m_paints.paints == before ? idle + 1 : 0;
+        }
+    }
+
+    void settle()
+    {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        drainPaints();
+    }
+
+    QWidget m_stage;
+    xui::SearchView m_view;
+    PaintCounter m_paints;
+    QTimer *m_debounce = nullptr;
+};
+
+double residentMiB()
+{
+    malloc_trim(0);
+    return benchfigure::statusMiB("VmRSS");
+}
+
+void setLimit(int limit)
+{
+    QSettings().setValue(QLatin1String(settings::keys::customize::kSearchResultLimit), limit);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(u"Velmor Technology"_s);
+    QCoreApplication::setApplicationName(u"Ombrix Player Bench"_s);
+    QTextStream out(stdout);
+    theme::applyTheme(u"light"_s);
+
+    storage::PlaylistDb db;
+    if (!db.open(1, u"bench"_s)) {
+        out << "cannot open the catalogue\n";
+        return 1;
+    }
+    QElapsedTimer build;
+    build.start();
+    if (!buildCatalogue(db)) {
+        out << "cannot write the catalogue\n";
+        return 1;
+    }
+    out << "catalogue of " << kMovies << " movies, " << kSeries << " series and " << kChannels
+        << " channels built in " << build.elapsed() << " ms\n";
+
+    Bench bench(&db);
+    if (!bench.ready()) {
+        out << "the search view has no typing pause timer\n";
+        return 1;
+    }
+
+    // Typing "storm garden", one search per keystroke from the second letter on,
+    // with the default limit and then with "Unlimited".
+    const QString typed = u"storm garden"_s;
+    for (const int limit : {100, 0}) {
+        setLimit(limit);
+        const QString label = limit > 0 ? u"limit %1"_s.arg(limit) : u"unlimited"_s;
+        QList<double> model;
+        QList<double> screen;
+        double longestPass = 0;
+        double worstModel = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            bench.clear();
+            for (int length = 2; length <= typed.size(); ++length) {
+                const Run run = bench.type(typed.left(length));
+                model << run.modelMs;
+                screen << run.screenMs;
+                worstModel = std::max(worstModel, run.modelMs);
+                longestPass = std::max(longestPass, run.longestPassMs);
+                if (round == 0) {
+                    out << label << " \"" << typed.left(length) << "\": " << QString::number(run.modelMs, 'f', 2)
+                        << " ms to the results, " << QString::number(run.screenMs, 'f', 2) << " ms on screen, "
+                        << run.chips << " chips, " << bench.view().movieCount() << " movies counted\n";
+                    out.flush();
+                }
+            }
+        }
+        const QString key = limit > 0 ? u"limit100"_s : u"unlimited"_s;
+        benchfigure::emitTime(u"search.%1.keystroke_model"_s.arg(key),
+                              u"database and model work per keystroke, median (%1)"_s.arg(label), median(model), {}, {},
+                              kModelBudgetMs);
+        benchfigure::emitTime(u"search.%1.keystroke_model_worst"_s.arg(key),
+                              u"database and model work per keystroke, worst (%1)"_s.arg(label), worstModel);
+        benchfigure::emitTime(u"search.%1.keystroke_screen"_s.arg(key),
+                              u"end of the typing pause to the results painted, median (%1)"_s.arg(label),
+                              median(screen));
+        benchfigure::emitTime(u"search.%1.longest_pass"_s.arg(key),
+                              u"longest event-loop pass while the chips go in (%1)"_s.arg(label), longestPass);
+    }
+
+    // Memory of a two-letter search, measured after the search settled, against
+    // the idle view.
+    bench.clear();
+    const double idle = residentMiB();
+    setLimit(100);
+    const Run limited = bench.type(u"st"_s);
+    const double limitedMiB = residentMiB() - idle;
+    bench.clear();
+    setLimit(0);
+    const Run unlimited = bench.type(u"st"_s);
+    const double unlimitedMiB = residentMiB() - idle;
+    const int matches = bench.view().liveCount() + bench.view().movieCount() + bench.view().seriesCount();
+    out << "\"st\": " << matches << " matches; " << limited.chips << " chips with limit 100 ("
+        << QString::number(limitedMiB, 'f', 1) << " MiB), " << unlimited.chips << " chips unlimited ("
+        << QString::number(unlimitedMiB, 'f', 1) << " MiB)\n";
+    benchfigure::emitMemory(u"search.unlimited.two_letters_memory"_s,
+                            u"resident growth of a two-letter search with \"Unlimited\" (%1 matches, %2 chips)"_s
+                                .arg(matches)
+                                .arg(unlimited.chips),
+                            unlimitedMiB, std::max(limitedMiB, 0.1),
+                            u"the same search with the default limit of 100 (%1 chips)"_s.arg(limited.chips));
+    benchfigure::emitFigure({u"search.unlimited.two_letters_chips"_s,
+                             u"chips built for a two-letter search with \"Unlimited\" (%1 matches)"_s.arg(matches),
+                             double(unlimited.chips), u"chips"_s, {}, {},
+                             double(3 * xui::SearchView::kMaxChipsPerColumn), {}, false});
+    return 0;
+}
