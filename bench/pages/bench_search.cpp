@@ -8,6 +8,7 @@
 // typing in the field has to wait for, and the memory a two-letter search takes
 // with the "Unlimited" result limit next to the default limit of 100.
 #include <algorithm>
+#include <ctime>
 #include <malloc.h>
 
 #include <QApplication>
@@ -88,8 +89,9 @@ bool buildCatalogue(storage::PlaylistDb &db)
         row.stream_id = i;
         row.num = i;
         row.name = makeName(random, i);
-        row.category_id = 1 + int(random.bounded(kCategories));
-        row.category_ids = QList<int>{row.category_id};
+        const int category = 1 + int(random.bounded(kCategories));
+        row.category_id = category;
+        row.category_ids = QList<int>{category};
         movies << row;
     }
     QList<storage::SeriesRow> series;
@@ -98,8 +100,9 @@ bool buildCatalogue(storage::PlaylistDb &db)
         row.series_id = i;
         row.num = i;
         row.name = makeName(random, i);
-        row.category_id = 1 + int(random.bounded(kCategories));
-        row.category_ids = QList<int>{row.category_id};
+        const int category = 1 + int(random.bounded(kCategories));
+        row.category_id = category;
+        row.category_ids = QList<int>{category};
         series << row;
     }
     QList<storage::LiveStreamRow> channels;
@@ -108,8 +111,9 @@ bool buildCatalogue(storage::PlaylistDb &db)
         row.stream_id = i;
         row.num = i;
         row.name = makeName(random, i);
-        row.category_id = 1 + int(random.bounded(kCategories));
-        row.category_ids = QList<int>{row.category_id};
+        const int category = 1 + int(random.bounded(kCategories));
+        row.category_id = category;
+        row.category_ids = QList<int>{category};
         channels << row;
     }
     const bool written = db.upsertVodStreams(movies) && db.upsertSeries(series) && db.upsertLiveStreams(channels);
@@ -131,7 +135,17 @@ protected:
     }
 };
 
+// CPU time of the calling thread: what the GUI thread itself spent, whatever
+// else the machine runs at the time.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 struct Run {
+    double modelCpuMs = 0; // the same in CPU time of the GUI thread
     double modelMs = 0;   // end of the pause until the view holds its results
     double screenMs = 0;  // end of the pause until the last chip is painted
     double longestPassMs = 0;
@@ -174,12 +188,14 @@ public:
         m_debounce->stop();
         QElapsedTimer clock;
         clock.start();
+        const double cpu = threadCpuMs();
         QMetaObject::invokeMethod(m_debounce, "timeout");
+        run.modelCpuMs = threadCpuMs() - cpu;
         run.modelMs = clock.nsecsElapsed() / 1e6;
         while (m_view.isPlacing()) {
             QElapsedTimer pass;
             pass.start();
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            passOfTheEventLoop();
             run.longestPassMs = std::max(run.longestPassMs, pass.nsecsElapsed() / 1e6);
         }
         drainPaints();
@@ -198,22 +214,28 @@ public:
     xui::SearchView &view() { return m_view; }
 
 private:
+    // One pass as the application's running event loop makes it: without a
+    // running loop the chips a new search takes away would never be deleted.
+    static void passOfTheEventLoop()
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void drainPaints()
     {
         for (int idle = 0; idle < 3;) {
             const qint64 before = m_paints.paints;
             QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            passOfTheEventLoop();
             idle = m_paints.paints == before ? idle + 1 : 0;
         }
     }
 
     void settle()
     {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-        }
+        for (int i = 0; i < 4; ++i)
+            passOfTheEventLoop();
         drainPaints();
     }
 
@@ -274,7 +296,9 @@ int main(int argc, char **argv)
         setLimit(limit);
         const QString label = limit > 0 ? u"limit %1"_s.arg(limit) : u"unlimited"_s;
         QList<double> model;
+        QList<double> modelCpu;
         QList<double> screen;
+        QList<double> readEverything; // unlimited only: every match read, as a view without a bound would
         double longestPass = 0;
         double worstModel = 0;
         for (int round = 0; round < kRounds; ++round) {
@@ -282,21 +306,38 @@ int main(int argc, char **argv)
             for (int length = 2; length <= typed.size(); ++length) {
                 const Run run = bench.type(typed.left(length));
                 model << run.modelMs;
+                modelCpu << run.modelCpuMs;
                 screen << run.screenMs;
                 worstModel = std::max(worstModel, run.modelMs);
                 longestPass = std::max(longestPass, run.longestPassMs);
+                if (round == 0 && limit <= 0) {
+                    const double cpu = threadCpuMs();
+                    for (const char *type : {"live", "movie", "series"})
+                        db.searchContent(typed.left(length), QString::fromLatin1(type), -1);
+                    readEverything << threadCpuMs() - cpu;
+                }
                 if (round == 0) {
                     out << label << " \"" << typed.left(length) << "\": " << QString::number(run.modelMs, 'f', 2)
-                        << " ms to the results, " << QString::number(run.screenMs, 'f', 2) << " ms on screen, "
+                        << " ms to the results (" << QString::number(run.modelCpuMs, 'f', 2) << " ms CPU), " << QString::number(run.screenMs, 'f', 2) << " ms on screen, "
                         << run.chips << " chips, " << bench.view().movieCount() << " movies counted\n";
                     out.flush();
                 }
             }
         }
         const QString key = limit > 0 ? u"limit100"_s : u"unlimited"_s;
+        // The compass bounds the GUI thread's own time, which a loaded machine
+        // does not stretch; the wall time beside it shows what a person waits.
+        benchfigure::Figure cpuFigure{u"search.%1.keystroke_model_cpu"_s.arg(key),
+                                      u"database and model work per keystroke, GUI-thread CPU, median (%1)"_s.arg(label),
+                                      median(modelCpu), u"ms"_s, {}, {}, kModelBudgetMs, {}, true};
+        if (!readEverything.isEmpty()) {
+            cpuFigure.baseline = median(readEverything);
+            cpuFigure.baselineTitle = u"the three searches reading every match, no view work"_s;
+        }
+        benchfigure::emitFigure(cpuFigure);
         benchfigure::emitTime(u"search.%1.keystroke_model"_s.arg(key),
-                              u"database and model work per keystroke, median (%1)"_s.arg(label), median(model), {}, {},
-                              kModelBudgetMs);
+                              u"database and model work per keystroke, wall time, median (%1)"_s.arg(label),
+                              median(model));
         benchfigure::emitTime(u"search.%1.keystroke_model_worst"_s.arg(key),
                               u"database and model work per keystroke, worst (%1)"_s.arg(label), worstModel);
         benchfigure::emitTime(u"search.%1.keystroke_screen"_s.arg(key),
