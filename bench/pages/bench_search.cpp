@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "../common/benchcatalogue.h"
 #include "../common/benchfigure.h"
 #include "pages/browser/resultchip.h"
 #include "pages/browser/searchview.h"
@@ -45,77 +46,34 @@ constexpr int kRounds = 5;
 // The compass for one keystroke's database and model work.
 constexpr double kModelBudgetMs = 30.0;
 
-const QStringList kWords = {
-    u"Star"_s,   u"Crème"_s,  u"Night"_s,  u"Çağrı"_s, u"River"_s, u"Łódź"_s,
-    u"Ghost"_s,  u"Summer"_s, u"Straße"_s, u"Empire"_s, u"Blue"_s,  u"Ørsted"_s,
-    u"Shadow"_s, u"Garden"_s, u"Island"_s, u"Königin"_s, u"Storm"_s, u"Harbour"_s,
-};
-
-QString makeName(QRandomGenerator &random, int n)
+// Writer rows of one kind: numbered names in random categories; `setId` sets
+// the identifier column, named differently per kind.
+template <typename Row, typename SetId>
+QList<Row> generatedRows(QRandomGenerator &random, int count, SetId setId)
 {
-    QString name;
-    const int words = 2 + int(random.bounded(3));
-    for (int i = 0; i < words; ++i) {
-        if (i)
-            name += u' ';
-        name += kWords.at(int(random.bounded(kWords.size())));
+    QList<Row> rows;
+    rows.reserve(count);
+    for (int i = 1; i <= count; ++i) {
+        Row row;
+        setId(row, i);
+        row.num = i;
+        row.name = benchcatalogue::makeName(random, i);
+        const int category = 1 + int(random.bounded(kCategories));
+        row.category_id = category;
+        row.category_ids = QList<int>{category};
+        rows << row;
     }
-    return name + u' ' + QString::number(n);
+    return rows;
 }
 
 bool buildCatalogue(storage::PlaylistDb &db)
 {
     QRandomGenerator random(42);
-    {
-        QSqlDatabase connection = QSqlDatabase::database(db.connectionName(), false);
-        connection.transaction();
-        QSqlQuery insert(connection);
-        insert.prepare(u"INSERT INTO categories (xtream_id, type, name, sort_index) VALUES (?, ?, ?, ?)"_s);
-        for (int i = 1; i <= kCategories; ++i) {
-            for (const char *type : {"vod", "series", "live"}) {
-                insert.addBindValue(i);
-                insert.addBindValue(QString::fromLatin1(type));
-                insert.addBindValue(QStringLiteral("Category %1").arg(i));
-                insert.addBindValue(i);
-                insert.exec();
-            }
-        }
-        connection.commit();
-    }
-    QList<storage::VodStreamRow> movies;
-    movies.reserve(kMovies);
-    for (int i = 1; i <= kMovies; ++i) {
-        storage::VodStreamRow row;
-        row.stream_id = i;
-        row.num = i;
-        row.name = makeName(random, i);
-        const int category = 1 + int(random.bounded(kCategories));
-        row.category_id = category;
-        row.category_ids = QList<int>{category};
-        movies << row;
-    }
-    QList<storage::SeriesRow> series;
-    for (int i = 1; i <= kSeries; ++i) {
-        storage::SeriesRow row;
-        row.series_id = i;
-        row.num = i;
-        row.name = makeName(random, i);
-        const int category = 1 + int(random.bounded(kCategories));
-        row.category_id = category;
-        row.category_ids = QList<int>{category};
-        series << row;
-    }
-    QList<storage::LiveStreamRow> channels;
-    for (int i = 1; i <= kChannels; ++i) {
-        storage::LiveStreamRow row;
-        row.stream_id = i;
-        row.num = i;
-        row.name = makeName(random, i);
-        const int category = 1 + int(random.bounded(kCategories));
-        row.category_id = category;
-        row.category_ids = QList<int>{category};
-        channels << row;
-    }
+    benchcatalogue::insertCategories(QSqlDatabase::database(db.connectionName(), false), kCategories);
+    const auto movies = generatedRows<storage::VodStreamRow>(random, kMovies, [](auto &row, int id) { row.stream_id = id; });
+    const auto series = generatedRows<storage::SeriesRow>(random, kSeries, [](auto &row, int id) { row.series_id = id; });
+    const auto channels =
+        generatedRows<storage::LiveStreamRow>(random, kChannels, [](auto &row, int id) { row.stream_id = id; });
     const bool written = db.upsertVodStreams(movies) && db.upsertSeries(series) && db.upsertLiveStreams(channels);
     QSqlQuery(QSqlDatabase::database(db.connectionName(), false)).exec(u"ANALYZE"_s);
     return written;

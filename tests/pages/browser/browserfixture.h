@@ -60,6 +60,24 @@ inline storage::CategoryRow category(int xtreamId, const QString &type, const QS
     return row;
 }
 
+// Writer rows for the items: what every kind shares, then what `fill` sets
+// (the identifier and picture columns, named differently per kind).
+template <typename Row, typename Fill>
+QList<Row> rowsOf(const QList<Item> &items, Fill fill)
+{
+    QList<Row> rows;
+    for (const Item &item : items) {
+        Row row;
+        row.num = item.id;
+        row.name = item.name;
+        row.category_id = item.category;
+        row.category_ids = QList<int>{item.category};
+        fill(row, item);
+        rows << row;
+    }
+    return rows;
+}
+
 // One Xtream Codes playlist's catalogue, open on the test thread.
 class Catalogue {
 public:
@@ -100,53 +118,32 @@ public:
 
     bool writeLive(const QList<Item> &items)
     {
-        QList<storage::LiveStreamRow> rows;
-        for (const Item &item : items) {
-            storage::LiveStreamRow row;
-            row.stream_id = item.id;
-            row.num = item.id;
-            row.name = item.name;
-            if (!item.icon.isEmpty())
-                row.stream_icon = item.icon;
-            row.category_id = item.category;
-            row.category_ids = QList<int>{item.category};
-            rows << row;
-        }
-        return await(m_worker->insertLiveStreams(rows)).success;
+        return await(m_worker->insertLiveStreams(rowsOf<storage::LiveStreamRow>(items, [](auto &row, const Item &item) {
+                   row.stream_id = item.id;
+                   if (!item.icon.isEmpty())
+                       row.stream_icon = item.icon;
+               })))
+            .success;
     }
 
     bool writeMovies(const QList<Item> &items)
     {
-        QList<storage::VodStreamRow> rows;
-        for (const Item &item : items) {
-            storage::VodStreamRow row;
-            row.stream_id = item.id;
-            row.num = item.id;
-            row.name = item.name;
-            if (!item.icon.isEmpty())
-                row.stream_icon = item.icon;
-            row.category_id = item.category;
-            row.category_ids = QList<int>{item.category};
-            rows << row;
-        }
-        return await(m_worker->insertVodStreams(rows)).success;
+        return await(m_worker->insertVodStreams(rowsOf<storage::VodStreamRow>(items, [](auto &row, const Item &item) {
+                   row.stream_id = item.id;
+                   if (!item.icon.isEmpty())
+                       row.stream_icon = item.icon;
+               })))
+            .success;
     }
 
     bool writeSeries(const QList<Item> &items)
     {
-        QList<storage::SeriesRow> rows;
-        for (const Item &item : items) {
-            storage::SeriesRow row;
-            row.series_id = item.id;
-            row.num = item.id;
-            row.name = item.name;
-            if (!item.icon.isEmpty())
-                row.cover = item.icon;
-            row.category_id = item.category;
-            row.category_ids = QList<int>{item.category};
-            rows << row;
-        }
-        return await(m_worker->insertSeries(rows)).success;
+        return await(m_worker->insertSeries(rowsOf<storage::SeriesRow>(items, [](auto &row, const Item &item) {
+                   row.series_id = item.id;
+                   if (!item.icon.isEmpty())
+                       row.cover = item.icon;
+               })))
+            .success;
     }
 
     // A statement on the catalogue's own connection (for what no interface writes:

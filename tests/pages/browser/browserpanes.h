@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStringList>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -140,6 +141,26 @@ public:
 private:
     QPointer<QWidget> m_view;
     bool m_ownsView = false;
+};
+
+// Marks every text of one translation context ("[text]"), to see which texts
+// a language change sets again.
+class MarkingTranslator : public QTranslator {
+public:
+    explicit MarkingTranslator(const char *context)
+        : m_context(context)
+    {
+    }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, m_context) != 0)
+            return {};
+        return u'[' + QString::fromUtf8(source) + u']';
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const char *m_context;
 };
 
 inline void setResultLimit(int limit)

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTranslator>
 #include <QtTest>
 
 #include "browserfixture.h"
@@ -78,17 +77,6 @@ QStringList labelTexts(QWidget *layer)
         texts << label->text();
     return texts;
 }
-
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "xui::FavoritesView") != 0)
-            return {};
-        return u'[' + QString::fromUtf8(source) + u']';
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // The pane in a window with a layer host, as the browser shows it.
 struct Window {
@@ -405,7 +393,7 @@ private slots:
         view.reload();
         testsupport::drainEvents();
         QPointer<xui::ResultChip> before = withFavorites ? chips(view, kMovies).first() : nullptr;
-        MarkingTranslator translator;
+        browsertest::MarkingTranslator translator("xui::FavoritesView");
         QCoreApplication::installTranslator(&translator);
         emit i18n::LanguageNotifier::instance()->languageChanged();
         QCoreApplication::removeTranslator(&translator);

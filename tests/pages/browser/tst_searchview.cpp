@@ -9,7 +9,6 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QTranslator>
 #include <QtTest>
 
 #include "browserfixture.h"
@@ -90,21 +89,6 @@ xui::Spinner *spinner(const SearchView &view)
 {
     return view.findChild<xui::Spinner *>(QStringLiteral("searchSpinner"));
 }
-
-// Marks every text of the view's context, to see the texts set again.
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char *context, const char *source, const char *, int n) const override
-    {
-        if (qstrcmp(context, "xui::SearchView") != 0)
-            return {};
-        QString text = QString::fromUtf8(source);
-        if (n >= 0)
-            text.replace(QStringLiteral("%Ln"), QString::number(n));
-        return u'[' + text + u']';
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -587,7 +571,7 @@ private slots:
         for (xui::ResultChip *chip : chips(view, kMovies))
             before << chip;
         browsertest::LogCapture log("ui");
-        MarkingTranslator translator;
+        browsertest::MarkingTranslator translator("xui::SearchView");
         QCoreApplication::installTranslator(&translator);
         emit i18n::LanguageNotifier::instance()->languageChanged();
         QCoreApplication::removeTranslator(&translator);
