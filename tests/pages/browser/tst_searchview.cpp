@@ -8,12 +8,14 @@
 #include <QScrollBar>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
 
 #include "browserfixture.h"
 #include "browserpanes.h"
 #include "i18n/languagenotifier.h"
+#include "pages/browser/favoritesview.h"
 #include "pages/browser/resultchip.h"
 #include "pages/browser/searchview.h"
 #include "support/eventdrain.h"
@@ -473,6 +475,32 @@ private slots:
         QCOMPARE(stored->name, QStringLiteral("Star Wars"));
         QCOMPARE(stored->categoryName, QStringLiteral("Drama"));
         QCOMPARE(selected.count(), 0); // the heart does not open the item
+    }
+
+    // What the heart stores is what the Favorites tab lists at its next reload.
+    void theFavoritesTabFollowsTheHeart()
+    {
+        SearchView view(m_catalogue.db());
+        browsertest::Stage stage(&view);
+        stage.show();
+        xui::FavoritesView favorites(m_catalogue.db());
+        QVERIFY(search(view, QStringLiteral("star")));
+        xui::ResultChip *wars = chipNamed(view, kMovies, QStringLiteral("Star Wars"));
+        xui::ResultChip *news = chipNamed(view, kLive, QStringLiteral("Star News HD"));
+        QTest::mouseClick(wars, Qt::LeftButton, {}, wars->actionRect().center());
+        QTest::mouseClick(news, Qt::LeftButton, {}, news->actionRect().center());
+        favorites.reload();
+        QCOMPARE(chipNames(favorites, kMovies), QStringList{QStringLiteral("Star Wars")});
+        QCOMPARE(chipNames(favorites, kLive), QStringList{QStringLiteral("Star News HD")});
+        QCOMPARE(chipNamed(favorites, kMovies, QStringLiteral("Star Wars"))->secondaryText(), QStringLiteral("Drama"));
+
+        QTest::mouseClick(wars, Qt::LeftButton, {}, wars->actionRect().center());
+        QTest::mouseClick(news, Qt::LeftButton, {}, news->actionRect().center());
+        favorites.reload();
+        testsupport::drainEvents();
+        QVERIFY(chips(favorites, kMovies).isEmpty());
+        QVERIFY(chips(favorites, kLive).isEmpty());
+        QCOMPARE(favorites.findChild<QStackedWidget *>(QStringLiteral("favoritesStack"))->currentIndex(), 0); // "No favorites yet"
     }
 
     // A failed write leaves the heart as it was and tells the person.
