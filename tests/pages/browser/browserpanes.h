@@ -18,7 +18,7 @@
 #include "theme/themerecord.h"
 #include "xui/text.h"
 
-namespace browsertest {
+namespace panetest {
 
 inline const char *const kColumns[] = {"liveColumn", "moviesColumn", "seriesColumn"};
 
@@ -173,4 +173,4 @@ inline void clearResultLimit()
     QSettings().remove(QStringLiteral("customize/search_result_limit"));
 }
 
-} // namespace browsertest
+} // namespace panetest

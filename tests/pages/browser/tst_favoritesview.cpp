@@ -10,7 +10,7 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-#include "browserfixture.h"
+#include "panefixture.h"
 #include "browserpanes.h"
 #include "i18n/languagenotifier.h"
 #include "pages/browser/favoritesview.h"
@@ -29,11 +29,11 @@
 #include "xui/toast.h"
 #include "xui/verticalgradientdivider.h"
 
-using browsertest::chipNamed;
-using browsertest::chipNames;
-using browsertest::chips;
-using browsertest::countLine;
-using browsertest::titleOf;
+using panetest::chipNamed;
+using panetest::chipNames;
+using panetest::chips;
+using panetest::countLine;
+using panetest::titleOf;
 using testsupport::LayerAnswers;
 using xui::FavoritesView;
 
@@ -62,12 +62,12 @@ QList<xui::VerticalGradientDivider *> dividers(const FavoritesView &view)
 
 bool shown(const FavoritesView &view, const char *name)
 {
-    return !browsertest::column(view, name)->isHidden();
+    return !panetest::column(view, name)->isHidden();
 }
 
 xui::IconButton *clearButton(const FavoritesView &view, const char *name)
 {
-    return browsertest::column(view, name)->findChild<xui::IconButton *>(QStringLiteral("columnClearButton"));
+    return panetest::column(view, name)->findChild<xui::IconButton *>(QStringLiteral("columnClearButton"));
 }
 
 QStringList labelTexts(QWidget *layer)
@@ -86,7 +86,7 @@ struct Window {
     explicit Window(storage::PlaylistDb *db)
         : view(new FavoritesView(db))
     {
-        auto *stage = new browsertest::Stage(view, true);
+        auto *stage = new panetest::Stage(view, true);
         stage->setParent(&window);
         window.resize(stage->size());
         new xui::LayerHost(&window);
@@ -101,7 +101,7 @@ class TestFavoritesView : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
-    browsertest::Catalogue m_catalogue;
+    panetest::Catalogue m_catalogue;
 
 private slots:
     void initTestCase()
@@ -109,7 +109,7 @@ private slots:
         xui::setAnimationsInstant(true);
         theme::applyTheme(QStringLiteral("light"));
         QVERIFY(m_catalogue.open(QStringLiteral("favorites")));
-        using browsertest::category;
+        using panetest::category;
         QVERIFY(m_catalogue.writeCategories(kLiveType, {category(1, kLiveType, QStringLiteral("News"))}));
         QVERIFY(m_catalogue.writeCategories(QStringLiteral("vod"), {category(10, QStringLiteral("vod"), QStringLiteral("Drama")),
                                                                      category(11, QStringLiteral("vod"), QStringLiteral("Locked"))}));
@@ -158,7 +158,7 @@ private slots:
         for (xui::VerticalGradientDivider *divider : dividers(view))
             QVERIFY(divider->isHidden());
         QCOMPARE(countLine(view, kMovies), QStringLiteral("1 favorite"));
-        QVERIFY(clearButton(view, kMovies)->isVisibleTo(browsertest::column(view, kMovies)));
+        QVERIFY(clearButton(view, kMovies)->isVisibleTo(panetest::column(view, kMovies)));
         QCOMPARE(clearButton(view, kMovies)->toolTip(), QStringLiteral("Clear all"));
     }
 
@@ -199,7 +199,7 @@ private slots:
     void removingTheLastFavoriteFromItsChip()
     {
         QVERIFY(m_catalogue.addFavorite(kSeriesType, 301, QStringLiteral("Star Trek"), 1000));
-        browsertest::LogCapture log("database");
+        panetest::LogCapture log("database");
         Window window(m_catalogue.db());
         FavoritesView &view = *window.view;
         view.reload();
@@ -263,7 +263,7 @@ private slots:
         view.setXtreamKind(api);
         view.reload();
         QCOMPARE(titleOf(view, kLive), title);
-        browsertest::LogCapture log("database");
+        panetest::LogCapture log("database");
         LayerAnswers answers;
         QStringList shownTexts;
         QString dialogText;
@@ -393,7 +393,7 @@ private slots:
         view.reload();
         testsupport::drainEvents();
         QPointer<xui::ResultChip> before = withFavorites ? chips(view, kMovies).first() : nullptr;
-        browsertest::MarkingTranslator translator("xui::FavoritesView");
+        panetest::MarkingTranslator translator("xui::FavoritesView");
         QCoreApplication::installTranslator(&translator);
         emit i18n::LanguageNotifier::instance()->languageChanged();
         QCoreApplication::removeTranslator(&translator);
@@ -415,7 +415,7 @@ private slots:
     void grabs()
     {
         FavoritesView empty(m_catalogue.db());
-        browsertest::Stage stage(&empty);
+        panetest::Stage stage(&empty);
         stage.show();
         empty.reload();
         testsupport::saveGrabs(&stage, QStringLiteral("favorites-empty"));

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "browserfixture.h"
+#include "panefixture.h"
 #include "browserpanes.h"
 #include "i18n/languagenotifier.h"
 #include "pages/browser/favoritesview.h"
@@ -28,13 +28,13 @@
 #include "xui/text.h"
 #include "xui/toast.h"
 
-using browsertest::chipNamed;
-using browsertest::chipNames;
-using browsertest::chips;
-using browsertest::countLine;
-using browsertest::emptyIconPath;
-using browsertest::emptyText;
-using browsertest::Item;
+using panetest::chipNamed;
+using panetest::chipNames;
+using panetest::chips;
+using panetest::countLine;
+using panetest::emptyIconPath;
+using panetest::emptyText;
+using panetest::Item;
 using xui::SearchView;
 
 namespace {
@@ -98,7 +98,7 @@ class TestSearchView : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
-    browsertest::Catalogue m_catalogue;
+    panetest::Catalogue m_catalogue;
 
 private slots:
     void initTestCase()
@@ -106,7 +106,7 @@ private slots:
         xui::setAnimationsInstant(true);
         theme::applyTheme(QStringLiteral("light"));
         QVERIFY(m_catalogue.open(QStringLiteral("search")));
-        using browsertest::category;
+        using panetest::category;
         QVERIFY(m_catalogue.writeCategories(QStringLiteral("live"), {category(1, QStringLiteral("live"), QStringLiteral("News")),
                                                                       category(2, QStringLiteral("live"), QStringLiteral("Sports"))}));
         QVERIFY(m_catalogue.writeCategories(QStringLiteral("vod"), {category(10, QStringLiteral("vod"), QStringLiteral("Drama")),
@@ -124,7 +124,7 @@ private slots:
         QVERIFY(m_catalogue.writeSeries({{301, QStringLiteral("Star Trek"), 20, {}},
                                          {302, QStringLiteral("Night Shift"), 20, {}}}));
     }
-    void init() { browsertest::clearResultLimit(); }
+    void init() { panetest::clearResultLimit(); }
     void cleanup()
     {
         QVERIFY(m_catalogue.mendFavoriteWrites());
@@ -140,13 +140,13 @@ private slots:
         QCOMPARE(view.field()->focusPolicy(), Qt::ClickFocus);
         QCOMPARE(debounce(view)->interval(), 700);
         QVERIFY(debounce(view)->isSingleShot());
-        QCOMPARE(browsertest::titleOf(view, kLive), QStringLiteral("LIVE"));
-        QCOMPARE(browsertest::titleOf(view, kMovies), QStringLiteral("MOVIES"));
-        QCOMPARE(browsertest::titleOf(view, kSeries), QStringLiteral("SERIES"));
+        QCOMPARE(panetest::titleOf(view, kLive), QStringLiteral("LIVE"));
+        QCOMPARE(panetest::titleOf(view, kMovies), QStringLiteral("MOVIES"));
+        QCOMPARE(panetest::titleOf(view, kSeries), QStringLiteral("SERIES"));
         QCOMPARE(emptyText(view, kLive), QStringLiteral("Find a channel"));
         QCOMPARE(emptyText(view, kMovies), QStringLiteral("Find a movie"));
         QCOMPARE(emptyText(view, kSeries), QStringLiteral("Find a series"));
-        for (const char *name : browsertest::kColumns) {
+        for (const char *name : panetest::kColumns) {
             QCOMPARE(countLine(view, name), QStringLiteral("0 results"));
             QCOMPARE(emptyIconPath(view, name), QStringLiteral(":/icons/search.svg"));
             QVERIFY(chips(view, name).isEmpty());
@@ -158,9 +158,9 @@ private slots:
     // One search after the pause, for the text typed by then; the Enter key starts nothing.
     void typingRunsOneSearchAfterThePause()
     {
-        browsertest::LogCapture log("ui");
+        panetest::LogCapture log("ui");
         SearchView view(m_catalogue.db());
-        browsertest::Stage stage(&view);
+        panetest::Stage stage(&view);
         stage.show();
         view.field()->setFocus();
         QTest::keyClicks(view.field(), QStringLiteral("st"));
@@ -215,7 +215,7 @@ private slots:
         QFETCH(QStringList, live);
         QFETCH(QStringList, movies);
         QFETCH(QStringList, series);
-        browsertest::LogCapture log("ui");
+        panetest::LogCapture log("ui");
         SearchView view(m_catalogue.db());
         QVERIFY(search(view, text));
         QCOMPARE(chipNames(view, kLive), live);
@@ -250,7 +250,7 @@ private slots:
         QVERIFY(!spinner(view)->isRunning());
         QVERIFY(!elapsedLabel(view)->isHidden());
         QVERIFY(elapsedLabel(view)->text().endsWith(QStringLiteral(" ms")));
-        for (const char *name : browsertest::kColumns)
+        for (const char *name : panetest::kColumns)
             QCOMPARE(emptyText(view, name), QStringLiteral("No matches"));
     }
 
@@ -272,7 +272,7 @@ private slots:
         view.field()->setText(text);
         QVERIFY(!debounce(view)->isActive());
         QVERIFY(!view.isShowingResults());
-        for (const char *name : browsertest::kColumns) {
+        for (const char *name : panetest::kColumns) {
             QVERIFY(chips(view, name).isEmpty());
             QCOMPARE(countLine(view, name), QStringLiteral("0 results"));
             QCOMPARE(emptyIconPath(view, name), QStringLiteral(":/icons/search.svg"));
@@ -321,12 +321,12 @@ private slots:
         QFETCH(QString, countLine);
         QFETCH(QString, more);
         if (limit.isValid())
-            browsertest::setResultLimit(limit.toInt());
+            panetest::setResultLimit(limit.toInt());
         SearchView view(m_catalogue.db());
         QVERIFY(search(view, text));
-        const QList<QWidget *> items = browsertest::listItems(view, kMovies);
-        QCOMPARE(browsertest::chips(view, kMovies).size(), chips);
-        QCOMPARE(browsertest::countLine(view, kMovies), countLine);
+        const QList<QWidget *> items = panetest::listItems(view, kMovies);
+        QCOMPARE(panetest::chips(view, kMovies).size(), chips);
+        QCOMPARE(panetest::countLine(view, kMovies), countLine);
         auto *moreLine = qobject_cast<xui::Text *>(items.last());
         if (more.isEmpty()) {
             QVERIFY(!moreLine);
@@ -336,16 +336,16 @@ private slots:
             QCOMPARE(items.size(), chips + 1);
         }
         // The chips come in catalogue order.
-        QCOMPARE(browsertest::chips(view, kMovies).first()->name(), text.at(0).toUpper() + text.mid(1) + QStringLiteral(" 1"));
+        QCOMPARE(panetest::chips(view, kMovies).first()->name(), text.at(0).toUpper() + text.mid(1) + QStringLiteral(" 1"));
     }
 
     // A new search while the chips of the previous one are still being placed:
     // the batch already posted does nothing and only the new results appear.
     void aNewSearchWhileChipsArePlaced()
     {
-        browsertest::setResultLimit(0);
+        panetest::setResultLimit(0);
         SearchView view(m_catalogue.db());
-        browsertest::Stage stage(&view);
+        panetest::Stage stage(&view);
         stage.show();
         view.field()->setText(QStringLiteral("a")); // idle first
         view.field()->setText(QStringLiteral("platypus"));
@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(countLine(view, kMovies), QStringLiteral("250 results")); // final counts before the chips
         QVERIFY(spinner(view)->isVisible());
         QVERIFY(spinner(view)->isRunning());
-        QScrollArea *movies = browsertest::listOf(view, kMovies);
+        QScrollArea *movies = panetest::listOf(view, kMovies);
         QVERIFY(!movies->updatesEnabled());
         QDeadlineTimer deadline(10000);
         while (chips(view, kMovies).isEmpty() && !deadline.hasExpired())
@@ -376,16 +376,16 @@ private slots:
         QCOMPARE(chipNames(view, kMovies), (QStringList{QStringLiteral("Star Wars"), QStringLiteral("Lone Star")}));
         QCOMPARE(chipNames(view, kLive), (QStringList{QStringLiteral("Star News HD"), QStringLiteral("Starlight Sports")}));
         QCOMPARE(countLine(view, kMovies), QStringLiteral("2 results"));
-        QVERIFY(browsertest::listItems(view, kMovies).size() == 2); // no line of the earlier run
-        for (const char *name : browsertest::kColumns)
-            QVERIFY(browsertest::listOf(view, name)->updatesEnabled());
+        QVERIFY(panetest::listItems(view, kMovies).size() == 2); // no line of the earlier run
+        for (const char *name : panetest::kColumns)
+            QVERIFY(panetest::listOf(view, name)->updatesEnabled());
         QVERIFY(spinner(view)->isHidden());
     }
 
     // Going idle in the middle of a placement ends it too.
     void idleDuringPlacement()
     {
-        browsertest::setResultLimit(0);
+        panetest::setResultLimit(0);
         SearchView view(m_catalogue.db());
         view.field()->setText(QStringLiteral("platypus"));
         QVERIFY(firePause(view));
@@ -394,7 +394,7 @@ private slots:
         QVERIFY(!view.isPlacing());
         testsupport::drainEvents();
         QVERIFY(chips(view, kMovies).isEmpty());
-        QVERIFY(browsertest::listOf(view, kMovies)->updatesEnabled());
+        QVERIFY(panetest::listOf(view, kMovies)->updatesEnabled());
         QCOMPARE(emptyText(view, kMovies), QStringLiteral("Find a movie"));
     }
 
@@ -420,7 +420,7 @@ private slots:
     void activatingAChipHandsItsRowOut()
     {
         SearchView view(m_catalogue.db());
-        browsertest::Stage stage(&view);
+        panetest::Stage stage(&view);
         stage.show();
         QVERIFY(search(view, QStringLiteral("star")));
         QSignalSpy selected(&view, &SearchView::contentSelected);
@@ -446,7 +446,7 @@ private slots:
         saved.name = QStringLiteral("Lone Star");
         QVERIFY(m_catalogue.db()->addFavorite(saved));
         SearchView view(m_catalogue.db());
-        browsertest::Stage stage(&view);
+        panetest::Stage stage(&view);
         stage.show();
         QVERIFY(search(view, QStringLiteral("star")));
         xui::ResultChip *lone = chipNamed(view, kMovies, QStringLiteral("Lone Star"));
@@ -481,7 +481,7 @@ private slots:
     void theFavoritesTabFollowsTheHeart()
     {
         SearchView view(m_catalogue.db());
-        browsertest::Stage stage(&view);
+        panetest::Stage stage(&view);
         stage.show();
         xui::FavoritesView favorites(m_catalogue.db());
         QVERIFY(search(view, QStringLiteral("star")));
@@ -507,7 +507,7 @@ private slots:
     void aFailedFavoriteWriteKeepsTheHeart()
     {
         SearchView view(m_catalogue.db());
-        browsertest::Stage stage(&view);
+        panetest::Stage stage(&view);
         stage.show();
         QVERIFY(search(view, QStringLiteral("star")));
         QVERIFY(m_catalogue.breakFavoriteWrites());
@@ -547,7 +547,7 @@ private slots:
     void aClickOutsideTheFieldTakesItsFocus()
     {
         SearchView view(m_catalogue.db());
-        browsertest::Stage stage(&view);
+        panetest::Stage stage(&view);
         stage.show();
         QApplication::setActiveWindow(&stage);
         QVERIFY(QTest::qWaitForWindowActive(&stage));
@@ -555,7 +555,7 @@ private slots:
         QVERIFY(view.field()->hasFocus());
         QTest::mouseClick(view.field(), Qt::LeftButton, {}, QPoint(60, 5));
         QVERIFY(view.field()->hasFocus());
-        QTest::mouseClick(browsertest::column(view, kMovies), Qt::LeftButton, {}, QPoint(10, 200));
+        QTest::mouseClick(panetest::column(view, kMovies), Qt::LeftButton, {}, QPoint(10, 200));
         QVERIFY(!view.field()->hasFocus());
 
         view.field()->setFocus();
@@ -576,7 +576,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         SearchView view(m_catalogue.db());
-        browsertest::Stage stage(&view);
+        panetest::Stage stage(&view);
         stage.show();
         QVERIFY(search(view, QStringLiteral("star")));
         view.field()->resize(width, height);
@@ -593,22 +593,22 @@ private slots:
     void aLanguageSwitchKeepsTheResults()
     {
         SearchView view(m_catalogue.db());
-        browsertest::setResultLimit(0);
+        panetest::setResultLimit(0);
         QVERIFY(search(view, QStringLiteral("platypus")));
         QList<QPointer<xui::ResultChip>> before;
         for (xui::ResultChip *chip : chips(view, kMovies))
             before << chip;
-        browsertest::LogCapture log("ui");
-        browsertest::MarkingTranslator translator("xui::SearchView");
+        panetest::LogCapture log("ui");
+        panetest::MarkingTranslator translator("xui::SearchView");
         QCoreApplication::installTranslator(&translator);
         emit i18n::LanguageNotifier::instance()->languageChanged();
         QCoreApplication::removeTranslator(&translator);
         QVERIFY(log.starting(QStringLiteral("search")).isEmpty());
         QCOMPARE(countLine(view, kMovies), QStringLiteral("[250 [results]]"));
         QCOMPARE(emptyText(view, kLive), QStringLiteral("[No matches]"));
-        QCOMPARE(browsertest::titleOf(view, kLive), QStringLiteral("[LIVE]"));
+        QCOMPARE(panetest::titleOf(view, kLive), QStringLiteral("[LIVE]"));
         QCOMPARE(view.field()->placeholderText(), QStringLiteral("[Search across Live, Movies, Series]"));
-        QCOMPARE(qobject_cast<xui::Text *>(browsertest::listItems(view, kMovies).last())->text(),
+        QCOMPARE(qobject_cast<xui::Text *>(panetest::listItems(view, kMovies).last())->text(),
                  QStringLiteral("[50 more not shown. Keep typing to narrow the search.]"));
         const QList<xui::ResultChip *> after = chips(view, kMovies);
         QCOMPARE(after.size(), before.size());
@@ -624,23 +624,23 @@ private slots:
         saved.name = QStringLiteral("Star News HD");
         QVERIFY(m_catalogue.db()->addFavorite(saved));
         SearchView idle(m_catalogue.db());
-        browsertest::Stage idleStage(&idle);
+        panetest::Stage idleStage(&idle);
         idleStage.show();
         testsupport::saveGrabs(&idleStage, QStringLiteral("search-idle"));
 
         SearchView view(m_catalogue.db());
-        browsertest::Stage stage(&view);
+        panetest::Stage stage(&view);
         stage.show();
         QVERIFY(search(view, QStringLiteral("star")));
         if (xui::ResultChip *chip = chipNamed(view, kMovies, QStringLiteral("Star Wars")))
             QTest::mouseMove(chip, QPoint(40, 20));
         testsupport::saveGrabs(&stage, QStringLiteral("search-results"));
 
-        browsertest::setResultLimit(0);
+        panetest::setResultLimit(0);
         view.field()->setText(QStringLiteral("platypus"));
         QVERIFY(firePause(view));
         QVERIFY(placeAll(view));
-        QScrollArea *movies = browsertest::listOf(view, kMovies);
+        QScrollArea *movies = panetest::listOf(view, kMovies);
         movies->verticalScrollBar()->setValue(movies->verticalScrollBar()->maximum());
         testsupport::saveGrabs(&stage, QStringLiteral("search-unlimited-end"));
     }

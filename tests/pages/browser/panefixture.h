@@ -11,20 +11,18 @@
 #include <QStringList>
 #include <QFuture>
 #include <QList>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QString>
 #include <QThread>
 #include <QVariant>
 #include <QtTest>
 
 #include "storage/categoryrow.h"
+#include "storage/cataloguefixture.h"
 #include "storage/playlistdb.h"
 #include "storage/syncworker.h"
 #include "storage/writerows.h"
 
-namespace browsertest {
+namespace panetest {
 
 // Waits for a writer job while the test thread keeps delivering queued calls;
 // the bound only ends a hung job, it paces nothing.
@@ -150,15 +148,7 @@ public:
     // the time a favourite was added, a trigger that makes writes fail).
     bool exec(const QString &statement, const QVariantList &values = {}) const
     {
-        QSqlQuery query(QSqlDatabase::database(m_db->connectionName(), false));
-        query.prepare(statement);
-        for (const QVariant &value : values)
-            query.addBindValue(value);
-        if (!query.exec()) {
-            qWarning("statement failed: %s", qPrintable(query.lastError().text()));
-            return false;
-        }
-        return true;
+        return fixture::exec(fixture::connectionOf(*m_db), statement, values);
     }
 
     // Every later insert into or delete from the favourites fails, as a full
@@ -230,4 +220,4 @@ private:
     QStringList m_messages;
 };
 
-} // namespace browsertest
+} // namespace panetest
