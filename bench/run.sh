@@ -51,6 +51,7 @@ benches=(
   "bench_xmltv|10000,100000,500000,1000000|420"
   "bench_epgworker|500000|180"
   "bench_catalogue||180"
+  "bench_search||240"
   "bench_theme||120"
   "bench_imagecache||180"
   "bench_requestoptions||60"

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "../common/benchcatalogue.h"
 #include "../common/benchfigure.h"
 #include "storage/playlistdb.h"
 
@@ -29,24 +30,6 @@ constexpr int kProgrammes = 500000;
 constexpr int kVodCategories = 60;
 constexpr int kRuns = 5;
 constexpr double kGuiBudgetMs = 100.0;
-
-const QStringList kWords = {
-    u"Star"_qs,   u"Crème"_qs,  u"Night"_qs,  u"Çağrı"_qs, u"River"_qs, u"Łódź"_qs,
-    u"Ghost"_qs,  u"Summer"_qs, u"Straße"_qs, u"Empire"_qs, u"Blue"_qs,  u"Ørsted"_qs,
-    u"Shadow"_qs, u"Garden"_qs, u"Island"_qs, u"Königin"_qs, u"Storm"_qs, u"Harbour"_qs,
-};
-
-QString makeName(QRandomGenerator &random, int n)
-{
-    QString name;
-    const int words = 2 + static_cast<int>(random.bounded(3));
-    for (int i = 0; i < words; ++i) {
-        if (i)
-            name += u' ';
-        name += kWords.at(static_cast<int>(random.bounded(kWords.size())));
-    }
-    return name + u' ' + QString::number(n);
-}
 
 template <typename Fn>
 double medianMs(Fn fn)
@@ -84,29 +67,14 @@ int main(int argc, char **argv)
     QRandomGenerator random(42);
     QElapsedTimer build;
     build.start();
-    {
-        QSqlDatabase connection = QSqlDatabase::database(db.connectionName(), false);
-        connection.transaction();
-        QSqlQuery insert(connection);
-        insert.prepare(u"INSERT INTO categories (xtream_id, type, name, sort_index) VALUES (?, ?, ?, ?)"_qs);
-        for (int i = 1; i <= kVodCategories; ++i) {
-            for (const char *type : {"vod", "series", "live"}) {
-                insert.addBindValue(i);
-                insert.addBindValue(QString::fromLatin1(type));
-                insert.addBindValue(QStringLiteral("Category %1").arg(i));
-                insert.addBindValue(i);
-                insert.exec();
-            }
-        }
-        connection.commit();
-    }
+    benchcatalogue::insertCategories(QSqlDatabase::database(db.connectionName(), false), kVodCategories);
     QList<storage::VodStreamRow> movies;
     movies.reserve(kMovies);
     for (int i = 1; i <= kMovies; ++i) {
         storage::VodStreamRow row;
         row.stream_id = i;
         row.num = i;
-        row.name = makeName(random, i);
+        row.name = benchcatalogue::makeName(random, i);
         row.added = 1500000000000LL + random.bounded(200000000) * 1000LL;
         if (random.bounded(10) != 0)
             row.rating = random.bounded(100) / 10.0;
@@ -123,7 +91,7 @@ int main(int argc, char **argv)
         storage::SeriesRow row;
         row.series_id = i;
         row.num = i;
-        row.name = makeName(random, i);
+        row.name = benchcatalogue::makeName(random, i);
         row.last_modified = 1500000000000LL + random.bounded(200000000) * 1000LL;
         row.rating = random.bounded(100) / 10.0;
         row.category_ids = QList<int>{1 + static_cast<int>(random.bounded(kVodCategories))};
@@ -135,7 +103,7 @@ int main(int argc, char **argv)
         storage::LiveStreamRow row;
         row.stream_id = i;
         row.num = i;
-        row.name = makeName(random, i);
+        row.name = benchcatalogue::makeName(random, i);
         row.epg_channel_id = QStringLiteral("ch%1").arg(i);
         row.category_ids = QList<int>{1 + static_cast<int>(random.bounded(kVodCategories))};
         channels << row;

@@ -59,6 +59,13 @@ inline constexpr bool kDefaultRefreshOnEveryOpen = false;
 inline constexpr bool kDefaultSilentSync = false;
 } // namespace cache
 
+// Application-wide choices of the customize panel.
+namespace customize {
+// Results per content type in the search view; 0 or less means no limit.
+inline constexpr char kSearchResultLimit[] = "customize/search_result_limit";
+inline constexpr int kDefaultSearchResultLimit = 100;
+} // namespace customize
+
 } // namespace settings::keys
 
 namespace prefs::keys {

@@ -162,6 +162,8 @@ public:
 
     // Search by folded name, or by stored name for a text in double quotes.
     QList<ContentRow> searchContent(const QString &text, const QString &type, int limit) const;
+    // How many rows searchContent finds without a limit, counted without reading them.
+    int searchContentCount(const QString &text, const QString &type) const;
 
     // Guide programmes; times are UTC seconds.
     std::optional<EpgProgrammeRow> currentProgramme(const QString &channelId, qint64 t) const;
@@ -184,6 +186,7 @@ private:
     int categoryCount(const QString &type) const;
     QString linkExclusionClause(const QString &linkType, const QString &idColumn) const;
     QString categoryExclusionClause(const QString &categoryColumn) const;
+    QString searchCondition(const QString &type, const QString &column, bool m3u) const;
     static QString joinIds(const QSet<int> &ids);
 
     QSqlDatabase m_db;

@@ -39,7 +39,54 @@ SearchTerm makeSearchTerm(const QString &trimmed)
     return term;
 }
 
+QString searchIdColumn(const QString &type)
+{
+    return type == "series"_L1 ? u"t.series_id"_s : u"t.stream_id"_s;
+}
+
+QString searchTable(const QString &type, bool m3u)
+{
+    if (m3u)
+        return u"m3u_channels"_s;
+    if (type == "series"_L1)
+        return u"series"_s;
+    return type == "movie"_L1 ? u"vod_streams"_s : u"live_streams"_s;
+}
+
 } // namespace
+
+// The match on the name column and the browse filter; the term is the one bound value.
+QString PlaylistDb::searchCondition(const QString &type, const QString &column, bool m3u) const
+{
+    QString condition = column + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    const QString clause = m3u ? categoryExclusionClause(u"t.category_id"_s)
+                                           : linkExclusionClause(type, searchIdColumn(type));
+    if (!clause.isEmpty())
+        condition += u" AND "_s + clause;
+    return condition;
+}
+
+int PlaylistDb::searchContentCount(const QString &text, const QString &type) const
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || !isOpen() || !sql::isLinkType(type))
+        return 0;
+    const bool m3u = isM3uPlaylist();
+    if (m3u && type != "live"_L1)
+        return 0;
+
+    const SearchTerm term = makeSearchTerm(trimmed);
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT count(*) FROM %1 t WHERE ").arg(searchTable(type, m3u))
+                  + searchCondition(type, term.column, m3u));
+    query.addBindValue(term.pattern);
+    if (!query.exec() || !query.next()) {
+        sql::warnFailed("searchContentCount"_L1, query);
+        return 0;
+    }
+    return query.value(0).toInt();
+}
 
 QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &type,
                                             int limit) const
@@ -62,11 +109,8 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
                                 "t.tvg_logo, c.name\n"
                                 "            FROM m3u_channels t\n"
                                 "            LEFT JOIN categories c ON c.id = t.category_id\n"
-                                "            WHERE %1 LIKE ? ESCAPE '\\'\n        ")
-                                .arg(term.column);
-        const QString clause = categoryExclusionClause(u"t.category_id"_s);
-        if (!clause.isEmpty())
-            statement += u" AND "_s + clause;
+                                "            WHERE ")
+                            + searchCondition(type, term.column, true);
         statement += QStringLiteral(" ORDER BY t.sort_index, t.name LIMIT ?");
         query.prepare(statement);
         query.addBindValue(term.pattern);
@@ -92,10 +136,9 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
 
     const bool series = type == "series"_L1;
     const QString categoryType = type == "movie"_L1 ? u"vod"_s : type;
-    const QString idColumn = series ? u"t.series_id"_s : u"t.stream_id"_s;
+    const QString idColumn = searchIdColumn(type);
     const QString iconColumn = series ? u"t.cover"_s : u"t.stream_icon"_s;
-    const QString table =
-        series ? u"series"_s : (type == "movie"_L1 ? u"vod_streams"_s : u"live_streams"_s);
+    const QString table = searchTable(type, false);
 
     QString statement =
         QStringLiteral(
@@ -110,12 +153,10 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
             "                        WHERE xtream_id = t.category_id AND type = '%1'\n"
             "                        LIMIT 1)\n"
             "                ) AS cat_name\n"
-            "            FROM %6 t\n"
-            "            WHERE %3 LIKE ? ESCAPE '\\'\n        ")
-            .arg(categoryType, type, term.column, idColumn, iconColumn, table);
-    const QString clause = linkExclusionClause(type, idColumn);
-    if (!clause.isEmpty())
-        statement += u" AND "_s + clause;
+            "            FROM %3 t\n"
+            "            WHERE ")
+            .arg(categoryType, type, table, idColumn, iconColumn)
+        + searchCondition(type, term.column, false);
     statement += QStringLiteral(" ORDER BY t.num, t.name LIMIT ?");
 
     query.prepare(statement);

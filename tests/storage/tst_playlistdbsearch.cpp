@@ -1,7 +1,8 @@
 // Search walks each content table in its catalogue order and stops at its
 // limit. These rows are written out of that order (equal numbers, a missing
 // number, a hidden category in the way), so that the order and the cut of the
-// results show that they are still the catalogue's: number, then name.
+// results show that they are still the catalogue's: number, then name. The
+// count of a search is the number of rows it finds without a limit.
 
 #include <QSqlDatabase>
 #include <QtTest>
@@ -97,22 +98,26 @@ void TstPlaylistDbSearch::catalogueOrder_data()
     QTest::addColumn<int>("limit");
     QTest::addColumn<bool>("hide");
     QTest::addColumn<QList<int>>("expected");
+    QTest::addColumn<int>("total"); // rows the search finds without a limit
 
     const QList<int> all{5, 4, 2, 7, 3, 1};
     for (const char *type : {"live", "movie", "series"}) {
         const QString t = QString::fromLatin1(type);
-        QTest::addRow("%s all", type) << false << t << u"star"_qs << -1 << false << all;
-        QTest::addRow("%s first three", type) << false << t << u"STAR"_qs << 3 << false << all.mid(0, 3);
-        QTest::addRow("%s phrase", type) << false << t << u"\"star\""_qs << 5 << false << all.mid(0, 5);
+        QTest::addRow("%s all", type) << false << t << u"star"_qs << -1 << false << all << 6;
+        QTest::addRow("%s first three", type) << false << t << u"STAR"_qs << 3 << false << all.mid(0, 3) << 6;
+        QTest::addRow("%s phrase", type) << false << t << u"\"star\""_qs << 5 << false << all.mid(0, 5) << 6;
+        QTest::addRow("%s phrase of two words", type) << false << t << u"\"Alpha star\""_qs << -1 << false
+                                                      << QList<int>{4, 3} << 2;
         QTest::addRow("%s hidden in the way", type) << false << t << u"star"_qs << 4 << true
-                                                    << QList<int>{5, 4, 2, 3};
-        QTest::addRow("%s no match", type) << false << t << u"zzz"_qs << 3 << false << QList<int>{};
+                                                    << QList<int>{5, 4, 2, 3} << 5;
+        QTest::addRow("%s no match", type) << false << t << u"zzz"_qs << 3 << false << QList<int>{} << 0;
     }
     // Positions 0 (the missing number) sort first as NULL numbers do.
-    QTest::newRow("m3u all") << true << u"live"_qs << u"star"_qs << -1 << false << all;
-    QTest::newRow("m3u first three") << true << u"live"_qs << u"Star"_qs << 3 << false << all.mid(0, 3);
+    QTest::newRow("m3u all") << true << u"live"_qs << u"star"_qs << -1 << false << all << 6;
+    QTest::newRow("m3u first three") << true << u"live"_qs << u"Star"_qs << 3 << false << all.mid(0, 3) << 6;
     QTest::newRow("m3u hidden in the way") << true << u"live"_qs << u"star"_qs << 4 << true
-                                           << QList<int>{5, 4, 2, 3};
+                                           << QList<int>{5, 4, 2, 3} << 5;
+    QTest::newRow("m3u movies") << true << u"movie"_qs << u"star"_qs << -1 << false << QList<int>{} << 0;
 }
 
 void TstPlaylistDbSearch::catalogueOrder()
@@ -123,6 +128,7 @@ void TstPlaylistDbSearch::catalogueOrder()
     QFETCH(int, limit);
     QFETCH(bool, hide);
     QFETCH(QList<int>, expected);
+    QFETCH(int, total);
 
     PlaylistDb &db = m3u ? m_m3u : m_xtream;
     PlaylistDb::CategoryFilter filter;
@@ -135,6 +141,7 @@ void TstPlaylistDbSearch::catalogueOrder()
     }
     db.setCategoryFilter(filter);
     QCOMPARE(idsOf(db.searchContent(text, type, limit), m3u), expected);
+    QCOMPARE(db.searchContentCount(text, type), total);
 }
 
 QTEST_GUILESS_MAIN(TstPlaylistDbSearch)

@@ -1,0 +1,334 @@
+// Searching while typing on a large catalogue: 200,000 movies, 30,000 series and
+// 20,000 live channels in a real playlist database. For each keystroke of a
+// typed query the typing pause is ended by hand and two times are taken on the
+// GUI thread: from the end of the pause until the view holds its results (the
+// three database searches, the counts beyond the shown rows, the favourites and
+// the placement list), and until the last chip is placed and painted. Beside
+// them the longest single event-loop pass while the chips go in, which is what
+// typing in the field has to wait for, and the memory a two-letter search takes
+// with the "Unlimited" result limit next to the default limit of 100.
+#include <algorithm>
+#include <ctime>
+#include <malloc.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "../common/benchcatalogue.h"
+#include "../common/benchfigure.h"
+#include "pages/browser/resultchip.h"
+#include "pages/browser/searchview.h"
+#include "settings/keys.h"
+#include "storage/playlistdb.h"
+#include "theme/theme.h"
+#include "xui/gradientlineedit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kMovies = 200000;
+constexpr int kSeries = 30000;
+constexpr int kChannels = 20000;
+constexpr int kCategories = 60;
+constexpr int kRounds = 5;
+// The compass for one keystroke's database and model work.
+constexpr double kModelBudgetMs = 30.0;
+
+// Writer rows of one kind: numbered names in random categories; `setId` sets
+// the identifier column, named differently per kind.
+template <typename Row, typename SetId>
+QList<Row> generatedRows(QRandomGenerator &random, int count, SetId setId)
+{
+    QList<Row> rows;
+    rows.reserve(count);
+    for (int i = 1; i <= count; ++i) {
+        Row row;
+        setId(row, i);
+        row.num = i;
+        row.name = benchcatalogue::makeName(random, i);
+        const int category = 1 + int(random.bounded(kCategories));
+        row.category_id = category;
+        row.category_ids = QList<int>{category};
+        rows << row;
+    }
+    return rows;
+}
+
+bool buildCatalogue(storage::PlaylistDb &db)
+{
+    QRandomGenerator random(42);
+    benchcatalogue::insertCategories(QSqlDatabase::database(db.connectionName(), false), kCategories);
+    const auto movies = generatedRows<storage::VodStreamRow>(random, kMovies, [](auto &row, int id) { row.stream_id = id; });
+    const auto series = generatedRows<storage::SeriesRow>(random, kSeries, [](auto &row, int id) { row.series_id = id; });
+    const auto channels =
+        generatedRows<storage::LiveStreamRow>(random, kChannels, [](auto &row, int id) { row.stream_id = id; });
+    const bool written = db.upsertVodStreams(movies) && db.upsertSeries(series) && db.upsertLiveStreams(channels);
+    QSqlQuery(QSqlDatabase::database(db.connectionName(), false)).exec(u"ANALYZE"_s);
+    return written;
+}
+
+// Counts the paints of every widget, to know when the screen has caught up.
+class PaintCounter : public QObject {
+public:
+    qint64 paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// CPU time of the calling thread: what the GUI thread itself spent, whatever
+// else the machine runs at the time.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+struct Run {
+    double modelCpuMs = 0; // the same in CPU time of the GUI thread
+    double modelMs = 0;   // end of the pause until the view holds its results
+    double screenMs = 0;  // end of the pause until the last chip is painted
+    double longestPassMs = 0;
+    int chips = 0;
+};
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+class Bench {
+public:
+    explicit Bench(storage::PlaylistDb *db)
+        : m_view(db)
+    {
+        auto *layout = new QVBoxLayout(&m_stage);
+        layout->addWidget(&m_view);
+        m_stage.resize(1280, 800);
+        m_stage.show();
+        if (!QTest::qWaitForWindowExposed(&m_stage))
+            std::printf("the window was not exposed\n");
+        qApp->installEventFilter(&m_paints);
+        m_debounce = m_view.findChild<QTimer *>(u"searchDebounceTimer"_s);
+        settle();
+    }
+
+    ~Bench() { qApp->removeEventFilter(&m_paints); }
+
+    bool ready() const { return m_debounce != nullptr; }
+
+    // One keystroke: the text changes, the pause ends at once.
+    Run type(const QString &text)
+    {
+        Run run;
+        m_view.field()->setText(text);
+        if (!m_debounce->isActive())
+            return run;
+        m_debounce->stop();
+        QElapsedTimer clock;
+        clock.start();
+        const double cpu = threadCpuMs();
+        QMetaObject::invokeMethod(m_debounce, "timeout");
+        run.modelCpuMs = threadCpuMs() - cpu;
+        run.modelMs = clock.nsecsElapsed() / 1e6;
+        while (m_view.isPlacing()) {
+            QElapsedTimer pass;
+            pass.start();
+            passOfTheEventLoop();
+            run.longestPassMs = std::max(run.longestPassMs, pass.nsecsElapsed() / 1e6);
+        }
+        drainPaints();
+        run.screenMs = clock.nsecsElapsed() / 1e6;
+        run.chips = int(m_view.findChildren<xui::ResultChip *>().size());
+        return run;
+    }
+
+    // Back to the idle view, the chips of the last search deleted.
+    void clear()
+    {
+        m_view.field()->setText(QString());
+        settle();
+    }
+
+    xui::SearchView &view() { return m_view; }
+
+private:
+    // One pass as the application's running event loop makes it: without a
+    // running loop the chips a new search takes away would never be deleted.
+    static void passOfTheEventLoop()
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void drainPaints()
+    {
+        for (int idle = 0; idle < 3;) {
+            const qint64 before = m_paints.paints;
+            QCoreApplication::sendPostedEvents();
+            passOfTheEventLoop();
+            idle = m_paints.paints == before ? idle + 1 : 0;
+        }
+    }
+
+    void settle()
+    {
+        for (int i = 0; i < 4; ++i)
+            passOfTheEventLoop();
+        drainPaints();
+    }
+
+    QWidget m_stage;
+    xui::SearchView m_view;
+    PaintCounter m_paints;
+    QTimer *m_debounce = nullptr;
+};
+
+double residentMiB()
+{
+    malloc_trim(0);
+    return benchfigure::statusMiB("VmRSS");
+}
+
+void setLimit(int limit)
+{
+    QSettings().setValue(QLatin1String(settings::keys::customize::kSearchResultLimit), limit);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(u"Velmor Technology"_s);
+    QCoreApplication::setApplicationName(u"Ombrix Player Bench"_s);
+    QTextStream out(stdout);
+    theme::applyTheme(u"light"_s);
+
+    storage::PlaylistDb db;
+    if (!db.open(1, u"bench"_s)) {
+        out << "cannot open the catalogue\n";
+        return 1;
+    }
+    QElapsedTimer build;
+    build.start();
+    if (!buildCatalogue(db)) {
+        out << "cannot write the catalogue\n";
+        return 1;
+    }
+    out << "catalogue of " << kMovies << " movies, " << kSeries << " series and " << kChannels
+        << " channels built in " << build.elapsed() << " ms\n";
+
+    Bench bench(&db);
+    if (!bench.ready()) {
+        out << "the search view has no typing pause timer\n";
+        return 1;
+    }
+
+    // Typing "storm garden", one search per keystroke from the second letter on,
+    // with the default limit and then with "Unlimited".
+    const QString typed = u"storm garden"_s;
+    for (const int limit : {100, 0}) {
+        setLimit(limit);
+        const QString label = limit > 0 ? u"limit %1"_s.arg(limit) : u"unlimited"_s;
+        QList<double> model;
+        QList<double> modelCpu;
+        QList<double> screen;
+        QList<double> readEverything; // unlimited only: every match read, as a view without a bound would
+        double longestPass = 0;
+        double worstModel = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            bench.clear();
+            for (int length = 2; length <= typed.size(); ++length) {
+                const Run run = bench.type(typed.left(length));
+                model << run.modelMs;
+                modelCpu << run.modelCpuMs;
+                screen << run.screenMs;
+                worstModel = std::max(worstModel, run.modelMs);
+                longestPass = std::max(longestPass, run.longestPassMs);
+                if (round == 0 && limit <= 0) {
+                    const double cpu = threadCpuMs();
+                    for (const char *type : {"live", "movie", "series"})
+                        db.searchContent(typed.left(length), QString::fromLatin1(type), -1);
+                    readEverything << threadCpuMs() - cpu;
+                }
+                if (round == 0) {
+                    out << label << " \"" << typed.left(length) << "\": " << QString::number(run.modelMs, 'f', 2)
+                        << " ms to the results (" << QString::number(run.modelCpuMs, 'f', 2) << " ms CPU), " << QString::number(run.screenMs, 'f', 2) << " ms on screen, "
+                        << run.chips << " chips, " << bench.view().movieCount() << " movies counted\n";
+                    out.flush();
+                }
+            }
+        }
+        const QString key = limit > 0 ? u"limit100"_s : u"unlimited"_s;
+        // The compass bounds the GUI thread's own time, which a loaded machine
+        // does not stretch; the wall time beside it shows what a person waits.
+        benchfigure::Figure cpuFigure{u"search.%1.keystroke_model_cpu"_s.arg(key),
+                                      u"database and model work per keystroke, GUI-thread CPU, median (%1)"_s.arg(label),
+                                      median(modelCpu), u"ms"_s, {}, {}, kModelBudgetMs, {}, true};
+        if (!readEverything.isEmpty()) {
+            cpuFigure.baseline = median(readEverything);
+            cpuFigure.baselineTitle = u"the three searches reading every match, no view work"_s;
+        }
+        benchfigure::emitFigure(cpuFigure);
+        benchfigure::emitTime(u"search.%1.keystroke_model"_s.arg(key),
+                              u"database and model work per keystroke, wall time, median (%1)"_s.arg(label),
+                              median(model));
+        benchfigure::emitTime(u"search.%1.keystroke_model_worst"_s.arg(key),
+                              u"database and model work per keystroke, worst (%1)"_s.arg(label), worstModel);
+        benchfigure::emitTime(u"search.%1.keystroke_screen"_s.arg(key),
+                              u"end of the typing pause to the results painted, median (%1)"_s.arg(label),
+                              median(screen));
+        benchfigure::emitTime(u"search.%1.longest_pass"_s.arg(key),
+                              u"longest event-loop pass while the chips go in (%1)"_s.arg(label), longestPass);
+    }
+
+    // Memory of a two-letter search, measured after the search settled, against
+    // the idle view.
+    bench.clear();
+    const double idle = residentMiB();
+    setLimit(100);
+    const Run limited = bench.type(u"st"_s);
+    const double limitedMiB = residentMiB() - idle;
+    bench.clear();
+    setLimit(0);
+    const Run unlimited = bench.type(u"st"_s);
+    const double unlimitedMiB = residentMiB() - idle;
+    const int matches = bench.view().liveCount() + bench.view().movieCount() + bench.view().seriesCount();
+    out << "\"st\": " << matches << " matches; " << limited.chips << " chips with limit 100 ("
+        << QString::number(limitedMiB, 'f', 1) << " MiB), " << unlimited.chips << " chips unlimited ("
+        << QString::number(unlimitedMiB, 'f', 1) << " MiB)\n";
+    benchfigure::emitMemory(u"search.unlimited.two_letters_memory"_s,
+                            u"resident growth of a two-letter search with \"Unlimited\" (%1 matches, %2 chips)"_s
+                                .arg(matches)
+                                .arg(unlimited.chips),
+                            unlimitedMiB, std::max(limitedMiB, 0.1),
+                            u"the same search with the default limit of 100 (%1 chips)"_s.arg(limited.chips));
+    benchfigure::emitFigure({u"search.unlimited.two_letters_chips"_s,
+                             u"chips built for a two-letter search with \"Unlimited\" (%1 matches)"_s.arg(matches),
+                             double(unlimited.chips), u"chips"_s, {}, {},
+                             double(3 * xui::SearchView::kMaxChipsPerColumn), {}, false});
+    return 0;
+}

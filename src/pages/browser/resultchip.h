@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+
+#include <QFrame>
+#include <QMetaObject>
+#include <QPixmap>
+#include <QString>
+
+#include "storage/contentrow.h"
+
+class QLabel;
+class QImage;
+
+namespace xui {
+
+class Text;
+
+// One catalogue item as a 64 px row of a result column: a 48 x 48 logo or
+// poster (or a generated placeholder), the name, the category, and on the
+// right edge one action mark (a remove cross, a filled heart, or an outline
+// heart offering to make it a favourite). Its owner reacts through plain
+// callbacks, not signals.
+class ResultChip : public QFrame {
+    Q_OBJECT
+
+public:
+    ResultChip(const storage::ContentRow &row, QWidget *parent = nullptr);
+    ~ResultChip() override;
+
+    // Called when the body is clicked.
+    std::function<void()> onActivated;
+
+    // A set callback shows the cross on hover and takes clicks on the action spot.
+    void setOnRemove(std::function<void()> callback);
+    // A set callback shows the outline heart on hover and takes clicks on the action spot.
+    void setOnFavoriteToggled(std::function<void()> callback);
+    void setFavorite(bool on);
+
+    bool isFavorite() const { return m_favorite; }
+    bool isPressed() const { return m_pressed; }
+    bool isHovered() const { return m_hovered; }
+    QString name() const { return m_name; }
+    QString secondaryText() const { return m_secondaryText; }
+    QLabel *posterLabel() const { return m_posterLabel; }
+    Text *titleLabel() const { return m_titleLabel; }
+    Text *secondaryLabel() const { return m_secondaryLabel; }
+    bool hasRemoveIcon() const { return !m_removeIcon.isNull(); }
+    // The 32 x 32 spot at the right edge that takes the action mark's clicks.
+    QRect actionRect() const;
+    // The 16 x 16 cell the mark is drawn in, centred in the action spot.
+    QRect markRect() const;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void applyPlaceholder();
+    void applyImage(const QImage &image);
+    void elideTexts();
+    void renderRemoveIcon();
+    void dropImageConnections();
+    bool hasAction() const { return bool(m_onRemove) || bool(m_onFavoriteToggled); }
+
+    QLabel *m_posterLabel = nullptr;
+    Text *m_titleLabel = nullptr;
+    Text *m_secondaryLabel = nullptr;
+    QPixmap m_removeIcon;
+    bool m_favorite = false;
+    bool m_posterShape = false;
+    QString m_kind;
+    QString m_name;
+    QString m_secondaryText;
+    bool m_pressed = false;
+    bool m_hovered = false;
+    std::function<void()> m_onRemove;
+    std::function<void()> m_onFavoriteToggled;
+    QMetaObject::Connection m_imageReadyConnection;
+    QMetaObject::Connection m_imageFailedConnection;
+    QString m_iconUrl;
+};
+
+} // namespace xui

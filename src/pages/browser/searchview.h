@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+
+#include "storage/contentrow.h"
+#include "xui/listcolumn.h"
+
+class QTimer;
+
+namespace storage {
+class PlaylistDb;
+}
+
+namespace xui {
+
+class GradientLineEdit;
+class ResultChip;
+class Spinner;
+class Text;
+class VerticalGradientDivider;
+
+// The Search tab of the catalogue browser: one search field over three result
+// columns (live channels, movies, series). It searches the local catalogue
+// after the person pauses typing and places the result chips a few at a time,
+// one batch per pass of the event loop, so that typing and painting go on.
+// Each column builds at most kMaxChipsPerColumn chips, whatever the result
+// limit, and says how many more results there are.
+class SearchView : public QWidget {
+    Q_OBJECT
+
+public:
+    // The typing pause before a search runs.
+    static constexpr int kTypingPauseMs = 700;
+    static constexpr int kMinimumQueryLength = 2;
+    static constexpr int kChipsPerBatch = 3;
+    // Chips one column builds at most; the rest is counted, not shown.
+    static constexpr int kMaxChipsPerColumn = 200;
+
+    explicit SearchView(storage::PlaylistDb *db, QWidget *parent = nullptr);
+    ~SearchView() override;
+
+    // Takes the keyboard focus from the search field; the browser calls it when
+    // the person leaves the Search tab.
+    void clearSearchFocus();
+    // The browser's name for clearSearchFocus.
+    void clearFieldFocus() { clearSearchFocus(); }
+
+    GradientLineEdit *field() const { return m_searchField; }
+    // Result counts of the last run (what the count lines say) and whether the
+    // chips of that run are all placed.
+    int liveCount() const { return m_liveCount; }
+    int movieCount() const { return m_movieCount; }
+    int seriesCount() const { return m_seriesCount; }
+    bool isPlacing() const { return !m_pendingChips.isEmpty(); }
+    bool isShowingResults() const { return m_showingResults; }
+
+signals:
+    void contentSelected(storage::ContentRow row);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct PendingChip {
+        list_column::Column *column = nullptr;
+        storage::ContentRow row;
+    };
+    // What a run found for one type: the rows to show and how many it counts.
+    struct TypeResult {
+        QList<storage::ContentRow> rows;
+        int count = 0;
+    };
+
+    void onTextChanged(const QString &text);
+    void runSearch();
+    TypeResult searchType(const QString &query, const QString &type, int limitSetting) const;
+    void showResults(const QList<storage::ContentRow> &live, const QList<storage::ContentRow> &movies,
+                     const QList<storage::ContentRow> &series);
+    void placeChip(list_column::Column &column, const storage::ContentRow &row);
+    void toggleFavorite(const storage::ContentRow &row, ResultChip *chip);
+    void scheduleNextBatch();
+    void cancelPlacement();
+    void finishPlacement();
+    void showIdleState();
+    void refreshResultTexts();
+    void retranslate();
+    void layoutFieldOverlays();
+    QString countText(int n) const;
+    QString moreText(int more) const;
+    list_column::Column *columnAt(int index);
+
+    storage::PlaylistDb *m_db = nullptr;
+    GradientLineEdit *m_searchField = nullptr;
+    Text *m_elapsedLabel = nullptr;
+    Spinner *m_spinner = nullptr;
+    list_column::Column m_liveColumn;
+    list_column::Column m_moviesColumn;
+    list_column::Column m_seriesColumn;
+    QTimer *m_debounceTimer = nullptr;
+    QList<PendingChip> m_pendingChips;
+    int m_placementGeneration = 0;
+    qint64 m_lastElapsedMs = 0;
+    QHash<QString, QSet<int>> m_favoriteIdsByType;
+    int m_liveCount = 0;
+    int m_movieCount = 0;
+    int m_seriesCount = 0;
+    bool m_showingResults = false;
+    int m_resultLimit = 100;
+    // Per column (live, movies, series): results counted beyond the chips, and
+    // the line at the end of the list that says so.
+    int m_moreCounts[3] = {0, 0, 0};
+    QPointer<Text> m_moreLabels[3];
+    VerticalGradientDivider *m_leftDivider = nullptr;
+    VerticalGradientDivider *m_rightDivider = nullptr;
+};
+
+} // namespace xui

@@ -1,0 +1,233 @@
+#include "xui/listcolumn.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "theme/icons.h"
+#include "theme/theme.h"
+#include "theme/themerecord.h"
+#include "xui/gradientdivider.h"
+#include "xui/iconbutton.h"
+#include "xui/text.h"
+
+namespace xui::list_column {
+
+namespace {
+
+constexpr int kColumnWidth = 300;
+constexpr int kColumnSpacing = 8;
+constexpr int kHeaderSideMargin = 4;
+constexpr int kHeaderSpacing = 8;
+constexpr int kHeaderIconSize = 14;
+constexpr int kHeaderButtonSize = 26;
+constexpr int kGutter = 12;
+constexpr int kListSpacing = 6;
+constexpr int kEmptyIconSize = 36;
+constexpr int kEmptySpacing = 8;
+// The empty-state icon label remembers the path it shows, so that its
+// appearance hook always renders the latest one.
+constexpr char kIconPathProperty[] = "ombrixIconPath";
+
+// The list's scroll area; its gutter is the right viewport margin build sets.
+class GutterScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    using QScrollArea::setViewportMargins;
+};
+
+QColor mutedColour()
+{
+    return theme::parseColor(theme::current()->textMuted);
+}
+
+void renderIcon(QLabel *label, int size)
+{
+    const QString path = label->property(kIconPathProperty).toString();
+    label->setPixmap(icons::pixmap(path, mutedColour(), QSize(size, size)));
+}
+
+bool isShown(const Column &column)
+{
+    return column.root && column.root->isVisible();
+}
+
+} // namespace
+
+Column build(QWidget *parent, const QString &title, const QString &iconPath, const QString &caption,
+             bool centredHeader)
+{
+    Column column;
+    auto *root = new QWidget(parent);
+    root->setAttribute(Qt::WA_TranslucentBackground);
+    root->setFixedWidth(kColumnWidth);
+    root->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    auto *layout = new QVBoxLayout(root);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kColumnSpacing);
+    column.root = root;
+
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(kHeaderSideMargin, 0, kHeaderSideMargin, 0);
+    header->setSpacing(kHeaderSpacing);
+    if (centredHeader)
+        header->addStretch();
+
+    auto *icon = new QLabel(root);
+    icon->setObjectName(QStringLiteral("columnIcon"));
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    icon->setProperty(kIconPathProperty, iconPath);
+    renderIcon(icon, kHeaderIconSize);
+    theme::onAppearanceChanged(icon, [icon] { renderIcon(icon, kHeaderIconSize); });
+    header->addWidget(icon);
+
+    column.titleLabel = new Text(title, Text::Overline, Text::Muted, root);
+    column.titleLabel->setObjectName(QStringLiteral("columnTitle"));
+    column.titleLabel->setTextFormat(Qt::PlainText);
+    header->addWidget(column.titleLabel);
+    header->addStretch();
+
+    column.clearButton = new IconButton(root);
+    column.clearButton->setObjectName(QStringLiteral("columnClearButton"));
+    column.clearButton->setButtonSize(kHeaderButtonSize);
+    column.clearButton->setChromeVariant(IconButton::Ghost);
+    column.clearButton->setToolTip(QCoreApplication::translate("xui::list_column", "Clear all"));
+    column.clearButton->setSvgIcon(QStringLiteral(":/icons/trash-2.svg"), kHeaderIconSize, &mutedColour);
+    column.clearButton->hide();
+    header->addWidget(column.clearButton, 0, Qt::AlignVCenter);
+
+    column.extraButton = new IconButton(root);
+    column.extraButton->setObjectName(QStringLiteral("columnExtraButton"));
+    column.extraButton->setButtonSize(kHeaderButtonSize);
+    column.extraButton->setChromeVariant(IconButton::Ghost);
+    column.extraButton->hide();
+    header->addWidget(column.extraButton, 0, Qt::AlignVCenter);
+
+    layout->addLayout(header);
+    layout->addWidget(new GradientDivider(root));
+
+    auto *area = new GutterScrollArea(root);
+    area->setObjectName(QStringLiteral("columnList"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setViewportMargins(0, 0, kGutter, 0);
+    theme::bindStyleSheet(area, &transparentScrollAreaStyle);
+    area->viewport()->setAutoFillBackground(false);
+    column.scrollArea = area;
+
+    auto *content = new QWidget;
+    content->setAttribute(Qt::WA_TranslucentBackground);
+    column.listLayout = new QVBoxLayout(content);
+    column.listLayout->setContentsMargins(0, 0, 0, 0);
+    column.listLayout->setSpacing(kListSpacing);
+    column.listLayout->setSizeConstraint(QLayout::SetMinimumSize);
+    column.listLayout->addStretch();
+    area->setWidget(content);
+    layout->addWidget(area, 1);
+
+    column.countLabel = new Text(caption, Text::CaptionStrong, Text::Muted, root);
+    column.countLabel->setObjectName(QStringLiteral("columnCount"));
+    column.countLabel->setTextFormat(Qt::PlainText);
+    column.countLabel->setAlignment(Qt::AlignCenter);
+    layout->addWidget(column.countLabel);
+
+    root->hide();
+    return column;
+}
+
+int insertionIndex(const Column &column)
+{
+    return column.listLayout ? qMax(0, column.listLayout->count() - 1) : 0;
+}
+
+void setEmptyState(Column &column, const QString &iconPath, const QString &text)
+{
+    if (!column.listLayout)
+        return;
+    if (!column.emptyWidget) {
+        auto *block = new QWidget;
+        block->setObjectName(QStringLiteral("columnEmptyState"));
+        block->setAttribute(Qt::WA_TransparentForMouseEvents);
+        block->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        auto *layout = new QVBoxLayout(block);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(kEmptySpacing);
+        layout->addStretch();
+        auto *icon = new QLabel(block);
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setProperty(kIconPathProperty, iconPath);
+        renderIcon(icon, kEmptyIconSize);
+        theme::onAppearanceChanged(icon, [icon] { renderIcon(icon, kEmptyIconSize); });
+        layout->addWidget(icon);
+        auto *label = new Text(text, Text::Caption, Text::Muted, block);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        layout->addWidget(label);
+        layout->addStretch();
+        column.emptyWidget = block;
+        column.emptyIconLabel = icon;
+        column.emptyTextLabel = label;
+        column.listLayout->insertWidget(0, block, 1);
+        return;
+    }
+    column.emptyIconLabel->setProperty(kIconPathProperty, iconPath);
+    renderIcon(column.emptyIconLabel, kEmptyIconSize);
+    column.emptyTextLabel->setText(text);
+}
+
+void setEmptyVisible(Column &column, bool visible)
+{
+    if (column.emptyWidget)
+        column.emptyWidget->setVisible(visible);
+}
+
+void setOnClearAll(Column &column, std::function<void()> action)
+{
+    if (!column.clearButton)
+        return;
+    column.clearButton->setVisible(bool(action));
+    if (action)
+        QObject::connect(column.clearButton, &QPushButton::clicked, column.clearButton, std::move(action));
+}
+
+void clearItems(Column &column)
+{
+    if (!column.listLayout)
+        return;
+    for (int i = column.listLayout->count() - 1; i >= 0; --i) {
+        QWidget *widget = column.listLayout->itemAt(i)->widget();
+        if (!widget || widget == column.emptyWidget)
+            continue;
+        delete column.listLayout->takeAt(i);
+        // An item may be clearing its own column from its own event handler:
+        // it must outlive that handler.
+        widget->hide();
+        widget->deleteLater();
+    }
+}
+
+void updateDividers(QWidget *divider1, QWidget *divider2, const Column &first, const Column &second,
+                    const Column &third)
+{
+    const bool a = isShown(first);
+    const bool b = isShown(second);
+    const bool c = isShown(third);
+    if (divider1)
+        divider1->setVisible(a && (b || c));
+    if (divider2)
+        divider2->setVisible(b && c);
+}
+
+QString transparentScrollAreaStyle()
+{
+    return QStringLiteral("QScrollArea { background: transparent; border: none; }"
+                          "QScrollArea > QWidget > QWidget { background: transparent; }")
+           + theme::scrollBarStyleSheet();
+}
+
+} // namespace xui::list_column

@@ -1,0 +1,650 @@
+// The search pane on a real catalogue written by the catalogue's writer: the
+// typing pause (driven here, never waited out), folded and phrase searches,
+// the result limit and its count lines, the chips placed a few per event-loop
+// pass, a new search over a placement still running, and the favourite heart.
+
+#include <QApplication>
+#include <QPointer>
+#include <QScrollBar>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include "panefixture.h"
+#include "browserpanes.h"
+#include "i18n/languagenotifier.h"
+#include "pages/browser/favoritesview.h"
+#include "pages/browser/resultchip.h"
+#include "pages/browser/searchview.h"
+#include "support/eventdrain.h"
+#include "support/grabwriter.h"
+#include "support/testenvironment.h"
+#include "theme/theme.h"
+#include "xui/animations.h"
+#include "xui/gradientlineedit.h"
+#include "xui/spinner.h"
+#include "xui/text.h"
+#include "xui/toast.h"
+
+using panetest::chipNamed;
+using panetest::chipNames;
+using panetest::chips;
+using panetest::countLine;
+using panetest::emptyIconPath;
+using panetest::emptyText;
+using panetest::Item;
+using xui::SearchView;
+
+namespace {
+
+constexpr const char *kLive = "liveColumn";
+constexpr const char *kMovies = "moviesColumn";
+constexpr const char *kSeries = "seriesColumn";
+
+QList<Item> numbered(const QString &word, int firstId, int count, int category)
+{
+    QList<Item> items;
+    for (int i = 1; i <= count; ++i)
+        items << Item{firstId + i, QStringLiteral("%1 %2").arg(word).arg(i), category, {}};
+    return items;
+}
+
+QTimer *debounce(const SearchView &view)
+{
+    return view.findChild<QTimer *>(QStringLiteral("searchDebounceTimer"));
+}
+
+// The typing pause ends now: the timer stops and times out as it would after 700 ms.
+bool firePause(SearchView &view)
+{
+    QTimer *timer = debounce(view);
+    if (!timer || !timer->isActive())
+        return false;
+    timer->stop();
+    return QMetaObject::invokeMethod(timer, "timeout");
+}
+
+// Lets the placement run to its end, then delivers what it left queued.
+bool placeAll(SearchView &view)
+{
+    QDeadlineTimer deadline(30000);
+    while (view.isPlacing() && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    testsupport::drainEvents();
+    return !view.isPlacing();
+}
+
+bool search(SearchView &view, const QString &text)
+{
+    view.field()->setText(text);
+    return firePause(view) && placeAll(view);
+}
+
+xui::Text *elapsedLabel(const SearchView &view)
+{
+    return view.findChild<xui::Text *>(QStringLiteral("searchElapsedLabel"));
+}
+
+xui::Spinner *spinner(const SearchView &view)
+{
+    return view.findChild<xui::Spinner *>(QStringLiteral("searchSpinner"));
+}
+
+} // namespace
+
+class TestSearchView : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+    panetest::Catalogue m_catalogue;
+
+private slots:
+    void initTestCase()
+    {
+        xui::setAnimationsInstant(true);
+        theme::applyTheme(QStringLiteral("light"));
+        QVERIFY(m_catalogue.open(QStringLiteral("search")));
+        using panetest::category;
+        QVERIFY(m_catalogue.writeCategories(QStringLiteral("live"), {category(1, QStringLiteral("live"), QStringLiteral("News")),
+                                                                      category(2, QStringLiteral("live"), QStringLiteral("Sports"))}));
+        QVERIFY(m_catalogue.writeCategories(QStringLiteral("vod"), {category(10, QStringLiteral("vod"), QStringLiteral("Drama")),
+                                                                     category(11, QStringLiteral("vod"), QStringLiteral("Animals"))}));
+        QVERIFY(m_catalogue.writeCategories(QStringLiteral("series"), {category(20, QStringLiteral("series"), QStringLiteral("Crime"))}));
+        QVERIFY(m_catalogue.writeLive({{101, QStringLiteral("Star News HD"), 1, {}},
+                                       {102, QStringLiteral("Starlight Sports"), 2, {}},
+                                       {103, QStringLiteral("Morning News"), 1, {}}}));
+        QList<Item> movies{{201, QStringLiteral("Star Wars"), 10, {}},
+                           {202, QStringLiteral("Crème Brûlée"), 10, {}},
+                           {203, QStringLiteral("Lone Star"), 10, {}}};
+        movies << numbered(QStringLiteral("Quokka"), 1000, 100, 11) << numbered(QStringLiteral("Wombat"), 2000, 99, 11)
+               << numbered(QStringLiteral("Numbat"), 3000, 1, 11) << numbered(QStringLiteral("Platypus"), 4000, 250, 11);
+        QVERIFY(m_catalogue.writeMovies(movies));
+        QVERIFY(m_catalogue.writeSeries({{301, QStringLiteral("Star Trek"), 20, {}},
+                                         {302, QStringLiteral("Night Shift"), 20, {}}}));
+    }
+    void init() { panetest::clearResultLimit(); }
+    void cleanup()
+    {
+        QVERIFY(m_catalogue.mendFavoriteWrites());
+        QVERIFY(m_catalogue.exec(QStringLiteral("DELETE FROM favorites")));
+        testsupport::drainEvents();
+    }
+    void cleanupTestCase() { m_catalogue.close(); }
+
+    void idleAfterConstruction()
+    {
+        SearchView view(m_catalogue.db());
+        QCOMPARE(view.field()->placeholderText(), QStringLiteral("Search across Live, Movies, Series"));
+        QCOMPARE(view.field()->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(debounce(view)->interval(), 700);
+        QVERIFY(debounce(view)->isSingleShot());
+        QCOMPARE(panetest::titleOf(view, kLive), QStringLiteral("LIVE"));
+        QCOMPARE(panetest::titleOf(view, kMovies), QStringLiteral("MOVIES"));
+        QCOMPARE(panetest::titleOf(view, kSeries), QStringLiteral("SERIES"));
+        QCOMPARE(emptyText(view, kLive), QStringLiteral("Find a channel"));
+        QCOMPARE(emptyText(view, kMovies), QStringLiteral("Find a movie"));
+        QCOMPARE(emptyText(view, kSeries), QStringLiteral("Find a series"));
+        for (const char *name : panetest::kColumns) {
+            QCOMPARE(countLine(view, name), QStringLiteral("0 results"));
+            QCOMPARE(emptyIconPath(view, name), QStringLiteral(":/icons/search.svg"));
+            QVERIFY(chips(view, name).isEmpty());
+        }
+        QVERIFY(spinner(view)->isHidden());
+        QVERIFY(elapsedLabel(view)->isHidden());
+    }
+
+    // One search after the pause, for the text typed by then; the Enter key starts nothing.
+    void typingRunsOneSearchAfterThePause()
+    {
+        panetest::LogCapture log("ui");
+        SearchView view(m_catalogue.db());
+        panetest::Stage stage(&view);
+        stage.show();
+        view.field()->setFocus();
+        QTest::keyClicks(view.field(), QStringLiteral("st"));
+        QVERIFY(debounce(view)->isActive());
+        QTest::keyClick(view.field(), Qt::Key_Return);
+        QTest::keyClicks(view.field(), QStringLiteral("a"));
+        QVERIFY(debounce(view)->isActive());
+        testsupport::drainEvents();
+        QVERIFY(log.starting(QStringLiteral("search results")).isEmpty());
+        QVERIFY(!view.isShowingResults());
+
+        QVERIFY(firePause(view));
+        QVERIFY(placeAll(view));
+        const QStringList runs = log.starting(QStringLiteral("search results"));
+        QCOMPARE(runs.size(), 1);
+        QVERIFY2(runs.first().startsWith(QStringLiteral("search results query=\"sta\" live=2 movies=2 series=1 elapsed=")),
+                 qPrintable(runs.first()));
+        QCOMPARE(log.starting(QStringLiteral("search query=")), QStringList{QStringLiteral("search query=\"sta\"")});
+        QCOMPARE(chipNames(view, kLive), (QStringList{QStringLiteral("Star News HD"), QStringLiteral("Starlight Sports")}));
+        QCOMPARE(chipNames(view, kMovies), (QStringList{QStringLiteral("Star Wars"), QStringLiteral("Lone Star")}));
+        QCOMPARE(chipNames(view, kSeries), QStringList{QStringLiteral("Star Trek")});
+        QCOMPARE(countLine(view, kLive), QStringLiteral("2 results"));
+        QCOMPARE(countLine(view, kSeries), QStringLiteral("1 result"));
+        QVERIFY(spinner(view)->isHidden());
+        QVERIFY(elapsedLabel(view)->isVisible());
+        QVERIFY(elapsedLabel(view)->text().endsWith(QStringLiteral(" ms")));
+        QVERIFY(!debounce(view)->isActive());
+    }
+
+    void searchModes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("live");
+        QTest::addColumn<QStringList>("movies");
+        QTest::addColumn<QStringList>("series");
+        const QStringList none;
+        QTest::newRow("folded, any case") << QStringLiteral("STAR wars") << none << QStringList{QStringLiteral("Star Wars")} << none;
+        QTest::newRow("folded, no accents typed") << QStringLiteral("creme brulee") << none
+                                                  << QStringList{QStringLiteral("Crème Brûlée")} << none;
+        QTest::newRow("spaces around") << QStringLiteral("   night  ") << none << none << QStringList{QStringLiteral("Night Shift")};
+        QTest::newRow("phrase with its accents") << QStringLiteral("\"Crème\"") << none
+                                                 << QStringList{QStringLiteral("Crème Brûlée")} << none;
+        QTest::newRow("phrase is not folded") << QStringLiteral("\"creme\"") << none << none << none;
+        QTest::newRow("typographic quotes") << QStringLiteral("\u201CStar W\u201D") << none
+                                            << QStringList{QStringLiteral("Star Wars")} << none;
+        QTest::newRow("phrase over words") << QStringLiteral("\"g news\"") << QStringList{QStringLiteral("Morning News")} << none
+                                           << none;
+    }
+    void searchModes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, live);
+        QFETCH(QStringList, movies);
+        QFETCH(QStringList, series);
+        panetest::LogCapture log("ui");
+        SearchView view(m_catalogue.db());
+        QVERIFY(search(view, text));
+        QCOMPARE(chipNames(view, kLive), live);
+        QCOMPARE(chipNames(view, kMovies), movies);
+        QCOMPARE(chipNames(view, kSeries), series);
+        QCOMPARE(log.starting(QStringLiteral("search query=")),
+                 QStringList{QStringLiteral("search query=\"%1\"").arg(text.trimmed())});
+    }
+
+    // A column without results says so while the others show their chips.
+    void aColumnWithoutResults()
+    {
+        SearchView view(m_catalogue.db());
+        QVERIFY(search(view, QStringLiteral("quokka 1")));
+        QCOMPARE(emptyText(view, kLive), QStringLiteral("No matches"));
+        QCOMPARE(emptyIconPath(view, kLive), QStringLiteral(":/icons/search-x.svg"));
+        QCOMPARE(emptyText(view, kSeries), QStringLiteral("No matches"));
+        QCOMPARE(countLine(view, kLive), QStringLiteral("0 results"));
+        QCOMPARE(emptyText(view, kMovies), QString());
+        QCOMPARE(chips(view, kMovies).size(), 12); // 1, 10 to 19 and 100
+        QCOMPARE(countLine(view, kMovies), QStringLiteral("12 results"));
+    }
+
+    void nothingFound()
+    {
+        SearchView view(m_catalogue.db());
+        view.field()->setText(QStringLiteral("zzzz"));
+        QVERIFY(firePause(view));
+        // Nothing to place: the spinner stops and the time shows without another pass.
+        QVERIFY(!view.isPlacing());
+        QVERIFY(spinner(view)->isHidden());
+        QVERIFY(!spinner(view)->isRunning());
+        QVERIFY(!elapsedLabel(view)->isHidden());
+        QVERIFY(elapsedLabel(view)->text().endsWith(QStringLiteral(" ms")));
+        for (const char *name : panetest::kColumns)
+            QCOMPARE(emptyText(view, name), QStringLiteral("No matches"));
+    }
+
+    // Back under two characters the results go at once, without the pause.
+    void deletingBelowTwoCharactersClearsAtOnce_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one character") << QStringLiteral("s");
+        QTest::newRow("spaces only") << QStringLiteral("   ");
+        QTest::newRow("one character among spaces") << QStringLiteral("  s ");
+        QTest::newRow("nothing") << QString();
+    }
+    void deletingBelowTwoCharactersClearsAtOnce()
+    {
+        QFETCH(QString, text);
+        SearchView view(m_catalogue.db());
+        QVERIFY(search(view, QStringLiteral("star")));
+        QVERIFY(!chips(view, kMovies).isEmpty());
+        view.field()->setText(text);
+        QVERIFY(!debounce(view)->isActive());
+        QVERIFY(!view.isShowingResults());
+        for (const char *name : panetest::kColumns) {
+            QVERIFY(chips(view, name).isEmpty());
+            QCOMPARE(countLine(view, name), QStringLiteral("0 results"));
+            QCOMPARE(emptyIconPath(view, name), QStringLiteral(":/icons/search.svg"));
+        }
+        QCOMPARE(emptyText(view, kMovies), QStringLiteral("Find a movie"));
+        QVERIFY(elapsedLabel(view)->isHidden());
+        QVERIFY(spinner(view)->isHidden());
+    }
+
+    void resultLimitAndCountLines_data()
+    {
+        QTest::addColumn<QVariant>("limit"); // invalid: the setting is not stored
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("chips");
+        QTest::addColumn<QString>("countLine");
+        QTest::addColumn<QString>("more"); // the line after the chips, empty when none
+        QTest::newRow("default limit reached") << QVariant() << QStringLiteral("quokka") << 100
+                                               << QStringLiteral("First 100 of many") << QString();
+        QTest::newRow("limit reached") << QVariant(100) << QStringLiteral("quokka") << 100 << QStringLiteral("First 100 of many")
+                                       << QString();
+        QTest::newRow("one below the limit") << QVariant(100) << QStringLiteral("wombat") << 99
+                                             << QStringLiteral("99 results") << QString();
+        QTest::newRow("one result") << QVariant(100) << QStringLiteral("numbat") << 1 << QStringLiteral("1 result") << QString();
+        QTest::newRow("small limit") << QVariant(50) << QStringLiteral("quokka") << 50 << QStringLiteral("First 50 of many")
+                                     << QString();
+        QTest::newRow("unlimited, under the chip bound") << QVariant(0) << QStringLiteral("quokka") << 100
+                                                         << QStringLiteral("100 results") << QString();
+        QTest::newRow("unlimited, over the chip bound")
+            << QVariant(0) << QStringLiteral("platypus") << SearchView::kMaxChipsPerColumn << QStringLiteral("250 results")
+            << QStringLiteral("50 more not shown. Keep typing to narrow the search.");
+        QTest::newRow("negative is unlimited")
+            << QVariant(-5) << QStringLiteral("platypus") << SearchView::kMaxChipsPerColumn << QStringLiteral("250 results")
+            << QStringLiteral("50 more not shown. Keep typing to narrow the search.");
+        QTest::newRow("limit above the chip bound, not reached")
+            << QVariant(300) << QStringLiteral("platypus") << SearchView::kMaxChipsPerColumn << QStringLiteral("250 results")
+            << QStringLiteral("50 more not shown. Keep typing to narrow the search.");
+        QTest::newRow("limit above the chip bound, reached")
+            << QVariant(220) << QStringLiteral("platypus") << SearchView::kMaxChipsPerColumn
+            << QStringLiteral("First 220 of many") << QStringLiteral("20 more not shown. Keep typing to narrow the search.");
+    }
+    void resultLimitAndCountLines()
+    {
+        QFETCH(QVariant, limit);
+        QFETCH(QString, text);
+        QFETCH(int, chips);
+        QFETCH(QString, countLine);
+        QFETCH(QString, more);
+        if (limit.isValid())
+            panetest::setResultLimit(limit.toInt());
+        SearchView view(m_catalogue.db());
+        QVERIFY(search(view, text));
+        const QList<QWidget *> items = panetest::listItems(view, kMovies);
+        QCOMPARE(panetest::chips(view, kMovies).size(), chips);
+        QCOMPARE(panetest::countLine(view, kMovies), countLine);
+        auto *moreLine = qobject_cast<xui::Text *>(items.last());
+        if (more.isEmpty()) {
+            QVERIFY(!moreLine);
+        } else {
+            QVERIFY(moreLine);
+            QCOMPARE(moreLine->text(), more);
+            QCOMPARE(items.size(), chips + 1);
+        }
+        // The chips come in catalogue order.
+        QCOMPARE(panetest::chips(view, kMovies).first()->name(), text.at(0).toUpper() + text.mid(1) + QStringLiteral(" 1"));
+    }
+
+    // A new search while the chips of the previous one are still being placed:
+    // the batch already posted does nothing and only the new results appear.
+    void aNewSearchWhileChipsArePlaced()
+    {
+        panetest::setResultLimit(0);
+        SearchView view(m_catalogue.db());
+        panetest::Stage stage(&view);
+        stage.show();
+        view.field()->setText(QStringLiteral("a")); // idle first
+        view.field()->setText(QStringLiteral("platypus"));
+        QVERIFY(firePause(view));
+        QVERIFY(view.isPlacing());
+        QCOMPARE(countLine(view, kMovies), QStringLiteral("250 results")); // final counts before the chips
+        QVERIFY(spinner(view)->isVisible());
+        QVERIFY(spinner(view)->isRunning());
+        QScrollArea *movies = panetest::listOf(view, kMovies);
+        QVERIFY(!movies->updatesEnabled());
+        QDeadlineTimer deadline(10000);
+        while (chips(view, kMovies).isEmpty() && !deadline.hasExpired())
+            QCoreApplication::processEvents(); // a batch, far from all
+        const int placed = int(chips(view, kMovies).size());
+        QVERIFY(placed > 0);
+        QVERIFY(placed < SearchView::kMaxChipsPerColumn);
+        QList<QPointer<xui::ResultChip>> earlier;
+        for (xui::ResultChip *chip : chips(view, kMovies))
+            earlier << chip;
+
+        view.field()->setText(QStringLiteral("star"));
+        QVERIFY(firePause(view));
+        for (const QPointer<xui::ResultChip> &chip : earlier)
+            QVERIFY(!chip || chip->isHidden());
+        QVERIFY(placeAll(view));
+        for (const QPointer<xui::ResultChip> &chip : earlier)
+            QVERIFY(chip.isNull());
+        QCOMPARE(chipNames(view, kMovies), (QStringList{QStringLiteral("Star Wars"), QStringLiteral("Lone Star")}));
+        QCOMPARE(chipNames(view, kLive), (QStringList{QStringLiteral("Star News HD"), QStringLiteral("Starlight Sports")}));
+        QCOMPARE(countLine(view, kMovies), QStringLiteral("2 results"));
+        QVERIFY(panetest::listItems(view, kMovies).size() == 2); // no line of the earlier run
+        for (const char *name : panetest::kColumns)
+            QVERIFY(panetest::listOf(view, name)->updatesEnabled());
+        QVERIFY(spinner(view)->isHidden());
+    }
+
+    // Going idle in the middle of a placement ends it too.
+    void idleDuringPlacement()
+    {
+        panetest::setResultLimit(0);
+        SearchView view(m_catalogue.db());
+        view.field()->setText(QStringLiteral("platypus"));
+        QVERIFY(firePause(view));
+        QVERIFY(view.isPlacing());
+        view.field()->setText(QStringLiteral("p"));
+        QVERIFY(!view.isPlacing());
+        testsupport::drainEvents();
+        QVERIFY(chips(view, kMovies).isEmpty());
+        QVERIFY(panetest::listOf(view, kMovies)->updatesEnabled());
+        QCOMPARE(emptyText(view, kMovies), QStringLiteral("Find a movie"));
+    }
+
+    // Chips fill the three columns side by side, three per pass of the event loop.
+    void chipsArePlacedInterleavedBatches()
+    {
+        SearchView view(m_catalogue.db());
+        view.field()->setText(QStringLiteral("star"));
+        QVERIFY(firePause(view));
+        QCOMPARE(chips(view, kLive).size() + chips(view, kMovies).size() + chips(view, kSeries).size(), 0);
+        // Event-loop passes until the first batch is in: it takes the first row of each column.
+        QDeadlineTimer deadline(10000);
+        while (chips(view, kLive).isEmpty() && !deadline.hasExpired())
+            QCoreApplication::processEvents();
+        QCOMPARE(chipNames(view, kLive), QStringList{QStringLiteral("Star News HD")});
+        QCOMPARE(chipNames(view, kMovies), QStringList{QStringLiteral("Star Wars")});
+        QCOMPARE(chipNames(view, kSeries), QStringList{QStringLiteral("Star Trek")});
+        QVERIFY(view.isPlacing());
+        QVERIFY(placeAll(view));
+        QCOMPARE(chips(view, kLive).size() + chips(view, kMovies).size() + chips(view, kSeries).size(), 5);
+    }
+
+    void activatingAChipHandsItsRowOut()
+    {
+        SearchView view(m_catalogue.db());
+        panetest::Stage stage(&view);
+        stage.show();
+        QVERIFY(search(view, QStringLiteral("star")));
+        QSignalSpy selected(&view, &SearchView::contentSelected);
+        xui::ResultChip *chip = chipNamed(view, kSeries, QStringLiteral("Star Trek"));
+        QVERIFY(chip);
+        QTest::mouseClick(chip, Qt::LeftButton, {}, QPoint(30, 30));
+        QCOMPARE(selected.count(), 1);
+        const auto row = selected.first().first().value<storage::ContentRow>();
+        QCOMPARE(row.type, QStringLiteral("series"));
+        QCOMPARE(row.xtreamId, 301);
+        QCOMPARE(row.seriesId, 301);
+        QCOMPARE(row.name, QStringLiteral("Star Trek"));
+        QCOMPARE(row.categoryName, QStringLiteral("Crime"));
+        QCOMPARE(chip->secondaryText(), QStringLiteral("Crime"));
+    }
+
+    // The heart shows the stored favourites and flips with each stored change.
+    void theHeartAddsAndRemovesFavorites()
+    {
+        storage::ContentRow saved;
+        saved.type = QStringLiteral("movie");
+        saved.xtreamId = 203;
+        saved.name = QStringLiteral("Lone Star");
+        QVERIFY(m_catalogue.db()->addFavorite(saved));
+        SearchView view(m_catalogue.db());
+        panetest::Stage stage(&view);
+        stage.show();
+        QVERIFY(search(view, QStringLiteral("star")));
+        xui::ResultChip *lone = chipNamed(view, kMovies, QStringLiteral("Lone Star"));
+        xui::ResultChip *wars = chipNamed(view, kMovies, QStringLiteral("Star Wars"));
+        QVERIFY(lone && wars);
+        QVERIFY(lone->isFavorite());
+        QVERIFY(!wars->isFavorite());
+
+        QSignalSpy selected(&view, &SearchView::contentSelected);
+        QTest::mouseClick(lone, Qt::LeftButton, {}, lone->actionRect().center());
+        QVERIFY(!lone->isFavorite());
+        QVERIFY(!m_catalogue.db()->isFavorite(QStringLiteral("movie"), 203));
+        QTest::mouseClick(lone, Qt::LeftButton, {}, lone->actionRect().center());
+        QVERIFY(lone->isFavorite());
+        QVERIFY(m_catalogue.db()->isFavorite(QStringLiteral("movie"), 203));
+
+        QTest::mouseClick(wars, Qt::LeftButton, {}, wars->actionRect().center());
+        QVERIFY(wars->isFavorite());
+        const QList<storage::ContentRow> movies = m_catalogue.db()->favoritesFor(QStringLiteral("movie"));
+        QCOMPARE(movies.size(), 2);
+        // Stored with the chip's row (both were added within the same second:
+        // their order is not the point here).
+        const auto stored = std::find_if(movies.cbegin(), movies.cend(),
+                                         [](const storage::ContentRow &row) { return row.xtreamId == 201; });
+        QVERIFY(stored != movies.cend());
+        QCOMPARE(stored->name, QStringLiteral("Star Wars"));
+        QCOMPARE(stored->categoryName, QStringLiteral("Drama"));
+        QCOMPARE(selected.count(), 0); // the heart does not open the item
+    }
+
+    // What the heart stores is what the Favorites tab lists at its next reload.
+    void theFavoritesTabFollowsTheHeart()
+    {
+        SearchView view(m_catalogue.db());
+        panetest::Stage stage(&view);
+        stage.show();
+        xui::FavoritesView favorites(m_catalogue.db());
+        QVERIFY(search(view, QStringLiteral("star")));
+        xui::ResultChip *wars = chipNamed(view, kMovies, QStringLiteral("Star Wars"));
+        xui::ResultChip *news = chipNamed(view, kLive, QStringLiteral("Star News HD"));
+        QTest::mouseClick(wars, Qt::LeftButton, {}, wars->actionRect().center());
+        QTest::mouseClick(news, Qt::LeftButton, {}, news->actionRect().center());
+        favorites.reload();
+        QCOMPARE(chipNames(favorites, kMovies), QStringList{QStringLiteral("Star Wars")});
+        QCOMPARE(chipNames(favorites, kLive), QStringList{QStringLiteral("Star News HD")});
+        QCOMPARE(chipNamed(favorites, kMovies, QStringLiteral("Star Wars"))->secondaryText(), QStringLiteral("Drama"));
+
+        QTest::mouseClick(wars, Qt::LeftButton, {}, wars->actionRect().center());
+        QTest::mouseClick(news, Qt::LeftButton, {}, news->actionRect().center());
+        favorites.reload();
+        testsupport::drainEvents();
+        QVERIFY(chips(favorites, kMovies).isEmpty());
+        QVERIFY(chips(favorites, kLive).isEmpty());
+        QCOMPARE(favorites.findChild<QStackedWidget *>(QStringLiteral("favoritesStack"))->currentIndex(), 0); // "No favorites yet"
+    }
+
+    // A failed write leaves the heart as it was and tells the person.
+    void aFailedFavoriteWriteKeepsTheHeart()
+    {
+        SearchView view(m_catalogue.db());
+        panetest::Stage stage(&view);
+        stage.show();
+        QVERIFY(search(view, QStringLiteral("star")));
+        QVERIFY(m_catalogue.breakFavoriteWrites());
+        xui::ResultChip *wars = chipNamed(view, kMovies, QStringLiteral("Star Wars"));
+        QTest::mouseClick(wars, Qt::LeftButton, {}, wars->actionRect().center());
+        QVERIFY(!wars->isFavorite());
+        QVERIFY(!m_catalogue.db()->isFavorite(QStringLiteral("movie"), 201));
+        const QList<xui::Toast *> toasts = stage.findChildren<xui::Toast *>();
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first()->kind(), xui::Toast::Error);
+        QCOMPARE(toasts.first()->text(), QStringLiteral("Could not add \"Star Wars\" to your favorites."));
+
+        QVERIFY(m_catalogue.mendFavoriteWrites());
+        QTest::mouseClick(wars, Qt::LeftButton, {}, wars->actionRect().center());
+        QVERIFY(wars->isFavorite());
+        QVERIFY(m_catalogue.breakFavoriteWrites());
+        QTest::mouseClick(wars, Qt::LeftButton, {}, wars->actionRect().center());
+        QVERIFY(wars->isFavorite());
+        QVERIFY(m_catalogue.db()->isFavorite(QStringLiteral("movie"), 201));
+        QCOMPARE(stage.findChildren<xui::Toast *>().last()->text(),
+                 QStringLiteral("Could not remove \"Star Wars\" from your favorites."));
+    }
+
+    void withoutADatabase()
+    {
+        SearchView view(nullptr);
+        view.field()->setText(QStringLiteral("star"));
+        QVERIFY(firePause(view));
+        QVERIFY(spinner(view)->isHidden());
+        QVERIFY(!view.isShowingResults());
+        QCOMPARE(emptyText(view, kMovies), QStringLiteral("Find a movie"));
+        view.field()->setText(QStringLiteral("s"));
+        QCOMPARE(emptyText(view, kMovies), QStringLiteral("Find a movie"));
+    }
+
+    // A press anywhere outside the focused field takes its focus; one inside keeps it.
+    void aClickOutsideTheFieldTakesItsFocus()
+    {
+        SearchView view(m_catalogue.db());
+        panetest::Stage stage(&view);
+        stage.show();
+        QApplication::setActiveWindow(&stage);
+        QVERIFY(QTest::qWaitForWindowActive(&stage));
+        QTest::mouseClick(view.field(), Qt::LeftButton, {}, QPoint(40, view.field()->height() / 2));
+        QVERIFY(view.field()->hasFocus());
+        QTest::mouseClick(view.field(), Qt::LeftButton, {}, QPoint(60, 5));
+        QVERIFY(view.field()->hasFocus());
+        QTest::mouseClick(panetest::column(view, kMovies), Qt::LeftButton, {}, QPoint(10, 200));
+        QVERIFY(!view.field()->hasFocus());
+
+        view.field()->setFocus();
+        QVERIFY(view.field()->hasFocus());
+        view.clearFieldFocus();
+        QVERIFY(!view.field()->hasFocus());
+    }
+
+    void overlaysSitInsideTheField_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("narrow") << 360 << 40;
+        QTest::newRow("wide and tall") << 520 << 64;
+    }
+    void overlaysSitInsideTheField()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        SearchView view(m_catalogue.db());
+        panetest::Stage stage(&view);
+        stage.show();
+        QVERIFY(search(view, QStringLiteral("star")));
+        view.field()->resize(width, height);
+        xui::Text *elapsed = elapsedLabel(view);
+        QCOMPARE(elapsed->geometry().right() + 1, width - 28);
+        QCOMPARE(elapsed->geometry().bottom() + 1, height - 6);
+        xui::Spinner *busy = spinner(view);
+        QCOMPARE(busy->size(), QSize(18, 18));
+        QCOMPARE(busy->geometry().right() + 1, width - 28);
+        QCOMPARE(busy->y(), (height - 18) / 2);
+    }
+
+    // A language switch sets the texts again from the stored counts, without a search.
+    void aLanguageSwitchKeepsTheResults()
+    {
+        SearchView view(m_catalogue.db());
+        panetest::setResultLimit(0);
+        QVERIFY(search(view, QStringLiteral("platypus")));
+        QList<QPointer<xui::ResultChip>> before;
+        for (xui::ResultChip *chip : chips(view, kMovies))
+            before << chip;
+        panetest::LogCapture log("ui");
+        panetest::MarkingTranslator translator("xui::SearchView");
+        QCoreApplication::installTranslator(&translator);
+        emit i18n::LanguageNotifier::instance()->languageChanged();
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(log.starting(QStringLiteral("search")).isEmpty());
+        QCOMPARE(countLine(view, kMovies), QStringLiteral("[250 [results]]"));
+        QCOMPARE(emptyText(view, kLive), QStringLiteral("[No matches]"));
+        QCOMPARE(panetest::titleOf(view, kLive), QStringLiteral("[LIVE]"));
+        QCOMPARE(view.field()->placeholderText(), QStringLiteral("[Search across Live, Movies, Series]"));
+        QCOMPARE(qobject_cast<xui::Text *>(panetest::listItems(view, kMovies).last())->text(),
+                 QStringLiteral("[50 more not shown. Keep typing to narrow the search.]"));
+        const QList<xui::ResultChip *> after = chips(view, kMovies);
+        QCOMPARE(after.size(), before.size());
+        for (int i = 0; i < after.size(); ++i)
+            QCOMPARE(after.at(i), before.at(i).data());
+    }
+
+    void grabs()
+    {
+        storage::ContentRow saved;
+        saved.type = QStringLiteral("live");
+        saved.xtreamId = 101;
+        saved.name = QStringLiteral("Star News HD");
+        QVERIFY(m_catalogue.db()->addFavorite(saved));
+        SearchView idle(m_catalogue.db());
+        panetest::Stage idleStage(&idle);
+        idleStage.show();
+        testsupport::saveGrabs(&idleStage, QStringLiteral("search-idle"));
+
+        SearchView view(m_catalogue.db());
+        panetest::Stage stage(&view);
+        stage.show();
+        QVERIFY(search(view, QStringLiteral("star")));
+        if (xui::ResultChip *chip = chipNamed(view, kMovies, QStringLiteral("Star Wars")))
+            QTest::mouseMove(chip, QPoint(40, 20));
+        testsupport::saveGrabs(&stage, QStringLiteral("search-results"));
+
+        panetest::setResultLimit(0);
+        view.field()->setText(QStringLiteral("platypus"));
+        QVERIFY(firePause(view));
+        QVERIFY(placeAll(view));
+        QScrollArea *movies = panetest::listOf(view, kMovies);
+        movies->verticalScrollBar()->setValue(movies->verticalScrollBar()->maximum());
+        testsupport::saveGrabs(&stage, QStringLiteral("search-unlimited-end"));
+    }
+};
+
+QTEST_MAIN(TestSearchView)
+#include "tst_searchview.moc"
