@@ -30,9 +30,10 @@ class PlaylistSession;
 }
 
 namespace xtreamcodes {
+class Client;
 template <typename T>
 struct ApiResult;
-}
+} // namespace xtreamcodes
 
 namespace player {
 class PlaybackBadgeRow;
@@ -172,8 +173,8 @@ private:
     void applySeriesInfo(const xtreamcodes::SeriesInfo &info);
     void revealWhenCoverReady(Generation generation, const QString &coverUrl);
     template <typename T>
-    void watchDetailsRequest(QFuture<xtreamcodes::ApiResult<T>> request, Generation generation,
-                             PageError cancelledError, void (DetailPage::*apply)(const T &));
+    void watchDetailsRequest(xtreamcodes::Client *client, QFuture<xtreamcodes::ApiResult<T>> request,
+                             Generation generation, PageError cancelledError, void (DetailPage::*apply)(const T &));
 
     // Artwork, favourite and stored progress (detailpage_open.cpp).
     void applyMovieBackdrop(const xtreamcodes::VodInfo &info);

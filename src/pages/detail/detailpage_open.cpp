@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include <QLabel>
 #include <QPainter>
@@ -81,7 +82,7 @@ void DetailPage::openMovie(const storage::ContentRow &row)
     item.name = row.name;
     item.container_extension = row.containerExtension;
     try {
-        watchDetailsRequest(client->vodInfo(item), generation, MovieUnavailable, &DetailPage::applyMovieInfo);
+        watchDetailsRequest(client, client->vodInfo(item), generation, MovieUnavailable, &DetailPage::applyMovieInfo);
     } catch (const std::exception &error) {
         qCWarning(logger::lcPlaylists).noquote()
             << QStringLiteral("detail fetch failed: %1").arg(QString::fromUtf8(error.what()));
@@ -103,7 +104,7 @@ void DetailPage::openSeries(const storage::ContentRow &row)
     item.series_id = seriesIdOf(row);
     item.name = row.name;
     try {
-        watchDetailsRequest(client->seriesInfo(item), generation, SeriesUnavailable,
+        watchDetailsRequest(client, client->seriesInfo(item), generation, SeriesUnavailable,
                             &DetailPage::applySeriesInfo);
     } catch (const std::exception &error) {
         qCWarning(logger::lcPlaylists).noquote()
@@ -122,32 +123,45 @@ void DetailPage::retryOpen()
 }
 
 // One handler for every outcome: an answer, a failure and a request that
-// ended without either (cancelled) all leave the loading face, so the page
-// never waits for an answer that cannot come.
+// ended without either (cancelled, or its client went away with the playlist)
+// all leave the loading face, so the page never waits for an answer that
+// cannot come.
 template <typename T>
-void DetailPage::watchDetailsRequest(QFuture<xtreamcodes::ApiResult<T>> request, Generation generation,
-                                     PageError cancelledError, void (DetailPage::*apply)(const T &))
+void DetailPage::watchDetailsRequest(xtreamcodes::Client *client, QFuture<xtreamcodes::ApiResult<T>> request,
+                                     Generation generation, PageError cancelledError,
+                                     void (DetailPage::*apply)(const T &))
 {
+    auto settled = std::make_shared<bool>(false);
+    const auto endedWithoutAnswer = [this, generation, cancelledError] {
+        if (generation != m_requestGeneration)
+            return;
+        qCWarning(logger::lcPlaylists).noquote() << QStringLiteral("detail fetch ended without an answer");
+        showStaticError(cancelledError);
+    };
+    auto clientGone = std::make_shared<QMetaObject::Connection>();
+    *clientGone = connect(client, &QObject::destroyed, this, [settled, endedWithoutAnswer] {
+        if (std::exchange(*settled, true))
+            return;
+        endedWithoutAnswer();
+    });
     util::thenOn(request, this,
-                 [this, generation, cancelledError, apply](QFuture<xtreamcodes::ApiResult<T>> finished) {
-                     if (generation != m_requestGeneration)
+                 [this, generation, apply, settled, clientGone,
+                  endedWithoutAnswer](QFuture<xtreamcodes::ApiResult<T>> finished) {
+                     disconnect(*clientGone);
+                     if (std::exchange(*settled, true) || generation != m_requestGeneration)
                          return;
-                     const auto fail = [this](const QString &message) {
-                         qCWarning(logger::lcPlaylists).noquote()
-                             << QStringLiteral("detail fetch failed: %1").arg(message);
-                         showErrorState(message);
-                     };
                      try {
                          finished.waitForFinished(); // rethrows the request's failure
                          if (finished.isCanceled() || finished.resultCount() == 0) {
-                             qCWarning(logger::lcPlaylists).noquote()
-                                 << QStringLiteral("detail fetch ended without an answer");
-                             showStaticError(cancelledError);
+                             endedWithoutAnswer();
                              return;
                          }
                          (this->*apply)(finished.result().data);
                      } catch (const std::exception &error) {
-                         fail(QString::fromUtf8(error.what()));
+                         const QString message = QString::fromUtf8(error.what());
+                         qCWarning(logger::lcPlaylists).noquote()
+                             << QStringLiteral("detail fetch failed: %1").arg(message);
+                         showErrorState(message);
                      }
                  });
 }
