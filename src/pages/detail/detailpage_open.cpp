@@ -50,6 +50,30 @@ int seriesIdOf(const storage::ContentRow &row)
     return row.seriesId > 0 ? row.seriesId : row.xtreamId;
 }
 
+// Waits for the image of url to land in the memory cache, then hands it to
+// apply and cuts the subscription held in holder. A signal of an older open,
+// or for another URL, changes nothing. Starts the download.
+void awaitImage(DetailPage *page, const QString &url, imagecache::Kind kind, QMetaObject::Connection *holder,
+                std::function<void(const QImage &)> apply)
+{
+    imagecache::Service *images = imagecache::Service::instance();
+    const quint64 generation = page->requestGeneration();
+    *holder = QObject::connect(
+        images, &imagecache::Service::imageReady, page,
+        [page, url, kind, holder, generation, apply = std::move(apply)](const QString &readyUrl, const QImage &) {
+            if (generation != page->requestGeneration() || readyUrl != url)
+                return;
+            const QImage ready = imagecache::Service::instance()->cachedImage(url, kind);
+            if (ready.isNull())
+                return;
+            apply(ready);
+            QObject::disconnect(*holder);
+            *holder = {};
+        },
+        Qt::QueuedConnection);
+    images->fetch(url, kind);
+}
+
 } // namespace
 
 QString DetailPage::staticErrorText(PageError error)
@@ -365,23 +389,11 @@ void DetailPage::setPlayerBackdrop(const QString &url)
     m_backdropImage = image;
     if (!image.isNull() || url.isEmpty())
         return;
-    const Generation generation = m_requestGeneration;
-    m_backdropConnection = connect(
-        images, &imagecache::Service::imageReady, this,
-        [this, url, generation](const QString &readyUrl, const QImage &) {
-            if (generation != m_requestGeneration || readyUrl != url)
-                return;
-            const QImage ready = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Backdrop);
-            if (ready.isNull())
-                return;
-            if (m_player)
-                m_player->setPosterImage(ready);
-            m_backdropImage = ready;
-            disconnect(m_backdropConnection);
-            m_backdropConnection = {};
-        },
-        Qt::QueuedConnection);
-    images->fetch(url, imagecache::Kind::Backdrop);
+    awaitImage(this, url, imagecache::Kind::Backdrop, &m_backdropConnection, [this](const QImage &ready) {
+        if (m_player)
+            m_player->setPosterImage(ready);
+        m_backdropImage = ready;
+    });
 }
 
 void DetailPage::setCoverThumb(const QString &url)
@@ -395,22 +407,10 @@ void DetailPage::setCoverThumb(const QString &url)
     renderCoverThumb();
     if (!image.isNull() || url.isEmpty())
         return;
-    const Generation generation = m_requestGeneration;
-    m_coverConnection = connect(
-        images, &imagecache::Service::imageReady, this,
-        [this, url, generation](const QString &readyUrl, const QImage &) {
-            if (generation != m_requestGeneration || readyUrl != url)
-                return;
-            const QImage ready = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster);
-            if (ready.isNull())
-                return;
-            m_coverImage = ready;
-            renderCoverThumb();
-            disconnect(m_coverConnection);
-            m_coverConnection = {};
-        },
-        Qt::QueuedConnection);
-    images->fetch(url, imagecache::Kind::Poster);
+    awaitImage(this, url, imagecache::Kind::Poster, &m_coverConnection, [this](const QImage &ready) {
+        m_coverImage = ready;
+        renderCoverThumb();
+    });
 }
 
 void DetailPage::renderCoverThumb()
