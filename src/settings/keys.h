@@ -14,6 +14,8 @@ inline constexpr char kApiSupportKeyFormat[] = "ombrix/playlist/%1/mode/api_supp
 inline constexpr char kEpgGroupFormat[] = "ombrix/playlist/%1/epg";
 inline constexpr char kConnectionGroupFormat[] = "ombrix/playlist/%1/connection";
 inline constexpr char kCacheGroupFormat[] = "ombrix/playlist/%1/cache";
+inline constexpr char kWatchResumeKeyFormat[] = "ombrix/playlist/%1/watch/resume_enabled";
+inline constexpr bool kDefaultWatchResumeEnabled = true;
 
 namespace epg {
 inline constexpr char kSource[] = "source";
@@ -59,11 +61,13 @@ inline constexpr bool kDefaultRefreshOnEveryOpen = false;
 inline constexpr bool kDefaultSilentSync = false;
 } // namespace cache
 
-// Application-wide choices of the customize panel.
+// Application-wide choices of the customize panel, read by the screens.
 namespace customize {
 // Results per content type in the search view; 0 or less means no limit.
 inline constexpr char kSearchResultLimit[] = "customize/search_result_limit";
 inline constexpr int kDefaultSearchResultLimit = 100;
+inline constexpr char kConfirmClosePlayer[] = "customize/confirm_close_player";
+inline constexpr bool kDefaultConfirmClosePlayer = true;
 } // namespace customize
 
 } // namespace settings::keys

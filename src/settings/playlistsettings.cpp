@@ -312,4 +312,13 @@ void setApiSupport(const QString &publicId, bool flag)
     commit(s);
 }
 
+bool watchResumeEnabled(const QString &publicId)
+{
+    if (!isValidPlaylistId(publicId))
+        return keys::kDefaultWatchResumeEnabled;
+    holdParsedFile();
+    QSettings s;
+    return s.value(latin(keys::kWatchResumeKeyFormat).arg(publicId), keys::kDefaultWatchResumeEnabled).toBool();
+}
+
 } // namespace settings

@@ -81,4 +81,8 @@ void removeCache(const QString &publicId);
 bool apiSupport(const QString &publicId, bool fallback);
 void setApiSupport(const QString &publicId, bool flag);
 
+// Whether watch positions of the playlist's movies and episodes are tracked and
+// offered. An empty or malformed identifier reads the default (true).
+bool watchResumeEnabled(const QString &publicId);
+
 } // namespace settings

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "player/ui/episodelist.h"
+#include "player/ui/episoderow.h"
 #include "player/ui/overlaycard.h"
 
 class QGraphicsOpacityEffect;
@@ -21,7 +22,6 @@ class IconButton;
 
 namespace player {
 
-class EpisodeRow;
 
 // The tall panel that slides in from the right edge of the player while a
 // series episode plays: the episodes of one season, a header that steps

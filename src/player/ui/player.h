@@ -123,6 +123,13 @@ public:
     double pendingSeekSec() const { return m_pendingSeekSec; }
     bool resumeOfferPending() const { return m_resumeOfferPending; }
     int reconnectAttempts() const { return m_reconnectAttempts; }
+    // Position and duration as the engine last reported them (0 when unknown),
+    // and whether it reported the end of the stream since the last play.
+    double positionSecs() const { return m_positionSec; }
+    double durationSecs() const { return m_durationSec; }
+    bool reachedEnd() const { return m_endReached; }
+    // The key of the stream's track delays: its URL.
+    QString streamKey() const { return m_context.url; }
 
     // Stops, closes every card and moves to Idle; the player stays visible.
     void resetToIdle();

@@ -1,0 +1,421 @@
+// Playing the movie or an episode in the inline player, the watch progress kept
+// in the playlist's catalogue, and the series' episode index.
+
+#include "pages/detail/detailpage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QTimer>
+#include <QUrl>
+
+#include "app/session/playlistsession.h"
+#include "logger/logger.h"
+#include "pages/detail/detailcontentpanel.h"
+#include "pages/detail/detailnowplayingpanel.h"
+#include "pages/detail/detailtext.h"
+#include "player/engine/trackdelaystore.h"
+#include "settings/playlistsettings.h"
+#include "storage/playlistdb.h"
+#include "xui/messagedialog.h"
+#include "xui/toast.h"
+
+namespace xui {
+
+namespace {
+
+constexpr int kToastMs = 3000;
+
+using State = player::Player::PlaybackState;
+
+bool isActive(State state)
+{
+    return state == State::Connecting || state == State::Playing || state == State::Paused
+           || state == State::Buffering;
+}
+
+// The first second at which an item of this duration counts as finished.
+qint64 finishedFrom(qint64 durationSec)
+{
+    return qint64(std::floor(0.95 * double(durationSec)));
+}
+
+bool isShortClip(qint64 durationSec)
+{
+    return durationSec >= 1 && durationSec <= DetailPage::kShortClipMaxSec;
+}
+
+// Whether a position is worth keeping (and so worth resuming) for the duration.
+bool worthKeeping(qint64 positionSec, qint64 durationSec)
+{
+    return positionSec >= DetailPage::kMinKeptPositionSec
+           && (durationSec <= 0 || positionSec < finishedFrom(durationSec));
+}
+
+QString episodeName(const xtreamcodes::Episode &episode)
+{
+    return episode.title ? *episode.title : detail::episodeLabel(episode.episode_num.value_or(0));
+}
+
+} // namespace
+
+bool DetailPage::playerDocked() const
+{
+    return m_player && m_player->parentWidget() == m_playerHost;
+}
+
+double DetailPage::resumePositionFor(const QString &kind, int id) const
+{
+    storage::PlaylistDb *db = m_playlistSession ? m_playlistSession->database() : nullptr;
+    if (!db)
+        return 0;
+    const std::optional<storage::PlaylistDb::WatchProgress> stored = db->watchProgress(kind, id);
+    if (!stored || !worthKeeping(stored->positionSecs, stored->durationSecs))
+        return 0;
+    return double(stored->positionSecs);
+}
+
+void DetailPage::playMovie(bool autoResume, double startSec)
+{
+    if (!m_playlistSession || !m_contentPanel)
+        return;
+    stopContentFade();
+    const storage::ContentRow row = m_contentPanel->currentRow();
+    const QString url = m_playlistSession->streamUrlFor(row, 1);
+    if (url.isEmpty()) {
+        showUrlBuildFailure("movie play url build failed name=\"%1\"", row.name);
+        return;
+    }
+    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("movie play name=\"%1\" url=%2")
+                                              .arg(row.name, logger::redactUrl(QUrl(url, QUrl::TolerantMode)));
+    saveProgress();
+    player::PlaybackContext context;
+    context.url = url;
+    context.title = row.name;
+    context.kind = player::PlaybackContext::Movie;
+    context.autoResume = autoResume;
+    context.settingsScope = m_playlistSession->playlist().public_id;
+    context.mediaOptions = m_playlistSession->playerMediaOptions();
+    m_playingEpisodeId = 0;
+    m_progressKind = QStringLiteral("movie");
+    m_progressSeriesId = 0;
+    m_progressId = row.xtreamId;
+    context.resumePositionSec = startSec >= 0 ? startSec : resumePositionFor(m_progressKind, m_progressId);
+    beginPlayback(context);
+}
+
+void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart)
+{
+    if (!m_playlistSession || !m_contentPanel)
+        return;
+    stopContentFade();
+    const storage::ContentRow &series = m_contentPanel->currentRow();
+    storage::ContentRow row;
+    row.type = QStringLiteral("episode");
+    row.xtreamId = episode.id.value_or(0);
+    row.seriesId = series.seriesId >= 1 ? series.seriesId : series.xtreamId;
+    row.name = episodeName(episode);
+    row.containerExtension = episode.container_extension.value_or(QStringLiteral("mkv"));
+    if (episode.info.movie_image)
+        row.iconUrl = *episode.info.movie_image;
+    const QString url = m_playlistSession->streamUrlFor(row, 2);
+    if (url.isEmpty()) {
+        showUrlBuildFailure("episode play url build failed name=\"%1\"", row.name);
+        return;
+    }
+    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("episode play series=\"%1\" season=%2 episode=%3 name=\"%4\"")
+                                              .arg(series.name)
+                                              .arg(episode.season.value_or(0))
+                                              .arg(episode.episode_num.value_or(0))
+                                              .arg(row.name);
+    saveProgress();
+    player::PlaybackContext context;
+    context.url = url;
+    context.title = row.name;
+    context.kind = player::PlaybackContext::Episode;
+    context.settingsScope = m_playlistSession->playlist().public_id;
+    context.mediaOptions = m_playlistSession->playerMediaOptions();
+    m_playingEpisodeId = episode.id.value_or(0);
+    m_progressKind = QStringLiteral("episode");
+    m_progressId = row.xtreamId;
+    m_progressSeriesId = row.seriesId;
+    if (m_player)
+        m_player->setCurrentEpisode(m_playingEpisodeId);
+    if (m_nowPlayingPanel) {
+        m_nowPlayingPanel->setEpisode(episode, m_seasonTitleByEpisodeId.value(m_playingEpisodeId));
+        updatePlayerHostGeometry();
+    }
+    if (!fromStart)
+        context.resumePositionSec = resumePositionFor(m_progressKind, m_progressId);
+    beginPlayback(context);
+}
+
+void DetailPage::beginPlayback(const player::PlaybackContext &context)
+{
+    qCInfo(logger::lcPlayer).noquote()
+        << QStringLiteral("begin playback stopping live preview name=\"%1\"").arg(context.title);
+    if (context.url != m_playingUrl)
+        player::TrackDelayStore::instance()->clear(m_playingUrl);
+    m_playingUrl = context.url;
+    m_playingTitle = context.title;
+    emit playbackStarting();
+    if (m_player)
+        m_player->play(context);
+    m_progressSaveTimer->start();
+}
+
+bool DetailPage::progressTrackable() const
+{
+    return !m_progressKind.isEmpty() && m_progressId > 0 && m_playlistSession && m_player
+           && m_playlistSession->database()
+           && settings::watchResumeEnabled(m_playlistSession->playlist().public_id);
+}
+
+void DetailPage::saveProgress()
+{
+    if (!progressTrackable())
+        return;
+    const auto position = qint64(m_player->positionSecs());
+    const auto duration = qint64(m_player->durationSecs());
+    if (position < kMinKeptPositionSec || isShortClip(duration))
+        return;
+    storage::PlaylistDb *db = m_playlistSession->database();
+    if (worthKeeping(position, duration)) {
+        db->saveWatchProgress(m_progressKind, m_progressId, m_progressSeriesId, position, duration);
+        showProgress(position, duration);
+        return;
+    }
+    qCDebug(logger::lcDatabase).noquote()
+        << QStringLiteral("watch progress finished type=%1 id=%2").arg(m_progressKind).arg(m_progressId);
+    db->clearWatchProgress(m_progressKind, m_progressId);
+    showProgress(0, 0);
+}
+
+void DetailPage::onUserSeeked(double positionSec)
+{
+    if (!progressTrackable())
+        return;
+    const auto duration = qint64(m_player->durationSecs());
+    if (isShortClip(duration))
+        return;
+    const auto target = qint64(positionSec);
+    storage::PlaylistDb *db = m_playlistSession->database();
+    if (worthKeeping(target, duration)) {
+        db->saveWatchProgress(m_progressKind, m_progressId, m_progressSeriesId, target, duration);
+        showProgress(target, duration);
+        return;
+    }
+    db->clearWatchProgress(m_progressKind, m_progressId);
+    showProgress(0, 0);
+}
+
+void DetailPage::forgetProgress()
+{
+    if (m_progressKind.isEmpty() || m_progressId <= 0 || !m_playlistSession || !m_playlistSession->database())
+        return;
+    qCDebug(logger::lcDatabase).noquote()
+        << QStringLiteral("watch progress forgotten type=%1 id=%2").arg(m_progressKind).arg(m_progressId);
+    m_playlistSession->database()->clearWatchProgress(m_progressKind, m_progressId);
+    showProgress(0, 0);
+}
+
+void DetailPage::showProgress(qint64 positionSec, qint64 durationSec)
+{
+    if (m_progressKind == QLatin1String("movie"))
+        showMovieProgress(positionSec, durationSec);
+    else if (m_contentPanel)
+        m_contentPanel->updateEpisodeWatchProgress(m_progressId, positionSec, durationSec);
+}
+
+void DetailPage::showMovieProgress(qint64 positionSec, qint64 durationSec)
+{
+    if (durationSec <= 0)
+        durationSec = m_movieDurationFallback;
+    if (m_contentPanel)
+        m_contentPanel->setMovieWatchProgress(positionSec, durationSec);
+}
+
+void DetailPage::onPlaybackStateChanged(player::Player::PlaybackState state)
+{
+    int episodeId = 0;
+    bool episodeActive = false;
+    switch (state) {
+    case State::Connecting:
+    case State::Playing:
+    case State::Buffering:
+        if (!m_progressSaveTimer->isActive())
+            m_progressSaveTimer->start();
+        episodeId = m_playingEpisodeId;
+        episodeActive = true;
+        break;
+    case State::Paused:
+        m_progressSaveTimer->stop();
+        episodeId = m_playingEpisodeId;
+        break;
+    case State::Ended:
+        m_progressSaveTimer->stop();
+        if (m_player && m_player->reachedEnd())
+            forgetProgress();
+        break;
+    case State::Idle:
+    case State::Stopped:
+    case State::Error:
+        m_progressSaveTimer->stop();
+        break;
+    }
+    setMinimizeButtonVisible(isActive(state));
+    if (m_contentPanel)
+        m_contentPanel->setPlayingEpisode(episodeId, episodeActive);
+    updatePillIndicator();
+    refreshPill();
+}
+
+void DetailPage::onPlayRequested()
+{
+    if (!m_contentPanel || m_contentPanel->mode() != DetailContentPanel::SeriesMode) {
+        playMovie(false, -1);
+        return;
+    }
+    const std::optional<xtreamcodes::Episode> first = m_contentPanel->firstEpisodeOfShownSeason();
+    if (!first) {
+        qCWarning(logger::lcPlayer).noquote() << QStringLiteral("series play no episodes");
+        return;
+    }
+    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("series play first episode");
+    playEpisode(*first, false);
+}
+
+void DetailPage::onRestartRequested()
+{
+    if (m_progressKind == QLatin1String("movie")) {
+        qCInfo(logger::lcPlayer).noquote() << QStringLiteral("replay current movie from start");
+        playMovie(false, 0);
+        return;
+    }
+    if (m_progressKind == QLatin1String("episode")) {
+        const auto found = m_episodesById.constFind(m_playingEpisodeId);
+        if (found == m_episodesById.cend()) {
+            qCWarning(logger::lcPlayer).noquote()
+                << QStringLiteral("replay current episode not found id=%1").arg(m_playingEpisodeId);
+            return;
+        }
+        qCInfo(logger::lcPlayer).noquote()
+            << QStringLiteral("replay current episode from start id=%1").arg(m_playingEpisodeId);
+        playEpisode(*found, true);
+        return;
+    }
+    qCWarning(logger::lcPlayer).noquote() << QStringLiteral("replay current with no active content");
+}
+
+void DetailPage::onEpisodeSelected(int episodeId)
+{
+    const auto found = m_episodesById.constFind(episodeId);
+    if (found == m_episodesById.cend()) {
+        qCWarning(logger::lcPlayer).noquote() << QStringLiteral("unknown episode id=%1").arg(episodeId);
+        return;
+    }
+    playEpisode(*found, false);
+}
+
+void DetailPage::clearWatchHistory()
+{
+    storage::PlaylistDb *db = m_playlistSession ? m_playlistSession->database() : nullptr;
+    if (!db || !m_contentPanel)
+        return;
+    const storage::ContentRow row = m_contentPanel->currentRow();
+    if (row.xtreamId <= 0)
+        return;
+    const bool series = m_contentPanel->mode() == DetailContentPanel::SeriesMode;
+    const QString text =
+        series ? tr("Forget your resume positions for every episode of \"%1\"? This cannot be undone.").arg(row.name)
+               : tr("Forget your resume position for \"%1\"? This cannot be undone.").arg(row.name);
+    if (!MessageDialog::confirm(this, tr("Clear watch history"), text, MessageDialog::Warning, tr("Clear"),
+                                tr("Cancel")))
+        return;
+    if (series) {
+        db->clearWatchProgressForSeries(row.seriesId > 0 ? row.seriesId : row.xtreamId);
+        m_contentPanel->setEpisodeWatchProgress({});
+        qCDebug(logger::lcDatabase).noquote() << QStringLiteral("watch history cleared series name=\"%1\"").arg(row.name);
+    } else {
+        db->clearWatchProgress(QStringLiteral("movie"), row.xtreamId);
+        showMovieProgress(0, 0);
+        qCDebug(logger::lcDatabase).noquote() << QStringLiteral("watch history cleared movie name=\"%1\"").arg(row.name);
+    }
+    Toast::showMessage(this, tr("Watch history cleared."), Toast::Success, kToastMs);
+}
+
+void DetailPage::onSleepTimerFired()
+{
+    refreshSleepButton();
+    if (!m_player || !isActive(m_player->state()))
+        return;
+    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("sleep timer stopping playback");
+    saveProgress();
+    m_progressSaveTimer->stop();
+    m_player->hideVideo();
+    m_player->stop();
+    m_player->showNotice(QStringLiteral(":/icons/moon.svg"), tr("Playback stopped"),
+                         tr("Your stream was stopped by the sleep timer."), QColor());
+}
+
+void DetailPage::stopPlayback()
+{
+    if (!m_player || !m_contentPanel)
+        return;
+    qCInfo(logger::lcPlayer).noquote()
+        << QStringLiteral("stop playback name=\"%1\"").arg(m_contentPanel->currentRow().name);
+    saveProgress();
+    m_progressSaveTimer->stop();
+    player::TrackDelayStore::instance()->clear(m_playingUrl);
+    m_playingUrl.clear();
+    m_player->resetToIdle();
+}
+
+// ---- Episodes ----------------------------------------------------------------
+
+void DetailPage::populateEpisodes(const xtreamcodes::SeriesInfo &info)
+{
+    m_episodesById.clear();
+    m_seasonTitleByEpisodeId.clear();
+    QList<player::EpisodeSeason> seasons;
+    if (info.episodes) {
+        QList<QString> keys = info.episodes->keys();
+        std::sort(keys.begin(), keys.end(), [](const QString &a, const QString &b) {
+            return detail::seasonKeyNumber(a) < detail::seasonKeyNumber(b);
+        });
+        QHash<int, QString> providerNames;
+        if (info.seasons) {
+            for (const xtreamcodes::Season &season : *info.seasons) {
+                const QString name = season.name.value_or(QString()).trimmed();
+                if (season.season_number && !name.isEmpty())
+                    providerNames.insert(*season.season_number, name);
+            }
+        }
+        for (const QString &key : keys) {
+            const QList<xtreamcodes::Episode> episodes = info.episodes->value(key);
+            if (episodes.isEmpty())
+                continue;
+            const int number = detail::seasonKeyNumber(key);
+            const QString providerName = providerNames.value(number);
+            player::EpisodeSeason season;
+            season.title = detail::seasonLabel(number, providerName);
+            for (const xtreamcodes::Episode &episode : episodes) {
+                if (!episode.id || *episode.id <= 0)
+                    continue;
+                player::EpisodeEntry entry;
+                entry.episodeId = *episode.id;
+                entry.episodeNumber = episode.episode_num.value_or(0);
+                entry.title = episodeName(episode);
+                season.episodes.append(entry);
+                m_episodesById.insert(*episode.id, episode);
+                m_seasonTitleByEpisodeId.insert(*episode.id, providerName);
+            }
+            if (!season.episodes.isEmpty())
+                seasons.append(season);
+        }
+    }
+    if (m_player)
+        m_player->setEpisodePlaylist(seasons);
+}
+
+} // namespace xui

@@ -1,0 +1,343 @@
+// Playback on the detail page with the player on a fake engine and a real
+// catalogue file: when a watch position is stored, replaced or cleared, when
+// it is offered again, the next episode across a season boundary, and the
+// minimized pill.
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "detailpagefixture.h"
+#include "player/ui/episodepickeroverlay.h"
+#include "player/ui/episoderow.h"
+#include "support/grabwriter.h"
+#include "support/testenvironment.h"
+#include "theme/theme.h"
+#include "xui/animations.h"
+
+using namespace detailpagetest;
+using xui::DetailPage;
+
+namespace {
+
+struct Stored {
+    bool present = false;
+    qint64 position = 0;
+    qint64 duration = 0;
+};
+
+Stored storedOf(storage::PlaylistDb *db, const QString &type, int id)
+{
+    const auto progress = db->watchProgress(type, id);
+    return progress ? Stored{true, progress->positionSecs, progress->durationSecs} : Stored{};
+}
+
+// Has the engine report a position and a duration, as libVLC does while playing.
+void report(testsupport::FakeVideoEngine *engine, double position, double duration)
+{
+    emit engine->durationChanged(duration);
+    emit engine->positionChanged(position);
+}
+
+void sendMouse(QWidget *target, QEvent::Type type, QPoint global, Qt::MouseButtons buttons)
+{
+    const QPointF local = target->mapFromGlobal(global);
+    QMouseEvent event(type, local, local, QPointF(global), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Stored)
+
+class TestDetailPagePlayback : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+    Backend m_backend;
+
+    // Opens the movie and waits for its content.
+    void openMovie(PageRig &rig, int id, const QString &name)
+    {
+        rig.page->openMovie(movieRow(id, name));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+    }
+
+    // Play pressed on the idle player; waits until the stream reached the engine.
+    void pressPlay(PageRig &rig)
+    {
+        const int before = rig.engine->count(QStringLiteral("play"));
+        emit rig.page->player()->playRequested();
+        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), before + 1);
+    }
+
+    // One timeout of the page's save timer, now.
+    void fireSaveTimer(PageRig &rig)
+    {
+        QTimer *timer = rig.timer(DetailPage::kProgressSaveTimerName);
+        QVERIFY(timer);
+        QVERIFY(timer->isActive());
+        QSignalSpy fired(timer, &QTimer::timeout);
+        timer->start(0);
+        QTRY_VERIFY(fired.count() >= 1);
+        timer->start(5000);
+    }
+
+    void clearProgress()
+    {
+        for (int id : {kAlpha, kBravo, kCharlie})
+            m_backend.db()->clearWatchProgress(QStringLiteral("movie"), id);
+        m_backend.db()->clearWatchProgressForSeries(kDelta);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        theme::applyTheme(QStringLiteral("light"));
+        xui::setAnimationsInstant(true);
+        installFakeEngine();
+        QVERIFY(m_backend.start(QStringLiteral("detailplay")));
+    }
+
+    void init() { clearProgress(); }
+    void cleanupTestCase() { m_backend.stop(); }
+
+    // The save timer stores a position from 30 s on, never for a 1 to 59 s
+    // clip, and deletes it once the item is 95 % through.
+    void savedProgress_data()
+    {
+        QTest::addColumn<Stored>("before");
+        QTest::addColumn<double>("position");
+        QTest::addColumn<double>("duration");
+        QTest::addColumn<Stored>("after");
+        const Stored none;
+        QTest::newRow("29.9 s: nothing") << none << 29.9 << 100.0 << none;
+        QTest::newRow("30.0 s of 100: stored") << none << 30.0 << 100.0 << Stored{true, 30, 100};
+        QTest::newRow("94 of 100: stored") << none << 94.0 << 100.0 << Stored{true, 94, 100};
+        QTest::newRow("95 of 100: finished, cleared") << Stored{true, 50, 100} << 95.0 << 100.0 << none;
+        QTest::newRow("3419.7 of 3600: replaces, truncated") << Stored{true, 200, 3600} << 3419.7 << 3600.0
+                                                             << Stored{true, 3419, 3600};
+        QTest::newRow("3420 of 3600: finished, cleared") << Stored{true, 200, 3600} << 3420.0 << 3600.0 << none;
+        QTest::newRow("45 s clip: nothing") << none << 40.0 << 45.0 << none;
+        QTest::newRow("45 s clip: earlier entry kept") << Stored{true, 100, 3600} << 40.0 << 45.0
+                                                       << Stored{true, 100, 3600};
+        QTest::newRow("no duration: stored with 0") << none << 300.0 << 0.0 << Stored{true, 300, 0};
+        QTest::newRow("below 30 s: earlier entry kept") << Stored{true, 200, 3600} << 10.0 << 3600.0
+                                                        << Stored{true, 200, 3600};
+    }
+    void savedProgress()
+    {
+        QFETCH(Stored, before);
+        QFETCH(double, position);
+        QFETCH(double, duration);
+        QFETCH(Stored, after);
+        if (before.present)
+            m_backend.db()->saveWatchProgress(QStringLiteral("movie"), kBravo, 0, before.position, before.duration);
+        PageRig rig(m_backend.session.get());
+        openMovie(rig, kBravo, QStringLiteral("Bravo"));
+        // A zero start skips any offer, so the engine's numbers are the position.
+        rig.page->playMovie(false, 0);
+        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), 1);
+        rig.engine->announcePlaying();
+        report(rig.engine, position, duration);
+        fireSaveTimer(rig);
+        const Stored stored = storedOf(m_backend.db(), QStringLiteral("movie"), kBravo);
+        QCOMPARE(stored.present, after.present);
+        QCOMPARE(stored.position, after.position);
+        QCOMPARE(stored.duration, after.duration);
+    }
+
+    // A seek by the person stores at once, or deletes at once below 30 s and in the finished zone.
+    void seekStoresOrClears_data()
+    {
+        QTest::addColumn<double>("target");
+        QTest::addColumn<Stored>("after");
+        QTest::newRow("to 200 s of 3600") << 200.0 << Stored{true, 200, 3600};
+        QTest::newRow("back to 10 s") << 10.0 << Stored{};
+        QTest::newRow("to 3500 s of 3600") << 3500.0 << Stored{};
+    }
+    void seekStoresOrClears()
+    {
+        QFETCH(double, target);
+        QFETCH(Stored, after);
+        m_backend.db()->saveWatchProgress(QStringLiteral("movie"), kBravo, 0, 900, 3600);
+        PageRig rig(m_backend.session.get());
+        openMovie(rig, kBravo, QStringLiteral("Bravo"));
+        rig.page->playMovie(false, 0);
+        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), 1);
+        rig.engine->announcePlaying();
+        report(rig.engine, 900, 3600);
+        emit rig.page->player()->userSeeked(target);
+        const Stored stored = storedOf(m_backend.db(), QStringLiteral("movie"), kBravo);
+        QCOMPARE(stored.present, after.present);
+        QCOMPARE(stored.position, after.position);
+        QCOMPARE(stored.duration, after.duration);
+    }
+
+    // Which stored positions are offered when play is pressed.
+    void resumeOffered_data()
+    {
+        QTest::addColumn<qint64>("position");
+        QTest::addColumn<qint64>("duration");
+        QTest::addColumn<double>("offered");
+        QTest::newRow("5700 of 6000: finished, not offered") << qint64(5700) << qint64(6000) << 0.0;
+        QTest::newRow("5699 of 6000: offered") << qint64(5699) << qint64(6000) << 5699.0;
+        QTest::newRow("29 without duration: not offered") << qint64(29) << qint64(0) << 0.0;
+        QTest::newRow("30 without duration: offered") << qint64(30) << qint64(0) << 30.0;
+    }
+    void resumeOffered()
+    {
+        QFETCH(qint64, position);
+        QFETCH(qint64, duration);
+        QFETCH(double, offered);
+        m_backend.db()->saveWatchProgress(QStringLiteral("movie"), kAlpha, 0, position, duration);
+        PageRig rig(m_backend.session.get());
+        openMovie(rig, kAlpha, QStringLiteral("Alpha"));
+        pressPlay(rig);
+        QCOMPARE(rig.page->player()->currentContext().resumePositionSec, offered);
+        QCOMPARE(rig.page->player()->resumeOfferPending(), offered > 0);
+        QVERIFY(!rig.page->player()->currentContext().autoResume);
+    }
+
+    // Stop, open something else, come back: the position is offered, and
+    // declining the offer forgets it.
+    void stopReopenResume()
+    {
+        PageRig rig(m_backend.session.get());
+        QSignalSpy starting(rig.page, &DetailPage::playbackStarting);
+        openMovie(rig, kBravo, QStringLiteral("Bravo"));
+        pressPlay(rig);
+        rig.engine->announcePlaying();
+        QCOMPARE(starting.count(), 1);
+        QVERIFY(rig.engine->url.contains(QStringLiteral("/movie/user1/pw1/%1.mp4").arg(kBravo)));
+        QCOMPARE(rig.page->player()->currentContext().settingsScope, QStringLiteral("detailplay"));
+        report(rig.engine, 1234.5, 3600);
+        rig.page->stopPlayback();
+        QCOMPARE(rig.page->player()->state(), State::Idle);
+        QCOMPARE(storedOf(m_backend.db(), QStringLiteral("movie"), kBravo).position, qint64(1234));
+
+        openMovie(rig, kCharlie, QStringLiteral("Charlie"));
+        openMovie(rig, kBravo, QStringLiteral("Bravo"));
+        pressPlay(rig);
+        QCOMPARE(rig.page->player()->currentContext().resumePositionSec, 1234.0);
+        QVERIFY(rig.page->player()->resumeOfferPending());
+        rig.engine->announcePlaying();
+        testsupport::saveGrabs(rig.page, QStringLiteral("resume-offer"));
+
+        emit rig.page->player()->resumeDeclined();
+        QVERIFY(!storedOf(m_backend.db(), QStringLiteral("movie"), kBravo).present);
+
+        // Replay starts from 0 s without an offer.
+        report(rig.engine, 400, 3600);
+        fireSaveTimer(rig);
+        emit rig.page->player()->restartRequested();
+        QTRY_COMPARE(rig.page->player()->currentContext().resumePositionSec, 0.0);
+        QVERIFY(!rig.page->player()->resumeOfferPending());
+    }
+
+    // Play on an idle series page starts the first episode of the season on
+    // show; Next steps within the season (the player stops at a season's
+    // end), the episode picker crosses into the next season, and each
+    // episode's progress is stored under the series.
+    void nextEpisodeAcrossSeasons()
+    {
+        PageRig rig(m_backend.session.get());
+        rig.page->openSeries(seriesRow(kDelta, QStringLiteral("Delta"), kDelta));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+        pressPlay(rig);
+        rig.engine->announcePlaying();
+        QCOMPARE(rig.page->playingEpisodeId(), 2101);
+        QVERIFY(rig.engine->url.endsWith(QStringLiteral("/series/user1/pw1/2101.mkv")));
+
+        auto *next = rig.page->player()->findChild<QPushButton *>(QStringLiteral("NextEpisode"));
+        QVERIFY(next);
+        next->click();
+        QTRY_COMPARE(rig.page->playingEpisodeId(), 2102);
+        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), 2);
+        rig.engine->announcePlaying();
+        report(rig.engine, 600, 2700);
+        next->click();
+        QCOMPARE(rig.page->playingEpisodeId(), 2102);
+        auto *picker = rig.page->player()->findChild<player::EpisodePickerOverlay *>();
+        QVERIFY(picker);
+        emit picker->episodeSelected(2201);
+        QTRY_COMPARE(rig.page->playingEpisodeId(), 2201);
+        QTRY_VERIFY(rig.engine->url.endsWith(QStringLiteral("/series/user1/pw1/2201.mkv")));
+        QCOMPARE(rig.page->player()->currentContext().kind, int(player::PlaybackContext::Episode));
+        QCOMPARE(rig.page->player()->currentContext().title, QStringLiteral("S2E1"));
+
+        // Leaving 2102 for 2201 kept its position, under the series.
+        const auto progress = m_backend.db()->watchProgressForSeries(kDelta);
+        QCOMPARE(progress.value(2102).positionSecs, qint64(600));
+        QCOMPARE(progress.value(2102).durationSecs, qint64(2700));
+        testsupport::saveGrabs(rig.page, QStringLiteral("series-playing"));
+
+        // Going back to 2102 offers its position.
+        emit rig.page->player()->episodeSelected(2102);
+        QTRY_COMPARE(rig.page->playingEpisodeId(), 2102);
+        QCOMPARE(rig.page->player()->currentContext().resumePositionSec, 600.0);
+    }
+
+    // The pill: title of the stream, picture hidden while minimized and back on restore.
+    void minimizeAndRestore()
+    {
+        PageRig rig(m_backend.session.get());
+        openMovie(rig, kBravo, QStringLiteral("Bravo"));
+        pressPlay(rig);
+        rig.engine->announcePlaying();
+        report(rig.engine, 90, 3600);
+        QTRY_VERIFY(rig.page->findChild<QWidget *>(QStringLiteral("DetailPlayerHost")));
+        rig.page->setMinimized(true);
+        QVERIFY(rig.page->isMinimized());
+        QVERIFY(rig.engine->videoHidden);
+        auto *header = rig.page->findChild<QWidget *>(QStringLiteral("DetailCompactHeader"));
+        QVERIFY(header && header->isVisible());
+        QVERIFY(!rig.page->pageStack()->isVisible());
+        rig.page->setGeometry(QRect(900, 700, 320, 64));
+        detailtest::settle();
+        testsupport::saveGrabs(rig.page, QStringLiteral("pill"));
+        QVERIFY(rig.timer(DetailPage::kPillRefreshTimerName)->isActive());
+
+        rig.page->setMinimized(false);
+        QVERIFY(!rig.engine->videoHidden);
+        QVERIFY(!header->isVisible());
+        QVERIFY(!rig.timer(DetailPage::kPillRefreshTimerName)->isActive());
+    }
+
+    // A press and release moved by at most 6 px restores; 7 px drags the pill,
+    // which stays inside its parent.
+    void pillClickOrDrag_data()
+    {
+        QTest::addColumn<QPoint>("move");
+        QTest::addColumn<bool>("restores");
+        QTest::addColumn<QPoint>("landing");
+        QTest::newRow("3 and 3: a click") << QPoint(3, 3) << true << QPoint(600, 400);
+        QTest::newRow("4 and 3: a drag") << QPoint(4, 3) << false << QPoint(604, 403);
+        QTest::newRow("far right and up: clamped") << QPoint(5000, -5000) << false << QPoint(1280 - 320, 0);
+    }
+    void pillClickOrDrag()
+    {
+        QFETCH(QPoint, move);
+        QFETCH(bool, restores);
+        QFETCH(QPoint, landing);
+        PageRig rig(m_backend.session.get());
+        rig.page->setMinimized(true);
+        rig.page->setGeometry(QRect(600, 400, 320, 64));
+        detailtest::settle();
+        auto *header = rig.page->findChild<QWidget *>(QStringLiteral("DetailCompactHeader"));
+        QSignalSpy restore(rig.page, &DetailPage::restoreRequested);
+        QSignalSpy moved(rig.page, &DetailPage::pillMoved);
+        const QPoint start = header->mapToGlobal(QPoint(100, 30));
+        sendMouse(header, QEvent::MouseButtonPress, start, Qt::LeftButton);
+        sendMouse(header, QEvent::MouseMove, start + move, Qt::LeftButton);
+        sendMouse(header, QEvent::MouseButtonRelease, start + move, Qt::NoButton);
+        QCOMPARE(restore.count(), restores ? 1 : 0);
+        QCOMPARE(moved.isEmpty(), restores);
+        QCOMPARE(rig.page->pos(), landing);
+    }
+};
+
+QTEST_MAIN(TestDetailPagePlayback)
+#include "tst_detailpageplayback.moc"
