@@ -39,7 +39,9 @@ PipPlaceholder::PipPlaceholder(QWidget *parent)
 
     layout->addStretch();
     layout->addWidget(m_iconLabel, 0, Qt::AlignHCenter);
-    layout->addWidget(m_text, 0, Qt::AlignHCenter);
+    // Full width with centred text: a word-wrapped label aligned in its row
+    // would get its narrow size hint and lose its second line.
+    layout->addWidget(m_text);
     layout->addStretch();
 
     renderIcon();
