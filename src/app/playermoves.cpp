@@ -265,7 +265,7 @@ void PlayerMoves::exitInlineFullscreen()
     // empty frame flashes there while the page re-lays itself.
     QPointer<QWidget> cover;
     const bool trayHidden = m_window && m_window->property("xui/trayHide").toBool();
-    if (m_inlinePlaceholder && m_inlinePlaceholder->isVisible() && !quitRequestedFromTray() && !trayHidden) {
+    if (m_inlinePlaceholder && !quitRequestedFromTray() && !trayHidden) {
         const QRect target(m_inlinePlaceholder->mapToGlobal(QPoint(0, 0)), m_inlinePlaceholder->size());
         if (target.isValid()) {
             cover = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -312,7 +312,7 @@ void PlayerMoves::exitInlineFullscreen()
     const QPointer<player::Player> guard(player);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!guard) {
-        // Destroyed meanwhile; onWatchedDestroyed has tidied up the rest.
+        // Destroyed meanwhile; onPlayerDestroyed has tidied up the rest.
         if (cover) {
             cover->hide();
             cover->deleteLater();
@@ -601,35 +601,48 @@ void PlayerMoves::fullscreenToPip(player::Player *player)
 
 void PlayerMoves::watchPlayer(player::Player *player)
 {
-    connect(player, &QObject::destroyed, this, &PlayerMoves::onWatchedDestroyed, Qt::UniqueConnection);
+    // The player drops every connection of its own in its destructor, its
+    // destroyed() signal included; a child object of ours still goes with it.
+    for (const QPointer<QObject> &watch : std::as_const(m_playerWatches)) {
+        if (watch && watch->parent() == player)
+            return;
+    }
+    m_playerWatches.removeAll(nullptr);
+    auto *watch = new QObject(player);
+    watch->setObjectName(QStringLiteral("PlayerMovesWatch"));
+    m_playerWatches.append(watch);
+    QObject *const dying = player; // compared, never used
+    connect(watch, &QObject::destroyed, this, [this, dying] { onPlayerDestroyed(dying); });
 }
 
 void PlayerMoves::watchWindow(QWidget *window)
 {
-    connect(window, &QObject::destroyed, this, &PlayerMoves::onWatchedDestroyed, Qt::UniqueConnection);
+    // A widget announces its destruction before it deletes its children, so a
+    // dying window is forgotten before a player dying with it is reported.
+    connect(window, &QObject::destroyed, this, [this](QObject *object) {
+        if (object == m_fullscreenWindow.data())
+            m_fullscreenWindow = nullptr;
+        if (object == m_pipWindow.data())
+            m_pipWindow = nullptr;
+    });
 }
 
-void PlayerMoves::onWatchedDestroyed(QObject *object)
+void PlayerMoves::onPlayerDestroyed(QObject *player)
 {
-    // A widget announces its destruction before it deletes its children, while
-    // guarded pointers to it still answer; forget a dying window first, so that
-    // a player dying with it does not touch it.
-    if (object == m_fullscreenWindow.data())
-        m_fullscreenWindow = nullptr;
-    if (object == m_pipWindow.data())
-        m_pipWindow = nullptr;
-    if (m_inlineFullscreenActive && object == m_fullscreenPlayer.data())
+    // The guarded pointers may already read null here.
+    if (m_inlineFullscreenActive && (!m_fullscreenPlayer || m_fullscreenPlayer.data() == player))
         dropFullscreen();
-    if (m_pipActive && object == m_pipPlayer.data())
+    if (m_pipActive && (!m_pipPlayer || m_pipPlayer.data() == player))
         dropPip();
 }
 
 void PlayerMoves::dropFullscreen()
 {
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("fullscreen player destroyed");
+    // The dying player is still the window's child: the window goes with the
+    // next turn of the event loop, hiding as it goes.
     if (m_fullscreenWindow) {
         m_fullscreenWindow->setContent(nullptr);
-        m_fullscreenWindow->hide();
         m_fullscreenWindow->deleteLater();
     }
     m_fullscreenWindow = nullptr;
@@ -648,7 +661,6 @@ void PlayerMoves::dropPip()
     setEscapeFilterInstalled(false);
     if (m_pipWindow) {
         m_pipWindow->setContent(nullptr);
-        m_pipWindow->hide();
         m_pipWindow->deleteLater();
     }
     m_pipWindow = nullptr;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -92,7 +93,7 @@ private:
     void relayoutAncestors(player::Player *player) const;
     void watchPlayer(player::Player *player);
     void watchWindow(QWidget *window);
-    void onWatchedDestroyed(QObject *object);
+    void onPlayerDestroyed(QObject *player);
     void dropFullscreen();
     void dropPip();
     bool quitRequestedFromTray() const;
@@ -123,6 +124,7 @@ private:
     QSize m_pipMaxSize;
     bool m_pipActive = false;
     bool m_filterInstalled = false;
+    QList<QPointer<QObject>> m_playerWatches;
 };
 
 } // namespace app
