@@ -165,16 +165,30 @@ void PlayerMoves::onPipDismissExceptRequested(player::Player *keep)
 
 // ---- Fullscreen -------------------------------------------------------------------
 
-void PlayerMoves::savePlace(player::Player *player, QPointer<QWidget> &parent, QPointer<QLayout> &layout, int &index,
-                            int &alignment, QSize &minSize, QSize &maxSize) const
+PlayerMoves::Place PlayerMoves::placeOf(player::Player *player)
 {
-    parent = player->parentWidget();
-    layout = parent ? parent->layout() : nullptr;
-    index = layout ? layout->indexOf(player) : -1;
-    QLayoutItem *item = (layout && index >= 0) ? layout->itemAt(index) : nullptr;
-    alignment = item ? int(item->alignment()) : 0;
-    minSize = player->minimumSize();
-    maxSize = player->maximumSize();
+    Place place;
+    place.parent = player->parentWidget();
+    place.layout = place.parent ? place.parent->layout() : nullptr;
+    place.index = place.layout ? place.layout->indexOf(player) : -1;
+    QLayoutItem *item = (place.layout && place.index >= 0) ? place.layout->itemAt(place.index) : nullptr;
+    place.alignment = item ? int(item->alignment()) : 0;
+    place.minSize = player->minimumSize();
+    place.maxSize = player->maximumSize();
+    return place;
+}
+
+QBoxLayout *PlayerMoves::boxOf(const Place &place)
+{
+    return place.index >= 0 ? qobject_cast<QBoxLayout *>(place.layout.data()) : nullptr;
+}
+
+void PlayerMoves::holdPlace(Place &place, QWidget *placeholder, player::Player *player)
+{
+    placeholder->setSizePolicy(player->sizePolicy());
+    applySizeLimits(placeholder, place.minSize, place.maxSize);
+    insertAtPlace(boxOf(place), place.index, placeholder, place.alignment);
+    place.placeholder = placeholder;
 }
 
 QRect PlayerMoves::fullscreenScreenGeometry() const
@@ -193,20 +207,15 @@ void PlayerMoves::enterInlineFullscreen(player::Player *player)
         return;
     logMove("fullscreen enter inline player");
     m_fullscreenPlayer = player;
-    savePlace(player, m_fullscreenParent, m_fullscreenLayout, m_fullscreenIndex, m_fullscreenAlignment,
-              m_fullscreenMinSize, m_fullscreenMaxSize);
+    m_fullscreenPlace = placeOf(player);
     player->setLayoutSuspended(true);
     player->setVideoHidden(true);
 
-    auto *box = qobject_cast<QBoxLayout *>(m_fullscreenLayout.data());
-    if (box && m_fullscreenIndex >= 0) {
-        auto *placeholder = new InlinePlayerPlaceholder(m_fullscreenParent);
+    if (boxOf(m_fullscreenPlace)) {
+        auto *placeholder = new InlinePlayerPlaceholder(m_fullscreenPlace.parent);
         placeholder->setAttribute(Qt::WA_OpaquePaintEvent);
         player::styles::fillWithVideoBackground(placeholder);
-        placeholder->setSizePolicy(player->sizePolicy());
-        applySizeLimits(placeholder, m_fullscreenMinSize, m_fullscreenMaxSize);
-        insertAtPlace(box, m_fullscreenIndex, placeholder, m_fullscreenAlignment);
-        m_inlinePlaceholder = placeholder;
+        holdPlace(m_fullscreenPlace, placeholder, player);
     }
     attachToFullscreenWindow(player, false);
 }
@@ -265,8 +274,9 @@ void PlayerMoves::exitInlineFullscreen()
     // empty frame flashes there while the page re-lays itself.
     QPointer<QWidget> cover;
     const bool trayHidden = m_window && m_window->property("xui/trayHide").toBool();
-    if (m_inlinePlaceholder && !quitRequestedFromTray() && !trayHidden) {
-        const QRect target(m_inlinePlaceholder->mapToGlobal(QPoint(0, 0)), m_inlinePlaceholder->size());
+    const QWidget *place = m_fullscreenPlace.placeholder;
+    if (place && !quitRequestedFromTray() && !trayHidden) {
+        const QRect target(place->mapToGlobal(QPoint(0, 0)), place->size());
         if (target.isValid()) {
             cover = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
             cover->setObjectName(QLatin1String(kCoverName));
@@ -292,20 +302,20 @@ void PlayerMoves::exitInlineFullscreen()
     player->setVideoHidden(true);
     player->setFullscreenAppearance(false);
 
-    if (m_fullscreenParent) {
-        player->setParent(m_fullscreenParent);
-        auto *box = qobject_cast<QBoxLayout *>(m_fullscreenLayout.data());
-        if (box && m_fullscreenIndex >= 0) {
-            insertAtPlace(box, m_fullscreenIndex, player, m_fullscreenAlignment);
-            dropPlaceholder(m_inlinePlaceholder, box);
-        } else if (m_fullscreenLayout) {
-            m_fullscreenLayout->addWidget(player);
+    Place &home = m_fullscreenPlace;
+    if (home.parent) {
+        player->setParent(home.parent);
+        if (QBoxLayout *box = boxOf(home)) {
+            insertAtPlace(box, home.index, player, home.alignment);
+            dropPlaceholder(home.placeholder, box);
+        } else if (home.layout) {
+            home.layout->addWidget(player);
         }
-        applySizeLimits(player, m_fullscreenMinSize, m_fullscreenMaxSize);
+        applySizeLimits(player, home.minSize, home.maxSize);
     }
     player->setLayoutSuspended(false);
-    if (m_fullscreenParent && m_fullscreenParent->layout())
-        m_fullscreenParent->layout()->activate();
+    if (home.parent && home.parent->layout())
+        home.parent->layout()->activate();
     relayoutAncestors(player);
 
     player->updateGeometry();
@@ -327,9 +337,9 @@ void PlayerMoves::exitInlineFullscreen()
     player->raise();
     player->update();
     player->repaint();
-    if (m_fullscreenParent) {
-        m_fullscreenParent->update();
-        m_fullscreenParent->repaint();
+    if (home.parent) {
+        home.parent->update();
+        home.parent->repaint();
     }
 
     if (cover) {
@@ -387,18 +397,11 @@ void PlayerMoves::enterPip(player::Player *player)
         return;
     logMove("pip enter");
     m_pipPlayer = player;
-    savePlace(player, m_pipParent, m_pipLayout, m_pipIndex, m_pipAlignment, m_pipMinSize, m_pipMaxSize);
+    m_pipPlace = placeOf(player);
     player->setLayoutSuspended(true);
     player->setVideoHidden(true);
-
-    auto *box = qobject_cast<QBoxLayout *>(m_pipLayout.data());
-    if (box && m_pipIndex >= 0) {
-        auto *placeholder = new player::PipPlaceholder(m_pipParent);
-        placeholder->setSizePolicy(player->sizePolicy());
-        applySizeLimits(placeholder, m_pipMinSize, m_pipMaxSize);
-        insertAtPlace(box, m_pipIndex, placeholder, m_pipAlignment);
-        m_pipPlaceholder = placeholder;
-    }
+    if (boxOf(m_pipPlace))
+        holdPlace(m_pipPlace, new player::PipPlaceholder(m_pipPlace.parent), player);
     attachToPipWindow(player);
 }
 
@@ -463,18 +466,19 @@ void PlayerMoves::exitPip()
     player->setLayoutSuspended(true);
     player->setVideoHidden(true);
 
-    if (m_pipParent) {
-        player->setParent(m_pipParent);
-        if (m_pipLayout && m_pipIndex >= 0) {
-            if (auto *box = qobject_cast<QBoxLayout *>(m_pipLayout.data()))
-                insertAtPlace(box, m_pipIndex, player, m_pipAlignment);
+    Place &home = m_pipPlace;
+    if (home.parent) {
+        player->setParent(home.parent);
+        if (home.layout && home.index >= 0) {
+            if (QBoxLayout *box = boxOf(home))
+                insertAtPlace(box, home.index, player, home.alignment);
             else
-                m_pipLayout->addWidget(player);
-            dropPlaceholder(m_pipPlaceholder, m_pipLayout);
+                home.layout->addWidget(player);
+            dropPlaceholder(home.placeholder, home.layout);
         } else {
             player->setGeometry(QRect(QPoint(0, 0), platform::windowSize(m_window)));
         }
-        applySizeLimits(player, m_pipMinSize, m_pipMaxSize);
+        applySizeLimits(player, home.minSize, home.maxSize);
     }
     player->setLayoutSuspended(false);
     player->setPipMode(false);
@@ -487,9 +491,7 @@ void PlayerMoves::exitPip()
 
     m_pipActive = false;
     m_pipPlayer = nullptr;
-    m_pipParent = nullptr;
-    m_pipLayout = nullptr;
-    m_pipIndex = -1;
+    m_pipPlace = {};
     if (m_pipWindow) {
         m_pipWindow->setContent(nullptr);
         m_pipWindow->hide();
@@ -523,13 +525,7 @@ void PlayerMoves::pipToFullscreen(player::Player *player)
     logMove("pip to fullscreen direct");
     // The picture-in-picture placeholder now stands for the fullscreen player's place.
     m_fullscreenPlayer = player;
-    m_fullscreenParent = m_pipParent;
-    m_fullscreenLayout = m_pipLayout;
-    m_inlinePlaceholder = m_pipPlaceholder;
-    m_fullscreenIndex = m_pipIndex;
-    m_fullscreenAlignment = m_pipAlignment;
-    m_fullscreenMinSize = m_pipMinSize;
-    m_fullscreenMaxSize = m_pipMaxSize;
+    m_fullscreenPlace = m_pipPlace;
     m_returnToPipOnExit = true;
     setEscapeFilterInstalled(false);
     player->setLayoutSuspended(true);
@@ -540,11 +536,8 @@ void PlayerMoves::pipToFullscreen(player::Player *player)
         oldWindow->setContent(nullptr); // its drag handling must not follow the player
     m_pipActive = false;
     m_pipPlayer = nullptr;
-    m_pipParent = nullptr;
-    m_pipLayout = nullptr;
-    m_pipPlaceholder = nullptr;
+    m_pipPlace = {};
     m_pipWindow = nullptr;
-    m_pipIndex = -1;
 
     attachToFullscreenWindow(player, true);
     if (oldWindow) {
@@ -559,21 +552,13 @@ void PlayerMoves::fullscreenToPip(player::Player *player)
         return;
     logMove("fullscreen to pip direct");
     m_pipPlayer = player;
-    m_pipParent = m_fullscreenParent;
-    m_pipLayout = m_fullscreenLayout;
-    m_pipIndex = m_fullscreenIndex;
-    m_pipAlignment = m_fullscreenAlignment;
-    m_pipMinSize = m_fullscreenMinSize;
-    m_pipMaxSize = m_fullscreenMaxSize;
-
-    auto *box = qobject_cast<QBoxLayout *>(m_pipLayout.data());
-    if (box && m_pipIndex >= 0) {
-        auto *placeholder = new player::PipPlaceholder(m_pipParent);
-        placeholder->setSizePolicy(player->sizePolicy());
-        applySizeLimits(placeholder, m_pipMinSize, m_pipMaxSize);
-        insertAtPlace(box, m_pipIndex, placeholder, m_pipAlignment);
-        m_pipPlaceholder = placeholder;
-        dropPlaceholder(m_inlinePlaceholder, box);
+    m_pipPlace = m_fullscreenPlace;
+    m_pipPlace.placeholder = nullptr;
+    if (QBoxLayout *box = boxOf(m_pipPlace)) {
+        // The new placeholder goes in before the old one leaves, so the page
+        // never closes the gap.
+        holdPlace(m_pipPlace, new player::PipPlaceholder(m_pipPlace.parent), player);
+        dropPlaceholder(m_fullscreenPlace.placeholder, box);
     }
 
     player->setLayoutSuspended(true);
@@ -586,10 +571,7 @@ void PlayerMoves::fullscreenToPip(player::Player *player)
 
     m_inlineFullscreenActive = false;
     m_fullscreenPlayer = nullptr;
-    m_fullscreenParent = nullptr;
-    m_fullscreenLayout = nullptr;
-    m_inlinePlaceholder = nullptr;
-    m_fullscreenIndex = -1;
+    m_fullscreenPlace = {};
 
     attachToPipWindow(player);
     if (m_fullscreenWindow)
@@ -646,13 +628,11 @@ void PlayerMoves::dropFullscreen()
         m_fullscreenWindow->deleteLater();
     }
     m_fullscreenWindow = nullptr;
-    dropPlaceholder(m_inlinePlaceholder, m_fullscreenLayout);
+    dropPlaceholder(m_fullscreenPlace.placeholder, m_fullscreenPlace.layout);
     m_inlineFullscreenActive = false;
     m_returnToPipOnExit = false;
     m_fullscreenPlayer = nullptr;
-    m_fullscreenParent = nullptr;
-    m_fullscreenLayout = nullptr;
-    m_fullscreenIndex = -1;
+    m_fullscreenPlace = {};
 }
 
 void PlayerMoves::dropPip()
@@ -664,12 +644,10 @@ void PlayerMoves::dropPip()
         m_pipWindow->deleteLater();
     }
     m_pipWindow = nullptr;
-    dropPlaceholder(m_pipPlaceholder, m_pipLayout);
+    dropPlaceholder(m_pipPlace.placeholder, m_pipPlace.layout);
     m_pipActive = false;
     m_pipPlayer = nullptr;
-    m_pipParent = nullptr;
-    m_pipLayout = nullptr;
-    m_pipIndex = -1;
+    m_pipPlace = {};
 }
 
 } // namespace app

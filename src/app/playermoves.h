@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 
+class QBoxLayout;
 class QLayout;
 class QWidget;
 
@@ -60,8 +61,8 @@ public:
     player::Player *pipPlayer() const;
     player::FullscreenWindow *fullscreenWindow() const;
     player::PipWindow *pipWindow() const;
-    QWidget *inlinePlaceholder() const { return m_inlinePlaceholder; }
-    QWidget *pipPlaceholder() const { return m_pipPlaceholder; }
+    QWidget *inlinePlaceholder() const { return m_fullscreenPlace.placeholder; }
+    QWidget *pipPlaceholder() const { return m_pipPlace.placeholder; }
 
     void enterInlineFullscreen(player::Player *player);
     void exitInlineFullscreen();
@@ -85,8 +86,21 @@ public slots:
     void onPipDismissExceptRequested(player::Player *keep);
 
 private:
-    void savePlace(player::Player *player, QPointer<QWidget> &parent, QPointer<QLayout> &layout, int &index,
-                   int &alignment, QSize &minSize, QSize &maxSize) const;
+    // Where a player stood in its page, and the placeholder standing there now.
+    struct Place {
+        QPointer<QWidget> parent;
+        QPointer<QLayout> layout; // null when the parent had none
+        QPointer<QWidget> placeholder;
+        int index = -1; // -1 when the player was in no layout
+        int alignment = 0;
+        QSize minSize;
+        QSize maxSize;
+    };
+
+    static Place placeOf(player::Player *player);
+    // Puts the placeholder where the player stood, when that place is in a box layout.
+    static void holdPlace(Place &place, QWidget *placeholder, player::Player *player);
+    static QBoxLayout *boxOf(const Place &place);
     void attachToFullscreenWindow(player::Player *player, bool fromPip);
     void attachToPipWindow(player::Player *player);
     void showReturnCover();
@@ -103,25 +117,13 @@ private:
     Hooks m_hooks;
 
     QPointer<player::Player> m_fullscreenPlayer;
-    QPointer<QWidget> m_fullscreenParent;
-    QPointer<QLayout> m_fullscreenLayout;
-    QPointer<QWidget> m_inlinePlaceholder;
-    int m_fullscreenIndex = -1;
-    int m_fullscreenAlignment = 0;
-    QSize m_fullscreenMinSize;
-    QSize m_fullscreenMaxSize;
+    Place m_fullscreenPlace;
     bool m_inlineFullscreenActive = false;
     bool m_returnToPipOnExit = false;
     QPointer<player::PipWindow> m_pipWindow;
     QPointer<player::FullscreenWindow> m_fullscreenWindow;
     QPointer<player::Player> m_pipPlayer;
-    QPointer<QWidget> m_pipParent;
-    QPointer<QLayout> m_pipLayout;
-    QPointer<QWidget> m_pipPlaceholder;
-    int m_pipIndex = -1;
-    int m_pipAlignment = 0;
-    QSize m_pipMinSize;
-    QSize m_pipMaxSize;
+    Place m_pipPlace;
     bool m_pipActive = false;
     bool m_filterInstalled = false;
     QList<QPointer<QObject>> m_playerWatches;
