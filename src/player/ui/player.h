@@ -115,6 +115,8 @@ public:
     static QString stateName(int state);
     const PlaybackContext &currentContext() const { return m_context; }
     const Config &config() const { return m_config; }
+    // Whether the construction options give the player keyboard focus.
+    bool acceptsKeyboardFocus() const { return m_config.keyboardControls; }
     VideoSurface *surface() const { return m_surface; }
     bool isShutDown() const { return m_shutDown; }
     // Whether the current stream counts as live (decides reconnects).

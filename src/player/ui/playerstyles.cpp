@@ -1,6 +1,9 @@
 #include "player/ui/playerstyles.h"
 
+#include <QBrush>
 #include <QColor>
+#include <QPalette>
+#include <QWidget>
 
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -23,6 +26,16 @@ QString accentPill(int radius, int padding)
         .arg(radius)
         .arg(padding)
         .arg(accent.lighter(kHoverLighter).name());
+}
+
+void fillWithVideoBackground(QWidget *widget)
+{
+    if (!widget)
+        return;
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(theme::parseColor(theme::current()->videoBg)));
+    widget->setPalette(palette);
 }
 
 } // namespace player::styles

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+// Settings keys of the player's own windows, with their defaults.
+namespace player::windowkeys {
+
+// The picture-in-picture window's size and position; written only when the
+// user finishes dragging or resizing it.
+inline constexpr QLatin1StringView kPipSize("pip/size");
+inline constexpr QLatin1StringView kPipPos("pip/pos");
+inline constexpr QSize kPipDefaultSize(480, 270);
+
+} // namespace player::windowkeys
