@@ -202,7 +202,7 @@ void CategoryBrowserView::buildColumn(QHBoxLayout *body)
     m_categoryList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     SmoothScroller::install(m_categoryList);
     m_categoryList->setContextMenuPolicy(Qt::CustomContextMenu);
-    theme::bindStyleSheet(m_categoryList, [] {
+    theme::bindStyleSheet(m_categoryList, []() -> QString {
         const theme::Theme *t = theme::current();
         return theme::faintScrollBarStyleSheet()
                + QStringLiteral("QListWidget {  background: transparent;  border: none;  padding: 0;  outline: "

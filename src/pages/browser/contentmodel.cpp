@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <QScopedValueRollback>
+
 #include "imagecache/service.h"
 #include "logger/logger.h"
 
@@ -32,14 +34,19 @@ void ContentModel::setRows(QList<storage::ContentRow> rows)
 
 void ContentModel::setFetcher(Fetcher fetcher, int total)
 {
-    beginResetModel();
-    m_rows.clear();
-    m_favorites.clear();
-    m_imageIndex.clear();
-    m_fetcher = std::move(fetcher);
-    m_batches = 0;
-    m_total = qMax(total, 0);
-    endResetModel();
+    {
+        // A view that asks for more while it takes the reset would load rows
+        // before the first batch; the first batch comes right after it.
+        const QScopedValueRollback fetching(m_fetching, true);
+        beginResetModel();
+        m_rows.clear();
+        m_favorites.clear();
+        m_imageIndex.clear();
+        m_fetcher = std::move(fetcher);
+        m_batches = 0;
+        m_total = qMax(total, 0);
+        endResetModel();
+    }
     fetchBatch(kFirstBatch);
 }
 
@@ -136,8 +143,12 @@ void ContentModel::fetchMore(const QModelIndex &parent)
 
 void ContentModel::fetchBatch(int count)
 {
-    if (!m_fetcher)
+    // Views and proxies may ask for more from inside the insertion's own
+    // notifications; the rows being inserted are not counted yet, so such a
+    // nested request would load them a second time.
+    if (!m_fetcher || m_fetching)
         return;
+    const QScopedValueRollback fetching(m_fetching, true);
     const int loaded = int(m_rows.size());
     const int remaining = m_total - loaded;
     if (remaining <= 0)

@@ -73,6 +73,7 @@ private:
     QHash<QString, bool> m_favorites;
     QMultiHash<QString, int> m_imageIndex;
     int m_batches = 0;
+    bool m_fetching = false;
 };
 
 } // namespace xui

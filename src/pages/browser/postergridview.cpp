@@ -51,7 +51,7 @@ PosterGridView::PosterGridView(QWidget *parent)
     viewport()->setAutoFillBackground(false);
     setCursor(Qt::ArrowCursor);
 
-    theme::bindStyleSheet(this, [] {
+    theme::bindStyleSheet(this, []() -> QString {
         return QStringLiteral("QListView { background: transparent; border: none; outline: none; }")
                + theme::subtleScrollBarStyleSheet();
     });
