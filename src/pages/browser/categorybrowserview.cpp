@@ -329,8 +329,10 @@ void CategoryBrowserView::setPlaylistInfo(const QString &publicId, bool apiSuppo
     if (m_accountView)
         m_accountView->setPlaylist(publicId, apiSupport, info, url);
     // The panes may read as soon as the playlist is known: its locks and hidden
-    // categories hold from here on.
-    applyCategoryFilter();
+    // categories hold from here on. No pruning here: the column may still hold
+    // another playlist's categories, against which this one's hidden list
+    // would look stale.
+    installCategoryFilter();
 }
 
 void CategoryBrowserView::setEpgShiftHours(int hours)
@@ -513,7 +515,7 @@ void CategoryBrowserView::activateTab(int playlistId, Type tab)
     clearContent();
     m_unlockedCategoryId = 0;
     // Before any pane reads, whichever tab this is.
-    applyCategoryFilter();
+    installCategoryFilter();
     if (m_tabRail)
         m_tabRail->setValue(railKey(tab));
     m_column->setVisible(isContentTab(tab));

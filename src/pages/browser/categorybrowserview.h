@@ -182,6 +182,9 @@ private:
     void onGateSubmitted(const QString &password);
     void showParentalGate(const storage::CategoryRow &row);
     void pruneHiddenCategories(const QStringList &hidden);
+    // The database half of applyCategoryFilter, without pruning; returns the
+    // hidden list it read.
+    QStringList installCategoryFilter();
     void updateFilterPlaceholder();
     void retranslateAllRow();
     storage::CategoryRow allRow() const;

@@ -584,6 +584,13 @@ void CategoryBrowserView::applyCategoryFilter()
 {
     if (!m_db)
         return;
+    pruneHiddenCategories(installCategoryFilter());
+}
+
+QStringList CategoryBrowserView::installCategoryFilter()
+{
+    if (!m_db)
+        return {};
     const QStringList locks = m_publicId.isEmpty() ? QStringList() : prefs::lockedCategories(m_publicId, m_isXtream);
     const QStringList hidden =
         m_publicId.isEmpty() ? QStringList() : prefs::hiddenCategories(m_publicId, m_isXtream);
@@ -635,7 +642,7 @@ void CategoryBrowserView::applyCategoryFilter()
     }
     filter.active = !locks.isEmpty() || !hidden.isEmpty();
     m_db->setCategoryFilter(filter);
-    pruneHiddenCategories(hidden);
+    return hidden;
 }
 
 void CategoryBrowserView::pruneHiddenCategories(const QStringList &hidden)

@@ -34,6 +34,8 @@ QPixmap lockIcon()
                          QSize(kIconSize, kIconSize));
 }
 
+constexpr int kCardStretch = 4;
+
 } // namespace
 
 ParentalGate::ParentalGate(QWidget *parent)
@@ -52,8 +54,10 @@ ParentalGate::ParentalGate(QWidget *parent)
         this, "ParentalGateCard", [] { return theme::current()->cardBg; }, kCardRadius,
         [] { return theme::current()->border; });
     card->setMaximumWidth(kCardMaxWidth);
+    // The card takes most of the row up to its maximum width, rather than
+    // being squeezed to its size hint by the two stretches.
     row->addStretch(1);
-    row->addWidget(card);
+    row->addWidget(card, kCardStretch);
     row->addStretch(1);
 
     auto *column = new QVBoxLayout(card);

@@ -423,6 +423,56 @@ private slots:
         QCOMPARE(m_db.searchContent(QStringLiteral("dirty"), QStringLiteral("movie"), 10).size(), 1);
     }
 
+    // Handing over the next playlist before the column is emptied never
+    // prunes its hidden list against the previous playlist's categories.
+    void nextPlaylistsHiddenListSurvives()
+    {
+        QVERIFY(m_db.setLastTab(QStringLiteral("vod")));
+        open(1);
+        prefs::setCategoryHidden(QStringLiteral("pl_other"), true, QStringLiteral("vod|x55"), true);
+        m_browser->setPlaylistInfo(QStringLiteral("pl_other"), true, xtreamcodes::GeneralInformation(), QString());
+        QVERIFY(prefs::isCategoryHidden(QStringLiteral("pl_other"), true, QStringLiteral("vod|x55")));
+        prefs::setCategoryHidden(QStringLiteral("pl_other"), true, QStringLiteral("vod|x55"), false);
+    }
+
+    // An M3U playlist keys its groups by name; a locked group leaves "All".
+    void m3uGroupLock()
+    {
+        storage::PlaylistDb m3u;
+        QVERIFY(m3u.open(8, QStringLiteral("pl_m3u")));
+        QVERIFY(m3u.setMeta(QStringLiteral("kind"), QStringLiteral("m3u")));
+        const int news = fixture::addCategory(m3u, QStringLiteral("live"), 0, QStringLiteral("News"));
+        const int kids = fixture::addCategory(m3u, QStringLiteral("live"), 0, QStringLiteral("Kids"), 1);
+        QVERIFY(m3u.insertM3uChannels({fixture::channel(news, 1, QStringLiteral("BBC")),
+                                       fixture::channel(kids, 2, QStringLiteral("Cartoons")),
+                                       fixture::channel(kids, 3, QStringLiteral("Toons"))}));
+        QWidget window;
+        new xui::LayerHost(&window);
+        auto *layout = new QVBoxLayout(&window);
+        auto *browser = new CategoryBrowserView(&m3u, &window);
+        layout->addWidget(browser);
+        window.resize(1000, 700);
+        window.show();
+        browser->setXtreamKind(false);
+        browser->setPlaylistInfo(QStringLiteral("pl_m3u"), false, xtreamcodes::GeneralInformation(), QString());
+        browser->restoreLastTab(8);
+        QCOMPARE(listTexts(*browser), (QStringList{QStringLiteral("All Channels"), QStringLiteral("News"),
+                                                   QStringLiteral("Kids")}));
+        QCOMPARE(listItem(*browser, QStringLiteral("All Channels"))->data(kCountRole).toInt(), 3);
+        CategoryRow kidsRow;
+        for (const CategoryRow &r : browser->categories()) {
+            if (r.name == QStringLiteral("Kids"))
+                kidsRow = r;
+        }
+        browser->toggleCategoryLock(kidsRow, false);
+        QVERIFY(prefs::isCategoryLocked(QStringLiteral("pl_m3u"), false, QStringLiteral("live|nKids")));
+        QCOMPARE(listItem(*browser, QStringLiteral("All Channels"))->data(kCountRole).toInt(), 1);
+        QCOMPARE(m3u.contentCountFor(-1, QStringLiteral("live")), 1);
+        browser->clearContent();
+        QCOMPARE(m3u.contentCountFor(-1, QStringLiteral("live")), 3);
+        prefs::removeParentalLocks(QStringLiteral("pl_m3u"));
+    }
+
     void allContentTabsBrowsedOnce()
     {
         QSignalSpy browsed(m_browser, &CategoryBrowserView::allContentTabsBrowsed);
@@ -494,6 +544,7 @@ private slots:
         QVERIFY(m_db.setLastTab(QStringLiteral("vod")));
         prefs::setCategoryLocked(kPublicId, true, QStringLiteral("vod|x12"), true);
         open(1);
+        QTRY_COMPARE(m_browser->moviesPane()->stack()->currentIndex(), 1); // the loading page's 500 ms
         testsupport::saveGrabs(m_window.get(), QStringLiteral("browser-movies"));
     }
 };
