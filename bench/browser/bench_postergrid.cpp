@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSet>
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -157,18 +159,28 @@ void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &o
     QElapsedTimer timer;
     timer.start();
     int frames = 0;
+    QList<double> pageTimes;
     while (grid.model.canFetchMore(QModelIndex())) {
+        QElapsedTimer page;
+        page.start();
         grid.view.doItemsLayout();
         grid.view.verticalScrollBar()->setValue(grid.view.verticalScrollBar()->maximum());
         grid.view.prefetchVisible();
         grid.view.viewport()->repaint();
+        pageTimes << page.nsecsElapsed() / 1e6;
         ++frames;
     }
     const double ms = timer.nsecsElapsed() / 1e6;
+    const double early = median(pageTimes.mid(0, 20));
+    const double late = median(pageTimes.mid(qMax<qsizetype>(0, pageTimes.size() - 20)));
     benchfigure::emitTime(QStringLiteral("postergrid.scroll_to_end"),
-                          QStringLiteral("scrolling the grid to the last of 200,000 movies (%L1 pages, painted)").arg(frames),
-                          ms, {}, {}, {}, QStringLiteral("%1 ms per page").arg(ms / qMax(1, frames), 0, 'f', 2));
-    out << "scroll to the end: " << ms << " ms over " << frames << " pages\n";
+                          QStringLiteral("scrolling the grid to the last of 200,000 movies (%L1 steps, painted)").arg(frames),
+                          ms, {}, {}, {}, QStringLiteral("%1 ms per step").arg(ms / qMax(1, frames), 0, 'f', 2));
+    benchfigure::emitTime(QStringLiteral("postergrid.scroll_step_late"),
+                          QStringLiteral("one scroll step near the end (median of the last 20): load, lay out, paint"),
+                          late, early, QStringLiteral("the same near the top (median of the first 20)"));
+    out << "scroll to the end: " << ms << " ms over " << frames << " steps; " << early << " ms per step at the top, "
+        << late << " ms at the end\n";
     imagecache::Service::instance()->cancelAll();
 }
 
@@ -178,22 +190,29 @@ void measureFling(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
 {
     Grid grid(db, categoryRow);
     // The posters are in the image cache's memory, as after a first visit.
+    // Answers still on their way from an earlier run are let through first.
     imagecache::Service *images = imagecache::Service::instance();
-    int waiting = 0;
+    images->cancelAll();
+    QCoreApplication::processEvents();
+    QSet<QString> waiting;
     QEventLoop loop;
-    const auto done = [&] {
-        if (--waiting == 0)
+    const auto answered = [&](const QString &url) {
+        if (waiting.remove(url) && waiting.isEmpty())
             loop.quit();
     };
-    QObject::connect(images, &imagecache::Service::imageReady, &loop, done);
-    QObject::connect(images, &imagecache::Service::imageFailed, &loop, done);
-    for (int i = 0; i < kPosters; ++i) {
-        const QString url = grid.model.rowAt(0).iconUrl.section(QLatin1Char('/'), 0, -2) + QStringLiteral("/%1.png").arg(i);
-        ++waiting;
+    QObject::connect(images, &imagecache::Service::imageReady, &loop,
+                     [&](const QString &url, const QImage &) { answered(url); });
+    QObject::connect(images, &imagecache::Service::imageFailed, &loop, answered);
+    const QString folder = grid.model.rowAt(0).iconUrl.section(QLatin1Char('/'), 0, -2);
+    for (int i = 0; i < kPosters; ++i)
+        waiting.insert(folder + QStringLiteral("/%1.png").arg(i));
+    for (const QString &url : QSet<QString>(waiting))
         images->fetch(url, imagecache::Kind::Poster);
-    }
-    if (waiting > 0)
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit); // never hang the run
+    if (!waiting.isEmpty())
         loop.exec();
+    if (!waiting.isEmpty())
+        out << waiting.size() << " posters did not arrive\n";
 
     int hits = 0;
     int misses = 0;
@@ -204,11 +223,15 @@ void measureFling(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
         grid.model.fetchMore(QModelIndex());
     grid.view.doItemsLayout();
     QScrollBar *bar = grid.view.verticalScrollBar();
-    for (int value = 0; value <= bar->maximum(); value += kFlingStep) {
+    // Through the rows loaded now; the prefetch near their end loads more,
+    // which the fling does not go on into.
+    const int end = bar->maximum();
+    const int rows = grid.proxy.rowCount();
+    for (int value = 0; value <= end; value += kFlingStep) {
         bar->setValue(value);
         grid.view.prefetchVisible();
         const QRect visible = grid.view.viewport()->rect();
-        for (int row = 0; row < grid.proxy.rowCount(); ++row) {
+        for (int row = 0; row < rows; ++row) {
             const QModelIndex index = grid.proxy.index(row, 0);
             if (!grid.view.visualRect(index).intersects(visible))
                 continue;
