@@ -37,7 +37,8 @@ public:
         QSet<int> lockedLive;   // provider category ids
         QSet<int> lockedVod;
         QSet<int> lockedSeries;
-        QSet<int> lockedM3u;    // category row ids
+        QSet<int> lockedM3u;    // category row ids (M3U groups, and categories
+                                // without a provider id in Xtream Codes playlists)
         QSet<int> hiddenLive;
         QSet<int> hiddenVod;
         QSet<int> hiddenSeries;
@@ -155,6 +156,13 @@ public:
     QList<M3uChannelRow> m3uChannelsFor(int categoryId, int offset, int limit) const;
     QList<ContentRow> contentFor(int categoryId, const QString &type, int sort, int offset,
                                  int limit) const;
+    // The ids of the items contentFor would list, in its order and unpaged:
+    // provider ids, or channel row ids in an M3U playlist.
+    QList<int> contentOrderFor(int categoryId, const QString &type, int sort) const;
+    // contentFor's rows for those ids, in the order given, numbered from
+    // firstNumber; ids no longer in the catalogue are left out.
+    QList<ContentRow> contentForIds(int categoryId, const QString &type, const QList<int> &ids,
+                                    int firstNumber) const;
     QList<ContentRow> favoritesFor(const QString &type) const;
     int contentCountFor(int categoryId, const QString &type) const;
     QHash<int, int> categoryContentCountsFor(const QString &type) const;

@@ -69,6 +69,211 @@ void appendCondition(QString &statement, const QString &joiner, const QString &c
         statement += joiner + clause;
 }
 
+const char kLiveColumns[] =
+    "\n        SELECT ls.stream_id, ls.num, ls.name, ls.stream_type, ls.stream_icon,\n"
+    "               ls.epg_channel_id, ls.added, ls.category_id, ls.category_ids_json,\n"
+    "               ls.custom_sid, ls.tv_archive, ls.direct_source,\n"
+    "               ls.tv_archive_duration\n"
+    "        FROM live_streams ls\n    ";
+const char kVodColumns[] =
+    "\n        SELECT vs.stream_id, vs.num, vs.name, vs.title, vs.year, vs.stream_type,\n"
+    "               vs.stream_icon, vs.rating, vs.rating_5based, vs.added,\n"
+    "               vs.category_id, vs.category_ids_json, vs.container_extension,\n"
+    "               vs.custom_sid, vs.direct_source\n"
+    "        FROM vod_streams vs\n    ";
+const char kSeriesColumns[] =
+    "\n        SELECT s.series_id, s.num, s.name, s.title, s.year, s.stream_type,\n"
+    "               s.cover, s.plot, s.cast, s.director, s.genre, s.release_date,\n"
+    "               s.last_modified, s.rating, s.rating_5based, s.backdrop_paths_json,\n"
+    "               s.youtube_trailer, s.episode_run_time, s.category_id\n"
+    "        FROM series s\n    ";
+const char kM3uColumns[] =
+    "\n        SELECT id, category_id, sort_index, duration, name, url, kind,\n"
+    "               season_number, episode_number, tvg_id, tvg_name, tvg_logo,\n"
+    "               tvg_chno, tvg_shift, tvg_language, tvg_country, tvg_url,\n"
+    "               group_title, ext_grp, extras_json, http_user_agent,\n"
+    "               http_referrer, http_cookie, http_headers_json, kodi_props_json\n"
+    "        FROM m3u_channels\n    ";
+
+QList<LiveStreamRow> readLiveRows(QSqlQuery &query)
+{
+    QList<LiveStreamRow> rows;
+    while (query.next()) {
+        LiveStreamRow r;
+        r.stream_id = query.value(0).toInt();
+        r.num = readOptionalInt(query, 1);
+        r.name = readOptionalText(query, 2);
+        r.stream_type = readOptionalText(query, 3);
+        r.stream_icon = readOptionalText(query, 4);
+        r.epg_channel_id = readOptionalText(query, 5);
+        r.added = readOptionalInt64(query, 6);
+        r.category_id = readOptionalInt(query, 7);
+        r.category_ids_json = readOptionalText(query, 8);
+        r.custom_sid = readOptionalInt(query, 9);
+        r.tv_archive = readOptionalInt(query, 10);
+        r.direct_source = readOptionalText(query, 11);
+        r.tv_archive_duration = readOptionalInt(query, 12);
+        rows << r;
+    }
+    return rows;
+}
+
+QList<VodStreamRow> readVodRows(QSqlQuery &query)
+{
+    QList<VodStreamRow> rows;
+    while (query.next()) {
+        VodStreamRow r;
+        r.stream_id = query.value(0).toInt();
+        r.num = readOptionalInt(query, 1);
+        r.name = readOptionalText(query, 2);
+        r.title = readOptionalText(query, 3);
+        r.year = readOptionalText(query, 4);
+        r.stream_type = readOptionalText(query, 5);
+        r.stream_icon = readOptionalText(query, 6);
+        r.rating = readOptionalDouble(query, 7);
+        r.rating_5based = readOptionalDouble(query, 8);
+        r.added = readOptionalInt64(query, 9);
+        r.category_id = readOptionalInt(query, 10);
+        r.category_ids_json = readOptionalText(query, 11);
+        r.container_extension = readOptionalText(query, 12);
+        r.custom_sid = readOptionalText(query, 13);
+        r.direct_source = readOptionalText(query, 14);
+        rows << r;
+    }
+    return rows;
+}
+
+QList<SeriesRow> readSeriesRows(QSqlQuery &query)
+{
+    QList<SeriesRow> rows;
+    while (query.next()) {
+        SeriesRow r;
+        r.series_id = query.value(0).toInt();
+        r.num = readOptionalInt(query, 1);
+        r.name = readOptionalText(query, 2);
+        r.title = readOptionalText(query, 3);
+        r.year = readOptionalText(query, 4);
+        r.stream_type = readOptionalText(query, 5);
+        r.cover = readOptionalText(query, 6);
+        r.plot = readOptionalText(query, 7);
+        r.cast = readOptionalText(query, 8);
+        r.director = readOptionalText(query, 9);
+        r.genre = readOptionalText(query, 10);
+        r.release_date = readOptionalInt64(query, 11);
+        r.last_modified = readOptionalInt64(query, 12);
+        r.rating = readOptionalDouble(query, 13);
+        r.rating_5based = readOptionalDouble(query, 14);
+        r.backdrop_paths_json = readOptionalText(query, 15);
+        r.youtube_trailer = readOptionalText(query, 16);
+        r.episode_run_time = readOptionalInt(query, 17);
+        r.category_id = readOptionalInt(query, 18);
+        rows << r;
+    }
+    return rows;
+}
+
+QList<M3uChannelRow> readM3uRows(QSqlQuery &query)
+{
+    QList<M3uChannelRow> rows;
+    while (query.next()) {
+        M3uChannelRow r;
+        int i = 0;
+        r.id = query.value(i++).toInt();
+        r.category_id = query.value(i++).toInt();
+        r.sort_index = query.value(i++).toInt();
+        r.duration = query.value(i++).toDouble();
+        for (QString *text : {&r.name, &r.url, &r.kind})
+            *text = query.value(i++).toString();
+        r.season_number = query.value(i++).toInt();
+        r.episode_number = query.value(i++).toInt();
+        for (QString *text :
+             {&r.tvg_id, &r.tvg_name, &r.tvg_logo, &r.tvg_chno, &r.tvg_shift, &r.tvg_language,
+              &r.tvg_country, &r.tvg_url, &r.group_title, &r.ext_grp, &r.extras_json,
+              &r.http_user_agent, &r.http_referrer, &r.http_cookie, &r.http_headers_json,
+              &r.kodi_props_json}) {
+            *text = query.value(i++).toString();
+        }
+        rows << r;
+    }
+    return rows;
+}
+
+// The interface's rows; `number` is the running number, `categoryId` the
+// category the page was asked for.
+ContentRow m3uContentRow(const M3uChannelRow &c)
+{
+    ContentRow row;
+    row.id = c.id;
+    row.categoryId = c.category_id;
+    row.type = QStringLiteral("live");
+    row.xtreamId = c.id;
+    row.name = c.name;
+    row.url = c.url;
+    row.iconUrl = c.tvg_logo;
+    row.epgChannelId = c.tvg_id;
+    return row;
+}
+
+ContentRow liveContentRow(const LiveStreamRow &s, int number, int categoryId)
+{
+    ContentRow row;
+    row.id = number;
+    row.categoryId = categoryId;
+    row.type = QStringLiteral("live");
+    row.xtreamId = s.stream_id;
+    row.name = s.name.value_or(QString());
+    row.iconUrl = s.stream_icon.value_or(QString());
+    row.epgChannelId = s.epg_channel_id.value_or(QString());
+    row.catchup = s.tv_archive && *s.tv_archive > 0;
+    row.catchupDays = s.tv_archive_duration.value_or(0);
+    row.directSource = s.direct_source;
+    return row;
+}
+
+ContentRow movieContentRow(const VodStreamRow &s, int number, int categoryId)
+{
+    ContentRow row;
+    row.id = number;
+    row.categoryId = categoryId;
+    row.type = QStringLiteral("movie");
+    row.xtreamId = s.stream_id;
+    row.name = s.name.value_or(QString());
+    row.iconUrl = s.stream_icon.value_or(QString());
+    row.containerExtension = s.container_extension.value_or(QString());
+    row.rating = s.rating.value_or(0.0);
+    row.added = s.added.value_or(0);
+    row.directSource = s.direct_source;
+    return row;
+}
+
+ContentRow seriesContentRow(const SeriesRow &s, int number, int categoryId)
+{
+    ContentRow row;
+    row.id = number;
+    row.categoryId = categoryId;
+    row.type = QStringLiteral("series");
+    row.xtreamId = s.series_id;
+    row.seriesId = s.series_id;
+    row.name = s.name.value_or(QString());
+    row.iconUrl = s.cover.value_or(QString());
+    row.rating = s.rating.value_or(0.0);
+    row.added = s.last_modified ? *s.last_modified : s.release_date.value_or(0);
+    return row;
+}
+
+// "?, ?, ?" for n bound values.
+QString placeholders(qsizetype n)
+{
+    QString text;
+    text.reserve(n * 3);
+    for (qsizetype i = 0; i < n; ++i)
+        text += i ? u", ?"_s : u"?"_s;
+    return text;
+}
+
+// The by-id reads bind at most this many ids per statement.
+constexpr qsizetype kIdChunk = 500;
+
 } // namespace
 
 // ---- category filter ---------------------------------------------------------------
@@ -88,17 +293,33 @@ QString PlaylistDb::linkExclusionClause(const QString &linkType, const QString &
     if (!f.isXtreamKind || !sql::isLinkType(linkType))
         return {};
     QSet<int> excluded;
-    if (linkType == "live"_L1)
+    QString section;
+    if (linkType == "live"_L1) {
         excluded = f.lockedLive | f.hiddenLive;
-    else if (linkType == "movie"_L1)
+        section = u"live"_s;
+    } else if (linkType == "movie"_L1) {
         excluded = f.lockedVod | f.hiddenVod;
-    else
+        section = u"vod"_s;
+    } else {
         excluded = f.lockedSeries | f.hiddenSeries;
-    if (excluded.isEmpty())
-        return {};
-    return QStringLiteral("%1 NOT IN (SELECT xtream_id FROM content_categories WHERE type = '%2' "
-                          "AND category_id IN (%3))")
-        .arg(idColumn, linkType, joinIds(excluded));
+        section = u"series"_s;
+    }
+    // Categories the browser keys by name (no provider id) arrive as row ids,
+    // as M3U groups do; their links are found through the categories table.
+    const QSet<int> rows = f.lockedM3u | f.hiddenM3u;
+    QStringList clauses;
+    if (!excluded.isEmpty()) {
+        clauses << QStringLiteral("%1 NOT IN (SELECT xtream_id FROM content_categories WHERE type = '%2' "
+                                  "AND category_id IN (%3))")
+                       .arg(idColumn, linkType, joinIds(excluded));
+    }
+    if (!rows.isEmpty()) {
+        clauses << QStringLiteral("%1 NOT IN (SELECT cc.xtream_id FROM content_categories cc INNER JOIN categories c "
+                                  "ON c.xtream_id = cc.category_id AND c.type = '%2' WHERE cc.type = '%3' "
+                                  "AND c.id IN (%4))")
+                       .arg(idColumn, section, linkType, joinIds(rows));
+    }
+    return clauses.join(u" AND "_s);
 }
 
 QString PlaylistDb::categoryExclusionClause(const QString &categoryColumn) const
@@ -154,12 +375,7 @@ QList<LiveStreamRow> PlaylistDb::liveStreamsFor(int categoryId, int offset, int 
     QList<LiveStreamRow> rows;
     if (!isOpen())
         return rows;
-    QString statement = QStringLiteral(
-        "\n        SELECT ls.stream_id, ls.num, ls.name, ls.stream_type, ls.stream_icon,\n"
-        "               ls.epg_channel_id, ls.added, ls.category_id, ls.category_ids_json,\n"
-        "               ls.custom_sid, ls.tv_archive, ls.direct_source,\n"
-        "               ls.tv_archive_duration\n"
-        "        FROM live_streams ls\n    ");
+    QString statement = QString::fromLatin1(kLiveColumns);
     if (categoryId > 0)
         statement += categoryJoin("live", "ls.stream_id");
     else
@@ -175,24 +391,7 @@ QList<LiveStreamRow> PlaylistDb::liveStreamsFor(int categoryId, int offset, int 
         sql::warnFailed("liveStreamsFor"_L1, query);
         return rows;
     }
-    while (query.next()) {
-        LiveStreamRow r;
-        r.stream_id = query.value(0).toInt();
-        r.num = readOptionalInt(query, 1);
-        r.name = readOptionalText(query, 2);
-        r.stream_type = readOptionalText(query, 3);
-        r.stream_icon = readOptionalText(query, 4);
-        r.epg_channel_id = readOptionalText(query, 5);
-        r.added = readOptionalInt64(query, 6);
-        r.category_id = readOptionalInt(query, 7);
-        r.category_ids_json = readOptionalText(query, 8);
-        r.custom_sid = readOptionalInt(query, 9);
-        r.tv_archive = readOptionalInt(query, 10);
-        r.direct_source = readOptionalText(query, 11);
-        r.tv_archive_duration = readOptionalInt(query, 12);
-        rows << r;
-    }
-    return rows;
+    return readLiveRows(query);
 }
 
 QList<VodStreamRow> PlaylistDb::vodStreamsFor(int categoryId, int sort, int offset,
@@ -201,12 +400,7 @@ QList<VodStreamRow> PlaylistDb::vodStreamsFor(int categoryId, int sort, int offs
     QList<VodStreamRow> rows;
     if (!isOpen())
         return rows;
-    QString statement = QStringLiteral(
-        "\n        SELECT vs.stream_id, vs.num, vs.name, vs.title, vs.year, vs.stream_type,\n"
-        "               vs.stream_icon, vs.rating, vs.rating_5based, vs.added,\n"
-        "               vs.category_id, vs.category_ids_json, vs.container_extension,\n"
-        "               vs.custom_sid, vs.direct_source\n"
-        "        FROM vod_streams vs\n    ");
+    QString statement = QString::fromLatin1(kVodColumns);
     if (categoryId > 0)
         statement += categoryJoin("movie", "vs.stream_id");
     else
@@ -222,26 +416,7 @@ QList<VodStreamRow> PlaylistDb::vodStreamsFor(int categoryId, int sort, int offs
         sql::warnFailed("vodStreamsFor"_L1, query);
         return rows;
     }
-    while (query.next()) {
-        VodStreamRow r;
-        r.stream_id = query.value(0).toInt();
-        r.num = readOptionalInt(query, 1);
-        r.name = readOptionalText(query, 2);
-        r.title = readOptionalText(query, 3);
-        r.year = readOptionalText(query, 4);
-        r.stream_type = readOptionalText(query, 5);
-        r.stream_icon = readOptionalText(query, 6);
-        r.rating = readOptionalDouble(query, 7);
-        r.rating_5based = readOptionalDouble(query, 8);
-        r.added = readOptionalInt64(query, 9);
-        r.category_id = readOptionalInt(query, 10);
-        r.category_ids_json = readOptionalText(query, 11);
-        r.container_extension = readOptionalText(query, 12);
-        r.custom_sid = readOptionalText(query, 13);
-        r.direct_source = readOptionalText(query, 14);
-        rows << r;
-    }
-    return rows;
+    return readVodRows(query);
 }
 
 QList<SeriesRow> PlaylistDb::seriesFor(int categoryId, int sort, int offset, int limit) const
@@ -249,12 +424,7 @@ QList<SeriesRow> PlaylistDb::seriesFor(int categoryId, int sort, int offset, int
     QList<SeriesRow> rows;
     if (!isOpen())
         return rows;
-    QString statement = QStringLiteral(
-        "\n        SELECT s.series_id, s.num, s.name, s.title, s.year, s.stream_type,\n"
-        "               s.cover, s.plot, s.cast, s.director, s.genre, s.release_date,\n"
-        "               s.last_modified, s.rating, s.rating_5based, s.backdrop_paths_json,\n"
-        "               s.youtube_trailer, s.episode_run_time, s.category_id\n"
-        "        FROM series s\n    ");
+    QString statement = QString::fromLatin1(kSeriesColumns);
     if (categoryId > 0)
         statement += categoryJoin("series", "s.series_id");
     else
@@ -270,30 +440,7 @@ QList<SeriesRow> PlaylistDb::seriesFor(int categoryId, int sort, int offset, int
         sql::warnFailed("seriesFor"_L1, query);
         return rows;
     }
-    while (query.next()) {
-        SeriesRow r;
-        r.series_id = query.value(0).toInt();
-        r.num = readOptionalInt(query, 1);
-        r.name = readOptionalText(query, 2);
-        r.title = readOptionalText(query, 3);
-        r.year = readOptionalText(query, 4);
-        r.stream_type = readOptionalText(query, 5);
-        r.cover = readOptionalText(query, 6);
-        r.plot = readOptionalText(query, 7);
-        r.cast = readOptionalText(query, 8);
-        r.director = readOptionalText(query, 9);
-        r.genre = readOptionalText(query, 10);
-        r.release_date = readOptionalInt64(query, 11);
-        r.last_modified = readOptionalInt64(query, 12);
-        r.rating = readOptionalDouble(query, 13);
-        r.rating_5based = readOptionalDouble(query, 14);
-        r.backdrop_paths_json = readOptionalText(query, 15);
-        r.youtube_trailer = readOptionalText(query, 16);
-        r.episode_run_time = readOptionalInt(query, 17);
-        r.category_id = readOptionalInt(query, 18);
-        rows << r;
-    }
-    return rows;
+    return readSeriesRows(query);
 }
 
 QList<M3uChannelRow> PlaylistDb::m3uChannelsFor(int categoryId, int offset, int limit) const
@@ -301,13 +448,7 @@ QList<M3uChannelRow> PlaylistDb::m3uChannelsFor(int categoryId, int offset, int 
     QList<M3uChannelRow> rows;
     if (!isOpen())
         return rows;
-    QString statement = QStringLiteral(
-        "\n        SELECT id, category_id, sort_index, duration, name, url, kind,\n"
-        "               season_number, episode_number, tvg_id, tvg_name, tvg_logo,\n"
-        "               tvg_chno, tvg_shift, tvg_language, tvg_country, tvg_url,\n"
-        "               group_title, ext_grp, extras_json, http_user_agent,\n"
-        "               http_referrer, http_cookie, http_headers_json, kodi_props_json\n"
-        "        FROM m3u_channels\n    ");
+    QString statement = QString::fromLatin1(kM3uColumns);
     if (categoryId > 0)
         statement += QStringLiteral(" WHERE category_id = ?");
     else
@@ -323,27 +464,7 @@ QList<M3uChannelRow> PlaylistDb::m3uChannelsFor(int categoryId, int offset, int 
         sql::warnFailed("m3uChannelsFor"_L1, query);
         return rows;
     }
-    while (query.next()) {
-        M3uChannelRow r;
-        int i = 0;
-        r.id = query.value(i++).toInt();
-        r.category_id = query.value(i++).toInt();
-        r.sort_index = query.value(i++).toInt();
-        r.duration = query.value(i++).toDouble();
-        for (QString *text : {&r.name, &r.url, &r.kind})
-            *text = query.value(i++).toString();
-        r.season_number = query.value(i++).toInt();
-        r.episode_number = query.value(i++).toInt();
-        for (QString *text :
-             {&r.tvg_id, &r.tvg_name, &r.tvg_logo, &r.tvg_chno, &r.tvg_shift, &r.tvg_language,
-              &r.tvg_country, &r.tvg_url, &r.group_title, &r.ext_grp, &r.extras_json,
-              &r.http_user_agent, &r.http_referrer, &r.http_cookie, &r.http_headers_json,
-              &r.kodi_props_json}) {
-            *text = query.value(i++).toString();
-        }
-        rows << r;
-    }
-    return rows;
+    return readM3uRows(query);
 }
 
 // ---- content rows -------------------------------------------------------------------------
@@ -358,70 +479,144 @@ QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, in
     if (isM3uPlaylist()) {
         const QList<M3uChannelRow> channels = m3uChannelsFor(categoryId, offset, limit);
         rows.reserve(channels.size());
-        for (const M3uChannelRow &c : channels) {
-            ContentRow row;
-            row.id = c.id;
-            row.categoryId = c.category_id;
-            row.type = QStringLiteral("live");
-            row.xtreamId = c.id;
-            row.name = c.name;
-            row.url = c.url;
-            row.iconUrl = c.tvg_logo;
-            row.epgChannelId = c.tvg_id;
-            rows << row;
-        }
+        for (const M3uChannelRow &c : channels)
+            rows << m3uContentRow(c);
         return rows;
     }
 
-    auto base = [&](qsizetype index, const char *rowType) {
-        ContentRow row;
-        row.id = static_cast<int>(offset + index + 1);
-        row.categoryId = categoryId;
-        row.type = QString::fromLatin1(rowType);
-        return row;
-    };
-
+    const auto number = [offset](qsizetype index) { return static_cast<int>(offset + index + 1); };
     if (type == "live"_L1) {
         const QList<LiveStreamRow> items = liveStreamsFor(categoryId, offset, limit);
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            const LiveStreamRow &s = items.at(i);
-            ContentRow row = base(i, "live");
-            row.xtreamId = s.stream_id;
-            row.name = s.name.value_or(QString());
-            row.iconUrl = s.stream_icon.value_or(QString());
-            row.epgChannelId = s.epg_channel_id.value_or(QString());
-            row.catchup = s.tv_archive && *s.tv_archive > 0;
-            row.catchupDays = s.tv_archive_duration.value_or(0);
-            row.directSource = s.direct_source;
-            rows << row;
-        }
+        for (qsizetype i = 0; i < items.size(); ++i)
+            rows << liveContentRow(items.at(i), number(i), categoryId);
     } else if (type == "movie"_L1) {
         const QList<VodStreamRow> items = vodStreamsFor(categoryId, sort, offset, limit);
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            const VodStreamRow &s = items.at(i);
-            ContentRow row = base(i, "movie");
-            row.xtreamId = s.stream_id;
-            row.name = s.name.value_or(QString());
-            row.iconUrl = s.stream_icon.value_or(QString());
-            row.containerExtension = s.container_extension.value_or(QString());
-            row.rating = s.rating.value_or(0.0);
-            row.added = s.added.value_or(0);
-            row.directSource = s.direct_source;
-            rows << row;
-        }
+        for (qsizetype i = 0; i < items.size(); ++i)
+            rows << movieContentRow(items.at(i), number(i), categoryId);
     } else if (type == "series"_L1) {
         const QList<SeriesRow> items = seriesFor(categoryId, sort, offset, limit);
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            const SeriesRow &s = items.at(i);
-            ContentRow row = base(i, "series");
-            row.xtreamId = s.series_id;
-            row.seriesId = s.series_id;
-            row.name = s.name.value_or(QString());
-            row.iconUrl = s.cover.value_or(QString());
-            row.rating = s.rating.value_or(0.0);
-            row.added = s.last_modified ? *s.last_modified : s.release_date.value_or(0);
-            rows << row;
+        for (qsizetype i = 0; i < items.size(); ++i)
+            rows << seriesContentRow(items.at(i), number(i), categoryId);
+    }
+    return rows;
+}
+
+// A deep page through OFFSET steps over every row before it, and an order
+// without an index sorts the whole category for each page. A caller that pages
+// through a large category reads the order once and then each page by its ids.
+QList<int> PlaylistDb::contentOrderFor(int categoryId, const QString &type, int sort) const
+{
+    QList<int> ids;
+    if (!isOpen())
+        return ids;
+    QString statement;
+    if (isM3uPlaylist()) {
+        statement = QStringLiteral("SELECT id FROM m3u_channels");
+        if (categoryId > 0)
+            statement += QStringLiteral(" WHERE category_id = ?");
+        else
+            appendCondition(statement, u" WHERE "_s, categoryExclusionClause(u"category_id"_s));
+        statement += QStringLiteral(" ORDER BY sort_index, name");
+    } else if (type == "live"_L1) {
+        statement = QStringLiteral("SELECT ls.stream_id FROM live_streams ls");
+        if (categoryId > 0)
+            statement += categoryJoin("live", "ls.stream_id");
+        else
+            appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"live"_s, u"ls.stream_id"_s));
+        statement += QStringLiteral(" ORDER BY ls.num, ls.name");
+    } else if (type == "movie"_L1) {
+        statement = QStringLiteral("SELECT vs.stream_id FROM vod_streams vs");
+        if (categoryId > 0)
+            statement += categoryJoin("movie", "vs.stream_id");
+        else
+            appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"movie"_s, u"vs.stream_id"_s));
+        statement += sortOrder(sort, u"vs"_s, u"COALESCE(vs.added, 0)"_s);
+    } else if (type == "series"_L1) {
+        statement = QStringLiteral("SELECT s.series_id FROM series s");
+        if (categoryId > 0)
+            statement += categoryJoin("series", "s.series_id");
+        else
+            appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"series"_s, u"s.series_id"_s));
+        statement += sortOrder(sort, u"s"_s, u"COALESCE(s.last_modified, s.release_date, 0)"_s);
+    } else {
+        return ids;
+    }
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(statement);
+    if (categoryId > 0)
+        query.addBindValue(categoryId);
+    if (!query.exec()) {
+        sql::warnFailed("contentOrderFor"_L1, query);
+        return ids;
+    }
+    while (query.next())
+        ids << query.value(0).toInt();
+    return ids;
+}
+
+QList<ContentRow> PlaylistDb::contentForIds(int categoryId, const QString &type, const QList<int> &ids,
+                                            int firstNumber) const
+{
+    QList<ContentRow> rows;
+    if (!isOpen() || ids.isEmpty())
+        return rows;
+    const bool m3u = isM3uPlaylist();
+    const char *columns = nullptr;
+    QString idColumn;
+    if (m3u) {
+        columns = kM3uColumns;
+        idColumn = u"id"_s;
+    } else if (type == "live"_L1) {
+        columns = kLiveColumns;
+        idColumn = u"ls.stream_id"_s;
+    } else if (type == "movie"_L1) {
+        columns = kVodColumns;
+        idColumn = u"vs.stream_id"_s;
+    } else if (type == "series"_L1) {
+        columns = kSeriesColumns;
+        idColumn = u"s.series_id"_s;
+    } else {
+        return rows;
+    }
+
+    QHash<int, ContentRow> found;
+    for (qsizetype from = 0; from < ids.size(); from += kIdChunk) {
+        const QList<int> chunk = ids.mid(from, kIdChunk);
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        query.prepare(QString::fromLatin1(columns)
+                      + QStringLiteral(" WHERE %1 IN (%2)").arg(idColumn, placeholders(chunk.size())));
+        for (const int id : chunk)
+            query.addBindValue(id);
+        if (!query.exec()) {
+            sql::warnFailed("contentForIds"_L1, query);
+            return {};
         }
+        // Running numbers are set below, in the order asked for.
+        if (m3u) {
+            for (const M3uChannelRow &c : readM3uRows(query))
+                found.insert(c.id, m3uContentRow(c));
+        } else if (type == "live"_L1) {
+            for (const LiveStreamRow &r : readLiveRows(query))
+                found.insert(r.stream_id, liveContentRow(r, 0, categoryId));
+        } else if (type == "movie"_L1) {
+            for (const VodStreamRow &r : readVodRows(query))
+                found.insert(r.stream_id, movieContentRow(r, 0, categoryId));
+        } else {
+            for (const SeriesRow &r : readSeriesRows(query))
+                found.insert(r.series_id, seriesContentRow(r, 0, categoryId));
+        }
+    }
+    rows.reserve(ids.size());
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        const auto at = found.constFind(ids.at(i));
+        if (at == found.constEnd())
+            continue;
+        ContentRow row = *at;
+        if (!m3u)
+            row.id = firstNumber + static_cast<int>(i);
+        rows << row;
     }
     return rows;
 }

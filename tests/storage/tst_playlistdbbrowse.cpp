@@ -54,6 +54,9 @@ private slots:
     void sortCodes();
     void paging_data();
     void paging();
+    void pagingByOrder_data();
+    void pagingByOrder();
+    void nameKeyedCategoriesOfXtreamPlaylists();
     void oneCategoryThroughLinks();
     void contentRowsCarryTheirFields();
     void favouritesAsRows();
@@ -242,6 +245,87 @@ void TstPlaylistDbBrowse::paging()
     if (!rows.isEmpty())
         QCOMPARE(rows.first().id, firstOrdinal);
     QCOMPARE(m_db.vodStreamsFor(-1, 0, offset, limit).size(), expectedIds.size());
+}
+
+// Reading a category's order once and then each page by its ids gives exactly
+// the rows and running numbers of the offset pages, for every type and sort.
+void TstPlaylistDbBrowse::pagingByOrder_data()
+{
+    QTest::addColumn<bool>("m3u");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("category"); // empty: all
+    QTest::addColumn<int>("sort");
+    QTest::addColumn<bool>("filtered");
+    for (int sort = 0; sort <= 6; ++sort) {
+        QTest::addRow("movies all sort %d", sort) << false << u"movie"_qs << QString() << sort << false;
+        QTest::addRow("series all sort %d", sort) << false << u"series"_qs << QString() << sort << false;
+    }
+    QTest::newRow("movies drama newest") << false << u"movie"_qs << u"Drama"_qs << 1 << false;
+    QTest::newRow("movies all, drama locked") << false << u"movie"_qs << QString() << 3 << true;
+    QTest::newRow("live all") << false << u"live"_qs << QString() << 0 << false;
+    QTest::newRow("live sports") << false << u"live"_qs << u"Sports"_qs << 0 << false;
+    QTest::newRow("m3u all") << true << u"live"_qs << QString() << 0 << false;
+    QTest::newRow("m3u group A") << true << u"live"_qs << u"Group A"_qs << 0 << false;
+}
+
+void TstPlaylistDbBrowse::pagingByOrder()
+{
+    QFETCH(bool, m3u);
+    QFETCH(QString, type);
+    QFETCH(QString, category);
+    QFETCH(int, sort);
+    QFETCH(bool, filtered);
+    PlaylistDb &db = m3u ? m_m3u : m_db;
+    if (filtered) {
+        PlaylistDb::CategoryFilter f = xtreamFilter();
+        f.lockedVod = {11};
+        db.setCategoryFilter(f);
+    }
+    const int categoryId = category.isEmpty() ? -1 : m_category.value(category);
+    const QList<ContentRow> whole = db.contentFor(categoryId, type, sort, 0, -1);
+    QVERIFY(!whole.isEmpty());
+    const QList<int> order = db.contentOrderFor(categoryId, type, sort);
+    QCOMPARE(order.size(), whole.size());
+    for (int offset = 0; offset < whole.size(); ++offset) {
+        for (const int limit : {1, 2, 100}) {
+            const QList<ContentRow> expected = db.contentFor(categoryId, type, sort, offset, limit);
+            const QList<ContentRow> got = db.contentForIds(categoryId, type, order.mid(offset, limit), offset + 1);
+            QCOMPARE(idsOf(got), idsOf(expected));
+            for (int i = 0; i < got.size(); ++i) {
+                QCOMPARE(got.at(i).id, expected.at(i).id);
+                QCOMPARE(got.at(i).name, expected.at(i).name);
+                QCOMPARE(got.at(i).iconUrl, expected.at(i).iconUrl);
+                QCOMPARE(got.at(i).rating, expected.at(i).rating);
+                QCOMPARE(got.at(i).added, expected.at(i).added);
+                QCOMPARE(got.at(i).categoryId, expected.at(i).categoryId);
+            }
+        }
+    }
+    // Ids that left the catalogue since the order was read are left out.
+    QCOMPARE(db.contentForIds(categoryId, type, {987654}, 1).size(), 0);
+    QCOMPARE(db.contentForIds(categoryId, u"vod"_qs, order, 1).size(), m3u ? order.size() : 0);
+}
+
+// A category of an Xtream Codes playlist without a provider id is locked by
+// name; the browser hands its row id over, and its items leave "All" and the
+// counts like those of any locked category.
+void TstPlaylistDbBrowse::nameKeyedCategoriesOfXtreamPlaylists()
+{
+    PlaylistDb::CategoryFilter f = xtreamFilter();
+    f.isXtreamKind = true;
+    f.lockedM3u = {m_category.value(u"Drama"_qs)};
+    m_db.setCategoryFilter(f);
+    QCOMPARE(idsOf(m_db.contentFor(-1, u"movie"_qs, 0, 0, -1)), (QList<int>{1, 4, 5}));
+    QCOMPARE(m_db.contentCountFor(-1, u"movie"_qs), 3);
+    QCOMPARE(m_db.contentOrderFor(-1, u"movie"_qs, 0), (QList<int>{1, 4, 5}));
+    // The live and series listings keep theirs: the row id belongs to a movie category.
+    QCOMPARE(m_db.contentCountFor(-1, u"live"_qs), 4);
+    QCOMPARE(m_db.contentCountFor(-1, u"series"_qs), 3);
+    f.lockedM3u.clear();
+    f.hiddenM3u = {m_category.value(u"Crime"_qs)};
+    m_db.setCategoryFilter(f);
+    QCOMPARE(idsOf(m_db.contentFor(-1, u"series"_qs, 0, 0, -1)), (QList<int>{3}));
+    QCOMPARE(m_db.contentCountFor(-1, u"movie"_qs), 5);
 }
 
 void TstPlaylistDbBrowse::oneCategoryThroughLinks()

@@ -1,0 +1,317 @@
+// The poster grid over one category of 200,000 movies: the time of one page of
+// the grid's source at offsets 0, 10k, 50k and 100k (beside the same page read
+// with OFFSET), the time to scroll the grid to the end, and the delegate's
+// poster-cache hits while flinging through the first rows, at device pixel
+// ratios 1 and 2 (the second in a child process with QT_SCALE_FACTOR=2).
+//
+//     bench_postergrid [--fling-only]
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSet>
+#include <QImage>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <QTimer>
+
+#include "../common/benchfigure.h"
+#include "imagecache/service.h"
+#include "pages/browser/contentmodel.h"
+#include "pages/browser/contentpager.h"
+#include "pages/browser/posterdelegate.h"
+#include "pages/browser/postergridview.h"
+#include "storage/playlistdb.h"
+#include "support/localhttpserver.h"
+#include "support/testenvironment.h"
+
+namespace {
+
+constexpr int kMovies = 200000;
+constexpr int kPosters = 400;     // distinct poster pictures
+constexpr int kPageRows = 100;    // the model's largest batch
+constexpr int kRuns = 7;
+constexpr double kPageCompassMs = 30.0;
+constexpr int kFlingRows = 3000;  // rows flung through
+constexpr int kFlingStep = 400;   // pixels per frame
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+QByteArray posterPng(int n)
+{
+    QImage image(300, 450, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv((n * 37) % 360, 150, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+int fillCatalogue(storage::PlaylistDb &db, const QString &posterBase)
+{
+    QSqlDatabase connection = QSqlDatabase::database(db.connectionName(), false);
+    QSqlQuery category(connection);
+    category.exec(QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) VALUES (1, 'vod', 'All of them', 0)"));
+    const int categoryRow = category.lastInsertId().toInt();
+    QRandomGenerator random(7);
+    QList<storage::VodStreamRow> movies;
+    movies.reserve(kMovies);
+    for (int i = 1; i <= kMovies; ++i) {
+        storage::VodStreamRow row;
+        row.stream_id = i;
+        row.num = i;
+        row.name = QStringLiteral("Movie %1").arg(random.bounded(1000000));
+        row.added = 1500000000000LL + random.bounded(200000000) * 1000LL;
+        row.rating = random.bounded(100) / 10.0;
+        row.stream_icon = QStringLiteral("%1/p/%2.png").arg(posterBase).arg(i % kPosters);
+        row.category_ids = QList<int>{1};
+        movies << row;
+    }
+    db.upsertVodStreams(movies);
+    return categoryRow;
+}
+
+// Pages of the grid's source at the offsets, with the order read before.
+void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
+{
+    for (const int sort : {1, 5}) {
+        xui::ContentPager pager(&db, categoryRow, QStringLiteral("movie"), sort);
+        QElapsedTimer orderTimer;
+        orderTimer.start();
+        pager(kPageRows, kPageRows); // reads the order
+        const double orderMs = orderTimer.nsecsElapsed() / 1e6;
+        benchfigure::emitTime(QStringLiteral("postergrid.sort%1.order").arg(sort),
+                              QStringLiteral("reading the order of 200,000 movies once (sort code %1)").arg(sort),
+                              orderMs);
+        double firstPage = 0;
+        for (const int offset : {0, 10000, 50000, 100000}) {
+            QList<double> byIds;
+            QList<double> byOffset;
+            for (int run = 0; run < kRuns; ++run) {
+                QElapsedTimer timer;
+                timer.start();
+                const QList<storage::ContentRow> rows = pager(offset == 0 ? kPageRows * 2 : offset, kPageRows);
+                byIds << timer.nsecsElapsed() / 1e6;
+                if (rows.size() != kPageRows)
+                    out << "short page at " << offset << "\n";
+                timer.start();
+                db.contentFor(categoryRow, QStringLiteral("movie"), sort, offset, kPageRows);
+                byOffset << timer.nsecsElapsed() / 1e6;
+            }
+            const double ms = median(byIds);
+            if (offset == 0)
+                firstPage = ms;
+            benchfigure::Figure figure;
+            figure.id = QStringLiteral("postergrid.sort%1.page%2").arg(sort).arg(offset);
+            figure.title = QStringLiteral("one page of 100 at offset %L1, sort code %2").arg(offset).arg(sort);
+            figure.value = ms;
+            figure.unit = QStringLiteral("ms");
+            figure.baseline = median(byOffset);
+            figure.baselineTitle = QStringLiteral("the same page read with LIMIT/OFFSET");
+            figure.limit = kPageCompassMs;
+            figure.limitOnValue = true;
+            figure.note = QStringLiteral("%1x the first page").arg(firstPage > 0 ? ms / firstPage : 1.0, 0, 'f', 2);
+            benchfigure::emitFigure(figure);
+            out << "sort " << sort << " offset " << offset << ": " << ms << " ms by ids, " << median(byOffset)
+                << " ms by OFFSET\n";
+        }
+    }
+}
+
+// The grid pane's stack: model, proxy, delegate and view over the category.
+struct Grid {
+    xui::ContentModel model;
+    QSortFilterProxyModel proxy;
+    xui::PosterDelegate delegate;
+    xui::PosterGridView view;
+
+    Grid(storage::PlaylistDb &db, int categoryRow)
+    {
+        proxy.setSourceModel(&model);
+        proxy.setSortRole(xui::ContentModel::AddedRole);
+        proxy.sort(0, Qt::DescendingOrder);
+        view.setPosterDelegate(&delegate);
+        view.setModel(&proxy);
+        view.resize(1280, 800);
+        view.show();
+        model.setFetcher(xui::ContentPager(&db, categoryRow, QStringLiteral("movie"), 1),
+                         db.contentCountFor(categoryRow, QStringLiteral("movie")));
+        QCoreApplication::processEvents();
+    }
+};
+
+void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
+{
+    Grid grid(db, categoryRow);
+    QElapsedTimer timer;
+    timer.start();
+    int frames = 0;
+    QList<double> pageTimes;
+    while (grid.model.canFetchMore(QModelIndex())) {
+        QElapsedTimer page;
+        page.start();
+        grid.view.doItemsLayout();
+        grid.view.verticalScrollBar()->setValue(grid.view.verticalScrollBar()->maximum());
+        grid.view.prefetchVisible();
+        grid.view.viewport()->repaint();
+        pageTimes << page.nsecsElapsed() / 1e6;
+        ++frames;
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    const double early = median(pageTimes.mid(0, 20));
+    const double late = median(pageTimes.mid(qMax<qsizetype>(0, pageTimes.size() - 20)));
+    benchfigure::emitTime(QStringLiteral("postergrid.scroll_to_end"),
+                          QStringLiteral("scrolling the grid to the last of 200,000 movies (%L1 steps, painted)").arg(frames),
+                          ms, {}, {}, {}, QStringLiteral("%1 ms per step").arg(ms / qMax(1, frames), 0, 'f', 2));
+    benchfigure::emitTime(QStringLiteral("postergrid.scroll_step_late"),
+                          QStringLiteral("one scroll step near the end (median of the last 20): load, lay out, paint"),
+                          late, early, QStringLiteral("the same near the top (median of the first 20)"));
+    out << "scroll to the end: " << ms << " ms over " << frames << " steps; " << early << " ms per step at the top, "
+        << late << " ms at the end\n";
+    imagecache::Service::instance()->cancelAll();
+}
+
+// Flings through the first rows one frame at a time and counts, for every card
+// painted, whether its scaled poster was already in the delegate's cache.
+void measureFling(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
+{
+    Grid grid(db, categoryRow);
+    // The posters are in the image cache's memory, as after a first visit.
+    // Answers still on their way from an earlier run are let through first.
+    imagecache::Service *images = imagecache::Service::instance();
+    images->cancelAll();
+    QCoreApplication::processEvents();
+    QSet<QString> waiting;
+    QEventLoop loop;
+    const auto answered = [&](const QString &url) {
+        if (waiting.remove(url) && waiting.isEmpty())
+            loop.quit();
+    };
+    QObject::connect(images, &imagecache::Service::imageReady, &loop,
+                     [&](const QString &url, const QImage &) { answered(url); });
+    QObject::connect(images, &imagecache::Service::imageFailed, &loop, answered);
+    const QString folder = grid.model.rowAt(0).iconUrl.section(QLatin1Char('/'), 0, -2);
+    for (int i = 0; i < kPosters; ++i)
+        waiting.insert(folder + QStringLiteral("/%1.png").arg(i));
+    for (const QString &url : QSet<QString>(waiting))
+        images->fetch(url, imagecache::Kind::Poster);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit); // never hang the run
+    if (!waiting.isEmpty())
+        loop.exec();
+    if (!waiting.isEmpty())
+        out << waiting.size() << " posters did not arrive\n";
+
+    int hits = 0;
+    int misses = 0;
+    QElapsedTimer timer;
+    timer.start();
+    QList<double> frameTimes;
+    while (grid.proxy.rowCount() < kFlingRows && grid.model.canFetchMore(QModelIndex()))
+        grid.model.fetchMore(QModelIndex());
+    grid.view.doItemsLayout();
+    QScrollBar *bar = grid.view.verticalScrollBar();
+    // Through the rows loaded now; the prefetch near their end loads more,
+    // which the fling does not go on into.
+    const int end = bar->maximum();
+    const int rows = grid.proxy.rowCount();
+    for (int value = 0; value <= end; value += kFlingStep) {
+        bar->setValue(value);
+        grid.view.prefetchVisible();
+        const QRect visible = grid.view.viewport()->rect();
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = grid.proxy.index(row, 0);
+            if (!grid.view.visualRect(index).intersects(visible))
+                continue;
+            (grid.delegate.hasPoster(index.data(xui::ContentModel::ImageRole).toString()) ? hits : misses)++;
+        }
+        QElapsedTimer frame;
+        frame.start();
+        grid.view.viewport()->repaint();
+        frameTimes << frame.nsecsElapsed() / 1e6;
+    }
+    const double ratio = qApp->devicePixelRatio();
+    const double rate = hits + misses > 0 ? 100.0 * hits / (hits + misses) : 0;
+    benchfigure::Figure figure;
+    figure.id = QStringLiteral("postergrid.fling.dpr%1.hits").arg(ratio);
+    figure.title = QStringLiteral("scaled-poster cache hits while flinging %L1 rows at device pixel ratio %2")
+                       .arg(kFlingRows)
+                       .arg(ratio);
+    figure.value = rate;
+    figure.unit = QStringLiteral("%");
+    figure.note = QStringLiteral("%1 hits, %2 misses; poster cache %3 entries, %4 KiB")
+                      .arg(hits)
+                      .arg(misses)
+                      .arg(grid.delegate.posterCount())
+                      .arg(grid.delegate.posterCost());
+    benchfigure::emitFigure(figure);
+    benchfigure::emitTime(QStringLiteral("postergrid.fling.dpr%1.frame").arg(ratio),
+                          QStringLiteral("median paint of one fling frame at device pixel ratio %1").arg(ratio),
+                          median(frameTimes));
+    out << "fling at ratio " << ratio << ": " << hits << " hits, " << misses << " misses, median frame "
+        << median(frameTimes) << " ms\n";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    testsupport::TestEnvironment environment;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bool flingOnly = app.arguments().contains(QStringLiteral("--fling-only"));
+    QTextStream out(stdout);
+
+    testsupport::LocalHttpServer server;
+    if (!server.listen()) {
+        out << "cannot start the poster server\n";
+        return 1;
+    }
+    server.routePrefix("GET", QStringLiteral("/p/"), [](const testsupport::HttpRequest &request) {
+        return testsupport::HttpResponse::text(posterPng(request.path.section(QLatin1Char('/'), -1).toInt()),
+                                               "image/png");
+    });
+    const QString base = server.url(QStringLiteral("/")).toString().chopped(1);
+
+    storage::PlaylistDb db;
+    if (!db.open(1, QStringLiteral("bench")))
+        return 1;
+    QElapsedTimer build;
+    build.start();
+    const int categoryRow = fillCatalogue(db, base);
+    out << "catalogue of " << kMovies << " movies written in " << build.elapsed() << " ms\n";
+    out.flush();
+
+    if (!flingOnly) {
+        measurePages(db, categoryRow, out);
+        measureScrollToEnd(db, categoryRow, out);
+    }
+    measureFling(db, categoryRow, out);
+    out.flush();
+
+    if (!flingOnly) {
+        // The same fling at a device pixel ratio of 2, in a process of its own.
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--fling-only")});
+        child.waitForFinished(-1);
+        return child.exitCode();
+    }
+    return 0;
+}

@@ -1,0 +1,237 @@
+#pragma once
+
+#include <functional>
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "storage/categoryrow.h"
+#include "player/ui/playbackcontext.h"
+#include "player/ui/player.h"
+#include "storage/contentrow.h"
+#include "xtreamcodes/mapping/generalinformation.h"
+
+class QHBoxLayout;
+class QLineEdit;
+class QListWidgetItem;
+class QStackedWidget;
+
+namespace guide {
+class EpgManager;
+}
+
+namespace storage {
+class PlaylistDb;
+}
+
+namespace xtreamcodes {
+class Client;
+}
+
+namespace xui {
+
+class AccountView;
+class EpgGuideDrawer;
+class FavoritesView;
+class GradientLineEdit;
+class GridPane;
+class LivePane;
+class ParentalGate;
+class SearchView;
+class SegmentedControl;
+namespace pane_chrome {
+class GutterListWidget;
+}
+
+// The browsing shell of one opened playlist: a tab rail over a category column
+// and a stack of panes (live, movies, series, favourites, search, the parental
+// gate and, made on first use, the playlist's account view). It switches panes
+// by tab, relays their signals, remembers the last tab and the last category of
+// each content tab, and turns the playlist's parental locks and hidden
+// categories into the catalogue's category filter.
+//
+// The filter is installed whenever a playlist's tab is activated, before any
+// pane reads, and reset with the content, so a locked item never shows and one
+// playlist's filter never reaches another's catalogue.
+class CategoryBrowserView : public QWidget {
+    Q_OBJECT
+
+public:
+    enum Type : int {
+        Live = 0,
+        Movies = 1,
+        Series = 2,
+        Favorites = 3,
+        Search = 4,
+        Account = 5,
+    };
+    Q_ENUM(Type)
+
+    explicit CategoryBrowserView(storage::PlaylistDb *db, QWidget *parent = nullptr);
+    ~CategoryBrowserView() override;
+
+    // "live", "vod" or "series" on a content tab, else empty.
+    QString sectionKey() const;
+    // "live", "movie" or "series" on a content tab, else empty.
+    QString contentTypeKey() const;
+    static QString sectionKeyFor(Type tab);
+    static bool isContentTab(Type tab);
+
+    // What the playlist page hands over, in this order, when a session is ready.
+    void setXtreamClient(xtreamcodes::Client *client);
+    void setXtreamKind(bool isXtream);
+    void setEpgManager(guide::EpgManager *manager, storage::PlaylistDb *db);
+    void setPlaylistInfo(const QString &publicId, bool apiSupport, const xtreamcodes::GeneralInformation &info,
+                         const QString &url);
+    void setEpgShiftHours(int hours);
+    void setSettingsScope(const QString &scope);
+    void restoreLastTab(int playlistId);
+
+    void reloadCurrentTab();
+    // Writes the remembered tab and categories into the playlist's catalogue.
+    void flushPositions();
+    void ensureAccountView();
+    void setTabPlaying(Type tab, bool playing);
+    void warmupLivePlayer();
+    void stopLivePreview();
+    void releaseLivePreview();
+    // Empties the column and the grids, forgets the live selection and resets the
+    // catalogue's category filter.
+    void clearContent();
+    void clearBrowse();
+
+    // State, for the page and for tests.
+    Type currentTab() const { return m_currentTab; }
+    int playlistId() const { return m_playlistId; }
+    bool isXtream() const { return m_isXtream; }
+    QString publicId() const { return m_publicId; }
+    const QList<storage::CategoryRow> &categories() const { return m_categories; }
+    storage::CategoryRow currentCategory() const { return m_currentCategory; }
+    QHash<QString, int> rememberedCategories() const { return m_rememberedCategories; }
+    QString currentTabKey() const { return m_currentTabKey; }
+    QHash<int, int> categoryCounts() const { return m_categoryCounts; }
+    int allCount() const { return m_allCount; }
+    int unlockedCategoryId() const { return m_unlockedCategoryId; }
+    bool showEpgOnRows() const { return m_showEpgOnRows; }
+    SegmentedControl *tabRail() const { return m_tabRail; }
+    QWidget *column() const { return m_column; }
+    GradientLineEdit *filterField() const { return m_filterField; }
+    pane_chrome::GutterListWidget *categoryList() const { return m_categoryList; }
+    QStackedWidget *contentStack() const { return m_contentStack; }
+    QWidget *pane(Type tab) const { return m_panes.value(tab); }
+    LivePane *livePane() const { return m_livePane; }
+    GridPane *moviesPane() const { return m_moviesPane; }
+    GridPane *seriesPane() const { return m_seriesPane; }
+    SearchView *searchView() const { return m_searchView; }
+    FavoritesView *favoritesView() const { return m_favoritesView; }
+    ParentalGate *parentalGate() const { return m_parentalGate; }
+    EpgGuideDrawer *guideDrawer() const { return m_guideDrawer; }
+    AccountView *accountView() const { return m_accountView; }
+
+    // The category column's work, reachable for the page and for tests.
+    void loadCategories();
+    void setCategories(const QList<storage::CategoryRow> &list);
+    void rebuildCategoryList();
+    void showCategory(const storage::CategoryRow &row);
+    bool isCategoryLocked(const storage::CategoryRow &row) const;
+    bool isCategoryHidden(const storage::CategoryRow &row) const;
+    void toggleCategoryLock(const storage::CategoryRow &row, bool locked);
+    void hideCategory(const storage::CategoryRow &row);
+    void applyCategoryFilter();
+    void showCategoryMenu(const QPoint &pos);
+    void switchTab(Type tab);
+    void selectCategoryByName(Type tab, const QString &name);
+
+public slots:
+    void refreshFavoriteState();
+    void refreshLiveEpg();
+    void playInlinePreview(const player::PlaybackContext &ctx, const storage::ContentRow &row);
+
+signals:
+    void contentSelected(storage::ContentRow row);
+    void multiScreenRequested(storage::ContentRow row);
+    void streamInfoRequested(storage::ContentRow row);
+    void inlineFullscreenToggleRequested(player::Player *player);
+    void pipRequested(player::Player *player);
+    void timeshiftSeekRequested(qlonglong targetUtcSec);
+    void goLiveRequested();
+    void catchupRequested(storage::ContentRow channel, qlonglong startUtc);
+    void accountEpgConfigChanged();
+    void allContentTabsBrowsed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildColumn(QHBoxLayout *body);
+    void buildPanes(QHBoxLayout *body);
+    void buildGuideDrawer();
+    void retranslate();
+    void rebuildTabRail();
+    void showPane(Type tab);
+    void activateTab(int playlistId, Type tab);
+    void markTabBrowsed(Type tab);
+    void checkAllTabsBrowsed();
+    void scheduleAccountView();
+    void clearColumn();
+    GridPane *gridPaneFor(Type tab) const;
+
+    void onCategoryRowChanged(int row);
+    void onGateSubmitted(const QString &password);
+    void showParentalGate(const storage::CategoryRow &row);
+    void pruneHiddenCategories(const QStringList &hidden);
+    // The database half of applyCategoryFilter, without pruning; returns the
+    // hidden list it read.
+    QStringList installCategoryFilter();
+    void updateFilterPlaceholder();
+    void retranslateAllRow();
+    storage::CategoryRow allRow() const;
+    QString categoryKeyOf(const storage::CategoryRow &row) const;
+    int categoryIndexOf(int id) const;
+    int listRowOf(int id) const;
+
+    storage::PlaylistDb *m_db = nullptr;
+    xtreamcodes::Client *m_xtreamClient = nullptr;
+    int m_playlistId = 0;
+    Type m_currentTab = Live;
+    QList<storage::CategoryRow> m_categories;
+    storage::CategoryRow m_currentCategory;
+    QHash<QString, int> m_rememberedCategories;
+    QString m_currentTabKey;
+    QHash<int, int> m_categoryCounts;
+    int m_allCount = 0;
+    SegmentedControl *m_tabRail = nullptr;
+    QWidget *m_column = nullptr;
+    GradientLineEdit *m_filterField = nullptr;
+    QString m_filterText;
+    pane_chrome::GutterListWidget *m_categoryList = nullptr;
+    QStackedWidget *m_contentStack = nullptr;
+    QHash<int, QWidget *> m_panes;
+    LivePane *m_livePane = nullptr;
+    SearchView *m_searchView = nullptr;
+    FavoritesView *m_favoritesView = nullptr;
+    ParentalGate *m_parentalGate = nullptr;
+    bool m_isXtream = false;
+    int m_unlockedCategoryId = 0;
+    bool m_liveBrowsed = false;
+    bool m_moviesBrowsed = false;
+    bool m_seriesBrowsed = false;
+    bool m_allTabsBrowsedSent = false;
+    QString m_publicId;
+    bool m_showEpgOnRows = true;
+    EpgGuideDrawer *m_guideDrawer = nullptr;
+    GridPane *m_moviesPane = nullptr;
+    GridPane *m_seriesPane = nullptr;
+    AccountView *m_accountView = nullptr;
+    bool m_playlistInfoSet = false;
+    bool m_apiSupport = false;
+    guide::EpgManager *m_epgManager = nullptr;
+    storage::PlaylistDb *m_accountDb = nullptr;
+    xtreamcodes::GeneralInformation m_serverInfo;
+    QString m_playlistUrl;
+};
+
+} // namespace xui

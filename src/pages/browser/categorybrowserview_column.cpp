@@ -1,0 +1,688 @@
+// The browser's category column: rows, counts, filter, painting, context menu,
+// parental locks, hidden categories and the catalogue's category filter.
+#include "pages/browser/categorybrowserview.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSet>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "imagecache/service.h"
+#include "logger/logger.h"
+#include "pages/browser/gridpane.h"
+#include "pages/browser/parentalgate.h"
+#include "pages/live/livepane.h"
+#include "settings/prefs.h"
+#include "storage/playlistdb.h"
+#include "theme/icons.h"
+#include "theme/theme.h"
+#include "theme/themerecord.h"
+#include "theme/typography.h"
+#include "xui/gradientlineedit.h"
+#include "xui/gutterlistwidget.h"
+#include "xui/inlinepopupmenu.h"
+#include "xui/messagedialog.h"
+#include "xui/smoothscroller.h"
+
+namespace xui {
+
+namespace {
+
+constexpr int kCountRole = Qt::UserRole + 2;
+constexpr int kLockRole = Qt::UserRole + 3;
+constexpr int kColumnStretch = 1;
+constexpr int kColumnMinWidth = 276;
+constexpr int kColumnMaxWidth = 326;
+constexpr int kColumnSpacing = 8;
+constexpr int kFilterIcon = 14;
+constexpr int kListIcon = 16;
+constexpr int kGutter = 8;
+constexpr int kMenuWidth = 200;
+
+// Paints the whole of a category row: pill background, icon, name, count and
+// lock mark. The two lock pixmaps are made once per theme and accent.
+class PolishedListDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QRect rect = option.rect;
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        const bool hovered = !selected && option.state.testFlag(QStyle::State_MouseOver);
+        const QVariant countValue = index.data(kCountRole);
+        const bool hasCount = countValue.isValid();
+        const bool locked = index.data(kLockRole).toInt() != 0;
+        const theme::Theme *t = theme::current();
+
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        if (selected || hovered) {
+            const int h = rect.height();
+            const int v = h - 34 > 5 ? (h - 34) / 2 : 2;
+            const QRectF pill(QPointF(rect.left() + 4, rect.top() + v), QPointF(rect.right() - 4, rect.bottom() - v));
+            QColor fill;
+            if (selected) {
+                fill = theme::parseColor(t->accent(theme::currentScheme()).base);
+                fill.setAlphaF(0.8f);
+            } else {
+                fill = theme::parseColor(t->textTint);
+            }
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(fill);
+            painter->drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+        }
+
+        const QFont countFont = typography::captionStrong();
+        const QFontMetrics countMetrics(countFont);
+        const QString countText = hasCount ? QLocale().toString(countValue.toInt()) : QString();
+        const int countWidth = hasCount ? countMetrics.horizontalAdvance(countText) : 0;
+        int reserve = 0;
+        if (hasCount)
+            reserve += countWidth + 16;
+        if (locked)
+            reserve += 22;
+
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        item.font = typography::bodyStrong();
+        item.rect.setRight(item.rect.right() - reserve);
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        const QRect iconRect = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &item, widget);
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+
+        if (!item.icon.isNull()) {
+            item.icon.paint(painter, iconRect, item.decorationAlignment, selected ? QIcon::Selected : QIcon::Normal,
+                            QIcon::Off);
+        }
+
+        painter->setRenderHint(QPainter::TextAntialiasing);
+        const QFontMetrics textMetrics(item.font);
+        painter->setFont(item.font);
+        painter->setPen(theme::parseColor(selected ? t->textOnAccent : t->textPrimary));
+        const QString name = textMetrics.elidedText(item.text, item.textElideMode, textRect.right() - textRect.left());
+        painter->drawText(QPointF(textRect.left() + 1, textRect.top() + textRect.height() / 2.0
+                                                           + textMetrics.capHeight() / 2.0),
+                          name);
+
+        if (hasCount) {
+            QColor colour = theme::parseColor(selected ? t->textOnAccent : t->textTertiary);
+            colour.setAlphaF(selected ? 0.82f : 0.48f);
+            painter->setFont(countFont);
+            painter->setPen(colour);
+            painter->drawText(QPointF(rect.right() - 12 - countWidth, rect.top() + rect.height() / 2.0
+                                                                          + countMetrics.capHeight() / 2.0),
+                              countText);
+        }
+
+        if (locked) {
+            refreshLockPixmaps();
+            const int left = hasCount ? rect.right() - countWidth - 33 : rect.right() - 27;
+            const int top = rect.top() + rect.height() / 2 - 6;
+            painter->drawPixmap(QRect(left, top, 13, 13), selected ? m_lockSelected : m_lockNormal);
+        }
+        painter->restore();
+    }
+
+private:
+    void refreshLockPixmaps() const
+    {
+        const theme::Theme *t = theme::current();
+        const theme::scheme::Id scheme = theme::currentScheme();
+        if (!m_lockNormal.isNull() && m_madeFor == t && m_madeScheme == scheme)
+            return;
+        const QString path = QStringLiteral(":/icons/lock.svg");
+        m_lockNormal = icons::pixmap(path, theme::parseColor(t->textTertiary), QSize(13, 13));
+        m_lockSelected = icons::pixmap(path, theme::parseColor(t->textOnAccent), QSize(13, 13));
+        m_madeFor = t;
+        m_madeScheme = scheme;
+    }
+
+    mutable QPixmap m_lockNormal;
+    mutable QPixmap m_lockSelected;
+    mutable const theme::Theme *m_madeFor = nullptr;
+    mutable theme::scheme::Id m_madeScheme{};
+};
+
+QSet<QString> toSet(const QStringList &list)
+{
+    return QSet<QString>(list.cbegin(), list.cend());
+}
+
+} // namespace
+
+void CategoryBrowserView::buildColumn(QHBoxLayout *body)
+{
+    m_column = new QWidget(this);
+    m_column->setMinimumWidth(kColumnMinWidth);
+    m_column->setMaximumWidth(kColumnMaxWidth);
+    m_column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *layout = new QVBoxLayout(m_column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kColumnSpacing);
+
+    m_filterField = new GradientLineEdit(m_column);
+    m_filterField->setFocusPolicy(Qt::ClickFocus);
+    m_filterField->setPlaceholderText(tr("Search in category"));
+    m_filterField->setLeadingSearchIcon(kFilterIcon);
+    m_filterField->setClearButtonEnabled(true);
+    theme::bindStyleSheet(m_filterField, [] {
+        return QStringLiteral("QLineEdit {  border: none;  border-radius: 0;  padding: %2px %3px;  background: "
+                              "transparent;  color: %1;}")
+            .arg(QLatin1String(theme::current()->textPrimary))
+            .arg(6)
+            .arg(4);
+    });
+    connect(m_filterField, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_filterText = text;
+        rebuildCategoryList();
+    });
+    layout->addWidget(m_filterField);
+
+    auto *pages = new QStackedWidget(m_column);
+    pages->setAttribute(Qt::WA_TranslucentBackground);
+    m_categoryList = new pane_chrome::GutterListWidget(pages);
+    m_categoryList->setViewportMargins(0, 0, kGutter, 0);
+    m_categoryList->setFont(typography::body());
+    m_categoryList->setFrameShape(QFrame::NoFrame);
+    m_categoryList->setUniformItemSizes(true);
+    m_categoryList->setFocusPolicy(Qt::NoFocus);
+    m_categoryList->setMouseTracking(true);
+    m_categoryList->setIconSize(QSize(kListIcon, kListIcon));
+    m_categoryList->setItemDelegate(new PolishedListDelegate(m_categoryList));
+    m_categoryList->viewport()->setAutoFillBackground(false);
+    m_categoryList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    SmoothScroller::install(m_categoryList);
+    m_categoryList->setContextMenuPolicy(Qt::CustomContextMenu);
+    theme::bindStyleSheet(m_categoryList, []() -> QString {
+        const theme::Theme *t = theme::current();
+        return theme::faintScrollBarStyleSheet()
+               + QStringLiteral("QListWidget {  background: transparent;  border: none;  padding: 0;  outline: "
+                                "none;}QListWidget::item {  padding: %1px %2px;  color: %3;  border: none;  "
+                                "border-radius: %4px;  margin: 2px 2px;  background: transparent;}QListWidget::item:"
+                                "hover   { background: transparent; }QListWidget::item:selected {  background: "
+                                "transparent;  color: %5;}")
+                     .arg(8)
+                     .arg(12)
+                     .arg(QLatin1String(t->textPrimary))
+                     .arg(8)
+                     .arg(QLatin1String(t->textOnAccent));
+    });
+    connect(m_categoryList, &QWidget::customContextMenuRequested, this, &CategoryBrowserView::showCategoryMenu);
+    pages->addWidget(m_categoryList);
+    layout->addWidget(pages, 1);
+
+    body->addWidget(m_column, kColumnStretch);
+}
+
+// ---- loading and filling ---------------------------------------------------------------
+
+storage::CategoryRow CategoryBrowserView::allRow() const
+{
+    storage::CategoryRow row;
+    row.id = -1;
+    row.xtreamId = -1;
+    row.type = sectionKey();
+    row.sortIndex = -1;
+    switch (m_currentTab) {
+    case Live:
+        row.name = tr("All Channels");
+        break;
+    case Movies:
+        row.name = tr("All Movies");
+        break;
+    case Series:
+        row.name = tr("All Series");
+        break;
+    default:
+        break;
+    }
+    return row;
+}
+
+void CategoryBrowserView::loadCategories()
+{
+    const QString section = sectionKey();
+    m_categoryCounts = m_db ? m_db->categoryContentCountsFor(section) : QHash<int, int>();
+    const QString type = contentTypeKey();
+    m_allCount = m_db && !type.isEmpty() ? m_db->contentCountFor(-1, type) : 0;
+    setCategories(m_db ? m_db->categoriesFor(section) : QList<storage::CategoryRow>());
+}
+
+void CategoryBrowserView::setCategories(const QList<storage::CategoryRow> &list)
+{
+    m_categories.clear();
+    const storage::CategoryRow all = allRow();
+    if (!all.name.isEmpty())
+        m_categories << all;
+    m_categories << list;
+
+    m_livePane->clearChannels();
+    m_moviesPane->clear();
+    m_seriesPane->clear();
+    GridPane *pane = gridPaneFor(m_currentTab);
+
+    if (list.isEmpty()) {
+        m_categories.clear();
+        m_categoryList->clear();
+        m_column->hide();
+        updateFilterPlaceholder();
+        if (m_currentTab == Live) {
+            m_livePane->showEmptyState();
+        } else if (pane) {
+            pane->showEmptyState();
+            pane->setControlsEnabled(false);
+        }
+        return;
+    }
+
+    m_column->show();
+    if (m_currentTab == Live)
+        m_livePane->showChannelList(true);
+    m_moviesPane->setControlsEnabled(true);
+    m_seriesPane->setControlsEnabled(true);
+    applyCategoryFilter();
+    rebuildCategoryList();
+    updateFilterPlaceholder();
+
+    if (m_categoryList->count() == 0)
+        return;
+    const QString section = sectionKey();
+    int remembered = m_rememberedCategories.value(section, 0);
+    QString source = QStringLiteral("memory");
+    if (remembered == 0) {
+        remembered = m_db ? m_db->lastCategory(section) : 0;
+        source = remembered != 0 ? QStringLiteral("db") : QStringLiteral("none");
+    }
+    qCDebug(logger::lcUi).noquote()
+        << QStringLiteral("position restore type=%1 category=%2 src=%3").arg(section).arg(remembered).arg(source);
+    int row = remembered != 0 ? listRowOf(remembered) : -1;
+    if (row < 0)
+        row = m_categoryList->count() > 1 ? 1 : 0;
+    {
+        const QSignalBlocker blocker(m_categoryList);
+        m_categoryList->setCurrentRow(row);
+    }
+    m_categoryList->scrollToItem(m_categoryList->item(row), QAbstractItemView::PositionAtCenter);
+    const int index = categoryIndexOf(m_categoryList->item(row)->data(Qt::UserRole).toInt());
+    m_currentCategory = index >= 0 ? m_categories.at(index) : storage::CategoryRow();
+    if (pane)
+        pane->setLoading(true);
+    showCategory(m_currentCategory);
+}
+
+void CategoryBrowserView::rebuildCategoryList()
+{
+    const QListWidgetItem *current = m_categoryList->currentItem();
+    const int rememberedId = current ? current->data(Qt::UserRole).toInt() : 0;
+    const QString filter = m_filterText.trimmed();
+    const QString section = sectionKey();
+    // One read of each list for the whole fill, not two per row.
+    QSet<QString> locks;
+    QSet<QString> hidden;
+    if (!m_publicId.isEmpty()) {
+        locks = toSet(prefs::lockedCategories(m_publicId, m_isXtream));
+        hidden = toSet(prefs::hiddenCategories(m_publicId, m_isXtream));
+    }
+    const QIcon folder = icons::folderIcon(kListIcon);
+    const QSignalBlocker blocker(m_categoryList);
+    m_categoryList->clear();
+    int selectRow = -1;
+    for (const storage::CategoryRow &row : std::as_const(m_categories)) {
+        const bool isAll = row.id == -1;
+        const QString key = isAll ? QString() : categoryKeyOf(row);
+        if (!isAll) {
+            if (hidden.contains(key))
+                continue;
+            if (!filter.isEmpty() && !row.name.contains(filter, Qt::CaseInsensitive))
+                continue;
+        }
+        auto *item = new QListWidgetItem(m_categoryList);
+        if (isAll) {
+            const char *icon = m_currentTab == Movies   ? ":/icons/film.svg"
+                               : m_currentTab == Series ? ":/icons/clapperboard.svg"
+                                                        : ":/icons/tv.svg";
+            item->setIcon(icons::listIcon(QString::fromLatin1(icon), kListIcon));
+        } else {
+            item->setIcon(folder);
+        }
+        item->setText(row.name);
+        item->setData(Qt::UserRole, row.id);
+        item->setData(kCountRole, isAll ? m_allCount : m_categoryCounts.value(row.id, 0));
+        item->setData(kLockRole, !isAll && locks.contains(key) ? 1 : 0);
+        if (rememberedId != 0 && row.id == rememberedId)
+            selectRow = m_categoryList->count() - 1;
+    }
+    if (selectRow >= 0)
+        m_categoryList->setCurrentRow(selectRow);
+}
+
+int CategoryBrowserView::categoryIndexOf(int id) const
+{
+    for (int i = 0; i < m_categories.size(); ++i) {
+        if (m_categories.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+int CategoryBrowserView::listRowOf(int id) const
+{
+    for (int i = 0; i < m_categoryList->count(); ++i) {
+        if (m_categoryList->item(i)->data(Qt::UserRole).toInt() == id)
+            return i;
+    }
+    return -1;
+}
+
+void CategoryBrowserView::onCategoryRowChanged(int row)
+{
+    if (row < 0)
+        return;
+    const QListWidgetItem *item = m_categoryList->item(row);
+    if (!item)
+        return;
+    const int id = item->data(Qt::UserRole).toInt();
+    const int index = categoryIndexOf(id);
+    if (id == m_currentCategory.id || index < 0)
+        return;
+    m_currentCategory = m_categories.at(index);
+    m_unlockedCategoryId = 0;
+    qCDebug(logger::lcUi).noquote() << QStringLiteral("category selected name=\"%1\"").arg(m_currentCategory.name);
+    if (isContentTab(m_currentTab)) {
+        m_rememberedCategories.insert(sectionKey(), id);
+        qCDebug(logger::lcUi).noquote()
+            << QStringLiteral("position remember type=%1 category=%2 src=click").arg(sectionKey()).arg(id);
+    }
+    if (GridPane *pane = gridPaneFor(m_currentTab))
+        pane->setLoading(true);
+    imagecache::Service::instance()->cancelAll();
+    showCategory(m_currentCategory);
+}
+
+void CategoryBrowserView::showCategory(const storage::CategoryRow &row)
+{
+    if (row.id != -1 && row.id != m_unlockedCategoryId && isCategoryLocked(row)) {
+        showParentalGate(row);
+        return;
+    }
+    showPane(m_currentTab);
+    if (m_currentTab == Live) {
+        m_livePane->showCategory(row);
+    } else if (GridPane *pane = gridPaneFor(m_currentTab)) {
+        pane->setCategory(row.id);
+        pane->setRows({});
+        pane->setLoading(false);
+    }
+}
+
+// ---- locks and hidden categories --------------------------------------------------------
+
+QString CategoryBrowserView::categoryKeyOf(const storage::CategoryRow &row) const
+{
+    return prefs::categoryKey(sectionKey(), row.xtreamId, row.name, m_isXtream);
+}
+
+bool CategoryBrowserView::isCategoryLocked(const storage::CategoryRow &row) const
+{
+    if (row.id == -1 || m_publicId.isEmpty())
+        return false;
+    return prefs::isCategoryLocked(m_publicId, m_isXtream, categoryKeyOf(row));
+}
+
+bool CategoryBrowserView::isCategoryHidden(const storage::CategoryRow &row) const
+{
+    if (row.id == -1 || m_publicId.isEmpty())
+        return false;
+    return prefs::isCategoryHidden(m_publicId, m_isXtream, categoryKeyOf(row));
+}
+
+void CategoryBrowserView::showParentalGate(const storage::CategoryRow &row)
+{
+    if (!m_parentalGate || !m_contentStack)
+        return;
+    qCInfo(logger::lcUi).noquote() << QStringLiteral("parental category locked name=\"%1\"").arg(row.name);
+    m_livePane->stopPreview();
+    m_parentalGate->setCategoryName(row.name);
+    m_parentalGate->reset();
+    m_contentStack->setCurrentWidget(m_parentalGate);
+    m_parentalGate->focusPassword();
+}
+
+void CategoryBrowserView::onGateSubmitted(const QString &password)
+{
+    if (!prefs::checkParentalPassword(password)) {
+        m_parentalGate->showError(tr("Incorrect password"));
+        return;
+    }
+    m_unlockedCategoryId = m_currentCategory.id;
+    qCInfo(logger::lcUi).noquote()
+        << QStringLiteral("parental category unlocked name=\"%1\"").arg(m_currentCategory.name);
+    rebuildCategoryList();
+    showPane(m_currentTab);
+    showCategory(m_currentCategory);
+}
+
+void CategoryBrowserView::showCategoryMenu(const QPoint &pos)
+{
+    if (!isContentTab(m_currentTab))
+        return;
+    const QListWidgetItem *item = m_categoryList->itemAt(pos);
+    if (!item)
+        return;
+    const int id = item->data(Qt::UserRole).toInt();
+    const int index = categoryIndexOf(id);
+    if (id == -1 || index < 0)
+        return;
+    const storage::CategoryRow row = m_categories.at(index);
+    const bool locked = isCategoryLocked(row);
+
+    auto *menu = new InlinePopupMenu(QStringLiteral("CategoryMenu"), kMenuWidth, m_categoryList);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The actions run after the menu has closed, never inside its click.
+    const auto add = [this, menu](const char *icon, const QString &text, std::function<void()> action) {
+        QPushButton *entry = menu->addItem(QString::fromLatin1(icon), text);
+        connect(entry, &QPushButton::clicked, menu, [this, menu, action = std::move(action)] {
+            menu->close();
+            QTimer::singleShot(0, this, action);
+        });
+    };
+    if (!locked)
+        add(":/icons/lock.svg", tr("Lock category"), [this, row] { toggleCategoryLock(row, false); });
+    else if (row.id == m_unlockedCategoryId)
+        add(":/icons/lock-open.svg", tr("Unlock category"), [this, row] { toggleCategoryLock(row, true); });
+    add(":/icons/eye-off.svg", tr("Hide category"), [this, row] { hideCategory(row); });
+    menu->move(m_categoryList->viewport()->mapToGlobal(pos));
+    menu->show();
+    menu->raise();
+}
+
+void CategoryBrowserView::toggleCategoryLock(const storage::CategoryRow &row, bool locked)
+{
+    if (!locked && !prefs::hasParentalPassword()) {
+        MessageDialog::warning(this, tr("Parental password required"),
+                               tr("Set a parental password in Settings, under Parental control, before locking "
+                                  "categories."));
+        qCInfo(logger::lcUi).noquote() << QStringLiteral("parental lock ignored reason=no_password_set");
+        return;
+    }
+    prefs::setCategoryLocked(m_publicId, m_isXtream, categoryKeyOf(row), !locked);
+    qCInfo(logger::lcUi).noquote() << QStringLiteral("parental category %1 name=\"%2\"")
+                                          .arg(locked ? QStringLiteral("unlocked") : QStringLiteral("locked"), row.name);
+    applyCategoryFilter();
+    const QString type = contentTypeKey();
+    if (!type.isEmpty())
+        m_allCount = m_db ? m_db->contentCountFor(-1, type) : 0;
+    rebuildCategoryList();
+    if (m_currentCategory.id != 0)
+        showCategory(m_currentCategory);
+}
+
+void CategoryBrowserView::hideCategory(const storage::CategoryRow &row)
+{
+    if (row.id == -1 || m_publicId.isEmpty())
+        return;
+    prefs::setCategoryHidden(m_publicId, m_isXtream, categoryKeyOf(row), true);
+    qCInfo(logger::lcUi).noquote() << QStringLiteral("category hidden name=\"%1\"").arg(row.name);
+    applyCategoryFilter();
+    const QString type = contentTypeKey();
+    if (!type.isEmpty())
+        m_allCount = m_db ? m_db->contentCountFor(-1, type) : 0;
+    rebuildCategoryList();
+    if (row.id != m_currentCategory.id)
+        return;
+
+    const QString filter = m_filterText.trimmed();
+    storage::CategoryRow chosen;
+    bool found = false;
+    for (int i = categoryIndexOf(row.id) + 1; i > 0 && i < m_categories.size(); ++i) {
+        const storage::CategoryRow &candidate = m_categories.at(i);
+        if (candidate.id == -1 || (!filter.isEmpty() && !candidate.name.contains(filter, Qt::CaseInsensitive))
+            || isCategoryHidden(candidate))
+            continue;
+        chosen = candidate;
+        found = true;
+        break;
+    }
+    if (!found) {
+        const int all = categoryIndexOf(-1);
+        chosen = all >= 0 ? m_categories.at(all) : storage::CategoryRow();
+        if (all < 0)
+            chosen.id = -1;
+    }
+    m_currentCategory = chosen;
+    m_unlockedCategoryId = 0;
+    if (chosen.id != -1 && isContentTab(m_currentTab))
+        m_rememberedCategories.insert(sectionKey(), chosen.id);
+    int listRow = listRowOf(chosen.id);
+    if (listRow < 0)
+        listRow = 0;
+    {
+        const QSignalBlocker blocker(m_categoryList);
+        m_categoryList->setCurrentRow(listRow);
+    }
+    if (QListWidgetItem *item = m_categoryList->item(listRow))
+        m_categoryList->scrollToItem(item, QAbstractItemView::EnsureVisible);
+    qCDebug(logger::lcUi).noquote() << QStringLiteral("category hide advanced selection to=\"%1\"").arg(chosen.name);
+    showCategory(chosen);
+}
+
+// Locks and hidden categories become the catalogue's filter. Keys with a
+// provider id ("x") name the provider's categories of any tab; keys with a name
+// ("n": M3U groups, and Xtream Codes categories without a provider id) are
+// resolved to the row ids of the categories that carry that name, read from the
+// catalogue for every section they name, whichever tab is shown.
+void CategoryBrowserView::applyCategoryFilter()
+{
+    if (!m_db)
+        return;
+    pruneHiddenCategories(installCategoryFilter());
+}
+
+QStringList CategoryBrowserView::installCategoryFilter()
+{
+    if (!m_db)
+        return {};
+    const QStringList locks = m_publicId.isEmpty() ? QStringList() : prefs::lockedCategories(m_publicId, m_isXtream);
+    const QStringList hidden =
+        m_publicId.isEmpty() ? QStringList() : prefs::hiddenCategories(m_publicId, m_isXtream);
+
+    storage::PlaylistDb::CategoryFilter filter;
+    filter.isXtreamKind = m_isXtream;
+    QSet<QString> nameSections;
+    const auto parse = [&](const QStringList &keys, QSet<int> &live, QSet<int> &vod, QSet<int> &series) {
+        for (const QString &key : keys) {
+            const qsizetype bar = key.indexOf(QLatin1Char('|'));
+            if (bar < 0)
+                continue;
+            const QString section = key.left(bar);
+            const QStringView rest = QStringView(key).mid(bar + 1);
+            if (rest.startsWith(QLatin1Char('n'))) {
+                nameSections.insert(section);
+                continue;
+            }
+            if (!m_isXtream || !rest.startsWith(QLatin1Char('x')))
+                continue;
+            bool ok = false;
+            const int id = rest.mid(1).toInt(&ok);
+            if (!ok || id <= 0)
+                continue;
+            if (section == QLatin1String("live"))
+                live.insert(id);
+            else if (section == QLatin1String("vod"))
+                vod.insert(id);
+            else if (section == QLatin1String("series"))
+                series.insert(id);
+        }
+    };
+    parse(locks, filter.lockedLive, filter.lockedVod, filter.lockedSeries);
+    parse(hidden, filter.hiddenLive, filter.hiddenVod, filter.hiddenSeries);
+
+    const QSet<QString> lockSet = toSet(locks);
+    const QSet<QString> hiddenSet = toSet(hidden);
+    for (const char *name : {"live", "vod", "series"}) {
+        const QString section = QString::fromLatin1(name);
+        if (!nameSections.contains(section))
+            continue;
+        for (const storage::CategoryRow &row : m_db->categoriesFor(section)) {
+            const QString key = prefs::categoryKey(section, row.xtreamId, row.name, m_isXtream);
+            if (lockSet.contains(key))
+                filter.lockedM3u.insert(row.id);
+            if (hiddenSet.contains(key))
+                filter.hiddenM3u.insert(row.id);
+        }
+    }
+    filter.active = !locks.isEmpty() || !hidden.isEmpty();
+    m_db->setCategoryFilter(filter);
+    return hidden;
+}
+
+void CategoryBrowserView::pruneHiddenCategories(const QStringList &hidden)
+{
+    if (hidden.isEmpty() || m_publicId.isEmpty())
+        return;
+    QSet<QString> listed;
+    for (const storage::CategoryRow &row : std::as_const(m_categories)) {
+        if (row.id != -1)
+            listed.insert(categoryKeyOf(row));
+    }
+    if (listed.isEmpty())
+        return;
+    const QString prefix = sectionKey() + QLatin1Char('|');
+    for (const QString &key : hidden) {
+        if (key.startsWith(prefix) && !listed.contains(key))
+            prefs::setCategoryHidden(m_publicId, m_isXtream, key, false);
+    }
+}
+
+// ---- texts -------------------------------------------------------------------------------
+
+void CategoryBrowserView::updateFilterPlaceholder()
+{
+    int n = 0;
+    for (const storage::CategoryRow &row : std::as_const(m_categories)) {
+        if (row.id != -1)
+            ++n;
+    }
+    m_filterField->setPlaceholderText(n > 0 ? tr("Search in %1 categories").arg(QLocale().toString(n))
+                                            : tr("Search in category"));
+}
+
+void CategoryBrowserView::retranslateAllRow()
+{
+    const int all = categoryIndexOf(-1);
+    if (all >= 0)
+        m_categories[all].name = allRow().name;
+    if (!m_categories.isEmpty() && m_categoryList->count() > 0)
+        rebuildCategoryList();
+}
+
+} // namespace xui

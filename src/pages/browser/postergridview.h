@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QHash>
+#include <QListView>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QSize>
+
+class QTimer;
+class QVariantAnimation;
+
+namespace xui {
+
+class PosterDelegate;
+
+// The scrolling poster grid: a list view in icon mode that sizes its cells from
+// its width, so that each row holds a whole number of equal posters. It animates
+// a hover highlight per poster (painted by the delegate), prefetches the posters
+// within 900 px of the visible area, asks the model for more rows near the end,
+// and reports a left click on a poster as itemActivated. It paints nothing itself.
+class PosterGridView : public QListView {
+    Q_OBJECT
+
+public:
+    explicit PosterGridView(QWidget *parent = nullptr);
+
+    // Not owned; installed as the item delegate.
+    void setPosterDelegate(PosterDelegate *delegate);
+    void setModel(QAbstractItemModel *model) override;
+    // Columns, poster size and left margin from the viewport's width.
+    void updateGridSize();
+
+    PosterDelegate *posterDelegate() const { return m_delegate; }
+    QSize posterSize() const { return m_posterSize; }
+    QSize cellSpacing() const { return m_spacing; }
+    QMargins margins() const { return viewportMargins(); }
+    QTimer *prefetchTimer() const { return m_prefetchTimer; }
+    QPersistentModelIndex hoveredIndex() const { return m_hovered; }
+    QPersistentModelIndex pressedIndex() const { return m_pressed; }
+    int hoverStateCount() const { return int(m_hoverStates.size()); }
+    // The running hover animation of a poster, or null.
+    QVariantAnimation *hoverAnimation(const QModelIndex &index) const;
+    // The prefetch pass, at once.
+    void prefetchVisible();
+
+signals:
+    void itemActivated(QModelIndex index);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct HoverState {
+        double progress = 0.0;
+        QVariantAnimation *animation = nullptr;
+    };
+
+    void schedulePrefetch();
+    void setCellMetrics(QSize posterSize, QSize spacing);
+    void setHoveredIndex(const QModelIndex &index);
+    void clearHover();
+    void animateHover(const QPersistentModelIndex &index, double target);
+
+    PosterDelegate *m_delegate = nullptr;
+    QSize m_posterSize{168, 252};
+    QSize m_spacing{12, 16};
+    QPersistentModelIndex m_hovered;
+    QPersistentModelIndex m_pressed;
+    QHash<QPersistentModelIndex, HoverState> m_hoverStates;
+    QTimer *m_prefetchTimer = nullptr;
+    QPointer<QAbstractItemModel> m_watchedModel;
+    bool m_metricsApplied = false;
+};
+
+} // namespace xui
