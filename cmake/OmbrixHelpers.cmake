@@ -22,17 +22,21 @@ function(ombrix_add_library name)
   set_property(GLOBAL APPEND PROPERTY OMBRIX_LIBRARIES ${name})
 endfunction()
 
-# ombrix_add_test(<name> COMPONENT <label> SOURCES ... [LIBS ...] [GL] [TIMEOUT s] [GUI])
+# ombrix_add_test(<name> COMPONENT <label> SOURCES ... [LIBS ...] [GL] [SCREEN WxHxD] [TIMEOUT s] [GUI])
 # One Qt Test executable, registered with CTest. GL tests run under xvfb-run with a
-# real X server; the others run on the offscreen platform. Every test gets its own
+# real X server (screen 1280x1024x24 unless SCREEN names another); the others run on
+# the offscreen platform. Every test gets its own
 # HOME/XDG folders through TestEnvironment, never the developer's profile.
 function(ombrix_add_test name)
-  cmake_parse_arguments(ARG "GL" "COMPONENT;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "GL" "COMPONENT;TIMEOUT;SCREEN" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ombrix_common ombrix_testsupport Qt6::Test ${ARG_LIBS})
+  if(NOT ARG_SCREEN)
+    set(ARG_SCREEN 1280x1024x24)
+  endif()
   if(ARG_GL)
     add_test(NAME ${name}
-      COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+      COMMAND xvfb-run -a -s "-screen 0 ${ARG_SCREEN}" $<TARGET_FILE:${name}>)
     set(labels ${ARG_COMPONENT} gl ${ARG_LABELS})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
   else()
