@@ -56,6 +56,18 @@ QStringList toastTexts(QWidget *host)
     return texts;
 }
 
+// An update answer that passes the client's checks.
+QJsonObject versionAnswer(bool enabled, const QString &latest, bool force)
+{
+    return {{QStringLiteral("platform"), QStringLiteral("linux")},
+            {QStringLiteral("enabled"), enabled},
+            {QStringLiteral("latest"), latest},
+            {QStringLiteral("force"), force},
+            {QStringLiteral("url"), QStringLiteral("https://downloads.example.com/ombrix-setup.run")},
+            {QStringLiteral("size_bytes"), 1024},
+            {QStringLiteral("sha256"), QString(64, QLatin1Char('a'))}};
+}
+
 ApiClient::Playlist findPlaylist(DashboardPage *dashboard, const QString &name)
 {
     for (const ApiClient::Playlist &playlist : dashboard->playlists()) {
@@ -126,7 +138,7 @@ class TestAppWindow : public QObject {
     QString chromeTitle() const
     {
         xui::Button *title = m_window->chromeBar()->titleButton();
-        return title->isVisibleTo(m_window->chromeBar()) ? title->text() : QString();
+        return title->isVisibleTo(m_window->chromeBar()) ? title->text().trimmed() : QString();
     }
 
 private slots:
@@ -143,10 +155,14 @@ private slots:
     {
         m_service = std::make_unique<AccountServiceDouble>();
         QVERIFY(m_service->listen());
+        m_service->setAppVersion(versionAnswer(true, QStringLiteral("4.2.0"), false));
+        // Plain M3U lists open without a provider check.
         m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("Home")},
-                                {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/home.m3u")}});
+                                {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/home.m3u")},
+                                {QStringLiteral("api_support"), false}});
         m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("Sports")},
-                                {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/sports.m3u")}});
+                                {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/sports.m3u")},
+                                {QStringLiteral("api_support"), false}});
         QSettings settings;
         settings.clear();
         settings.setValue(QLatin1String(app::keys::kOnboardingDone), true);
@@ -206,12 +222,7 @@ private slots:
         QTest::addColumn<bool>("failing");
         QTest::addColumn<int>("dialogs");
         QTest::addColumn<bool>("gated");
-        const auto version = [](bool enabled, const QString &latest, bool force) {
-            return QJsonObject{{QStringLiteral("platform"), QStringLiteral("linux")},
-                               {QStringLiteral("enabled"), enabled},
-                               {QStringLiteral("latest"), latest},
-                               {QStringLiteral("force"), force}};
-        };
+        const auto version = versionAnswer;
         QTest::newRow("up to date") << version(true, QStringLiteral("4.2.0"), false) << false << 0 << false;
         QTest::newRow("older") << version(true, QStringLiteral("4.1.9"), true) << false << 0 << false;
         QTest::newRow("soft newer") << version(true, QStringLiteral("4.10.0"), false) << false << 1 << false;
@@ -277,9 +288,7 @@ private slots:
 
     void softUpdateDialogShowsOncePerRun()
     {
-        m_service->setAppVersion({{QStringLiteral("enabled"), true},
-                                  {QStringLiteral("latest"), QStringLiteral("4.3.0")},
-                                  {QStringLiteral("force"), false}});
+        m_service->setAppVersion(versionAnswer(true, QStringLiteral("4.3.0"), false));
         QVERIFY(startSignedIn());
         QTRY_COMPARE(m_answers->presented(), 1);
         // A second listing (after a refresh) shows nothing more.
@@ -291,9 +300,7 @@ private slots:
 
     void forcedUpdateGatesTheSignInPageAndLaterSignIns()
     {
-        m_service->setAppVersion({{QStringLiteral("enabled"), true},
-                                  {QStringLiteral("latest"), QStringLiteral("5.0.0")},
-                                  {QStringLiteral("force"), true}});
+        m_service->setAppVersion(versionAnswer(true, QStringLiteral("5.0.0"), true));
         makeWindow(false);
         QVERIFY(showWindow());
         QTRY_COMPARE(m_answers->presented(), 1);

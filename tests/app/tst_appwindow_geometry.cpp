@@ -41,8 +41,8 @@ class TestAppWindowGeometry : public QObject {
     void saveGeometryOf(const QRect &geometry, bool maximized)
     {
         auto window = makeWindow();
-        window->setGeometry(geometry);
         QVERIFY(show(window.get()));
+        window->setGeometry(geometry);
         QTRY_COMPARE(window->geometry(), geometry);
         QSettings settings;
         settings.setValue(QLatin1String(app::keys::kWindowGeometry), window->saveGeometry());
