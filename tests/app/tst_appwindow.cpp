@@ -609,9 +609,12 @@ private slots:
     void grabs()
     {
         makeWindow(false);
-        m_window->resize(1280, 800);
         QVERIFY(showWindow());
         QTRY_COMPARE(m_window->windowOpacity(), 1.0);
+        // The offscreen screen is 800 x 800, which the window fits itself to;
+        // the grabs show it at a common desktop size.
+        m_window->setMinimumSize(0, 0);
+        m_window->resize(1280, 800);
         testsupport::saveGrabs(m_window.get(), QStringLiteral("sign-in"));
         signIn();
         QTRY_VERIFY_WITH_TIMEOUT(m_window->dashboard()->listPane()->isVisible(), 10000);
