@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QJsonObject>
 #include <QSettings>
 #include <QSignalSpy>
@@ -21,7 +25,8 @@
 #include "appwindowfixture.h"
 #include "logger/logger.h"
 #include "pages/dashboard/dashboardpage.h"
-#include "settings/playlistsettings.h"
+#include "pages/dashboard/legacyimportdialog.h"
+#include "storage/playlistdb.h"
 #include "support/accountservicedouble.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
@@ -535,6 +540,51 @@ private slots:
         QCOMPARE(currentPage(), dashboard);
         QCOMPARE(toastTexts(m_window.get()),
                  QStringList{QStringLiteral("Could not clear the cache. It may still be in use. Try again in a moment.")});
+    }
+
+    void orphanedCacheIsDeletedSilently()
+    {
+        QVERIFY(startSignedIn());
+        const QString path = storage::PlaylistDb::databasePathFor(QStringLiteral("gone1"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("catalogue");
+        file.close();
+        emit m_window->dashboard()->playlistCacheOrphaned(QStringLiteral("gone1"));
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(m_answers->presented(), 0);
+        QCOMPARE(toastTexts(m_window.get()), QStringList());
+    }
+
+    // An empty account with a previous application's accounts on disk is
+    // offered the import once, ever.
+    void legacyImportIsOfferedOnce()
+    {
+        QTemporaryDir appData;
+        QVERIFY(appData.isValid());
+        QVERIFY(QDir().mkpath(appData.filePath(QStringLiteral("Korvix/Accounts"))));
+        QFile account(appData.filePath(QStringLiteral("Korvix/Accounts/one.json")));
+        QVERIFY(account.open(QIODevice::WriteOnly));
+        account.write("{\"Account\": \"Old\", \"Server\": \"http://127.0.0.1:9\", \"Username\": \"u\", "
+                      "\"Password\": \"p\"}");
+        account.close();
+        qputenv("APPDATA", QFile::encodeName(appData.path()));
+        const auto restore = qScopeGuard([] { qunsetenv("APPDATA"); });
+
+        QVERIFY(startSignedIn());
+        bool importDialog = false;
+        m_answers->next().run([&](QWidget *layer) { importDialog = qobject_cast<xui::LegacyImportDialog *>(layer); });
+        emit m_window->dashboard()->playlistListEmptyDetected();
+        QTRY_COMPARE(m_answers->presented(), 1);
+        QVERIFY(importDialog);
+        QVERIFY(QSettings().value(QLatin1String(app::keys::kLegacyPrompted)).toBool());
+
+        emit m_window->dashboard()->playlistListEmptyDetected();
+        testsupport::drainEvents();
+        QCOMPARE(m_answers->presented(), 1);
+        // Nothing was imported, so the list is not asked for again.
+        QCOMPARE(m_service->requestCount(kPlaylistsPath), 1);
     }
 
     void closing_data()
