@@ -113,6 +113,7 @@ public:
     void startFailover();
 
     // The session's bearer token; an empty token signs out.
+    QString accessToken() const { return m_accessToken; }
     void setAccessToken(const QString &token);
     void clearAccessToken();
 

@@ -11,6 +11,16 @@ inline constexpr char kLanguage[] = "ui/language";
 // Set by the welcome dialog's Continue; the main window shows the dialog until then.
 inline constexpr char kOnboardingDone[] = "app/onboarding_done";
 
+// The main window's place, and what closing it does.
+inline constexpr char kWindowGeometry[] = "window/geometry";
+inline constexpr char kWindowMaximized[] = "window/maximized";
+inline constexpr char kCloseToTray[] = "general/close_to_tray";
+inline constexpr bool kCloseToTrayDefault = false;
+inline constexpr char kConfirmBeforeQuit[] = "general/confirm_before_quit";
+inline constexpr bool kConfirmBeforeQuitDefault = true;
+// The previous application's accounts were offered for import once.
+inline constexpr char kLegacyPrompted[] = "import/legacy_prompted";
+
 } // namespace app::keys
 
 namespace app {
@@ -19,5 +29,8 @@ namespace app {
 // "[%General]", which a later process reads back as "General": the key is
 // looked up under both spellings so that the choice survives a restart.
 bool readSingleInstance(QSettings &settings);
+
+// A key of the group "general" read under both spellings, as above.
+bool readGeneralBool(QSettings &settings, const char *key, bool defaultValue);
 
 } // namespace app

@@ -1,25 +1,204 @@
 #pragma once
 
-#include <QMainWindow>
+#include <QSize>
+#include <QWidget>
 
-// The program's main window.
-class AppWindow : public QMainWindow {
+#include "account/apiclient.h"
+#include "xtreamcodes/mapping/generalinformation.h"
+
+class DashboardPage;
+class LoginWindow;
+class PageStack;
+class QAction;
+class QSystemTrayIcon;
+class UpdateGatePage;
+
+namespace player {
+class Player;
+}
+
+namespace xui {
+class AppChromeBar;
+class LayerHost;
+class PlaylistDetailPage;
+class ScreenshotButton;
+class SettingsDialog;
+class Sidebar;
+class SpeedTestDialog;
+class TransitionOverlay;
+} // namespace xui
+
+// The program's only main window. It owns the account-service client, the page
+// stack (sign-in page, dashboard, playlist page, update gate page), the chrome
+// bar, the sidebar, the in-window layer host, the transition overlay, the
+// screenshot button and the tray icon, and runs the start-up sequence: the
+// account server is resolved and the version checked once per run; a saved
+// session is restored or the sign-in page shown; once signed in, the dashboard
+// shows its logo while the playlist page is built behind it, then the account
+// and the playlists are requested, once per signed-in session.
+//
+// Dialogs run nested event loops while timers and replies keep arriving, so
+// every step tests its marks again when it runs.
+class AppWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit AppWindow(QWidget *parent = nullptr);
+    // The account client's endpoints and key ring come from the creator: the
+    // program passes the production configuration, tests and the demo their
+    // own service's.
+    explicit AppWindow(const ApiClient::Config &accountConfig, QWidget *parent = nullptr);
 
-    // Shows the window normally when it is minimized or hidden, otherwise shows
-    // it; then raises and activates it.
+    // Shows the window normally when it is minimized or hidden, otherwise
+    // shows it; then raises and activates it.
+    void bringToFront();
+    // The same for any top-level widget (the single-instance guard's target).
     static void bringToFront(QWidget *window);
+    // Default size centred on the primary screen; forgets the saved geometry.
+    void resetWindowGeometry();
+
+    // Whether the latest version announced is newer than the running one:
+    // numeric per dot-separated part, the first three parts compared; a
+    // missing or non-numeric part counts as 0.
+    static bool isNewerVersion(const QString &latest, const QString &running);
+
+    QSize minimumSizeHint() const override;
+    QSize defaultWindowSize() const;
+    QSize minimumWindowSize() const;
+
+    // For tests.
+    ApiClient *api() const { return m_api; }
+    PageStack *pageStack() const { return m_pageStack; }
+    LoginWindow *loginPage() const { return m_loginPage; }
+    DashboardPage *dashboard() const { return m_dashboard; }
+    xui::PlaylistDetailPage *playlistPage() const { return m_playlistPage; }
+    UpdateGatePage *updateGatePage() const { return m_updateGatePage; }
+    xui::AppChromeBar *chromeBar() const { return m_chromeBar; }
+    xui::Sidebar *sidebar() const { return m_sidebar; }
+    xui::LayerHost *layerHost() const { return m_layerHost; }
+    xui::TransitionOverlay *transitionOverlay() const { return m_transitionOverlay; }
+    xui::ScreenshotButton *screenshotButton() const { return m_screenshotButton; }
+    QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
+    QWidget *shell() const { return m_shell; }
+
+private slots:
+    void onSignedIn(ApiClient::UserFull user);
+    void onLogoutRequested();
+    void onSessionInvalidated();
+    void onMeFetched(ApiClient::UserFull user);
+    void onAppVersionFetched(ApiClient::AppUpdate update);
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    bool m_shown = false;
-    bool m_painted = false;
+    // Construction and start-up.
+    void buildSignedInShell();
+    void showPage(QWidget *page);
+    void updateChromeVisibility();
+    void schedulePreWarm();
+    void preWarm();
+    void preWarmStep(int step);
+    void finishPreWarm();
+    void startNetwork();
+    void resumeNetworkAfterVersionCheck();
+    void requestPlaylists();
+    void warmUpModalStackOnce();
+    void showUpdateDialog();
+    void onAppVersionFailed(const ApiClient::Error &err);
+    void onBackendUnreachable();
+    void onBackendMaintenance();
+    void haltStartup(bool maintenance);
+    void returnToLogin();
+    void checkOnboarding();
+
+    // Page flow.
+    void onPlaylistOpened(const ApiClient::Playlist &playlist, bool apiSupport,
+                          const xtreamcodes::GeneralInformation &session);
+    void performPlaylistOpen(const ApiClient::Playlist &playlist, bool apiSupport,
+                             const xtreamcodes::GeneralInformation &session);
+    void ensurePlaylistDetailPage();
+    void createPlaylistDetailPage();
+    void connectPlaylistDetailPage();
+    void showDashboard();
+    void reloadPlaylistCache(int playlistId, const QString &publicId);
+    void confirmDeleteCache(int playlistId, const QString &publicId);
+    void confirmDeleteSettings(int playlistId, const QString &publicId);
+    void deleteOrphanedCache(const QString &publicId);
+    void releaseCacheBindings(const QString &publicId);
+    // Players leave fullscreen and picture-in-picture before the page they
+    // belong to goes; those moves arrive with their windows.
+    void leavePlayerModes();
+
+    // Side dialogs and prompts.
+    void openSettingsDialog(int pane);
+    void openSpeedTestDialog();
+    void openLogsViewer();
+    void openMultiScreen();
+    void openReportIssueDialog();
+    void openReviewDialog();
+    void promptLegacyImport();
+
+    // Geometry, tray, close and quit.
+    void applyMinimumWindowSize();
+    void resizeAndCenter(const QSize &size);
+    QSize boundedDefaultSize() const;
+    void restoreWindowGeometry();
+    void fitWindowToScreen();
+    void createTrayIcon();
+    void retranslateUi();
+    void quitFromTray();
+    void suspendPlayersForTray();
+    void resumePlayersAfterTray();
+    void restoreShellAfterTray();
+    void shutdownAllPlayers();
+    bool hideToTray(QCloseEvent *event);
+
+    ApiClient *m_api = nullptr;
+    PageStack *m_pageStack = nullptr;
+    QWidget *m_shell = nullptr;
+    xui::AppChromeBar *m_chromeBar = nullptr;
+    xui::SettingsDialog *m_settingsDialog = nullptr;
+    xui::SpeedTestDialog *m_speedTestDialog = nullptr;
+    LoginWindow *m_loginPage = nullptr;
+    DashboardPage *m_dashboard = nullptr;
+    bool m_playlistsRequested = false;
+    bool m_legacyImportChecked = false;
+    xui::PlaylistDetailPage *m_playlistPage = nullptr;
+    xui::Sidebar *m_sidebar = nullptr;
+    xui::LayerHost *m_layerHost = nullptr;
+    xui::TransitionOverlay *m_transitionOverlay = nullptr;
+    xui::ScreenshotButton *m_screenshotButton = nullptr;
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    QAction *m_trayShowAction = nullptr;
+    QAction *m_trayQuitAction = nullptr;
+    bool m_quitRequested = false;
+    bool m_trayMessageShown = false;
+    bool m_hiddenToTray = false;
+    bool m_geometryRestored = false;
+    bool m_firstShowDone = false;
+    bool m_onboardingChecked = false;
+    QSize m_frameExtra = QSize(0, 0);
+    bool m_firstPaintDone = false;
+    bool m_startupPending = false;
+    bool m_preWarmScheduled = false;
+    bool m_networkStarted = false;
+    bool m_newerVersionSeen = false;
+    bool m_versionCheckPending = false;
+    bool m_networkWaitingForVersion = false;
+    bool m_connectionLost = false;
+    bool m_updateForced = false;
+    bool m_updateDialogPending = false;
+    ApiClient::AppUpdate m_pendingUpdate;
+    UpdateGatePage *m_updateGatePage = nullptr;
+    bool m_modalStackWarmed = false;
+    bool m_preWarmRunning = false;
+    bool m_playlistPageConnected = false;
+    // Raised by every sign-in and every return to the sign-in page: work
+    // deferred in one signed-in session (a playlist open behind the transition
+    // overlay) is dropped when it runs in another, or after a sign-out.
+    quint64 m_sessionGeneration = 0;
 };

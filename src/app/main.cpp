@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QSettings>
 
+#include "account/apiclient.h"
 #include "app/appsettings.h"
 #include "app/appwindow.h"
 #include "app/mediaselftest.h"
@@ -62,7 +63,7 @@ int main(int argc, char *argv[])
     typography::ensureAppFont();
     xui::installTextInputMenu();
 
-    AppWindow window;
+    AppWindow window{ApiClient::Config()};
     if (singleInstance)
         app::startSingletonListener(&window);
     window.show();

@@ -1,0 +1,323 @@
+// The main window's page flow: opening a playlist on the playlist page,
+// switching between playlists behind the transition overlay, returning to the
+// dashboard, the cache and settings maintenance of the dashboard's cards, and
+// the side dialogs and prompts of the signed-in window.
+
+#include "app/appwindow.h"
+
+#include <memory>
+
+#include <QSettings>
+#include <QTimer>
+
+#include "app/appchromebar.h"
+#include "app/appsettings.h"
+#include "app/pagestack.h"
+#include "app/session/clearplaylist.h"
+#include "app/session/offlinemode.h"
+#include "app/sidebar.h"
+#include "app/standins/playlistdetailpage.h"
+#include "app/standins/settingsdialog.h"
+#include "app/standins/sidedialogs.h"
+#include "logger/logger.h"
+#include "pages/dashboard/dashboardpage.h"
+#include "pages/dashboard/legacyimport.h"
+#include "pages/dashboard/legacyimportdialog.h"
+#include "storage/playlistdb.h"
+#include "xui/messagedialog.h"
+#include "xui/toast.h"
+#include "xui/transitionoverlay.h"
+
+namespace {
+
+constexpr int kSwitchDelayMs = 500;
+constexpr int kToastMs = 3000;
+
+// The confirmation texts mark their line break as "<br>"; the message body is
+// plain text, so the break becomes a newline.
+QString withLineBreaks(QString text)
+{
+    return text.replace(QLatin1String("<br>"), QLatin1String("\n"));
+}
+
+} // namespace
+
+// ---- Opening a playlist ----------------------------------------------------------
+
+void AppWindow::onPlaylistOpened(const ApiClient::Playlist &playlist, bool apiSupport,
+                                 const xtreamcodes::GeneralInformation &session)
+{
+    const bool switching = m_playlistPage && m_pageStack->currentWidget() == m_playlistPage;
+    if (!switching || !m_transitionOverlay) {
+        performPlaylistOpen(playlist, apiSupport, session);
+        return;
+    }
+    m_transitionOverlay->setGeometry(m_shell->rect());
+    m_transitionOverlay->showOverlay();
+    // The veil covers the old playlist for a moment before the new one opens.
+    // A sign-out, an expired session or a return to the dashboard meanwhile
+    // cancels the open: the playlist page never comes back over a page the
+    // person moved to.
+    const quint64 generation = m_sessionGeneration;
+    QTimer::singleShot(kSwitchDelayMs, this, [this, playlist, apiSupport, session, generation] {
+        if (generation != m_sessionGeneration || m_pageStack->currentWidget() != m_playlistPage) {
+            qCInfo(logger::lcPlaylists).noquote()
+                << QStringLiteral("deferred playlist open dropped name=\"%1\"").arg(playlist.name);
+            if (m_transitionOverlay->isVisible())
+                m_transitionOverlay->fadeOutNow();
+            return;
+        }
+        performPlaylistOpen(playlist, apiSupport, session);
+    });
+}
+
+void AppWindow::performPlaylistOpen(const ApiClient::Playlist &playlist, bool apiSupport,
+                                    const xtreamcodes::GeneralInformation &session)
+{
+    leavePlayerModes();
+    ensurePlaylistDetailPage();
+    m_playlistPage->releaseResources();
+    m_playlistPage->setPrevalidatedServerInfo(session);
+    m_playlistPage->openPlaylist(playlist, apiSupport);
+    showPage(m_playlistPage);
+    if (m_sidebar)
+        m_sidebar->setPlaylistsItemVisible(true);
+    if (m_chromeBar && m_dashboard) {
+        QList<std::pair<int, QString>> entries;
+        const QList<QPair<int, QString>> listed = m_dashboard->navEntries();
+        for (const auto &entry : listed)
+            entries.append({entry.first, entry.second});
+        m_chromeBar->setPlaylists(entries, playlist.id);
+    }
+    qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("playlist opened name=\"%1\"").arg(playlist.name);
+}
+
+void AppWindow::ensurePlaylistDetailPage()
+{
+    if (!m_playlistPage)
+        createPlaylistDetailPage();
+    m_playlistPage->prepareViews();
+    connectPlaylistDetailPage();
+}
+
+void AppWindow::createPlaylistDetailPage()
+{
+    m_playlistPage = new xui::PlaylistDetailPage(m_api, m_pageStack);
+    // The movie and series overlays cover the whole content, chrome bar included.
+    m_playlistPage->setOverlayHost(m_shell);
+    m_pageStack->addWidget(m_playlistPage);
+}
+
+void AppWindow::connectPlaylistDetailPage()
+{
+    if (!m_playlistPage || m_playlistPageConnected)
+        return;
+    m_playlistPageConnected = true;
+    using Page = xui::PlaylistDetailPage;
+    connect(m_playlistPage, &Page::backToListRequested, this, &AppWindow::showDashboard);
+    connect(m_playlistPage, &Page::loadSettled, this, [this] {
+        if (m_transitionOverlay)
+            m_transitionOverlay->fadeOutLater();
+    });
+    connect(m_playlistPage, &Page::syncStarted, this, [this] {
+        if (m_transitionOverlay)
+            m_transitionOverlay->fadeOutNow();
+    });
+    connect(m_playlistPage, &Page::silentSyncActiveChanged, this, [this](bool active) {
+        if (m_chromeBar)
+            m_chromeBar->setUpdating(active);
+    });
+    connect(m_playlistPage, &Page::logoutRequested, this, &AppWindow::onLogoutRequested);
+}
+
+void AppWindow::showDashboard()
+{
+    leavePlayerModes();
+    if (m_dashboard)
+        showPage(m_dashboard);
+    if (m_sidebar)
+        m_sidebar->setPlaylistsItemVisible(false);
+    if (m_chromeBar) {
+        m_chromeBar->setUpdating(false);
+        m_chromeBar->setPlaylists({}, -1);
+    }
+}
+
+void AppWindow::leavePlayerModes()
+{
+}
+
+void AppWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_transitionOverlay && !m_transitionOverlay->isHidden())
+        m_transitionOverlay->setGeometry(m_shell->rect());
+}
+
+// ---- Cache and settings maintenance -------------------------------------------------
+
+void AppWindow::releaseCacheBindings(const QString &publicId)
+{
+    if (m_playlistPage)
+        m_playlistPage->releaseCacheBindings(publicId);
+}
+
+void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
+{
+    if (publicId.isEmpty())
+        return;
+    qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("reloading cache publicId=%1").arg(publicId);
+    releaseCacheBindings(publicId);
+    if (app::clearPlaylistCache(playlistId, publicId, true)) {
+        if (m_dashboard)
+            m_dashboard->openPlaylist(playlistId);
+        return;
+    }
+    xui::Toast::showMessage(this, tr("Could not clear the cache. It may still be in use. Try again in a moment."),
+                            xui::Toast::Warning, kToastMs);
+}
+
+void AppWindow::confirmDeleteCache(int playlistId, const QString &publicId)
+{
+    if (publicId.isEmpty())
+        return;
+    xui::MessageDialog dialog(this);
+    dialog.setWindowTitle(tr("Delete cache"));
+    dialog.setKind(xui::MessageDialog::Warning);
+    dialog.setText(withLineBreaks(tr("Delete the local cache for this playlist?<br>"
+                      "This clears channels, movies, series and the program guide (EPG), which are "
+                      "re-downloaded the next time you open it. Your favorites and settings are kept.")));
+    dialog.setButtons(xui::MessageDialog::YesNo);
+    dialog.setConfirmText(tr("Yes"));
+    dialog.setCancelText(tr("No"));
+    if (dialog.exec() != 1) {
+        qCDebug(logger::lcPlaylists).noquote() << QStringLiteral("cache delete cancelled");
+        return;
+    }
+    qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("deleting local cache publicId=%1").arg(publicId);
+    releaseCacheBindings(publicId);
+    if (app::clearPlaylistCache(playlistId, publicId, false))
+        xui::Toast::showMessage(this,
+                                tr("The cache for this playlist has been cleared. Open it to fetch fresh data "
+                                   "from the server."),
+                                xui::Toast::Info, kToastMs);
+    else
+        xui::Toast::showMessage(this, tr("Could not clear the cache. It may still be in use. Try again in a moment."),
+                                xui::Toast::Warning, kToastMs);
+}
+
+void AppWindow::confirmDeleteSettings(int playlistId, const QString &publicId)
+{
+    if (publicId.isEmpty())
+        return;
+    xui::MessageDialog dialog(this);
+    dialog.setWindowTitle(tr("Delete settings"));
+    dialog.setKind(xui::MessageDialog::Warning);
+    dialog.setText(withLineBreaks(tr("Delete your saved settings for this playlist?<br>"
+                      "This removes favorites, watch history, parental locks, and player, EPG and connection "
+                      "preferences. The cached content is kept. EPG and stream settings cannot be restored "
+                      "from the server.")));
+    dialog.setButtons(xui::MessageDialog::YesNo);
+    dialog.setConfirmText(tr("Yes"));
+    dialog.setCancelText(tr("No"));
+    if (dialog.exec() != 1) {
+        qCDebug(logger::lcPlaylists).noquote() << QStringLiteral("settings delete cancelled");
+        return;
+    }
+    qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("deleting settings publicId=%1").arg(publicId);
+    releaseCacheBindings(publicId);
+    if (app::clearPlaylistSettings(playlistId, publicId))
+        xui::Toast::showMessage(this, tr("Your settings for this playlist have been removed."), xui::Toast::Info,
+                                kToastMs);
+    else
+        xui::Toast::showMessage(
+            this, tr("Could not remove the settings. The cache may still be in use. Try again in a moment."),
+            xui::Toast::Warning, kToastMs);
+}
+
+void AppWindow::deleteOrphanedCache(const QString &publicId)
+{
+    if (publicId.isEmpty())
+        return;
+    releaseCacheBindings(publicId);
+    storage::PlaylistDb::deleteCacheFile(publicId);
+}
+
+// ---- Side dialogs -------------------------------------------------------------------
+
+void AppWindow::openSettingsDialog(int pane)
+{
+    qCDebug(logger::lcUi).noquote() << (pane == 1 ? QStringLiteral("settings appearance pane opening")
+                                                  : QStringLiteral("settings dialog opening"));
+    if (!m_settingsDialog)
+        m_settingsDialog = new xui::SettingsDialog(this);
+    if (pane >= 0)
+        m_settingsDialog->openPane(pane);
+    m_settingsDialog->exec();
+}
+
+void AppWindow::openSpeedTestDialog()
+{
+    qCDebug(logger::lcUi).noquote() << QStringLiteral("speed test dialog opening");
+    if (!m_speedTestDialog)
+        m_speedTestDialog = new xui::SpeedTestDialog(this);
+    m_speedTestDialog->exec();
+}
+
+void AppWindow::openLogsViewer()
+{
+    qCDebug(logger::lcUi).noquote() << QStringLiteral("logs viewer opening");
+    xui::LogsDialog::showInstance();
+}
+
+void AppWindow::openMultiScreen()
+{
+    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("multi screen opening");
+    player::MultiScreenWindow::showInstance();
+}
+
+void AppWindow::openReportIssueDialog()
+{
+    qCDebug(logger::lcUi).noquote() << QStringLiteral("report dialog opening");
+    auto *dialog = new xui::ReportIssueDialog(m_api, this);
+    dialog->exec();
+    dialog->deleteLater();
+}
+
+void AppWindow::openReviewDialog()
+{
+    qCDebug(logger::lcUi).noquote() << QStringLiteral("review dialog opening");
+    auto *dialog = new xui::ReviewDialog(m_api, this);
+    dialog->exec();
+    dialog->deleteLater();
+}
+
+// ---- Legacy import ------------------------------------------------------------------
+
+void AppWindow::promptLegacyImport()
+{
+    if (m_legacyImportChecked || app::OfflineMode::instance()->isActive())
+        return;
+    QSettings settings;
+    if (settings.value(QLatin1String(app::keys::kLegacyPrompted), false).toBool()
+        || !iptv::legacy_import::hasAccountFiles()) {
+        m_legacyImportChecked = true;
+        return;
+    }
+    const QList<iptv::legacy_import::LegacyAccount> accounts = iptv::legacy_import::scanAccounts();
+    m_legacyImportChecked = true;
+    if (accounts.isEmpty())
+        return;
+    settings.setValue(QLatin1String(app::keys::kLegacyPrompted), true);
+    qCInfo(logger::lcUi) << "legacy import: prompting for" << accounts.size() << "account(s)";
+    QTimer::singleShot(0, this, [this, accounts] {
+        auto *dialog = new xui::LegacyImportDialog(m_api, accounts, this);
+        auto succeeded = std::make_shared<int>(0);
+        connect(dialog, &xui::LegacyImportDialog::importsCompleted, dialog,
+                [succeeded](int done, int) { *succeeded = done; });
+        dialog->exec();
+        dialog->deleteLater();
+        if (*succeeded > 0)
+            m_api->listPlaylists();
+    });
+}

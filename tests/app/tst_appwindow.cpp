@@ -1,0 +1,678 @@
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "account/accountkeys.h"
+#include "app/appchromebar.h"
+#include "app/appsettings.h"
+#include "app/appwindow.h"
+#include "app/loginwindow.h"
+#include "app/pagestack.h"
+#include "app/sidebar.h"
+#include "app/standins/playlistdetailpage.h"
+#include "app/updatedialog.h"
+#include "app/updategatepage.h"
+#include "app/welcomedialog.h"
+#include "appwindowfixture.h"
+#include "logger/logger.h"
+#include "pages/dashboard/dashboardpage.h"
+#include "pages/dashboard/legacyimportdialog.h"
+#include "storage/playlistdb.h"
+#include "support/accountservicedouble.h"
+#include "support/eventdrain.h"
+#include "support/grabwriter.h"
+#include "support/layeranswers.h"
+#include "support/testenvironment.h"
+#include "theme/theme.h"
+#include "xui/animations.h"
+#include "xui/button.h"
+#include "xui/text.h"
+#include "xui/toast.h"
+#include "xui/transitionoverlay.h"
+
+using testsupport::AccountServiceDouble;
+using testsupport::LayerAnswers;
+using testsupport::ReplyFault;
+
+Q_DECLARE_METATYPE(testsupport::ReplyFault)
+
+namespace {
+
+const QString kVersionPath = QStringLiteral("/v1/app/version");
+const QString kMePath = QStringLiteral("/v1/account/me");
+const QString kPlaylistsPath = QStringLiteral("/v1/playlists");
+const QString kLogoutPath = QStringLiteral("/v1/auth/logout");
+
+QStringList toastTexts(QWidget *host)
+{
+    QStringList texts;
+    const QList<xui::Toast *> toasts = host->findChildren<xui::Toast *>();
+    for (const xui::Toast *toast : toasts)
+        texts << toast->text();
+    return texts;
+}
+
+// An update answer that passes the client's checks.
+QJsonObject versionAnswer(bool enabled, const QString &latest, bool force)
+{
+    return {{QStringLiteral("platform"), QStringLiteral("linux")},
+            {QStringLiteral("enabled"), enabled},
+            {QStringLiteral("latest"), latest},
+            {QStringLiteral("force"), force},
+            {QStringLiteral("url"), QStringLiteral("https://downloads.example.com/ombrix-setup.run")},
+            {QStringLiteral("size_bytes"), 1024},
+            {QStringLiteral("sha256"), QString(64, QLatin1Char('a'))}};
+}
+
+ApiClient::Playlist findPlaylist(DashboardPage *dashboard, const QString &name)
+{
+    for (const ApiClient::Playlist &playlist : dashboard->playlists()) {
+        if (playlist.name == name)
+            return playlist;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestAppWindow : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+    std::unique_ptr<AccountServiceDouble> m_service;
+    std::unique_ptr<AppWindow> m_window;
+    std::unique_ptr<LayerAnswers> m_answers;
+
+    // A window on the double; a saved session when signedIn.
+    AppWindow *makeWindow(bool signedIn)
+    {
+        QSettings settings;
+        if (signedIn)
+            settings.setValue(accountkeys::kAccessToken, m_service->issueToken());
+        else
+            settings.remove(accountkeys::kAccessToken);
+        settings.sync();
+        m_window = std::make_unique<AppWindow>(appwindowtest::clientConfig(*m_service));
+        return m_window.get();
+    }
+
+    bool showWindow()
+    {
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        return QTest::qWaitForWindowExposed(m_window.get());
+    }
+
+    // Shown with a saved session, through the logo and the network start, with
+    // the playlists listed on the dashboard.
+    bool startSignedIn()
+    {
+        makeWindow(true);
+        if (!showWindow())
+            return false;
+        return QTest::qWaitFor([this] { return m_window->dashboard()->listPane()->isVisible(); }, 10000);
+    }
+
+    void signIn()
+    {
+        LoginWindow *login = m_window->loginPage();
+        QSignalSpy signedIn(login, &LoginWindow::signedIn);
+        m_window->api()->login(QStringLiteral("viewer@example.com"), QStringLiteral("secret"), QString());
+        QTRY_COMPARE(signedIn.size(), 1);
+    }
+
+    void openFromDashboard(const QString &name)
+    {
+        DashboardPage *dashboard = m_window->dashboard();
+        QSignalSpy opened(dashboard, &DashboardPage::playlistOpened);
+        dashboard->openPlaylist(findPlaylist(dashboard, name).id);
+        QCOMPARE(opened.size(), 1);
+    }
+
+    QWidget *currentPage() const { return m_window->pageStack()->currentWidget(); }
+
+    QString chromeTitle() const
+    {
+        xui::Button *title = m_window->chromeBar()->titleButton();
+        return title->isVisibleTo(m_window->chromeBar()) ? title->text().trimmed() : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        logger::init();
+        theme::applyTheme(QStringLiteral("light"));
+        xui::setAnimationsInstant(true);
+        QApplication::setQuitOnLastWindowClosed(false);
+        qRegisterMetaType<ApiClient::UserFull>();
+    }
+
+    void init()
+    {
+        m_service = std::make_unique<AccountServiceDouble>();
+        QVERIFY(m_service->listen());
+        m_service->setAppVersion(versionAnswer(true, QStringLiteral("4.2.0"), false));
+        // Plain M3U lists open without a provider check.
+        m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("Home")},
+                                {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/home.m3u")},
+                                {QStringLiteral("api_support"), false}});
+        m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("Sports")},
+                                {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/sports.m3u")},
+                                {QStringLiteral("api_support"), false}});
+        QSettings settings;
+        settings.clear();
+        settings.setValue(QLatin1String(app::keys::kOnboardingDone), true);
+        m_answers = std::make_unique<LayerAnswers>();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_answers.reset();
+        m_service.reset();
+        testsupport::drainEvents();
+    }
+
+    void withoutTokenTheSignInPageShows()
+    {
+        makeWindow(false);
+        QCOMPARE(currentPage(), m_window->loginPage());
+        QVERIFY(!m_window->dashboard());
+        QCOMPARE(m_window->windowOpacity(), 0.0);
+        QVERIFY(showWindow());
+        QVERIFY(!m_window->chromeBar()->isVisible());
+        QTRY_COMPARE(m_window->windowOpacity(), 1.0);
+        // The version is checked once per run, signed in or not; the account is not asked.
+        QTRY_COMPARE(m_service->requestCount(kVersionPath), 1);
+        testsupport::drainEvents();
+        QCOMPARE(m_service->requestCount(kMePath), 0);
+        QCOMPARE(m_service->requestCount(kPlaylistsPath), 0);
+    }
+
+    void savedSessionShowsTheDashboardThenAsksOnce()
+    {
+        makeWindow(true);
+        DashboardPage *dashboard = m_window->dashboard();
+        QVERIFY(dashboard);
+        QCOMPARE(currentPage(), dashboard);
+        QVERIFY(dashboard->startupLogo()->isVisibleTo(dashboard));
+        QVERIFY(showWindow());
+        QVERIFY(m_window->chromeBar()->isVisible());
+
+        // The playlist page is built behind the logo, then the account and the
+        // playlists are asked for, together and once.
+        QTRY_VERIFY_WITH_TIMEOUT(dashboard->listPane()->isVisible(), 10000);
+        QVERIFY(m_window->playlistPage());
+        QVERIFY(m_window->pageStack()->indexOf(m_window->playlistPage()) >= 0);
+        QCOMPARE(dashboard->playlists().size(), 2);
+        QTRY_COMPARE(m_service->requestCount(kMePath), 1);
+        QCOMPARE(m_service->requestCount(kPlaylistsPath), 1);
+        QCOMPARE(m_service->requestCount(kVersionPath), 1);
+        QTRY_COMPARE(m_window->sidebar()->emailLabel()->text(), QStringLiteral("viewer@example.com"));
+        QCOMPARE(m_answers->presented(), 0);
+    }
+
+    void versionCheck_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<bool>("failing");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<bool>("gated");
+        const auto version = versionAnswer;
+        QTest::newRow("up to date") << version(true, QStringLiteral("4.2.0"), false) << false << 0 << false;
+        QTest::newRow("older") << version(true, QStringLiteral("4.1.9"), true) << false << 0 << false;
+        QTest::newRow("soft newer") << version(true, QStringLiteral("4.10.0"), false) << false << 1 << false;
+        QTest::newRow("forced") << version(true, QStringLiteral("5.0.0"), true) << false << 1 << true;
+        QTest::newRow("updater disabled") << version(false, QStringLiteral("9.0.0"), true) << false << 0 << false;
+        QTest::newRow("failing") << QJsonObject() << true << 0 << false;
+    }
+    void versionCheck()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(bool, failing);
+        QFETCH(int, dialogs);
+        QFETCH(bool, gated);
+        if (failing)
+            m_service->injectFault("GET", kVersionPath, ReplyFault::error(500, QStringLiteral("server_error")));
+        else
+            m_service->setAppVersion(answer);
+        bool sawUpdateDialog = false;
+        if (dialogs > 0)
+            m_answers->next().run([&](QWidget *layer) { sawUpdateDialog = qobject_cast<xui::UpdateDialog *>(layer); });
+
+        makeWindow(true);
+        QVERIFY(showWindow());
+        QTRY_COMPARE(m_answers->presented(), dialogs);
+        QCOMPARE(sawUpdateDialog, dialogs > 0);
+        if (gated) {
+            QVERIFY(m_window->updateGatePage());
+            QCOMPARE(currentPage(), m_window->updateGatePage());
+            // The logo fades, and still nothing is asked for the rest of the run.
+            QTRY_VERIFY(appwindowtest::logged(QStringLiteral("startup network blocked forced update")));
+            QCOMPARE(m_service->requestCount(kMePath), 0);
+            QCOMPARE(m_service->requestCount(kPlaylistsPath), 0);
+        } else {
+            QTRY_COMPARE(m_service->requestCount(kPlaylistsPath), 1);
+            QCOMPARE(m_service->requestCount(kMePath), 1);
+            QCOMPARE(currentPage(), m_window->dashboard());
+        }
+        QCOMPARE(m_service->requestCount(kVersionPath), 1);
+    }
+
+    void versionComparison_data()
+    {
+        QTest::addColumn<QString>("latest");
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("patch") << QStringLiteral("4.2.1") << true;
+        QTest::newRow("minor as a number") << QStringLiteral("4.10.0") << true;
+        QTest::newRow("major") << QStringLiteral("10.0.0") << true;
+        QTest::newRow("same") << QStringLiteral("4.2.0") << false;
+        QTest::newRow("older minor") << QStringLiteral("4.1.9") << false;
+        QTest::newRow("older major") << QStringLiteral("3.99.99") << false;
+        QTest::newRow("fourth part ignored") << QStringLiteral("4.2.0.7") << false;
+        QTest::newRow("short") << QStringLiteral("4.2") << false;
+        QTest::newRow("not a number") << QStringLiteral("4.x.1") << false;
+        QTest::newRow("beyond int") << QStringLiteral("4.2.99999999999") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void versionComparison()
+    {
+        QFETCH(QString, latest);
+        QFETCH(bool, newer);
+        QCOMPARE(AppWindow::isNewerVersion(latest, QStringLiteral("4.2.0")), newer);
+    }
+
+    void softUpdateDialogShowsOncePerRun()
+    {
+        m_service->setAppVersion(versionAnswer(true, QStringLiteral("4.3.0"), false));
+        QVERIFY(startSignedIn());
+        QTRY_COMPARE(m_answers->presented(), 1);
+        // A second listing (after a refresh) shows nothing more.
+        m_window->api()->listPlaylists();
+        QTRY_COMPARE(m_service->requestCount(kPlaylistsPath), 2);
+        testsupport::drainEvents();
+        QCOMPARE(m_answers->presented(), 1);
+    }
+
+    void forcedUpdateGatesTheSignInPageAndLaterSignIns()
+    {
+        m_service->setAppVersion(versionAnswer(true, QStringLiteral("5.0.0"), true));
+        makeWindow(false);
+        QVERIFY(showWindow());
+        QTRY_COMPARE(m_answers->presented(), 1);
+        QCOMPARE(currentPage(), m_window->updateGatePage());
+
+        const qsizetype from = logger::entries().size();
+        signIn();
+        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("startup network blocked forced update"), from));
+        QCOMPARE(m_service->requestCount(kMePath), 0);
+        QCOMPARE(m_service->requestCount(kPlaylistsPath), 0);
+    }
+
+    void lostServiceHaltsTheStartup_data()
+    {
+        QTest::addColumn<ReplyFault>("fault");
+        QTest::addColumn<QString>("log");
+        QTest::newRow("unreachable") << ReplyFault::unverified()
+                                     << QStringLiteral("startup backend unreachable halting cascade");
+        QTest::newRow("maintenance") << ReplyFault::edgeOnly(503)
+                                     << QStringLiteral("startup backend maintenance halting cascade");
+    }
+    void lostServiceHaltsTheStartup()
+    {
+        QFETCH(ReplyFault, fault);
+        QFETCH(QString, log);
+        m_service->injectFault("*", QStringLiteral("/v1/"), fault);
+        const qsizetype from = logger::entries().size();
+        makeWindow(true);
+        QVERIFY(showWindow());
+        QTRY_VERIFY(appwindowtest::logged(log, from));
+        DashboardPage *dashboard = m_window->dashboard();
+        QCOMPARE(currentPage(), dashboard);
+        QTRY_VERIFY(dashboard->errorPane()->isVisible());
+        // The cascade stays halted: the logo's end starts nothing.
+        QTRY_VERIFY(!dashboard->startupLogo()->isVisible());
+        testsupport::drainEvents();
+        QCOMPARE(m_service->requestCount(kMePath), 0);
+        QCOMPARE(m_service->requestCount(kPlaylistsPath), 0);
+    }
+
+    void signInSignOutAndInAgain()
+    {
+        makeWindow(false);
+        QVERIFY(showWindow());
+        signIn();
+        DashboardPage *dashboard = m_window->dashboard();
+        xui::Sidebar *sidebar = m_window->sidebar();
+        QVERIFY(dashboard && sidebar);
+        QCOMPARE(currentPage(), dashboard);
+        QVERIFY(m_window->chromeBar()->isVisible());
+        QTRY_COMPARE(m_service->requestCount(kPlaylistsPath), 1);
+        QCOMPARE(m_service->requestCount(kMePath), 1);
+        QTRY_VERIFY(dashboard->listPane()->isVisible());
+        openFromDashboard(QStringLiteral("Home"));
+        QCOMPARE(currentPage(), m_window->playlistPage());
+
+        emit sidebar->logoutTriggered();
+        QCOMPARE(currentPage(), m_window->loginPage());
+        QVERIFY(!m_window->chromeBar()->isVisible());
+        QCOMPARE(chromeTitle(), QString());
+        QVERIFY(!sidebar->playlistsEntry()->isVisibleTo(sidebar));
+        QTRY_COMPARE(m_service->requestCount(kLogoutPath), 1);
+        QVERIFY(QSettings().value(accountkeys::kAccessToken).toString().isEmpty());
+
+        // The same shell comes back and the start-up runs again.
+        signIn();
+        QCOMPARE(m_window->dashboard(), dashboard);
+        QCOMPARE(m_window->sidebar(), sidebar);
+        QCOMPARE(currentPage(), dashboard);
+        QTRY_COMPARE(m_service->requestCount(kPlaylistsPath), 2);
+        QCOMPARE(m_service->requestCount(kMePath), 2);
+        QCOMPARE(m_service->requestCount(kVersionPath), 1);
+    }
+
+    void invalidatedSessionReturnsToSignIn()
+    {
+        QVERIFY(startSignedIn());
+        openFromDashboard(QStringLiteral("Sports"));
+        QCOMPARE(chromeTitle(), QStringLiteral("Sports"));
+        const QString token = QSettings().value(accountkeys::kAccessToken).toString();
+        QVERIFY(!token.isEmpty());
+        m_service->revokeToken(token);
+
+        m_window->api()->listPlaylists();
+        QTRY_COMPARE(currentPage(), m_window->loginPage());
+        QVERIFY(!m_window->chromeBar()->isVisible());
+        QCOMPARE(chromeTitle(), QString());
+        QSettings settings;
+        QVERIFY(settings.value(accountkeys::kAccessToken).toString().isEmpty());
+        QVERIFY(!settings.contains(accountkeys::kUserId));
+        QCOMPARE(m_window->api()->accessToken(), QString());
+    }
+
+    void openAndReturnToTheDashboard()
+    {
+        QVERIFY(startSignedIn());
+        xui::PlaylistDetailPage *page = m_window->playlistPage();
+        openFromDashboard(QStringLiteral("Home"));
+        // From the dashboard at once, without the veil.
+        QCOMPARE(currentPage(), page);
+        QVERIFY(!m_window->transitionOverlay()->isVisible());
+        QVERIFY(m_window->sidebar()->playlistsEntry()->isVisibleTo(m_window->sidebar()));
+        QCOMPARE(chromeTitle(), QStringLiteral("Home"));
+        emit page->silentSyncActiveChanged(true);
+        QVERIFY(m_window->chromeBar()->isUpdating());
+
+        emit page->backToListRequested();
+        QCOMPARE(currentPage(), m_window->dashboard());
+        QVERIFY(!m_window->chromeBar()->isUpdating());
+        QCOMPARE(chromeTitle(), QString());
+        QVERIFY(!m_window->sidebar()->playlistsEntry()->isVisibleTo(m_window->sidebar()));
+    }
+
+    void switchingPlaylistsBehindTheVeil()
+    {
+        QVERIFY(startSignedIn());
+        openFromDashboard(QStringLiteral("Home"));
+        xui::TransitionOverlay *overlay = m_window->transitionOverlay();
+        QCOMPARE(overlay->text(), QStringLiteral("Switching"));
+
+        const qsizetype from = logger::entries().size();
+        emit m_window->chromeBar()->switchPlaylistRequested(findPlaylist(m_window->dashboard(), QStringLiteral("Sports")).id);
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(overlay->geometry(), m_window->shell()->rect());
+        QCOMPARE(chromeTitle(), QStringLiteral("Home"));
+        QTRY_COMPARE(chromeTitle(), QStringLiteral("Sports"));
+        QVERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
+        QCOMPARE(currentPage(), m_window->playlistPage());
+        QVERIFY(overlay->isVisible());
+        emit m_window->playlistPage()->syncStarted();
+        QTRY_VERIFY(!overlay->isVisible());
+    }
+
+    // A deferred open never brings the playlist page back over the page the
+    // person moved to meanwhile.
+    void deferredOpenIsDroppedWhenThePageChanged_data()
+    {
+        QTest::addColumn<int>("move");
+        QTest::newRow("sign-out") << 0;
+        QTest::newRow("session expired") << 1;
+        QTest::newRow("back to the dashboard") << 2;
+    }
+    void deferredOpenIsDroppedWhenThePageChanged()
+    {
+        QFETCH(int, move);
+        QVERIFY(startSignedIn());
+        openFromDashboard(QStringLiteral("Home"));
+        const qsizetype from = logger::entries().size();
+        openFromDashboard(QStringLiteral("Sports"));
+        QVERIFY(m_window->transitionOverlay()->isVisible());
+        QWidget *expected = nullptr;
+        if (move == 0) {
+            emit m_window->sidebar()->logoutTriggered();
+            expected = m_window->loginPage();
+        } else if (move == 1) {
+            emit m_window->api()->sessionInvalidated();
+            expected = m_window->loginPage();
+        } else {
+            emit m_window->chromeBar()->exitPlaylistRequested();
+            expected = m_window->dashboard();
+        }
+        QTRY_VERIFY(appwindowtest::logged(QStringLiteral("deferred playlist open dropped name=\"Sports\""), from));
+        QCOMPARE(currentPage(), expected);
+        QVERIFY(!appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
+        QTRY_VERIFY(!m_window->transitionOverlay()->isVisible());
+        QCOMPARE(chromeTitle(), QString());
+    }
+
+    void cacheAndSettingsMaintenance_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 cache, 1 settings
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("publicId");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("cache, yes") << 0 << true << QStringLiteral("pl7")
+                                    << QStringLiteral("The cache for this playlist has been cleared. Open it to "
+                                                      "fetch fresh data from the server.");
+        QTest::newRow("cache, no") << 0 << false << QStringLiteral("pl7") << QString();
+        QTest::newRow("cache, fails") << 0 << true << QStringLiteral("bad id")
+                                      << QStringLiteral("Could not clear the cache. It may still be in use. Try "
+                                                        "again in a moment.");
+        QTest::newRow("settings, yes") << 1 << true << QStringLiteral("pl7")
+                                       << QStringLiteral("Your settings for this playlist have been removed.");
+        QTest::newRow("settings, no") << 1 << false << QStringLiteral("pl7") << QString();
+        QTest::newRow("settings, fails") << 1 << true << QStringLiteral("bad id")
+                                         << QStringLiteral("Could not remove the settings. The cache may still be "
+                                                           "in use. Try again in a moment.");
+    }
+    void cacheAndSettingsMaintenance()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, confirm);
+        QFETCH(QString, publicId);
+        QFETCH(QString, toast);
+        QVERIFY(startSignedIn());
+        const QString userAgentKey = QStringLiteral("ombrix/playlist/pl7/connection/user_agent");
+        QSettings().setValue(userAgentKey, QStringLiteral("Agent/1"));
+
+        QString title;
+        m_answers->next().run([&](QWidget *layer) { title = layer->windowTitle(); }).click(confirm ? QStringLiteral("Yes") : QStringLiteral("No"));
+        DashboardPage *dashboard = m_window->dashboard();
+        if (kind == 0)
+            emit dashboard->deleteCacheRequested(7, publicId);
+        else
+            emit dashboard->deleteSettingsRequested(7, publicId);
+        QCOMPARE(m_answers->presented(), 1);
+        QCOMPARE(title, kind == 0 ? QStringLiteral("Delete cache") : QStringLiteral("Delete settings"));
+        QCOMPARE(toastTexts(m_window.get()), toast.isEmpty() ? QStringList() : QStringList{toast});
+        const bool settingsGone = kind == 1 && confirm && publicId == QStringLiteral("pl7");
+        QCOMPARE(QSettings().contains(userAgentKey), !settingsGone);
+
+        // An empty identifier asks nothing.
+        emit dashboard->deleteCacheRequested(7, QString());
+        emit dashboard->deleteSettingsRequested(7, QString());
+        QCOMPARE(m_answers->presented(), 1);
+    }
+
+    void reloadReopensThroughTheDashboard()
+    {
+        QVERIFY(startSignedIn());
+        DashboardPage *dashboard = m_window->dashboard();
+        const ApiClient::Playlist home = findPlaylist(dashboard, QStringLiteral("Home"));
+        QSignalSpy opened(dashboard, &DashboardPage::playlistOpened);
+        emit dashboard->reloadCacheRequested(home.id, home.public_id);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(currentPage(), m_window->playlistPage());
+
+        // A clearing that fails does not reopen, and says so.
+        emit m_window->playlistPage()->backToListRequested();
+        emit dashboard->reloadCacheRequested(home.id, QStringLiteral("bad id"));
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(currentPage(), dashboard);
+        QCOMPARE(toastTexts(m_window.get()),
+                 QStringList{QStringLiteral("Could not clear the cache. It may still be in use. Try again in a moment.")});
+    }
+
+    void orphanedCacheIsDeletedSilently()
+    {
+        QVERIFY(startSignedIn());
+        const QString path = storage::PlaylistDb::databasePathFor(QStringLiteral("gone1"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("catalogue");
+        file.close();
+        emit m_window->dashboard()->playlistCacheOrphaned(QStringLiteral("gone1"));
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(m_answers->presented(), 0);
+        QCOMPARE(toastTexts(m_window.get()), QStringList());
+    }
+
+    // An empty account with a previous application's accounts on disk is
+    // offered the import once, ever.
+    void legacyImportIsOfferedOnce()
+    {
+        QTemporaryDir appData;
+        QVERIFY(appData.isValid());
+        QVERIFY(QDir().mkpath(appData.filePath(QStringLiteral("Korvix/Accounts"))));
+        QFile account(appData.filePath(QStringLiteral("Korvix/Accounts/one.json")));
+        QVERIFY(account.open(QIODevice::WriteOnly));
+        account.write("{\"Account\": \"Old\", \"Server\": \"http://127.0.0.1:9\", \"Username\": \"u\", "
+                      "\"Password\": \"p\"}");
+        account.close();
+        qputenv("APPDATA", QFile::encodeName(appData.path()));
+        const auto restore = qScopeGuard([] { qunsetenv("APPDATA"); });
+
+        QVERIFY(startSignedIn());
+        bool importDialog = false;
+        m_answers->next().run([&](QWidget *layer) { importDialog = qobject_cast<xui::LegacyImportDialog *>(layer); });
+        emit m_window->dashboard()->playlistListEmptyDetected();
+        QTRY_COMPARE(m_answers->presented(), 1);
+        QVERIFY(importDialog);
+        QVERIFY(QSettings().value(QLatin1String(app::keys::kLegacyPrompted)).toBool());
+
+        emit m_window->dashboard()->playlistListEmptyDetected();
+        testsupport::drainEvents();
+        QCOMPARE(m_answers->presented(), 1);
+        // Nothing was imported, so the list is not asked for again.
+        QCOMPARE(m_service->requestCount(kPlaylistsPath), 1);
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<bool>("confirmSetting");
+        QTest::addColumn<int>("answer"); // -1 none expected, 0 stay, 1 quit
+        QTest::newRow("sign-in page quits without a question") << false << true << -1;
+        QTest::newRow("dashboard asks, quit") << true << true << 1;
+        QTest::newRow("dashboard asks, stay") << true << true << 0;
+        QTest::newRow("dashboard, question off") << true << false << -1;
+    }
+    // Offscreen there is no tray: closing quits (after the question, where asked).
+    void closing()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(bool, confirmSetting);
+        QFETCH(int, answer);
+        QSettings().setValue(QLatin1String(app::keys::kConfirmBeforeQuit), confirmSetting);
+        if (signedIn)
+            QVERIFY(startSignedIn());
+        else {
+            makeWindow(false);
+            QVERIFY(showWindow());
+        }
+        QVERIFY(!m_window->trayIcon());
+        QString question;
+        if (answer >= 0)
+            m_answers->next()
+                .run([&](QWidget *layer) { question = layer->windowTitle(); })
+                .click(answer == 1 ? QStringLiteral("Quit") : QStringLiteral("Stay"));
+
+        if (answer == 0) {
+            QVERIFY(!m_window->close());
+            QVERIFY(m_window->isVisible());
+            QCOMPARE(question, QStringLiteral("Quit Ombrix Player"));
+            QVERIFY(!QSettings().contains(QLatin1String(app::keys::kWindowGeometry)));
+            return;
+        }
+        // Closing ends the event loop.
+        QTimer::singleShot(0, m_window.get(), [this] { m_window->close(); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, this, [] { QCoreApplication::exit(7); });
+        guard.start(60000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(m_answers->presented(), answer >= 0 ? 1 : 0);
+        QSettings settings;
+        QVERIFY(!settings.value(QLatin1String(app::keys::kWindowGeometry)).toByteArray().isEmpty());
+        QCOMPARE(settings.value(QLatin1String(app::keys::kWindowMaximized)).toBool(), false);
+    }
+
+    void welcomeDialogOnFirstShow()
+    {
+        QSettings().setValue(QLatin1String(app::keys::kOnboardingDone), false);
+        bool welcome = false;
+        m_answers->next().run([&](QWidget *layer) { welcome = qobject_cast<xui::WelcomeDialog *>(layer); });
+        const qsizetype from = logger::entries().size();
+        makeWindow(false);
+        QVERIFY(showWindow());
+        QTRY_COMPARE(m_answers->presented(), 1);
+        QVERIFY(welcome);
+        QVERIFY(appwindowtest::logged(QStringLiteral("onboarding showing welcome dialog"), from));
+        // Shown once per run, not on every show.
+        m_window->hide();
+        QVERIFY(showWindow());
+        testsupport::drainEvents();
+        QCOMPARE(m_answers->presented(), 1);
+    }
+
+    void grabs()
+    {
+        makeWindow(false);
+        QVERIFY(showWindow());
+        QTRY_COMPARE(m_window->windowOpacity(), 1.0);
+        // The offscreen screen is 800 x 800, which the window fits itself to;
+        // the grabs show it at a common desktop size.
+        m_window->setMinimumSize(0, 0);
+        m_window->resize(1280, 800);
+        testsupport::saveGrabs(m_window.get(), QStringLiteral("sign-in"));
+        signIn();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->dashboard()->listPane()->isVisible(), 10000);
+        testsupport::drainEvents();
+        testsupport::saveGrabs(m_window.get(), QStringLiteral("dashboard"));
+    }
+};
+
+QTEST_MAIN(TestAppWindow)
+
+#include "tst_appwindow.moc"
