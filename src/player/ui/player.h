@@ -123,6 +123,8 @@ public:
     double pendingSeekSec() const { return m_pendingSeekSec; }
     bool resumeOfferPending() const { return m_resumeOfferPending; }
     int reconnectAttempts() const { return m_reconnectAttempts; }
+    // The key of the stream's track delays: its URL.
+    QString streamKey() const { return m_context.url; }
 
     // Stops, closes every card and moves to Idle; the player stays visible.
     void resetToIdle();
