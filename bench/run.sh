@@ -52,6 +52,7 @@ benches=(
   "bench_epgworker|500000|180"
   "bench_catalogue||180"
   "bench_theme||120"
+  "bench_livepane||300"
   "bench_imagecache||180"
   "bench_requestoptions||60"
   "bench_logger||60"
