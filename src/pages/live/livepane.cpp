@@ -124,7 +124,7 @@ void LivePane::buildLeftColumn(QVBoxLayout *column)
     m_channelList->setItemDelegate(m_rowDelegate);
     m_channelList->viewport()->setAutoFillBackground(false);
     m_channelList->viewport()->installEventFilter(this);
-    theme::bindStyleSheet(m_channelList, [] {
+    theme::bindStyleSheet(m_channelList, []() -> QString {
         return theme::faintScrollBarStyleSheet()
                + QStringLiteral("QListWidget { background: transparent; border: none; outline: none; }"
                                 "QListWidget::item { background: transparent; }"

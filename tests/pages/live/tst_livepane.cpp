@@ -20,6 +20,8 @@
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
+#include "xui/badge.h"
+#include "xui/emptystate.h"
 #include "xui/favoritebutton.h"
 #include "xui/gutterlistwidget.h"
 #include "xui/iconbutton.h"

@@ -14,6 +14,7 @@
 #include "livefixture.h"
 #include "pages/live/epgnownextstrip.h"
 #include "pages/live/livechanneldelegate.h"
+#include "pages/live/livechanneloverlay.h"
 #include "pages/live/livepane.h"
 #include "pages/live/livepane_p.h"
 #include "player/engine/sleeptimer.h"
