@@ -10,9 +10,12 @@
 #include <QColor>
 #include <QDateTime>
 #include <QImage>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <QtTest>
 
 #include "imagecache/service.h"
+#include "pages/live/livepane.h"
 #include "storage/cataloguefixture.h"
 #include "storage/playlistdb.h"
 #include "support/localhttpserver.h"
@@ -163,6 +166,33 @@ public:
 private:
     storage::PlaylistDb m_db;
     bool m_ok = false;
+};
+
+inline storage::CategoryRow liveCategory(int id, const QString &name = QStringLiteral("News"))
+{
+    storage::CategoryRow row;
+    row.id = id;
+    row.type = QStringLiteral("live");
+    row.name = name;
+    return row;
+}
+
+// The pane in a shown window, as the browser hosts it.
+struct PaneWindow {
+    PaneWindow(storage::PlaylistDb *db, QSize size)
+    {
+        window.resize(size);
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        pane = new xui::LivePane(db, &window);
+        layout->addWidget(pane);
+        window.show();
+        exposed = QTest::qWaitForWindowExposed(&window);
+    }
+
+    QWidget window;
+    xui::LivePane *pane = nullptr;
+    bool exposed = false;
 };
 
 } // namespace livetest

@@ -36,11 +36,7 @@ namespace {
 
 storage::CategoryRow category(int id, const QString &name = QStringLiteral("News"))
 {
-    storage::CategoryRow row;
-    row.id = id;
-    row.type = QStringLiteral("live");
-    row.name = name;
-    return row;
+    return livetest::liveCategory(id, name);
 }
 
 storage::CategoryRow allChannels()
@@ -48,17 +44,10 @@ storage::CategoryRow allChannels()
     return category(-1, QStringLiteral("All"));
 }
 
-// The pane in a shown window, as the browser hosts it.
-struct Rig {
+struct Rig : livetest::PaneWindow {
     explicit Rig(storage::PlaylistDb *db, QSize size = QSize(1200, 800))
+        : PaneWindow(db, size)
     {
-        window.resize(size);
-        auto *layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        pane = new LivePane(db, &window);
-        layout->addWidget(pane);
-        window.show();
-        exposed = QTest::qWaitForWindowExposed(&window);
     }
     xui::pane_chrome::GutterListWidget *list() const { return pane->channelList(); }
     QListWidgetItem *item(int row) const { return list()->item(row); }
@@ -75,10 +64,6 @@ struct Rig {
         QScrollBar *bar = list()->verticalScrollBar();
         bar->setValue(bar->maximum());
     }
-
-    QWidget window;
-    LivePane *pane = nullptr;
-    bool exposed = false;
 };
 
 } // namespace

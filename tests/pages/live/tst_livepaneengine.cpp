@@ -59,13 +59,8 @@ private slots:
 void TestLivePaneEngine::chosenChannelPlaysLocalStream()
 {
     QString error;
-    const QString path = testsupport::makeClip(
-        m_env.path(QStringLiteral("clips")), QStringLiteral("live.ts"),
-        QString::fromLatin1("-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 "
-                            "-t 3 -c:v libx264 -preset veryfast -bf 0 -g 25 -pix_fmt yuv420p -c:a mp2 -b:a 128k "
-                            "-ac 2 -f mpegts")
-            .split(QLatin1Char(' ')),
-        &error);
+    const QString path =
+        testsupport::makeLiveTransportStreamClip(m_env.path(QStringLiteral("clips")), QStringLiteral("live.ts"), &error);
     QVERIFY2(!path.isEmpty(), qPrintable(error));
     const QByteArray clip = readFile(path);
     QVERIFY(testsupport::TransportStreamLoop::isTransportStream(clip));
@@ -88,18 +83,10 @@ void TestLivePaneEngine::chosenChannelPlaysLocalStream()
                                    {8, QStringLiteral("Other"), {}, {}, false, {}}},
                                   1));
 
-    QWidget window;
-    window.resize(1100, 760);
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *pane = new LivePane(catalogue.db(), &window);
-    layout->addWidget(pane);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    storage::CategoryRow local;
-    local.id = cat;
-    local.type = QStringLiteral("live");
-    pane->showCategory(local);
+    livetest::PaneWindow window(catalogue.db(), QSize(1100, 760));
+    QVERIFY(window.exposed);
+    LivePane *pane = window.pane;
+    pane->showCategory(livetest::liveCategory(cat, QStringLiteral("Local")));
     QCOMPARE(pane->channelList()->count(), 2);
 
     // The page plays what the pane hands out, as the playlist page does.

@@ -37,18 +37,12 @@ using xui::LivePane;
 
 namespace {
 
-struct Rig {
+struct Rig : livetest::PaneWindow {
     explicit Rig(storage::PlaylistDb *db, QSize size = QSize(1300, 900))
+        : PaneWindow(db, size)
+        , engine(playertest::lastEngine())
+        , active(std::make_unique<QSignalSpy>(pane, &LivePane::playbackActiveChanged))
     {
-        window.resize(size);
-        auto *layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        pane = new LivePane(db, &window);
-        layout->addWidget(pane);
-        engine = playertest::lastEngine();
-        window.show();
-        exposed = QTest::qWaitForWindowExposed(&window);
-        active = std::make_unique<QSignalSpy>(pane, &LivePane::playbackActiveChanged);
     }
     xui::LiveChannelDelegate *delegate() const { return pane->rowDelegate(); }
     Player *player() const { return pane->player(); }
@@ -72,20 +66,13 @@ struct Rig {
         return trail;
     }
 
-    QWidget window;
-    LivePane *pane = nullptr;
     QPointer<testsupport::FakeVideoEngine> engine;
     std::unique_ptr<QSignalSpy> active;
-    bool exposed = false;
 };
 
 storage::CategoryRow category(int id)
 {
-    storage::CategoryRow row;
-    row.id = id;
-    row.type = QStringLiteral("live");
-    row.name = QStringLiteral("News");
-    return row;
+    return livetest::liveCategory(id);
 }
 
 void pressF(QWidget *target, bool autoRepeat = false)
