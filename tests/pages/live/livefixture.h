@@ -22,6 +22,10 @@
 
 namespace livetest {
 
+// How long a test waits for what the event loop delivers (timer batches, logos,
+// dispatches): a bound for a loaded machine, never a measure of speed.
+constexpr int kWaitMs = 60000;
+
 inline QByteArray pngOf(const QColor &colour, QSize size = QSize(64, 64))
 {
     QImage image(size, QImage::Format_ARGB32);

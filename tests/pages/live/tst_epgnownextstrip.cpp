@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "livefixture.h"
 #include "pages/live/epgnownextstrip.h"
 #include "support/grabwriter.h"
 #include "support/markingtranslator.h"
@@ -143,7 +144,7 @@ private slots:
         QCOMPARE(strip.nextLabel(), QStringLiteral("Next"));
         testsupport::MarkingTranslator translator("xui::EpgNowNextStrip");
         translator.install();
-        QTRY_COMPARE(strip.nextLabel(), testsupport::MarkingTranslator::marked(QStringLiteral("Next")));
+        QTRY_COMPARE_WITH_TIMEOUT(strip.nextLabel(), testsupport::MarkingTranslator::marked(QStringLiteral("Next")), livetest::kWaitMs);
     }
 };
 

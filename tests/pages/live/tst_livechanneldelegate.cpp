@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "livefixture.h"
 #include "pages/live/livechanneldelegate.h"
 #include "support/eventdrain.h"
 #include "support/paintcounter.h"
@@ -267,7 +268,7 @@ private slots:
 
         QVERIFY(!delegate->animationTimer());
         delegate->setActiveStream(5, LiveChannelDelegate::Paused);
-        QTRY_VERIFY(paints.count > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, livetest::kWaitMs);
         QVERIFY(!delegate->animationTimer());
         testsupport::drainEvents();
         paints.count = 0;
@@ -279,7 +280,7 @@ private slots:
         QVERIFY(delegate->animationTimer());
         QVERIFY(delegate->animationTimer()->isActive());
         QCOMPARE(delegate->animationTimer()->interval(), 33);
-        QTRY_VERIFY(paints.count > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, livetest::kWaitMs);
         delegate->setActiveStream(5, LiveChannelDelegate::Stopped);
         QVERIFY(!delegate->animationTimer()->isActive());
         delegate->setActiveStream(5, LiveChannelDelegate::Buffering);
@@ -306,7 +307,7 @@ private slots:
         testsupport::drainEvents();
         QCOMPARE(paints.count, 0);
         delegate->setPressedRow(0);
-        QTRY_VERIFY(paints.count > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(paints.count > 0, livetest::kWaitMs);
         QCOMPARE(delegate->pressedRow(), 0);
     }
 
@@ -332,12 +333,12 @@ private slots:
         const QPoint onDot = dots.first().rect.center().toPoint();
         QHelpEvent hit(QEvent::ToolTip, onDot, list.viewport()->mapToGlobal(onDot));
         QVERIFY(delegate->helpEvent(&hit, &list, option, index));
-        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Direct source (external link)"));
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), QStringLiteral("Direct source (external link)"), livetest::kWaitMs);
 
         const QPoint elsewhere = option.rect.center();
         QHelpEvent miss(QEvent::ToolTip, elsewhere, list.viewport()->mapToGlobal(elsewhere));
         QVERIFY(!delegate->helpEvent(&miss, &list, option, index));
-        QTRY_VERIFY(QToolTip::text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::text().isEmpty(), livetest::kWaitMs);
 
         item->setData(LiveChannelDelegate::DirectSourceRole, false);
         QVERIFY(delegate->markersFor(index, option.rect, true).isEmpty());

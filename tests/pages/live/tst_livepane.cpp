@@ -147,7 +147,7 @@ void TestLivePane::categoryFillsInBatches()
     QVERIFY(rig.pane->flushTimer()->isActive());
     QCOMPARE(rig.pane->flushTimer()->interval(), 16);
     QCOMPARE(rig.pane->placeholderCount(), 80);
-    QTRY_COMPARE(rig.list()->count(), 80);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.list()->count(), 80, livetest::kWaitMs);
     QVERIFY(!rig.pane->flushTimer()->isActive());
     QCOMPARE(rig.pane->shownRows().size(), 80);
     // Items and shown rows correspond one to one, in order.
@@ -255,7 +255,7 @@ void TestLivePane::revealChannel()
         QVERIFY(rig.list()->viewport()->rect().intersects(rig.list()->visualItemRect(rig.list()->currentItem())));
     }
     // Everything left pending still arrives in order afterwards.
-    QTRY_COMPARE(rig.list()->count(), 2412);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.list()->count(), 2412, livetest::kWaitMs);
     QCOMPARE(rig.item(2411)->data(LiveChannelDelegate::StreamIdRole).toInt(), 5001 + 2411);
 }
 
@@ -277,7 +277,7 @@ void TestLivePane::logoSharedByChannelsIsFetchedOnce()
     rig.pane->showCategory(category(cat));
     QCOMPARE(rig.list()->count(), 5);
     for (int row : {0, 1, 3, 2})
-        QTRY_VERIFY(!rig.item(row)->data(LiveChannelDelegate::LogoImageRole).value<QImage>().isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.item(row)->data(LiveChannelDelegate::LogoImageRole).value<QImage>().isNull(), livetest::kWaitMs);
     QCOMPARE(rig.pane->pendingLogoUrlCount(), 0);
     QCOMPARE(logos.requestsFor(shared), 1);
     QCOMPARE(logos.requestsFor(own), 1);
@@ -325,7 +325,7 @@ void TestLivePane::lateLogoIsPaintedOrDropped()
         rig.pane->clearBrowse();
     else if (between == QLatin1String("category"))
         rig.pane->showCategory(category(other));
-    QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!ready.isEmpty(), livetest::kWaitMs);
     testsupport::drainEvents();
     QCOMPARE(rig.pane->pendingLogoUrlCount(), 0);
     if (between.isEmpty()) {
@@ -414,7 +414,7 @@ void TestLivePane::activationIsDeferredAndSelects()
     QCOMPARE(rig.pane->titleText()->text(), QStringLiteral("Morning News"));
     QVERIFY(rig.pane->catchupBadge()->isVisible());
     QVERIFY(rig.pane->guideButton()->isVisible());
-    QTRY_COMPARE(selected.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(selected.size(), 1, livetest::kWaitMs);
     QCOMPARE(selected.first().first().value<storage::ContentRow>().xtreamId, 101);
     // The pane never plays by itself.
     QCOMPARE(rig.pane->player()->state(), player::Player::PlaybackState::Idle);
@@ -423,7 +423,7 @@ void TestLivePane::activationIsDeferredAndSelects()
     emit rig.list()->itemActivated(rig.item(3)); // City Talk: no catch-up, no guide id
     QVERIFY(!rig.pane->catchupBadge()->isVisible());
     QVERIFY(!rig.pane->guideButton()->isVisible());
-    QTRY_COMPARE(selected.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(selected.size(), 2, livetest::kWaitMs);
 }
 
 void TestLivePane::emptyStateAndChannelList()
@@ -479,7 +479,7 @@ void TestLivePane::leftColumnWidth()
     QFETCH(int, columnWidth);
     Rig rig(m_catalogue->db(), QSize(paneWidth, 700));
     QVERIFY(rig.exposed);
-    QTRY_COMPARE(rig.pane->width(), paneWidth);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.pane->width(), paneWidth, livetest::kWaitMs);
     QCOMPARE(rig.pane->leftColumn()->width(), columnWidth);
 }
 

@@ -56,7 +56,7 @@ struct Rig : livetest::PaneWindow {
         ctx.title = row.name;
         ctx.kind = player::PlaybackContext::Live;
         pane->playInlinePreview(ctx, row);
-        QTRY_COMPARE(engine->count(QStringLiteral("play")), before + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->count(QStringLiteral("play")), before + 1, livetest::kWaitMs);
     }
     QList<bool> activeTrail() const
     {
@@ -154,7 +154,7 @@ void TestLivePanePreview::playMarksTheRowThroughItsStates()
     QCOMPARE(rig.delegate()->activeState(), int(RowState::Playing));
     rig.player()->togglePause();
     emit rig.engine->pausedChanged(true);
-    QTRY_COMPARE(rig.delegate()->activeState(), int(RowState::Paused));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.delegate()->activeState(), int(RowState::Paused), livetest::kWaitMs);
     QVERIFY(rig.activeTrail().contains(true));
     QCOMPARE(rig.activeTrail().last(), true);
     testsupport::saveGrabs(rig.pane, QStringLiteral("playing"));
@@ -181,7 +181,7 @@ void TestLivePanePreview::errorMarksTheRow()
     rig.pane->showCategory(category(m_news));
     rig.play(m_rows.at(1));
     emit rig.engine->errorMessage(QStringLiteral("no such stream"));
-    QTRY_COMPARE(rig.player()->state(), State::Error);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.player()->state(), State::Error, livetest::kWaitMs);
     QCOMPARE(rig.delegate()->activeStreamId(), 102);
     QCOMPARE(rig.delegate()->activeState(), int(RowState::Error));
     QCOMPARE(rig.activeTrail().last(), false);
@@ -357,7 +357,7 @@ void TestLivePanePreview::sleepTimer()
     // The button opens the sleep-timer menu above itself.
     QTest::mouseClick(rig.pane->sleepButton(), Qt::LeftButton);
     QPointer<xui::SleepTimerMenu> menu;
-    QTRY_VERIFY((menu = rig.window.findChild<xui::SleepTimerMenu *>()) != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT((menu = rig.window.findChild<xui::SleepTimerMenu *>()) != nullptr, livetest::kWaitMs);
     menu->close();
 
     rig.play(m_rows.at(0));
@@ -368,7 +368,7 @@ void TestLivePanePreview::sleepTimer()
     QVERIFY(rig.engine->count(QStringLiteral("stop")) >= 1);
     auto *notice = rig.player()->findChild<player::PlayerNoticeOverlay *>();
     QVERIFY(notice);
-    QTRY_VERIFY(notice->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), livetest::kWaitMs);
     QCOMPARE(rig.activeTrail().last(), false);
 }
 
@@ -379,7 +379,7 @@ void TestLivePanePreview::sleepTimerFiresWhileStopped()
     rig.play(m_rows.at(0));
     rig.engine->announcePlaying();
     rig.pane->stopPreview();
-    QTRY_VERIFY(rig.player()->isInactive());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.player()->isInactive(), livetest::kWaitMs);
     const int stops = rig.engine->count(QStringLiteral("stop"));
     player::SleepTimer::instance()->arm(5);
     rig.active->clear();
@@ -408,7 +408,7 @@ void TestLivePanePreview::playerSize()
     const int hostWidth = rig.pane->playerHost()->width();
     QVERIFY(hostWidth >= 320);
     const int height = expectedHeight < 0 ? std::min(9 * hostWidth / 16, 640) : expectedHeight;
-    QTRY_COMPARE(rig.player()->size(), QSize(hostWidth, height));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.player()->size(), QSize(hostWidth, height), livetest::kWaitMs);
     if (expectedHeight < 0) {
         // Back from another window, the player is sized again.
         rig.player()->setFixedSize(100, 100);
