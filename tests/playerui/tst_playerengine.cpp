@@ -114,13 +114,8 @@ void TestPlayerEngine::finiteClipPlaysToItsEnd()
 void TestPlayerEngine::cutLiveStreamIsReconnectedThenGivenUp()
 {
     QString error;
-    const QString path = testsupport::makeClip(
-        m_env.path(QStringLiteral("clips")), QStringLiteral("live.ts"),
-        QString::fromLatin1("-f lavfi -i testsrc=size=320x240:rate=25 -f lavfi -i sine=frequency=440:sample_rate=48000 "
-                            "-t 3 -c:v libx264 -preset veryfast -bf 0 -g 25 -pix_fmt yuv420p -c:a mp2 -b:a 128k "
-                            "-ac 2 -f mpegts")
-            .split(QLatin1Char(' ')),
-        &error);
+    const QString path =
+        testsupport::makeLiveTransportStreamClip(m_env.path(QStringLiteral("clips")), QStringLiteral("live.ts"), &error);
     QVERIFY2(!path.isEmpty(), qPrintable(error));
     const QByteArray clip = readFile(path);
     QVERIFY(testsupport::TransportStreamLoop::isTransportStream(clip));

@@ -13,5 +13,6 @@ EpgGuideDrawer::EpgGuideDrawer(QWidget *parent)
 
 void EpgGuideDrawer::setDatabase(storage::PlaylistDb *) {}
 void EpgGuideDrawer::setEpgShiftHours(int) {}
+void EpgGuideDrawer::openForChannel(const storage::ContentRow &) {}
 
 } // namespace xui

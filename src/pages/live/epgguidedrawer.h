@@ -20,6 +20,10 @@ public:
 
     void setDatabase(storage::PlaylistDb *db);
     void setEpgShiftHours(int hours);
+    // What the live pane calls: opening (or re-targeting) the drawer on a
+    // channel, and whether it is open. The stand-in never opens.
+    void openForChannel(const storage::ContentRow &channel);
+    bool isOpen() const { return false; }
 
 signals:
     void catchupRequested(storage::ContentRow channel, qlonglong startUtc);

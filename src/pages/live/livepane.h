@@ -1,32 +1,71 @@
-// Stand-in until the live TV page lands: constructs, answers every call with nothing.
 #pragma once
 
 #include <functional>
 
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
 #include <QWidget>
 
+#include "pages/live/playerforward.h"
 #include "storage/categoryrow.h"
-#include "player/ui/playbackcontext.h"
-#include "player/ui/player.h"
 #include "storage/contentrow.h"
+#include "storage/epgprogrammerow.h"
 
 class QLineEdit;
+class QListWidgetItem;
+class QStackedWidget;
+class QTimer;
+class QVBoxLayout;
 
 namespace storage {
 class PlaylistDb;
 }
 
+namespace player {
+class PlaybackBadgeRow;
+}
+
 namespace xui {
 
+class Badge;
+class EmptyState;
 class EpgGuideDrawer;
+class EpgNowNextStrip;
+class FavoriteButton;
+class GradientDivider;
+class GradientLineEdit;
+class IconButton;
+class LatencyBadge;
+class LiveChannelDelegate;
+class LiveChannelOverlay;
+class Text;
+namespace pane_chrome {
+class GutterListWidget;
+}
 
-// The live TV pane: channel list and inline player of the Live tab.
+// The Live TV tab of the category browser: on the left a search field over the
+// channels of the chosen category (or of all categories, paged), on the right
+// the inline preview player with the channel's title, latency, now and next,
+// playback badges and the favourite, guide and sleep-timer buttons. Activating
+// a channel does not play it: the pane hands the row out with contentSelected
+// and the browser calls playInlinePreview back. GUI thread only.
 class LivePane : public QWidget {
     Q_OBJECT
 
 public:
+    // Rows built at once when a category opens, and per flush tick afterwards.
+    static constexpr int kFirstBatch = 50;
+    static constexpr int kFlushBatch = 30;
+    static constexpr int kFlushIntervalMs = 16;
+    static constexpr int kGuideTickMs = 60000;
+    // All channels are read from the catalogue in pages of this size.
+    static constexpr int kPageSize = 1000;
+
     explicit LivePane(storage::PlaylistDb *db, QWidget *parent = nullptr);
 
+    // ---- What the browser calls -------------------------------------------
     void showCategory(const storage::CategoryRow &category);
     void playInlinePreview(const player::PlaybackContext &ctx, const storage::ContentRow &row);
     void revealChannel(int xtreamId);
@@ -45,6 +84,47 @@ public:
     void warmupPlayer();
     void stopPreview();
     void releasePreview();
+    // Sizes the player in its host; also after the player returns from fullscreen.
+    void relayoutPlayer();
+
+    // ---- Playback and guide views -----------------------------------------
+    void refreshSleepButton();
+    void refreshNowNext();
+    void syncRowState();
+    void refreshGuideButton();
+    void toggleFavorite();
+    void openGuide();
+    // Stand-in until the channel menu lands: opens nothing.
+    void showChannelMenu(const QPoint &pos);
+
+    // ---- Read access (the browser, the main window and tests) -------------
+    player::Player *player() const { return m_player; }
+    QWidget *playerHost() const { return m_playerHost; }
+    pane_chrome::GutterListWidget *channelList() const { return m_channelList; }
+    LiveChannelDelegate *rowDelegate() const { return m_rowDelegate; }
+    QStackedWidget *listStack() const { return m_listStack; }
+    QWidget *leftColumn() const { return m_leftColumn; }
+    EpgNowNextStrip *nowNextStrip() const { return m_nowNextStrip; }
+    LatencyBadge *latencyBadge() const { return m_latencyBadge; }
+    Badge *catchupBadge() const { return m_catchupBadge; }
+    Text *titleText() const { return m_title; }
+    FavoriteButton *favoriteButton() const { return m_favoriteButton; }
+    IconButton *guideButton() const { return m_guideButton; }
+    IconButton *sleepButton() const { return m_sleepButton; }
+    EmptyState *emptyState() const { return m_emptyState; }
+    LiveChannelOverlay *channelOverlay() const { return m_channelOverlay; }
+    QTimer *flushTimer() const { return m_flushTimer; }
+    QTimer *guideTickTimer() const { return m_guideTickTimer; }
+    const storage::ContentRow &selectedChannel() const { return m_selectedChannel; }
+    int nowPlayingId() const { return m_nowPlayingId; }
+    bool isPreviewStopped() const { return m_previewStopped; }
+    const QList<storage::ContentRow> &shownRows() const { return m_shownRows; }
+    int pendingRowCount() const { return int(m_pendingRows.size()); }
+    int loadedCount() const { return m_loadedCount; }
+    int totalCount() const { return m_totalCount; }
+    bool isPaging() const { return m_paging; }
+    int placeholderCount() const { return m_placeholderCount; }
+    int pendingLogoUrlCount() const { return int(m_pendingLogos.size()); }
 
 signals:
     void contentSelected(storage::ContentRow row);
@@ -57,8 +137,89 @@ signals:
     void favoritesChanged();
     void playbackActiveChanged(bool active);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
-    QLineEdit *m_searchField = nullptr;
+    // Construction (livepane.cpp).
+    void buildLeftColumn(QVBoxLayout *column);
+    void buildPlayerHost();
+    void connectPlayer();
+    void retranslate();
+
+    // The channel list (livepane_list.cpp).
+    void setCategoryRows(const QList<storage::ContentRow> &rows);
+    void flushPendingRows();
+    void showAllChannels();
+    void loadNextPage(int count);
+    void fillUntilScrollable();
+    bool listCanScroll() const;
+    void onScrolled(int value);
+    void resetList();
+    void appendChannelRow(const storage::ContentRow &row);
+    void applyGuideData(QListWidgetItem *item, const QHash<QString, storage::EpgProgrammeRow> &programmes) const;
+    void clearPendingLogos();
+    void onImageReady(const QString &url, const QImage &image);
+    void refreshEpgNow();
+    void refreshRowsEpg();
+    void onGuideTick();
+    void refreshFavoriteKeys();
+    void onSearchChanged(const QString &text);
+    void setSearchPlaceholderCount(int count);
+    bool matchesSearch(const storage::ContentRow &row) const;
+    bool scrollToChannel(int xtreamId);
+    void onItemActivated(QListWidgetItem *item);
+    void selectChannel(const storage::ContentRow &row);
+    void emitSelectedLater(const storage::ContentRow &row);
+
+    // The inline player (livepane_playback.cpp).
+    void onPlaybackStateChanged(player::Player::PlaybackState state);
+    void onSleepTimerFired();
+    void openSleepTimerMenu();
+    void ensureChannelOverlay();
+    void toggleChannelOverlay();
+
+    storage::PlaylistDb *m_db = nullptr;
+    EpgGuideDrawer *m_guideDrawer = nullptr;
+    QStackedWidget *m_listStack = nullptr;
+    QWidget *m_playerHost = nullptr;
+    pane_chrome::GutterListWidget *m_channelList = nullptr;
+    LiveChannelDelegate *m_rowDelegate = nullptr;
+    QTimer *m_flushTimer = nullptr;
+    QList<storage::ContentRow> m_pendingRows;
+    FavoriteButton *m_favoriteButton = nullptr;
+    Text *m_title = nullptr;
+    Badge *m_catchupBadge = nullptr;
+    LatencyBadge *m_latencyBadge = nullptr;
+    EpgNowNextStrip *m_nowNextStrip = nullptr;
+    GradientDivider *m_divider = nullptr;
+    player::PlaybackBadgeRow *m_badgeRow = nullptr;
+    storage::ContentRow m_selectedChannel;
+    int m_nowPlayingId = -1;
+    bool m_previewStopped = false;
+    storage::CategoryRow m_currentCategory;
+    QList<storage::ContentRow> m_categoryRows;
+    QList<storage::ContentRow> m_shownRows;
+    int m_loadedCount = 0;
+    int m_totalCount = 0;
+    bool m_paging = false;
+    bool m_showGuideData = true;
+    QTimer *m_guideTickTimer = nullptr;
+    IconButton *m_guideButton = nullptr;
+    IconButton *m_sleepButton = nullptr;
+    GradientLineEdit *m_searchField = nullptr;
+    QString m_searchText;
+    EmptyState *m_emptyState = nullptr;
+    int m_placeholderCount = 0;
+    player::Player *m_player = nullptr;
+    LiveChannelOverlay *m_channelOverlay = nullptr;
+    std::function<bool(const storage::CategoryRow &)> m_lockedCategoryCheck;
+    QHash<QString, QList<QListWidgetItem *>> m_pendingLogos;
+    QHash<QString, storage::EpgProgrammeRow> m_programmesNow;
+    QSet<int> m_favoriteIds;
+    QWidget *m_leftColumn = nullptr;
 };
 
 } // namespace xui

@@ -1,0 +1,369 @@
+#include "pages/live/livechanneldelegate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QAbstractItemView>
+#include <QDateTime>
+#include <QHelpEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QToolTip>
+
+#include "theme/icons.h"
+#include "theme/theme.h"
+#include "theme/themerecord.h"
+#include "theme/typography.h"
+#include "xui/nowplayingindicator.h"
+
+namespace xui {
+
+namespace {
+
+constexpr int kLogoBox = 36;
+constexpr int kLogoSide = 26;
+constexpr int kIndicatorSide = 18;
+constexpr int kIndicatorReserve = 30;
+constexpr int kTextLeft = 65;
+constexpr int kTextInset = 78;
+constexpr double kTwoPi = 6.283185307179586;
+
+QColor colour(const char *text)
+{
+    return theme::parseColor(text);
+}
+
+QColor withAlpha(QColor c, int alpha)
+{
+    c.setAlpha(alpha);
+    return c;
+}
+
+// The first colour that parses, for the washes whose texts a theme may leave blank.
+QColor washColour(const char *preferred, const char *fallback)
+{
+    const QColor first = colour(preferred);
+    return first.isValid() ? first : colour(fallback);
+}
+
+QLinearGradient verticalFade(const QRectF &rect, const QColor &c, int peakAlpha)
+{
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setColorAt(0.0, withAlpha(c, 0));
+    gradient.setColorAt(0.5, withAlpha(c, peakAlpha));
+    gradient.setColorAt(1.0, withAlpha(c, 0));
+    return gradient;
+}
+
+} // namespace
+
+LiveChannelDelegate::LiveChannelDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+    m_logoCache.setMaxCost(kLogoCacheKiB);
+}
+
+QSize LiveChannelDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    return QSize(0, kRowHeight);
+}
+
+QPixmap LiveChannelDelegate::scaledLogo(const QImage &image, const QString &key) const
+{
+    if (!key.isEmpty()) {
+        if (const QPixmap *hit = m_logoCache.object(key))
+            return *hit;
+    }
+    const QPixmap scaled = QPixmap::fromImage(
+        image.scaled(QSize(kLogoSide, kLogoSide), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (!key.isEmpty()) {
+        qint64 cost = qint64(scaled.width()) * scaled.height();
+        if (scaled.depth() > 15)
+            cost = cost * scaled.depth() / 8;
+        cost = cost >= 2048 ? cost / 1024 : 1;
+        m_logoCache.insert(key, new QPixmap(scaled), qsizetype(cost));
+    }
+    return scaled;
+}
+
+void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const
+{
+    painter->save();
+    const QPainter::RenderHints hints = painter->renderHints();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter->setPen(Qt::NoPen);
+
+    const theme::Theme *t = theme::current();
+    const theme::Accent accent = t->accent(theme::currentScheme());
+    const QColor accentBase = colour(accent.base);
+
+    const QRect r = option.rect;
+    const int L = r.left();
+    const int T = r.top();
+    const int R = r.right();
+    const int W = r.width();
+    const int H = r.height();
+    const QRectF background(L, T + 1, W, H - 2);
+
+    const int streamId = index.data(StreamIdRole).toInt();
+    const bool active = m_activeStreamId > 0 && streamId == m_activeStreamId;
+
+    // Background: the active row's accent, or one wash for selection, press or hover.
+    if (active) {
+        if (m_overlayStyle) {
+            const QColor faint = colour(t->overlayHoverFaint);
+            if (faint.isValid()) {
+                painter->setBrush(faint);
+                painter->drawRoundedRect(background, 8, 8);
+            }
+            painter->setBrush(withAlpha(accentBase, 48));
+            painter->drawRoundedRect(background, 8, 8);
+        } else if (theme::mode() == 1) {
+            painter->setBrush(colour(t->mutedBg));
+            painter->drawRoundedRect(background, 8, 8);
+            painter->setBrush(withAlpha(accentBase, 48));
+            painter->drawRoundedRect(background, 8, 8);
+        } else {
+            painter->setBrush(withAlpha(colour(accent.soft), 34));
+            painter->drawRoundedRect(background, 8, 8);
+        }
+        const QRectF bar(L + 1, T + 1 + 0.175 * (H - 2), 2, 0.65 * (H - 2));
+        painter->setBrush(verticalFade(bar, accentBase, 110));
+        painter->drawRect(bar);
+    } else {
+        int washAlpha = 0;
+        if (option.state.testFlag(QStyle::State_Selected))
+            washAlpha = 28;
+        else if (index.row() == m_pressedRow)
+            washAlpha = 36;
+        else if (option.state.testFlag(QStyle::State_MouseOver))
+            washAlpha = 14;
+        if (washAlpha > 0) {
+            const QColor wash = m_overlayStyle ? washColour(t->overlayHover, t->overlayPressed)
+                                               : washColour(t->hoverOverlay, t->pressedOverlay);
+            painter->setBrush(withAlpha(wash, washAlpha));
+            painter->drawRoundedRect(background, 8, 8);
+        }
+    }
+
+    // Logo, clipped round, or the television placeholder.
+    const int logoTop = T + (H - kLogoBox) / 2;
+    const QVariant logoValue = index.data(LogoImageRole);
+    const QImage logo = logoValue.canConvert<QImage>() ? logoValue.value<QImage>() : QImage();
+    if (logo.isNull()) {
+        const QColor tint = colour(m_overlayStyle ? t->playerIconActive : t->textMuted);
+        painter->drawPixmap(QRect(L + 21, logoTop + 9, 18, 18),
+                            icons::pixmap(QStringLiteral(":/icons/tv.svg"), tint, QSize(18, 18)));
+    } else {
+        const QPixmap pixmap = scaledLogo(logo, index.data(LogoKeyRole).toString());
+        QRect target(QPoint(0, 0), pixmap.deviceIndependentSize().toSize());
+        target.moveCenter(QRect(L + 17, logoTop + 5, kLogoSide, kLogoSide).center());
+        painter->save();
+        QPainterPath circle;
+        circle.addEllipse(QRectF(L + 12, logoTop, kLogoBox, kLogoBox));
+        painter->setClipPath(circle);
+        painter->drawPixmap(target, pixmap);
+        painter->restore();
+    }
+
+    if (index.data(FavoriteRole).toBool())
+        painter->drawPixmap(QRectF(L + 7, logoTop - 2, 11, 11), icons::heartFilledPixmap(QSize(11, 11)),
+                            QRectF());
+
+    for (const MarkerDot &dot : markersFor(index, r, false)) {
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        QColor c = dot.color;
+        c.setAlphaF(c.alphaF() * 0.85f);
+        painter->setBrush(c);
+        painter->drawEllipse(dot.rect);
+        painter->restore();
+    }
+
+    // State indicator of the playing row.
+    int reserve = 0;
+    if (active && m_activeState != None) {
+        reserve = kIndicatorReserve;
+        const QRect box(R - 30, T + (H - kIndicatorSide) / 2, kIndicatorSide, kIndicatorSide);
+        const qint64 elapsed = m_animationClock.isValid() ? m_animationClock.elapsed() : -1;
+        switch (m_activeState) {
+        case Playing: {
+            const double phase = elapsed < 0 ? 0.0 : double(elapsed % 1200) * kTwoPi / 1200.0;
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            NowPlayingIndicator::paintBars(painter, QRectF(box.left() + 2, box.top() + 4, 14, 10), accentBase,
+                                           phase);
+            painter->restore();
+            break;
+        }
+        case Connecting:
+        case Buffering: {
+            const double angle = elapsed < 0 ? 0.0 : double(elapsed % 1100) * 360.0 / 1100.0;
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            const QRectF ring = QRectF(box).adjusted(1.5, 1.5, -1.5, -1.5);
+            QPen pen(withAlpha(accentBase, 60), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            painter->setBrush(Qt::NoBrush);
+            painter->setPen(pen);
+            painter->drawEllipse(ring);
+            pen.setColor(accentBase);
+            painter->setPen(pen);
+            painter->drawArc(ring, 1440 + int(std::trunc(-angle * 16)), -1440);
+            painter->restore();
+            break;
+        }
+        case Paused:
+            painter->drawPixmap(box, icons::pixmap(QStringLiteral(":/icons/vidstack/pause.svg"), accentBase,
+                                                   QSize(kIndicatorSide, kIndicatorSide)));
+            break;
+        case Stopped:
+            painter->drawPixmap(box, icons::pixmap(QStringLiteral(":/icons/vidstack/stop.svg"), accentBase,
+                                                   QSize(kIndicatorSide, kIndicatorSide)));
+            break;
+        case Error:
+            painter->drawPixmap(box, icons::pixmap(QStringLiteral(":/icons/circle-alert.svg"), colour(t->errorText),
+                                                   QSize(kIndicatorSide, kIndicatorSide)));
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Name, and the programme on air with its progress.
+    const int X = L + kTextLeft;
+    const int tw = std::max(0, W - kTextInset - reserve);
+    const QString name = index.data(Qt::DisplayRole).toString();
+    const bool hasNow = index.data(HasNowRole).toBool();
+    painter->setFont(typography::bodyStrong());
+    painter->setPen(colour(m_overlayStyle ? t->overlayText : t->textPrimary));
+    if (!hasNow) {
+        const QString elided = painter->fontMetrics().elidedText(name, Qt::ElideRight, tw);
+        painter->drawText(QRect(X, T, tw, H), Qt::AlignLeft | Qt::AlignVCenter, elided);
+    } else {
+        const QString elided = painter->fontMetrics().elidedText(name, Qt::ElideRight, tw);
+        painter->drawText(QRect(X, T + 8, tw, 22), Qt::AlignLeft | Qt::AlignVCenter, elided);
+        const QString title = index.data(NowTitleRole).toString();
+        const qint64 start = index.data(NowStartRole).toLongLong();
+        const qint64 stop = index.data(NowStopRole).toLongLong();
+        painter->setFont(typography::caption());
+        painter->setPen(colour(m_overlayStyle ? t->overlayTextSecondary : t->textTertiary));
+        if (start > 0 && !title.isEmpty()) {
+            painter->drawText(QRect(X, T + 30, tw, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                              painter->fontMetrics().elidedText(title, Qt::ElideRight, tw));
+            if (start < stop) {
+                const qint64 now = QDateTime::currentSecsSinceEpoch();
+                const double fraction =
+                    double(std::max<qint64>(0, std::min(stop, now) - start)) / double(stop - start);
+                painter->setPen(Qt::NoPen);
+                painter->setBrush(colour(m_overlayStyle ? t->sliderTrack : t->progressTrack));
+                painter->drawRoundedRect(QRectF(X, T + 49, W - kTextInset, 3), 1.5, 1.5);
+                if (fraction > 0) {
+                    painter->setBrush(withAlpha(accentBase, 200));
+                    painter->drawRoundedRect(QRectF(X, T + 49, fraction * (W - kTextInset), 3), 1.5, 1.5);
+                }
+            }
+        }
+    }
+
+    // Hairline between logo and text.
+    const QRectF divider(L + 52.5, T + (H - 24) / 2.0, 1, 24);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(verticalFade(divider, colour(m_overlayStyle ? t->overlayBorder : t->borderStrong), 120));
+    painter->drawRect(divider);
+
+    painter->restore();
+    painter->setRenderHints(hints);
+}
+
+QList<LiveChannelDelegate::MarkerDot> LiveChannelDelegate::markersFor(const QModelIndex &index, const QRect &rowRect,
+                                                                       bool withToolTips) const
+{
+    QList<MarkerDot> markers;
+    if (index.data(DirectSourceRole).toBool()) {
+        MarkerDot dot;
+        dot.color = colour(theme::current()->info);
+        if (withToolTips)
+            dot.toolTip = tr("Direct source (external link)");
+        markers.append(dot);
+    }
+    const int n = int(markers.size());
+    for (int i = 0; i < n; ++i)
+        markers[i].rect = QRectF(rowRect.right() - 12 * n - 3 + 12 * i, rowRect.top() + 8, 8, 8);
+    return markers;
+}
+
+bool LiveChannelDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index)
+{
+    if (event && event->type() == QEvent::ToolTip) {
+        const QPointF position = event->pos();
+        for (const MarkerDot &dot : markersFor(index, option.rect, true)) {
+            if (dot.rect.contains(position)) {
+                QToolTip::showText(event->globalPos(), dot.toolTip.toHtmlEscaped(), view);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+    }
+    return QAbstractItemDelegate::helpEvent(event, view, option, index);
+}
+
+void LiveChannelDelegate::setPressedRow(int row)
+{
+    if (row == m_pressedRow)
+        return;
+    m_pressedRow = row;
+    repaintView();
+}
+
+void LiveChannelDelegate::setActiveStream(int streamId, int state)
+{
+    if (streamId == m_activeStreamId && state == m_activeState) {
+        updateAnimation();
+        return;
+    }
+    m_activeStreamId = streamId;
+    m_activeState = state;
+    updateAnimation();
+    repaintView();
+}
+
+void LiveChannelDelegate::clearActiveStream()
+{
+    setActiveStream(-1, None);
+}
+
+bool LiveChannelDelegate::shouldAnimate() const
+{
+    return m_activeStreamId > 0
+           && (m_activeState == Connecting || m_activeState == Playing || m_activeState == Buffering);
+}
+
+void LiveChannelDelegate::updateAnimation()
+{
+    if (shouldAnimate()) {
+        if (!m_animationTimer) {
+            m_animationTimer = new QTimer(this);
+            m_animationTimer->setObjectName(QStringLiteral("animationTimer"));
+            m_animationTimer->setInterval(kAnimationIntervalMs);
+            connect(m_animationTimer, &QTimer::timeout, this, [this] { repaintView(); });
+        }
+        if (!m_animationClock.isValid())
+            m_animationClock.start();
+        if (!m_animationTimer->isActive())
+            m_animationTimer->start();
+    } else if (m_animationTimer && m_animationTimer->isActive()) {
+        m_animationTimer->stop();
+    }
+}
+
+void LiveChannelDelegate::repaintView() const
+{
+    if (m_view && m_view->viewport())
+        m_view->viewport()->update();
+}
+
+} // namespace xui

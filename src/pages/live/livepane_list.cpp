@@ -1,0 +1,358 @@
+// The channel list of the live pane: loading a category in timed batches, paging
+// through all channels, filtering, logos, guide data and revealing a channel.
+#include "pages/live/livepane.h"
+
+#include <algorithm>
+
+#include <QDateTime>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "imagecache/service.h"
+#include "logger/logger.h"
+#include "pages/live/epgnownextstrip.h"
+#include "pages/live/livechanneldelegate.h"
+#include "storage/playlistdb.h"
+#include "xui/gradientlineedit.h"
+#include "xui/gutterlistwidget.h"
+
+namespace xui {
+
+namespace {
+
+constexpr double kPagingThreshold = 0.85;
+const QString kLiveType = QStringLiteral("live");
+
+} // namespace
+
+void LivePane::showCategory(const storage::CategoryRow &category)
+{
+    m_currentCategory = category;
+    if (category.id == -1) {
+        showAllChannels();
+        return;
+    }
+    m_paging = false;
+    setCategoryRows(m_db ? m_db->contentFor(category.id, kLiveType, 0, 0, -1) : QList<storage::ContentRow>());
+}
+
+bool LivePane::matchesSearch(const storage::ContentRow &row) const
+{
+    const QString needle = m_searchText.trimmed();
+    return needle.isEmpty() || row.name.contains(needle, Qt::CaseInsensitive);
+}
+
+void LivePane::setCategoryRows(const QList<storage::ContentRow> &rows)
+{
+    m_categoryRows = rows;
+    resetList();
+    setSearchPlaceholderCount(int(rows.size()));
+    QList<storage::ContentRow> kept;
+    kept.reserve(rows.size());
+    for (const storage::ContentRow &row : rows) {
+        if (matchesSearch(row))
+            kept.append(row);
+    }
+    refreshEpgNow();
+    refreshFavoriteKeys();
+    const int first = std::min<int>(kFirstBatch, int(kept.size()));
+    for (int i = 0; i < first; ++i)
+        appendChannelRow(kept.at(i));
+    m_channelList->setUpdatesEnabled(true);
+    m_pendingRows = kept.mid(first);
+    if (m_showGuideData && !m_guideTickTimer->isActive())
+        m_guideTickTimer->start();
+    if (!m_pendingRows.isEmpty())
+        m_flushTimer->start();
+    refreshNowNext();
+    syncRowState();
+}
+
+void LivePane::flushPendingRows()
+{
+    if (!m_pendingRows.isEmpty()) {
+        refreshFavoriteKeys();
+        m_channelList->setUpdatesEnabled(false);
+        const int n = std::min<int>(kFlushBatch, int(m_pendingRows.size()));
+        for (int i = 0; i < n; ++i)
+            appendChannelRow(m_pendingRows.at(i));
+        m_pendingRows.remove(0, n);
+        m_channelList->setUpdatesEnabled(true);
+    }
+    if (m_pendingRows.isEmpty())
+        m_flushTimer->stop();
+}
+
+void LivePane::showAllChannels()
+{
+    if (!m_db)
+        return;
+    resetList();
+    m_channelList->setUpdatesEnabled(true);
+    m_totalCount = m_db->contentCountFor(-1, kLiveType);
+    m_loadedCount = 0;
+    m_paging = true;
+    setSearchPlaceholderCount(m_totalCount);
+    refreshEpgNow();
+    loadNextPage(kPageSize);
+    // A search keeps few rows of a page; without more the list could not scroll and
+    // the matches further down would never be read.
+    fillUntilScrollable();
+    refreshNowNext();
+    m_guideTickTimer->start();
+}
+
+void LivePane::loadNextPage(int count)
+{
+    if (!m_paging || !m_db || m_loadedCount >= m_totalCount)
+        return;
+    const QList<storage::ContentRow> page =
+        m_db->contentFor(-1, kLiveType, 0, m_loadedCount, std::min(count, m_totalCount - m_loadedCount));
+    if (page.isEmpty()) {
+        m_paging = false;
+        return;
+    }
+    refreshFavoriteKeys();
+    m_channelList->setUpdatesEnabled(false);
+    for (const storage::ContentRow &row : page) {
+        if (matchesSearch(row))
+            appendChannelRow(row);
+    }
+    m_channelList->setUpdatesEnabled(true);
+    m_loadedCount += int(page.size());
+}
+
+bool LivePane::listCanScroll() const
+{
+    // Counted from the rows rather than read from the scroll bar, whose range the
+    // list only updates on its next layout pass.
+    const int spacing = m_channelList->spacing();
+    const qint64 content = qint64(m_channelList->count()) * (LiveChannelDelegate::kRowHeight + 2 * spacing);
+    return content > m_channelList->viewport()->height();
+}
+
+void LivePane::fillUntilScrollable()
+{
+    // Only for the list that paging filled, never for one cleared under it.
+    if (m_channelList->count() != m_shownRows.size())
+        return;
+    while (m_paging && m_loadedCount < m_totalCount && !listCanScroll()) {
+        const int before = m_loadedCount;
+        loadNextPage(kPageSize);
+        if (m_loadedCount == before)
+            break;
+    }
+}
+
+void LivePane::onScrolled(int value)
+{
+    if (!m_paging || m_loadedCount >= m_totalCount)
+        return;
+    const int maximum = m_channelList->verticalScrollBar()->maximum();
+    if (maximum > 0 && double(value) / double(maximum) >= kPagingThreshold)
+        loadNextPage(kPageSize);
+}
+
+void LivePane::resetList()
+{
+    m_flushTimer->stop();
+    m_guideTickTimer->stop();
+    m_pendingRows.clear();
+    clearPendingLogos();
+    m_channelList->setUpdatesEnabled(false);
+    m_channelList->clear();
+    m_channelList->scrollToTop();
+    m_shownRows.clear();
+    m_rowDelegate->setPressedRow(-1);
+    m_rowDelegate->clearActiveStream();
+}
+
+void LivePane::applyGuideData(QListWidgetItem *item,
+                              const QHash<QString, storage::EpgProgrammeRow> &programmes) const
+{
+    const QString channel = item->data(LiveChannelDelegate::EpgChannelRole).toString();
+    const auto found = (m_showGuideData && !channel.isEmpty()) ? programmes.constFind(channel) : programmes.cend();
+    if (found != programmes.cend() && !found->title.isEmpty()) {
+        item->setData(LiveChannelDelegate::NowTitleRole, found->title);
+        item->setData(LiveChannelDelegate::NowStartRole, found->startUtc);
+        item->setData(LiveChannelDelegate::NowStopRole, found->stopUtc.value_or(0));
+        item->setData(LiveChannelDelegate::HasNowRole, true);
+    } else {
+        item->setData(LiveChannelDelegate::NowTitleRole, QString());
+        item->setData(LiveChannelDelegate::NowStartRole, qint64(0));
+        item->setData(LiveChannelDelegate::NowStopRole, qint64(0));
+        item->setData(LiveChannelDelegate::HasNowRole, false);
+    }
+}
+
+void LivePane::appendChannelRow(const storage::ContentRow &row)
+{
+    auto *item = new QListWidgetItem(row.name);
+    item->setData(LiveChannelDelegate::RowNumberRole, row.id);
+    item->setData(LiveChannelDelegate::StreamIdRole, row.xtreamId);
+    item->setData(LiveChannelDelegate::LogoKeyRole, row.iconUrl);
+    item->setData(LiveChannelDelegate::EpgChannelRole, row.epgChannelId);
+    item->setData(LiveChannelDelegate::FavoriteRole, m_favoriteIds.contains(row.xtreamId));
+    item->setData(LiveChannelDelegate::DirectSourceRole,
+                  row.directSource.has_value() && !row.directSource->trimmed().isEmpty());
+    if (m_showGuideData && !row.epgChannelId.isEmpty() && !m_programmesNow.isEmpty())
+        applyGuideData(item, m_programmesNow);
+    else
+        item->setData(LiveChannelDelegate::HasNowRole, false);
+    m_channelList->addItem(item);
+    m_shownRows.append(row);
+
+    if (row.iconUrl.isEmpty())
+        return;
+    imagecache::Service *images = imagecache::Service::instance();
+    const QImage cached = images->cachedImage(row.iconUrl, imagecache::Kind::Icon);
+    if (!cached.isNull()) {
+        item->setData(LiveChannelDelegate::LogoImageRole, cached);
+        return;
+    }
+    // One request per URL however many channels share the logo.
+    auto waiting = m_pendingLogos.find(row.iconUrl);
+    if (waiting != m_pendingLogos.end()) {
+        waiting->append(item);
+        return;
+    }
+    m_pendingLogos.insert(row.iconUrl, {item});
+    images->fetch(row.iconUrl, imagecache::Kind::Icon);
+}
+
+void LivePane::clearPendingLogos()
+{
+    m_pendingLogos.clear();
+}
+
+void LivePane::onImageReady(const QString &url, const QImage &image)
+{
+    const auto waiting = m_pendingLogos.find(url);
+    if (waiting == m_pendingLogos.end())
+        return;
+    const QList<QListWidgetItem *> items = waiting.value();
+    m_pendingLogos.erase(waiting);
+    if (image.isNull())
+        return;
+    for (QListWidgetItem *item : items) {
+        if (m_channelList->row(item) >= 0)
+            item->setData(LiveChannelDelegate::LogoImageRole, image);
+    }
+}
+
+void LivePane::refreshEpgNow()
+{
+    if (m_showGuideData && m_db)
+        m_programmesNow = m_db->currentProgrammesForAllChannels(QDateTime::currentSecsSinceEpoch());
+    else
+        m_programmesNow.clear();
+}
+
+void LivePane::refreshRowsEpg()
+{
+    if (!m_db || m_channelList->count() == 0) {
+        m_guideTickTimer->stop();
+        return;
+    }
+    const QHash<QString, storage::EpgProgrammeRow> programmes =
+        m_showGuideData ? m_db->currentProgrammesForAllChannels(QDateTime::currentSecsSinceEpoch())
+                        : QHash<QString, storage::EpgProgrammeRow>();
+    for (int i = 0; i < m_channelList->count(); ++i)
+        applyGuideData(m_channelList->item(i), programmes);
+    m_channelList->viewport()->update();
+    if (!m_showGuideData)
+        m_guideTickTimer->stop();
+    else if (!m_guideTickTimer->isActive())
+        m_guideTickTimer->start();
+}
+
+void LivePane::onGuideTick()
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (int i = 0; i < m_channelList->count(); ++i) {
+        const qint64 stop = m_channelList->item(i)->data(LiveChannelDelegate::NowStopRole).toLongLong();
+        if (stop > 0 && now >= stop) {
+            refreshRowsEpg();
+            refreshNowNext();
+            return;
+        }
+    }
+    m_channelList->viewport()->update();
+    refreshNowNext();
+}
+
+void LivePane::refreshFavoriteKeys()
+{
+    if (m_db)
+        m_favoriteIds = m_db->favoriteKeys(kLiveType);
+}
+
+void LivePane::onSearchChanged(const QString &text)
+{
+    m_searchText = text;
+    if (m_currentCategory.id == -1)
+        showAllChannels();
+    else
+        setCategoryRows(m_categoryRows);
+}
+
+void LivePane::setSearchPlaceholderCount(int count)
+{
+    m_placeholderCount = count;
+    m_searchField->setPlaceholderText(count <= 0 ? tr("Search live channels")
+                                                 : tr("Search in %1 live channels").arg(count));
+}
+
+void LivePane::revealChannel(int xtreamId)
+{
+    if (xtreamId <= 0 || scrollToChannel(xtreamId) || m_pendingRows.isEmpty())
+        return;
+    qCInfo(logger::lcUi).noquote() << QStringLiteral("reveal flush up to xtreamId=%1").arg(xtreamId);
+    refreshFavoriteKeys();
+    m_channelList->setUpdatesEnabled(false);
+    while (!m_pendingRows.isEmpty()) {
+        const storage::ContentRow row = m_pendingRows.takeFirst();
+        appendChannelRow(row);
+        if (row.xtreamId == xtreamId)
+            break;
+    }
+    m_channelList->setUpdatesEnabled(true);
+    if (m_pendingRows.isEmpty())
+        m_flushTimer->stop();
+    scrollToChannel(xtreamId);
+}
+
+bool LivePane::scrollToChannel(int xtreamId)
+{
+    const auto row = std::find_if(m_shownRows.cbegin(), m_shownRows.cend(),
+                                  [xtreamId](const storage::ContentRow &r) { return r.xtreamId == xtreamId; });
+    if (row == m_shownRows.cend() || row->id == 0)
+        return false;
+    for (int i = 0; i < m_channelList->count(); ++i) {
+        QListWidgetItem *item = m_channelList->item(i);
+        if (item->data(LiveChannelDelegate::RowNumberRole).toInt() == row->id) {
+            m_channelList->setCurrentItem(item);
+            m_channelList->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+            qCInfo(logger::lcUi).noquote() << QStringLiteral("channel revealed xtreamId=%1").arg(xtreamId);
+            return true;
+        }
+    }
+    return false;
+}
+
+void LivePane::onItemActivated(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const int number = item->data(LiveChannelDelegate::RowNumberRole).toInt();
+    const auto row = std::find_if(m_shownRows.cbegin(), m_shownRows.cend(),
+                                  [number](const storage::ContentRow &r) { return r.id == number; });
+    if (row == m_shownRows.cend())
+        return;
+    const storage::ContentRow chosen = *row;
+    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("channel opened name=\"%1\"").arg(chosen.name);
+    selectChannel(chosen);
+    emitSelectedLater(chosen);
+}
+
+} // namespace xui

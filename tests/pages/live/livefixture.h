@@ -1,0 +1,202 @@
+#pragma once
+
+// Catalogues and logos for the live pane's tests: live channels written by the
+// storage layer into a real SQLite file, guide rows around the current time, and
+// a local server that answers logo requests with generated PNGs.
+
+#include <memory>
+
+#include <QBuffer>
+#include <QColor>
+#include <QDateTime>
+#include <QImage>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QtTest>
+
+#include "imagecache/service.h"
+#include "pages/live/livepane.h"
+#include "storage/cataloguefixture.h"
+#include "storage/playlistdb.h"
+#include "support/localhttpserver.h"
+
+namespace livetest {
+
+// How long a test waits for what the event loop delivers (timer batches, logos,
+// dispatches): a bound for a loaded machine, never a measure of speed.
+constexpr int kWaitMs = 60000;
+
+inline QByteArray pngOf(const QColor &colour, QSize size = QSize(64, 64))
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Logos on 127.0.0.1: "/logo/<name>.png" answer a PNG of the colour given; a
+// route may be held back until release() so that a test sees the late arrival.
+struct LogoServer {
+    std::unique_ptr<testsupport::LocalHttpServer> server;
+
+    bool start()
+    {
+        server = std::make_unique<testsupport::LocalHttpServer>();
+        return server->listen();
+    }
+    void stop()
+    {
+        imagecache::Service::instance()->cancelAll();
+        server.reset();
+    }
+    QString logo(const QString &name, const QColor &colour, int delayMs = 0) const
+    {
+        const QString path = QStringLiteral("/logo/%1.png").arg(name);
+        testsupport::HttpResponse response = testsupport::HttpResponse::text(pngOf(colour), "image/png");
+        response.delayMs = delayMs;
+        server->route("GET", path, response);
+        return server->url(path).toString();
+    }
+    int requestsFor(const QString &url) const
+    {
+        return int(server->requests(QUrl(url).path()).size());
+    }
+};
+
+// One live channel as a test describes it.
+struct Channel {
+    int streamId = 0;
+    QString name;
+    QString icon;
+    QString epgId;
+    bool catchup = false;
+    QString directSource;
+};
+
+inline qint64 nowUtc()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+// A catalogue of live channels in one playlist database.
+class Catalogue {
+public:
+    explicit Catalogue(const QString &publicId = QStringLiteral("live"))
+    {
+        m_ok = m_db.open(1, publicId);
+    }
+
+    bool isOpen() const { return m_ok; }
+    storage::PlaylistDb *db() { return &m_db; }
+
+    // A live category with the given provider id; returns its row id.
+    int addCategory(int xtreamId, const QString &name)
+    {
+        return fixture::addCategory(m_db, QStringLiteral("live"), xtreamId, name);
+    }
+
+    bool addChannels(const QList<Channel> &channels, int categoryXtreamId)
+    {
+        QList<storage::LiveStreamRow> rows;
+        rows.reserve(channels.size());
+        for (const Channel &c : channels) {
+            storage::LiveStreamRow row = fixture::live(c.streamId, c.streamId, c.name, {categoryXtreamId});
+            row.category_id = categoryXtreamId;
+            if (!c.icon.isEmpty())
+                row.stream_icon = c.icon;
+            if (!c.epgId.isEmpty())
+                row.epg_channel_id = c.epgId;
+            row.tv_archive = c.catchup ? 1 : 0;
+            if (c.catchup)
+                row.tv_archive_duration = 3;
+            if (!c.directSource.isNull())
+                row.direct_source = c.directSource;
+            rows.append(row);
+        }
+        return m_db.upsertLiveStreams(rows);
+    }
+
+    // Channels "<prefix> 1" … "<prefix> n" with stream ids from firstId on.
+    static QList<Channel> numbered(int n, int firstId = 1, const QString &prefix = QStringLiteral("Channel"))
+    {
+        QList<Channel> channels;
+        channels.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            Channel c;
+            c.streamId = firstId + i;
+            c.name = QStringLiteral("%1 %2").arg(prefix).arg(i + 1, 4, 10, QLatin1Char('0'));
+            c.epgId = QStringLiteral("ch%1.tv").arg(firstId + i);
+            channels.append(c);
+        }
+        return channels;
+    }
+
+    // A guide programme; a stop of 0 is stored as none.
+    bool addProgramme(const QString &channel, qint64 start, qint64 stop, const QString &title)
+    {
+        const QVariant stopValue = stop > 0 ? QVariant(stop) : QVariant(QMetaType::fromType<qint64>());
+        return fixture::exec(fixture::connectionOf(m_db),
+                             QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title) "
+                                            "VALUES (?, ?, ?, ?)"),
+                             {channel, start, stopValue, title});
+    }
+
+    // Many programmes in one transaction: for every channel id, `perChannel`
+    // consecutive half-hour programmes, the second of them on air now.
+    bool addGuide(const QStringList &channels, int perChannel)
+    {
+        QSqlDatabase connection = fixture::connectionOf(m_db);
+        connection.transaction();
+        QSqlQuery query(connection);
+        query.prepare(QStringLiteral(
+            "INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title) VALUES (?, ?, ?, ?)"));
+        const qint64 first = nowUtc() - 2700;
+        for (const QString &channel : channels) {
+            for (int i = 0; i < perChannel; ++i) {
+                query.addBindValue(channel);
+                query.addBindValue(first + i * 1800);
+                query.addBindValue(first + (i + 1) * 1800);
+                query.addBindValue(QStringLiteral("Show %1 on %2").arg(i).arg(channel));
+                if (!query.exec())
+                    return false;
+            }
+        }
+        return connection.commit();
+    }
+
+private:
+    storage::PlaylistDb m_db;
+    bool m_ok = false;
+};
+
+inline storage::CategoryRow liveCategory(int id, const QString &name = QStringLiteral("News"))
+{
+    storage::CategoryRow row;
+    row.id = id;
+    row.type = QStringLiteral("live");
+    row.name = name;
+    return row;
+}
+
+// The pane in a shown window, as the browser hosts it.
+struct PaneWindow {
+    PaneWindow(storage::PlaylistDb *db, QSize size)
+    {
+        window.resize(size);
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        pane = new xui::LivePane(db, &window);
+        layout->addWidget(pane);
+        window.show();
+        exposed = QTest::qWaitForWindowExposed(&window);
+    }
+
+    QWidget window;
+    xui::LivePane *pane = nullptr;
+    bool exposed = false;
+};
+
+} // namespace livetest

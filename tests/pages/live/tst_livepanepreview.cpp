@@ -1,0 +1,441 @@
+// The live pane's inline preview on the fake engine: the playing row's states,
+// stopping and releasing, the F key, the latency badge, the sleep timer, the
+// player's size in its host, the now and next strip and the player's requests.
+
+#include <memory>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "livefixture.h"
+#include "pages/live/epgnownextstrip.h"
+#include "pages/live/livechanneldelegate.h"
+#include "pages/live/livechanneloverlay.h"
+#include "pages/live/livepane.h"
+#include "pages/live/livepane_p.h"
+#include "player/engine/sleeptimer.h"
+#include "player/ui/playernoticeoverlay.h"
+#include "playerui/playertest.h"
+#include "support/eventdrain.h"
+#include "support/grabwriter.h"
+#include "support/testenvironment.h"
+#include "theme/theme.h"
+#include "xui/gutterlistwidget.h"
+#include "xui/iconbutton.h"
+#include "xui/sleeptimermenu.h"
+
+using livetest::Catalogue;
+using livetest::Channel;
+using player::Player;
+using RowState = xui::LiveChannelDelegate::RowState;
+using State = player::Player::PlaybackState;
+using xui::LivePane;
+
+namespace {
+
+struct Rig : livetest::PaneWindow {
+    explicit Rig(storage::PlaylistDb *db, QSize size = QSize(1300, 900))
+        : PaneWindow(db, size)
+        , engine(playertest::lastEngine())
+        , active(std::make_unique<QSignalSpy>(pane, &LivePane::playbackActiveChanged))
+    {
+    }
+    xui::LiveChannelDelegate *delegate() const { return pane->rowDelegate(); }
+    Player *player() const { return pane->player(); }
+
+    // Plays a row as the browser does and waits until the engine has it.
+    void play(const storage::ContentRow &row)
+    {
+        const int before = engine->count(QStringLiteral("play"));
+        player::PlaybackContext ctx;
+        ctx.url = QStringLiteral("http://127.0.0.1:1/live/u/p/%1.ts").arg(row.xtreamId);
+        ctx.title = row.name;
+        ctx.kind = player::PlaybackContext::Live;
+        pane->playInlinePreview(ctx, row);
+        QTRY_COMPARE_WITH_TIMEOUT(engine->count(QStringLiteral("play")), before + 1, livetest::kWaitMs);
+    }
+    QList<bool> activeTrail() const
+    {
+        QList<bool> trail;
+        for (const QList<QVariant> &args : *active)
+            trail << args.first().toBool();
+        return trail;
+    }
+
+    QPointer<testsupport::FakeVideoEngine> engine;
+    std::unique_ptr<QSignalSpy> active;
+};
+
+storage::CategoryRow category(int id)
+{
+    return livetest::liveCategory(id);
+}
+
+void pressF(QWidget *target, bool autoRepeat = false)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier, QStringLiteral("f"), autoRepeat);
+    QApplication::sendEvent(target, &press);
+}
+
+} // namespace
+
+class TestLivePanePreview : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+    std::unique_ptr<Catalogue> m_catalogue;
+    int m_news = 0;
+    QList<storage::ContentRow> m_rows;
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void playMarksTheRowThroughItsStates();
+    void channelWithoutIdentifierPlaysUnmarked();
+    void errorMarksTheRow();
+    void stopFreezesTheRowUntilTheNextPlay();
+    void releaseForgetsThePlayingChannel();
+    void rowStateSurvivesACategoryReload();
+    void fullscreenKey_data();
+    void fullscreenKey();
+    void playerRequestsAreRelayed();
+    void latencyBadge();
+    void sleepTimer();
+    void sleepTimerFiresWhileStopped();
+    void playerSize_data();
+    void playerSize();
+    void nowAndNext();
+};
+
+void TestLivePanePreview::initTestCase()
+{
+    theme::applyTheme(QStringLiteral("light"));
+    playertest::installFakeEngine();
+    m_catalogue = std::make_unique<Catalogue>();
+    QVERIFY(m_catalogue->isOpen());
+    m_news = m_catalogue->addCategory(10, QStringLiteral("News"));
+    QList<Channel> channels = Catalogue::numbered(12, 101, QStringLiteral("News"));
+    channels[0].name = QStringLiteral("Morning News");
+    channels[0].catchup = true;
+    QVERIFY(m_catalogue->addChannels(channels, 10));
+    const qint64 now = livetest::nowUtc();
+    QVERIFY(m_catalogue->addProgramme(QStringLiteral("ch101.tv"), now - 600, now + 1200, QStringLiteral("Headlines")));
+    QVERIFY(m_catalogue->addProgramme(QStringLiteral("ch101.tv"), now + 1200, now + 3000, QStringLiteral("Weather")));
+    QVERIFY(m_catalogue->addProgramme(QStringLiteral("ch102.tv"), now - 600, 0, QStringLiteral("Open end")));
+    m_rows = m_catalogue->db()->contentFor(m_news, QStringLiteral("live"), 0, 0, -1);
+    QCOMPARE(m_rows.size(), 12);
+}
+
+void TestLivePanePreview::cleanup()
+{
+    player::SleepTimer::instance()->cancel();
+    testsupport::drainEvents();
+}
+
+void TestLivePanePreview::playMarksTheRowThroughItsStates()
+{
+    Rig rig(m_catalogue->db());
+    QVERIFY(rig.exposed);
+    rig.pane->showCategory(category(m_news));
+    rig.play(m_rows.at(0));
+    QCOMPARE(rig.pane->selectedChannel().xtreamId, 101);
+    QCOMPARE(rig.pane->nowPlayingId(), 101);
+    QCOMPARE(rig.delegate()->activeStreamId(), 101);
+    QCOMPARE(rig.delegate()->activeState(), int(RowState::Connecting));
+    QVERIFY(rig.pane->hasFocus() || !rig.window.isActiveWindow());
+
+    rig.engine->announcePlaying();
+    QCOMPARE(rig.player()->state(), State::Playing);
+    QCOMPARE(rig.delegate()->activeState(), int(RowState::Playing));
+    rig.player()->togglePause();
+    emit rig.engine->pausedChanged(true);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.delegate()->activeState(), int(RowState::Paused), livetest::kWaitMs);
+    QVERIFY(rig.activeTrail().contains(true));
+    QCOMPARE(rig.activeTrail().last(), true);
+    testsupport::saveGrabs(rig.pane, QStringLiteral("playing"));
+}
+
+void TestLivePanePreview::channelWithoutIdentifierPlaysUnmarked()
+{
+    Rig rig(m_catalogue->db());
+    rig.pane->showCategory(category(m_news));
+    storage::ContentRow m3u = m_rows.at(3);
+    m3u.xtreamId = 0;
+    rig.play(m3u);
+    QCOMPARE(rig.pane->selectedChannel().id, 0);
+    QCOMPARE(rig.pane->nowPlayingId(), -1);
+    QCOMPARE(rig.delegate()->activeStreamId(), -1);
+    rig.engine->announcePlaying();
+    QCOMPARE(rig.delegate()->activeStreamId(), -1);
+    QCOMPARE(rig.activeTrail().last(), true);
+}
+
+void TestLivePanePreview::errorMarksTheRow()
+{
+    Rig rig(m_catalogue->db());
+    rig.pane->showCategory(category(m_news));
+    rig.play(m_rows.at(1));
+    emit rig.engine->errorMessage(QStringLiteral("no such stream"));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.player()->state(), State::Error, livetest::kWaitMs);
+    QCOMPARE(rig.delegate()->activeStreamId(), 102);
+    QCOMPARE(rig.delegate()->activeState(), int(RowState::Error));
+    QCOMPARE(rig.activeTrail().last(), false);
+}
+
+void TestLivePanePreview::stopFreezesTheRowUntilTheNextPlay()
+{
+    Rig rig(m_catalogue->db());
+    rig.pane->showCategory(category(m_news));
+    rig.play(m_rows.at(0));
+    rig.engine->announcePlaying();
+    rig.active->clear();
+    rig.pane->stopPreview();
+    QCOMPARE(rig.activeTrail().first(), false);
+    QVERIFY(rig.engine->count(QStringLiteral("stop")) >= 1);
+    QVERIFY(rig.pane->isPreviewStopped());
+    QCOMPARE(rig.delegate()->activeState(), int(RowState::Stopped));
+    // Later reports of the player, Idle included, leave the row alone.
+    rig.player()->resetToIdle();
+    QCOMPARE(rig.player()->state(), State::Idle);
+    testsupport::drainEvents();
+    QCOMPARE(rig.delegate()->activeStreamId(), 101);
+    QCOMPARE(rig.delegate()->activeState(), int(RowState::Stopped));
+    QCOMPARE(rig.pane->nowPlayingId(), 101);
+
+    rig.play(m_rows.at(2));
+    QVERIFY(!rig.pane->isPreviewStopped());
+    QCOMPARE(rig.delegate()->activeStreamId(), 103);
+    QCOMPARE(rig.delegate()->activeState(), int(RowState::Connecting));
+}
+
+void TestLivePanePreview::releaseForgetsThePlayingChannel()
+{
+    Rig rig(m_catalogue->db());
+    rig.pane->showCategory(category(m_news));
+    rig.play(m_rows.at(0));
+    rig.engine->announcePlaying();
+    rig.active->clear();
+    rig.pane->releasePreview();
+    QCOMPARE(rig.activeTrail().first(), false);
+    QCOMPARE(rig.player()->state(), State::Idle);
+    QCOMPARE(rig.pane->nowPlayingId(), -1);
+    QCOMPARE(rig.delegate()->activeStreamId(), -1);
+    QVERIFY(!rig.pane->guideTickTimer()->isActive());
+    QCOMPARE(rig.pane->selectedChannel().xtreamId, 101);
+}
+
+void TestLivePanePreview::rowStateSurvivesACategoryReload()
+{
+    Rig rig(m_catalogue->db());
+    rig.pane->showCategory(category(m_news));
+    rig.play(m_rows.at(4));
+    rig.engine->announcePlaying();
+    rig.pane->clearBrowse();
+    rig.pane->showCategory(category(m_news));
+    QCOMPARE(rig.delegate()->activeStreamId(), 105);
+    QCOMPARE(rig.delegate()->activeState(), int(RowState::Playing));
+    rig.pane->stopPreview();
+    rig.pane->showCategory(category(m_news));
+    QCOMPARE(rig.delegate()->activeState(), int(RowState::Stopped));
+}
+
+void TestLivePanePreview::fullscreenKey_data()
+{
+    QTest::addColumn<bool>("play");
+    QTest::addColumn<bool>("autoRepeat");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("never presented") << false << false << 0;
+    QTest::newRow("playing") << true << false << 1;
+    QTest::newRow("auto-repeat") << true << true << 0;
+}
+
+void TestLivePanePreview::fullscreenKey()
+{
+    QFETCH(bool, play);
+    QFETCH(bool, autoRepeat);
+    QFETCH(int, requests);
+    Rig rig(m_catalogue->db());
+    rig.pane->showCategory(category(m_news));
+    if (play) {
+        rig.play(m_rows.at(0));
+        rig.engine->announcePlaying();
+    }
+    QSignalSpy fullscreen(rig.pane, &LivePane::inlineFullscreenToggleRequested);
+    pressF(rig.pane, autoRepeat);
+    QCOMPARE(fullscreen.size(), requests);
+    if (requests > 0) {
+        QCOMPARE(fullscreen.first().first().value<Player *>(), rig.player());
+        // Once the preview is idle again, F goes to the default handling.
+        rig.pane->releasePreview();
+        pressF(rig.pane);
+        QCOMPARE(fullscreen.size(), requests);
+    }
+}
+
+void TestLivePanePreview::playerRequestsAreRelayed()
+{
+    Rig rig(m_catalogue->db());
+    rig.pane->showCategory(category(m_news));
+    QSignalSpy fullscreen(rig.pane, &LivePane::inlineFullscreenToggleRequested);
+    QSignalSpy pip(rig.pane, &LivePane::pipRequested);
+    QSignalSpy seek(rig.pane, &LivePane::timeshiftSeekRequested);
+    QSignalSpy live(rig.pane, &LivePane::goLiveRequested);
+    QSignalSpy selected(rig.pane, &LivePane::contentSelected);
+    emit rig.player()->fullscreenToggleRequested();
+    emit rig.player()->pipRequested();
+    emit rig.player()->timeshiftSeekRequested(1234);
+    emit rig.player()->goLiveRequested();
+    QCOMPARE(fullscreen.size(), 1);
+    QCOMPARE(pip.first().first().value<Player *>(), rig.player());
+    QCOMPARE(seek.first().first().toLongLong(), 1234);
+    QCOMPARE(live.size(), 1);
+    // A restart without a selected channel asks for nothing; with one it asks again.
+    emit rig.player()->restartRequested();
+    QCOMPARE(selected.size(), 0);
+    rig.play(m_rows.at(0));
+    emit rig.player()->restartRequested();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().first().value<storage::ContentRow>().xtreamId, 101);
+    // The channel-list button makes the overlay once and keeps it.
+    emit rig.player()->channelListRequested();
+    QVERIFY(rig.pane->channelOverlay());
+    QCOMPARE(rig.pane->channelOverlay()->parent(), rig.player());
+    auto *overlay = rig.pane->channelOverlay();
+    emit rig.player()->channelListRequested();
+    QCOMPARE(rig.pane->channelOverlay(), overlay);
+}
+
+void TestLivePanePreview::latencyBadge()
+{
+    Rig rig(m_catalogue->db());
+    rig.pane->showCategory(category(m_news));
+    xui::LatencyBadge *badge = rig.pane->latencyBadge();
+    QVERIFY(badge->isHidden());
+    rig.play(m_rows.at(0));
+    QVERIFY(badge->isVisible());
+    QVERIFY(badge->isBufferingMode());
+    QCOMPARE(badge->text(), QStringLiteral("0%"));
+    // Just above the player's top right corner.
+    const QRect player = rig.player()->geometry();
+    QCOMPARE(badge->geometry().right(), player.right());
+    QCOMPARE(badge->geometry().bottom(), player.top() - 5);
+    QCOMPARE(badge->width(), 90);
+
+    emit rig.player()->bufferingPercentChanged(37.9f);
+    QCOMPARE(badge->text(), QStringLiteral("37%"));
+    emit rig.player()->bufferingPercentChanged(150);
+    QCOMPARE(badge->text(), QStringLiteral("100%"));
+    // Playing before the latency is known keeps the buffering mode.
+    rig.engine->announcePlaying();
+    QVERIFY(badge->isBufferingMode());
+    emit rig.player()->openLatencyMeasured(742);
+    QVERIFY(!badge->isBufferingMode());
+    QCOMPARE(badge->text(), QStringLiteral("742 ms"));
+    QCOMPARE(badge->percent(), 100.0f);
+    emit rig.player()->bufferingPercentChanged(10);
+    QCOMPARE(badge->percent(), 100.0f);
+    testsupport::saveGrabs(rig.pane->playerHost(), QStringLiteral("latency"));
+
+    rig.pane->stopPreview();
+    QVERIFY(badge->isHidden());
+    QCOMPARE(badge->latency(), qint64(-1));
+}
+
+void TestLivePanePreview::sleepTimer()
+{
+    Rig rig(m_catalogue->db());
+    rig.pane->showCategory(category(m_news));
+    QCOMPARE(rig.pane->sleepButton()->toolTip(), QStringLiteral("Sleep timer"));
+    player::SleepTimer::instance()->arm(45);
+    QCOMPARE(rig.pane->sleepButton()->toolTip(), QStringLiteral("Sleep timer · stops in 45m"));
+
+    // The button opens the sleep-timer menu above itself.
+    QTest::mouseClick(rig.pane->sleepButton(), Qt::LeftButton);
+    QPointer<xui::SleepTimerMenu> menu;
+    QTRY_VERIFY_WITH_TIMEOUT((menu = rig.window.findChild<xui::SleepTimerMenu *>()) != nullptr, livetest::kWaitMs);
+    menu->close();
+
+    rig.play(m_rows.at(0));
+    rig.engine->announcePlaying();
+    emit player::SleepTimer::instance()->fired();
+    QVERIFY(rig.pane->isPreviewStopped());
+    QCOMPARE(rig.delegate()->activeState(), int(RowState::Stopped));
+    QVERIFY(rig.engine->count(QStringLiteral("stop")) >= 1);
+    auto *notice = rig.player()->findChild<player::PlayerNoticeOverlay *>();
+    QVERIFY(notice);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), livetest::kWaitMs);
+    QCOMPARE(rig.activeTrail().last(), false);
+}
+
+void TestLivePanePreview::sleepTimerFiresWhileStopped()
+{
+    Rig rig(m_catalogue->db());
+    rig.pane->showCategory(category(m_news));
+    rig.play(m_rows.at(0));
+    rig.engine->announcePlaying();
+    rig.pane->stopPreview();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.player()->isInactive(), livetest::kWaitMs);
+    const int stops = rig.engine->count(QStringLiteral("stop"));
+    player::SleepTimer::instance()->arm(5);
+    rig.active->clear();
+    player::SleepTimer::instance()->cancel();
+    emit player::SleepTimer::instance()->fired();
+    QCOMPARE(rig.engine->count(QStringLiteral("stop")), stops);
+    QVERIFY(rig.active->isEmpty());
+    QCOMPARE(rig.pane->sleepButton()->toolTip(), QStringLiteral("Sleep timer"));
+}
+
+void TestLivePanePreview::playerSize_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("expectedHeight"); // -1: 9/16 of the host's width
+    QTest::newRow("narrow host") << QSize(740, 900) << 280;
+    QTest::newRow("wide and tall") << QSize(1380, 1400) << -1;
+    QTest::newRow("wide and low") << QSize(1380, 480) << 280;
+}
+
+void TestLivePanePreview::playerSize()
+{
+    QFETCH(QSize, window);
+    QFETCH(int, expectedHeight);
+    Rig rig(m_catalogue->db(), window);
+    QVERIFY(rig.exposed);
+    const int hostWidth = rig.pane->playerHost()->width();
+    QVERIFY(hostWidth >= 320);
+    const int height = expectedHeight < 0 ? std::min(9 * hostWidth / 16, 640) : expectedHeight;
+    QTRY_COMPARE_WITH_TIMEOUT(rig.player()->size(), QSize(hostWidth, height), livetest::kWaitMs);
+    if (expectedHeight < 0) {
+        // Back from another window, the player is sized again.
+        rig.player()->setFixedSize(100, 100);
+        rig.pane->relayoutPlayer();
+        QCOMPARE(rig.player()->size(), QSize(hostWidth, height));
+    }
+}
+
+void TestLivePanePreview::nowAndNext()
+{
+    Rig rig(m_catalogue->db());
+    rig.pane->showCategory(category(m_news));
+    xui::EpgNowNextStrip *strip = rig.pane->nowNextStrip();
+    QVERIFY(strip->isHidden());
+    emit rig.pane->channelList()->itemActivated(rig.pane->channelList()->item(0));
+    QVERIFY(strip->isVisible());
+    QCOMPARE(strip->nowSlot().title, QStringLiteral("Headlines"));
+    QCOMPARE(strip->nextSlot().title, QStringLiteral("Weather"));
+    emit rig.pane->channelList()->itemActivated(rig.pane->channelList()->item(1));
+    QCOMPARE(strip->nowSlot().title, QStringLiteral("Open end"));
+    QCOMPARE(strip->nowSlot().stopUtc, qint64(0));
+    QVERIFY(!strip->nextSlot().valid);
+    emit rig.pane->channelList()->itemActivated(rig.pane->channelList()->item(5));
+    QVERIFY(strip->isHidden());
+    rig.pane->clearSelection();
+    QVERIFY(strip->isHidden());
+}
+
+QTEST_MAIN(TestLivePanePreview)
+#include "tst_livepanepreview.moc"
