@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QTextDocument>
+#include <QWidget>
+
+#include "storage/syncchanges.h"
+#include "xui/toast.h"
+
+namespace playlistpagetest {
+
+// n entries named "<prefix> 1" .. "<prefix> n".
+inline QList<storage::SyncChangeEntry> entries(int count, const QString &prefix)
+{
+    QList<storage::SyncChangeEntry> list;
+    list.reserve(count);
+    for (int i = 1; i <= count; ++i)
+        list.append({QStringLiteral("%1 %2").arg(prefix).arg(i), QString()});
+    return list;
+}
+
+// A diff with the given numbers of added and removed items per Xtream Codes type.
+inline storage::SyncContentDiff diffOf(int liveAdded, int liveRemoved, int moviesAdded, int moviesRemoved,
+                                       int seriesAdded, int seriesRemoved)
+{
+    storage::SyncContentDiff diff;
+    diff.live.added = entries(liveAdded, QStringLiteral("New channel"));
+    diff.live.removed = entries(liveRemoved, QStringLiteral("Old channel"));
+    diff.movies.added = entries(moviesAdded, QStringLiteral("New movie"));
+    diff.movies.removed = entries(moviesRemoved, QStringLiteral("Old movie"));
+    diff.series.added = entries(seriesAdded, QStringLiteral("New series"));
+    diff.series.removed = entries(seriesRemoved, QStringLiteral("Old series"));
+    return diff;
+}
+
+// What a rich text reads as.
+inline QString plainOf(const QString &richText)
+{
+    QTextDocument document;
+    document.setHtml(richText);
+    return document.toPlainText();
+}
+
+// The texts of the toasts shown over a widget, oldest first.
+inline QStringList toastTexts(QWidget *host)
+{
+    QStringList texts;
+    for (auto *toast : host->window()->findChildren<xui::Toast *>())
+        if (!toast->isDismissed())
+            texts.append(toast->text());
+    return texts;
+}
+
+} // namespace playlistpagetest
