@@ -558,22 +558,39 @@ const xtreamcodes::GeneralInformation &PlaylistDetailPage::serverInfo() const
     return m_session->serverInfo();
 }
 
+bool PlaylistDetailPage::isCurrentInPageStack() const
+{
+    const auto *stack = qobject_cast<const QStackedWidget *>(parent());
+    return stack && isPageStack(stack) && stack->currentWidget() == this;
+}
+
+void PlaylistDetailPage::releaseOnLeave()
+{
+    qCDebug(logger::lcPlaylists()).noquote()
+        << QStringLiteral("hideEvent releasing resources name=\"%1\"").arg(m_session->playlist().name);
+    closeDetailOverlays();
+    releaseResources();
+}
+
 void PlaylistDetailPage::hideEvent(QHideEvent *event)
 {
     if (!event->spontaneous()) {
         const QWidget *top = window();
         if (top && top->property("xui/trayHide").toBool()) {
             qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("hideEvent tray hide skipping cleanup");
-        } else if (isPageStack(parent()) && qobject_cast<QStackedWidget *>(parent())
-                   && qobject_cast<QStackedWidget *>(parent())->currentWidget() == this) {
+        } else if (isCurrentInPageStack()) {
             qCDebug(logger::lcPlaylists()).noquote()
                 << QStringLiteral("hideEvent page still active in stack skipping cleanup (likely transient hide from "
                                   "child dialog or native-window setup)");
+            // A stacked widget hides its old page before it makes the new one
+            // current, so a switch to another page looks transient here. Look
+            // again once the switch is done.
+            QTimer::singleShot(0, this, [this] {
+                if (!isVisible() && isPageStack(parent()) && !isCurrentInPageStack())
+                    releaseOnLeave();
+            });
         } else {
-            qCDebug(logger::lcPlaylists()).noquote()
-                << QStringLiteral("hideEvent releasing resources name=\"%1\"").arg(m_session->playlist().name);
-            closeDetailOverlays();
-            releaseResources();
+            releaseOnLeave();
         }
     }
     QWidget::hideEvent(event);

@@ -11,6 +11,7 @@
 
 #include "account/apiclient.h"
 #include "app/session/playlistsession.h"
+#include "player/engine/player.h"
 #include "storage/contentrow.h"
 #include "storage/playlistdb.h"
 #include "storage/syncchanges.h"
@@ -24,10 +25,6 @@ class QResizeEvent;
 class QStackedWidget;
 class QTimer;
 class QVBoxLayout;
-
-namespace player {
-class Player;
-}
 
 namespace xui {
 
@@ -157,6 +154,8 @@ private:
     };
 
     void construct();
+    bool isCurrentInPageStack() const;
+    void releaseOnLeave();
     QWidget *buildLoadingPane();
     QWidget *buildErrorPane();
     QWidget *buildSummaryPane();

@@ -123,7 +123,7 @@ QWidget *buildChangeColumn(const QString &title, Badge::Variant variant, const Q
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setViewportMargins(0, 0, 4, 0);
     scroll->setMaximumHeight(kColumnMaxHeight);
-    theme::bindStyleSheet(scroll, [] {
+    theme::bindStyleSheet(scroll, []() -> QString {
         return QStringLiteral("QScrollArea#SyncChangesColumnScroll { background: transparent; border: none; }"
                               "QScrollArea#SyncChangesColumnScroll > QWidget > QWidget { background: transparent; }")
                + theme::subtleScrollBarStyleSheet();

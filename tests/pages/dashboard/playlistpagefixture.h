@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTextDocument>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "storage/syncchanges.h"

@@ -284,7 +284,7 @@ private slots:
 
         SignalLog log(page->session());
         stack->setCurrentWidget(dashboard);
-        QVERIFY(page->session()->playlist().public_id.isEmpty());
+        QTRY_VERIFY(page->session()->playlist().public_id.isEmpty());
         QVERIFY(!page->session()->database()->isOpen());
         QVERIFY(!watchdogOf(*page)->isActive());
         QVERIFY(!page->parseTicker()->isActive());
@@ -377,9 +377,8 @@ private slots:
         emit page.session()->parseStarted(2048);
         QVERIFY(page.parseTicker()->isActive());
         QCOMPARE(page.parseTicker()->interval(), 80);
-        emit page.parseTicker()->timeout();
-        QVERIFY2(page.loadingSubtitle()->text().startsWith(QStringLiteral("Parsing 0 B  ·  0.0s")),
-                 qPrintable(page.loadingSubtitle()->text()));
+        // No parse clock runs (nothing is parsed): the time reads as zero.
+        QTRY_COMPARE(page.loadingSubtitle()->text(), QStringLiteral("Parsing 0 B  ·  0.0s"));
         emit page.session()->parseFinished();
         QVERIFY(!page.parseTicker()->isActive());
     }

@@ -88,7 +88,6 @@ private slots:
         QTest::addColumn<bool>("link");
         QTest::addColumn<QString>("note"); // empty: hidden
 
-        const Counts after = counts(1200, 1, 34, 0);
         QTest::newRow("first xtream load") << true << diffOf(3, 0, 0, 0, 0, 0) << counts(0, 0, 0)
                                            << QStringList{QStringLiteral("Live TV|+3|1,200 channels"),
                                                           QStringLiteral("Movies||1 movies"),
