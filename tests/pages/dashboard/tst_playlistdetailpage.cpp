@@ -4,6 +4,8 @@
 // page at every step of a load. Then the page's reactions to single session
 // signals, fed directly.
 
+#include <memory>
+
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
@@ -52,6 +54,33 @@ const QByteArray kM3u = "#EXTM3U\n"
                         "#EXTINF:-1 tvg-id=\"two\" group-title=\"News\",News Two\nhttp://127.0.0.1:9/two.ts\n"
                         "#EXTINF:-1 tvg-id=\"three\" group-title=\"Sport\",Sport Three\nhttp://127.0.0.1:9/three.ts\n";
 
+// A shown page with the test's short session pauses.
+std::unique_ptr<PlaylistDetailPage> shownPage()
+{
+    auto page = std::make_unique<PlaylistDetailPage>(nullptr, sessiontest::fastConfig());
+    page->resize(1000, 700);
+    page->show();
+    return page;
+}
+
+// A window whose page stack holds a dashboard stand-in and the page, the page current.
+struct HostedPage {
+    QWidget window;
+    PageStack *stack = new PageStack(&window);
+    QWidget *dashboard = new QWidget(stack);
+    PlaylistDetailPage *page = new PlaylistDetailPage(nullptr, sessiontest::fastConfig(), stack);
+
+    HostedPage()
+    {
+        window.resize(1000, 700);
+        stack->resize(window.size());
+        stack->addWidget(dashboard);
+        stack->addWidget(page);
+        stack->setCurrentWidget(page);
+        window.show();
+    }
+};
+
 QTimer *watchdogOf(PlaylistDetailPage &page)
 {
     return page.session()->findChild<QTimer *>(QLatin1String(app::PlaylistSession::kWatchdogName));
@@ -96,9 +125,8 @@ private slots:
     // serves the stored catalogue and syncs silently behind the browser.
     void xtreamOpenThenSilentSecondOpen()
     {
-        PlaylistDetailPage page(nullptr, sessiontest::fastConfig());
-        page.resize(1000, 700);
-        page.show();
+        const auto owned = shownPage();
+        PlaylistDetailPage &page = *owned;
         QSignalSpy syncStarted(&page, &PlaylistDetailPage::syncStarted);
         QSignalSpy settled(&page, &PlaylistDetailPage::loadSettled);
         QSignalSpy silent(&page, &PlaylistDetailPage::silentSyncActiveChanged);
@@ -167,9 +195,8 @@ private slots:
     // A sync that changed something names the changes; View details lists them.
     void changesOfAForegroundSyncAreListed()
     {
-        PlaylistDetailPage page(nullptr, sessiontest::fastConfig());
-        page.resize(1000, 700);
-        page.show();
+        const auto owned = shownPage();
+        PlaylistDetailPage &page = *owned;
         const ApiClient::Playlist playlist = playlistFor(QStringLiteral("panel_changes"), 2);
         settings::CacheSettings cache;
         cache.refreshOnEveryOpen = true;
@@ -193,9 +220,8 @@ private slots:
 
     void m3uListServedLocally()
     {
-        PlaylistDetailPage page(nullptr, sessiontest::fastConfig());
-        page.resize(1000, 700);
-        page.show();
+        const auto owned = shownPage();
+        PlaylistDetailPage &page = *owned;
         QSignalSpy syncStarted(&page, &PlaylistDetailPage::syncStarted);
         ApiClient::Playlist playlist;
         playlist.id = 7;
@@ -218,9 +244,8 @@ private slots:
 
     void failingProviderShowsTheErrorAndRetryWorks()
     {
-        PlaylistDetailPage page(nullptr, sessiontest::fastConfig());
-        page.resize(1000, 700);
-        page.show();
+        const auto owned = shownPage();
+        PlaylistDetailPage &page = *owned;
         QSignalSpy settled(&page, &PlaylistDetailPage::loadSettled);
         QSignalSpy back(&page, &PlaylistDetailPage::backToListRequested);
         m_panel.setFault(QStringLiteral("get_vod_streams"), testsupport::PanelFault::httpStatus(500));
@@ -264,16 +289,8 @@ private slots:
     {
         QFETCH(QString, route);
         QFETCH(bool, xtream);
-        QWidget window;
-        window.resize(1000, 700);
-        auto *stack = new PageStack(&window);
-        stack->resize(window.size());
-        auto *dashboard = new QWidget(stack);
-        auto *page = new PlaylistDetailPage(nullptr, sessiontest::fastConfig(), stack);
-        stack->addWidget(dashboard);
-        stack->addWidget(page);
-        stack->setCurrentWidget(page);
-        window.show();
+        HostedPage hosted;
+        PlaylistDetailPage *page = hosted.page;
         QSignalSpy silent(page, &PlaylistDetailPage::silentSyncActiveChanged);
 
         m_panel.setFault(route, testsupport::PanelFault::stalled());
@@ -283,7 +300,7 @@ private slots:
         QCOMPARE(page->state(), PlaylistDetailPage::State::Loading);
 
         SignalLog log(page->session());
-        stack->setCurrentWidget(dashboard);
+        hosted.stack->setCurrentWidget(hosted.dashboard);
         QTRY_VERIFY(page->session()->playlist().public_id.isEmpty());
         QVERIFY(!page->session()->database()->isOpen());
         QVERIFY(!watchdogOf(*page)->isActive());
@@ -299,19 +316,13 @@ private slots:
     // hide while the page is still its stack's current page.
     void transientHidesKeepThePlaylist()
     {
-        QWidget window;
-        window.resize(1000, 700);
-        auto *stack = new PageStack(&window);
-        auto *dashboard = new QWidget(stack);
-        auto *page = new PlaylistDetailPage(nullptr, sessiontest::fastConfig(), stack);
-        stack->addWidget(dashboard);
-        stack->addWidget(page);
-        stack->setCurrentWidget(page);
-        window.show();
+        HostedPage hosted;
+        PlaylistDetailPage *page = hosted.page;
         const ApiClient::Playlist playlist = playlistFor(QStringLiteral("panel_first"));
         page->openPlaylist(playlist, true);
         QTRY_VERIFY_WITH_TIMEOUT(page->state() != PlaylistDetailPage::State::Loading, kLoadTimeoutMs);
 
+        QWidget &window = hosted.window;
         window.setProperty("xui/trayHide", true);
         window.hide();
         QCOMPARE(page->session()->playlist().public_id, playlist.public_id);
