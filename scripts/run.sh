@@ -1,10 +1,35 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program in Release and starts it.
+# Installs what is missing, builds in Release and starts the program on the local
+# demo service: a demo account with two playlists (Xtream Codes and M3U), their
+# catalogues, guides and playable media on 127.0.0.1. The service stops when the
+# program quits. With --shipped it starts the shipped program instead, which signs
+# in to the maker's account service.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # Let ccache share results between checkouts in different folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_TESTS=OFF
-cmake --build build-release --target ombrix-player
-exec build-release/bin/ombrix-player "$@"
+
+if [[ "${1:-}" == "--shipped" ]]; then
+  shift
+  cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_TESTS=OFF
+  cmake --build build-release --target ombrix-player
+  exec build-release/bin/ombrix-player "$@"
+fi
+
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_TESTS=OFF -DOMBRIX_BUILD_DEMO=ON
+cmake --build build-release --target ombrix-demo-service ombrix-player-demo
+
+work="$(mktemp -d)"
+connection="$work/ombrix-demo-service.json"
+build-release/bin/ombrix-demo-service --connection-file "$connection" &
+service=$!
+stop_service() {
+  kill "$service" 2>/dev/null || true
+  wait "$service" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap stop_service EXIT
+# The program waits for the service's connection file, then signs in with the
+# account the service printed above.
+build-release/bin/ombrix-player-demo --connection-file "$connection" "$@"

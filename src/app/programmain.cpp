@@ -1,0 +1,85 @@
+#include <QApplication>
+#include <QSettings>
+
+#include "account/apiclient.h"
+#include "app/appsettings.h"
+#include "app/appwindow.h"
+#include "app/programmain.h"
+#include "app/mediaselftest.h"
+#include "app/processsetup.h"
+#include "app/singleinstance.h"
+#include "i18n/i18n.h"
+#include "logger/logger.h"
+#include "theme/theme.h"
+#include "theme/typography.h"
+#include "xui/textinputmenu.h"
+
+namespace {
+
+bool readSingleInstanceSetting()
+{
+    QSettings settings;
+    return app::readSingleInstance(settings);
+}
+
+QString readLanguageSetting()
+{
+    QSettings settings;
+    return settings.value(QLatin1String(app::keys::kLanguage), i18n::systemLanguage()).toString();
+}
+
+void logSystem(const char *phrase)
+{
+    qCInfo(logger::lcSystem).noquote() << QLatin1String(phrase);
+}
+
+} // namespace
+
+int app::runProgram(int argc, char *argv[], const AccountConfigSource &accountConfig)
+{
+    app::prepareProcess();
+    QApplication application(argc, argv);
+    app::setUpApplication();
+
+    logger::init();
+    logSystem("starting");
+
+    if (qEnvironmentVariableIsSet("OMBRIX_FFMPEG_SELFTEST")) {
+        return app::runMediaSelfTest();
+    }
+
+    const bool restart = QCoreApplication::arguments().contains(QStringLiteral("--restart"));
+    const bool singleInstance = readSingleInstanceSetting();
+    if (restart) {
+        logSystem("restart waiting for singleton release");
+        app::waitForSingletonRelease();
+    } else if (singleInstance && app::forwardActivation()) {
+        logSystem("existing instance found forwarding activation");
+        logger::shutdown();
+        return 0;
+    }
+
+    QString configError;
+    const std::optional<ApiClient::Config> config = accountConfig(&configError);
+    if (!config) {
+        qCCritical(logger::lcSystem).noquote() << configError;
+        logger::shutdown();
+        return 1;
+    }
+
+    theme::init();
+    i18n::setLanguage(readLanguageSetting());
+    typography::ensureAppFont();
+    xui::installTextInputMenu();
+
+    AppWindow window{*config};
+    if (singleInstance)
+        app::startSingletonListener(&window);
+    window.show();
+    logSystem("ready");
+
+    const int code = QApplication::exec();
+    logSystem("shutting down");
+    logger::shutdown();
+    return code;
+}
