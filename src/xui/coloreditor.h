@@ -10,7 +10,7 @@ namespace xui {
 // field, all showing the one colour. A user edit in any of them recomputes the
 // colour, refreshes the others and emits colorChanged; setColor is silent.
 // The colour is always opaque; after an edit through hue, saturation,
-// brightness or the pickers it is in the HSV spec, so compare with rgb(), not
+// brightness or the pickers it is held as HSV, so compare with rgb(), not
 // operator==. Re-applying a field without changing its value
 // leaves the colour exactly as it was.
 class ColorEditor : public QWidget {

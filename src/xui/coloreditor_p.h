@@ -20,8 +20,8 @@ class ColorEditor::Impl : public QWidget {
 public:
     explicit Impl(ColorEditor *editor);
 
-    // Opaque; in the HSV spec after an edit through hue, saturation,
-    // brightness or the pickers, else in the RGB spec.
+    // Opaque; held as HSV after an edit through hue, saturation,
+    // brightness or the pickers, else as RGB.
     QColor color() const;
     void setColor(const QColor &colour);
 
@@ -70,7 +70,7 @@ private:
     ColorValueField *m_blueField = nullptr;
     HexField *m_hexField = nullptr;
     QRect m_previewRect;
-    // Kept in the spec the last edit made it in (RGB or HSV), so that the
+    // Kept in the colour model the last edit used (RGB or HSV), so that the
     // fields of that edit show exactly what was entered.
     QColor m_colour;
 };

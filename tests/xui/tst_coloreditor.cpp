@@ -106,7 +106,7 @@ private slots:
         QTest::addColumn<QColor>("stored");
         QTest::newRow("half transparent") << QColor(10, 200, 30, 128) << QColor(10, 200, 30);
         QTest::newRow("invalid") << QColor() << QColor(Qt::white);
-        QTest::newRow("hsv spec") << QColor::fromHsv(200, 100, 150) << QColor(QColor::fromHsv(200, 100, 150).rgb());
+        QTest::newRow("held as hsv") << QColor::fromHsv(200, 100, 150) << QColor(QColor::fromHsv(200, 100, 150).rgb());
     }
     void setColorIsSilentAndOpaque()
     {

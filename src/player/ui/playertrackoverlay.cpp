@@ -39,7 +39,7 @@ constexpr int kChrome = 98;
 constexpr int kMinListHeight = 88;
 
 // What a row needs of a track, whichever its kind.
-struct RowSpec {
+struct TrackRowData {
     int id = 0;
     QString name;
     QString title;
@@ -47,13 +47,13 @@ struct RowSpec {
 };
 
 template <class Track>
-QList<RowSpec> specsOf(const QList<Track> &tracks)
+QList<TrackRowData> rowDataOf(const QList<Track> &tracks)
 {
-    QList<RowSpec> specs;
-    specs.reserve(tracks.size());
+    QList<TrackRowData> entries;
+    entries.reserve(tracks.size());
     for (const Track &track : tracks)
-        specs.append({track.id, track.language, track.title, track.selected});
-    return specs;
+        entries.append({track.id, track.language, track.title, track.selected});
+    return entries;
 }
 
 // Marks the track with the identifier as the selected one and returns its
@@ -250,25 +250,25 @@ void PlayerTrackOverlay::rebuildRows(bool isAudio)
         return;
     QLabel *empty = isAudio ? m_noAudioLabel : m_noSubtitlesLabel;
     QPointer<TrackRow> &current = isAudio ? m_selectedAudioRow : m_selectedSubtitleRow;
-    const QList<RowSpec> specs = isAudio ? specsOf(m_audioTracks) : specsOf(m_subtitleTracks);
+    const QList<TrackRowData> entries = isAudio ? rowDataOf(m_audioTracks) : rowDataOf(m_subtitleTracks);
 
     list->setUpdatesEnabled(false);
     rows::takeRows(layout, empty);
     current.clear();
-    if (!specs.isEmpty()) {
+    if (!entries.isEmpty()) {
         empty->hide();
         if (!isAudio) {
             const bool anySelected =
-                std::any_of(specs.cbegin(), specs.cend(), [](const RowSpec &spec) { return spec.selected; });
+                std::any_of(entries.cbegin(), entries.cend(), [](const TrackRowData &entry) { return entry.selected; });
             TrackRow *off = addRow(list, layout, -1, false, tr("Disable"), !anySelected);
             if (!anySelected)
                 current = off;
         }
-        for (qsizetype i = 0; i < specs.size(); ++i) {
-            const RowSpec &spec = specs.at(i);
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const TrackRowData &entry = entries.at(i);
             TrackRow *row =
-                addRow(list, layout, spec.id, isAudio, trackLabel(spec.name, spec.title, int(i) + 1), spec.selected);
-            if (spec.selected)
+                addRow(list, layout, entry.id, isAudio, trackLabel(entry.name, entry.title, int(i) + 1), entry.selected);
+            if (entry.selected)
                 current = row;
         }
     } else {
