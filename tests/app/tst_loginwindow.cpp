@@ -28,6 +28,7 @@
 #include "support/layeranswers.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/markingtranslator.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -118,18 +119,6 @@ private:
     }
 
     QNetworkAccessManager m_manager;
-};
-
-// Marks every text of the page's context, to see the texts set again.
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "LoginWindow") != 0)
-            return {};
-        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-    }
-    bool isEmpty() const override { return false; }
 };
 
 // ---- Finding the page's pieces ----
@@ -972,7 +961,7 @@ void TestLoginWindow::passwordVisibility()
 
 void TestLoginWindow::languageChange()
 {
-    MarkingTranslator translator;
+    testsupport::MarkingTranslator translator("LoginWindow");
     QCoreApplication::installTranslator(&translator);
     emit i18n::LanguageNotifier::instance()->languageChanged();
     QCoreApplication::removeTranslator(&translator);

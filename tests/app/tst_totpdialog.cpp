@@ -11,6 +11,7 @@
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
+#include "support/markingtranslator.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -46,18 +47,6 @@ QLineEdit *input(TotpDialog *dialog)
 {
     return dialog->codeField()->lineEdit();
 }
-
-// Marks every text of the dialog's context, to see the texts set again.
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "xui::TotpDialog") != 0)
-            return {};
-        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-    }
-    bool isEmpty() const override { return false; }
-};
 
 } // namespace
 
@@ -304,7 +293,7 @@ private slots:
         dialog.show();
         QTest::keyClicks(input(&dialog), QStringLiteral("123456"));
         QTest::keyClick(input(&dialog), Qt::Key_Return);
-        MarkingTranslator translator;
+        testsupport::MarkingTranslator translator("xui::TotpDialog");
         QCoreApplication::installTranslator(&translator);
         emit i18n::LanguageNotifier::instance()->languageChanged();
         QCoreApplication::removeTranslator(&translator);

@@ -85,7 +85,7 @@ private slots:
         testsupport::MarkingTranslator language("UpdateGatePage");
         language.install();
         QCOMPARE(page.title()->text(), testsupport::MarkingTranslator::marked(QStringLiteral("Critical update required")));
-        QVERIFY(page.body()->text().startsWith(QChar(0x00AB)));
+        QVERIFY(page.body()->text().startsWith(QLatin1Char('[')));
     }
 
     void grabs()

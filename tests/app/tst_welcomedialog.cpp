@@ -12,6 +12,7 @@
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
+#include "support/markingtranslator.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -61,18 +62,6 @@ QString setting(const char *key)
 {
     return QSettings().value(QLatin1String(key)).toString();
 }
-
-// Marks the dialog's texts and the theme names, to see them set again.
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "xui::WelcomeDialog") != 0 && qstrcmp(context, "SettingsDialog") != 0)
-            return {};
-        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // Counts what the dialog applies: language switches, theme switches, accent switches.
 struct Applied {
@@ -248,7 +237,7 @@ private slots:
         themes->setCurrentIndex(themes->findData(QStringLiteral("dark")));
         Applied applied;
 
-        MarkingTranslator translator;
+        testsupport::MarkingTranslator translator{"xui::WelcomeDialog", "SettingsDialog"};
         QCoreApplication::installTranslator(&translator);
         xui::GappedComboBox *languages = languageBox(&dialog);
         languages->setCurrentIndex(languages->findData(QStringLiteral("de-DE")));

@@ -12,12 +12,15 @@
 #include <QTest>
 
 #include "playeruitest.h"
+#include "support/markingtranslator.h"
 #include "logger/logger.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 
 // What the tests of the player's cards share.
 namespace cardstest {
+
+using testsupport::MarkingTranslator;
 
 // Once per test program: the logger on (the cards' log lines are checked),
 // the dark theme, animations that end at once.
@@ -137,35 +140,5 @@ inline void settle()
         QCoreApplication::processEvents();
     }
 }
-
-} // namespace cardstest
-
-#include <QTranslator>
-
-namespace cardstest {
-
-// A translator that marks every text of one context, "[text]", so that a test
-// sees which texts follow a change of language.
-class MarkingTranslator : public QTranslator {
-public:
-    explicit MarkingTranslator(const char *context)
-        : m_context(context)
-    {
-    }
-
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
-                      int n = -1) const override
-    {
-        Q_UNUSED(disambiguation)
-        Q_UNUSED(n)
-        if (qstrcmp(context, m_context) != 0)
-            return {};
-        return QLatin1Char('[') + QString::fromUtf8(sourceText) + QLatin1Char(']');
-    }
-
-private:
-    const char *m_context;
-};
 
 } // namespace cardstest

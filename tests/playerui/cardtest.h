@@ -9,33 +9,15 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-#include <QTranslator>
 #include <QWheelEvent>
 #include <QWidget>
+
+#include "support/markingtranslator.h"
 
 // What the tests of the player's cards share.
 namespace cardtest {
 
-// A translator that marks every text of one context as "[text]", so that a
-// test sees which texts a language switch sets again.
-class MarkingTranslator : public QTranslator {
-public:
-    explicit MarkingTranslator(const char *context)
-        : m_context(context)
-    {
-    }
-
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (m_context != context)
-            return {};
-        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-    }
-    bool isEmpty() const override { return false; }
-
-private:
-    QByteArray m_context;
-};
+using testsupport::MarkingTranslator;
 
 // A list of plain texts.
 inline QStringList strings(std::initializer_list<const char *> texts)

@@ -16,6 +16,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/markingtranslator.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -101,18 +102,6 @@ void waitForAppearance(const std::function<void()> &change)
     change();
     QTRY_COMPARE(appearance.count(), 1);
 }
-
-// Marks every text of the control bar's context, to see the texts set again.
-class MarkingTranslator : public QTranslator {
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "player::PlayerControlBar") != 0)
-            return {};
-        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // The bar at the bottom of a picture, as the player lays it out.
 struct Stage {
@@ -384,7 +373,7 @@ private slots:
     {
         PlayerControlBar bar(everything());
         bar.setAudioTracksAvailable(false);
-        MarkingTranslator translator;
+        testsupport::MarkingTranslator translator("player::PlayerControlBar");
         QCoreApplication::installTranslator(&translator);
         emit i18n::LanguageNotifier::instance()->languageChanged();
         QCoreApplication::removeTranslator(&translator);

@@ -17,6 +17,7 @@
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/text.h"
+#include "support/markingtranslator.h"
 
 namespace panetest {
 
@@ -143,25 +144,7 @@ private:
     bool m_ownsView = false;
 };
 
-// Marks every text of one translation context ("[text]"), to see which texts
-// a language change sets again.
-class MarkingTranslator : public QTranslator {
-public:
-    explicit MarkingTranslator(const char *context)
-        : m_context(context)
-    {
-    }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, m_context) != 0)
-            return {};
-        return u'[' + QString::fromUtf8(source) + u']';
-    }
-    bool isEmpty() const override { return false; }
-
-private:
-    const char *m_context;
-};
+using testsupport::MarkingTranslator;
 
 inline void setResultLimit(int limit)
 {
