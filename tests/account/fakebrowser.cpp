@@ -1,24 +1,11 @@
 #include "fakebrowser.h"
 
-#include <QDesktopServices>
 #include <QNetworkReply>
 #include <QUrlQuery>
 
-FakeBrowser::FakeBrowser()
-{
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
-}
-
-FakeBrowser::~FakeBrowser()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-}
-
 void FakeBrowser::open(const QUrl &url)
 {
-    opened.append(url);
+    BrowserCatcher::open(url);
     if (!follow)
         return;
     const QUrlQuery consent(url);

@@ -475,7 +475,7 @@ void TestApiClientAuth::googleSignIn()
     m_client->startGoogleSignIn();
     m_client->startGoogleSignIn();
     QCOMPARE(m_client->findChildren<GoogleOAuth *>().size(), 1);
-    QCOMPARE(m_browser->opened.size(), 2);
+    QCOMPARE(m_browser->opened().size(), 2);
     QTRY_COMPARE(succeeded.count(), 1);
     QTest::qWait(50);
     QCOMPARE(completed.count(), 1);
@@ -504,8 +504,8 @@ void TestApiClientAuth::appleSignIn()
     QSignalSpy succeeded(m_client.get(), &ApiClient::loginSucceeded);
     m_browser->follow = true; // loads the service's start page, which redirects to the listener
     m_client->startAppleSignIn();
-    QCOMPARE(m_browser->opened.size(), 1);
-    const QUrl start = m_browser->opened.first();
+    QCOMPARE(m_browser->opened().size(), 1);
+    const QUrl start = m_browser->opened().first();
     QCOMPARE(start.toString(QUrl::RemoveQuery), m_service->baseUrl() + QStringLiteral("/v1/auth/oauth/apple/start"));
     QVERIFY(QUrlQuery(start).queryItemValue(QStringLiteral("rport")).toInt() > 0);
     QTRY_COMPARE(succeeded.count(), 1);
@@ -583,7 +583,7 @@ void TestApiClientAuth::secretsStayOutOfTheLog()
     secrets << storedToken();
     const QUrlQuery form(QString::fromUtf8(m_google->requests(QStringLiteral("/token")).first().body));
     secrets << form.queryItemValue(QStringLiteral("code_verifier"));
-    secrets << QUrlQuery(m_browser->opened.last()).queryItemValue(QStringLiteral("state"));
+    secrets << QUrlQuery(m_browser->opened().last()).queryItemValue(QStringLiteral("state"));
 
     m_client->startAppleSignIn();
     QTRY_COMPARE(succeeded.count(), 3);

@@ -57,9 +57,9 @@ void TestAppleOAuth::cleanup()
 
 QUrl TestAppleOAuth::startFlow(const QString &baseUrl)
 {
-    const qsizetype before = m_browser->opened.size();
+    const qsizetype before = m_browser->opened().size();
     m_flow->start(baseUrl);
-    return m_browser->opened.size() == before + 1 ? m_browser->opened.last() : QUrl();
+    return m_browser->opened().size() == before + 1 ? m_browser->opened().last() : QUrl();
 }
 
 void TestAppleOAuth::opensTheServiceStartPage_data()

@@ -94,11 +94,11 @@ void TestGoogleOAuth::cleanup()
 
 QUrl TestGoogleOAuth::startFlow()
 {
-    const qsizetype before = m_browser->opened.size();
+    const qsizetype before = m_browser->opened().size();
     m_flow->start();
-    if (m_browser->opened.size() != before + 1)
+    if (m_browser->opened().size() != before + 1)
         return QUrl();
-    const QUrl consent = m_browser->opened.last();
+    const QUrl consent = m_browser->opened().last();
     m_lastChallenge = queryValue(consent, QStringLiteral("code_challenge"));
     return consent;
 }
@@ -349,9 +349,9 @@ void TestGoogleOAuth::restartDuringExchange()
 
     // The aborted exchange ends the old flow before the new one opens the browser.
     m_browser->follow = false;
-    const qsizetype openedBefore = m_browser->opened.size();
+    const qsizetype openedBefore = m_browser->opened().size();
     connect(m_flow.get(), &GoogleOAuth::failed, this,
-            [&] { QCOMPARE(m_browser->opened.size(), openedBefore); });
+            [&] { QCOMPARE(m_browser->opened().size(), openedBefore); });
     const QUrl second = startFlow();
     QCOMPARE(failed.count(), 1);
     QVERIFY(failed.first().first().toString().startsWith(QStringLiteral("Token exchange failed: ")));

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -28,6 +27,7 @@
 #include "support/layeranswers.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "support/browsercatcher.h"
 #include "support/markingtranslator.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
@@ -65,27 +65,13 @@ const QString kUnreachableText = QStringLiteral("Couldn't reach the server. Chec
 
 // The system browser: takes every URL the page or the sign-in flows open, and
 // plays the person's part in the browser when asked.
-class Browser : public QObject {
-    Q_OBJECT
+class Browser : public testsupport::BrowserCatcher {
 public:
-    Browser()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
-    }
-    ~Browser() override
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    }
-
-    QList<QUrl> opened;
-
     // The identity provider sends the browser back to the loopback listener, with
     // the code or the error and the state it was given.
     void answerGoogle(const QString &key, const QString &value)
     {
-        const QUrlQuery consent(opened.last());
+        const QUrlQuery consent(opened().last());
         QUrl back(consent.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
         QUrlQuery query;
         query.addQueryItem(key, value);
@@ -98,18 +84,15 @@ public:
     void signIn(bool apple)
     {
         if (apple)
-            load(opened.last());
+            load(opened().last());
         else
             answerGoogle(QStringLiteral("code"), QStringLiteral("provider-code-1"));
     }
     void refuseApple()
     {
-        const QString port = QUrlQuery(opened.last()).queryItemValue(QStringLiteral("rport"));
+        const QString port = QUrlQuery(opened().last()).queryItemValue(QStringLiteral("rport"));
         load(QUrl(QStringLiteral("http://127.0.0.1:%1/callback?error=user_cancelled_authorize").arg(port)));
     }
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
 
 private:
     void load(const QUrl &url)
@@ -559,7 +542,7 @@ void TestLoginWindow::returnSubmitsOnce()
     providerButtons(m_page).first()->click();
     testsupport::drainEvents();
     QCOMPARE(m_service->requestCount(QStringLiteral("/v1/auth/login")), 1);
-    QVERIFY(m_browser->opened.isEmpty());
+    QVERIFY(m_browser->opened().isEmpty());
 }
 
 void TestLoginWindow::signInSucceeds()
@@ -810,8 +793,8 @@ void TestLoginWindow::browserSignInCancelled()
     QSignalSpy cancelled(m_api.get(), apple ? &ApiClient::appleSignInCancelled : &ApiClient::googleSignInCancelled);
     LayerAnswers answers;
     QTest::mouseClick(withText<xui::OAuthButton>(m_page, button), Qt::LeftButton);
-    QTRY_COMPARE(m_browser->opened.size(), 1);
-    const QUrl opened = m_browser->opened.first();
+    QTRY_COMPARE(m_browser->opened().size(), 1);
+    const QUrl opened = m_browser->opened().first();
     if (apple) {
         QCOMPARE(opened.adjusted(QUrl::RemoveQuery).toString(),
                  m_service->baseUrl() + QStringLiteral("/v1/auth/oauth/apple/start"));
@@ -875,7 +858,7 @@ void TestLoginWindow::browserSignIn()
             this, look);
 
     QTest::mouseClick(withText<xui::OAuthButton>(m_page, button), Qt::LeftButton);
-    QTRY_COMPARE(m_browser->opened.size(), 1);
+    QTRY_COMPARE(m_browser->opened().size(), 1);
     m_browser->signIn(apple);
     QTRY_COMPARE(signedIn.count(), 1);
     QCOMPARE(statusAfterBrowser, QStringLiteral("Signing in…"));
@@ -916,7 +899,7 @@ void TestLoginWindow::browserExchangeFails()
     LayerAnswers answers;
     answers.next().run([this](QWidget *) { checkIdle(); }).accept();
     QTest::mouseClick(withText<xui::OAuthButton>(m_page, button), Qt::LeftButton);
-    QTRY_COMPARE(m_browser->opened.size(), 1);
+    QTRY_COMPARE(m_browser->opened().size(), 1);
     m_browser->signIn(apple);
     QTRY_COMPARE(answers.presented(), 1);
     QCOMPARE(answers.titles(), QStringList({title}));
@@ -939,7 +922,7 @@ void TestLoginWindow::links()
     QFETCH(QString, url);
     emailField(m_page)->lineEdit()->setText(kViewerEmail);
     QTest::mouseClick(withText<xui::Link>(m_page, link), Qt::LeftButton);
-    QCOMPARE(m_browser->opened, QList<QUrl>({QUrl(url)}));
+    QCOMPARE(m_browser->opened(), QList<QUrl>({QUrl(url)}));
     checkIdle();
     QCOMPARE(emailField(m_page)->text(), kViewerEmail);
     testsupport::drainEvents();
@@ -988,7 +971,7 @@ void TestLoginWindow::languageChange()
 
     // While the browser runs, the status line follows the language too.
     providerButtons(m_page).first()->click();
-    QTRY_COMPARE(m_browser->opened.size(), 1);
+    QTRY_COMPARE(m_browser->opened().size(), 1);
     QCoreApplication::installTranslator(&translator);
     emit i18n::LanguageNotifier::instance()->languageChanged();
     QCoreApplication::removeTranslator(&translator);
@@ -1067,7 +1050,7 @@ void TestLoginWindow::grabs()
     testsupport::drainEvents();
 
     providerButtons(m_page).first()->click();
-    QTRY_COMPARE(m_browser->opened.size(), 1);
+    QTRY_COMPARE(m_browser->opened().size(), 1);
     testsupport::saveGrabs(m_window, QStringLiteral("login-browser") + suffix);
     cancelLink(m_page)->click();
     QTRY_VERIFY(!statusText(m_page)->isVisible());

@@ -18,7 +18,8 @@ public:
     QList<QUrl> opened() const { return m_opened; }
 
 public slots:
-    void open(const QUrl &url);
+    // Records the URL; a browser that also loads pages extends it.
+    virtual void open(const QUrl &url);
 
 private:
     QList<QUrl> m_opened;
