@@ -20,8 +20,10 @@
 
 #include "app/appsettings.h"
 #include "app/pagestack.h"
-#include "app/standins/playlistdetailpage.h"
+#include "pages/dashboard/playlistdetailpage.h"
 #include "app/standins/sidedialogs.h"
+#include "pages/settings/logsdialog.h"
+#include "player/ui/multiscreenwindow.h"
 #include "logger/logger.h"
 #include "pages/dashboard/dashboardpage.h"
 #include "platform/platform.h"

@@ -18,7 +18,7 @@
 #include "app/loginwindow.h"
 #include "app/pagestack.h"
 #include "app/sidebar.h"
-#include "app/standins/playlistdetailpage.h"
+#include "pages/dashboard/playlistdetailpage.h"
 #include "app/updatedialog.h"
 #include "app/updategatepage.h"
 #include "app/welcomedialog.h"

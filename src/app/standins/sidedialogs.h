@@ -40,19 +40,4 @@ public:
     int exec() { return 0; }
 };
 
-class LogsDialog {
-public:
-    static void showInstance() {}
-};
-
 } // namespace xui
-
-namespace player {
-
-class MultiScreenWindow {
-public:
-    static void showInstance() {}
-    static void shutdown() {}
-};
-
-} // namespace player

@@ -1,0 +1,599 @@
+#include "pages/dashboard/playlistdetailpage.h"
+
+#include <cmath>
+
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "guide/epgmanager.h"
+#include "i18n/i18n.h"
+#include "logger/logger.h"
+#include "pages/browser/categorybrowserview.h"
+#include "pages/settings/logsdialog.h"
+#include "player/engine/trackdelaystore.h"
+#include "theme/icons.h"
+#include "theme/theme.h"
+#include "theme/themerecord.h"
+#include "theme/typography.h"
+#include "util/human.h"
+#include "xui/backbutton.h"
+#include "xui/button.h"
+#include "xui/divider.h"
+#include "xui/link.h"
+#include "xui/progressbar.h"
+#include "xui/text.h"
+#include "xui/toast.h"
+
+namespace xui {
+
+namespace {
+
+constexpr int kParseTickMs = 80;
+constexpr int kToastMs = 3000;
+constexpr int kProgressWidth = 360;
+constexpr int kErrorCardWidth = 460;
+constexpr int kErrorIconSize = 56;
+
+QString colourRule(const char *colour)
+{
+    return QStringLiteral("QLabel { color: %1; }").arg(QLatin1String(colour));
+}
+
+// The page's parent is the window's page stack when its class is exactly
+// PageStack (the window's own container; the page cannot name its type).
+bool isPageStack(const QObject *object)
+{
+    if (!object)
+        return false;
+    const QByteArray name(object->metaObject()->className());
+    return name == "PageStack" || name.endsWith("::PageStack");
+}
+
+} // namespace
+
+PlaylistDetailPage::PlaylistDetailPage(ApiClient *api, QWidget *parent)
+    : QWidget(parent)
+    , m_api(api)
+{
+    m_parseTicker = new QTimer(this);
+    m_session = new app::PlaylistSession(api, this);
+    construct();
+}
+
+PlaylistDetailPage::PlaylistDetailPage(ApiClient *api, const app::PlaylistSession::Config &config, QWidget *parent)
+    : QWidget(parent)
+    , m_api(api)
+{
+    m_parseTicker = new QTimer(this);
+    m_session = new app::PlaylistSession(api, config, this);
+    construct();
+}
+
+PlaylistDetailPage::~PlaylistDetailPage() = default;
+
+void PlaylistDetailPage::construct()
+{
+    m_parseTicker->setObjectName(QStringLiteral("parseTicker"));
+    connectSession();
+    m_parseTicker->setInterval(kParseTickMs);
+    connect(m_parseTicker, &QTimer::timeout, this, &PlaylistDetailPage::onParseTick);
+
+    setObjectName(QStringLiteral("PlaylistDetailPage"));
+    setAttribute(Qt::WA_StyledBackground);
+    theme::bindStyleSheet(this, [] {
+        return QStringLiteral("QWidget#PlaylistDetailPage { background: %1; }")
+            .arg(QLatin1String(theme::current()->windowBg));
+    });
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    m_contentColumn = new QWidget(this);
+    root->addWidget(m_contentColumn, 1);
+
+    auto *column = new QVBoxLayout(m_contentColumn);
+    column->setContentsMargins(16, 0, 16, 20);
+    column->setSpacing(20);
+    m_stack = new QStackedWidget(m_contentColumn);
+    column->addWidget(m_stack, 1);
+
+    m_loadingPane = buildLoadingPane();
+    m_errorPane = buildErrorPane();
+    m_summaryPane = buildSummaryPane();
+    m_stack->addWidget(m_loadingPane);
+    m_stack->addWidget(m_errorPane);
+    m_stack->addWidget(m_summaryPane);
+
+    retranslate();
+    i18n::onLanguageChanged(this, [this] { retranslate(); });
+}
+
+QWidget *PlaylistDetailPage::buildLoadingPane()
+{
+    auto *pane = new QWidget(m_stack);
+    auto *layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(32, 0, 32, 0);
+    layout->setSpacing(0);
+    layout->addStretch(1);
+
+    m_loadingTitle = new Text(QString(), Text::H6, pane);
+    m_loadingTitle->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_loadingTitle, 0, Qt::AlignHCenter);
+    layout->addSpacing(16);
+
+    m_progress = new ProgressBar(pane);
+    m_progress->setThickness(4);
+    m_progress->setFixedWidth(kProgressWidth);
+    m_progress->setIndeterminate(true);
+    auto *barRow = new QHBoxLayout;
+    barRow->setContentsMargins(0, 0, 0, 0);
+    barRow->addStretch();
+    barRow->addWidget(m_progress);
+    barRow->addStretch();
+    layout->addLayout(barRow);
+    layout->addSpacing(12);
+
+    m_loadingSubtitle = new QLabel(pane);
+    m_loadingSubtitle->setAlignment(Qt::AlignCenter);
+    m_loadingSubtitle->setTextFormat(Qt::PlainText);
+    m_loadingSubtitle->setMinimumHeight(18);
+    m_loadingSubtitle->setMinimumWidth(kProgressWidth);
+    m_loadingSubtitle->setFont(typography::numeric12());
+    theme::bindStyleSheet(m_loadingSubtitle, [] { return colourRule(theme::current()->textTertiary); });
+    layout->addWidget(m_loadingSubtitle, 0, Qt::AlignHCenter);
+    layout->addSpacing(16);
+
+    m_cancelButton = new Button(QString(), Button::Outline, Button::Small, pane);
+    connect(m_cancelButton, &Button::clicked, this, &PlaylistDetailPage::backToListRequested);
+    layout->addWidget(m_cancelButton, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+
+    auto *divider = new Divider(pane);
+    divider->setFixedWidth(40);
+    divider->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto *dividerRow = new QHBoxLayout;
+    dividerRow->setContentsMargins(0, 0, 0, 0);
+    dividerRow->addStretch();
+    dividerRow->addWidget(divider);
+    dividerRow->addStretch();
+    layout->addLayout(dividerRow);
+    layout->addSpacing(12);
+
+    m_loadingFootnote = new QLabel(pane);
+    m_loadingFootnote->setAlignment(Qt::AlignCenter);
+    m_loadingFootnote->setTextFormat(Qt::RichText);
+    m_loadingFootnote->setFont(typography::bodyLarge());
+    theme::bindStyleSheet(m_loadingFootnote, [] { return QStringLiteral("QLabel { }"); });
+    layout->addWidget(m_loadingFootnote, 0, Qt::AlignHCenter);
+    layout->addSpacing(24);
+    return pane;
+}
+
+QWidget *PlaylistDetailPage::buildErrorPane()
+{
+    auto *pane = new QWidget(m_stack);
+    auto *layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addStretch(1);
+
+    auto *card = new QWidget(pane);
+    card->setFixedWidth(kErrorCardWidth);
+    auto *cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
+    cardLayout->setSpacing(0);
+
+    auto *icon = new QLabel(card);
+    icon->setFixedSize(kErrorIconSize, kErrorIconSize);
+    icon->setAlignment(Qt::AlignCenter);
+    auto renderIcon = [icon] {
+        icon->setPixmap(icons::pixmap(QStringLiteral(":/icons/triangle-alert.svg"),
+                                      QColor::fromString(QLatin1String(theme::current()->error)),
+                                      QSize(kErrorIconSize, kErrorIconSize)));
+    };
+    renderIcon();
+    theme::onAppearanceChanged(icon, renderIcon);
+    cardLayout->addWidget(icon, 0, Qt::AlignHCenter);
+    cardLayout->addSpacing(16);
+
+    m_errorTitle = new Text(QString(), Text::H3, card);
+    m_errorTitle->setAlignment(Qt::AlignCenter);
+    cardLayout->addWidget(m_errorTitle, 0, Qt::AlignHCenter);
+    cardLayout->addSpacing(12);
+
+    // The message and the detail may carry a provider's words: plain text only.
+    m_errorMessage = new Text(QString(), Text::BodyLarge, Text::Tertiary, card);
+    m_errorMessage->setTextFormat(Qt::PlainText);
+    m_errorMessage->setAlignment(Qt::AlignCenter);
+    m_errorMessage->setWordWrap(true);
+    m_errorMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    cardLayout->addWidget(m_errorMessage);
+
+    m_errorDetail = new QLabel(card);
+    m_errorDetail->setTextFormat(Qt::PlainText);
+    m_errorDetail->setAlignment(Qt::AlignCenter);
+    m_errorDetail->setWordWrap(true);
+    m_errorDetail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_errorDetail->setFont(typography::mono13());
+    theme::bindStyleSheet(m_errorDetail, [] { return colourRule(theme::current()->textMuted); });
+    m_errorDetail->hide();
+    auto *detailRow = new QHBoxLayout;
+    detailRow->setContentsMargins(0, 12, 0, 0);
+    detailRow->addStretch();
+    detailRow->addWidget(m_errorDetail, 0, Qt::AlignHCenter);
+    detailRow->addStretch();
+    cardLayout->addLayout(detailRow);
+    cardLayout->addSpacing(24);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(12);
+    buttons->addStretch();
+    m_backButton = new BackButton(QString(), card);
+    buttons->addWidget(m_backButton);
+    m_retryButton = new Button(QString(), Button::Primary, Button::Small, card);
+    m_retryButton->setPill(true);
+    m_retryButton->setMinimumWidth(160);
+    buttons->addWidget(m_retryButton);
+    buttons->addStretch();
+    cardLayout->addLayout(buttons);
+    cardLayout->addSpacing(16);
+
+    m_logsLink = new Link(QString(), Link::Small, card);
+    cardLayout->addWidget(m_logsLink, 0, Qt::AlignHCenter);
+    cardLayout->addSpacing(12);
+
+    layout->addWidget(card, 0, Qt::AlignHCenter);
+    layout->addStretch(2);
+
+    connect(m_backButton, &BackButton::clicked, this, &PlaylistDetailPage::backToListRequested);
+    connect(m_retryButton, &Button::clicked, this, &PlaylistDetailPage::retryOpen);
+    connect(m_logsLink, &Link::clicked, this, [] { LogsDialog::showInstance(); });
+    return pane;
+}
+
+void PlaylistDetailPage::connectSession()
+{
+    using S = app::PlaylistSession;
+    connect(m_session, &S::loadStarted, this, &PlaylistDetailPage::onLoadStarted);
+    connect(m_session, &S::phaseTitleChanged, this, &PlaylistDetailPage::setPhaseTitle);
+    connect(m_session, &S::progressIndeterminate, this, &PlaylistDetailPage::showIndeterminateProgress);
+    connect(m_session, &S::progressDeterminate, this, &PlaylistDetailPage::showDeterminateProgress);
+    connect(m_session, &S::syncProgress, this, &PlaylistDetailPage::onSyncProgress);
+    connect(m_session, &S::workerPhaseChanged, this, &PlaylistDetailPage::onWorkerPhaseChanged);
+    connect(m_session, &S::parseStarted, this, [this](qlonglong) { m_parseTicker->start(); });
+    connect(m_session, &S::parseFinished, this, [this] { m_parseTicker->stop(); });
+    connect(m_session, &S::readyToBrowse, this, &PlaylistDetailPage::showBrowser);
+    connect(m_session, &S::syncStarting, this, &PlaylistDetailPage::emitSyncStartedOnce);
+    connect(m_session, &S::finished, this,
+            [this](storage::PlaylistDb::ContentCountsByType before, storage::PlaylistDb::ContentCountsByType after,
+                   const storage::SyncContentDiff &diff, qlonglong elapsedMs, bool isXtreamKind, const QString &) {
+                showSyncSummary(diff, elapsedMs, isXtreamKind, before, after);
+            });
+    connect(m_session, &S::silentSyncStarted, this, &PlaylistDetailPage::onSilentSyncStarted);
+    connect(m_session, &S::silentSyncFinished, this, &PlaylistDetailPage::onSilentSyncFinished);
+    connect(m_session, &S::failed, this, &PlaylistDetailPage::onSessionFailed);
+    connect(m_session, &S::epgChanged, this, &PlaylistDetailPage::onEpgChanged);
+}
+
+void PlaylistDetailPage::retranslate()
+{
+    if (m_cancelButton)
+        m_cancelButton->setText(tr("Cancel"));
+    if (m_errorTitle)
+        m_errorTitle->setText(tr("Something went wrong"));
+    if (m_backButton)
+        m_backButton->setText(tr("Back to playlists"));
+    if (m_retryButton)
+        m_retryButton->setText(tr("Try again"));
+    if (m_logsLink)
+        m_logsLink->setText(tr("Show app logs"));
+    retranslateSummary();
+}
+
+// ---- States ---------------------------------------------------------------
+
+void PlaylistDetailPage::setState(State state)
+{
+    m_state = state;
+    switch (state) {
+    case State::Loading:
+        m_stack->setCurrentWidget(m_loadingPane);
+        m_loadingTitle->setText(tr("Connecting"));
+        m_loadingSubtitle->setText(tr("Reaching server"));
+        m_progress->setIndeterminate(true);
+        break;
+    case State::Error:
+        m_stack->setCurrentWidget(m_errorPane);
+        emitLoadSettledOnce();
+        break;
+    case State::Browsing:
+        if (m_browser)
+            m_stack->setCurrentWidget(m_browser);
+        emitLoadSettledOnce();
+        break;
+    case State::Summary:
+        m_stack->setCurrentWidget(m_summaryPane);
+        break;
+    }
+}
+
+void PlaylistDetailPage::emitLoadSettledOnce()
+{
+    if (m_settled)
+        return;
+    m_settled = true;
+    emit loadSettled();
+}
+
+void PlaylistDetailPage::emitSyncStartedOnce()
+{
+    if (m_settled)
+        return;
+    m_settled = true;
+    emit syncStarted();
+}
+
+void PlaylistDetailPage::setPhaseTitle(const QString &title)
+{
+    m_loadingTitle->setText(title);
+}
+
+void PlaylistDetailPage::showIndeterminateProgress(const QString &subtitle)
+{
+    m_progress->setIndeterminate(true);
+    m_loadingSubtitle->setText(subtitle);
+}
+
+void PlaylistDetailPage::showDeterminateProgress(int current, int total, const QString &subtitle)
+{
+    m_progress->setIndeterminate(false);
+    m_progress->setValue(total < 1 ? 0.0 : double(current) / double(total));
+    m_loadingSubtitle->setText(subtitle);
+}
+
+void PlaylistDetailPage::onLoadStarted()
+{
+    m_settled = false;
+    if (m_silentSyncActive) {
+        m_silentSyncActive = false;
+        emit silentSyncActiveChanged(false);
+    }
+    setState(State::Loading);
+    if (m_browser && m_session->epgManager())
+        m_browser->setEpgShiftHours(epgShiftHours());
+}
+
+void PlaylistDetailPage::onSyncProgress(const QString &, int current, int total)
+{
+    if (total <= 0)
+        return;
+    // Halves away from zero; counts are never negative here, but std::lround
+    // keeps the rule for any sign.
+    const long percent = std::lround(double(current) * 100.0 / double(total));
+    const QString text = tr("%L1 / %L2  ·  %3%").arg(current).arg(total).arg(percent);
+    showDeterminateProgress(current, total, text);
+}
+
+void PlaylistDetailPage::onWorkerPhaseChanged(const QString &title)
+{
+    m_loadingTitle->setText(title);
+    m_loadingSubtitle->clear();
+    m_progress->setIndeterminate(true);
+}
+
+void PlaylistDetailPage::onParseTick()
+{
+    const QElapsedTimer &clock = m_session->parseTimer();
+    // A clock that was never started reads as zero, not as garbage.
+    const double seconds = clock.isValid() ? double(clock.elapsed()) / 1000.0 : 0.0;
+    const QString text = tr("Parsing %1  ·  %2s")
+                             .arg(human::bytes(m_session->parseBytes()), QString::number(seconds, 'f', 1));
+    showIndeterminateProgress(text);
+}
+
+void PlaylistDetailPage::onEpgChanged(bool changed)
+{
+    if (!changed || !m_browser)
+        return;
+    storage::PlaylistDb *db = m_session->database();
+    if (db && db->isOpen())
+        m_browser->refreshLiveEpg();
+}
+
+int PlaylistDetailPage::epgShiftHours() const
+{
+    guide::EpgManager *manager = m_session->epgManager();
+    return manager ? manager->settings().shiftHours : 0;
+}
+
+// ---- Silent sync and failures ----------------------------------------------
+
+void PlaylistDetailPage::onSilentSyncStarted()
+{
+    m_silentSyncActive = true;
+    emit silentSyncActiveChanged(true);
+}
+
+void PlaylistDetailPage::onSilentSyncFinished(const storage::SyncContentDiff &diff)
+{
+    m_silentSyncActive = false;
+    emit silentSyncActiveChanged(false);
+    const bool changed = diff.hasChanges();
+    qCInfo(logger::lcPlaylists()).noquote()
+        << QStringLiteral("silent sync finished changed=%1").arg(changed ? QStringLiteral("true") : QStringLiteral("false"));
+    if (changed && m_state == State::Browsing && m_browser)
+        m_browser->reloadCurrentTab();
+    Toast::showMessage(this, changed ? tr("Playlist updated in the background") : tr("Your playlist is already up to date"),
+                       Toast::Info, kToastMs);
+}
+
+void PlaylistDetailPage::onSessionFailed(const QString &message, const QString &technical)
+{
+    if (m_silentSyncActive) {
+        m_silentSyncActive = false;
+        emit silentSyncActiveChanged(false);
+        qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("silent sync failed quietly staying on cached content");
+        return;
+    }
+    showError(message, technical);
+}
+
+void PlaylistDetailPage::showError(const QString &message, const QString &technical)
+{
+    m_parseTicker->stop();
+    m_errorMessage->setText(message);
+    const QString detail = human::redactCredentials(technical.trimmed());
+    if (detail.isEmpty()) {
+        m_errorDetail->clear();
+        m_errorDetail->hide();
+    } else {
+        m_errorDetail->setText(detail);
+        m_errorDetail->show();
+    }
+    setState(State::Error);
+}
+
+void PlaylistDetailPage::retryOpen()
+{
+    const ApiClient::Playlist playlist = m_session->playlist();
+    if (playlist.public_id.isEmpty()) {
+        emit backToListRequested();
+        return;
+    }
+    openPlaylist(playlist, m_session->apiSupport());
+}
+
+// ---- Opening, showing, releasing -------------------------------------------
+
+void PlaylistDetailPage::prepareViews()
+{
+    ensureBrowser();
+    ensureDetailOverlay();
+}
+
+void PlaylistDetailPage::setPrevalidatedServerInfo(const xtreamcodes::GeneralInformation &info)
+{
+    m_session->setPrevalidatedServerInfo(info);
+}
+
+void PlaylistDetailPage::openPlaylist(const ApiClient::Playlist &playlist, bool isXtreamKind)
+{
+    if (m_loadingFootnote) {
+        // Not translated, and coloured once: the line lives only while the load runs.
+        m_loadingFootnote->setText(
+            QStringLiteral("<span style='color:%1;'>Updating your &ldquo;%2&rdquo; playlist…</span>")
+                .arg(QLatin1String(theme::current()->textTertiary), playlist.name.toHtmlEscaped()));
+    }
+    m_session->open(playlist, isXtreamKind);
+}
+
+void PlaylistDetailPage::showBrowser()
+{
+    prepareViews();
+    storage::PlaylistDb *db = m_session->database();
+    const ApiClient::Playlist &playlist = m_session->playlist();
+    if (db && !db->isOpen() && !playlist.public_id.isEmpty())
+        db->open(playlist.id, playlist.public_id);
+    if (m_browser) {
+        m_browser->setXtreamClient(m_session->client());
+        m_browser->setXtreamKind(m_session->isXtreamKind());
+        m_browser->setEpgManager(m_session->epgManager(), db);
+        m_browser->setPlaylistInfo(playlist.public_id, m_session->apiSupport(), m_session->serverInfo(), playlist.url);
+        m_browser->setEpgShiftHours(epgShiftHours());
+        m_browser->setSettingsScope(playlist.public_id);
+        m_browser->restoreLastTab(playlist.id);
+    }
+    setState(State::Browsing);
+    QTimer::singleShot(0, this, [this] {
+        if (m_browser)
+            m_browser->warmupLivePlayer();
+    });
+}
+
+void PlaylistDetailPage::releaseResources()
+{
+    if (m_browser) {
+        m_browser->releaseLivePreview();
+        m_browser->flushPositions();
+        m_browser->clearContent();
+    }
+    closeDetailOverlays();
+    m_parseTicker->stop();
+    player::TrackDelayStore::instance()->clearAll();
+    m_session->reset();
+    // The reset abandons a background sync, which therefore never reports its
+    // end: the window's updating indicator is switched off here.
+    if (m_silentSyncActive) {
+        m_silentSyncActive = false;
+        emit silentSyncActiveChanged(false);
+    }
+}
+
+void PlaylistDetailPage::releaseCacheBindings(const QString &publicId)
+{
+    if (publicId.isEmpty() || publicId != m_session->playlist().public_id)
+        return;
+    qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("cache bindings released publicId=%1").arg(publicId);
+    releaseResources();
+}
+
+bool PlaylistDetailPage::isPrepared() const
+{
+    return m_browser && !m_detailOverlays.empty();
+}
+
+void PlaylistDetailPage::ensureAccountView()
+{
+    if (m_browser)
+        m_browser->ensureAccountView();
+}
+
+const xtreamcodes::GeneralInformation &PlaylistDetailPage::serverInfo() const
+{
+    return m_session->serverInfo();
+}
+
+bool PlaylistDetailPage::isCurrentInPageStack() const
+{
+    const auto *stack = qobject_cast<const QStackedWidget *>(parent());
+    return stack && isPageStack(stack) && stack->currentWidget() == this;
+}
+
+void PlaylistDetailPage::releaseOnLeave()
+{
+    qCDebug(logger::lcPlaylists()).noquote()
+        << QStringLiteral("hideEvent releasing resources name=\"%1\"").arg(m_session->playlist().name);
+    closeDetailOverlays();
+    releaseResources();
+}
+
+void PlaylistDetailPage::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous()) {
+        const QWidget *top = window();
+        if (top && top->property("xui/trayHide").toBool()) {
+            qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("hideEvent tray hide skipping cleanup");
+        } else if (isCurrentInPageStack()) {
+            qCDebug(logger::lcPlaylists()).noquote()
+                << QStringLiteral("hideEvent page still active in stack skipping cleanup (likely transient hide from "
+                                  "child dialog or native-window setup)");
+            // A stacked widget hides its old page before it makes the new one
+            // current, so a switch to another page looks transient here. Look
+            // again once the switch is done.
+            QTimer::singleShot(0, this, [this] {
+                if (!isVisible() && isPageStack(parent()) && !isCurrentInPageStack())
+                    releaseOnLeave();
+            });
+        } else {
+            releaseOnLeave();
+        }
+    }
+    QWidget::hideEvent(event);
+}
+
+} // namespace xui

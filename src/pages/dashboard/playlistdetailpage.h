@@ -1,0 +1,260 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include "account/apiclient.h"
+#include "app/session/playlistsession.h"
+#include "player/ui/player.h"
+#include "storage/contentrow.h"
+#include "storage/playlistdb.h"
+#include "storage/syncchanges.h"
+#include "xtreamcodes/mapping/generalinformation.h"
+
+class QDateTime;
+class QHideEvent;
+class QLabel;
+class QLocale;
+class QResizeEvent;
+class QStackedWidget;
+class QTimer;
+class QVBoxLayout;
+
+namespace xui {
+
+class BackButton;
+class Button;
+class CategoryBrowserView;
+class DetailPage;
+class Link;
+class ProgressBar;
+class Text;
+
+// The page of one opened playlist. It owns the playlist session and shows what
+// the session does: a loading pane while the catalogue is fetched, an error
+// pane with a retry, the summary of a foreground sync, then the catalogue
+// browser. It follows silent syncs without leaving the browser, routes a
+// chosen movie or series to a detail page laid over the window's content and
+// plays everything else, and releases the playlist when the person leaves.
+//
+// The main window makes one page and reuses it for every playlist; a test can
+// host the page alone.
+class PlaylistDetailPage : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class State : int { Loading, Error, Browsing, Summary };
+
+    PlaylistDetailPage(ApiClient *api, QWidget *parent = nullptr);
+    // The same with the session's pauses and limits; tests shorten them.
+    PlaylistDetailPage(ApiClient *api, const app::PlaylistSession::Config &config, QWidget *parent = nullptr);
+    ~PlaylistDetailPage() override;
+
+    // The widget whose rectangle the detail overlays cover (null: the page).
+    // The window sets it right after constructing the page.
+    void setOverlayHost(QWidget *host) { m_overlayHost = host; }
+    QWidget *overlayHost() const { return m_overlayHost; }
+
+    void prepareViews();
+    void prewarmPlayers();
+    void setPrevalidatedServerInfo(const xtreamcodes::GeneralInformation &info);
+    void openPlaylist(const ApiClient::Playlist &playlist, bool isXtreamKind);
+    void releaseResources();
+    void releaseCacheBindings(const QString &publicId);
+    void ensureBrowser();
+    void ensureDetailOverlay();
+    void closeDetailOverlays();
+
+    bool isPrepared() const;
+    void ensureAccountView();
+    const xtreamcodes::GeneralInformation &serverInfo() const;
+
+    // State and parts, for the window and for tests.
+    State state() const { return m_state; }
+    app::PlaylistSession *session() const { return m_session; }
+    CategoryBrowserView *browser() const { return m_browser; }
+    QStackedWidget *stack() const { return m_stack; }
+    QWidget *loadingPane() const { return m_loadingPane; }
+    QWidget *errorPane() const { return m_errorPane; }
+    QWidget *summaryPane() const { return m_summaryPane; }
+    bool isSilentSyncActive() const { return m_silentSyncActive; }
+    const storage::ContentRow &lastLiveRow() const { return m_lastLiveRow; }
+    QTimer *parseTicker() const { return m_parseTicker; }
+    // Detail pages built so far, in order; open and minimized ones are visible.
+    QList<DetailPage *> detailPages() const;
+
+    // The loading pane.
+    Text *loadingTitle() const { return m_loadingTitle; }
+    QLabel *loadingSubtitle() const { return m_loadingSubtitle; }
+    ProgressBar *progressBar() const { return m_progress; }
+    QLabel *loadingFootnote() const { return m_loadingFootnote; }
+    Button *cancelButton() const { return m_cancelButton; }
+    // The error pane.
+    Text *errorTitle() const { return m_errorTitle; }
+    Text *errorMessage() const { return m_errorMessage; }
+    QLabel *errorDetail() const { return m_errorDetail; }
+    Button *retryButton() const { return m_retryButton; }
+    BackButton *backButton() const { return m_backButton; }
+    Link *logsLink() const { return m_logsLink; }
+    // The summary pane.
+    Text *summaryTitle() const { return m_summaryTitle; }
+    Text *summaryElapsed() const { return m_summaryElapsed; }
+    QVBoxLayout *summaryRows() const { return m_summaryRows; }
+    QLabel *summarySentence() const { return m_summarySentence; }
+    Link *detailsLink() const { return m_detailsLink; }
+    Text *summaryNote() const { return m_summaryNote; }
+    Button *continueButton() const { return m_continueButton; }
+
+    // The rule of the summary sentence and of the catch-up timing, open to tests.
+    struct SummaryPart {
+        int count = 0;
+        QString noun;
+    };
+    static QString buildSummarySentence(const storage::SyncContentDiff &diff);
+    static QString joinSummaryParts(const QLocale &locale, const QList<SummaryPart> &parts, const char *colour);
+    // Minutes of a time-shift request starting at targetUtcSec: what lies
+    // between it and now, plus four hours.
+    static qint64 timeshiftDurationMinutes(qint64 nowUtcSec, qint64 targetUtcSec);
+    // Seconds the panel's clock is ahead of UTC, from its server information.
+    static qint64 serverOffsetSeconds(const xtreamcodes::GeneralInformation &info, const QDateTime &nowUtc);
+    // Where an open detail page sits in a host of that size.
+    static QRect detailPageRectFor(const QSize &host);
+
+signals:
+    void backToListRequested();
+    void allTabsBrowsed();
+    void loadSettled();
+    void syncStarted();
+    void silentSyncActiveChanged(bool active);
+    void logoutRequested();
+    void inlineFullscreenToggleRequested(player::Player *player);
+    void pipRequested(player::Player *player);
+    void pipDismissRequested(player::Player *player);
+    void pipDismissExceptRequested(player::Player *keep);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    // One movie or series detail page over the overlay host.
+    struct DetailOverlay {
+        enum : int { Free = 0, Open = 1, Minimized = 2 };
+        DetailPage *page = nullptr;
+        QWidget *backdrop = nullptr;
+        int state = Free;
+        bool pillMoved = false;
+        QPoint pillPos{-1, -1};
+    };
+
+    void construct();
+    bool isCurrentInPageStack() const;
+    void releaseOnLeave();
+    QWidget *buildLoadingPane();
+    QWidget *buildErrorPane();
+    QWidget *buildSummaryPane();
+    QWidget *buildSummaryRow(const QString &iconPath, const QString &title, const QString &unit,
+                             const storage::SyncTypeDiff &diff, int total);
+    void connectSession();
+    void retranslate();
+    void retranslateSummary();
+
+    void setState(State state);
+    void emitLoadSettledOnce();
+    void emitSyncStartedOnce();
+    void setPhaseTitle(const QString &title);
+    void showIndeterminateProgress(const QString &subtitle);
+    void showDeterminateProgress(int current, int total, const QString &subtitle);
+    void onLoadStarted();
+    void onSyncProgress(const QString &phase, int current, int total);
+    void onWorkerPhaseChanged(const QString &title);
+    void onParseTick();
+    void onSilentSyncStarted();
+    void onSilentSyncFinished(const storage::SyncContentDiff &diff);
+    void onSessionFailed(const QString &message, const QString &technical);
+    void onEpgChanged(bool changed);
+    void showError(const QString &message, const QString &technical);
+    void retryOpen();
+    void showBrowser();
+    int epgShiftHours() const;
+
+    void showSyncSummary(const storage::SyncContentDiff &diff, qlonglong elapsedMs, bool isXtreamKind,
+                         storage::PlaylistDb::ContentCountsByType before,
+                         storage::PlaylistDb::ContentCountsByType after);
+    void fillSummary();
+    void openSyncChanges();
+
+    void routeContentSelection(const storage::ContentRow &row);
+    void playContent(const storage::ContentRow &row);
+    void goLive();
+    void sendToMultiScreen(const storage::ContentRow &row);
+    void timeshiftSeek(qlonglong targetUtcSec);
+    void playCatchup(const storage::ContentRow &channel, qlonglong startUtc);
+    void showStreamInfo(const storage::ContentRow &row);
+    void onAccountEpgConfigChanged();
+    void warnNoUrl(const storage::ContentRow &row, const char *logText);
+
+    DetailOverlay &acquireDetailOverlay();
+    void buildOverlay(DetailOverlay &overlay);
+    void showDetailOverlay(DetailOverlay &overlay);
+    void minimizeDetailOverlay(DetailOverlay &overlay);
+    void restoreDetailOverlay(DetailOverlay &overlay);
+    void closeDetailOverlay(DetailOverlay &overlay);
+    void onDetailPlaybackStarting(DetailOverlay &overlay);
+    void relayoutDetailOverlays();
+    QWidget *hostWidget() const;
+    QRect detailPageRect() const;
+    QRect pillRect(int slot) const;
+    int minimizedBefore(const DetailOverlay &overlay) const;
+
+    State m_state = State::Loading;
+    QWidget *m_overlayHost = nullptr;
+    std::vector<std::unique_ptr<DetailOverlay>> m_detailOverlays;
+    ApiClient *m_api = nullptr;
+    storage::ContentRow m_lastLiveRow;
+    QStackedWidget *m_stack = nullptr;
+    QWidget *m_loadingPane = nullptr;
+    QWidget *m_errorPane = nullptr;
+    QWidget *m_summaryPane = nullptr;
+
+    // Summary.
+    Text *m_summaryTitle = nullptr;
+    Text *m_summaryElapsed = nullptr;
+    QVBoxLayout *m_summaryRows = nullptr;
+    QLabel *m_summarySentence = nullptr;
+    Link *m_detailsLink = nullptr;
+    Text *m_summaryNote = nullptr;
+    Button *m_continueButton = nullptr;
+    storage::SyncContentDiff m_lastDiff;
+    bool m_hasSummary = false;
+    storage::PlaylistDb::ContentCountsByType m_countsBefore;
+    storage::PlaylistDb::ContentCountsByType m_countsAfter;
+    qlonglong m_elapsedMs = 0;
+    bool m_summaryXtream = false;
+
+    Text *m_errorMessage = nullptr;
+    Text *m_errorTitle = nullptr;
+    QLabel *m_errorDetail = nullptr;
+    Button *m_retryButton = nullptr;
+    BackButton *m_backButton = nullptr;
+    Link *m_logsLink = nullptr;
+    CategoryBrowserView *m_browser = nullptr;
+    QWidget *m_contentColumn = nullptr;
+    QLabel *m_loadingFootnote = nullptr;
+    Text *m_loadingTitle = nullptr;
+    bool m_settled = false;
+    bool m_silentSyncActive = false;
+    ProgressBar *m_progress = nullptr;
+    QLabel *m_loadingSubtitle = nullptr;
+    Button *m_cancelButton = nullptr;
+    QTimer *m_parseTicker = nullptr;
+    app::PlaylistSession *m_session = nullptr;
+};
+
+} // namespace xui

@@ -1,0 +1,294 @@
+// The summary pane of a foreground sync: counts per content type, what was
+// added and removed since the last update, and the way to the changes dialog.
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "logger/logger.h"
+#include "pages/dashboard/playlistdetailpage.h"
+#include "pages/dashboard/syncchangesdialog.h"
+#include "theme/icons.h"
+#include "theme/theme.h"
+#include "theme/themerecord.h"
+#include "theme/typography.h"
+#include "xui/badge.h"
+#include "xui/button.h"
+#include "xui/clearlayout.h"
+#include "xui/divider.h"
+#include "xui/link.h"
+#include "xui/text.h"
+
+namespace xui {
+
+namespace {
+
+QString colourRule(const char *colour)
+{
+    return QStringLiteral("QLabel { color: %1; }").arg(QLatin1String(colour));
+}
+
+QLabel *themedIcon(const QString &path, const char *(*colour)(), int box, int size, QWidget *parent)
+{
+    auto *icon = new QLabel(parent);
+    icon->setFixedSize(box, box);
+    icon->setAlignment(Qt::AlignCenter);
+    auto render = [icon, path, colour, size] {
+        icon->setPixmap(icons::pixmap(path, QColor::fromString(QLatin1String(colour())), QSize(size, size)));
+    };
+    render();
+    theme::onAppearanceChanged(icon, render);
+    return icon;
+}
+
+} // namespace
+
+QWidget *PlaylistDetailPage::buildSummaryPane()
+{
+    auto *pane = new QWidget(m_stack);
+    auto *layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addStretch(1);
+
+    auto *column = new QWidget(pane);
+    column->setFixedWidth(300);
+    auto *col = new QVBoxLayout(column);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+
+    col->addWidget(themedIcon(QStringLiteral(":/icons/circle-check.svg"),
+                              []() -> const char * { return theme::current()->success; }, 48, 48, column),
+                   0, Qt::AlignHCenter);
+    col->addSpacing(12);
+
+    m_summaryTitle = new Text(QString(), Text::H3, column);
+    m_summaryTitle->setAlignment(Qt::AlignCenter);
+    col->addWidget(m_summaryTitle);
+    col->addSpacing(4);
+
+    m_summaryElapsed = new Text(QString(), Text::BodyLarge, Text::Tertiary, column);
+    m_summaryElapsed->setAlignment(Qt::AlignCenter);
+    col->addWidget(m_summaryElapsed);
+    col->addSpacing(20);
+
+    col->addWidget(new Divider(column));
+    col->addSpacing(20);
+
+    m_summaryRows = new QVBoxLayout;
+    m_summaryRows->setContentsMargins(0, 0, 0, 0);
+    m_summaryRows->setSpacing(16);
+    col->addLayout(m_summaryRows);
+    col->addSpacing(20);
+
+    m_summarySentence = new QLabel(column);
+    m_summarySentence->setAlignment(Qt::AlignCenter);
+    m_summarySentence->setWordWrap(true);
+    m_summarySentence->setTextFormat(Qt::RichText);
+    m_summarySentence->setFont(typography::bodyLarge());
+    theme::bindStyleSheet(m_summarySentence, [] { return colourRule(theme::current()->textTertiary); });
+    col->addWidget(m_summarySentence);
+    col->addSpacing(12);
+
+    m_detailsLink = new Link(QString(), Link::Regular, column);
+    connect(m_detailsLink, &Link::clicked, this, &PlaylistDetailPage::openSyncChanges);
+    col->addWidget(m_detailsLink, 0, Qt::AlignHCenter);
+
+    m_summaryNote = new Text(QString(), Text::BodySmall, Text::Tertiary, column);
+    m_summaryNote->setAlignment(Qt::AlignCenter);
+    m_summaryNote->setWordWrap(true);
+    m_summaryNote->hide();
+    col->addWidget(m_summaryNote, 0, Qt::AlignHCenter);
+    col->addSpacing(16);
+
+    m_continueButton = new Button(QString(), Button::Primary, Button::Medium, column);
+    m_continueButton->setMinimumWidth(180);
+    connect(m_continueButton, &Button::clicked, this, &PlaylistDetailPage::showBrowser);
+    col->addWidget(m_continueButton, 0, Qt::AlignHCenter);
+    col->addSpacing(12);
+
+    layout->addWidget(column, 0, Qt::AlignHCenter);
+    layout->addStretch(2);
+    return pane;
+}
+
+QWidget *PlaylistDetailPage::buildSummaryRow(const QString &iconPath, const QString &title, const QString &unit,
+                                             const storage::SyncTypeDiff &diff, int total)
+{
+    auto *row = new QWidget;
+    row->setMinimumHeight(28);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+
+    layout->addWidget(themedIcon(iconPath, []() -> const char * { return theme::current()->textTertiary; }, 26, 20,
+                                 row),
+                      0, Qt::AlignVCenter);
+    layout->addSpacing(4);
+    layout->addWidget(new Text(title, Text::BodyStrong, row), 0, Qt::AlignVCenter);
+    layout->addStretch(1);
+
+    const QLocale locale;
+    if (!diff.added.isEmpty()) {
+        auto *badge = new Badge(locale.toString(diff.added.size()), Badge::Success, row);
+        badge->setIcon(QStringLiteral(":/icons/plus.svg"));
+        layout->addWidget(badge, 0, Qt::AlignVCenter);
+        layout->addSpacing(4);
+    }
+    if (!diff.removed.isEmpty()) {
+        auto *badge = new Badge(locale.toString(diff.removed.size()), Badge::Error, row);
+        badge->setIcon(QStringLiteral(":/icons/minus.svg"));
+        layout->addWidget(badge, 0, Qt::AlignVCenter);
+        layout->addSpacing(4);
+    }
+
+    // The unit stays plural for every total: it names a column, not a count.
+    auto *count = new QLabel(QStringLiteral("%L1 %2").arg(total).arg(unit), row);
+    count->setTextFormat(Qt::PlainText);
+    count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    count->setFont(typography::numeric13());
+    theme::bindStyleSheet(count, [] { return colourRule(theme::current()->textPrimary); });
+    layout->addWidget(count, 0, Qt::AlignVCenter);
+    return row;
+}
+
+void PlaylistDetailPage::showSyncSummary(const storage::SyncContentDiff &diff, qlonglong elapsedMs, bool isXtreamKind,
+                                         storage::PlaylistDb::ContentCountsByType before,
+                                         storage::PlaylistDb::ContentCountsByType after)
+{
+    m_lastDiff = diff;
+    m_elapsedMs = elapsedMs;
+    m_summaryXtream = isXtreamKind;
+    m_countsBefore = before;
+    m_countsAfter = after;
+    m_hasSummary = true;
+    fillSummary();
+    setState(State::Summary);
+}
+
+void PlaylistDetailPage::fillSummary()
+{
+    human::clearLayout(m_summaryRows);
+    const storage::SyncTypeDiff none;
+    if (m_summaryXtream) {
+        m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/tv.svg"), tr("Live TV"), tr("channels"),
+                                                 m_lastDiff.live, m_countsAfter.liveStreams));
+        m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/film.svg"), tr("Movies"), tr("movies"),
+                                                 m_lastDiff.movies, m_countsAfter.vodStreams));
+        m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/monitor-play.svg"), tr("Series"),
+                                                 tr("series"), m_lastDiff.series, m_countsAfter.series));
+    } else {
+        m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/folders.svg"), tr("Categories"),
+                                                 tr("categories"), none, m_countsAfter.liveCategories));
+        m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/tv.svg"), tr("Channels"), tr("channels"),
+                                                 none, m_countsAfter.m3uChannels));
+    }
+
+    const bool isNew = m_summaryXtream ? (m_countsBefore.liveStreams == 0 && m_countsBefore.vodStreams == 0
+                                          && m_countsBefore.series == 0)
+                                       : m_countsBefore.m3uChannels == 0;
+    m_summaryElapsed->setText(QStringLiteral("%1s").arg(double(m_elapsedMs) / 1000.0, 0, 'f', 1));
+
+    if (!m_summaryXtream || isNew) {
+        m_summarySentence->hide();
+        m_detailsLink->hide();
+        m_summaryNote->hide();
+        return;
+    }
+    const bool changed = m_lastDiff.hasChanges();
+    if (changed) {
+        m_summarySentence->setText(buildSummarySentence(m_lastDiff));
+        m_summarySentence->show();
+    } else {
+        m_summarySentence->hide();
+    }
+    m_detailsLink->setVisible(m_lastDiff.isListable());
+    if (changed && !m_lastDiff.isListable()) {
+        m_summaryNote->setText(tr("Too many changes to list individually (%L1 total).").arg(m_lastDiff.totalChanges()));
+        m_summaryNote->show();
+    } else {
+        m_summaryNote->hide();
+    }
+}
+
+QString PlaylistDetailPage::buildSummarySentence(const storage::SyncContentDiff &diff)
+{
+    struct Kind {
+        const storage::SyncTypeDiff *part;
+        QString singular;
+        QString plural;
+    };
+    const Kind kinds[] = {
+        {&diff.live, tr("channel"), tr("channels")},
+        {&diff.movies, tr("movie"), tr("movies")},
+        {&diff.series, tr("series"), tr("series")},
+    };
+    QList<SummaryPart> added;
+    QList<SummaryPart> removed;
+    for (const Kind &kind : kinds) {
+        const int addedCount = int(kind.part->added.size());
+        const int removedCount = int(kind.part->removed.size());
+        if (addedCount > 0)
+            added.append({addedCount, addedCount == 1 ? kind.singular : kind.plural});
+        if (removedCount > 0)
+            removed.append({removedCount, removedCount == 1 ? kind.singular : kind.plural});
+    }
+
+    const QLocale locale;
+    const theme::Theme *t = theme::current();
+    QString middle;
+    if (!added.isEmpty() && !removed.isEmpty())
+        middle = joinSummaryParts(locale, added, t->success) + tr(" added and ")
+                 + joinSummaryParts(locale, removed, t->error) + tr(" removed");
+    else if (!added.isEmpty())
+        middle = joinSummaryParts(locale, added, t->success) + tr(" added");
+    else if (!removed.isEmpty())
+        middle = joinSummaryParts(locale, removed, t->error) + tr(" removed");
+    return tr("Since the last update, %1.").arg(middle);
+}
+
+QString PlaylistDetailPage::joinSummaryParts(const QLocale &locale, const QList<SummaryPart> &parts, const char *colour)
+{
+    QStringList texts;
+    for (const SummaryPart &part : parts)
+        texts.append(QStringLiteral("<span style='color:%1;'><b>%2</b></span> %3")
+                         .arg(QLatin1String(colour), locale.toString(part.count), part.noun.toHtmlEscaped()));
+    if (texts.isEmpty())
+        return QString();
+    if (texts.size() == 1)
+        return texts.first();
+    if (texts.size() == 2)
+        return texts.at(0) + tr(" and ") + texts.at(1);
+    const QString last = texts.takeLast();
+    return texts.join(QStringLiteral(", ")) + tr(", and ") + last;
+}
+
+void PlaylistDetailPage::openSyncChanges()
+{
+    if (!m_session->isXtreamKind() || !m_lastDiff.isListable())
+        return;
+    qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("sync changes dialog opening");
+    // Held by a guard rather than on the stack: should the page go while the
+    // dialog's loop runs, its parent deletes the dialog and nothing is freed twice.
+    QPointer<SyncChangesDialog> dialog = new SyncChangesDialog(this);
+    dialog->populate(m_lastDiff);
+    dialog->exec();
+    delete dialog.data();
+}
+
+void PlaylistDetailPage::retranslateSummary()
+{
+    if (m_summaryTitle)
+        m_summaryTitle->setText(tr("Playlist updated"));
+    if (m_detailsLink)
+        m_detailsLink->setText(tr("View details"));
+    if (m_continueButton)
+        m_continueButton->setText(tr("Continue"));
+    if (m_hasSummary)
+        fillSummary();
+}
+
+} // namespace xui

@@ -1,0 +1,594 @@
+// The playlist page end to end against the Xtream Codes panel double and an M3U
+// list served on 127.0.0.1: loading with its progress texts, the summary, the
+// browser, a silent second open, the error pane and its retry, and leaving the
+// page at every step of a load. Then the page's reactions to single session
+// signals, fed directly.
+
+#include <memory>
+
+#include <QApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "app/session/offlinemode.h"
+#include "i18n/languagenotifier.h"
+#include "pages/browser/categorybrowserview.h"
+#include "pages/dashboard/playlistdetailpage.h"
+#include "pages/settings/logsdialog.h"
+#include "playlistpagefixture.h"
+#include "session/sessionfixture.h"
+#include "settings/playlistsettings.h"
+#include "support/eventdrain.h"
+#include "support/grabwriter.h"
+#include "support/localhttpserver.h"
+#include "support/testenvironment.h"
+#include "support/xtreampaneldouble.h"
+#include "xui/animations.h"
+#include "xui/backbutton.h"
+#include "xui/button.h"
+#include "xui/link.h"
+#include "xui/progressbar.h"
+#include "xui/text.h"
+
+// The main window's page container; the page recognises it by its class name.
+class PageStack : public QStackedWidget {
+    Q_OBJECT
+public:
+    using QStackedWidget::QStackedWidget;
+};
+
+using playlistpagetest::engineOf;
+using playlistpagetest::livePlayerOf;
+using playlistpagetest::toastTexts;
+using testsupport::FakeVideoEngine;
+using sessiontest::SignalLog;
+using testsupport::XtreamPanelDouble;
+using xui::PlaylistDetailPage;
+
+namespace {
+
+constexpr int kLoadTimeoutMs = 30000;
+
+const QByteArray kM3u = "#EXTM3U\n"
+                        "#EXTINF:-1 tvg-id=\"one\" group-title=\"News\",News One\nhttp://127.0.0.1:9/one.ts\n"
+                        "#EXTINF:-1 tvg-id=\"two\" group-title=\"News\",News Two\nhttp://127.0.0.1:9/two.ts\n"
+                        "#EXTINF:-1 tvg-id=\"three\" group-title=\"Sport\",Sport Three\nhttp://127.0.0.1:9/three.ts\n";
+
+// A shown page with the test's short session pauses.
+std::unique_ptr<PlaylistDetailPage> shownPage()
+{
+    auto page = std::make_unique<PlaylistDetailPage>(nullptr, sessiontest::fastConfig());
+    page->resize(1000, 700);
+    page->show();
+    return page;
+}
+
+// A window whose page stack holds a dashboard stand-in and the page, the page current.
+struct HostedPage {
+    QWidget window;
+    PageStack *stack = new PageStack(&window);
+    QWidget *dashboard = new QWidget(stack);
+    PlaylistDetailPage *page = new PlaylistDetailPage(nullptr, sessiontest::fastConfig(), stack);
+
+    HostedPage()
+    {
+        window.resize(1000, 700);
+        stack->resize(window.size());
+        stack->addWidget(dashboard);
+        stack->addWidget(page);
+        stack->setCurrentWidget(page);
+        window.show();
+    }
+};
+
+QTimer *watchdogOf(PlaylistDetailPage &page)
+{
+    return page.session()->findChild<QTimer *>(QLatin1String(app::PlaylistSession::kWatchdogName));
+}
+
+} // namespace
+
+class TestPlaylistDetailPage : public QObject {
+    Q_OBJECT
+    testsupport::TestEnvironment m_env;
+    XtreamPanelDouble m_panel;
+    testsupport::LocalHttpServer m_m3uServer;
+
+    ApiClient::Playlist playlistFor(const QString &publicId, int id = 1)
+    {
+        return sessiontest::panelPlaylist(m_panel, publicId, id);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        xui::setAnimationsInstant(true);
+        playlistpagetest::installFakeEngine();
+        QVERIFY(m_panel.listen());
+        testsupport::PanelCatalogueSize size;
+        size.live = 12;
+        size.movies = 8;
+        size.series = 4;
+        m_panel.generateCatalogue(size);
+        QVERIFY(m_m3uServer.listen());
+        m_m3uServer.route("GET", QStringLiteral("/list.m3u"),
+                          testsupport::HttpResponse::text(kM3u, "audio/x-mpegurl"));
+    }
+
+    void init()
+    {
+        m_panel.clearFaults();
+        m_panel.clearRequests();
+    }
+
+    // The first open syncs in the foreground: the loading pane follows every
+    // phase, the summary follows, Continue shows the browser. The second open
+    // serves the stored catalogue and syncs silently behind the browser.
+    void xtreamOpenThenSilentSecondOpen()
+    {
+        const auto owned = shownPage();
+        PlaylistDetailPage &page = *owned;
+        QSignalSpy syncStarted(&page, &PlaylistDetailPage::syncStarted);
+        QSignalSpy settled(&page, &PlaylistDetailPage::loadSettled);
+        QSignalSpy silent(&page, &PlaylistDetailPage::silentSyncActiveChanged);
+
+        // After each phase title the page shows that title (connected after the page's own slot).
+        QStringList mismatches;
+        int titles = 0;
+        connect(page.session(), &app::PlaylistSession::phaseTitleChanged, &page, [&](const QString &title) {
+            ++titles;
+            if (page.loadingTitle()->text() != title)
+                mismatches.append(title);
+        });
+        QStringList progressTexts;
+        connect(page.session(), &app::PlaylistSession::syncProgress, &page, [&](const QString &, int, int total) {
+            if (total > 0)
+                progressTexts.append(page.loadingSubtitle()->text());
+        });
+
+        const ApiClient::Playlist playlist = playlistFor(QStringLiteral("panel_first"));
+        page.openPlaylist(playlist, true);
+        QCOMPARE(page.state(), PlaylistDetailPage::State::Loading);
+        QCOMPARE(page.stack()->currentWidget(), page.loadingPane());
+        QCOMPARE(page.loadingFootnote()->textFormat(), Qt::RichText);
+        QVERIFY(page.loadingFootnote()->text().contains(
+            QStringLiteral("Updating your &ldquo;Panel panel_first&rdquo; playlist…")));
+        testsupport::saveGrabs(&page, QStringLiteral("loading"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kLoadTimeoutMs);
+        QVERIFY(titles > 0);
+        QCOMPARE(mismatches, QStringList());
+        for (const QString &text : progressTexts)
+            QVERIFY2(text.contains(QStringLiteral("  ·  ")) && text.endsWith(QLatin1Char('%')), qPrintable(text));
+        QCOMPARE(syncStarted.count(), 1);
+        QCOMPARE(settled.count(), 0);
+        QCOMPARE(page.summaryRows()->count(), 3);
+        QVERIFY(page.summarySentence()->isHidden()); // a first load names no changes
+
+        QTest::mouseClick(page.continueButton(), Qt::LeftButton);
+        QCOMPARE(page.state(), PlaylistDetailPage::State::Browsing);
+        QVERIFY(page.browser());
+        QCOMPARE(page.stack()->currentWidget(), page.browser());
+        QCOMPARE(page.browser()->publicId(), playlist.public_id);
+        QCOMPARE(page.browser()->playlistId(), playlist.id);
+        QVERIFY(page.browser()->isXtream());
+        QCOMPARE(settled.count(), 0);
+
+        // Second open: a stale catalogue with silent sync on.
+        page.session()->database()->setLastFullSyncAt(QDateTime::currentMSecsSinceEpoch() - 48LL * 3600 * 1000);
+        settings::CacheSettings cache;
+        cache.silentSync = true;
+        settings::saveCache(playlist.public_id, cache);
+        page.releaseResources();
+        page.openPlaylist(playlist, true);
+        QCOMPARE(page.state(), PlaylistDetailPage::State::Browsing);
+        QCOMPARE(settled.count(), 1);
+        QCOMPARE(syncStarted.count(), 1);
+        QCOMPARE(silent.count(), 1);
+        QCOMPARE(silent.at(0).at(0).toBool(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(silent.count(), 2, kLoadTimeoutMs);
+        QCOMPARE(silent.at(1).at(0).toBool(), false);
+        QCOMPARE(page.state(), PlaylistDetailPage::State::Browsing);
+        QVERIFY(toastTexts(&page).contains(QStringLiteral("Your playlist is already up to date")));
+        page.releaseResources();
+    }
+
+    // A sync that changed something names the changes; View details lists them.
+    void changesOfAForegroundSyncAreListed()
+    {
+        const auto owned = shownPage();
+        PlaylistDetailPage &page = *owned;
+        const ApiClient::Playlist playlist = playlistFor(QStringLiteral("panel_changes"), 2);
+        settings::CacheSettings cache;
+        cache.refreshOnEveryOpen = true;
+        settings::saveCache(playlist.public_id, cache);
+        page.openPlaylist(playlist, true);
+        QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kLoadTimeoutMs);
+
+        const QJsonArray movies = m_panel.vodStreams();
+        m_panel.setVodStreams(sessiontest::firstOf(movies, movies.size() - 2));
+        page.releaseResources();
+        page.openPlaylist(playlist, true);
+        QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kLoadTimeoutMs);
+        m_panel.setVodStreams(movies);
+
+        QCOMPARE(playlistpagetest::plainOf(page.summarySentence()->text()),
+                 QStringLiteral("Since the last update, 2 movies removed."));
+        QVERIFY(!page.detailsLink()->isHidden());
+        testsupport::saveGrabs(&page, QStringLiteral("summary-changes"));
+        page.releaseResources();
+    }
+
+    void m3uListServedLocally()
+    {
+        const auto owned = shownPage();
+        PlaylistDetailPage &page = *owned;
+        QSignalSpy syncStarted(&page, &PlaylistDetailPage::syncStarted);
+        ApiClient::Playlist playlist;
+        playlist.id = 7;
+        playlist.public_id = QStringLiteral("m3u_local");
+        playlist.name = QStringLiteral("Local <list>");
+        playlist.url = m_m3uServer.url(QStringLiteral("/list.m3u")).toString();
+        playlist.api_support = false;
+        page.openPlaylist(playlist, false);
+        QVERIFY(page.loadingFootnote()->text().contains(QStringLiteral("Local &lt;list&gt;")));
+        QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kLoadTimeoutMs);
+        QCOMPARE(syncStarted.count(), 1);
+        QVERIFY(!page.parseTicker()->isActive());
+        QCOMPARE(page.summaryRows()->count(), 2);
+        QVERIFY(page.detailsLink()->isHidden());
+        QTest::mouseClick(page.continueButton(), Qt::LeftButton);
+        QCOMPARE(page.state(), PlaylistDetailPage::State::Browsing);
+        QVERIFY(!page.browser()->isXtream());
+        page.releaseResources();
+    }
+
+    // On an Xtream Codes playlist a channel plays live in the browser's player;
+    // the player's seek back into its DVR window plays the time-shift stream,
+    // its go-live request the live stream again, and a catch-up request the
+    // chosen channel's archive.
+    void timeshiftAndCatchupThroughTheLivePlayer()
+    {
+        const auto owned = shownPage();
+        PlaylistDetailPage &page = *owned;
+        const ApiClient::Playlist playlist = playlistFor(QStringLiteral("panel_timeshift"), 3);
+        page.openPlaylist(playlist, true);
+        QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kLoadTimeoutMs);
+        QTest::mouseClick(page.continueButton(), Qt::LeftButton);
+        player::Player *live = livePlayerOf(page.browser());
+        QVERIFY(live);
+        FakeVideoEngine *engine = engineOf(live);
+        QVERIFY(engine);
+        const QString credentials = QStringLiteral("/%1/%2/").arg(m_panel.username(), m_panel.password());
+
+        storage::ContentRow channel;
+        channel.type = QStringLiteral("live");
+        channel.name = QStringLiteral("Sport");
+        channel.xtreamId = 4242;
+        channel.catchup = true;
+        channel.catchupDays = 2;
+        emit page.browser()->contentSelected(channel);
+        const QString liveUrl = page.session()->streamUrlFor(channel, 0);
+        QVERIFY2(liveUrl.contains(QStringLiteral("/live") + credentials), qPrintable(liveUrl));
+        QTRY_COMPARE(engine->url, liveUrl);
+        QCOMPARE(live->currentContext().kind, int(player::PlaybackContext::Live));
+        QVERIFY(!live->currentContext().m3uSource);
+        QCOMPARE(live->currentContext().settingsScope, playlist.public_id);
+        QCOMPARE(live->currentContext().mediaOptions, page.session()->playerMediaOptions());
+
+        const QRegularExpression timeshift(QStringLiteral("/timeshift%1(\\d+)/\\d{4}-\\d\\d-\\d\\d:\\d\\d-\\d\\d/(\\d+)\\.ts$")
+                                               .arg(QRegularExpression::escape(credentials)));
+        const qlonglong start = QDateTime::currentSecsSinceEpoch() - 90 * 60;
+        emit live->timeshiftSeekRequested(start);
+        QTRY_VERIFY(timeshift.match(engine->url).hasMatch());
+        QRegularExpressionMatch match = timeshift.match(engine->url);
+        QVERIFY(match.captured(1).toInt() >= 330); // 90 minutes back plus 240
+        QCOMPARE(match.captured(2), QStringLiteral("4242"));
+        const player::PlaybackContext &context = live->currentContext();
+        QCOMPARE(context.kind, int(player::PlaybackContext::Timeshift));
+        QCOMPARE(context.title, QStringLiteral("Sport"));
+        QCOMPARE(context.timeshiftStartUtc, start);
+        QVERIFY(context.dvrAvailable);
+        QVERIFY(!context.m3uSource);
+        QCOMPARE(context.archiveDays, 2);
+
+        emit live->goLiveRequested();
+        QTRY_COMPARE(engine->url, liveUrl);
+        QCOMPARE(live->currentContext().kind, int(player::PlaybackContext::Live));
+
+        storage::ContentRow archive = channel;
+        archive.name = QStringLiteral("Archive");
+        archive.xtreamId = 77;
+        emit page.browser()->catchupRequested(archive, start);
+        QTRY_VERIFY(timeshift.match(engine->url).hasMatch());
+        QCOMPARE(timeshift.match(engine->url).captured(2), QStringLiteral("77"));
+        QCOMPARE(page.lastLiveRow().name, QStringLiteral("Archive"));
+
+        page.releaseResources();
+        QCOMPARE(live->state(), player::Player::PlaybackState::Stopped);
+    }
+
+    void failingProviderShowsTheErrorAndRetryWorks()
+    {
+        const auto owned = shownPage();
+        PlaylistDetailPage &page = *owned;
+        QSignalSpy settled(&page, &PlaylistDetailPage::loadSettled);
+        QSignalSpy back(&page, &PlaylistDetailPage::backToListRequested);
+        m_panel.setFault(QStringLiteral("get_vod_streams"), testsupport::PanelFault::httpStatus(500));
+        const ApiClient::Playlist playlist = playlistFor(QStringLiteral("panel_failing"), 3);
+        page.openPlaylist(playlist, true);
+        QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Error, kLoadTimeoutMs);
+        QCOMPARE(page.stack()->currentWidget(), page.errorPane());
+        QCOMPARE(page.errorTitle()->text(), QStringLiteral("Something went wrong"));
+        QVERIFY(!page.errorMessage()->text().isEmpty());
+        QCOMPARE(page.errorMessage()->textFormat(), Qt::PlainText);
+        QVERIFY(!page.errorDetail()->text().contains(m_panel.password()));
+        QCOMPARE(settled.count(), 0); // the foreground sync had announced itself
+        testsupport::saveGrabs(&page, QStringLiteral("error"));
+
+        m_panel.clearFaults();
+        QTest::mouseClick(page.retryButton(), Qt::LeftButton);
+        QCOMPARE(page.state(), PlaylistDetailPage::State::Loading);
+        QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kLoadTimeoutMs);
+        QCOMPARE(back.count(), 0);
+
+        const int shown = xui::LogsDialog::shownCount();
+        QTest::mouseClick(page.logsLink(), Qt::LeftButton);
+        QCOMPARE(xui::LogsDialog::shownCount(), shown + 1);
+        page.releaseResources();
+    }
+
+    // Leaving the page (the window's stack shows another page) while a load
+    // waits on one step releases the playlist; nothing of that load goes on.
+    void leavingAtEachStepLeavesNothingRunning_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("xtream");
+        QTest::newRow("account check") << XtreamPanelDouble::kAccountRoute << true;
+        QTest::newRow("live categories") << QStringLiteral("get_live_categories") << true;
+        QTest::newRow("movies") << QStringLiteral("get_vod_streams") << true;
+        QTest::newRow("series") << QStringLiteral("get_series") << true;
+        QTest::newRow("m3u download") << XtreamPanelDouble::kM3uRoute << false;
+    }
+
+    void leavingAtEachStepLeavesNothingRunning()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, xtream);
+        HostedPage hosted;
+        PlaylistDetailPage *page = hosted.page;
+        QSignalSpy silent(page, &PlaylistDetailPage::silentSyncActiveChanged);
+
+        m_panel.setFault(route, testsupport::PanelFault::stalled());
+        const QString id = sessiontest::idFor(QStringLiteral("leave_") + QString::fromLatin1(QTest::currentDataTag()));
+        page->openPlaylist(playlistFor(id, 9), xtream);
+        QTRY_VERIFY_WITH_TIMEOUT(m_panel.requestCount(route) > 0, kLoadTimeoutMs);
+        QCOMPARE(page->state(), PlaylistDetailPage::State::Loading);
+
+        SignalLog log(page->session());
+        hosted.stack->setCurrentWidget(hosted.dashboard);
+        QTRY_VERIFY(page->session()->playlist().public_id.isEmpty());
+        QVERIFY(!page->session()->database()->isOpen());
+        QVERIFY(!watchdogOf(*page)->isActive());
+        QVERIFY(!page->parseTicker()->isActive());
+        m_panel.clearFaults();
+        testsupport::drainEvents();
+        QCOMPARE(log.names, QStringList());
+        QCOMPARE(page->state(), PlaylistDetailPage::State::Loading);
+        QCOMPARE(silent.count(), 0);
+    }
+
+    // Transient hides keep the playlist: the window going to the tray, and a
+    // hide while the page is still its stack's current page.
+    void transientHidesKeepThePlaylist()
+    {
+        HostedPage hosted;
+        PlaylistDetailPage *page = hosted.page;
+        const ApiClient::Playlist playlist = playlistFor(QStringLiteral("panel_first"));
+        page->openPlaylist(playlist, true);
+        QTRY_VERIFY_WITH_TIMEOUT(page->state() != PlaylistDetailPage::State::Loading, kLoadTimeoutMs);
+
+        QWidget &window = hosted.window;
+        window.setProperty("xui/trayHide", true);
+        window.hide();
+        QCOMPARE(page->session()->playlist().public_id, playlist.public_id);
+        window.setProperty("xui/trayHide", false);
+        window.show();
+        window.hide(); // the page is still the stack's current page
+        QCOMPARE(page->session()->playlist().public_id, playlist.public_id);
+        window.show();
+
+        page->releaseCacheBindings(QString());
+        page->releaseCacheBindings(QStringLiteral("another"));
+        page->releaseCacheBindings(playlist.public_id.toUpper());
+        QCOMPARE(page->session()->playlist().public_id, playlist.public_id);
+        page->releaseCacheBindings(playlist.public_id);
+        QVERIFY(page->session()->playlist().public_id.isEmpty());
+    }
+
+    // ---- Single signals ----------------------------------------------------
+
+    void syncProgressText_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("1 of 3") << 1 << 3 << QStringLiteral("1 / 3  ·  33%") << 1.0 / 3.0;
+        QTest::newRow("2 of 3") << 2 << 3 << QStringLiteral("2 / 3  ·  67%") << 2.0 / 3.0;
+        QTest::newRow("1 of 8") << 1 << 8 << QStringLiteral("1 / 8  ·  13%") << 0.125;
+        QTest::newRow("grouped") << 12345 << 20000 << QStringLiteral("12,345 / 20,000  ·  62%") << 0.61725;
+        QTest::newRow("total 0") << 1 << 0 << QStringLiteral("before") << 0.5;
+        QTest::newRow("total below 0") << 1 << -4 << QStringLiteral("before") << 0.5;
+    }
+
+    void syncProgressText()
+    {
+        QFETCH(int, current);
+        QFETCH(int, total);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        PlaylistDetailPage page(nullptr);
+        emit page.session()->progressDeterminate(1, 2, QStringLiteral("before"));
+        emit page.session()->syncProgress(QStringLiteral("live"), current, total);
+        QCOMPARE(page.loadingSubtitle()->text(), text);
+        QVERIFY(!page.progressBar()->isIndeterminate());
+        QVERIFY(qFuzzyCompare(page.progressBar()->value(), value));
+    }
+
+    void determinateWithoutTotalShowsAnEmptyBar()
+    {
+        PlaylistDetailPage page(nullptr);
+        emit page.session()->progressDeterminate(5, 0, QStringLiteral("Waiting"));
+        QCOMPARE(page.progressBar()->value(), 0.0);
+        QCOMPARE(page.loadingSubtitle()->text(), QStringLiteral("Waiting"));
+        emit page.session()->workerPhaseChanged(QStringLiteral("Saving"));
+        QCOMPARE(page.loadingTitle()->text(), QStringLiteral("Saving"));
+        QVERIFY(page.loadingSubtitle()->text().isEmpty());
+        QVERIFY(page.progressBar()->isIndeterminate());
+    }
+
+    void parseTickShowsSizeAndTime()
+    {
+        PlaylistDetailPage page(nullptr);
+        emit page.session()->parseStarted(2048);
+        QVERIFY(page.parseTicker()->isActive());
+        QCOMPARE(page.parseTicker()->interval(), 80);
+        // No parse clock runs (nothing is parsed): the time reads as zero.
+        QTRY_COMPARE(page.loadingSubtitle()->text(), QStringLiteral("Parsing 0 B  ·  0.0s"));
+        emit page.session()->parseFinished();
+        QVERIFY(!page.parseTicker()->isActive());
+    }
+
+    void errorDetail_data()
+    {
+        QTest::addColumn<QString>("technical");
+        QTest::addColumn<QString>("shown"); // empty: hidden
+        QTest::newRow("blank") << QStringLiteral("  \n\t ") << QString();
+        QTest::newRow("password masked")
+            << QStringLiteral(" GET http://h/get.php?username=joe&password=s3cret&type=m3u failed ")
+            << QStringLiteral("GET http://h/get.php?username=●●●●●&password=●●●●●&type=m3u failed");
+        QTest::newRow("markup stays text") << QStringLiteral("<b>HTTP 500</b>") << QStringLiteral("<b>HTTP 500</b>");
+    }
+
+    void errorDetail()
+    {
+        QFETCH(QString, technical);
+        QFETCH(QString, shown);
+        PlaylistDetailPage page(nullptr);
+        page.show();
+        QSignalSpy settled(&page, &PlaylistDetailPage::loadSettled);
+        emit page.session()->failed(QStringLiteral("The server returned an error while syncing."), technical);
+        QCOMPARE(page.state(), PlaylistDetailPage::State::Error);
+        QCOMPARE(settled.count(), 1);
+        QCOMPARE(page.errorDetail()->isHidden(), shown.isEmpty());
+        QCOMPARE(page.errorDetail()->text(), shown);
+        QCOMPARE(page.errorDetail()->textFormat(), Qt::PlainText);
+    }
+
+    void retryWithoutPlaylistGoesBack()
+    {
+        PlaylistDetailPage page(nullptr);
+        QSignalSpy back(&page, &PlaylistDetailPage::backToListRequested);
+        emit page.session()->failed(QStringLiteral("No playlist"));
+        QTest::mouseClick(page.retryButton(), Qt::LeftButton);
+        QCOMPARE(back.count(), 1);
+        QTest::mouseClick(page.backButton(), Qt::LeftButton);
+        QTest::mouseClick(page.cancelButton(), Qt::LeftButton);
+        QCOMPARE(back.count(), 3);
+    }
+
+    void silentSync_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("no changes") << false << QStringLiteral("Your playlist is already up to date");
+        QTest::newRow("changes") << true << QStringLiteral("Playlist updated in the background");
+    }
+
+    void silentSync()
+    {
+        QFETCH(bool, changed);
+        QFETCH(QString, toast);
+        PlaylistDetailPage page(nullptr);
+        page.resize(800, 600);
+        page.show();
+        QSignalSpy silent(&page, &PlaylistDetailPage::silentSyncActiveChanged);
+        emit page.session()->failed(QStringLiteral("Shown")); // the error pane stays while the toast shows
+        emit page.session()->silentSyncStarted();
+        QVERIFY(page.isSilentSyncActive());
+        storage::SyncContentDiff diff;
+        if (changed)
+            diff.live.added.append({QStringLiteral("New"), QString()});
+        emit page.session()->silentSyncFinished(diff);
+        QCOMPARE(silent.count(), 2);
+        QCOMPARE(silent.at(1).at(0).toBool(), false);
+        QCOMPARE(page.state(), PlaylistDetailPage::State::Error);
+        QCOMPARE(toastTexts(&page), QStringList{toast});
+    }
+
+    void aFailedSilentSyncIsQuiet()
+    {
+        PlaylistDetailPage page(nullptr);
+        page.show();
+        QSignalSpy silent(&page, &PlaylistDetailPage::silentSyncActiveChanged);
+        emit page.session()->silentSyncStarted();
+        emit page.session()->failed(QStringLiteral("Timed out"), QStringLiteral("detail"));
+        QCOMPARE(silent.count(), 2);
+        QCOMPARE(silent.at(1).at(0).toBool(), false);
+        QCOMPARE(page.state(), PlaylistDetailPage::State::Loading);
+        QVERIFY(page.errorMessage()->text().isEmpty());
+        QCOMPARE(toastTexts(&page), QStringList());
+    }
+
+    // Releasing during a silent sync abandons it; the window's updating
+    // indicator must not stay on.
+    void releasingEndsTheSilentSyncIndicator()
+    {
+        PlaylistDetailPage page(nullptr);
+        QSignalSpy silent(&page, &PlaylistDetailPage::silentSyncActiveChanged);
+        emit page.session()->silentSyncStarted();
+        page.releaseResources();
+        QVERIFY(!page.isSilentSyncActive());
+        QCOMPARE(silent.count(), 2);
+        QCOMPARE(silent.at(1).at(0).toBool(), false);
+    }
+
+    void settledOncePerLoad()
+    {
+        PlaylistDetailPage page(nullptr);
+        QSignalSpy settled(&page, &PlaylistDetailPage::loadSettled);
+        QSignalSpy started(&page, &PlaylistDetailPage::syncStarted);
+        emit page.session()->loadStarted();
+        emit page.session()->syncStarting();
+        emit page.session()->readyToBrowse();
+        emit page.session()->failed(QStringLiteral("x"));
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(settled.count(), 0);
+        emit page.session()->loadStarted(); // a new load re-arms the pair
+        emit page.session()->readyToBrowse();
+        emit page.session()->syncStarting();
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(settled.count(), 1);
+        QCOMPARE(page.state(), PlaylistDetailPage::State::Browsing);
+        QCOMPARE(page.stack()->currentWidget(), page.browser());
+    }
+
+    void languageSwitchKeepsTheErrorMessage()
+    {
+        PlaylistDetailPage page(nullptr);
+        emit page.session()->failed(QStringLiteral("Provider said no"));
+        emit i18n::LanguageNotifier::instance()->languageChanged();
+        QCOMPARE(page.errorMessage()->text(), QStringLiteral("Provider said no"));
+        QCOMPARE(page.retryButton()->text(), QStringLiteral("Try again"));
+        QCOMPARE(page.backButton()->text(), QStringLiteral("Back to playlists"));
+        QCOMPARE(page.state(), PlaylistDetailPage::State::Error);
+    }
+};
+
+QTEST_MAIN(TestPlaylistDetailPage)
+#include "tst_playlistdetailpage.moc"

@@ -1,0 +1,387 @@
+// What the playlist page does with a chosen item: movies and series open a
+// detail page over the host, anything else plays; Multi Screen, stream
+// information, time-shift timing and the overlay geometry.
+
+#include <QDateTime>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeZone>
+
+#include "pages/browser/categorybrowserview.h"
+#include "pages/dashboard/playlistdetailpage.h"
+#include "pages/detail/detailpage.h"
+#include "playlistpagefixture.h"
+#include "player/ui/player.h"
+#include "player/ui/multiscreenwindow.h"
+#include "support/eventdrain.h"
+#include "support/layeranswers.h"
+#include "support/testenvironment.h"
+#include "xui/animations.h"
+#include "xui/layerhost.h"
+
+using playlistpagetest::engineOf;
+using playlistpagetest::livePlayerOf;
+using playlistpagetest::toastTexts;
+using testsupport::FakeVideoEngine;
+using xui::PlaylistDetailPage;
+
+namespace {
+
+storage::ContentRow rowOf(const QString &type, const QString &name, const QString &url = QString())
+{
+    storage::ContentRow row;
+    row.type = type;
+    row.name = name;
+    row.url = url;
+    row.xtreamId = 0;
+    return row;
+}
+
+int playsOf(const FakeVideoEngine *engine)
+{
+    return engine->count(QStringLiteral("play"));
+}
+
+} // namespace
+
+class TestPlaylistRouting : public QObject {
+    Q_OBJECT
+    testsupport::TestEnvironment m_env;
+    QWidget *m_window = nullptr;
+    PlaylistDetailPage *m_page = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        xui::setAnimationsInstant(true);
+        playlistpagetest::installFakeEngine();
+    }
+
+    void init()
+    {
+        m_window = new QWidget;
+        m_window->resize(1000, 600);
+        new xui::LayerHost(m_window);
+        m_page = new PlaylistDetailPage(nullptr, m_window);
+        m_page->setOverlayHost(m_window);
+        m_page->setGeometry(0, 0, 1000, 600);
+        m_page->prepareViews();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        player::MultiScreenWindow::closeAll();
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        m_window = nullptr;
+        m_page = nullptr;
+    }
+
+    void prepareViewsBuildsBrowserAndOneOverlay()
+    {
+        QVERIFY(m_page->isPrepared());
+        QCOMPARE(m_page->detailPages().size(), 1);
+        QVERIFY(m_page->detailPages().first()->isHidden());
+        m_page->prepareViews();
+        QCOMPARE(m_page->detailPages().size(), 1);
+    }
+
+    // Exact types only: anything else than "movie" or "series" is played.
+    void routing_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("overlay"); // -1 played, 0 movie, 1 series
+        QTest::newRow("movie") << QStringLiteral("movie") << 0;
+        QTest::newRow("series") << QStringLiteral("series") << 1;
+        QTest::newRow("live") << QStringLiteral("live") << -1;
+        QTest::newRow("Movie") << QStringLiteral("Movie") << -1;
+        QTest::newRow("movies") << QStringLiteral("movies") << -1;
+    }
+
+    void routing()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, overlay);
+        emit m_page->browser()->contentSelected(rowOf(type, QStringLiteral("Item"), QStringLiteral("http://127.0.0.1:9/a.ts")));
+        xui::DetailPage *detail = m_page->detailPages().first();
+        if (overlay < 0) {
+            QVERIFY(detail->isHidden());
+            QCOMPARE(m_page->lastLiveRow().name, QStringLiteral("Item"));
+            return;
+        }
+        QVERIFY(detail->isVisible());
+        QCOMPARE(detail->isSeriesMode(), overlay == 1);
+        QCOMPARE(detail->geometry(), QRect(24, 24, 952, 552));
+        QVERIFY(m_page->lastLiveRow().name.isEmpty());
+    }
+
+    void aSecondChoiceWhileMinimizedTakesAnotherOverlay()
+    {
+        QSignalSpy dismiss(m_page, &PlaylistDetailPage::pipDismissRequested);
+        QSignalSpy except(m_page, &PlaylistDetailPage::pipDismissExceptRequested);
+        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("First")));
+        xui::DetailPage *first = m_page->detailPages().at(0);
+        emit first->minimizeRequested();
+        QVERIFY(first->isMinimized());
+        // The pill: min(1000 - 100, 340) wide, 51 px from the right, 31 px above the bottom.
+        QCOMPARE(first->geometry(), QRect(1000 - 340 - 51, 600 - 95, 340, 64));
+
+        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("series"), QStringLiteral("Second")));
+        QCOMPARE(m_page->detailPages().size(), 2);
+        xui::DetailPage *second = m_page->detailPages().at(1);
+        QVERIFY(second->isVisible() && second->isSeriesMode());
+
+        emit second->playbackStarting();
+        QCOMPARE(except.count(), 1);
+        QCOMPARE(except.at(0).at(0).value<player::Player *>(), second->player());
+        QVERIFY(first->isHidden());
+        QCOMPARE(dismiss.count(), 1);
+        QCOMPARE(dismiss.at(0).at(0).value<player::Player *>(), first->player());
+
+        emit second->backRequested();
+        QVERIFY(second->isHidden());
+        QCOMPARE(dismiss.count(), 2);
+        // Both records are free again and reused before any new one.
+        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Third")));
+        QCOMPARE(m_page->detailPages().size(), 2);
+    }
+
+    // A channel plays in the browser's live player with the live context the
+    // page builds; the player's go-live request replays it.
+    void aChannelPlaysInTheLivePlayer()
+    {
+        player::Player *live = livePlayerOf(m_page->browser());
+        QVERIFY(live);
+        FakeVideoEngine *engine = engineOf(live);
+        QVERIFY(engine);
+        storage::ContentRow row =
+            rowOf(QStringLiteral("live"), QStringLiteral("News"), QStringLiteral("http://127.0.0.1:9/news.ts"));
+        row.catchup = true;
+        row.catchupDays = 3;
+        emit m_page->browser()->contentSelected(row);
+
+        QTRY_COMPARE(playsOf(engine), 1);
+        QCOMPARE(engine->url, row.url);
+        const player::PlaybackContext &context = live->currentContext();
+        QCOMPARE(context.url, row.url);
+        QCOMPARE(context.title, QStringLiteral("News"));
+        QCOMPARE(context.kind, int(player::PlaybackContext::Live));
+        QVERIFY(context.m3uSource); // no Xtream Codes playlist is open
+        QVERIFY(context.dvrAvailable);
+        QCOMPARE(context.archiveDays, 3);
+        QCOMPARE(context.timeshiftStartUtc, 0);
+        QCOMPARE(live->state(), player::Player::PlaybackState::Connecting);
+
+        emit live->goLiveRequested();
+        QTRY_COMPARE(playsOf(engine), 2);
+        QCOMPARE(engine->url, row.url);
+        QCOMPARE(m_page->lastLiveRow().name, QStringLiteral("News"));
+    }
+
+    // Full-screen and picture-in-picture requests of the live player and of a
+    // detail page's inline player reach the window with that player.
+    void playerRequestsAreRelayed_data()
+    {
+        QTest::addColumn<bool>("detail");
+        QTest::addColumn<bool>("pip");
+        QTest::newRow("live pip") << false << true;
+        QTest::newRow("live fullscreen") << false << false;
+        QTest::newRow("detail pip") << true << true;
+        QTest::newRow("detail fullscreen") << true << false;
+    }
+
+    void playerRequestsAreRelayed()
+    {
+        QFETCH(bool, detail);
+        QFETCH(bool, pip);
+        player::Player *source =
+            detail ? m_page->detailPages().first()->player() : livePlayerOf(m_page->browser());
+        QVERIFY(source);
+        QSignalSpy pipSpy(m_page, &PlaylistDetailPage::pipRequested);
+        QSignalSpy fullscreenSpy(m_page, &PlaylistDetailPage::inlineFullscreenToggleRequested);
+        if (pip)
+            emit source->pipRequested();
+        else
+            emit source->fullscreenToggleRequested();
+        QSignalSpy &hit = pip ? pipSpy : fullscreenSpy;
+        QCOMPARE(hit.count(), 1);
+        QCOMPARE(hit.at(0).at(0).value<player::Player *>(), source);
+        QCOMPARE((pip ? fullscreenSpy : pipSpy).count(), 0);
+    }
+
+    // Warming reaches the live player and the first detail player only.
+    void prewarmWarmsTheLiveAndTheFirstDetailPlayer()
+    {
+        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("First")));
+        emit m_page->detailPages().at(0)->minimizeRequested();
+        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Second")));
+        QCOMPARE(m_page->detailPages().size(), 2);
+        m_page->prewarmPlayers();
+        QVERIFY(engineOf(livePlayerOf(m_page->browser()))->initialized);
+        QVERIFY(engineOf(m_page->detailPages().at(0)->player())->initialized);
+        QVERIFY(!engineOf(m_page->detailPages().at(1)->player())->initialized);
+    }
+
+    // A detail page that starts playing stops the live preview; closing it
+    // stops its own player.
+    void detailPlaybackStopsTheLivePreview()
+    {
+        player::Player *live = livePlayerOf(m_page->browser());
+        emit m_page->browser()->contentSelected(
+            rowOf(QStringLiteral("live"), QStringLiteral("News"), QStringLiteral("http://127.0.0.1:9/news.ts")));
+        QTRY_COMPARE(playsOf(engineOf(live)), 1);
+
+        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Film")));
+        xui::DetailPage *detail = m_page->detailPages().first();
+        player::PlaybackContext movie;
+        movie.url = QStringLiteral("http://127.0.0.1:9/film.mp4");
+        movie.title = QStringLiteral("Film");
+        movie.kind = player::PlaybackContext::Movie;
+        emit detail->playbackStarting();
+        detail->player()->play(movie);
+        QTRY_COMPARE(playsOf(engineOf(detail->player())), 1);
+        QCOMPARE(live->state(), player::Player::PlaybackState::Stopped);
+        QVERIFY(engineOf(live)->count(QStringLiteral("stop")) >= 1);
+
+        emit detail->backRequested();
+        QVERIFY(detail->isHidden());
+        QCOMPARE(detail->player()->state(), player::Player::PlaybackState::Stopped);
+    }
+
+    void aDraggedPillComesBackToItsPlace()
+    {
+        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Film")));
+        xui::DetailPage *detail = m_page->detailPages().first();
+        emit detail->minimizeRequested();
+        detail->move(100, 120);
+        emit detail->pillMoved();
+        emit detail->restoreRequested();
+        QCOMPARE(detail->geometry(), QRect(24, 24, 952, 552));
+        emit detail->minimizeRequested();
+        QCOMPARE(detail->pos(), QPoint(100, 120));
+        // A smaller window keeps it inside.
+        m_window->resize(300, 150);
+        m_page->setGeometry(0, 0, 300, 150);
+        QVERIFY(detail->x() + detail->width() <= 300 || detail->x() == 0);
+        QVERIFY(detail->y() + detail->height() <= 150);
+    }
+
+    void playingLiveClosesOverlays()
+    {
+        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Film")));
+        emit m_page->browser()->contentSelected(
+            rowOf(QStringLiteral("live"), QStringLiteral("News"), QStringLiteral("http://127.0.0.1:9/n.ts")));
+        QVERIFY(m_page->detailPages().first()->isHidden());
+        QCOMPARE(m_page->browser()->currentTab(), xui::CategoryBrowserView::Live);
+    }
+
+    void noUrlWarnsAndKeepsTheLastRow()
+    {
+        emit m_page->browser()->contentSelected(
+            rowOf(QStringLiteral("live"), QStringLiteral("Kept"), QStringLiteral("http://127.0.0.1:9/k.ts")));
+        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("live"), QStringLiteral("<No URL>")));
+        emit m_page->browser()->multiScreenRequested(rowOf(QStringLiteral("live"), QStringLiteral("<No URL>")));
+        emit m_page->browser()->streamInfoRequested(rowOf(QStringLiteral("live"), QStringLiteral("<No URL>")));
+        QCOMPARE(m_page->lastLiveRow().name, QStringLiteral("Kept"));
+        const QString warning = QStringLiteral("Could not build a URL for \"<No URL>\".");
+        QCOMPARE(toastTexts(m_page), (QStringList{warning, warning, warning}));
+    }
+
+    void goLiveWithoutAnythingPlayedDoesNothing()
+    {
+        emit m_page->browser()->goLiveRequested();
+        emit m_page->browser()->catchupRequested(rowOf(QStringLiteral("live"), QStringLiteral("No id")), 100);
+        emit m_page->browser()->timeshiftSeekRequested(100);
+        QVERIFY(m_page->lastLiveRow().name.isEmpty());
+        QCOMPARE(toastTexts(m_page), QStringList());
+    }
+
+    void multiScreen()
+    {
+        const auto send = [this](const QString &name) {
+            emit m_page->browser()->multiScreenRequested(
+                rowOf(QStringLiteral("live"), name, QStringLiteral("http://127.0.0.1:9/%1.ts").arg(name)));
+        };
+        send(QStringLiteral("One"));
+        send(QStringLiteral("One"));
+        send(QStringLiteral("Two"));
+        send(QStringLiteral("Three"));
+        send(QStringLiteral("Four"));
+        send(QStringLiteral("Five"));
+        QCOMPARE(toastTexts(m_page),
+                 (QStringList{QStringLiteral("Playing \"One\" in Multi Screen (1/4)."),
+                              QStringLiteral("\"One\" is already playing in Multi Screen."),
+                              QStringLiteral("Playing \"Two\" in Multi Screen (2/4)."),
+                              QStringLiteral("Playing \"Three\" in Multi Screen (3/4)."),
+                              QStringLiteral("Playing \"Four\" in Multi Screen (4/4)."),
+                              QStringLiteral("Multi Screen is full (4 streams). Close one there first.")}));
+    }
+
+    void streamInfoRunsTheProbeDialog()
+    {
+        testsupport::LayerAnswers answers;
+        answers.next().run([](QWidget *layer) {
+            QCOMPARE(layer->objectName(), QStringLiteral("StreamProbeDialog"));
+        }).reject();
+        emit m_page->browser()->streamInfoRequested(
+            rowOf(QStringLiteral("live"), QStringLiteral("News"), QStringLiteral("http://127.0.0.1:9/n.ts")));
+        QCOMPARE(answers.presented(), 1);
+        testsupport::drainEvents();
+        QVERIFY(m_page->findChildren<QWidget *>(QStringLiteral("StreamProbeDialog")).isEmpty());
+    }
+
+    void detailRect_data()
+    {
+        QTest::addColumn<QSize>("host");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("small") << QSize(1000, 600) << QRect(24, 24, 952, 552);
+        QTest::newRow("large") << QSize(2000, 1200) << QRect(360, 240, 1280, 720);
+        QTest::newRow("odd") << QSize(1001, 601) << QRect(24, 24, 953, 553);
+    }
+
+    void detailRect()
+    {
+        QFETCH(QSize, host);
+        QFETCH(QRect, rect);
+        QCOMPARE(PlaylistDetailPage::detailPageRectFor(host), rect);
+    }
+
+    void timeshiftDuration_data()
+    {
+        QTest::addColumn<qint64>("ago");
+        QTest::addColumn<qint64>("minutes");
+        QTest::newRow("future") << qint64(-3600) << qint64(240);
+        QTest::newRow("90 minutes ago") << qint64(90 * 60) << qint64(330);
+        QTest::newRow("partial minute") << qint64(119) << qint64(241);
+    }
+
+    void timeshiftDuration()
+    {
+        QFETCH(qint64, ago);
+        QFETCH(qint64, minutes);
+        const qint64 now = 1700000000;
+        QCOMPARE(PlaylistDetailPage::timeshiftDurationMinutes(now, now - ago), minutes);
+    }
+
+    void serverOffset()
+    {
+        const QDateTime winter(QDate(2024, 1, 15), QTime(12, 0), Qt::UTC);
+        const QDateTime summer(QDate(2024, 7, 15), QTime(12, 0), Qt::UTC);
+        xtreamcodes::GeneralInformation info;
+        QCOMPARE(PlaylistDetailPage::serverOffsetSeconds(info, winter), 0);
+        info.server_info.timezone = QStringLiteral("Europe/Berlin");
+        QCOMPARE(PlaylistDetailPage::serverOffsetSeconds(info, winter), 3600);
+        QCOMPARE(PlaylistDetailPage::serverOffsetSeconds(info, summer), 7200);
+        info.server_info.timezone = QStringLiteral("Not/AZone");
+        QCOMPARE(PlaylistDetailPage::serverOffsetSeconds(info, winter), 0);
+        // Both clocks win over the zone.
+        info.server_info.timezone = QStringLiteral("Europe/Berlin");
+        info.server_info.timestamp_now = winter;
+        info.server_info.time_now = winter.addSecs(-5 * 3600);
+        QCOMPARE(PlaylistDetailPage::serverOffsetSeconds(info, winter), -5 * 3600);
+    }
+};
+
+QTEST_MAIN(TestPlaylistRouting)
+#include "tst_playlistrouting.moc"

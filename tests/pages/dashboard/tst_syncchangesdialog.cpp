@@ -1,0 +1,201 @@
+// The sync changes dialog: one tab per changed content type, Added and Removed
+// columns with every entry given, names as plain text, size and focus.
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QTest>
+
+#include "pages/dashboard/syncchangesdialog.h"
+#include "playlistpagefixture.h"
+#include "support/grabwriter.h"
+#include "support/layeranswers.h"
+#include "support/testenvironment.h"
+#include "xui/animations.h"
+#include "xui/badge.h"
+#include "xui/button.h"
+#include "xui/dialogheader.h"
+#include "xui/iconbutton.h"
+#include "xui/layerhost.h"
+#include "xui/stablestackedwidget.h"
+#include "xui/tabbar.h"
+#include "xui/text.h"
+
+using playlistpagetest::diffOf;
+using testsupport::LayerAnswers;
+using xui::SyncChangesDialog;
+
+namespace {
+
+// The entry names of one column of the current page (0 Added, 1 Removed).
+QStringList columnNames(QWidget *page, int column)
+{
+    const QList<QScrollArea *> scrolls =
+        page->findChildren<QScrollArea *>(QStringLiteral("SyncChangesColumnScroll"));
+    if (column >= scrolls.size())
+        return {};
+    QStringList names;
+    for (auto *text : scrolls.at(column)->widget()->findChildren<xui::Text *>())
+        names.append(text->text());
+    return names;
+}
+
+QStringList badgeTexts(QWidget *page)
+{
+    QStringList texts;
+    for (auto *badge : page->findChildren<xui::Badge *>())
+        texts.append(badge->text());
+    return texts;
+}
+
+} // namespace
+
+class TestSyncChangesDialog : public QObject {
+    Q_OBJECT
+    testsupport::TestEnvironment m_env;
+    QWidget *m_window = nullptr;
+
+private slots:
+    void initTestCase() { xui::setAnimationsInstant(true); }
+
+    void init()
+    {
+        m_window = new QWidget;
+        m_window->resize(1000, 760);
+        new xui::LayerHost(m_window);
+        m_window->show();
+        QApplication::setActiveWindow(m_window);
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        m_window = nullptr;
+    }
+
+    void tabsFollowTheChangedTypes_data()
+    {
+        QTest::addColumn<storage::SyncContentDiff>("diff");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::newRow("all three") << diffOf(2, 1, 1, 0, 0, 3)
+                                   << QStringList{QStringLiteral("Live TV"), QStringLiteral("Movies"),
+                                                  QStringLiteral("Series")};
+        QTest::newRow("only movies") << diffOf(0, 0, 0, 2, 0, 0) << QStringList{QStringLiteral("Movies")};
+        QTest::newRow("nothing") << diffOf(0, 0, 0, 0, 0, 0) << QStringList{};
+    }
+
+    void tabsFollowTheChangedTypes()
+    {
+        QFETCH(storage::SyncContentDiff, diff);
+        QFETCH(QStringList, tabs);
+        SyncChangesDialog dialog(m_window);
+        dialog.populate(diff);
+        QCOMPARE(dialog.paneStack()->count(), tabs.size());
+        QCOMPARE(dialog.tabsRow()->isHidden(), tabs.isEmpty());
+        if (!tabs.isEmpty()) {
+            QCOMPARE(dialog.tabBar()->tabs(), tabs);
+            QCOMPARE(dialog.tabBar()->currentIndex(), 0);
+            QCOMPARE(dialog.paneStack()->currentIndex(), 0);
+        }
+    }
+
+    void aColumnWithoutEntriesSaysSo()
+    {
+        SyncChangesDialog dialog(m_window);
+        dialog.populate(diffOf(0, 0, 3, 0, 0, 0));
+        QWidget *page = dialog.paneStack()->widget(0);
+        QCOMPARE(badgeTexts(page), (QStringList{QStringLiteral("3"), QStringLiteral("0")}));
+        QCOMPARE(columnNames(page, 0),
+                 (QStringList{QStringLiteral("New movie 1"), QStringLiteral("New movie 2"), QStringLiteral("New movie 3")}));
+        QCOMPARE(columnNames(page, 1), QStringList{QStringLiteral("Nothing removed")});
+    }
+
+    // The summary opens the dialog for at most 2,000 changes; the dialog itself
+    // lists whatever it is given, 2,001 included, inside a 300 px scroll.
+    void everyEntryIsListed_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("2000") << 2000;
+        QTest::newRow("2001") << 2001;
+    }
+
+    void everyEntryIsListed()
+    {
+        QFETCH(int, count);
+        SyncChangesDialog dialog(m_window);
+        dialog.populate(diffOf(count, 0, 0, 0, 0, 0));
+        QWidget *page = dialog.paneStack()->widget(0);
+        const QStringList names = columnNames(page, 0);
+        QCOMPARE(names.size(), count);
+        QCOMPARE(names.last(), QStringLiteral("New channel %1").arg(count));
+        QCOMPARE(badgeTexts(page).first(), QLocale().toString(count));
+        auto *scroll = page->findChild<QScrollArea *>(QStringLiteral("SyncChangesColumnScroll"));
+        QCOMPARE(scroll->maximumHeight(), 300);
+    }
+
+    void providerNamesArePlainText()
+    {
+        storage::SyncContentDiff diff;
+        diff.series.added.append({QStringLiteral("<b>Bold</b> & <i>co</i>"), QString()});
+        SyncChangesDialog dialog(m_window);
+        dialog.populate(diff);
+        QWidget *page = dialog.paneStack()->widget(0);
+        const QList<QScrollArea *> scrolls = page->findChildren<QScrollArea *>();
+        auto *name = scrolls.first()->widget()->findChild<xui::Text *>();
+        QCOMPARE(name->text(), QStringLiteral("<b>Bold</b> & <i>co</i>"));
+        QCOMPARE(name->textFormat(), Qt::PlainText);
+    }
+
+    void switchingTabsKeepsTheSize()
+    {
+        LayerAnswers answers;
+        answers.next().run([](QWidget *layer) {
+            auto *dialog = qobject_cast<SyncChangesDialog *>(layer);
+            QVERIFY(dialog);
+            QCOMPARE(QApplication::focusWidget(), dialog->closeButton());
+            const QSize before = dialog->size();
+            QVERIFY(before.width() >= 600 && before.width() <= 720);
+            dialog->tabBar()->setCurrentIndex(2, false);
+            QCOMPARE(dialog->paneStack()->currentIndex(), 2);
+            QApplication::processEvents();
+            QCOMPARE(dialog->size(), before);
+            testsupport::saveGrabs(dialog, QStringLiteral("sync-changes"));
+        }).click(QStringLiteral("Close"));
+        SyncChangesDialog dialog(m_window);
+        storage::SyncContentDiff diff = diffOf(12, 2, 1, 0, 0, 40);
+        diff.live.added[0].name = QStringLiteral("A channel with a very long name that wraps inside its row of the "
+                                                 "column because the column is narrow");
+        dialog.populate(diff);
+        QCOMPARE(dialog.exec(), 1);
+        QCOMPARE(answers.unanswered(), 0);
+    }
+
+    void theHeaderCloseRejects()
+    {
+        LayerAnswers answers;
+        answers.next().run([](QWidget *layer) {
+            auto *dialog = qobject_cast<SyncChangesDialog *>(layer);
+            QTest::mouseClick(dialog->header()->closeButton(), Qt::LeftButton);
+        });
+        SyncChangesDialog dialog(m_window);
+        dialog.populate(diffOf(1, 0, 0, 0, 0, 0));
+        QCOMPARE(dialog.exec(), 0);
+        QCOMPARE(answers.unanswered(), 0);
+    }
+
+    void retranslationRebuildsAndSelectsTheFirstTab()
+    {
+        SyncChangesDialog dialog(m_window);
+        dialog.populate(diffOf(1, 0, 1, 0, 0, 0));
+        dialog.tabBar()->setCurrentIndex(1, false);
+        dialog.retranslateUi();
+        QCOMPARE(dialog.header()->title(), QStringLiteral("Sync changes"));
+        QCOMPARE(dialog.closeButton()->text(), QStringLiteral("Close"));
+        QCOMPARE(dialog.paneStack()->count(), 2);
+        QCOMPARE(dialog.tabBar()->currentIndex(), 0);
+        QCOMPARE(dialog.paneStack()->currentIndex(), 0);
+    }
+};
+
+QTEST_MAIN(TestSyncChangesDialog)
+#include "tst_syncchangesdialog.moc"
