@@ -98,6 +98,7 @@ AppWindow::AppWindow(const ApiClient::Config &accountConfig, QWidget *parent)
     m_transitionOverlay->hide();
     m_screenshotButton = new xui::ScreenshotButton(this);
     m_screenshotButton->raise();
+    createPlayerMoves();
 
     connect(m_loginPage, &LoginWindow::signedIn, this, &AppWindow::onSignedIn);
     connect(m_api, &ApiClient::sessionInvalidated, this, &AppWindow::onSessionInvalidated);

@@ -13,6 +13,10 @@ class QAction;
 class QSystemTrayIcon;
 class UpdateGatePage;
 
+namespace app {
+class PlayerMoves;
+}
+
 namespace player {
 class Player;
 }
@@ -79,6 +83,7 @@ public:
     xui::ScreenshotButton *screenshotButton() const { return m_screenshotButton; }
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
     QWidget *shell() const { return m_shell; }
+    app::PlayerMoves *playerMoves() const { return m_playerMoves; }
 
 private slots:
     void onSignedIn(ApiClient::UserFull user);
@@ -129,9 +134,13 @@ private:
     void confirmDeleteSettings(int playlistId, const QString &publicId);
     void deleteOrphanedCache(const QString &publicId);
     void releaseCacheBindings(const QString &publicId);
-    // Players leave fullscreen and picture-in-picture before the page they
-    // belong to goes; those moves arrive with their windows.
+    // Players come back to their page from fullscreen and picture-in-picture
+    // (a fullscreen player that came from picture-in-picture too) before the
+    // page they belong to goes.
     void leavePlayerModes();
+    // Only fullscreen, for hiding to the tray: picture-in-picture stays.
+    void leaveInlineFullscreen();
+    void createPlayerMoves();
 
     // Side dialogs and prompts.
     void openSettingsDialog(int pane);
@@ -172,6 +181,7 @@ private:
     xui::LayerHost *m_layerHost = nullptr;
     xui::TransitionOverlay *m_transitionOverlay = nullptr;
     xui::ScreenshotButton *m_screenshotButton = nullptr;
+    app::PlayerMoves *m_playerMoves = nullptr;
     QSystemTrayIcon *m_trayIcon = nullptr;
     QAction *m_trayShowAction = nullptr;
     QAction *m_trayQuitAction = nullptr;

@@ -13,6 +13,7 @@
 #include "app/appchromebar.h"
 #include "app/appsettings.h"
 #include "app/pagestack.h"
+#include "app/playermoves.h"
 #include "app/session/clearplaylist.h"
 #include "app/session/offlinemode.h"
 #include "app/sidebar.h"
@@ -25,6 +26,8 @@
 #include "pages/dashboard/dashboardpage.h"
 #include "pages/dashboard/legacyimport.h"
 #include "pages/dashboard/legacyimportdialog.h"
+#include "pages/detail/detailpage.h"
+#include "pages/live/livepane.h"
 #include "storage/playlistdb.h"
 #include "xui/messagedialog.h"
 #include "xui/toast.h"
@@ -130,6 +133,15 @@ void AppWindow::connectPlaylistDetailPage()
             m_chromeBar->setUpdating(active);
     });
     connect(m_playlistPage, &Page::logoutRequested, this, &AppWindow::onLogoutRequested);
+    // With the window as context, so that closing cuts these with the others.
+    connect(m_playlistPage, &Page::inlineFullscreenToggleRequested, this,
+            [this](player::Player *player) { m_playerMoves->onInlinePlayerFullscreenToggleRequested(player); });
+    connect(m_playlistPage, &Page::pipRequested, this,
+            [this](player::Player *player) { m_playerMoves->onPipRequested(player); });
+    connect(m_playlistPage, &Page::pipDismissRequested, this,
+            [this](player::Player *player) { m_playerMoves->onPipDismissRequested(player); });
+    connect(m_playlistPage, &Page::pipDismissExceptRequested, this,
+            [this](player::Player *keep) { m_playerMoves->onPipDismissExceptRequested(keep); });
 }
 
 void AppWindow::showDashboard()
@@ -145,8 +157,39 @@ void AppWindow::showDashboard()
     }
 }
 
+void AppWindow::createPlayerMoves()
+{
+    app::PlayerMoves::Hooks hooks;
+    hooks.bringToFront = [this] { bringToFront(); };
+    hooks.quitRequestedFromTray = [this] { return m_quitRequested; };
+    // The page that hosts a returning player lays it out again itself.
+    hooks.relayoutPlayerHost = [](QWidget *ancestor) {
+        if (auto *pane = qobject_cast<xui::LivePane *>(ancestor)) {
+            pane->relayoutPlayer();
+            return true;
+        }
+        if (auto *detail = qobject_cast<xui::DetailPage *>(ancestor)) {
+            detail->updatePlayerHostGeometry();
+            return true;
+        }
+        return false;
+    };
+    m_playerMoves = new app::PlayerMoves(this, std::move(hooks));
+}
+
 void AppWindow::leavePlayerModes()
 {
+    if (m_playerMoves->isPipActive())
+        m_playerMoves->exitPip();
+    leaveInlineFullscreen();
+}
+
+void AppWindow::leaveInlineFullscreen()
+{
+    if (!m_playerMoves->isInlineFullscreenActive())
+        return;
+    m_playerMoves->setReturnToPipOnExit(false);
+    m_playerMoves->exitInlineFullscreen();
 }
 
 void AppWindow::resizeEvent(QResizeEvent *event)

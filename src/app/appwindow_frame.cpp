@@ -308,6 +308,7 @@ bool AppWindow::hideToTray(QCloseEvent *event)
     qCInfo(logger::lcUi).noquote() << QStringLiteral("tray hiding window");
     m_hiddenToTray = true;
     setProperty(kTrayHideProperty, true);
+    leaveInlineFullscreen();
     suspendPlayersForTray();
     hide();
     if (!m_trayMessageShown) {

@@ -17,6 +17,7 @@
 #include "app/appwindow.h"
 #include "app/loginwindow.h"
 #include "app/pagestack.h"
+#include "app/playermoves.h"
 #include "app/sidebar.h"
 #include "pages/dashboard/playlistdetailpage.h"
 #include "app/updatedialog.h"
@@ -25,7 +26,11 @@
 #include "appwindowfixture.h"
 #include "logger/logger.h"
 #include "pages/dashboard/dashboardpage.h"
+#include "pages/browser/categorybrowserview.h"
 #include "pages/dashboard/legacyimportdialog.h"
+#include "player/ui/fullscreenwindow.h"
+#include "player/ui/pipwindow.h"
+#include "player/ui/player.h"
 #include "storage/playlistdb.h"
 #include "support/accountservicedouble.h"
 #include "support/eventdrain.h"
@@ -399,6 +404,83 @@ private slots:
         QCOMPARE(m_window->api()->accessToken(), QString());
     }
 
+    // The playlist page's requests reach the window's player moves, and a
+    // player away from its page comes back to it before the page is left or
+    // reused, also a fullscreen player that came from picture-in-picture.
+    void playersComeBackBeforeThePageChanges_data()
+    {
+        QTest::addColumn<int>("mode");   // 0 picture-in-picture, 1 fullscreen, 2 fullscreen from picture-in-picture
+        QTest::addColumn<int>("change"); // 0 back to the dashboard, 1 another playlist, 2 sign-out
+        QTest::newRow("pip, dashboard") << 0 << 0;
+        QTest::newRow("pip, another playlist") << 0 << 1;
+        QTest::newRow("fullscreen, dashboard") << 1 << 0;
+        QTest::newRow("fullscreen, sign-out") << 1 << 2;
+        QTest::newRow("fullscreen from pip, another playlist") << 2 << 1;
+        QTest::newRow("fullscreen from pip, sign-out") << 2 << 2;
+    }
+    void playersComeBackBeforeThePageChanges()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, change);
+        QVERIFY(startSignedIn());
+        openFromDashboard(QStringLiteral("Home"));
+        xui::PlaylistDetailPage *page = m_window->playlistPage();
+        const QList<player::Player *> players = page->browser()->findChildren<player::Player *>();
+        QVERIFY(!players.isEmpty());
+        player::Player *live = players.first();
+        QWidget *home = live->parentWidget();
+        app::PlayerMoves *moves = m_window->playerMoves();
+
+        if (mode == 1) {
+            emit page->inlineFullscreenToggleRequested(live);
+            QVERIFY(moves->isInlineFullscreenActive());
+            QCOMPARE(live->window(), moves->fullscreenWindow());
+        } else {
+            emit page->pipRequested(live);
+            QVERIFY(moves->isPipActive());
+            QCOMPARE(live->window(), moves->pipWindow());
+            if (mode == 2) {
+                emit moves->pipWindow()->fullscreenRequested();
+                QVERIFY(moves->isInlineFullscreenActive());
+                QVERIFY(moves->returnToPipOnExit());
+            }
+        }
+
+        if (change == 0) {
+            emit page->backToListRequested();
+        } else if (change == 1) {
+            openFromDashboard(QStringLiteral("Sports"));
+        } else {
+            emit m_window->sidebar()->logoutTriggered();
+        }
+        // Leaving fullscreen hands the pending moves one turn of the loop.
+        QTRY_VERIFY(!moves->isInlineFullscreenActive() && !moves->isPipActive());
+        QCOMPARE(live->parentWidget(), home);
+        QCOMPARE(live->window(), m_window.get());
+        testsupport::drainEvents();
+        QVERIFY(!moves->fullscreenWindow());
+        QVERIFY(!moves->pipWindow());
+    }
+
+    // A picture-in-picture dismissal for another player leaves the one in it alone.
+    void dismissRequestsLeavePipForTheirPlayerOnly()
+    {
+        QVERIFY(startSignedIn());
+        openFromDashboard(QStringLiteral("Home"));
+        xui::PlaylistDetailPage *page = m_window->playlistPage();
+        player::Player *live = page->browser()->findChildren<player::Player *>().first();
+        app::PlayerMoves *moves = m_window->playerMoves();
+        emit page->pipRequested(live);
+        QVERIFY(moves->isPipActive());
+        emit page->pipDismissExceptRequested(live);
+        QVERIFY(moves->isPipActive());
+        emit page->pipDismissRequested(nullptr);
+        QVERIFY(moves->isPipActive());
+        emit page->pipDismissExceptRequested(nullptr);
+        QVERIFY(!moves->isPipActive());
+        QCOMPARE(live->window(), m_window.get());
+    }
+
     void openAndReturnToTheDashboard()
     {
         QVERIFY(startSignedIn());
@@ -427,16 +509,20 @@ private slots:
         QCOMPARE(overlay->text(), QStringLiteral("Switching"));
 
         const qsizetype from = logger::entries().size();
+        xui::PlaylistDetailPage *page = m_window->playlistPage();
+        QSignalSpy syncStarted(page, &xui::PlaylistDetailPage::syncStarted);
+        QSignalSpy settled(page, &xui::PlaylistDetailPage::loadSettled);
         emit m_window->chromeBar()->switchPlaylistRequested(findPlaylist(m_window->dashboard(), QStringLiteral("Sports")).id);
         QVERIFY(overlay->isVisible());
         QCOMPARE(overlay->geometry(), m_window->shell()->rect());
         QCOMPARE(chromeTitle(), QStringLiteral("Home"));
         QTRY_COMPARE(chromeTitle(), QStringLiteral("Sports"));
         QVERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
-        QCOMPARE(currentPage(), m_window->playlistPage());
-        QVERIFY(overlay->isVisible());
-        emit m_window->playlistPage()->syncStarted();
+        QCOMPARE(currentPage(), page);
+        // The new playlist's first word takes the veil away: a sync that starts at
+        // once, or the page settling (here on its error pane: nothing answers).
         QTRY_VERIFY(!overlay->isVisible());
+        QCOMPARE(syncStarted.size() + settled.size(), 1);
     }
 
     // A deferred open never brings the playlist page back over the page the

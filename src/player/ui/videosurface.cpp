@@ -95,6 +95,11 @@ void VideoSurface::reattachRender()
     QWidget *video = m_engine->videoWidget();
     if (!video)
         return;
+    // A hidden window has no surface to draw on, and one that is closing on its
+    // way to destruction has a half-dismantled focus chain that a re-parent
+    // walks: the video stays where it is and is shown with the window.
+    if (!window()->isVisible())
+        return;
     video->hide();
     video->setParent(nullptr);
     video->setParent(this);

@@ -308,8 +308,11 @@ private slots:
         QCOMPARE(timeshift.match(engine->url).captured(2), QStringLiteral("77"));
         QCOMPARE(page.lastLiveRow().name, QStringLiteral("Archive"));
 
+        // Leaving the playlist stops the stream and puts the live player back to idle.
+        const int stopsBefore = engine->count(QStringLiteral("stop"));
         page.releaseResources();
-        QCOMPARE(live->state(), player::Player::PlaybackState::Stopped);
+        QCOMPARE(live->state(), player::Player::PlaybackState::Idle);
+        QVERIFY(engine->count(QStringLiteral("stop")) > stopsBefore);
     }
 
     void failingProviderShowsTheErrorAndRetryWorks()

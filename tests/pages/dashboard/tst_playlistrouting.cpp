@@ -3,6 +3,7 @@
 // information, time-shift timing and the overlay geometry.
 
 #include <QDateTime>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
@@ -244,9 +245,26 @@ private slots:
         QCOMPARE(live->state(), player::Player::PlaybackState::Stopped);
         QVERIFY(engineOf(live)->count(QStringLiteral("stop")) >= 1);
 
+        const int detailStops = engineOf(detail->player())->count(QStringLiteral("stop"));
         emit detail->backRequested();
         QVERIFY(detail->isHidden());
-        QCOMPARE(detail->player()->state(), player::Player::PlaybackState::Stopped);
+        QCOMPARE(detail->player()->state(), player::Player::PlaybackState::Idle);
+        QVERIFY(engineOf(detail->player())->count(QStringLiteral("stop")) > detailStops);
+    }
+
+    // Closing the window under a minimized detail page closes that page as the
+    // playlist page goes; its docked player is not re-attached to a window that
+    // is being destroyed.
+    void aWindowClosedOverAMinimizedPageGoesQuietly()
+    {
+        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Film")));
+        QPointer<xui::DetailPage> detail = m_page->detailPages().first();
+        emit detail->minimizeRequested();
+        QVERIFY(detail->isMinimized());
+        delete m_window;
+        m_window = nullptr;
+        m_page = nullptr;
+        QVERIFY(!detail);
     }
 
     void aDraggedPillComesBackToItsPlace()
