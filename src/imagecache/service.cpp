@@ -110,6 +110,8 @@ Service::~Service()
     const auto replies = m_replies;
     m_replies.clear();
     for (QNetworkReply *reply : replies) {
+        if (!reply)
+            continue;
         disconnect(reply, nullptr, this, nullptr);
         reply->abort();
         reply->deleteLater();

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -105,7 +106,9 @@ private:
     QString m_playlistId;
     qint64 m_diskLimitBytes = 0;
     QCache<QString, QImage> m_ram;
-    QHash<QString, QNetworkReply *> m_replies;
+    // Guarded: a reply belongs to its thread's network access manager, which can
+    // go first at shutdown and take its replies with it.
+    QHash<QString, QPointer<QNetworkReply>> m_replies;
     QSet<QString> m_pending;
     QList<QPair<QString, Kind>> m_queue;
     QSet<QString> m_queuedKeys;

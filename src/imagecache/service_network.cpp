@@ -185,9 +185,11 @@ void Service::cancelAll()
     m_queue.clear();
     m_queuedKeys.clear();
     // Each abort finishes its reply at once, which takes it out of m_replies.
-    const QList<QNetworkReply *> running = m_replies.values();
-    for (QNetworkReply *reply : running)
-        reply->abort();
+    const QList<QPointer<QNetworkReply>> running = m_replies.values();
+    for (QNetworkReply *reply : running) {
+        if (reply)
+            reply->abort();
+    }
 }
 
 } // namespace imagecache

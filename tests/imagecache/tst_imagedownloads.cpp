@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -259,6 +260,21 @@ private slots:
         m_rig.service->fetch(url(QStringLiteral("/hang/10")), Kind::Thumb);
         QCOMPARE(m_rig.log->count(QStringLiteral("fetch started url=")), 1);
         QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(QStringLiteral("/hang/10")), 1, 60000);
+    }
+
+    // At shutdown the thread's network access manager goes before the service
+    // and takes its running replies with it: neither cancelling nor the service's
+    // end touches them afterwards.
+    void repliesGoneUnderTheServiceAreLeftAlone()
+    {
+        m_rig.hangUnder(QStringLiteral("/hang/"));
+        for (int i = 0; i < 3; ++i)
+            m_rig.service->fetch(url(QStringLiteral("/hang/%1").arg(i)), Kind::Thumb);
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.server->requestCount(), 3, 60000);
+        QNetworkAccessManager *manager = net::HttpClient::instance()->manager();
+        qDeleteAll(manager->findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly));
+        m_rig.service->cancelAll();
+        m_rig.service.reset();
     }
 
     // A logo URL that is really a live stream: the size cap ends it and the slot

@@ -11,12 +11,13 @@ namespace testsupport {
 
 namespace {
 
-QImage grabIn(QWidget *widget, const QString &themeId, const QString &path)
+QImage grabIn(QWidget *widget, const QString &themeId, const QString &path,
+             const std::function<QImage(QWidget *)> &grab)
 {
     theme::applyTheme(themeId);
     // Deferred re-layouts and polish run before the picture is taken.
     QCoreApplication::processEvents();
-    const QImage image = widget->grab().toImage();
+    const QImage image = grab ? grab(widget) : widget->grab().toImage();
     image.save(path);
     return image;
 }
@@ -31,7 +32,7 @@ QString grabOutputDir()
     return dir;
 }
 
-Grabs saveGrabs(QWidget *widget, const QString &name)
+Grabs saveGrabs(QWidget *widget, const QString &name, const std::function<QImage(QWidget *)> &grab)
 {
     if (!widget)
         return {};
@@ -41,8 +42,8 @@ Grabs saveGrabs(QWidget *widget, const QString &name)
     const QString previous = theme::currentThemeId();
     const QString base = grabOutputDir() + QLatin1Char('/') + name;
     Grabs grabs;
-    grabs.light = grabIn(widget, QStringLiteral("light"), base + QStringLiteral("-light.png"));
-    grabs.dark = grabIn(widget, QStringLiteral("dark"), base + QStringLiteral("-dark.png"));
+    grabs.light = grabIn(widget, QStringLiteral("light"), base + QStringLiteral("-light.png"), grab);
+    grabs.dark = grabIn(widget, QStringLiteral("dark"), base + QStringLiteral("-dark.png"), grab);
     theme::applyTheme(previous);
     return grabs;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QImage>
 #include <QString>
 
@@ -17,8 +19,9 @@ struct Grabs {
 // pictures as build/test-output/<test>/<name>-light.png and <name>-dark.png,
 // where <test> is the test executable's name. The theme selected before is
 // selected again afterwards. A widget that was never resized gets its size
-// hint first. Returns the grabs for pixel checks.
-Grabs saveGrabs(QWidget *widget, const QString &name);
+// hint first. Returns the grabs for pixel checks. `grab` takes the picture
+// (default: QWidget::grab()); a window with video passes its own.
+Grabs saveGrabs(QWidget *widget, const QString &name, const std::function<QImage(QWidget *)> &grab = {});
 
 // build/test-output/<test>, made on demand.
 QString grabOutputDir();

@@ -103,12 +103,25 @@ void drawCard(QPainter &painter, const QRectF &rect, const QString &title, const
     fillGradient(painter, rect, colour, upright);
     decorate(painter, rect, title);
     const qreal margin = rect.width() * 0.07;
+    if (upright) {
+        // The grid lays a rating badge over a poster's top corner and its own
+        // caption over the bottom: the title and its line stay in the middle band.
+        const QRectF titleRect(margin, rect.height() * 0.16, rect.width() - 2 * margin, rect.height() * 0.38);
+        painter.setPen(Qt::white);
+        painter.setFont(font(38, true));
+        painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, title);
+        painter.setPen(QColor(255, 255, 255, 200));
+        painter.setFont(font(20, false));
+        painter.drawText(QRectF(margin, titleRect.bottom() + 8, titleRect.width(), 40), Qt::AlignLeft | Qt::AlignTop,
+                         caption);
+        return;
+    }
     const QRectF text = rect.adjusted(margin, margin, -margin, -margin);
     painter.setPen(QColor(255, 255, 255, 200));
-    painter.setFont(font(upright ? 20 : 22, false));
+    painter.setFont(font(22, false));
     painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, caption);
     painter.setPen(Qt::white);
-    painter.setFont(font(upright ? 38 : 44, true));
+    painter.setFont(font(44, true));
     painter.drawText(text, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap, title);
 }
 

@@ -11,14 +11,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
 
 #include "account/apiclient.h"
-#include "net/endpointresolver.h"
 #include "app/programmain.h"
+#include "tools/demo/democlientconfig.h"
 #include "tools/demo/democonnection.h"
 
 namespace {
@@ -72,19 +71,6 @@ int main(int argc, char *argv[])
             return std::nullopt;
         QTextStream(stdout) << "Demo account: " << connection->email << "  password " << connection->password
                             << Qt::endl;
-        ApiClient::Config config;
-        config.endpoints.fallbackBaseUrl = connection->accountServiceUrl;
-        // The service list is never looked up on the internet: the DNS answer fails at
-        // once and the DNS-over-HTTPS question goes to the demo service, which does not
-        // know it, so the client settles on the demo's address.
-        config.endpoints.txtLookup = [](const QString &, const QHostAddress &, QObject *,
-                                        std::function<void(const net::EndpointResolver::TxtAnswer &)> done) {
-            net::EndpointResolver::TxtAnswer answer;
-            answer.error = QStringLiteral("no service list in the demo");
-            done(answer);
-        };
-        config.endpoints.dohUrl = QUrl(connection->accountServiceUrl + QStringLiteral("/dns-query"));
-        config.keyRing = connection->keyRing;
-        return config;
+        return testsupport::demoClientConfig(*connection);
     });
 }

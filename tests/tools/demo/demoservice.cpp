@@ -155,11 +155,16 @@ void DemoService::fillAccount()
     user.lastname = QStringLiteral("Viewer");
     user.avatarUrl = m_catalogue->avatarUrl();
     m_account->addUser(user); // replaces the double's own first user
-    // The running program's own version is the latest: the demo never offers an update.
+    // The running program's own version is the latest: the demo never offers an
+    // update. The answer is complete all the same (an installer address, size and
+    // digest), as the client accepts no other.
     m_account->setAppVersion(QJsonObject{{QStringLiteral("platform"), QStringLiteral("linux")},
                                          {QStringLiteral("enabled"), true},
                                          {QStringLiteral("latest"), QStringLiteral(OMBRIX_VERSION)},
-                                         {QStringLiteral("force"), false}});
+                                         {QStringLiteral("force"), false},
+                                         {QStringLiteral("url"), QStringLiteral("https://downloads.invalid/ombrix-player.run")},
+                                         {QStringLiteral("size_bytes"), 1},
+                                         {QStringLiteral("sha256"), QString(64, QLatin1Char('0'))}});
 
     // Fixed public identifiers: a program run against the demo again finds its
     // catalogues under the same names.

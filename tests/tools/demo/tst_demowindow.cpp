@@ -1,0 +1,275 @@
+// The whole window against the demo service, driven as a person drives it: sign
+// in, both playlist cards, the Xtream Codes playlist through its first blocking
+// sync and summary into the browser, a live channel played by the real libVLC
+// with its pictures on screen, a movie's detail page, back to the playlists, the
+// M3U playlist, and sign out. Each step leaves a grab, light and dark, in
+// build/test-output/tst_demowindow/.
+
+#include <algorithm>
+#include <memory>
+
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QSet>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include "app/appchromebar.h"
+#include "app/appsettings.h"
+#include "app/appwindow.h"
+#include "app/loginwindow.h"
+#include "app/pagestack.h"
+#include "app/sidebar.h"
+#include "app/windowcapture.h"
+#include "logger/logger.h"
+#include "pages/browser/categorybrowserview.h"
+#include "pages/browser/gridpane.h"
+#include "pages/browser/postergridview.h"
+#include "pages/dashboard/dashboardpage.h"
+#include "pages/dashboard/playlistcard.h"
+#include "pages/dashboard/playlistcarousel.h"
+#include "pages/dashboard/playlistdetailpage.h"
+#include "pages/detail/detailpage.h"
+#include "pages/live/livepane.h"
+#include "player/engine/engineconfig.h"
+#include "player/ui/player.h"
+#include "support/grabwriter.h"
+#include "support/testenvironment.h"
+#include "theme/theme.h"
+#include "theme/typography.h"
+#include "tools/demo/democlientconfig.h"
+#include "tools/demo/demoservice.h"
+#include "xui/animations.h"
+#include "xui/button.h"
+#include "xui/gutterlistwidget.h"
+#include "xui/iconbutton.h"
+#include "xui/segmentedcontrol.h"
+#include "xui/textfield.h"
+
+using testsupport::DemoService;
+using xui::CategoryBrowserView;
+using xui::PlaylistDetailPage;
+
+namespace {
+
+// A first sync runs its phases with the program's own pauses; playback starts
+// when libVLC has opened the stream. Both are far below these bounds.
+constexpr int kLoadTimeoutMs = 90000;
+constexpr int kPlaybackTimeoutMs = 60000;
+
+QImage grabWithVideo(QWidget *window)
+{
+    return app::grabWindowWithVideo(window).toImage();
+}
+
+// Distinct colours in a grid of samples of a part of the picture: a test pattern
+// has many, a blank or black area one or two.
+int sampledColours(const QImage &image, const QRect &area)
+{
+    QSet<QRgb> colours;
+    for (int y = area.top(); y < area.bottom(); y += area.height() / 16 + 1) {
+        for (int x = area.left(); x < area.right(); x += area.width() / 16 + 1)
+            colours.insert(image.pixel(x, y) & 0xF0F0F0);
+    }
+    return int(colours.size());
+}
+
+void click(QWidget *widget)
+{
+    QVERIFY(widget);
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+xui::PlaylistCard *cardNamed(DashboardPage *dashboard, const QString &name)
+{
+    const QList<xui::PlaylistCard *> cards = dashboard->carousel()->cards();
+    for (xui::PlaylistCard *card : cards) {
+        if (card->playlist().name == name)
+            return card;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestDemoWindow : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+    std::unique_ptr<DemoService> m_service;
+    std::unique_ptr<AppWindow> m_window;
+    int m_step = 0;
+
+    // A grab of the whole window, video included, numbered in the story's order.
+    void grabStep(const QString &name)
+    {
+        testsupport::saveGrabs(m_window.get(), QStringLiteral("%1-%2").arg(++m_step, 2, 10, QLatin1Char('0')).arg(name),
+                               grabWithVideo);
+    }
+
+    QWidget *currentPage() const { return m_window->pageStack()->currentWidget(); }
+    PlaylistDetailPage *playlistPage() const { return m_window->playlistPage(); }
+
+    // Opens the sidebar from the chrome bar's menu button and clicks one of its entries.
+    void fromSidebar(QPushButton *(xui::Sidebar::*entry)() const)
+    {
+        click(m_window->chromeBar()->menuButton());
+        QPushButton *button = (m_window->sidebar()->*entry)();
+        QTRY_VERIFY(button->isVisible());
+        click(button);
+    }
+
+    // A click on the card; the page then shows the first sync's summary (or, for
+    // a playlist seen before, the browser), and Continue leads into the browser.
+    void openPlaylist(const QString &name, const QString &grabName)
+    {
+        xui::PlaylistCard *card = cardNamed(m_window->dashboard(), name);
+        QVERIFY2(card, qPrintable(name));
+        click(card);
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Summary, kLoadTimeoutMs);
+        grabStep(grabName + QStringLiteral("-summary"));
+        click(playlistPage()->continueButton());
+        QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
+    }
+
+    void clickTab(const QString &value)
+    {
+        xui::SegmentedControl *rail = playlistPage()->browser()->tabRail();
+        for (const xui::SegmentedControl::Segment &segment : rail->segments()) {
+            if (segment.value.toString() == value) {
+                QTest::mouseClick(rail, Qt::LeftButton, {}, segment.rect.center());
+                QTRY_COMPARE(rail->value().toString(), value);
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no tab %1").arg(value)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        logger::init();
+        theme::init();
+        theme::applyTheme(QStringLiteral("light"));
+        typography::ensureAppFont();
+        xui::setAnimationsInstant(true);
+        QApplication::setQuitOnLastWindowClosed(false);
+
+        QSettings settings;
+        settings.setValue(QLatin1String(app::keys::kOnboardingDone), true);
+        // libVLC with an audio output that needs no sound card.
+        player::VlcParamList params = player::defaultInstanceParams();
+        params << player::VlcParam{QStringLiteral("aout"), QStringLiteral("adummy")};
+        player::saveGlobalVlcParams(params);
+
+        DemoService::Options options;
+        options.mediaFolder = m_env.path(QStringLiteral("media"));
+        m_service = std::make_unique<DemoService>(options);
+        QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_service.reset();
+    }
+
+    void theWholeStory()
+    {
+        m_window = std::make_unique<AppWindow>(testsupport::demoClientConfig(m_service->connection()));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        LoginWindow *login = m_window->loginPage();
+        QCOMPARE(currentPage(), login);
+        // The demo's version answer passes the client's checks and offers no update.
+        QTRY_VERIFY_WITH_TIMEOUT(m_service->accountService().requestCount(QStringLiteral("/v1/app/version")) == 1,
+                                 kLoadTimeoutMs);
+        QTRY_VERIFY(std::any_of(logger::entries().cbegin(), logger::entries().cend(), [](const logger::Entry &e) {
+            return e.message.startsWith(QLatin1String("update check latest="));
+        }));
+        grabStep(QStringLiteral("sign-in"));
+
+        // Sign in with the demo account, typed into the page.
+        const QList<xui::TextField *> fields = login->findChildren<xui::TextField *>();
+        QVERIFY(fields.size() >= 2);
+        QTest::keyClicks(fields.at(0)->lineEdit(), m_service->options().email);
+        QTest::keyClicks(fields.at(1)->lineEdit(), m_service->options().password);
+        QSignalSpy signedIn(login, &LoginWindow::signedIn);
+        QTest::keyClick(fields.at(1)->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, kLoadTimeoutMs);
+
+        // Both playlists as cards.
+        DashboardPage *dashboard = m_window->dashboard();
+        QTRY_VERIFY_WITH_TIMEOUT(dashboard->listPane()->isVisible() && dashboard->carousel()->cards().size() == 2,
+                                 kLoadTimeoutMs);
+        QVERIFY(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
+        QVERIFY(cardNamed(dashboard, DemoService::kM3uPlaylistName));
+        grabStep(QStringLiteral("dashboard"));
+
+        // The Xtream Codes playlist: first blocking sync, summary, Continue.
+        openPlaylist(DemoService::kXtreamPlaylistName, QStringLiteral("xtream"));
+        CategoryBrowserView *browser = playlistPage()->browser();
+        QVERIFY(browser->isXtream());
+
+        // Live TV: a double click on the first channel plays it in the live pane.
+        clickTab(QStringLiteral("live"));
+        xui::LivePane *live = browser->livePane();
+        QListWidget *channels = live->channelList();
+        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kLoadTimeoutMs);
+        QListWidgetItem *first = channels->item(0);
+        player::Player *player = live->player();
+        QSignalSpy frames(player, &player::Player::framePresented);
+        // A double click as the window system delivers it to a widget: a click, then the double click.
+        const QPoint row = channels->visualItemRect(first).center();
+        QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(channels->viewport(), Qt::LeftButton, {}, row);
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing, kPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 10, kPlaybackTimeoutMs);
+        QVERIFY(live->nowPlayingId() > 0);
+        const QImage screen = grabWithVideo(m_window.get());
+        const QRect video(player->mapTo(m_window.get(), QPoint(0, 0)), player->size());
+        QVERIFY2(sampledColours(screen, video) > 8, qPrintable(QString::number(sampledColours(screen, video))));
+        grabStep(QStringLiteral("live-playing"));
+
+        // Movies: a poster opens its detail page over the window's content.
+        clickTab(QStringLiteral("vod"));
+        xui::PosterGridView *grid = browser->moviesPane()->gridView();
+        QTRY_VERIFY_WITH_TIMEOUT(grid->model() && grid->model()->rowCount() > 0 && grid->isVisible(), kLoadTimeoutMs);
+        grabStep(QStringLiteral("movies"));
+        const QRect poster = grid->visualRect(grid->model()->index(0, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, poster.center());
+        QTRY_VERIFY(!playlistPage()->detailPages().isEmpty() && playlistPage()->detailPages().first()->isVisible());
+        xui::DetailPage *detail = playlistPage()->detailPages().first();
+        QTRY_VERIFY_WITH_TIMEOUT(detail->pageStack()->currentWidget() == detail->contentPage(), kLoadTimeoutMs);
+        grabStep(QStringLiteral("movie-detail"));
+        emit detail->backRequested();
+        QTRY_VERIFY(detail->isHidden());
+
+        // Back to the playlists through the sidebar; the live player stops.
+        fromSidebar(&xui::Sidebar::playlistsEntry);
+        QTRY_COMPARE(currentPage(), static_cast<QWidget *>(dashboard));
+        QTRY_VERIFY(player->state() != player::Player::PlaybackState::Playing);
+
+        // The M3U playlist: its own first sync and summary, then its channels.
+        openPlaylist(DemoService::kM3uPlaylistName, QStringLiteral("m3u"));
+        QVERIFY(!browser->isXtream());
+        QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 0 && live->channelList()->isVisible(),
+                                 kLoadTimeoutMs);
+        grabStep(QStringLiteral("m3u-channels"));
+
+        // Sign out: back at the sign-in page, the password gone.
+        fromSidebar(&xui::Sidebar::signOutEntry);
+        QTRY_COMPARE(currentPage(), static_cast<QWidget *>(login));
+        QVERIFY(fields.at(1)->lineEdit()->text().isEmpty());
+        QTRY_COMPARE(m_service->accountService().requestCount(QStringLiteral("/v1/auth/logout")), 1);
+        grabStep(QStringLiteral("signed-out"));
+    }
+};
+
+QTEST_MAIN(TestDemoWindow)
+#include "tst_demowindow.moc"
