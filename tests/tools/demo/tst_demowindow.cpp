@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -22,6 +23,7 @@
 #include "app/appwindow.h"
 #include "app/loginwindow.h"
 #include "app/pagestack.h"
+#include "app/playermoves.h"
 #include "app/sidebar.h"
 #include "app/windowcapture.h"
 #include "logger/logger.h"
@@ -35,6 +37,8 @@
 #include "pages/detail/detailpage.h"
 #include "pages/live/livepane.h"
 #include "player/engine/engineconfig.h"
+#include "player/ui/fullscreenwindow.h"
+#include "player/ui/pipwindow.h"
 #include "player/ui/player.h"
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
@@ -104,11 +108,12 @@ class TestDemoWindow : public QObject {
     std::unique_ptr<AppWindow> m_window;
     int m_step = 0;
 
-    // A grab of the whole window, video included, numbered in the story's order.
-    void grabStep(const QString &name)
+    // A grab of the whole window (or of another one), video included, numbered
+    // in the story's order.
+    void grabStep(const QString &name, QWidget *window = nullptr)
     {
-        testsupport::saveGrabs(m_window.get(), QStringLiteral("%1-%2").arg(++m_step, 2, 10, QLatin1Char('0')).arg(name),
-                               grabWithVideo);
+        testsupport::saveGrabs(window ? window : m_window.get(),
+                               QStringLiteral("%1-%2").arg(++m_step, 2, 10, QLatin1Char('0')).arg(name), grabWithVideo);
     }
 
     QWidget *currentPage() const { return m_window->pageStack()->currentWidget(); }
@@ -235,6 +240,40 @@ private slots:
         const QRect video(player->mapTo(m_window.get(), QPoint(0, 0)), player->size());
         QVERIFY2(sampledColours(screen, video) > 8, qPrintable(QString::number(sampledColours(screen, video))));
         grabStep(QStringLiteral("live-playing"));
+
+        // Fullscreen and back by the keyboard, picture-in-picture and back by the
+        // player's button: the very same player travels, keeps playing and comes
+        // back to its place.
+        QWidget *home = player->parentWidget();
+        app::PlayerMoves *moves = m_window->playerMoves();
+        live->setFocus();
+        QTest::keyClick(live, Qt::Key_F);
+        QTRY_VERIFY(moves->isInlineFullscreenActive());
+        QCOMPARE(player->window(), static_cast<QWidget *>(moves->fullscreenWindow()));
+        QVERIFY(QTest::qWaitForWindowExposed(player->window()));
+        qsizetype seen = frames.size();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= seen + 10, kPlaybackTimeoutMs);
+        grabStep(QStringLiteral("fullscreen"), player->window());
+        QTest::keyClick(player, Qt::Key_Escape);
+        QTRY_VERIFY(!moves->isInlineFullscreenActive());
+        QCOMPARE(player->parentWidget(), home);
+
+        QPushButton *pip = player->findChild<QPushButton *>(QStringLiteral(":/icons/picture-in-picture.svg"));
+        QVERIFY(pip);
+        QTest::mouseMove(player, player->rect().center());
+        QTRY_VERIFY(pip->isVisible());
+        click(pip);
+        QTRY_VERIFY(moves->isPipActive());
+        QCOMPARE(player->window(), static_cast<QWidget *>(moves->pipWindow()));
+        QVERIFY(QTest::qWaitForWindowExposed(player->window()));
+        seen = frames.size();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= seen + 10, kPlaybackTimeoutMs);
+        grabStep(QStringLiteral("pip-window"), player->window());
+        grabStep(QStringLiteral("pip-placeholder"));
+        emit moves->pipWindow()->closeRequested();
+        QTRY_VERIFY(!moves->isPipActive());
+        QCOMPARE(player->parentWidget(), home);
+        QVERIFY(player->state() == player::Player::PlaybackState::Playing);
 
         // Movies: a poster opens its detail page over the window's content.
         clickTab(QStringLiteral("vod"));
