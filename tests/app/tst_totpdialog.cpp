@@ -12,6 +12,7 @@
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
 #include "support/markingtranslator.h"
+#include "support/layerwindow.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -66,12 +67,8 @@ private slots:
 
     void init()
     {
-        m_window = new QWidget;
-        m_window->resize(900, 640);
-        m_host = new xui::LayerHost(m_window);
-        m_window->show();
-        QApplication::setActiveWindow(m_window);
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        m_window = testsupport::showLayerWindow(QSize(900, 640), &m_host);
+        QVERIFY(m_window);
     }
 
     void cleanup()

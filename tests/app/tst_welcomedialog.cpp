@@ -13,6 +13,7 @@
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
 #include "support/markingtranslator.h"
+#include "support/layerwindow.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -87,12 +88,8 @@ private slots:
 
     void init()
     {
-        m_window = new QWidget;
-        m_window->resize(1000, 760);
-        new xui::LayerHost(m_window);
-        m_window->show();
-        QApplication::setActiveWindow(m_window);
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        m_window = testsupport::showLayerWindow(QSize(1000, 760));
+        QVERIFY(m_window);
     }
 
     void cleanup()

@@ -10,6 +10,7 @@
 #include "support/layeranswers.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/layerwindow.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -73,12 +74,8 @@ private slots:
 
     void init()
     {
-        m_window = new QWidget;
-        m_window->resize(900, 640);
-        new xui::LayerHost(m_window);
-        m_window->show();
-        QApplication::setActiveWindow(m_window);
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        m_window = testsupport::showLayerWindow(QSize(900, 640));
+        QVERIFY(m_window);
     }
 
     void cleanup()

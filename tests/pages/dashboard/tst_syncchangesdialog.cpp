@@ -10,6 +10,7 @@
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
+#include "support/layerwindow.h"
 #include "xui/animations.h"
 #include "xui/badge.h"
 #include "xui/button.h"
@@ -59,12 +60,8 @@ private slots:
 
     void init()
     {
-        m_window = new QWidget;
-        m_window->resize(1000, 760);
-        new xui::LayerHost(m_window);
-        m_window->show();
-        QApplication::setActiveWindow(m_window);
-        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        m_window = testsupport::showLayerWindow(QSize(1000, 760));
+        QVERIFY(m_window);
     }
 
     void cleanup()
