@@ -159,8 +159,8 @@ void AppWindow::showDashboard()
 
 void AppWindow::createPlayerMoves()
 {
+    // Unset, the moves bring this window to the front themselves.
     app::PlayerMoves::Hooks hooks;
-    hooks.bringToFront = [this] { bringToFront(); };
     hooks.quitRequestedFromTray = [this] { return m_quitRequested; };
     // The page that hosts a returning player lays it out again itself.
     hooks.relayoutPlayerHost = [](QWidget *ancestor) {
