@@ -73,8 +73,10 @@ rm -f "$results"/*.log "$results"/*.err "$results"/*.time "$results"/report.md "
 if [[ $do_build = 1 ]]; then
   bash "$root/scripts/install-deps.sh"
   echo "== configuring $build (Release, benchmarks on)"
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_BENCH=ON \
-    -DOMBRIX_BUILD_TESTS=ON >"$results/configure.txt" 2>&1 || { cat "$results/configure.txt"; exit 1; }
+  source "$root/scripts/configs.sh"
+  ombrix_config_args bench
+  cmake -S "$root" -B "$build" "${OMBRIX_CONFIG_ARGS[@]}" >"$results/configure.txt" 2>&1 \
+    || { cat "$results/configure.txt"; exit 1; }
   targets=$(cmake --build "$build" --target help | sed -n 's/^\(bench_[a-z0-9_]*\):.*/\1/p')
   wanted=()
   for entry in "${benches[@]}"; do

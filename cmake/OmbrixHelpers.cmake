@@ -10,14 +10,20 @@ function(ombrix_add_subdirectories)
   endforeach()
 endfunction()
 
-# ombrix_add_library(<name> SOURCES ... [PUBLIC ...] [PRIVATE ...]): a static component
-# library. PUBLIC lists what its public headers need, PRIVATE what only its sources use
+# ombrix_add_library(<name> SOURCES ... [PUBLIC ...] [PRIVATE ...]): a component
+# library, shared when OMBRIX_SHARED_LIBS is on (Debug and test builds: every test
+# program then links the libraries instead of carrying its own copy), static
+# otherwise (the shipped Release program). PUBLIC lists what its public headers need, PRIVATE what only its sources use
 # (static libraries still hand PRIVATE libraries on to the link). LIBS is the older
 # spelling of PUBLIC. Which folders a library may include is checked by
 # tests/layering (see ARCHITECTURE.md).
 function(ombrix_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE;LIBS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  if(OMBRIX_SHARED_LIBS)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   target_link_libraries(${name} PUBLIC ombrix_common ${ARG_PUBLIC} ${ARG_LIBS} PRIVATE ${ARG_PRIVATE})
   set_property(GLOBAL APPEND PROPERTY OMBRIX_LIBRARIES ${name})
 endfunction()
@@ -56,4 +62,24 @@ function(ombrix_add_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ombrix_common ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+# ombrix_hand_on_private_links(): called once every library is defined. A static
+# library hands all its links on to whatever links it; a shared one only its PUBLIC
+# ones. With shared libraries each library also hands on its PRIVATE links, for
+# linking only (no include paths), so programs and tests link the same way in both
+# forms.
+function(ombrix_hand_on_private_links)
+  if(NOT OMBRIX_SHARED_LIBS)
+    return()
+  endif()
+  get_property(libs GLOBAL PROPERTY OMBRIX_LIBRARIES)
+  foreach(lib IN LISTS libs)
+    get_target_property(deps ${lib} LINK_LIBRARIES)
+    foreach(dep IN LISTS deps)
+      if(NOT dep MATCHES "^::@")
+        set_property(TARGET ${lib} APPEND PROPERTY INTERFACE_LINK_LIBRARIES "$<LINK_ONLY:${dep}>")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()

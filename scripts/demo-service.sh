@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # Let ccache share results between checkouts in different folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_TESTS=OFF -DOMBRIX_BUILD_DEMO=ON
+source scripts/configs.sh
+ombrix_config_args demo
+cmake -S . -B build-release "${OMBRIX_CONFIG_ARGS[@]}"
 cmake --build build-release --target ombrix-demo-service
 exec build-release/bin/ombrix-demo-service "$@"

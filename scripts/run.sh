@@ -10,14 +10,18 @@ bash scripts/install-deps.sh
 # Let ccache share results between checkouts in different folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 
+source scripts/configs.sh
+
 if [[ "${1:-}" == "--shipped" ]]; then
   shift
-  cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_TESTS=OFF
+  ombrix_config_args shipped
+  cmake -S . -B build-release "${OMBRIX_CONFIG_ARGS[@]}"
   cmake --build build-release --target ombrix-player
   exec build-release/bin/ombrix-player "$@"
 fi
 
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_TESTS=OFF -DOMBRIX_BUILD_DEMO=ON
+ombrix_config_args demo
+cmake -S . -B build-release "${OMBRIX_CONFIG_ARGS[@]}"
 cmake --build build-release --target ombrix-demo-service ombrix-player-demo
 
 work="$(mktemp -d)"

@@ -30,19 +30,15 @@ while [[ $# -gt 0 ]]; do
 done
 [[ $build = /* ]] || build=$root/$build
 
-# -O1, as the sanitizers' documentation advises: a quicker suite, stacks still usable.
-# float-cast-overflow is not part of GCC's "undefined" group. The checks stay
-# recoverable so that the suppressions apply; halt_on_error below still stops a
-# test at its first finding that is not suppressed.
-sanitizers="-fsanitize=address,undefined,float-cast-overflow"
-flags="$sanitizers -fno-omit-frame-pointer -g -O1"
-
+# The sanitizer flags are in scripts/configs.sh. The checks stay recoverable so that
+# the suppressions apply; halt_on_error below still stops a test at its first
+# finding that is not suppressed.
 if [[ $do_build = 1 ]]; then
   # Let ccache share results between checkouts in different folders.
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOMBRIX_BUILD_TESTS=ON \
-    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers"
+  source "$root/scripts/configs.sh"
+  ombrix_config_args sanitize
+  cmake -S "$root" -B "$build" "${OMBRIX_CONFIG_ARGS[@]}"
   cmake --build "$build" -j"$jobs"
 fi
 

@@ -5,7 +5,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 # Let ccache share results between checkouts in different folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOMBRIX_WERROR=ON -DOMBRIX_BUILD_TESTS=ON
+source scripts/configs.sh
+ombrix_config_args tests
+cmake -S . -B build "${OMBRIX_CONFIG_ARGS[@]}"
 cmake --build build
 cd build
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
