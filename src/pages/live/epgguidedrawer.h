@@ -1,9 +1,19 @@
-// Stand-in until the programme guide drawer lands: constructs, answers every call with nothing.
 #pragma once
 
-#include <QWidget>
+#include <functional>
+
+#include <QDate>
+#include <QMetaObject>
+#include <QString>
 
 #include "storage/contentrow.h"
+#include "xui/slideoverdrawer.h"
+
+class QGraphicsOpacityEffect;
+class QListView;
+class QPropertyAnimation;
+class QStackedWidget;
+class QTimer;
 
 namespace storage {
 class PlaylistDb;
@@ -11,22 +21,113 @@ class PlaylistDb;
 
 namespace xui {
 
-// The seven-day programme guide drawer of the live pane.
-class EpgGuideDrawer : public QWidget {
+class EpgProgrammeDelegate;
+class EpgProgrammeModel;
+class HCarousel;
+class IconButton;
+class SegmentedControl;
+class Spinner;
+class Text;
+
+// The programme guide of one live channel: a drawer that slides in from the
+// right over the window's content with the channel's days of the coming week
+// as segments and the chosen day's programmes below. Programmes of a catch-up
+// channel that started within the last day carry a play button; a click on it
+// asks for catch-up playback and closes the drawer. Guide rows are read
+// synchronously on the GUI thread.
+class EpgGuideDrawer : public SlideOverDrawer {
     Q_OBJECT
 
 public:
-    explicit EpgGuideDrawer(QWidget *parent = nullptr);
+    enum class GuideEmpty : int {
+        None = 0,
+        NoEpgId = 1,
+        NotReady = 2,
+        NoDayProgrammes = 3,
+    };
+
+    // The catch-up window the drawer offers, whatever the channel declares.
+    static constexpr qint64 kCatchupWindowSecs = 86400;
+    static constexpr int kLoadPauseMs = 300;
+
+    explicit EpgGuideDrawer(QWidget *host);
 
     void setDatabase(storage::PlaylistDb *db);
     void setEpgShiftHours(int hours);
-    // What the live pane calls: opening (or re-targeting) the drawer on a
-    // channel, and whether it is open. The stand-in never opens.
+    // Opens the drawer on a channel, or re-targets an open one at once.
     void openForChannel(const storage::ContentRow &channel);
-    bool isOpen() const { return false; }
+
+    static QString logName(GuideEmpty reason);
+    static QString message(GuideEmpty reason);
+
+    // ---- Read access (tests) ----------------------------------------------
+    const storage::ContentRow &channel() const { return m_channel; }
+    int epgShiftHours() const { return m_shiftHours; }
+    int hoverRow() const { return m_hoverRow; }
+    GuideEmpty emptyReason() const { return m_emptyReason; }
+    Text *titleLabel() const { return m_titleLabel; }
+    Text *overlineLabel() const { return m_overlineLabel; }
+    Text *emptyLabel() const { return m_emptyLabel; }
+    QStackedWidget *outerStack() const { return m_outerStack; }
+    QStackedWidget *innerStack() const { return m_innerStack; }
+    QWidget *loadingPage() const { return m_loadingPage; }
+    QWidget *contentPage() const { return m_contentPage; }
+    Spinner *spinner() const { return m_spinner; }
+    SegmentedControl *daySelector() const { return m_daySelector; }
+    HCarousel *dayCarousel() const { return m_carousel; }
+    QListView *list() const { return m_list; }
+    EpgProgrammeModel *model() const { return m_model; }
+    EpgProgrammeDelegate *delegate() const { return m_delegate; }
+    IconButton *closeButton() const { return m_closeButton; }
+    QGraphicsOpacityEffect *opacityEffect() const { return m_opacity; }
+    QPropertyAnimation *fadeAnimation() const { return m_fade; }
+    QTimer *loadTimer() const { return m_loadTimer; }
+    // The row whose play button lies under pos (list viewport coordinates), -1 for none.
+    int playButtonRowAt(const QPoint &pos) const;
 
 signals:
     void catchupRequested(storage::ContentRow channel, qlonglong startUtc);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildHeader();
+    void buildBody();
+    void onOpened();
+    void onAboutToClose();
+    void reload();
+    void onDayChosen(const QVariant &value);
+    void renderDay(qint64 dayStart);
+    void showEmpty(GuideEmpty reason);
+    void crossFade(std::function<void()> apply);
+    void setHover(int row);
+    QString dayLabel(const QDate &date, const QDate &today) const;
+    void retranslate();
+
+    storage::PlaylistDb *m_db = nullptr;
+    storage::ContentRow m_channel;
+    int m_shiftHours = 0;
+    int m_hoverRow = -1;
+    Text *m_titleLabel = nullptr;
+    Text *m_overlineLabel = nullptr;
+    QStackedWidget *m_outerStack = nullptr;
+    QWidget *m_loadingPage = nullptr;
+    Spinner *m_spinner = nullptr;
+    QWidget *m_contentPage = nullptr;
+    HCarousel *m_carousel = nullptr;
+    SegmentedControl *m_daySelector = nullptr;
+    QStackedWidget *m_innerStack = nullptr;
+    QListView *m_list = nullptr;
+    EpgProgrammeModel *m_model = nullptr;
+    EpgProgrammeDelegate *m_delegate = nullptr;
+    Text *m_emptyLabel = nullptr;
+    IconButton *m_closeButton = nullptr;
+    GuideEmpty m_emptyReason = GuideEmpty::None;
+    QGraphicsOpacityEffect *m_opacity = nullptr;
+    QPropertyAnimation *m_fade = nullptr;
+    QMetaObject::Connection m_fadeFinished;
+    QTimer *m_loadTimer = nullptr;
 };
 
 } // namespace xui

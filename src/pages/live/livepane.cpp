@@ -1,10 +1,12 @@
 #include "pages/live/livepane.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -32,6 +34,7 @@
 #include "xui/gradientlineedit.h"
 #include "xui/gutterlistwidget.h"
 #include "xui/iconbutton.h"
+#include "xui/inlinepopupmenu.h"
 #include "xui/text.h"
 
 namespace xui {
@@ -41,6 +44,7 @@ namespace {
 constexpr int kLeftColumnWidth = 308;
 constexpr int kControlSize = 36;
 constexpr int kControlIconSize = 22;
+constexpr int kChannelMenuWidth = 208;
 
 } // namespace
 
@@ -438,7 +442,97 @@ void LivePane::openGuide()
     m_guideDrawer->openForChannel(m_selectedChannel);
 }
 
-void LivePane::showChannelMenu(const QPoint &) {}
+void LivePane::showChannelMenu(const QPoint &pos)
+{
+    if (!m_channelList || !m_db)
+        return;
+    const QListWidgetItem *item = m_channelList->itemAt(pos);
+    if (!item)
+        return;
+    const int number = item->data(LiveChannelDelegate::RowNumberRole).toInt();
+    const auto found = std::find_if(m_shownRows.cbegin(), m_shownRows.cend(),
+                                    [number](const storage::ContentRow &row) { return row.id == number; });
+    if (found == m_shownRows.cend() || found->xtreamId <= 0)
+        return;
+    const storage::ContentRow row = *found;
+
+    using State = player::Player::PlaybackState;
+    const bool favourite = m_db->isFavorite(row.type, row.xtreamId);
+    const State state = m_player ? m_player->state() : State::Idle;
+    const bool nowPlaying = row.xtreamId == m_nowPlayingId;
+    const bool active = nowPlaying
+                        && (state == State::Connecting || state == State::Playing || state == State::Paused
+                            || state == State::Buffering);
+    bool hasGuide = false;
+    const QString guideChannel = row.epgChannelId.trimmed();
+    if (!guideChannel.isEmpty()) {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        hasGuide = m_db->currentProgramme(guideChannel, now).has_value()
+                   || m_db->nextProgramme(guideChannel, now).has_value();
+    }
+
+    auto *menu = new InlinePopupMenu(QStringLiteral("LiveChannelMenu"), kChannelMenuWidth, m_channelList);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Each action works on the row as it was when the menu opened, and closes the menu.
+    const auto add = [this, menu](const QString &icon, const QString &text, bool enabled,
+                                  std::function<void()> action) {
+        QPushButton *entry = menu->addItem(icon, text);
+        entry->setEnabled(enabled);
+        connect(entry, &QPushButton::clicked, menu, [menu, action = std::move(action)] {
+            action();
+            menu->close();
+        });
+    };
+    add(active ? QStringLiteral(":/icons/refresh-cw.svg") : QStringLiteral(":/icons/play.svg"),
+        active ? tr("Restart") : tr("Play"), m_player != nullptr, [this, row] { emit contentSelected(row); });
+    const bool paused = nowPlaying && state == State::Paused;
+    add(paused ? QStringLiteral(":/icons/play.svg") : QStringLiteral(":/icons/pause.svg"),
+        paused ? tr("Resume") : tr("Pause"), active, [this] {
+            if (m_player)
+                m_player->togglePause();
+        });
+    add(QStringLiteral(":/icons/circle-stop.svg"), tr("Stop"), active, [this] {
+        if (m_player) {
+            m_player->hideVideo();
+            m_player->stop();
+        }
+    });
+    add(QStringLiteral(":/icons/monitor-play.svg"), tr("Play in Multi Screen"), true, [this, row] {
+        qCInfo(logger::lcUi).noquote() << QStringLiteral("menu multiscreen name=\"%1\"").arg(row.name);
+        emit multiScreenRequested(row);
+    });
+    menu->addSpacing();
+    menu->addDivider();
+    menu->addSpacing();
+    {
+        // Closes the menu before the dialog it leads to opens.
+        QPushButton *entry = menu->addItem(QStringLiteral(":/icons/file-text.svg"), tr("Stream info"));
+        connect(entry, &QPushButton::clicked, menu, [this, menu, row] {
+            menu->close();
+            QTimer::singleShot(0, this, [this, row] { emit streamInfoRequested(row); });
+        });
+    }
+    if (hasGuide) {
+        add(QStringLiteral(":/icons/calendar-days.svg"), tr("Program guide"), true, [this, row] {
+            if (m_guideDrawer)
+                m_guideDrawer->openForChannel(row);
+        });
+    }
+    add(QStringLiteral(":/icons/heart.svg"), favourite ? tr("Remove from favorites") : tr("Add to favorites"), true,
+        [this, row, favourite] {
+            if (!m_db)
+                return;
+            // The choice the menu offered stands, whatever changed since it opened.
+            if (favourite)
+                m_db->removeFavorite(row.type, row.xtreamId);
+            else
+                m_db->addFavorite(row);
+            emit favoritesChanged();
+        });
+    menu->move(m_channelList->mapToGlobal(pos));
+    menu->show();
+    menu->raise();
+}
 
 // ---- Events ----------------------------------------------------------------------
 

@@ -94,7 +94,7 @@ public:
     void refreshGuideButton();
     void toggleFavorite();
     void openGuide();
-    // Stand-in until the channel menu lands: opens nothing.
+    // The context menu of the channel row at pos (channel list coordinates).
     void showChannelMenu(const QPoint &pos);
 
     // ---- Read access (the browser, the main window and tests) -------------

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
@@ -35,6 +36,10 @@
 #include "pages/dashboard/playlistcarousel.h"
 #include "pages/dashboard/playlistdetailpage.h"
 #include "pages/detail/detailpage.h"
+#include "pages/live/epgguidedrawer.h"
+#include "pages/live/epgprogrammedelegate.h"
+#include "pages/live/epgprogrammemodel.h"
+#include "pages/live/livechanneloverlay.h"
 #include "pages/live/livepane.h"
 #include "player/engine/engineconfig.h"
 #include "player/ui/fullscreenwindow.h"
@@ -307,6 +312,118 @@ private slots:
         QVERIFY(fields.at(1)->lineEdit()->text().isEmpty());
         QTRY_COMPARE(m_service->accountService().requestCount(QStringLiteral("/v1/auth/logout")), 1);
         grabStep(QStringLiteral("signed-out"));
+    }
+
+    // After the story: signed in again, the Xtream Codes playlist opens from its
+    // stored catalogue; over the playing channel the channel list switches to a
+    // channel of another category, and a catch-up click in the guide reaches the
+    // playlist page.
+    void liveOverlayAndGuide()
+    {
+        QVERIFY(m_window);
+        LoginWindow *login = m_window->loginPage();
+        QTRY_COMPARE(currentPage(), static_cast<QWidget *>(login));
+        const QList<xui::TextField *> fields = login->findChildren<xui::TextField *>();
+        QVERIFY(fields.size() >= 2);
+        fields.at(0)->lineEdit()->clear();
+        QTest::keyClicks(fields.at(0)->lineEdit(), m_service->options().email);
+        QTest::keyClicks(fields.at(1)->lineEdit(), m_service->options().password);
+        QSignalSpy signedIn(login, &LoginWindow::signedIn);
+        QTest::keyClick(fields.at(1)->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, kLoadTimeoutMs);
+        DashboardPage *dashboard = m_window->dashboard();
+        QTRY_VERIFY_WITH_TIMEOUT(dashboard->listPane()->isVisible() && dashboard->carousel()->cards().size() == 2,
+                                 kLoadTimeoutMs);
+        click(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Summary
+                                     || playlistPage()->state() == PlaylistDetailPage::State::Browsing,
+                                 kLoadTimeoutMs);
+        if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
+            click(playlistPage()->continueButton());
+        QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
+        CategoryBrowserView *browser = playlistPage()->browser();
+
+        clickTab(QStringLiteral("live"));
+        xui::LivePane *live = browser->livePane();
+        QListWidget *channels = live->channelList();
+        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kLoadTimeoutMs);
+        const QPoint row = channels->visualItemRect(channels->item(0)).center();
+        QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(channels->viewport(), Qt::LeftButton, {}, row);
+        player::Player *player = live->player();
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing, kPlaybackTimeoutMs);
+        const int firstChannel = live->nowPlayingId();
+        QVERIFY(firstChannel > 0);
+
+        // The player's channel-list button slides the card in over the video.
+        QPushButton *listButton = player->findChild<QPushButton *>(QStringLiteral(":/icons/list-video.svg"));
+        QVERIFY(listButton);
+        QTest::mouseMove(player, player->rect().center());
+        QTRY_VERIFY(listButton->isVisible());
+        click(listButton);
+        xui::LiveChannelOverlay *overlay = live->channelOverlay();
+        QVERIFY(overlay);
+        QTRY_VERIFY(overlay->isOpen() && overlay->isVisible());
+        const QString firstCategory = overlay->titleButton()->text();
+        QVERIFY(overlay->categories().size() >= 2);
+        grabStep(QStringLiteral("channel-overlay"));
+
+        // Another category, and a channel of it.
+        click(overlay->nextButton());
+        QVERIFY(overlay->titleButton()->text() != firstCategory);
+        QListWidget *overlayChannels = overlay->channelList();
+        QTRY_VERIFY(overlayChannels->count() > 0);
+        QSignalSpy frames(player, &player::Player::framePresented);
+        const QRect target = overlayChannels->visualItemRect(overlayChannels->item(0));
+        QTest::mouseClick(overlayChannels->viewport(), Qt::LeftButton, {}, target.center());
+        const int secondChannel = overlayChannels->item(0)->data(xui::LiveChannelDelegate::StreamIdRole).toInt();
+        QVERIFY(secondChannel != firstChannel);
+        QTRY_COMPARE_WITH_TIMEOUT(live->nowPlayingId(), secondChannel, kPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing, kPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 5, kPlaybackTimeoutMs);
+        QVERIFY(overlay->isOpen());
+        grabStep(QStringLiteral("channel-switched"));
+        click(overlay->closeButton());
+        QTRY_VERIFY(overlay->isHidden());
+
+        // The guide button opens the drawer on the playing channel.
+        xui::EpgGuideDrawer *drawer = browser->guideDrawer();
+        QVERIFY(drawer);
+        QTRY_VERIFY_WITH_TIMEOUT(live->guideButton()->isVisible(), kLoadTimeoutMs);
+        click(live->guideButton());
+        QTRY_VERIFY_WITH_TIMEOUT(drawer->outerStack()->currentWidget() == drawer->contentPage(), kLoadTimeoutMs);
+        QCOMPARE(drawer->channel().xtreamId, secondChannel);
+        QTRY_VERIFY(drawer->model()->rowCount() > 0);
+        grabStep(QStringLiteral("guide-drawer"));
+
+        // The demo's channels declare no archive: the same channel as a catch-up
+        // one re-targets the open drawer, and its programme on air offers play.
+        storage::ContentRow channel = drawer->channel();
+        channel.catchup = true;
+        drawer->openForChannel(channel);
+        QTRY_VERIFY(drawer->model()->rowCount() > 0);
+        int onAir = -1;
+        for (int i = 0; i < drawer->model()->rowCount(); ++i) {
+            if (drawer->model()->index(i).data(xui::EpgProgrammeModel::CatchupRole).toBool())
+                onAir = i;
+        }
+        QVERIFY(onAir >= 0);
+        QListView *programmes = drawer->list();
+        programmes->scrollTo(drawer->model()->index(onAir));
+        QSignalSpy catchup(browser, &CategoryBrowserView::catchupRequested);
+        const QRect card = programmes->visualRect(drawer->model()->index(onAir));
+        QTest::mouseClick(programmes->viewport(), Qt::LeftButton, {},
+                          xui::EpgProgrammeDelegate::playButtonRect(card).center());
+        QCOMPARE(catchup.size(), 1);
+        QVERIFY(!drawer->isOpen());
+        // The playlist page takes it and asks for the programme's archive.
+        QTRY_VERIFY(std::any_of(logger::entries().cbegin(), logger::entries().cend(), [&](const logger::Entry &e) {
+            return e.message.startsWith(QStringLiteral("catchup name=\"%1\" startUtc=").arg(channel.name));
+        }));
+
+        fromSidebar(&xui::Sidebar::playlistsEntry);
+        QTRY_COMPARE(currentPage(), static_cast<QWidget *>(dashboard));
     }
 };
 
