@@ -58,7 +58,6 @@ QColor spinnerColour()
 EpgGuideDrawer::EpgGuideDrawer(QWidget *host)
     : SlideOverDrawer(host)
 {
-    setObjectName(QStringLiteral("EpgGuideDrawer"));
     setScrimEnabled(true);
     setEdgeShadowEnabled(false);
     buildHeader();

@@ -466,7 +466,11 @@ void TestLiveChannelOverlay::withoutCatalogueOrCategories()
 void TestLiveChannelOverlay::looks()
 {
     CardRig rig(m_catalogue->db(), QSize(900, 560));
-    rig.host.setStyleSheet(QStringLiteral("background: #204060;"));
+    // A dim picture behind the card, as a video frame would be.
+    QPalette palette = rig.host.palette();
+    palette.setColor(QPalette::Window, QColor(32, 64, 96));
+    rig.host.setPalette(palette);
+    rig.host.setAutoFillBackground(true);
     rig.overlay->open(102, m_news, QString());
     QTRY_VERIFY_WITH_TIMEOUT(rig.overlay->pendingLogoUrlCount() == 0, livetest::kWaitMs);
     testsupport::drainEvents();

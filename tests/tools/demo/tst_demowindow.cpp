@@ -39,6 +39,7 @@
 #include "pages/live/epgguidedrawer.h"
 #include "pages/live/epgprogrammedelegate.h"
 #include "pages/live/epgprogrammemodel.h"
+#include "pages/live/livechanneldelegate.h"
 #include "pages/live/livechanneloverlay.h"
 #include "pages/live/livepane.h"
 #include "player/engine/engineconfig.h"
