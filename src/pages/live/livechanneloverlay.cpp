@@ -573,27 +573,45 @@ void LiveChannelOverlay::listCategory(const storage::CategoryRow &category)
     m_pendingLogos.clear();
 
     m_nowProgrammes = m_db->currentProgrammesForAllChannels(QDateTime::currentSecsSinceEpoch());
-    const QList<storage::ContentRow> rows = m_db->contentFor(category.id, QStringLiteral("live"), 0, 0, -1);
-    const int first = std::min(int(rows.size()), kFirstBatch);
+    // Only the first batch is read before the card slides in; the rest of a big
+    // category follows page by page while the fill timer appends it.
+    m_listedCategoryId = category.id;
+    const QList<storage::ContentRow> rows =
+        m_db->contentFor(category.id, QStringLiteral("live"), 0, 0, kFirstBatch);
+    m_nextOffset = int(rows.size());
+    m_morePages = rows.size() == kFirstBatch;
     m_channelList->setUpdatesEnabled(false);
-    for (int i = 0; i < first; ++i)
-        addChannelItem(rows.at(i));
+    for (const storage::ContentRow &row : rows)
+        addChannelItem(row);
     m_channelList->setUpdatesEnabled(true);
-    if (rows.size() > first) {
-        m_pendingRows = rows.mid(first);
+    if (m_morePages)
         m_fillTimer->start();
-    }
     syncActiveRow();
     if (m_isOpen && !m_guideTimer->isActive())
         m_guideTimer->start();
-    qCDebug(logger::lcUi).noquote()
-        << QStringLiteral("channel overlay listed category=\"%1\" count=%2").arg(category.name).arg(rows.size());
+    qCDebug(logger::lcUi).noquote() << QStringLiteral("channel overlay listed category=\"%1\" count=%2")
+                                           .arg(category.name)
+                                           .arg(m_categoryCounts.value(category.id, int(rows.size())));
+}
+
+void LiveChannelOverlay::readNextPage()
+{
+    if (!m_db || !m_morePages)
+        return;
+    const QList<storage::ContentRow> page =
+        m_db->contentFor(m_listedCategoryId, QStringLiteral("live"), 0, m_nextOffset, kPageSize);
+    m_nextOffset += int(page.size());
+    m_morePages = page.size() == kPageSize;
+    m_pendingRows += page;
 }
 
 void LiveChannelOverlay::onFillTick()
 {
+    if (m_pendingRows.isEmpty())
+        readNextPage();
     if (!m_channelList || m_pendingRows.isEmpty()) {
         m_fillTimer->stop();
+        m_morePages = false;
         syncActiveRow();
         return;
     }
@@ -603,7 +621,7 @@ void LiveChannelOverlay::onFillTick()
         addChannelItem(m_pendingRows.at(i));
     m_pendingRows.remove(0, take);
     m_channelList->setUpdatesEnabled(true);
-    if (m_pendingRows.isEmpty()) {
+    if (m_pendingRows.isEmpty() && !m_morePages) {
         m_fillTimer->stop();
         syncActiveRow();
     }

@@ -51,6 +51,8 @@ public:
     static constexpr int kFirstBatch = 50;
     static constexpr int kFillBatch = 30;
     static constexpr int kFillIntervalMs = 16;
+    // Rows read from the catalogue at a time while a big category fills.
+    static constexpr int kPageSize = 500;
     static constexpr int kGuideTickMs = 60000;
     static constexpr int kSlideInMs = 200;
     static constexpr int kSlideOutMs = 150;
@@ -91,7 +93,9 @@ public:
     QPropertyAnimation *pageFadeAnimation() const { return m_pageFadeAnimation; }
     QPropertyAnimation *slideAnimation() const { return m_slideAnimation; }
     const QList<storage::ContentRow> &shownRows() const { return m_shownRows; }
+    // Read but not yet in the list; a big category has more rows to read.
     int pendingRowCount() const { return int(m_pendingRows.size()); }
+    bool hasMorePages() const { return m_morePages; }
     int pendingLogoUrlCount() const { return int(m_pendingLogos.size()); }
     QTimer *fillTimer() const { return m_fillTimer; }
     QTimer *guideTimer() const { return m_guideTimer; }
@@ -127,6 +131,7 @@ private:
     void retranslate();
     void listCategory(const storage::CategoryRow &category);
     void onFillTick();
+    void readNextPage();
     void addChannelItem(const storage::ContentRow &row);
     void setItemLogo(QListWidgetItem *item, const QImage &image);
     void onImageReady(const QString &url, const QImage &image);
@@ -160,6 +165,10 @@ private:
     QPropertyAnimation *m_slideAnimation = nullptr;
     QList<storage::ContentRow> m_pendingRows;
     QList<storage::ContentRow> m_shownRows;
+    // The listed category's rows not read yet start at this offset.
+    int m_listedCategoryId = 0;
+    int m_nextOffset = 0;
+    bool m_morePages = false;
     QTimer *m_fillTimer = nullptr;
     QTimer *m_guideTimer = nullptr;
     QHash<QString, storage::EpgProgrammeRow> m_nowProgrammes;

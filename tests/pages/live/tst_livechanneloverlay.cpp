@@ -313,14 +313,17 @@ void TestLiveChannelOverlay::bigCategoryFillsInBatches()
     QSignalSpy ticks(rig.overlay->fillTimer(), &QTimer::timeout);
     rig.overlay->open(1180, m_big, QStringLiteral("Big"));
     QCOMPARE(rig.overlay->channelList()->count(), LiveChannelOverlay::kFirstBatch);
-    QCOMPARE(rig.overlay->pendingRowCount(), 150);
     QVERIFY(rig.overlay->fillTimer()->isActive());
     QVERIFY(rig.overlay->guideTimer()->isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(rig.overlay->pendingRowCount(), 0, livetest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.overlay->fillTimer()->isActive(), livetest::kWaitMs);
+    QCOMPARE(rig.overlay->pendingRowCount(), 0);
+    QVERIFY(!rig.overlay->hasMorePages());
     QCOMPARE(ticks.size(), 5);
     QCOMPARE(rig.overlay->channelList()->count(), 200);
     QCOMPARE(rig.overlay->shownRows().size(), 200);
-    QVERIFY(!rig.overlay->fillTimer()->isActive());
+    // In the catalogue's order, numbered as it numbers them.
+    QCOMPARE(rig.overlay->shownRows().at(199).name, QStringLiteral("Big 0200"));
+    QCOMPARE(rig.overlay->shownRows().at(199).id, 200);
     // The playing channel, in the last batch, is centred once it is there.
     QListWidget *list = rig.overlay->channelList();
     QListWidgetItem *active = rig.itemFor(1180);

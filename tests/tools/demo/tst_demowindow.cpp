@@ -357,7 +357,12 @@ private slots:
         const int firstChannel = live->nowPlayingId();
         QVERIFY(firstChannel > 0);
 
-        // The player's channel-list button slides the card in over the video.
+        // In fullscreen the player's channel-list button slides the card in over the video.
+        app::PlayerMoves *moves = m_window->playerMoves();
+        live->setFocus();
+        QTest::keyClick(live, Qt::Key_F);
+        QTRY_VERIFY(moves->isInlineFullscreenActive());
+        QVERIFY(QTest::qWaitForWindowExposed(player->window()));
         QPushButton *listButton = player->findChild<QPushButton *>(QStringLiteral(":/icons/list-video.svg"));
         QVERIFY(listButton);
         QTest::mouseMove(player, player->rect().center());
@@ -368,7 +373,7 @@ private slots:
         QTRY_VERIFY(overlay->isOpen() && overlay->isVisible());
         const QString firstCategory = overlay->titleButton()->text();
         QVERIFY(overlay->categories().size() >= 2);
-        grabStep(QStringLiteral("channel-overlay"));
+        grabStep(QStringLiteral("channel-overlay"), player->window());
 
         // Another category, and a channel of it.
         click(overlay->nextButton());
@@ -384,9 +389,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing, kPlaybackTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 5, kPlaybackTimeoutMs);
         QVERIFY(overlay->isOpen());
-        grabStep(QStringLiteral("channel-switched"));
+        grabStep(QStringLiteral("channel-switched"), player->window());
         click(overlay->closeButton());
         QTRY_VERIFY(overlay->isHidden());
+        QTest::keyClick(player, Qt::Key_Escape);
+        QTRY_VERIFY(!moves->isInlineFullscreenActive());
 
         // The guide button opens the drawer on the playing channel.
         xui::EpgGuideDrawer *drawer = browser->guideDrawer();
