@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QByteArray>
@@ -138,7 +139,10 @@ public:
     void sendIssueReport(const QString &subject, const QString &message, const QByteArray &screenshotJpeg,
                          const QString &log);
     void submitReview(int rating, const QString &comment);
-    void sendParentalPasswordEmail(const QString &password);
+    // Returns the request's number (never 0, unique for the client's life); its answer
+    // comes with that number through parentalPasswordEmailAnswered, just before the
+    // signals without it, so that a caller takes only the answer to its own request.
+    quint64 sendParentalPasswordEmail(const QString &password);
 
     // Update check: which version is current and where its installer is.
     void fetchAppVersion();
@@ -203,6 +207,8 @@ signals:
     void playlistSaveFailed(quint64 request, ApiClient::Error err);
     void parentalPasswordEmailSent();
     void parentalPasswordEmailFailed(ApiClient::Error err);
+    // sent is false on failure, with err telling why.
+    void parentalPasswordEmailAnswered(quint64 request, bool sent, ApiClient::Error err);
     void issueReportSent();
     void issueReportFailed(ApiClient::Error err);
     void reviewSubmitted();
@@ -239,11 +245,13 @@ private:
     bool parseUser(const QByteArray &body, Error &error);
     static UserFull userFromJson(const QJsonObject &object);
     // Sends one of the POSTs whose success body is not used; the handler runs the
-    // session check on failure, logs and emits one of the two signals.
+    // session check on failure, logs, calls answered (when given) and emits one of
+    // the two signals.
     using LogCategory = const QLoggingCategory &(*)();
     void sendAcknowledged(const QString &path, const char *tag, int timeoutMs, const QJsonObject &body,
                           LogCategory category, const QString &doneLine, const QString &failedLine,
-                          void (ApiClient::*sent)(), void (ApiClient::*failedSignal)(ApiClient::Error));
+                          void (ApiClient::*sent)(), void (ApiClient::*failedSignal)(ApiClient::Error),
+                          std::function<void(const ReplyOutcome &)> answered = {});
 
     void probeNextServer();
     void useFallbackServer();
@@ -255,6 +263,7 @@ private:
     int m_serverId = 0;
     bool m_reachable = true;
     quint64 m_lastPlaylistRequest = 0;
+    quint64 m_lastParentalEmailRequest = 0;
     GoogleOAuth *m_googleOAuth = nullptr;
     AppleOAuth *m_appleOAuth = nullptr;
 };

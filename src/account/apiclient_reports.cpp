@@ -42,19 +42,25 @@ void ApiClient::submitReview(int rating, const QString &comment)
                      &ApiClient::reviewSubmitted, &ApiClient::reviewSubmitFailed);
 }
 
-void ApiClient::sendParentalPasswordEmail(const QString &password)
+quint64 ApiClient::sendParentalPasswordEmail(const QString &password)
 {
+    const quint64 request = ++m_lastParentalEmailRequest;
     const QJsonObject body{{QStringLiteral("password"), password}};
     qCInfo(logger::lcAuth).noquote() << QStringLiteral("requesting parental password email");
     sendAcknowledged(QStringLiteral("/v1/account/parental-password/email"), "account.parental.email",
                      kParentalEmailTimeoutMs, body, logger::lcAuth, QStringLiteral("parental password email sent"),
                      QStringLiteral("parental password email failed code=\"%1\""),
-                     &ApiClient::parentalPasswordEmailSent, &ApiClient::parentalPasswordEmailFailed);
+                     &ApiClient::parentalPasswordEmailSent, &ApiClient::parentalPasswordEmailFailed,
+                     [this, request](const ReplyOutcome &outcome) {
+                         emit parentalPasswordEmailAnswered(request, outcome.ok, outcome.error);
+                     });
+    return request;
 }
 
 void ApiClient::sendAcknowledged(const QString &path, const char *tag, int timeoutMs, const QJsonObject &body,
                                  LogCategory category, const QString &doneLine, const QString &failedLine,
-                                 void (ApiClient::*sent)(), void (ApiClient::*failedSignal)(ApiClient::Error))
+                                 void (ApiClient::*sent)(), void (ApiClient::*failedSignal)(ApiClient::Error),
+                                 std::function<void(const ReplyOutcome &)> answered)
 {
     QNetworkReply *reply = send("POST", path, tag, timeoutMs, true, &body);
     connect(reply, &QNetworkReply::finished, this, [=, this] {
@@ -64,10 +70,14 @@ void ApiClient::sendAcknowledged(const QString &path, const char *tag, int timeo
         if (!outcome.ok) {
             handleSessionError(outcome.error);
             qCWarning(category).noquote() << failedLine.arg(accountreply::codeOrDash(outcome.error));
+            if (answered)
+                answered(outcome);
             emit(this->*failedSignal)(outcome.error);
             return;
         }
         qCInfo(category).noquote() << doneLine;
+        if (answered)
+            answered(outcome);
         emit(this->*sent)();
     });
 }

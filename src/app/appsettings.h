@@ -1,23 +1,25 @@
 #pragma once
 
+#include "settings/keys.h"
+
 class QSettings;
 
 // Settings the entry point reads before any window exists.
 namespace app::keys {
 
-inline constexpr char kSingleInstance[] = "general/single_instance";
-inline constexpr bool kSingleInstanceDefault = true;
-inline constexpr char kLanguage[] = "ui/language";
+using settings::keys::general::kSingleInstance;
+inline constexpr bool kSingleInstanceDefault = settings::keys::general::kDefaultSingleInstance;
+using settings::keys::kLanguage;
 // Set by the welcome dialog's Continue; the main window shows the dialog until then.
 inline constexpr char kOnboardingDone[] = "app/onboarding_done";
 
 // The main window's place, and what closing it does.
-inline constexpr char kWindowGeometry[] = "window/geometry";
-inline constexpr char kWindowMaximized[] = "window/maximized";
-inline constexpr char kCloseToTray[] = "general/close_to_tray";
-inline constexpr bool kCloseToTrayDefault = false;
-inline constexpr char kConfirmBeforeQuit[] = "general/confirm_before_quit";
-inline constexpr bool kConfirmBeforeQuitDefault = true;
+inline constexpr const char *kWindowGeometry = settings::keys::window::kGeometry;
+inline constexpr const char *kWindowMaximized = settings::keys::window::kMaximized;
+using settings::keys::general::kCloseToTray;
+inline constexpr bool kCloseToTrayDefault = settings::keys::general::kDefaultCloseToTray;
+using settings::keys::general::kConfirmBeforeQuit;
+inline constexpr bool kConfirmBeforeQuitDefault = settings::keys::general::kDefaultConfirmBeforeQuit;
 // The previous application's accounts were offered for import once.
 inline constexpr char kLegacyPrompted[] = "import/legacy_prompted";
 
@@ -25,12 +27,11 @@ inline constexpr char kLegacyPrompted[] = "import/legacy_prompted";
 
 namespace app {
 
-// "general/single_instance". An INI file stores the group "general" as
-// "[%General]", which a later process reads back as "General": the key is
-// looked up under both spellings so that the choice survives a restart.
+// "general/single_instance", read through settings::readGeneralBool, which copes
+// with the way an INI file stores the group "general".
 bool readSingleInstance(QSettings &settings);
 
-// A key of the group "general" read under both spellings, as above.
+// A key of the group "general" (settings::readGeneralBool).
 bool readGeneralBool(QSettings &settings, const char *key, bool defaultValue);
 
 } // namespace app

@@ -14,9 +14,9 @@
 #include "app/screenshotbutton.h"
 #include "app/sidebar.h"
 #include "pages/dashboard/playlistdetailpage.h"
-#include "app/standins/settingsdialog.h"
 #include "app/standins/sidedialogs.h"
 #include "pages/settings/logsdialog.h"
+#include "pages/settings/settingsdialog.h"
 #include "player/ui/multiscreenwindow.h"
 #include "app/updatedialog.h"
 #include "app/updategatepage.h"
@@ -299,8 +299,8 @@ void AppWindow::preWarmStep(int step)
         m_playlistPage->prewarmPlayers();
         break;
     default:
-        if (m_playlistPage && !m_settingsDialog)
-            m_settingsDialog = new xui::SettingsDialog(this);
+        if (m_playlistPage)
+            ensureSettingsDialog();
         finishPreWarm();
         return;
     }

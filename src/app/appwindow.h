@@ -143,6 +143,8 @@ private:
     void createPlayerMoves();
 
     // Side dialogs and prompts.
+    // The one settings dialog, made at its first use and wired to the window.
+    xui::SettingsDialog *ensureSettingsDialog();
     void openSettingsDialog(int pane);
     void openSpeedTestDialog();
     void openLogsViewer();

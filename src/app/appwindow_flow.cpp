@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <QSettings>
+#include <QPointer>
 #include <QTimer>
 
 #include "app/appchromebar.h"
@@ -18,9 +19,9 @@
 #include "app/session/offlinemode.h"
 #include "app/sidebar.h"
 #include "pages/dashboard/playlistdetailpage.h"
-#include "app/standins/settingsdialog.h"
 #include "app/standins/sidedialogs.h"
 #include "pages/settings/logsdialog.h"
+#include "pages/settings/settingsdialog.h"
 #include "player/ui/multiscreenwindow.h"
 #include "logger/logger.h"
 #include "pages/dashboard/dashboardpage.h"
@@ -294,11 +295,26 @@ void AppWindow::openSettingsDialog(int pane)
 {
     qCDebug(logger::lcUi).noquote() << (pane == 1 ? QStringLiteral("settings appearance pane opening")
                                                   : QStringLiteral("settings dialog opening"));
-    if (!m_settingsDialog)
-        m_settingsDialog = new xui::SettingsDialog(this);
+    xui::SettingsDialog *dialog = ensureSettingsDialog();
     if (pane >= 0)
-        m_settingsDialog->openPane(pane);
-    m_settingsDialog->exec();
+        dialog->openPane(pane);
+    dialog->exec();
+}
+
+xui::SettingsDialog *AppWindow::ensureSettingsDialog()
+{
+    if (m_settingsDialog)
+        return m_settingsDialog;
+    m_settingsDialog = new xui::SettingsDialog(this);
+    // A layer belongs to the window's layer host only while it is shown; between
+    // showings it has no parent, so it goes with the window here.
+    connect(this, &QObject::destroyed, m_settingsDialog,
+            [dialog = QPointer<xui::SettingsDialog>(m_settingsDialog)] { delete dialog.data(); },
+            Qt::DirectConnection);
+    m_settingsDialog->setAccountClient(m_api);
+    connect(m_settingsDialog, &xui::SettingsDialog::windowGeometryResetRequested, this,
+            &AppWindow::resetWindowGeometry);
+    return m_settingsDialog;
 }
 
 void AppWindow::openSpeedTestDialog()

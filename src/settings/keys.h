@@ -70,6 +70,28 @@ inline constexpr char kConfirmClosePlayer[] = "customize/confirm_close_player";
 inline constexpr bool kDefaultConfirmClosePlayer = true;
 } // namespace customize
 
+// Application-wide switches. The group "general" is read and written only through
+// settings/generalgroup.h, which copes with the way INI files store its name.
+namespace general {
+// Read once at start-up: the change takes effect at the next start.
+inline constexpr char kSingleInstance[] = "general/single_instance";
+inline constexpr bool kDefaultSingleInstance = true;
+// Read by the main window at every close.
+inline constexpr char kCloseToTray[] = "general/close_to_tray";
+inline constexpr bool kDefaultCloseToTray = false;
+inline constexpr char kConfirmBeforeQuit[] = "general/confirm_before_quit";
+inline constexpr bool kDefaultConfirmBeforeQuit = true;
+} // namespace general
+
+// The interface language, read at start-up and stored by the settings dialog.
+inline constexpr char kLanguage[] = "ui/language";
+
+// The main window's place; the settings dialog's window-size reset removes both.
+namespace window {
+inline constexpr char kGeometry[] = "window/geometry";
+inline constexpr char kMaximized[] = "window/maximized";
+} // namespace window
+
 } // namespace settings::keys
 
 namespace prefs::keys {

@@ -14,6 +14,8 @@ inline constexpr QLatin1StringView kLiveReconnectEnabled("player/livereconnect/e
 inline constexpr QLatin1StringView kLiveReconnectMaxAttempts("player/livereconnect/max_attempts");
 inline constexpr QLatin1StringView kLiveReconnectDelayMs("player/livereconnect/delay_ms");
 inline constexpr QLatin1StringView kCastEnabled("player/cast_enabled");
+// Asked for a 4.x engine; no such engine is offered, so the settings dialog writes it back as false.
+inline constexpr QLatin1StringView kUseVlc4("player/use_vlc4");
 inline constexpr QLatin1StringView kRenderColorSpace("render/color_space");
 inline constexpr QLatin1StringView kRenderColorRange("render/color_range");
 
@@ -43,5 +45,6 @@ inline constexpr int kDefaultLiveReconnectMaxAttempts = 3;
 inline constexpr int kDefaultLiveReconnectDelayMs = 1500;
 inline constexpr bool kDefaultCastEnabled = false;
 inline constexpr QLatin1StringView kDefaultColorSpace("709");
+inline constexpr QLatin1StringView kDefaultColorRange("limited");
 
 } // namespace player::keys

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QListView>
 #include <QListWidget>
@@ -27,6 +28,7 @@
 #include "app/playermoves.h"
 #include "app/sidebar.h"
 #include "app/windowcapture.h"
+#include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "pages/browser/categorybrowserview.h"
 #include "pages/browser/gridpane.h"
@@ -47,13 +49,16 @@
 #include "player/ui/pipwindow.h"
 #include "player/ui/player.h"
 #include "support/grabwriter.h"
+#include "support/layeranswers.h"
 #include "support/testenvironment.h"
+#include "theme/accent.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
 #include "tools/demo/democlientconfig.h"
 #include "tools/demo/demoservice.h"
 #include "xui/animations.h"
 #include "xui/button.h"
+#include "xui/colorschemepicker.h"
 #include "xui/gutterlistwidget.h"
 #include "xui/iconbutton.h"
 #include "xui/segmentedcontrol.h"
@@ -432,6 +437,89 @@ private slots:
 
         fromSidebar(&xui::Sidebar::playlistsEntry);
         QTRY_COMPARE(currentPage(), static_cast<QWidget *>(dashboard));
+    }
+
+    // The settings dialog from the sidebar: a dark theme and another accent,
+    // applied; after a quit and the next start both are kept. A language switch
+    // then shows the window in that language.
+    void settingsKeptAcrossARestart()
+    {
+        if (!m_window) {
+            m_window = std::make_unique<AppWindow>(testsupport::demoClientConfig(m_service->connection()));
+            m_window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        }
+        const auto onDashboard = [this] {
+            return m_window->dashboard() && m_window->dashboard()->listPane()->isVisible();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == static_cast<QWidget *>(m_window->loginPage()) || onDashboard(),
+                                 kLoadTimeoutMs);
+        if (currentPage() == static_cast<QWidget *>(m_window->loginPage())) {
+            const QList<xui::TextField *> fields = m_window->loginPage()->findChildren<xui::TextField *>();
+            QVERIFY(fields.size() >= 2);
+            fields.at(0)->lineEdit()->clear();
+            fields.at(1)->lineEdit()->clear();
+            QTest::keyClicks(fields.at(0)->lineEdit(), m_service->options().email);
+            QTest::keyClicks(fields.at(1)->lineEdit(), m_service->options().password);
+            QTest::keyClick(fields.at(1)->lineEdit(), Qt::Key_Return);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(onDashboard(), kLoadTimeoutMs);
+
+        theme::scheme::Id chosen = theme::scheme::Coral;
+        {
+            testsupport::LayerAnswers answers;
+            answers.next().run([&chosen](QWidget *layer) {
+                layer->findChild<QListWidget *>()->setCurrentRow(1);
+                auto *themes = layer->findChild<QComboBox *>(QStringLiteral("themeCombo"));
+                themes->setCurrentIndex(themes->findData(QStringLiteral("dark")));
+                auto *picker = layer->findChild<xui::ColorSchemePicker *>();
+                xui::ColorSchemePicker::Swatch *swatch = picker->swatches().value(2);
+                chosen = swatch->id();
+                QTest::mouseClick(swatch, Qt::LeftButton);
+                layer->findChild<QPushButton *>(QStringLiteral("applyButton"))->click();
+            });
+            fromSidebar(&xui::Sidebar::settingsEntry);
+            QCOMPARE(answers.presented(), 1);
+        }
+        QVERIFY(chosen != theme::scheme::Coral);
+        QTRY_COMPARE(theme::currentScheme(), chosen);
+        QCOMPARE(theme::currentThemeId(), QStringLiteral("dark"));
+        grabStep(QStringLiteral("dark-applied"));
+
+        // Quit, and start again as the entry point does, from a process's defaults.
+        m_window.reset();
+        theme::applyTheme(QStringLiteral("light"));
+        theme::applyScheme(theme::scheme::Coral);
+        theme::init();
+        i18n::setLanguage(QSettings().value(QLatin1String(app::keys::kLanguage)).toString());
+        m_window = std::make_unique<AppWindow>(testsupport::demoClientConfig(m_service->connection()));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QCOMPARE(theme::currentThemeId(), QStringLiteral("dark"));
+        QTRY_COMPARE(theme::currentScheme(), chosen);
+        QVERIFY(m_window->palette().color(QPalette::Window).lightness() < 128);
+        QTRY_VERIFY_WITH_TIMEOUT(onDashboard(), kLoadTimeoutMs);
+        grabStep(QStringLiteral("dark-after-restart"));
+
+        // German: the dialog and the window speak it at once.
+        {
+            testsupport::LayerAnswers answers;
+            answers.next().run([](QWidget *layer) {
+                auto *languages = layer->findChild<QComboBox *>(QStringLiteral("languageCombo"));
+                languages->setCurrentIndex(languages->findData(QStringLiteral("de-DE")));
+                layer->findChild<QPushButton *>(QStringLiteral("applyButton"))->click();
+                QCOMPARE(layer->windowTitle(), QStringLiteral("Einstellungen"));
+            });
+            fromSidebar(&xui::Sidebar::settingsEntry);
+            QCOMPARE(answers.presented(), 1);
+        }
+        QCOMPARE(i18n::currentLanguage(), QStringLiteral("de-DE"));
+        QCOMPARE(m_window->sidebar()->settingsEntry()->text(), QStringLiteral("Einstellungen"));
+        QCOMPARE(m_window->sidebar()->signOutEntry()->text(), QStringLiteral("Abmelden"));
+        click(m_window->chromeBar()->menuButton());
+        QTRY_VERIFY(m_window->sidebar()->settingsEntry()->isVisible());
+        grabStep(QStringLiteral("german"));
+        i18n::setLanguage(QStringLiteral("en-US"));
     }
 };
 

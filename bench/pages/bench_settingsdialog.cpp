@@ -1,0 +1,105 @@
+// The settings dialog as a person meets it: opening it (every control loaded from
+// the stored settings) and Apply with nothing changed, each timed on the GUI thread
+// from the call until the screen has caught up. The dialog itself is built ahead,
+// as the main window's pre-warm does; its construction is reported beside.
+#include <algorithm>
+#include <ctime>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include "../common/benchfigure.h"
+#include "pages/settings/settingsdialog.h"
+#include "theme/theme.h"
+#include "xui/animations.h"
+#include "xui/layerhost.h"
+
+namespace {
+
+constexpr int kRounds = 15;
+constexpr double kLimitMs = 50;
+
+// CPU time of the calling thread in milliseconds.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1.0e6;
+}
+
+// Runs until the event queue is empty twice in a row (layouts, polish, paints).
+void drain()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+template <typename Fn>
+double timed(Fn step)
+{
+    const double start = threadCpuMs();
+    step();
+    drain();
+    return threadCpuMs() - start;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmor Technology"));
+    QCoreApplication::setApplicationName(QStringLiteral("Ombrix Player"));
+    theme::init();
+    xui::setAnimationsInstant(true);
+
+    QWidget window;
+    window.resize(1280, 800);
+    new xui::LayerHost(&window);
+    window.show();
+    drain();
+
+    xui::SettingsDialog *dialog = nullptr;
+    const double built = timed([&] { dialog = new xui::SettingsDialog(&window); });
+
+    QList<double> opening;
+    QList<double> applying;
+    for (int round = 0; round < kRounds; ++round) {
+        opening << timed([dialog] { dialog->setVisible(true); });
+        applying << timed([dialog] { dialog->applySettings(); });
+        dialog->reject();
+        drain();
+    }
+
+    std::printf("settings dialog: built in %.1f ms; opening %.1f ms, Apply with nothing changed %.1f ms "
+                "(GUI-thread CPU, median of %d)\n",
+                built, median(opening), median(applying), kRounds);
+    benchfigure::emitTime(QStringLiteral("settingsdialog.build"),
+                          QStringLiteral("Settings dialog construction with its five panes (GUI-thread CPU)"), built);
+    benchfigure::emitTime(QStringLiteral("settingsdialog.open"),
+                          QStringLiteral("Opening the settings dialog, every control loaded (GUI-thread CPU, median)"),
+                          median(opening), {}, {}, kLimitMs);
+    benchfigure::emitTime(QStringLiteral("settingsdialog.apply"),
+                          QStringLiteral("Apply with nothing changed (GUI-thread CPU, median)"), median(applying), {},
+                          {}, kLimitMs);
+    delete dialog;
+    return 0;
+}
