@@ -13,6 +13,7 @@
 #include "settings/playlistid.h"
 #include "storage/connection.h"
 #include "storage/schema.h"
+#include "storage/searchindex.h"
 
 namespace storage {
 namespace {
@@ -137,6 +138,8 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
         qCWarning(logger::lcDatabase).noquote()
             << QStringLiteral("folded_name backfill incomplete path=%1").arg(m_path);
     }
+    if (schemaVersion() == schema::kCurrentVersion)
+        addSearchIndexes();
     qCInfo(logger::lcDatabase).noquote()
         << QStringLiteral("opened path=%1 schema=v%2").arg(m_path).arg(schemaVersion());
     return true;
@@ -151,6 +154,7 @@ void PlaylistDb::close()
     if (!name.isEmpty() && QSqlDatabase::contains(name))
         QSqlDatabase::removeDatabase(name);
     m_path.clear();
+    m_searchIndexes.clear();
     m_connectionName.clear();
     m_publicId.clear();
     m_playlistId = 0;
@@ -228,6 +232,16 @@ void PlaylistDb::addOrderIndexes()
                 << QStringLiteral("order index failed error=\"%1\"").arg(query.lastError().text());
             return;
         }
+    }
+}
+
+void PlaylistDb::addSearchIndexes()
+{
+    m_searchIndexes.clear();
+    for (const char *table : schema::kFoldedTables) {
+        const QString name = QString::fromLatin1(table);
+        if (searchindex::ensure(m_db, name))
+            m_searchIndexes << name;
     }
 }
 

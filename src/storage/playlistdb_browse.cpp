@@ -14,15 +14,23 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// A category holding at least this share of its table (1/40) has its pages read
+// by walking the table in the page's order, which meets a row of the category
+// every few rows and so stops soon after the page's end; a smaller one is read
+// from its links and sorted, as the walk would pass over too many other rows.
+constexpr int kWalkedShare = 40;
+
 // Where an item's category is looked up through its links rather than its
-// primary category: one template per link type, with its table alias.
-QString categoryJoin(const char *linkType, const char *idColumn)
+// primary category: one template per link type, with its table alias. `walk`
+// makes the content table the outer loop of the join (see kWalkedShare).
+QString categoryJoin(const char *linkType, const char *idColumn, bool walk = false)
 {
-    return QStringLiteral("\n            INNER JOIN content_categories cc\n"
+    return QStringLiteral("\n            %3 content_categories cc\n"
                           "                ON cc.type = '%1' AND cc.xtream_id = %2\n"
                           "            WHERE cc.category_id = (SELECT xtream_id FROM categories "
                           "WHERE id = ?)\n        ")
-        .arg(QString::fromUtf8(linkType), QString::fromUtf8(idColumn));
+        .arg(QString::fromUtf8(linkType), QString::fromUtf8(idColumn),
+             walk ? u"CROSS JOIN"_s : u"INNER JOIN"_s);
 }
 
 // ORDER BY of the movie and series pages. `prefix` is the table alias; the
@@ -370,6 +378,31 @@ QList<CategoryRow> PlaylistDb::categoriesFor(const QString &type) const
 
 // ---- typed pages -----------------------------------------------------------------------
 
+// Whether the category (a row id of categories) holds at least 1/kWalkedShare
+// of the table's rows. Counts its links only up to that share, and takes the
+// table's size from the span of its ids, so the answer costs little whatever
+// the sizes.
+bool PlaylistDb::isLargeCategory(const char *linkType, const QString &table, int categoryId) const
+{
+    QSqlQuery span(m_db);
+    span.setForwardOnly(true);
+    if (!span.exec(QStringLiteral("SELECT COALESCE(max(id) - min(id) + 1, 0) FROM %1").arg(table)) || !span.next())
+        return false;
+    const qint64 share = span.value(0).toLongLong() / kWalkedShare;
+    if (share <= 0)
+        return true;
+    QSqlQuery links(m_db);
+    links.setForwardOnly(true);
+    links.prepare(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM content_categories WHERE type = '%1' "
+                                 "AND category_id = (SELECT xtream_id FROM categories WHERE id = ?) LIMIT ?)")
+                      .arg(QString::fromUtf8(linkType)));
+    links.addBindValue(categoryId);
+    links.addBindValue(share);
+    if (!links.exec() || !links.next())
+        return false;
+    return links.value(0).toLongLong() >= share;
+}
+
 QList<LiveStreamRow> PlaylistDb::liveStreamsFor(int categoryId, int offset, int limit) const
 {
     QList<LiveStreamRow> rows;
@@ -377,7 +410,7 @@ QList<LiveStreamRow> PlaylistDb::liveStreamsFor(int categoryId, int offset, int 
         return rows;
     QString statement = QString::fromLatin1(kLiveColumns);
     if (categoryId > 0)
-        statement += categoryJoin("live", "ls.stream_id");
+        statement += categoryJoin("live", "ls.stream_id", isLargeCategory("live", u"live_streams"_s, categoryId));
     else
         appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"live"_s, u"ls.stream_id"_s));
     statement += QStringLiteral(" ORDER BY ls.num, ls.name");
@@ -402,7 +435,7 @@ QList<VodStreamRow> PlaylistDb::vodStreamsFor(int categoryId, int sort, int offs
         return rows;
     QString statement = QString::fromLatin1(kVodColumns);
     if (categoryId > 0)
-        statement += categoryJoin("movie", "vs.stream_id");
+        statement += categoryJoin("movie", "vs.stream_id", isLargeCategory("movie", u"vod_streams"_s, categoryId));
     else
         appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"movie"_s, u"vs.stream_id"_s));
     statement += sortOrder(sort, u"vs"_s, u"COALESCE(vs.added, 0)"_s);
@@ -426,7 +459,7 @@ QList<SeriesRow> PlaylistDb::seriesFor(int categoryId, int sort, int offset, int
         return rows;
     QString statement = QString::fromLatin1(kSeriesColumns);
     if (categoryId > 0)
-        statement += categoryJoin("series", "s.series_id");
+        statement += categoryJoin("series", "s.series_id", isLargeCategory("series", u"series"_s, categoryId));
     else
         appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"series"_s, u"s.series_id"_s));
     statement += sortOrder(sort, u"s"_s, u"COALESCE(s.last_modified, s.release_date, 0)"_s);
