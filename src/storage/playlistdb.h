@@ -197,7 +197,7 @@ private:
     QString categoryExclusionClause(const QString &categoryColumn) const;
     QString searchCondition(const QString &type, const QString &column, bool m3u) const;
     QString searchIndexOf(const QString &table) const;
-    bool isLargeCategory(const char *linkType, const QString &table, int categoryId) const;
+    bool walksCategory(const char *linkType, const QString &table, int categoryId, int offset, int limit) const;
     static QString joinIds(const QSet<int> &ids);
 
     QSqlDatabase m_db;

@@ -267,7 +267,14 @@ const QStringList &orderIndexes()
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_rating ON series(COALESCE(rating, 0), num, name, series_id)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_rating_desc ON series(COALESCE(rating, 0) DESC, num, name, series_id)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_name_order ON vod_streams(name, num, stream_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_name_desc ON vod_streams(name DESC, num, stream_id)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_name_order ON series(name, num, series_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_name_desc ON series(name DESC, num, series_id)"),
+        // A category's links side by side: the walk above asks for each row
+        // whether it is in the category, and finds the answer among the
+        // category's own links rather than anywhere in the table.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_content_categories_members "
+                       "ON content_categories(type, category_id, xtream_id)"),
     };
     return statements;
 }
