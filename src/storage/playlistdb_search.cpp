@@ -223,9 +223,16 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
             "                ) AS cat_name\n"
             "            FROM %3 t\n"
             "            WHERE ")
-            .arg(categoryType, type, table, idColumn, iconColumn)
-        + searchCondition(type, term.column, false) + candidates;
-    statement += QStringLiteral(" ORDER BY t.num, t.name LIMIT ?");
+            .arg(categoryType, type, table, idColumn, iconColumn);
+    const QString condition = searchCondition(type, term.column, false) + candidates;
+    if (index.isEmpty()) {
+        statement += condition + QStringLiteral(" ORDER BY t.num, t.name LIMIT ?");
+    } else {
+        // The candidates are sorted before the limit: the page is chosen first
+        // and only its rows look up their category's name.
+        statement += QStringLiteral("t.id IN (SELECT t.id FROM %1 t WHERE ").arg(table) + condition
+                     + QStringLiteral(" ORDER BY t.num, t.name LIMIT ?) ORDER BY t.num, t.name");
+    }
 
     query.prepare(statement);
     query.addBindValue(term.pattern);
