@@ -172,7 +172,13 @@ void PlaylistDb::setCategoryFilter(const CategoryFilter &filter)
 
 bool PlaylistDb::applyPragmas()
 {
-    return applyConnectionPragmas(m_db);
+    if (!applyConnectionPragmas(m_db))
+        return false;
+    // Searches and pages read scattered rows of tables of 200,000 items; with
+    // SQLite's default 2 MiB page cache most of those reads go to the file.
+    // 32 MiB holds the pages a large catalogue's reads keep coming back to.
+    QSqlQuery(m_db).exec(QStringLiteral("PRAGMA cache_size = -32768"));
+    return true;
 }
 
 int PlaylistDb::schemaVersion() const
