@@ -19,6 +19,10 @@ SECTIONS = [
     ("bench_xmltv", "Guide reader", "10,000 to 1,000,000 programmes, and a guide without zones, against a bare QXmlStreamReader walk; the full reader's peak memory"),
     ("bench_epgworker", "Guide refresh", "500,000-programme gzip guide: inflate, parse, insert against zcat and a bare walk"),
     ("bench_catalogue", "Catalogue reads", "folded search over 200,000 rows and deep pages per sort code, GUI-thread budget"),
+    ("bench_search", "Search while typing", "the search view on 200,000 movies, 30,000 series and 20,000 channels: database and model work per keystroke against the plain LIKE query of the same shape, chips on screen, memory of \"Unlimited\""),
+    ("bench_theme", "Appearance change", "theme and accent switches over 2,000 bound labels and styled buttons against a bare setStyleSheet loop, and the icon cache's hit rate"),
+    ("bench_postergrid", "Poster grid", "one category of 200,000 movies: the first page in each order, pages deep in the category, scrolling to the end, poster-cache hits while flinging"),
+    ("bench_livepane", "Live pane", "20,000 channels with 500,000 guide programmes: showing the category, the all-channels search per keystroke on the GUI thread, the longest stalls while building and scrolling"),
     ("bench_imagecache", "Image cache", "posters from a local server, from disk and from memory; pruning 70,000 files"),
     ("bench_requestoptions", "Request options", "options built per second with settings files of several sizes"),
     ("bench_logger", "Logger", "handler throughput from eight threads and the longest wait on its lock"),
@@ -85,7 +89,14 @@ def main():
                   + (" **This run used huge pages.**" if machine.get("hugepages") else ""))
         md.append("")
     failed = []
-    for name, heading, covers in SECTIONS:
+    # A benchmark the runner ran but this table does not know still reaches the
+    # report, under its own name, with its limits: none can slip past the verdict.
+    known = {name for name, _, _ in SECTIONS}
+    sections = list(SECTIONS)
+    for path in sorted(folder.glob("*.time")):
+        if path.stem not in known:
+            sections.append((path.stem, path.stem, "a benchmark without a heading in bench/report.py"))
+    for name, heading, covers in sections:
         log = folder / f"{name}.log"
         timing = read_time(folder / f"{name}.time")
         entry = {"benchmark": name, "heading": heading, "figures": []}

@@ -1,6 +1,8 @@
-// The poster grid over one category of 200,000 movies: the time of one page of
-// the grid's source at offsets 0, 10k, 50k and 100k (beside the same page read
-// with OFFSET), the time to scroll the grid to the end, and the delegate's
+// The poster grid over one category of 200,000 movies: the first page of the
+// grid's source in every order, as a grid that opens the category reads it; the
+// read of the category's order that the second page waits for; one page at
+// offsets 10k, 50k and 100k (beside the same page read with OFFSET); the time
+// to scroll the grid to the end and its slowest step; and the delegate's
 // poster-cache hits while flinging through the first rows, at device pixel
 // ratios 1 and 2 (the second in a child process with QT_SCALE_FACTOR=2).
 //
@@ -39,7 +41,9 @@ constexpr int kMovies = 200000;
 constexpr int kPosters = 400;     // distinct poster pictures
 constexpr int kPageRows = 100;    // the model's largest batch
 constexpr int kRuns = 7;
-constexpr double kPageCompassMs = 30.0;
+// What the GUI thread may spend on one page or one scroll step: a frame.
+constexpr double kPageCompassMs = 16.0;
+constexpr int kSortCodes[] = {0, 1, 2, 3, 4, 5, 6};
 constexpr int kFlingRows = 3000;  // rows flung through
 constexpr int kFlingStep = 400;   // pixels per frame
 
@@ -84,26 +88,51 @@ int fillCatalogue(storage::PlaylistDb &db, const QString &posterBase)
     return categoryRow;
 }
 
-// Pages of the grid's source at the offsets, with the order read before.
+// Pages of the grid's source: the first page of a fresh source in every order,
+// the order read before the second page, and pages deep in the category.
 void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
 {
+    for (const int sort : kSortCodes) {
+        QList<double> firstPages;
+        QList<double> orders;
+        for (int run = 0; run < kRuns; ++run) {
+            xui::ContentPager fresh(&db, categoryRow, QStringLiteral("movie"), sort);
+            QElapsedTimer timer;
+            timer.start();
+            const QList<storage::ContentRow> rows = fresh(0, kPageRows);
+            firstPages << timer.nsecsElapsed() / 1e6;
+            if (rows.size() != kPageRows)
+                out << "short first page, sort code " << sort << "\n";
+            timer.start();
+            fresh(kPageRows, kPageRows); // the second page reads the order first
+            orders << timer.nsecsElapsed() / 1e6;
+        }
+        benchfigure::Figure first;
+        first.id = QStringLiteral("postergrid.sort%1.first_page").arg(sort);
+        first.title = QStringLiteral("the first page of 100 of a category of 200,000, sort code %1").arg(sort);
+        first.value = median(firstPages);
+        first.unit = QStringLiteral("ms");
+        first.limit = kPageCompassMs;
+        benchfigure::emitFigure(first);
+        benchfigure::Figure order = first;
+        order.id = QStringLiteral("postergrid.sort%1.second_page").arg(sort);
+        order.title = QStringLiteral("the second page, with the read of the category's order before it, sort code %1")
+                          .arg(sort);
+        order.value = median(orders);
+        benchfigure::emitFigure(order);
+        out << "sort " << sort << ": first page " << first.value << " ms, second page with the order " << order.value
+            << " ms\n";
+    }
     for (const int sort : {1, 5}) {
         xui::ContentPager pager(&db, categoryRow, QStringLiteral("movie"), sort);
-        QElapsedTimer orderTimer;
-        orderTimer.start();
         pager(kPageRows, kPageRows); // reads the order
-        const double orderMs = orderTimer.nsecsElapsed() / 1e6;
-        benchfigure::emitTime(QStringLiteral("postergrid.sort%1.order").arg(sort),
-                              QStringLiteral("reading the order of 200,000 movies once (sort code %1)").arg(sort),
-                              orderMs);
-        double firstPage = 0;
-        for (const int offset : {0, 10000, 50000, 100000}) {
+        for (const int offset : {10000, 50000, 100000}) {
             QList<double> byIds;
             QList<double> byOffset;
             for (int run = 0; run < kRuns; ++run) {
                 QElapsedTimer timer;
                 timer.start();
-                const QList<storage::ContentRow> rows = pager(offset == 0 ? kPageRows * 2 : offset, kPageRows);
+                const QList<storage::ContentRow> rows = pager(offset, kPageRows);
                 byIds << timer.nsecsElapsed() / 1e6;
                 if (rows.size() != kPageRows)
                     out << "short page at " << offset << "\n";
@@ -112,8 +141,6 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
                 byOffset << timer.nsecsElapsed() / 1e6;
             }
             const double ms = median(byIds);
-            if (offset == 0)
-                firstPage = ms;
             benchfigure::Figure figure;
             figure.id = QStringLiteral("postergrid.sort%1.page%2").arg(sort).arg(offset);
             figure.title = QStringLiteral("one page of 100 at offset %L1, sort code %2").arg(offset).arg(sort);
@@ -123,7 +150,6 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
             figure.baselineTitle = QStringLiteral("the same page read with LIMIT/OFFSET");
             figure.limit = kPageCompassMs;
             figure.limitOnValue = true;
-            figure.note = QStringLiteral("%1x the first page").arg(firstPage > 0 ? ms / firstPage : 1.0, 0, 'f', 2);
             benchfigure::emitFigure(figure);
             out << "sort " << sort << " offset " << offset << ": " << ms << " ms by ids, " << median(byOffset)
                 << " ms by OFFSET\n";
@@ -172,6 +198,7 @@ void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &o
     }
     const double ms = timer.nsecsElapsed() / 1e6;
     const double early = median(pageTimes.mid(0, 20));
+    const double slowest = pageTimes.isEmpty() ? 0 : *std::max_element(pageTimes.cbegin(), pageTimes.cend());
     const double late = median(pageTimes.mid(qMax<qsizetype>(0, pageTimes.size() - 20)));
     benchfigure::emitTime(QStringLiteral("postergrid.scroll_to_end"),
                           QStringLiteral("scrolling the grid to the last of 200,000 movies (%L1 steps, painted)").arg(frames),
@@ -179,6 +206,9 @@ void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &o
     benchfigure::emitTime(QStringLiteral("postergrid.scroll_step_late"),
                           QStringLiteral("one scroll step near the end (median of the last 20): load, lay out, paint"),
                           late, early, QStringLiteral("the same near the top (median of the first 20)"));
+    benchfigure::emitFigure({QStringLiteral("postergrid.scroll_step_slowest"),
+                             QStringLiteral("the slowest scroll step from the top to the end: load, lay out, paint"),
+                             slowest, QStringLiteral("ms"), {}, {}, kPageCompassMs, {}, false});
     out << "scroll to the end: " << ms << " ms over " << frames << " steps; " << early << " ms per step at the top, "
         << late << " ms at the end\n";
     imagecache::Service::instance()->cancelAll();

@@ -31,6 +31,8 @@ constexpr int kChannels = 20000;
 constexpr int kProgrammes = 500000;
 constexpr int kRuns = 3;
 constexpr double kGuiBudgetMs = 100.0;
+// What one keystroke of the search may take on the GUI thread: a frame.
+constexpr double kKeystrokeBudgetMs = 16.0;
 
 QTextStream &out()
 {
@@ -246,6 +248,7 @@ int main(int argc, char **argv)
         pane->showCategory(all);
         const QString typed = QStringLiteral("news 1999");
         QList<double> keystrokes;
+        QList<QList<double>> byKeystroke(typed.size());
         for (int run = 0; run < kRuns; ++run) {
             pane->searchField()->clear();
             QApplication::processEvents();
@@ -255,8 +258,13 @@ int main(int argc, char **argv)
                 pane->searchField()->setText(typed.left(i));
                 pane->channelList()->viewport()->repaint();
                 keystrokes << timer.nsecsElapsed() / 1e6;
+                byKeystroke[i - 1] << keystrokes.last();
             }
         }
+        // The slowest keystroke, each taken at its median over the runs.
+        double slowest = 0;
+        for (const QList<double> &times : byKeystroke)
+            slowest = std::max(slowest, median(times));
         const double longest = *std::max_element(keystrokes.cbegin(), keystrokes.cend());
         out() << "all-channels search: " << keystrokes.size() << " keystrokes, median " << median(keystrokes)
               << " ms, longest " << longest << " ms, " << pane->channelList()->count() << " matches of \"" << typed
@@ -265,7 +273,10 @@ int main(int argc, char **argv)
                               QStringLiteral("one keystroke of an all-channels search over 20,000 channels (median)"),
                               median(keystrokes));
         benchfigure::emitTime(QStringLiteral("livepane.search.keystroke_max"),
-                              QStringLiteral("slowest keystroke of the all-channels search"), longest);
+                              QStringLiteral("slowest keystroke of the all-channels search, any run"), longest);
+        benchfigure::emitTime(QStringLiteral("livepane.search.keystroke_slowest"),
+                              QStringLiteral("slowest keystroke of the all-channels search, median over the runs"),
+                              slowest, {}, {}, kKeystrokeBudgetMs);
     }
     out().flush();
     return 0;

@@ -3,16 +3,22 @@
 // typed query the typing pause is ended by hand and two times are taken on the
 // GUI thread: from the end of the pause until the view holds its results (the
 // three database searches, the counts beyond the shown rows, the favourites and
-// the placement list), and until the last chip is placed and painted. Beside
-// them the longest single event-loop pass while the chips go in, which is what
-// typing in the field has to wait for, and the memory a two-letter search takes
-// with the "Unlimited" result limit next to the default limit of 100.
+// the placement list), and until the last chip is placed and painted. Two texts
+// are typed: one that matches all along and one that stops matching halfway.
+// The bound holds for every keystroke of three or more characters (its median
+// over the rounds); beside it the plain query of the same shape as the view's
+// (the same rows read and materialised, the same count where the view counts,
+// every name compared with LIKE, no category names, no filter). Also the
+// longest single event-loop pass while the chips go in, which is what typing in
+// the field has to wait for, and the memory a two-letter search takes with the
+// "Unlimited" result limit next to the default limit of 100.
 #include <algorithm>
 #include <ctime>
 #include <malloc.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QSettings>
@@ -44,7 +50,9 @@ constexpr int kChannels = 20000;
 constexpr int kCategories = 60;
 constexpr int kRounds = 5;
 // The compass for one keystroke's database and model work.
-constexpr double kModelBudgetMs = 30.0;
+constexpr double kModelBudgetMs = 16.0;
+// Texts shorter than this have no substring index to answer them.
+constexpr int kIndexedLength = 3;
 
 // Writer rows of one kind: numbered names in random categories; `setId` sets
 // the identifier column, named differently per kind.
@@ -203,6 +211,43 @@ private:
     QTimer *m_debounce = nullptr;
 };
 
+// The plain query of the view's shape for one type: the first `fetch` matches
+// in catalogue order, materialised as rows, and their count where the view
+// counts, with every folded name compared by LIKE.
+void plainSearch(storage::PlaylistDb &db, const QString &text, const QString &table, int limitSetting)
+{
+    const bool unlimited = limitSetting <= 0;
+    const int fetch = unlimited ? xui::SearchView::kMaxChipsPerColumn
+                                : qMin(limitSetting, xui::SearchView::kMaxChipsPerColumn);
+    QString folded = storage::PlaylistDb::foldName(text.trimmed());
+    folded.replace(u"\\"_s, u"\\\\"_s).replace(u"%"_s, u"\\%"_s).replace(u"_"_s, u"\\_"_s);
+    const QString pattern = u"%"_s + folded + u"%"_s;
+    const QSqlDatabase connection = QSqlDatabase::database(db.connectionName(), false);
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    query.prepare(u"SELECT %1, name, %2 FROM %3 t WHERE folded_name LIKE ? ESCAPE '\\' ORDER BY num, name LIMIT ?"_s
+                      .arg(table == "series"_L1 ? u"series_id"_s : u"stream_id"_s,
+                           table == "series"_L1 ? u"cover"_s : u"stream_icon"_s, table));
+    query.addBindValue(pattern);
+    query.addBindValue(fetch);
+    query.exec();
+    QList<storage::ContentRow> rows;
+    while (query.next()) {
+        storage::ContentRow row;
+        row.xtreamId = query.value(0).toInt();
+        row.name = query.value(1).toString();
+        row.iconUrl = query.value(2).toString();
+        rows << row;
+    }
+    if (rows.size() == fetch && (unlimited || limitSetting > fetch)) {
+        QSqlQuery count(connection);
+        count.prepare(u"SELECT count(*) FROM %1 WHERE folded_name LIKE ? ESCAPE '\\'"_s.arg(table));
+        count.addBindValue(pattern);
+        if (count.exec())
+            count.next();
+    }
+}
+
 double residentMiB()
 {
     malloc_trim(0);
@@ -247,52 +292,70 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // Typing "storm garden", one search per keystroke from the second letter on,
-    // with the default limit and then with "Unlimited".
-    const QString typed = u"storm garden"_s;
+    // Typing, one search per keystroke from the second letter on, with the
+    // default limit and then with "Unlimited": a text that matches all along,
+    // and one whose matches run out at "harbour q".
+    const QStringList texts{u"storm garden"_s, u"harbour queen"_s};
     for (const int limit : {100, 0}) {
         setLimit(limit);
         const QString label = limit > 0 ? u"limit %1"_s.arg(limit) : u"unlimited"_s;
+        const QString key = limit > 0 ? u"limit100"_s : u"unlimited"_s;
+        // Per keystroke of three or more characters: GUI-thread CPU over the rounds.
+        QMap<QString, QList<double>> cpuByText;
+        QMap<QString, QList<double>> plainByText;
         QList<double> model;
-        QList<double> modelCpu;
+        QList<double> shortCpu; // the two-letter keystrokes, which no index answers
         QList<double> screen;
-        QList<double> readEverything; // unlimited only: every match read, as a view without a bound would
         double longestPass = 0;
         double worstModel = 0;
         for (int round = 0; round < kRounds; ++round) {
-            bench.clear();
-            for (int length = 2; length <= typed.size(); ++length) {
-                const Run run = bench.type(typed.left(length));
-                model << run.modelMs;
-                modelCpu << run.modelCpuMs;
-                screen << run.screenMs;
-                worstModel = std::max(worstModel, run.modelMs);
-                longestPass = std::max(longestPass, run.longestPassMs);
-                if (round == 0 && limit <= 0) {
-                    const double cpu = threadCpuMs();
-                    for (const char *type : {"live", "movie", "series"})
-                        db.searchContent(typed.left(length), QString::fromLatin1(type), -1);
-                    readEverything << threadCpuMs() - cpu;
-                }
-                if (round == 0) {
-                    out << label << " \"" << typed.left(length) << "\": " << QString::number(run.modelMs, 'f', 2)
-                        << " ms to the results (" << QString::number(run.modelCpuMs, 'f', 2) << " ms CPU), " << QString::number(run.screenMs, 'f', 2) << " ms on screen, "
-                        << run.chips << " chips, " << bench.view().movieCount() << " movies counted\n";
-                    out.flush();
+            for (const QString &typed : texts) {
+                bench.clear();
+                for (int length = 2; length <= typed.size(); ++length) {
+                    const QString text = typed.left(length);
+                    const Run run = bench.type(text);
+                    model << run.modelMs;
+                    screen << run.screenMs;
+                    worstModel = std::max(worstModel, run.modelMs);
+                    longestPass = std::max(longestPass, run.longestPassMs);
+                    if (text.trimmed().size() < kIndexedLength) {
+                        shortCpu << run.modelCpuMs;
+                    } else {
+                        cpuByText[text] << run.modelCpuMs;
+                        const double cpu = threadCpuMs();
+                        for (const char *table : {"live_streams", "vod_streams", "series"})
+                            plainSearch(db, text, QString::fromLatin1(table), limit);
+                        plainByText[text] << threadCpuMs() - cpu;
+                    }
+                    if (round == 0) {
+                        out << label << " \"" << text << "\": " << QString::number(run.modelMs, 'f', 2)
+                            << " ms to the results (" << QString::number(run.modelCpuMs, 'f', 2) << " ms CPU), "
+                            << QString::number(run.screenMs, 'f', 2) << " ms on screen, " << run.chips << " chips, "
+                            << bench.view().movieCount() << " movies counted\n";
+                        out.flush();
+                    }
                 }
             }
         }
-        const QString key = limit > 0 ? u"limit100"_s : u"unlimited"_s;
-        // The compass bounds the GUI thread's own time, which a loaded machine
-        // does not stretch; the wall time beside it shows what a person waits.
-        benchfigure::Figure cpuFigure{u"search.%1.keystroke_model_cpu"_s.arg(key),
-                                      u"database and model work per keystroke, GUI-thread CPU, median (%1)"_s.arg(label),
-                                      median(modelCpu), u"ms"_s, {}, {}, kModelBudgetMs, {}, true};
-        if (!readEverything.isEmpty()) {
-            cpuFigure.baseline = median(readEverything);
-            cpuFigure.baselineTitle = u"the three searches reading every match, no view work"_s;
+        // The slowest keystroke, each taken at its median over the rounds.
+        QString slowest;
+        double slowestMs = -1;
+        for (auto it = cpuByText.cbegin(); it != cpuByText.cend(); ++it) {
+            if (median(it.value()) > slowestMs) {
+                slowestMs = median(it.value());
+                slowest = it.key();
+            }
         }
+        benchfigure::Figure cpuFigure{u"search.%1.keystroke_model_cpu"_s.arg(key),
+                                      u"database and model work of the slowest keystroke of three or more characters, "
+                                      "GUI-thread CPU, median over the rounds (%1, \"%2\")"_s.arg(label, slowest),
+                                      slowestMs, u"ms"_s, median(plainByText.value(slowest)),
+                                      u"the plain LIKE query of the same shape for that keystroke"_s,
+                                      kModelBudgetMs, {}, true};
         benchfigure::emitFigure(cpuFigure);
+        benchfigure::emitTime(u"search.%1.keystroke_model_short"_s.arg(key),
+                              u"database and model work of a two-letter keystroke, GUI-thread CPU, median (%1)"_s.arg(label),
+                              median(shortCpu));
         benchfigure::emitTime(u"search.%1.keystroke_model"_s.arg(key),
                               u"database and model work per keystroke, wall time, median (%1)"_s.arg(label),
                               median(model));

@@ -1,8 +1,10 @@
 // Parsing speed of the M3U parser over generated playlists, beside a bare line
 // reader over the same text and, with --peer, beside the npm package
 // iptv-playlist-parser parsing the same file in memory (run by node through
-// bench/playlist/m3upeer.js). Rounds of the three are interleaved; each figure
-// is the best of three.
+// bench/playlist/m3upeer.js). Rounds of the three are interleaved. An import
+// parses once, in a process whose memory is still fresh: the bound against the
+// peer is on the first parse of each side, and every size runs in a process of
+// its own. The best of three rounds is shown beside it.
 //
 //   bench_m3u [--peer SCRIPT] [entries=100000 ...]
 
@@ -120,6 +122,8 @@ bool measure(int entries, const QString &peerScript)
     }
 
     double best = 1e300;
+    double first = 0;
+    double peerFirst = 0;
     double walk = 1e300;
     double peerBest = 1e300;
     qsizetype parsed = 0;
@@ -133,6 +137,8 @@ bool measure(int entries, const QString &peerScript)
         timer.restart();
         const playlist::Playlist result = playlist::Playlist::fromText(text);
         best = std::min(best, timer.nsecsElapsed() / 1e9);
+        if (run == 0)
+            first = best;
         parsed = result.entries.size();
         if (peer) {
             const auto round = peer->parse();
@@ -141,6 +147,8 @@ bool measure(int entries, const QString &peerScript)
                 return false;
             }
             peerBest = std::min(peerBest, round->first / 1000.0);
+            if (run == 0)
+                peerFirst = peerBest;
             peerItems = round->second;
         }
     }
@@ -152,14 +160,24 @@ bool measure(int entries, const QString &peerScript)
                           best * 1000, walk * 1000, QStringLiteral("bare line reader (one string per line)"), {},
                           QStringLiteral("%1 entries").arg(parsed));
     if (peer) {
-        std::printf("iptv-playlist-parser (node): %.3f s, %lld items; Playlist::fromText is %.1fx as fast\n", peerBest,
-                    peerItems, peerBest / best);
+        std::printf("iptv-playlist-parser (node): first %.3f s, best %.3f s, %lld items; Playlist::fromText is %.1fx as "
+                    "fast on the first parse, %.1fx on the best\n",
+                    peerFirst, peerBest, peerItems, peerFirst / first, peerBest / best);
         benchfigure::emitTime(figureId("m3u.peer", entries),
-                              QStringLiteral("M3U parse (Playlist::fromText) against the npm peer, %1").arg(size),
+                              QStringLiteral("M3U first parse in a fresh process (Playlist::fromText) against the npm "
+                                             "peer's first, %1")
+                                  .arg(size),
+                              first * 1000, peerFirst * 1000,
+                              QStringLiteral("iptv-playlist-parser parse() in a fresh node, same file in memory"),
+                              kPeerLimit,
+                              QStringLiteral("%1x as fast as the peer; the limit asks 5x").arg(peerFirst / first, 0, 'f', 1));
+        benchfigure::emitTime(figureId("m3u.peer_best", entries),
+                              QStringLiteral("M3U parse, best of %1 rounds, against the npm peer's best, %2")
+                                  .arg(kRounds)
+                                  .arg(size),
                               best * 1000, peerBest * 1000,
-                              QStringLiteral("iptv-playlist-parser parse() in node, same file in memory"), kPeerLimit,
-                              QStringLiteral("%1x as fast as the peer; the limit asks 5x")
-                                  .arg(peerBest / best, 0, 'f', 1));
+                              QStringLiteral("iptv-playlist-parser parse() in node, best of the same rounds"), {},
+                              QStringLiteral("%1x as fast as the peer").arg(peerBest / best, 0, 'f', 1));
     }
     benchfigure::emitMemory(figureId("m3u.parse.peak", entries),
                             QStringLiteral("peak resident size of the parse runs, %1 entries").arg(entries), peakMiB(),
@@ -186,8 +204,24 @@ int main(int argc, char **argv)
     if (sizes.isEmpty())
         sizes.append(kDefaultEntries);
 
+    if (sizes.size() == 1)
+        return measure(sizes.first(), peerScript) ? 0 : 1;
+    // Each size in a fresh process of its own, as an import finds it.
     bool ok = true;
-    for (const int entries : sizes)
-        ok = measure(entries, peerScript) && ok;
+    for (const int entries : sizes) {
+        QStringList childArguments;
+        if (!peerScript.isEmpty())
+            childArguments << QStringLiteral("--peer") << peerScript;
+        childArguments << QString::number(entries);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), childArguments);
+        if (!child.waitForStarted() || !child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit
+            || child.exitCode() != 0) {
+            std::printf("the run of %d entries failed\n", entries);
+            ok = false;
+        }
+        std::fflush(stdout);
+    }
     return ok ? 0 : 1;
 }

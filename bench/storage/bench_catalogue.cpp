@@ -1,7 +1,9 @@
 // Timing of the catalogue reads over a generated large catalogue: 200,000 movies,
 // 30,000 series, 20,000 live channels and 500,000 guide programmes. Prints the
-// median of several runs per query in milliseconds. Searches stand beside a bare
-// LIKE scan of the same folded names, deep pages beside the first page of the
+// median of several runs per query in milliseconds. Searches stand beside the
+// plain query of the same shape (every folded name compared with LIKE, the same
+// rows in the same order read out, no category names, no filter) and are held
+// to a frame's 16 ms; deep pages beside the first page of the
 // same order, each read marked where it exceeds the GUI thread's 100 ms budget.
 
 #include <algorithm>
@@ -30,6 +32,8 @@ constexpr int kProgrammes = 500000;
 constexpr int kVodCategories = 60;
 constexpr int kRuns = 5;
 constexpr double kGuiBudgetMs = 100.0;
+// What one search may take on the GUI thread: a frame.
+constexpr double kSearchBudgetMs = 16.0;
 
 template <typename Fn>
 double medianMs(Fn fn)
@@ -137,24 +141,40 @@ int main(int argc, char **argv)
         out.flush();
     };
 
-    // The least a folded search must do: scan every folded name of the table.
-    const auto bareScan = [&](const char *table, const QString &pattern) {
+    // The search's query without the index and the extras: the first 100
+    // matches of every folded name in catalogue order, read out.
+    const auto plainQuery = [&](const char *table, const QString &pattern) {
         QSqlQuery query(QSqlDatabase::database(db.connectionName(), false));
         query.setForwardOnly(true);
-        query.prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE folded_name LIKE ?").arg(QLatin1String(table)));
+        const bool series = qstrcmp(table, "series") == 0;
+        query.prepare(QStringLiteral("SELECT %2, name, %3 FROM %1 WHERE folded_name LIKE ? ESCAPE '\\' "
+                                     "ORDER BY num, name LIMIT 100")
+                          .arg(QLatin1String(table), series ? u"series_id"_qs : u"stream_id"_qs,
+                               series ? u"cover"_qs : u"stream_icon"_qs));
         query.addBindValue(pattern);
         return medianMs([&] {
             query.exec();
-            query.next();
+            QList<storage::ContentRow> rows;
+            while (query.next()) {
+                storage::ContentRow row;
+                row.xtreamId = query.value(0).toInt();
+                row.name = query.value(1).toString();
+                row.iconUrl = query.value(2).toString();
+                rows << row;
+            }
             query.finish();
         });
     };
     const auto emitQuery = [&](const QString &id, const QString &title, double ms, double baselineMs,
                                const QString &baselineTitle) {
-        // No limit of the issue bounds single reads; the note shows them against
-        // the stall budget of the GUI thread.
+        // No limit bounds these single reads; the note shows them against the
+        // stall budget of the GUI thread.
         const QString note = ms > kGuiBudgetMs ? u"over the 100 ms GUI-thread budget"_qs : QString();
         benchfigure::emitTime(id, title, ms, baselineMs, baselineTitle, {}, note);
+    };
+    const auto emitSearch = [&](const QString &id, const QString &title, double ms, double baselineMs,
+                                const QString &baselineTitle) {
+        benchfigure::emitFigure({id, title, ms, u"ms"_qs, baselineMs, baselineTitle, kSearchBudgetMs, {}, true});
     };
     const struct {
         const char *type;
@@ -169,10 +189,10 @@ int main(int argc, char **argv)
         report(QStringLiteral("search folded \"crème\" %1 (limit 100)").arg(t), found);
         report(QStringLiteral("search folded rare \"zzz\" %1 (no hit)").arg(t), missed);
         const QString what = QStringLiteral(" over %1 %2 rows").arg(table.rows).arg(t);
-        emitQuery(QStringLiteral("catalogue.search.%1").arg(t), u"folded search \"crème\" (100 hits)"_qs + what, found,
-                  bareScan(table.table, u"%creme%"_qs), u"bare LIKE scan of the folded names"_qs);
-        emitQuery(QStringLiteral("catalogue.search_miss.%1").arg(t), u"folded search without a hit"_qs + what, missed,
-                  bareScan(table.table, u"%zzz%"_qs), u"bare LIKE scan of the folded names"_qs);
+        emitSearch(QStringLiteral("catalogue.search.%1").arg(t), u"folded search \"crème\" (100 hits)"_qs + what, found,
+                   plainQuery(table.table, u"%creme%"_qs), u"the plain LIKE query of the same shape"_qs);
+        emitSearch(QStringLiteral("catalogue.search_miss.%1").arg(t), u"folded search without a hit"_qs + what, missed,
+                   plainQuery(table.table, u"%zzz%"_qs), u"the plain LIKE query of the same shape"_qs);
         report(QStringLiteral("search phrase \"\\\"Star\\\"\" %1 (limit 100)").arg(t),
                medianMs([&] { db.searchContent(u"\"Star\""_qs, t, 100); }));
     }

@@ -376,7 +376,8 @@ CliFigures runCli(const QString &database, const QString &sqlFile)
 }
 
 // The script for the sqlite3 tool: the connection's pragmas, then in one
-// transaction the wipe and the .import of the rows and of their category links.
+// transaction the wipe, the .import of the rows and of their category links and
+// the refresh of the table's search index, as the writer does.
 template <typename Rows>
 QString writeImportScript(const QString &dir, const QString &name, const char *table, qint64 firstRowId,
                           const Rows &rows, const QString &wipe)
@@ -393,6 +394,8 @@ QString writeImportScript(const QString &dir, const QString &name, const char *t
            "PRAGMA temp_store = MEMORY;\nBEGIN;\n"
         << wipe << ".import --ascii \"" << rowFile.path() << "\" " << table << '\n'
         << ".import --ascii \"" << linkFile.path() << "\" content_categories\n"
+        // The writer refreshes the table's search index in its transaction too.
+        << "INSERT INTO " << table << "_search(" << table << "_search) VALUES('rebuild');\n"
         << "COMMIT;\n";
     return path;
 }

@@ -13,6 +13,7 @@
 #include "settings/playlistid.h"
 #include "storage/connection.h"
 #include "storage/schema.h"
+#include "storage/searchindex.h"
 
 namespace storage {
 namespace {
@@ -137,6 +138,8 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
         qCWarning(logger::lcDatabase).noquote()
             << QStringLiteral("folded_name backfill incomplete path=%1").arg(m_path);
     }
+    if (schemaVersion() == schema::kCurrentVersion)
+        addSearchIndexes();
     qCInfo(logger::lcDatabase).noquote()
         << QStringLiteral("opened path=%1 schema=v%2").arg(m_path).arg(schemaVersion());
     return true;
@@ -151,6 +154,7 @@ void PlaylistDb::close()
     if (!name.isEmpty() && QSqlDatabase::contains(name))
         QSqlDatabase::removeDatabase(name);
     m_path.clear();
+    m_searchIndexes.clear();
     m_connectionName.clear();
     m_publicId.clear();
     m_playlistId = 0;
@@ -168,7 +172,13 @@ void PlaylistDb::setCategoryFilter(const CategoryFilter &filter)
 
 bool PlaylistDb::applyPragmas()
 {
-    return applyConnectionPragmas(m_db);
+    if (!applyConnectionPragmas(m_db))
+        return false;
+    // Searches and pages read scattered rows of tables of 200,000 items; with
+    // SQLite's default 2 MiB page cache most of those reads go to the file.
+    // 32 MiB holds the pages a large catalogue's reads keep coming back to.
+    QSqlQuery(m_db).exec(QStringLiteral("PRAGMA cache_size = -32768"));
+    return true;
 }
 
 int PlaylistDb::schemaVersion() const
@@ -228,6 +238,16 @@ void PlaylistDb::addOrderIndexes()
                 << QStringLiteral("order index failed error=\"%1\"").arg(query.lastError().text());
             return;
         }
+    }
+}
+
+void PlaylistDb::addSearchIndexes()
+{
+    m_searchIndexes.clear();
+    for (const char *table : schema::kFoldedTables) {
+        const QString name = QString::fromLatin1(table);
+        if (searchindex::ensure(m_db, name))
+            m_searchIndexes << name;
     }
 }
 

@@ -185,6 +185,7 @@ private:
     int schemaVersion() const;
     bool migrate();
     void addOrderIndexes();
+    void addSearchIndexes();
     bool applyMigrationStep(const QStringList &statements, int version);
     bool insertSchemaVersion(int version);
     bool backfillFoldedNames();
@@ -195,6 +196,8 @@ private:
     QString linkExclusionClause(const QString &linkType, const QString &idColumn) const;
     QString categoryExclusionClause(const QString &categoryColumn) const;
     QString searchCondition(const QString &type, const QString &column, bool m3u) const;
+    QString searchIndexOf(const QString &table) const;
+    bool walksCategory(const char *linkType, const QString &table, int categoryId, int offset, int limit) const;
     static QString joinIds(const QSet<int> &ids);
 
     QSqlDatabase m_db;
@@ -203,6 +206,7 @@ private:
     int m_playlistId = 0;
     QString m_publicId;
     CategoryFilter m_categoryFilter;
+    QStringList m_searchIndexes; // content tables whose search index this file holds
 };
 
 } // namespace storage

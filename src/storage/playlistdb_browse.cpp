@@ -1,6 +1,8 @@
 // Category filter, browse pages, favourites as rows, counts and content clearing.
 #include "storage/playlistdb.h"
 
+#include <cmath>
+
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -14,15 +16,25 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// A page of a category is read one of two ways. Walking the table in the page's
+// order and keeping the category's rows stops at the page's end, after about
+// (offset + limit) * rows / size rows of the table; reading the category's links
+// and sorting them costs about size rows, each some 16 times a walked row. The
+// walk is taken where it is the cheaper, that is where the category holds at
+// least sqrt((offset + limit) * rows / 16) rows.
+constexpr int kLinkedRowCost = 16;
+
 // Where an item's category is looked up through its links rather than its
-// primary category: one template per link type, with its table alias.
-QString categoryJoin(const char *linkType, const char *idColumn)
+// primary category: one template per link type, with its table alias. `walk`
+// makes the content table the outer loop of the join (see kLinkedRowCost).
+QString categoryJoin(const char *linkType, const char *idColumn, bool walk = false)
 {
-    return QStringLiteral("\n            INNER JOIN content_categories cc\n"
+    return QStringLiteral("\n            %3 content_categories cc\n"
                           "                ON cc.type = '%1' AND cc.xtream_id = %2\n"
                           "            WHERE cc.category_id = (SELECT xtream_id FROM categories "
                           "WHERE id = ?)\n        ")
-        .arg(QString::fromUtf8(linkType), QString::fromUtf8(idColumn));
+        .arg(QString::fromUtf8(linkType), QString::fromUtf8(idColumn),
+             walk ? u"CROSS JOIN"_s : u"INNER JOIN"_s);
 }
 
 // ORDER BY of the movie and series pages. `prefix` is the table alias; the
@@ -370,6 +382,36 @@ QList<CategoryRow> PlaylistDb::categoriesFor(const QString &type) const
 
 // ---- typed pages -----------------------------------------------------------------------
 
+// Whether a page of the category (a row id of categories) is read sooner by
+// walking the table (see kLinkedRowCost). Counts the category's links only up
+// to the size that decides, and takes the table's size from the span of its
+// ids, so the answer costs little whatever the sizes. All rows (a limit of 0 or
+// less) are read from the links.
+bool PlaylistDb::walksCategory(const char *linkType, const QString &table, int categoryId, int offset,
+                               int limit) const
+{
+    if (limit <= 0)
+        return false;
+    QSqlQuery span(m_db);
+    span.setForwardOnly(true);
+    if (!span.exec(QStringLiteral("SELECT COALESCE(max(id) - min(id) + 1, 0) FROM %1").arg(table)) || !span.next())
+        return false;
+    const double walked = double(qMax(0, offset) + limit) * double(span.value(0).toLongLong());
+    const qint64 share = qint64(std::ceil(std::sqrt(walked / kLinkedRowCost)));
+    if (share <= 0)
+        return true;
+    QSqlQuery links(m_db);
+    links.setForwardOnly(true);
+    links.prepare(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM content_categories WHERE type = '%1' "
+                                 "AND category_id = (SELECT xtream_id FROM categories WHERE id = ?) LIMIT ?)")
+                      .arg(QString::fromUtf8(linkType)));
+    links.addBindValue(categoryId);
+    links.addBindValue(share);
+    if (!links.exec() || !links.next())
+        return false;
+    return links.value(0).toLongLong() >= share;
+}
+
 QList<LiveStreamRow> PlaylistDb::liveStreamsFor(int categoryId, int offset, int limit) const
 {
     QList<LiveStreamRow> rows;
@@ -377,7 +419,7 @@ QList<LiveStreamRow> PlaylistDb::liveStreamsFor(int categoryId, int offset, int 
         return rows;
     QString statement = QString::fromLatin1(kLiveColumns);
     if (categoryId > 0)
-        statement += categoryJoin("live", "ls.stream_id");
+        statement += categoryJoin("live", "ls.stream_id", walksCategory("live", u"live_streams"_s, categoryId, offset, limit));
     else
         appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"live"_s, u"ls.stream_id"_s));
     statement += QStringLiteral(" ORDER BY ls.num, ls.name");
@@ -402,7 +444,7 @@ QList<VodStreamRow> PlaylistDb::vodStreamsFor(int categoryId, int sort, int offs
         return rows;
     QString statement = QString::fromLatin1(kVodColumns);
     if (categoryId > 0)
-        statement += categoryJoin("movie", "vs.stream_id");
+        statement += categoryJoin("movie", "vs.stream_id", walksCategory("movie", u"vod_streams"_s, categoryId, offset, limit));
     else
         appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"movie"_s, u"vs.stream_id"_s));
     statement += sortOrder(sort, u"vs"_s, u"COALESCE(vs.added, 0)"_s);
@@ -426,7 +468,7 @@ QList<SeriesRow> PlaylistDb::seriesFor(int categoryId, int sort, int offset, int
         return rows;
     QString statement = QString::fromLatin1(kSeriesColumns);
     if (categoryId > 0)
-        statement += categoryJoin("series", "s.series_id");
+        statement += categoryJoin("series", "s.series_id", walksCategory("series", u"series"_s, categoryId, offset, limit));
     else
         appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"series"_s, u"s.series_id"_s));
     statement += sortOrder(sort, u"s"_s, u"COALESCE(s.last_modified, s.release_date, 0)"_s);

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "storage/schema.h"
+#include "storage/searchindex.h"
 #include "storage/sqlsupport.h"
 
 namespace storage {
@@ -101,6 +102,7 @@ bool PlaylistDb::backfillFoldedNames()
         }
         QSqlQuery update(m_db);
         update.prepare(QStringLiteral("UPDATE %1 SET folded_name = ? WHERE rowid = ?").arg(name));
+        bool changed = false;
         while (select.next()) {
             update.bindValue(0, foldName(select.value(1).toString()));
             update.bindValue(1, select.value(0).toLongLong());
@@ -108,6 +110,11 @@ bool PlaylistDb::backfillFoldedNames()
                 m_db.rollback();
                 return false;
             }
+            changed = true;
+        }
+        if (changed && !searchindex::refresh(m_db, name)) {
+            m_db.rollback();
+            return false;
         }
     }
     return sql::commitOrRollback(m_db, QLatin1StringView("backfillFoldedNames"));

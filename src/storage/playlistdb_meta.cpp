@@ -10,6 +10,7 @@
 
 #include "logger/logger.h"
 #include "storage/rowbinding.h"
+#include "storage/searchindex.h"
 #include "storage/sqlsupport.h"
 
 namespace storage {
@@ -124,6 +125,10 @@ bool writeRows(QSqlDatabase &db, const QList<Row> &rows, const char *table,
         }
         if (linkType)
             replaceLinks(deleteLinks, insertLink, itemId(row), links);
+    }
+    if (!searchindex::refresh(db, QString::fromUtf8(table))) {
+        db.rollback();
+        return false;
     }
     return sql::commitOrRollback(db, QLatin1StringView(table));
 }

@@ -254,6 +254,27 @@ const QStringList &orderIndexes()
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_order ON vod_streams(num, name, folded_name)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_order ON series(num, name, folded_name)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_m3u_channels_order ON m3u_channels(sort_index, name, folded_name)"),
+        // The other orders of the movie and series pages, each with the id the
+        // category links are looked up by: the first page of a large category
+        // walks one of them and stops at the page's end instead of sorting the
+        // whole category.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_added ON vod_streams(COALESCE(added, 0), num, name, stream_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_added_desc ON vod_streams(COALESCE(added, 0) DESC, num, name, stream_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_rating ON vod_streams(COALESCE(rating, 0), num, name, stream_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_rating_desc ON vod_streams(COALESCE(rating, 0) DESC, num, name, stream_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_modified ON series(COALESCE(last_modified, release_date, 0), num, name, series_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_modified_desc ON series(COALESCE(last_modified, release_date, 0) DESC, num, name, series_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_rating ON series(COALESCE(rating, 0), num, name, series_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_rating_desc ON series(COALESCE(rating, 0) DESC, num, name, series_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_name_order ON vod_streams(name, num, stream_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_name_desc ON vod_streams(name DESC, num, stream_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_name_order ON series(name, num, series_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_name_desc ON series(name DESC, num, series_id)"),
+        // A category's links side by side: the walk above asks for each row
+        // whether it is in the category, and finds the answer among the
+        // category's own links rather than anywhere in the table.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_content_categories_members "
+                       "ON content_categories(type, category_id, xtream_id)"),
     };
     return statements;
 }

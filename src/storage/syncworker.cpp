@@ -17,6 +17,8 @@
 #include "logger/logger.h"
 #include "storage/connection.h"
 #include "storage/rowbinding.h"
+#include "storage/schema.h"
+#include "storage/searchindex.h"
 #include "storage/sqlsupport.h"
 
 namespace storage {
@@ -312,6 +314,13 @@ bool SyncWorker::runClearAllContent()
             }
             qCDebug(logger::lcDatabase).noquote()
                 << QStringLiteral("cleared table table=\"%1\"").arg(name);
+        }
+        for (const char *table : schema::kFoldedTables) {
+            if (!searchindex::refresh(db, QString::fromLatin1(table))) {
+                query.finish();
+                db.rollback();
+                return false;
+            }
         }
         if (!query.exec(u"INSERT INTO meta (key, value) VALUES ('last_full_sync_at', '') "
                         "ON CONFLICT(key) DO UPDATE SET value = ''"_s)) {

@@ -9,6 +9,7 @@
 
 #include "logger/logger.h"
 #include "storage/rowbinding.h"
+#include "storage/searchindex.h"
 #include "storage/sqlsupport.h"
 
 namespace storage {
@@ -177,6 +178,10 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows,
     }
     if (rows.isEmpty()) {
         emit worker.progress(phase, 0, 0);
+        if (!searchindex::refresh(db, table)) {
+            db.rollback();
+            return false;
+        }
         return sql::commitOrRollback(db, operation);
     }
     {
@@ -217,7 +222,7 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows,
                 emit worker.progress(phase, inserted, total);
         }
     }
-    if (!ok) {
+    if (!ok || !searchindex::refresh(db, table)) {
         db.rollback();
         return false;
     }

@@ -15,6 +15,8 @@
 #include "logger/logger.h"
 #include "storage/rowbinding.h"
 #include "storage/rowbuilders.h"
+#include "storage/schema.h"
+#include "storage/searchindex.h"
 #include "storage/sqlsupport.h"
 
 namespace storage {
@@ -259,6 +261,11 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
             }
         }
         emit progress(u"m3u"_s, total, total);
+        // The wipe emptied every content table: each search index follows.
+        for (const char *table : schema::kFoldedTables) {
+            if (!searchindex::refresh(db, QString::fromLatin1(table)))
+                return false;
+        }
 
         QSqlQuery favorites(db);
         if (!favorites.exec(QString::fromLatin1(kFavoriteDedupe))) {
@@ -320,7 +327,7 @@ bool SyncWorker::runInsertM3uChannels(const QList<M3uChannelRow> &rows)
                 emit progress(u"m3u"_s, position, total);
         }
     }
-    if (!ok) {
+    if (!ok || !searchindex::refresh(db, u"m3u_channels"_s)) {
         db.rollback();
         return false;
     }

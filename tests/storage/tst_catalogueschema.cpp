@@ -239,6 +239,9 @@ void TstCatalogueSchema::newFileRunsEveryStepOnce()
     for (const char *order : {"idx_live_streams_order", "idx_vod_streams_order", "idx_series_order",
                               "idx_m3u_channels_order"})
         QCOMPARE(m_fresh.filter(QString::fromLatin1(order)).size(), 1);
+    // ... and has a substring index over its folded names for search.
+    for (const char *table : storage::schema::kFoldedTables)
+        QVERIFY(!m_fresh.filter(QStringLiteral("%1_search").arg(QString::fromLatin1(table))).isEmpty());
     QCOMPARE(m_fresh.filter(u"categories index auto unique=1 origin=u (type,xtream_id)"_qs).size(), 1);
 }
 
@@ -328,8 +331,8 @@ void TstCatalogueSchema::newerFileIsLeftAlone()
 
 void TstCatalogueSchema::currentFileGainsOrderIndexesWithoutNewVersion()
 {
-    // A file written before the order indexes existed has the current version
-    // but not the indexes: opening adds them and leaves the version as it is,
+    // A file written before the order and search indexes existed has the
+    // current version but not the indexes: opening adds them and leaves the version as it is,
     // so programs that do not know them still open the file.
     const QString id = nextId();
     {
@@ -338,6 +341,8 @@ void TstCatalogueSchema::currentFileGainsOrderIndexesWithoutNewVersion()
         for (const char *order : {"idx_live_streams_order", "idx_vod_streams_order", "idx_series_order",
                                   "idx_m3u_channels_order"})
             QVERIFY(fixture::exec(fixture::connectionOf(db), u"DROP INDEX "_qs + QLatin1String(order)));
+        for (const char *table : storage::schema::kFoldedTables)
+            QVERIFY(fixture::exec(fixture::connectionOf(db), u"DROP TABLE %1_search"_qs.arg(QLatin1String(table))));
     }
     PlaylistDb db;
     QVERIFY(db.open(1, id));

@@ -56,6 +56,8 @@ private slots:
     void paging();
     void pagingByOrder_data();
     void pagingByOrder();
+    void largeAndSmallCategoryPages_data();
+    void largeAndSmallCategoryPages();
     void nameKeyedCategoriesOfXtreamPlaylists();
     void oneCategoryThroughLinks();
     void contentRowsCarryTheirFields();
@@ -304,6 +306,65 @@ void TstPlaylistDbBrowse::pagingByOrder()
     // Ids that left the catalogue since the order was read are left out.
     QCOMPARE(db.contentForIds(categoryId, type, {987654}, 1).size(), 0);
     QCOMPARE(db.contentForIds(categoryId, u"vod"_qs, order, 1).size(), m3u ? order.size() : 0);
+}
+
+// A page of a category is read by walking the table in the page's order when
+// the category is large against the page, else from the category's links; the
+// rows and their order are the same either way. 600 movies and 200 series in a
+// category of most of them and one of a few, with equal times, ratings and
+// names among them (number and name together are unique, so every order is
+// total); every page must be the matching slice of the whole list.
+void TstPlaylistDbBrowse::largeAndSmallCategoryPages_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("sort");
+    for (const char *type : {"movie", "series"}) {
+        for (const int category : {30, 31}) {
+            for (int sort = 0; sort <= 6; ++sort)
+                QTest::addRow("%s, category %d, sort %d", type, category, sort)
+                    << QString::fromLatin1(type) << category << sort;
+        }
+    }
+}
+
+void TstPlaylistDbBrowse::largeAndSmallCategoryPages()
+{
+    QFETCH(QString, type);
+    QFETCH(int, category);
+    QFETCH(int, sort);
+
+    static PlaylistDb db;
+    static QHash<int, int> rowIds; // provider id -> row id, per type
+    if (!db.isOpen()) {
+        QVERIFY(db.open(3, u"browse-plans"_qs));
+        for (const int id : {30, 31}) {
+            rowIds.insert(id, fixture::addCategory(db, u"vod"_qs, id, u"Movies %1"_qs.arg(id)));
+            rowIds.insert(100 + id, fixture::addCategory(db, u"series"_qs, id, u"Series %1"_qs.arg(id)));
+        }
+        QList<storage::VodStreamRow> movies;
+        QList<storage::SeriesRow> series;
+        for (int i = 1; i <= 600; ++i) {
+            // Every seventh row in the small category, all others in the large one;
+            // times, ratings and names repeat, numbers are unique only with names.
+            const QList<int> links{i % 7 == 0 ? 31 : 30};
+            const QString name = u"Title %1"_qs.arg(i % 50);
+            const std::optional<qint64> added = i % 5 == 0 ? std::nullopt : std::optional<qint64>(i % 13);
+            const std::optional<double> rating = i % 4 == 0 ? std::nullopt : std::optional<double>(i % 9);
+            movies << fixture::movie(i, i % 97, name, links, added, rating);
+            if (i <= 200)
+                series << fixture::series(i, i % 97, name, links, added, i % 3 ? std::optional<qint64>(i % 11) : std::nullopt, rating);
+        }
+        QVERIFY(db.upsertVodStreams(movies));
+        QVERIFY(db.upsertSeries(series));
+    }
+    const int categoryId = rowIds.value(type == u"series"_qs ? 100 + category : category);
+    const QList<ContentRow> whole = db.contentFor(categoryId, type, sort, 0, -1);
+    QVERIFY(whole.size() > 20);
+    for (const int offset : {0, 1, 15, int(whole.size()) - 3}) {
+        for (const int limit : {1, 10, 100})
+            QCOMPARE(idsOf(db.contentFor(categoryId, type, sort, offset, limit)), idsOf(whole.mid(offset, limit)));
+    }
 }
 
 // A category of an Xtream Codes playlist without a provider id is locked by

@@ -3,6 +3,12 @@
 // number, a hidden category in the way), so that the order and the cut of the
 // results show that they are still the catalogue's: number, then name. The
 // count of a search is the number of rows it finds without a limit.
+//
+// Search reads its candidates from the trigram index of the folded names where
+// the text is long enough; its results must stay exactly those of the plain
+// LIKE query over every name, which the second table checks on names with
+// accents, case and the LIKE wildcards, through both ways a search can take
+// (few candidates read from the index, common matches walked in order).
 
 #include <QSqlDatabase>
 #include <QtTest>
@@ -32,6 +38,42 @@ const Item kItems[] = {
     {5, std::nullopt, "Delta star", 1}, {6, 20, "Gamma", 1}, {7, 15, "Omega star", kHiddenCategory},
 };
 
+// Names for the comparison with the plain query; movie ids follow the list.
+const char *const kWildNames[] = {
+    "Crème Brûlée", "CREME brulee", "Çağrı Night", "Straße 1", "Strasse 2", "Łódź Harbour", "Lodz harbour",
+    "100% Drama", "100 Drama", "snake_case", "snakeXcase", "back\\slash", "Quote \"this\" one", "Ørsted Blue",
+    "Königin", "koenigin", "ＦＵＬＬ width", "Æon Flux", "nul",
+};
+// Rows that every "common" search matches, more than a search reads from the
+// index, numbered backwards so that their order is not their ids'.
+constexpr int kCommonRows = 2500;
+
+// The query search ran before the index, written out here: every folded name
+// (or, for a quoted text, every name) compared with LIKE, in catalogue order.
+QList<int> plainSearch(const PlaylistDb &db, const QString &text, int limit)
+{
+    QString trimmed = text.trimmed();
+    QString column = u"folded_name"_qs;
+    if (trimmed.size() > 1 && trimmed.startsWith(u'"') && trimmed.endsWith(u'"')
+        && !trimmed.mid(1, trimmed.size() - 2).trimmed().isEmpty()) {
+        trimmed = trimmed.mid(1, trimmed.size() - 2).trimmed();
+        column = u"name"_qs;
+    } else {
+        trimmed = PlaylistDb::foldName(trimmed);
+    }
+    trimmed.replace(u"\\"_qs, u"\\\\"_qs).replace(u"%"_qs, u"\\%"_qs).replace(u"_"_qs, u"\\_"_qs);
+    QSqlQuery query(fixture::connectionOf(db));
+    query.prepare(u"SELECT stream_id FROM vod_streams WHERE %1 LIKE ? ESCAPE '\\' ORDER BY num, name LIMIT ?"_qs.arg(column));
+    query.addBindValue(QString(u"%"_qs + trimmed + u"%"_qs));
+    query.addBindValue(limit);
+    QList<int> ids;
+    if (!query.exec())
+        qWarning("plain search failed: %s", qPrintable(query.lastError().text()));
+    while (query.next())
+        ids << query.value(0).toInt();
+    return ids;
+}
+
 QList<int> idsOf(const QList<ContentRow> &rows, bool m3u)
 {
     QList<int> ids;
@@ -49,12 +91,15 @@ class TstPlaylistDbSearch : public QObject
     testsupport::TestEnvironment m_env;
     PlaylistDb m_xtream;
     PlaylistDb m_m3u;
+    PlaylistDb m_wild;
     int m_hiddenGroup = 0;
 
 private slots:
     void initTestCase();
     void catalogueOrder_data();
     void catalogueOrder();
+    void sameAsPlainQuery_data();
+    void sameAsPlainQuery();
 };
 
 void TstPlaylistDbSearch::initTestCase()
@@ -88,6 +133,20 @@ void TstPlaylistDbSearch::initTestCase()
                                  QStringLiteral("http://example.test/%1.ts").arg(item.id));
     }
     QVERIFY(m_m3u.insertM3uChannels(rows));
+
+    QVERIFY(m_wild.open(3, u"search-wild"_qs));
+    QList<storage::VodStreamRow> wild;
+    int id = 0;
+    for (const char *name : kWildNames) {
+        ++id;
+        wild << fixture::movie(id, 0, QString::fromUtf8(name), {1});
+        wild.last().num = id % 4; // equal numbers: the name decides
+    }
+    for (int i = 1; i <= kCommonRows; ++i) {
+        wild << fixture::movie(1000 + i, 0, u"Common Title %1"_qs.arg(i), {1});
+        wild.last().num = kCommonRows - i;
+    }
+    QVERIFY(m_wild.upsertVodStreams(wild));
 }
 
 void TstPlaylistDbSearch::catalogueOrder_data()
@@ -142,6 +201,34 @@ void TstPlaylistDbSearch::catalogueOrder()
     db.setCategoryFilter(filter);
     QCOMPARE(idsOf(db.searchContent(text, type, limit), m3u), expected);
     QCOMPARE(db.searchContentCount(text, type), total);
+}
+
+void TstPlaylistDbSearch::sameAsPlainQuery_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limit");
+
+    const char *const texts[] = {
+        "creme", "CRÈME", "crème brûlée", "\"Crème\"", "\"CREME\"", "\"creme\"", "brulee", "strasse", "STRASSE 1",
+        "\"Straße\"", "\"aße\"", "lodz", "łódź harb", "\"Łódź\"", "100%", "0% d", "% dr", "snake_c", "e_c", "_ca",
+        "h\\sl", "back\\", "\"this\"", "e \"th", "orsted", "konigin", "königin", "ＦＵＬ", "full", "aeon", "æon",
+        "\"Æon\"", "nul", "no such name", "ght", "common", "common title 1", "COMMON TITLE 24", "title 2", "\"Title 2\"",
+        "\"Common\"",
+    };
+    for (const char *text : texts) {
+        for (const int limit : {-1, 3})
+            QTest::addRow("%s, limit %d", text, limit) << QString::fromUtf8(text) << limit;
+    }
+}
+
+void TstPlaylistDbSearch::sameAsPlainQuery()
+{
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+
+    const QList<int> expected = plainSearch(m_wild, text, limit);
+    QCOMPARE(idsOf(m_wild.searchContent(text, u"movie"_qs, limit), false), expected);
+    QCOMPARE(m_wild.searchContentCount(text, u"movie"_qs), int(plainSearch(m_wild, text, -1).size()));
 }
 
 QTEST_GUILESS_MAIN(TstPlaylistDbSearch)

@@ -51,6 +51,7 @@ private slots:
     void progress();
     void replaceCategories();
     void markFullSyncAndClearAll();
+    void searchFollowsEveryWrite();
 
 private:
     testsupport::TestEnvironment m_env;
@@ -294,6 +295,49 @@ void TstSyncWorkerContent::markFullSyncAndClearAll()
     QVERIFY(m_db->meta(u"last_full_sync_at"_s).isEmpty());
     QCOMPARE(m_db->favoriteKeys(u"live"_s), QSet<int>{1});
     QVERIFY(m_db->watchProgress(u"movie"_s, 3).has_value());
+}
+
+// Search reads its candidates from an index that every writer refreshes in its
+// own transaction: what a write commits is found, what it replaced or rolled
+// back is not.
+void TstSyncWorkerContent::searchFollowsEveryWrite()
+{
+    const auto found = [this](const QString &text) {
+        QList<int> ids;
+        for (const storage::ContentRow &row : m_db->searchContent(text, u"movie"_s, -1))
+            ids << row.xtreamId;
+        return ids;
+    };
+    QVERIFY(await(m_worker->insertVodStreams({fixture::movie(1, 1, u"Old Crème"_s, {7}),
+                                             fixture::movie(2, 2, u"Old two"_s, {7})}))
+                .success);
+    QCOMPARE(found(u"old"_s), (QList<int>{1, 2}));
+    QCOMPARE(found(u"creme"_s), QList<int>{1});
+
+    QVERIFY(await(m_worker->insertVodStreams({fixture::movie(2, 1, u"New two"_s, {7}),
+                                             fixture::movie(3, 2, u"New Crème"_s, {7})}))
+                .success);
+    QCOMPARE(found(u"old"_s), QList<int>{});
+    QCOMPARE(found(u"creme"_s), QList<int>{3});
+    QCOMPARE(m_db->searchContentCount(u"new"_s, u"movie"_s), 2);
+
+    // A write that fails leaves the catalogue and its index as they were.
+    QVERIFY(fixture::exec(fixture::connectionOf(*m_db),
+                          u"CREATE TRIGGER fail_one BEFORE INSERT ON vod_streams "
+                          "WHEN NEW.stream_id = 5 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
+    QVERIFY(!await(m_worker->insertVodStreams({fixture::movie(4, 1, u"Lost one"_s, {7}),
+                                              fixture::movie(5, 2, u"Lost two"_s, {7})}))
+                 .success);
+    QCOMPARE(found(u"lost"_s), QList<int>{});
+    QCOMPARE(found(u"new"_s), (QList<int>{2, 3}));
+
+    // The writes of the catalogue object itself, and the clearing.
+    QVERIFY(m_db->upsertVodStreams({fixture::movie(3, 2, u"Renamed Crème"_s, {7})}));
+    QCOMPARE(found(u"new"_s), QList<int>{2});
+    QCOMPARE(found(u"renamed"_s), QList<int>{3});
+    QVERIFY(await(m_worker->clearAllContent()));
+    QCOMPARE(found(u"new"_s), QList<int>{});
+    QCOMPARE(m_db->searchContentCount(u"renamed"_s, u"movie"_s), 0);
 }
 
 QTEST_GUILESS_MAIN(TstSyncWorkerContent)

@@ -159,6 +159,11 @@ void TstSyncWorkerM3u::secondImportReportsChanges()
     QCOMPARE(names(result.categoriesAdded), QStringList{u"NEWS"_s});
     QCOMPARE(names(result.categoriesRemoved), QStringList{u"News"_s});
     QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM m3u_channels"_s), 3);
+    // Search finds the channels of the last import only.
+    QVERIFY(m_db->setMeta(u"kind"_s, u"m3u"_s));
+    QCOMPARE(m_db->searchContentCount(u"Two"_s, u"live"_s), 0);
+    QCOMPARE(m_db->searchContentCount(u"renamed"_s, u"live"_s), 1);
+    QCOMPARE(m_db->searchContent(u"our"_s, u"live"_s, -1).size(), 1);
 }
 
 void TstSyncWorkerM3u::favouritesFollowTheirUrl()

@@ -30,7 +30,10 @@ constexpr double kWheelFactor = 0.65;
 PosterGridView::PosterGridView(QWidget *parent)
     : QListView(parent)
 {
-    setViewMode(QListView::IconMode);
+    // List mode with wrapping lays the cells out on the grid by arithmetic; icon
+    // mode would also file every item in its spatial tree on each layout, which
+    // every page appended to a category of 200,000 starts again from the top.
+    setViewMode(QListView::ListMode);
     setMovement(QListView::Static);
     setFlow(QListView::LeftToRight);
     setWrapping(true);
