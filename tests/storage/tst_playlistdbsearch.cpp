@@ -11,7 +11,7 @@
 // (few candidates read from the index, common matches walked in order).
 
 #include <QSqlDatabase>
-#include <QtTest>
+#include <QTest>
 
 #include "cataloguefixture.h"
 #include "storage/playlistdb.h"
