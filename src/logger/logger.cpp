@@ -142,11 +142,19 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 // A second process (an activation hand-over, a self-test run) must not empty or
 // punch holes into the file that a running instance writes: only the holder of
 // the exclusive lock truncates and writes, and it writes in append mode.
+// The log holds the account's e-mail and provider host names: like the other
+// private files it is readable by its owner only, from its creation on, and a
+// file left readable by others is narrowed.
 bool openExclusive(QFile &file)
 {
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, kOwnerOnly))
         return false;
     if (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0) {
+        file.close();
+        return false;
+    }
+    if (!file.setPermissions(kOwnerOnly)) {
         file.close();
         return false;
     }
@@ -182,17 +190,29 @@ bool isStreamIdSegment(const QString &segment)
 // first two of a short live URL such as /U/P/123.
 QString maskCredentialPath(const QString &path, bool *changed)
 {
-    QStringList segments = path.split(QLatin1Char('/'));
-    // segments[0] is the empty text before the leading slash.
-    for (qsizetype i = 1; i + 2 < segments.size(); ++i) {
-        if (isCredentialSection(segments.at(i))) {
-            if (segments.at(i + 1).isEmpty() && segments.at(i + 2).isEmpty())
-                continue;
-            segments[i + 1] = QStringLiteral("***");
+    const QStringList original = path.split(QLatin1Char('/'));
+    QStringList segments = original;
+    // original[0] is the empty text before the leading slash. Every section is
+    // looked at in the path as it came, not only the first: a section name may
+    // repeat ("/hls/live/U/P/1.ts") or sit where a credential belongs, and the
+    // two segments after each one are masked.
+    bool masked = false;
+    for (qsizetype i = 1; i + 1 < original.size(); ++i) {
+        if (!isCredentialSection(original.at(i)))
+            continue;
+        const bool lastTwo = i + 2 >= original.size();
+        const QString &user = original.at(i + 1);
+        const QString &password = lastTwo ? QString() : original.at(i + 2);
+        if (user.isEmpty() && password.isEmpty())
+            continue;
+        segments[i + 1] = QStringLiteral("***");
+        if (!lastTwo)
             segments[i + 2] = QStringLiteral("***");
-            *changed = true;
-            return segments.join(QLatin1Char('/'));
-        }
+        masked = true;
+    }
+    if (masked) {
+        *changed = true;
+        return segments.join(QLatin1Char('/'));
     }
     if (segments.size() == 4 && segments.at(0).isEmpty() && !segments.at(1).isEmpty()
         && !segments.at(2).isEmpty() && isStreamIdSegment(segments.at(3))) {
