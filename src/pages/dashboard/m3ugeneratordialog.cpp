@@ -125,9 +125,7 @@ void M3uGeneratorDialog::validateAndAccept()
     // The playlist form holds at most that many characters: a longer address would
     // be cut there, losing the user name and password at its end.
     if (generatedUrl().size() > playlisturl::kMaxUrlLength) {
-        m_passwordField->setError(tr("The playlist URL would be longer than %1 characters. Shorten the server "
-                                     "URL, username or password.")
-                                      .arg(playlisturl::kMaxUrlLength));
+        m_passwordField->setError(tr("The playlist URL would exceed %1 characters.").arg(playlisturl::kMaxUrlLength));
         return;
     }
     done(1);

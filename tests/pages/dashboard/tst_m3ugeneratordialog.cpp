@@ -184,8 +184,7 @@ private slots:
             return;
         }
         QCOMPARE(dialog.passwordField()->errorText(),
-                 QStringLiteral("The playlist URL would be longer than 500 characters. Shorten the server URL, "
-                                "username or password."));
+                 QStringLiteral("The playlist URL would exceed 500 characters."));
         QCOMPARE(finished.count(), 0);
     }
 
@@ -234,6 +233,12 @@ private slots:
         QTRY_VERIFY(dialog.isVisible());
         const testsupport::Grabs grabs = testsupport::saveGrabs(&dialog, QStringLiteral("generator"));
         QVERIFY(!grabs.light.isNull());
+        // The longest error: an address that would not fit the playlist form.
+        dialog.serverField()->setText(QStringLiteral("http://tv.example"));
+        dialog.passwordField()->setText(QString(200, QLatin1Char('&')));
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QVERIFY(dialog.passwordField()->hasError());
+        QVERIFY(!testsupport::saveGrabs(&dialog, QStringLiteral("generator-too-long")).light.isNull());
     }
 };
 
