@@ -519,15 +519,36 @@ QString redactUrlsInText(const QString &text)
         const QString redacted = logger::redactUrl(QUrl(scheme + match.captured(1), QUrl::TolerantMode));
         return redacted.startsWith(scheme) ? redacted.mid(scheme.size()) : mask;
     });
-    return replaceMatches(result, piecePattern, [](const QRegularExpressionMatch &match) {
-        const QString piece = match.captured();
-        if (piece.contains(QStringLiteral("://")))
-            return piece;
+    const auto redactPiece = [](const QString &piece) {
         const QString prefix = piece.startsWith(QLatin1Char('/')) ? standInHost : standInHost + QLatin1Char('/');
         const QString redacted = logger::redactUrl(QUrl(prefix + piece, QUrl::TolerantMode));
         if (redacted.startsWith(prefix) && redacted.count(mask) > piece.count(mask))
             return redacted.mid(prefix.size());
         return piece;
+    };
+    result = replaceMatches(result, piecePattern, [&redactPiece](const QRegularExpressionMatch &match) {
+        const QString piece = match.captured();
+        // A URL inside the piece went through pass 2; what stands before it (the
+        // rest of a URL that a quote cut short) is a piece of its own.
+        const QRegularExpressionMatch inner = urlPattern.match(piece);
+        if (!inner.hasMatch())
+            return redactPiece(piece);
+        const QString head = piece.left(inner.capturedStart());
+        if (!head.contains(QLatin1Char('/')) && !head.contains(QLatin1Char('?')))
+            return piece;
+        return QString(redactPiece(head) + piece.mid(inner.capturedStart()));
+    });
+    // Pass 5: a query item left over because a quote or bracket cut its URL short
+    // ("?name=O'Brien&password=…"): any key=value after "?", "&", ";" or "#"
+    // whose key is sensitive.
+    if (!result.contains(QLatin1Char('=')))
+        return result;
+    static thread_local const QRegularExpression pairPattern(
+        QStringLiteral(R"((?<=[?&;#])([^\s"'`<>=&?#;/]+)=([^\s"'`<>&#;]*))"));
+    return replaceMatches(result, pairPattern, [](const QRegularExpressionMatch &match) {
+        if (match.captured(2) == mask || !isSensitiveQueryKey(QUrl::fromPercentEncoding(match.captured(1).toUtf8())))
+            return match.captured();
+        return QString(match.captured(1) + QLatin1Char('=') + mask);
     });
 }
 

@@ -351,6 +351,10 @@ private slots:
                                                            << "GET /***/***/123 HTTP/1.1";
         QTest::newRow("credentials after #") << "link http://h.example/p#password=s3cret"
                                              << "link http://h.example/p#password=***";
+        QTest::newRow("query after a quote")
+            << "stream open failed url=http://h.example/get.php?name=O'Brien&username=bob&password=s3cret status=404"
+            << "stream open failed url=http://h.example/get.php?name=O'Brien&username=***&password=*** status=404";
+        QTest::newRow("plain pairs kept") << "state a=1&b=2 done" << "state a=1&b=2 done";
         QTest::newRow("e-mail address kept") << "sent to viewer@example.org" << "sent to viewer@example.org";
         QTest::newRow("clock kept") << "at 12:30 @ 25 fps" << "at 12:30 @ 25 fps";
         QTest::newRow("harmless encoding kept") << "see http%3A%2F%2Fexample.org%2Fhelp 50%"
