@@ -521,8 +521,11 @@ QString redactUrlsInText(const QString &text)
     });
     const auto redactPiece = [](const QString &piece) {
         const QString prefix = piece.startsWith(QLatin1Char('/')) ? standInHost : standInHost + QLatin1Char('/');
-        const QString redacted = logger::redactUrl(QUrl(prefix + piece, QUrl::TolerantMode));
-        if (redacted.startsWith(prefix) && redacted.count(mask) > piece.count(mask))
+        const QUrl url(prefix + piece, QUrl::TolerantMode);
+        const QString redacted = logger::redactUrl(url);
+        // Replaced only when the sanitiser masked something (a piece may hold
+        // asterisks of its own, or lose some when a segment is masked whole).
+        if (redacted.startsWith(prefix) && redacted != url.toString())
             return redacted.mid(prefix.size());
         return piece;
     };
