@@ -6,7 +6,7 @@
 
 # The names of every option set.
 ombrix_config_names() {
-  echo tests demo shipped bench sanitize
+  echo tests demo shipped bench sanitize fuzz
 }
 
 # ombrix_config_args NAME: fills the array OMBRIX_CONFIG_ARGS with the options of
@@ -29,6 +29,14 @@ ombrix_config_args() {
         "-DCMAKE_C_FLAGS=$sanitizers -fno-omit-frame-pointer -g -O1"
         "-DCMAKE_CXX_FLAGS=$sanitizers -fno-omit-frame-pointer -g -O1"
         "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitizers") ;;
+    fuzz) # scripts/fuzz.sh: the libFuzzer programs of tests/fuzz, with clang. The
+      # sanitizers stay recoverable, so that scripts/sanitize/'s suppressions apply.
+      local fuzzing="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g -O1"
+      OMBRIX_CONFIG_ARGS=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DOMBRIX_BUILD_TESTS=OFF -DOMBRIX_BUILD_FUZZERS=ON
+        -DOMBRIX_SHARED_LIBS=OFF -DOMBRIX_BUILD_TRANSLATIONS=OFF
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+        "-DCMAKE_C_FLAGS=$fuzzing" "-DCMAKE_CXX_FLAGS=$fuzzing"
+        "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined") ;;
     *) echo "unknown configuration: $1" >&2; return 2 ;;
   esac
 }

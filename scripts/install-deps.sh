@@ -13,6 +13,7 @@ packages=(
   vlc-plugin-video-output  # libVLC's own X11 output: the playback benchmark's baseline
   libsodium-dev zlib1g-dev libxcb1-dev libgl-dev libgl1-mesa-dri
   xvfb xauth dbus openssl locales sqlite3 curl time python3
+  clang  # scripts/fuzz.sh: libFuzzer comes with it
 )
 
 missing=()

@@ -151,6 +151,9 @@ void UpdateDownloader::discardTransfer(bool removeFile)
     if (m_reply) {
         qCDebug(logger::lcUpdate).noquote() << QStringLiteral("download abandoning active transfer");
         m_cancelled = true;
+        // The transfer is abandoned: its last progress and its end reach no one,
+        // not even from this object's destructor, when the owner is going too.
+        QObject::disconnect(m_reply, nullptr, this, nullptr);
         m_reply->abort();
         if (QNetworkReply *left = std::exchange(m_reply, nullptr))
             left->deleteLater();

@@ -531,7 +531,7 @@ void PlayerMoves::pipToFullscreen(player::Player *player)
     player->setLayoutSuspended(true);
     player->setVideoHidden(true);
 
-    const QPointer<player::PipWindow> oldWindow = m_pipWindow;
+    const QPointer<player::PipWindow> oldWindow(m_pipWindow.data());
     if (oldWindow)
         oldWindow->setContent(nullptr); // its drag handling must not follow the player
     m_pipActive = false;
@@ -602,19 +602,20 @@ void PlayerMoves::watchWindow(QWidget *window)
     // A widget announces its destruction before it deletes its children, so a
     // dying window is forgotten before a player dying with it is reported.
     connect(window, &QObject::destroyed, this, [this](QObject *object) {
-        if (object == m_fullscreenWindow.data())
+        if (m_fullscreenWindow.holds(object))
             m_fullscreenWindow = nullptr;
-        if (object == m_pipWindow.data())
+        if (m_pipWindow.holds(object))
             m_pipWindow = nullptr;
     });
 }
 
 void PlayerMoves::onPlayerDestroyed(QObject *player)
 {
-    // The guarded pointers may already read null here.
-    if (m_inlineFullscreenActive && (!m_fullscreenPlayer || m_fullscreenPlayer.data() == player))
+    // The guarded pointers may already read null here; the player is only a
+    // QWidget by now and is compared by address.
+    if (m_inlineFullscreenActive && (m_fullscreenPlayer.isNull() || m_fullscreenPlayer.holds(player)))
         dropFullscreen();
-    if (m_pipActive && (!m_pipPlayer || m_pipPlayer.data() == player))
+    if (m_pipActive && (m_pipPlayer.isNull() || m_pipPlayer.holds(player)))
         dropPip();
 }
 

@@ -20,6 +20,31 @@ class Player;
 
 namespace app {
 
+// A guarded pointer that also keeps its target's address as a plain QObject. An
+// object that announces its destruction is already only part of its class: it
+// is recognised by its address, never read as its class (which QPointer's data()
+// would do).
+template <typename T>
+class GuardedObject {
+public:
+    GuardedObject &operator=(T *object)
+    {
+        m_pointer = object;
+        m_object = object;
+        return *this;
+    }
+    operator T *() const { return m_pointer; }
+    T *operator->() const { return m_pointer; }
+    T *data() const { return m_pointer; }
+    bool isNull() const { return m_pointer.isNull(); }
+    // Whether the guard still holds this object; reads neither of them as a T.
+    bool holds(const QObject *object) const { return object && !m_pointer.isNull() && m_object == object; }
+
+private:
+    QPointer<T> m_pointer;
+    const QObject *m_object = nullptr;
+};
+
 // Moves a playing player out of its page into the fullscreen window or the
 // picture-in-picture window, between the two, and back to exactly where it
 // was: same parent, same layout index and alignment, same size limits. A
@@ -116,13 +141,13 @@ private:
     QWidget *m_window = nullptr;
     Hooks m_hooks;
 
-    QPointer<player::Player> m_fullscreenPlayer;
+    GuardedObject<player::Player> m_fullscreenPlayer;
     Place m_fullscreenPlace;
     bool m_inlineFullscreenActive = false;
     bool m_returnToPipOnExit = false;
-    QPointer<player::PipWindow> m_pipWindow;
-    QPointer<player::FullscreenWindow> m_fullscreenWindow;
-    QPointer<player::Player> m_pipPlayer;
+    GuardedObject<player::PipWindow> m_pipWindow;
+    GuardedObject<player::FullscreenWindow> m_fullscreenWindow;
+    GuardedObject<player::Player> m_pipPlayer;
     Place m_pipPlace;
     bool m_pipActive = false;
     bool m_filterInstalled = false;

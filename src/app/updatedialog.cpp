@@ -1,5 +1,7 @@
 #include "app/updatedialog.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -420,6 +422,13 @@ void UpdateDialog::showError(const QString &message)
                                                   .arg(logger::redactUrlsInText(message));
     m_errorMessage->setText(message);
     setState(Error);
+}
+
+// The downloader goes first, while this dialog is still whole: a transfer it
+// abandons on its way must find nothing of the dialog half torn down.
+UpdateDialog::~UpdateDialog()
+{
+    delete std::exchange(m_downloader, nullptr);
 }
 
 void UpdateDialog::cancelDownload()

@@ -37,6 +37,7 @@ public:
     // The same with the downloader's configuration (tests catch the installer's start).
     UpdateDialog(const ApiClient::AppUpdate &update, const app::UpdateDownloader::Config &downloaderConfig,
                  QWidget *parent);
+    ~UpdateDialog() override;
 
     int state() const { return m_state; }
     app::UpdateDownloader *downloader() const { return m_downloader; }

@@ -142,11 +142,19 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 // A second process (an activation hand-over, a self-test run) must not empty or
 // punch holes into the file that a running instance writes: only the holder of
 // the exclusive lock truncates and writes, and it writes in append mode.
+// The log holds the account's e-mail and provider host names: like the other
+// private files it is readable by its owner only, from its creation on, and a
+// file left readable by others is narrowed.
 bool openExclusive(QFile &file)
 {
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, kOwnerOnly))
         return false;
     if (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0) {
+        file.close();
+        return false;
+    }
+    if (!file.setPermissions(kOwnerOnly)) {
         file.close();
         return false;
     }
@@ -182,17 +190,29 @@ bool isStreamIdSegment(const QString &segment)
 // first two of a short live URL such as /U/P/123.
 QString maskCredentialPath(const QString &path, bool *changed)
 {
-    QStringList segments = path.split(QLatin1Char('/'));
-    // segments[0] is the empty text before the leading slash.
-    for (qsizetype i = 1; i + 2 < segments.size(); ++i) {
-        if (isCredentialSection(segments.at(i))) {
-            if (segments.at(i + 1).isEmpty() && segments.at(i + 2).isEmpty())
-                continue;
-            segments[i + 1] = QStringLiteral("***");
+    const QStringList original = path.split(QLatin1Char('/'));
+    QStringList segments = original;
+    // original[0] is the empty text before the leading slash. Every section is
+    // looked at in the path as it came, not only the first: a section name may
+    // repeat ("/hls/live/U/P/1.ts") or sit where a credential belongs, and the
+    // two segments after each one are masked.
+    bool masked = false;
+    for (qsizetype i = 1; i + 1 < original.size(); ++i) {
+        if (!isCredentialSection(original.at(i)))
+            continue;
+        const bool lastTwo = i + 2 >= original.size();
+        const QString &user = original.at(i + 1);
+        const QString &password = lastTwo ? QString() : original.at(i + 2);
+        if (user.isEmpty() && password.isEmpty())
+            continue;
+        segments[i + 1] = QStringLiteral("***");
+        if (!lastTwo)
             segments[i + 2] = QStringLiteral("***");
-            *changed = true;
-            return segments.join(QLatin1Char('/'));
-        }
+        masked = true;
+    }
+    if (masked) {
+        *changed = true;
+        return segments.join(QLatin1Char('/'));
     }
     if (segments.size() == 4 && segments.at(0).isEmpty() && !segments.at(1).isEmpty()
         && !segments.at(2).isEmpty() && isStreamIdSegment(segments.at(3))) {
@@ -499,15 +519,39 @@ QString redactUrlsInText(const QString &text)
         const QString redacted = logger::redactUrl(QUrl(scheme + match.captured(1), QUrl::TolerantMode));
         return redacted.startsWith(scheme) ? redacted.mid(scheme.size()) : mask;
     });
-    return replaceMatches(result, piecePattern, [](const QRegularExpressionMatch &match) {
-        const QString piece = match.captured();
-        if (piece.contains(QStringLiteral("://")))
-            return piece;
+    const auto redactPiece = [](const QString &piece) {
         const QString prefix = piece.startsWith(QLatin1Char('/')) ? standInHost : standInHost + QLatin1Char('/');
-        const QString redacted = logger::redactUrl(QUrl(prefix + piece, QUrl::TolerantMode));
-        if (redacted.startsWith(prefix) && redacted.count(mask) > piece.count(mask))
+        const QUrl url(prefix + piece, QUrl::TolerantMode);
+        const QString redacted = logger::redactUrl(url);
+        // Replaced only when the sanitiser masked something (a piece may hold
+        // asterisks of its own, or lose some when a segment is masked whole).
+        if (redacted.startsWith(prefix) && redacted != url.toString())
             return redacted.mid(prefix.size());
         return piece;
+    };
+    result = replaceMatches(result, piecePattern, [&redactPiece](const QRegularExpressionMatch &match) {
+        const QString piece = match.captured();
+        // A URL inside the piece went through pass 2; what stands before it (the
+        // rest of a URL that a quote cut short) is a piece of its own.
+        const QRegularExpressionMatch inner = urlPattern.match(piece);
+        if (!inner.hasMatch())
+            return redactPiece(piece);
+        const QString head = piece.left(inner.capturedStart());
+        if (!head.contains(QLatin1Char('/')) && !head.contains(QLatin1Char('?')))
+            return piece;
+        return QString(redactPiece(head) + piece.mid(inner.capturedStart()));
+    });
+    // Pass 5: a query item left over because a quote or bracket cut its URL short
+    // ("?name=O'Brien&password=…"): any key=value after "?", "&", ";" or "#"
+    // whose key is sensitive.
+    if (!result.contains(QLatin1Char('=')))
+        return result;
+    static thread_local const QRegularExpression pairPattern(
+        QStringLiteral(R"((?<=[?&;#])([^\s"'`<>=&?#;/]+)=([^\s"'`<>&#;]*))"));
+    return replaceMatches(result, pairPattern, [](const QRegularExpressionMatch &match) {
+        if (match.captured(2) == mask || !isSensitiveQueryKey(QUrl::fromPercentEncoding(match.captured(1).toUtf8())))
+            return match.captured();
+        return QString(match.captured(1) + QLatin1Char('=') + mask);
     });
 }
 

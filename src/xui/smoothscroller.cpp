@@ -21,7 +21,7 @@ constexpr int kGlideMs = 220;
 
 SmoothScroller::SmoothScroller(QAbstractScrollArea *area)
     : QObject(area)
-    , m_area(area)
+    , m_viewport(area->viewport())
     , m_scrollBar(area->verticalScrollBar())
 {
     m_animation = new QPropertyAnimation(m_scrollBar.data(), QByteArrayLiteral("value"), this);
@@ -33,7 +33,7 @@ SmoothScroller::SmoothScroller(QAbstractScrollArea *area)
             m_target = value;
     });
     connect(m_animation, &QPropertyAnimation::finished, this, [this] { setAnimating(false); });
-    m_area->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 SmoothScroller *SmoothScroller::install(QAbstractScrollArea *area)
@@ -73,7 +73,7 @@ void SmoothScroller::scrollTo(int value, int duration)
 
 bool SmoothScroller::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_area || watched != m_area->viewport())
+    if (!m_viewport || watched != m_viewport)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Wheel: {
@@ -114,10 +114,10 @@ void SmoothScroller::setAnimating(bool on)
     if (on == m_animating)
         return;
     m_animating = on;
-    if (on && m_area->viewport()) {
+    if (on && m_viewport) {
         // Clears the hover highlight of the row under the pointer.
         QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(m_area->viewport(), &leave);
+        QCoreApplication::sendEvent(m_viewport, &leave);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QScrollBar>
+#include <QWidget>
 
 class QAbstractScrollArea;
 class QPropertyAnimation;
@@ -34,7 +35,9 @@ public:
 private:
     void setAnimating(bool on);
 
-    QAbstractScrollArea *m_area = nullptr;
+    // The filtered viewport, kept from the start: the filter sees events while
+    // the area is being destroyed, when it must no longer be called.
+    QPointer<QWidget> m_viewport;
     // Guarded: an area may replace (and delete) its scroll bar.
     QPointer<QScrollBar> m_scrollBar;
     QPropertyAnimation *m_animation = nullptr;

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -59,6 +61,7 @@ private slots:
     void fileNames();
     void secondStartIsIgnored();
     void cancelLeavesNothing();
+    void destroyedDuringTransferSignalsNothing();
     void unwritableTarget();
     void launch_data();
     void launch();
@@ -289,6 +292,29 @@ void TestUpdateDownloader::cancelLeavesNothing()
     m_server->route("GET", QStringLiteral("/files/OmbrixPlayer-4.3.0.run"), HttpResponse::text(m_installer));
     QVERIFY(download(downloader, QStringLiteral("/files/OmbrixPlayer-4.3.0.run"), m_installer.size(),
                      sha256Of(m_installer)));
+}
+
+// The owner (the update dialog) is itself being destroyed when it deletes the
+// downloader: the aborted transfer must not call back into it.
+void TestUpdateDownloader::destroyedDuringTransferSignalsNothing()
+{
+    HttpResponse slow = HttpResponse::text(m_installer);
+    slow.trickleBytes = 16 * 1024;
+    slow.trickleIntervalMs = 50;
+    m_server->route("GET", QStringLiteral("/files/OmbrixPlayer-4.3.0.run"), slow);
+    auto downloader = std::make_unique<UpdateDownloader>(config());
+    QSignalSpy progress(downloader.get(), &UpdateDownloader::progress);
+    QSignalSpy failed(downloader.get(), &UpdateDownloader::failed);
+    downloader->start(m_server->url(QStringLiteral("/files/OmbrixPlayer-4.3.0.run")).toString(), m_installer.size(),
+                      sha256Of(m_installer), {});
+    QTRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toLongLong() > 0);
+
+    const qsizetype progressBefore = progress.count();
+    downloader.reset();
+    QCOMPARE(progress.count(), progressBefore);
+    QCOMPARE(failed.count(), 0);
+    testsupport::drainEvents();
+    QVERIFY(tempEntries().isEmpty());
 }
 
 void TestUpdateDownloader::unwritableTarget()

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QProcess>
@@ -79,8 +80,18 @@ private slots:
     void startWritesBannerAndChainsHandler()
     {
         qInstallMessageHandler(previousHandler);
+        // A log left readable by others (as older versions wrote it) is narrowed.
+        QVERIFY(QDir().mkpath(logger::logDirectory()));
+        {
+            QFile old(logger::logFilePath());
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QVERIFY(old.setPermissions(old.permissions() | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        }
         logger::init();
         QVERIFY(QFile::exists(logger::logFilePath()));
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                            | QFileDevice::WriteOther;
+        QCOMPARE(QFile::permissions(logger::logFilePath()) & others, QFileDevice::Permissions());
         QVERIFY(logger::logFilePath().endsWith(QStringLiteral("/logs/app.log")));
         const QByteArray log = readLog();
         QVERIFY(log.startsWith("\xEF\xBB\xBF"));
@@ -304,6 +315,12 @@ private slots:
         QTest::newRow("artwork path kept") << "http://img.example/posters/w500/123.jpg"
                                            << "http://img.example/posters/w500/123.jpg";
         QTest::newRow("two segments kept") << "http://epg.example/guide/all.xml" << "http://epg.example/guide/all.xml";
+        QTest::newRow("section repeated") << "http://h/hls/live/usern/passw/1.ts" << "http://h/hls/***/***/***/1.ts";
+        QTest::newRow("section after an empty pair") << "t://n/liVe//live/user/" << "t://n/liVe/***/***/***/***";
+        QTest::newRow("two credential pairs") << "http://h.example/live/bob/s3cret/x/movie/ann/pw2/9.mkv"
+                                              << "http://h.example/live/***/***/x/movie/***/***/9.mkv";
+        QTest::newRow("user name without password") << "http://h.example/live/bob" << "http://h.example/live/***";
+        QTest::newRow("empty pair kept") << "http://h.example/live//" << "http://h.example/live//";
         QTest::newRow("named last segment kept") << "http://h.example/a/b/logo.png" << "http://h.example/a/b/logo.png";
     }
     void redactUrl()
@@ -334,6 +351,10 @@ private slots:
                                                            << "GET /***/***/123 HTTP/1.1";
         QTest::newRow("credentials after #") << "link http://h.example/p#password=s3cret"
                                              << "link http://h.example/p#password=***";
+        QTest::newRow("query after a quote")
+            << "stream open failed url=http://h.example/get.php?name=O'Brien&username=bob&password=s3cret status=404"
+            << "stream open failed url=http://h.example/get.php?name=O'Brien&username=***&password=*** status=404";
+        QTest::newRow("plain pairs kept") << "state a=1&b=2 done" << "state a=1&b=2 done";
         QTest::newRow("e-mail address kept") << "sent to viewer@example.org" << "sent to viewer@example.org";
         QTest::newRow("clock kept") << "at 12:30 @ 25 fps" << "at 12:30 @ 25 fps";
         QTest::newRow("harmless encoding kept") << "see http%3A%2F%2Fexample.org%2Fhelp 50%"

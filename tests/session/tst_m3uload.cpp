@@ -67,6 +67,8 @@ private slots:
     void bodies();
     void failureKeepsStoredCatalogue_data();
     void failureKeepsStoredCatalogue();
+    void localSchemesRefused_data();
+    void localSchemesRefused();
     void lockedCatalogueFailsImport();
     void resetDuringDownload();
     void destroyedDuringDownload();
@@ -343,6 +345,40 @@ void TstM3uLoad::failureKeepsStoredCatalogue()
     // No later step of the failed load shows up.
     QTest::qWait(100);
     QCOMPARE(log.finals(), 1);
+}
+
+// An address made by the account service never has the program read its own
+// files or resources: only http and https are downloaded.
+void TstM3uLoad::localSchemesRefused_data()
+{
+    QTest::addColumn<QString>("url");
+    const QString file = m_env.path(QStringLiteral("local.m3u"));
+    QFile local(file);
+    QVERIFY(local.open(QIODevice::WriteOnly));
+    local.write(m3uBody(3));
+    local.close();
+    QTest::newRow("file") << QUrl::fromLocalFile(file).toString();
+    QTest::newRow("file upper case") << QStringLiteral("FILE://") + file;
+    QTest::newRow("data") << QStringLiteral("data:audio/x-mpegurl;base64,")
+                                 + QString::fromLatin1(m3uBody(3).toBase64());
+    QTest::newRow("qrc") << QStringLiteral("qrc:/icons/play.svg");
+    QTest::newRow("no scheme") << QStringLiteral("/tmp/list.m3u");
+}
+
+void TstM3uLoad::localSchemesRefused()
+{
+    QFETCH(QString, url);
+    ApiClient::Playlist playlist = listPlaylist(idFor(QString::fromLatin1(QTest::currentDataTag())));
+    playlist.url = url;
+    app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
+    SignalLog log(&session);
+    QSignalSpy parseFinished(&session, &app::PlaylistSession::parseFinished);
+    session.open(playlist, false);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+    QCOMPARE(log.names.last(), QStringLiteral("failed"));
+    QCOMPARE(log.failures.last(), QStringLiteral("The playlist address must start with http:// or https://."));
+    QCOMPARE(parseFinished.size(), 0);
+    QCOMPARE(storedCounts(1, playlist.public_id).m3uChannels, 0);
 }
 
 void TstM3uLoad::lockedCatalogueFailsImport()

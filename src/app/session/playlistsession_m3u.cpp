@@ -68,6 +68,15 @@ void PlaylistSession::startM3uLoad()
 void PlaylistSession::downloadM3u()
 {
     const QUrl url = m3uDownloadUrl(m_playlist.url);
+    // The address comes from the account service: a file:, data: or qrc: URL would
+    // have the program read its own files or resources as a playlist.
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qCWarning(logger::lcNetwork()).noquote()
+            << QStringLiteral("m3u download refused reason=unsupported-scheme url=%1").arg(logger::redactUrl(url));
+        failLoad(tr("The playlist address must start with http:// or https://."));
+        return;
+    }
     qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("m3u downloading name=\"%1\"").arg(m_playlist.name);
     emit phaseTitleChanged(tr("Downloading playlist"));
     emit progressIndeterminate();

@@ -122,6 +122,12 @@ void M3uGeneratorDialog::validateAndAccept()
         m_passwordField->setError(tr("Enter the password."));
         return;
     }
+    // The playlist form holds at most that many characters: a longer address would
+    // be cut there, losing the user name and password at its end.
+    if (generatedUrl().size() > playlisturl::kMaxUrlLength) {
+        m_passwordField->setError(tr("The playlist URL would exceed %1 characters.").arg(playlisturl::kMaxUrlLength));
+        return;
+    }
     done(1);
 }
 

@@ -108,7 +108,7 @@ PlaylistFormDialog::PlaylistFormDialog(ApiClient *api, QWidget *anchor)
     fields->addWidget(m_nameField);
 
     m_urlField = new TextField(QString(), content);
-    m_urlField->setMaxLength(500);
+    m_urlField->setMaxLength(playlisturl::kMaxUrlLength);
     m_urlField->setPlaceholderText(QStringLiteral("https://example.com/playlist.m3u"));
     m_generateButton = m_urlField->addTrailingButton(QString());
     connect(m_generateButton, &QPushButton::clicked, this, &PlaylistFormDialog::openUrlGenerator);
@@ -531,7 +531,9 @@ void PlaylistFormDialog::openUrlGenerator()
     if (generator.exec() != 1)
         return;
     const QString url = generator.generatedUrl();
-    if (!url.isEmpty())
+    // The field would cut a longer address and drop the credentials at its end;
+    // the generator refuses one, so this only guards against a silent cut.
+    if (!url.isEmpty() && url.size() <= m_urlField->lineEdit()->maxLength())
         m_urlField->setText(url);
 }
 

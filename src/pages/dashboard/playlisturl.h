@@ -6,6 +6,9 @@
 // panel's "get.php" address with the user name and password in its query.
 namespace playlisturl {
 
+// The longest playlist address the form takes and the account stores.
+constexpr int kMaxUrlLength = 500;
+
 // "<server>/get.php?username=<u>&password=<p>&type=m3u_plus&output=ts". The
 // server goes in as given; user name and password are percent-encoded, so that
 // "&", "#", "%", "+" or a blank in them stays part of the value.

@@ -561,7 +561,9 @@ void DetailSeriesPanel::setScrollArea(QScrollArea *area)
             unstick();
         }
         disconnect(m_scrollConnection);
-        m_scrollArea->viewport()->removeEventFilter(this);
+        if (m_viewport)
+            m_viewport->removeEventFilter(this);
+        m_viewport = nullptr;
         delete m_stickyBar;
         m_stickyLayout = nullptr;
     }
@@ -570,12 +572,13 @@ void DetailSeriesPanel::setScrollArea(QScrollArea *area)
         return;
     m_scrollConnection =
         connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { updateStickyState(); });
-    area->viewport()->installEventFilter(this);
+    m_viewport = area->viewport();
+    m_viewport->installEventFilter(this);
 }
 
 bool DetailSeriesPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_scrollArea && watched == m_scrollArea->viewport() && event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize && m_viewport && watched == m_viewport && m_scrollArea)
         updateStickyState();
     return QWidget::eventFilter(watched, event);
 }

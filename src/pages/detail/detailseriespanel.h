@@ -143,6 +143,9 @@ private:
     SegmentedControl *m_seasonChips = nullptr;
     HCarousel *m_seasonCarousel = nullptr;
     QPointer<QScrollArea> m_scrollArea;
+    // The filtered viewport, kept apart: its events still arrive while the area is
+    // being destroyed, when the area must no longer be called.
+    QPointer<QWidget> m_viewport;
     QWidget *m_seasonsRow = nullptr;
     QVBoxLayout *m_seasonsRowLayout = nullptr;
     QPointer<QWidget> m_stickyBar;

@@ -144,6 +144,50 @@ private slots:
         QCOMPARE(finished.first().first().toInt(), 1);
     }
 
+    // The playlist form holds 500 characters: a longer address is refused here
+    // rather than cut there, which would drop the password at its end.
+    void lengthLimit_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("username");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("accepted");
+        const QString head = QStringLiteral("http://tv.example/");
+        const QString tail = QStringLiteral("/get.php?username=anna&password=secret&type=m3u_plus&output=ts");
+        const QString exact = head + QString(500 - head.size() - tail.size(), QLatin1Char('p'));
+        QTest::newRow("exactly 500") << exact << "anna" << "secret" << true;
+        QTest::newRow("501") << exact + QLatin1Char('p') << "anna" << "secret" << false;
+        QTest::newRow("long fields") << QStringLiteral("http://") + QString(493, QLatin1Char('h')) << QString(200, QLatin1Char('u'))
+                                     << QString(200, QLatin1Char('p')) << false;
+        // Percent-encoding triples each "&": 200 typed characters become 600.
+        QTest::newRow("encoding grows it") << "http://tv.example" << "anna" << QString(200, QLatin1Char('&')) << false;
+    }
+
+    void lengthLimit()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, username);
+        QFETCH(QString, password);
+        QFETCH(bool, accepted);
+        M3uGeneratorDialog dialog(m_window.get());
+        QSignalSpy finished(&dialog, &xui::LayerWidget::finished);
+        dialog.show();
+        QTRY_VERIFY(dialog.isVisible());
+        dialog.serverField()->setText(server);
+        dialog.usernameField()->setText(username);
+        dialog.passwordField()->setText(password);
+        QCOMPARE(dialog.generatedUrl().size() <= playlisturl::kMaxUrlLength, accepted);
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        if (accepted) {
+            QTRY_COMPARE(finished.count(), 1);
+            QVERIFY(!dialog.passwordField()->hasError());
+            return;
+        }
+        QCOMPARE(dialog.passwordField()->errorText(),
+                 QStringLiteral("The playlist URL would exceed 500 characters."));
+        QCOMPARE(finished.count(), 0);
+    }
+
     void closingReturnsZero_data()
     {
         QTest::addColumn<int>("how");
@@ -189,6 +233,12 @@ private slots:
         QTRY_VERIFY(dialog.isVisible());
         const testsupport::Grabs grabs = testsupport::saveGrabs(&dialog, QStringLiteral("generator"));
         QVERIFY(!grabs.light.isNull());
+        // The longest error: an address that would not fit the playlist form.
+        dialog.serverField()->setText(QStringLiteral("http://tv.example"));
+        dialog.passwordField()->setText(QString(200, QLatin1Char('&')));
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QVERIFY(dialog.passwordField()->hasError());
+        QVERIFY(!testsupport::saveGrabs(&dialog, QStringLiteral("generator-too-long")).light.isNull());
     }
 };
 

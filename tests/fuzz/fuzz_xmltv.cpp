@@ -1,0 +1,48 @@
+// The three XMLTV readers (the full and the light record of the Xtream Codes
+// client, the guide's rows) on any body, gzip bodies inflated first under a cap
+// as the guide does. A reader may refuse a document whose entities expand too
+// far (std::runtime_error); anything else is a finding.
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+
+#include <QByteArray>
+
+#include "fuzzsupport.h"
+#include "guide/bodydecoder.h"
+#include "guide/xmltvparseresult.h"
+#include "xmltv/epg.h"
+#include "xmltv/epglite.h"
+
+namespace {
+
+constexpr qint64 kMaxInflated = 8 * 1024 * 1024;
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzzsupport::ensureApplication();
+    QByteArray body(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (guide::hasGzipMagic(body)) {
+        QByteArray inflated;
+        const guide::InflateResult result =
+            guide::inflateBody(body, guide::Compression::Gzip, kMaxInflated, {}, &inflated);
+        if (result.outcome != guide::InflateResult::Outcome::Ok)
+            return 0;
+        body = inflated;
+    }
+    try {
+        (void)xtreamcodes::parseEpg(body);
+    } catch (const std::runtime_error &) {
+    }
+    try {
+        (void)xtreamcodes::parseEpgLite(body);
+    } catch (const std::runtime_error &) {
+    }
+    const guide::XmltvParseResult rows = guide::parseXmltv(body, {});
+    if (rows.xmlError && rows.xmlErrorText.isEmpty())
+        fuzzsupport::fail("an XML error without its text");
+    return 0;
+}
