@@ -306,6 +306,16 @@ void MultiScreenWindow::retranslate()
                                   .arg(kMaxTiles));
 }
 
+MultiScreenTile *MultiScreenWindow::fullscreenTile() const
+{
+    return m_fullscreenTile;
+}
+
+FullscreenWindow *MultiScreenWindow::tileFullscreenWindow() const
+{
+    return m_tileFullscreenWindow;
+}
+
 int MultiScreenWindow::currentPage() const
 {
     return m_pageStack->currentIndex();

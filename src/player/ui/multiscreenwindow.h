@@ -58,8 +58,8 @@ public:
     ~MultiScreenWindow() override;
 
     QList<MultiScreenTile *> tiles() const { return m_tiles; }
-    MultiScreenTile *fullscreenTile() const { return m_fullscreenTile; }
-    FullscreenWindow *tileFullscreenWindow() const { return m_tileFullscreenWindow; }
+    MultiScreenTile *fullscreenTile() const;
+    FullscreenWindow *tileFullscreenWindow() const;
     bool isClosing() const { return m_closing; }
     // 0 the empty page, 1 the grid.
     int currentPage() const;

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
@@ -27,11 +28,11 @@
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
-#include "support/layerwindow.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
+#include "xui/layerhost.h"
 #include "xui/text.h"
 
 using xui::SceneCell;
@@ -138,8 +139,12 @@ void TestScenePreviewDialog::initTestCase()
     m_server.route("GET", QStringLiteral("/movie/u/p/60.mp4"), [bytes](const testsupport::HttpRequest &request) {
         return testsupport::HttpResponse::ranged(request, bytes, "video/mp4");
     });
-    m_window.reset(testsupport::showLayerWindow(QSize(1200, 900)));
-    QVERIFY(m_window);
+    // Under Xvfb there is no window manager to make the window active.
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(1200, 900);
+    new xui::LayerHost(m_window.get());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
 void TestScenePreviewDialog::cleanup()
@@ -205,11 +210,11 @@ void TestScenePreviewDialog::statusCountsTheReports()
     testsupport::saveGrabs(dialog, QStringLiteral("capturing"));
 
     // Finishing early still ends the capture; with a frame the title shows.
-    emit worker->finished(2, 3);
+    emit worker->finished(2, 8);
     QTRY_COMPARE(dialog->statusLabel()->text(), QStringLiteral("<i>Alpha</i>"));
     QVERIFY(!dialog->marquee()->isRunning());
     QVERIFY(dialog->marquee()->isHidden());
-    QCOMPARE(dialog->scenesDone(), 3);
+    QCOMPARE(dialog->scenesDone(), 8);
     dialog->reject();
     delete dialog.data();
 
