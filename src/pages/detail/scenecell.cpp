@@ -133,6 +133,13 @@ void SceneCell::paintEvent(QPaintEvent *)
         painter.drawLine(centre + QPointF(half, -half), centre + QPointF(-half, half));
     }
 
+    if (!m_hasFrame) {
+        // The inset colour can be the dialog's own: a hairline keeps the empty cell in view.
+        painter.setPen(QPen(theme::parseColor(t->border), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+
     if (m_hovered && m_hasFrame) {
         painter.fillRect(rect(), withAlpha(t->playerShadow, 96));
         painter.setPen(QPen(withAlpha(t->playerIcon, 230), 2));

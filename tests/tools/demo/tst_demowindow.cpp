@@ -339,7 +339,11 @@ private slots:
             QTest::keyClick(fields.at(1)->lineEdit(), Qt::Key_Return);
         }
         DashboardPage *dashboard = m_window->dashboard();
-        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == dashboard && dashboard->carousel()->cards().size() == 2,
+        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == dashboard && dashboard->listPane()->isVisible()
+                                     && dashboard->carousel()->cards().size() == 2,
+                                 kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(cardNamed(dashboard, DemoService::kXtreamPlaylistName)
+                                     && cardNamed(dashboard, DemoService::kXtreamPlaylistName)->isVisible(),
                                  kLoadTimeoutMs);
         click(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
         QTRY_VERIFY_WITH_TIMEOUT(currentPage() == playlistPage() &&
