@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <memory>
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -52,23 +51,26 @@ void waitMs(int ms)
     loop.exec();
 }
 
-// Measures the gaps between the event loop's passes: each pass ends when the
-// dispatcher is about to wait again.
+// Measures the event loop's longest pass as the longest gap between the ticks
+// of a 1 ms timer: a pass that runs long holds the next tick back.
 class PassClock : public QObject {
 public:
     PassClock()
     {
-        auto *dispatcher = QAbstractEventDispatcher::instance();
-        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { m_pass.start(); });
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (m_pass.isValid())
-                m_longestMs = std::max(m_longestMs, double(m_pass.nsecsElapsed()) / 1e6);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (m_sinceTick.isValid())
+                m_longestMs = std::max(m_longestMs, double(m_sinceTick.nsecsElapsed()) / 1e6);
+            m_sinceTick.start();
         });
+        m_timer.start();
     }
     double longestMs() const { return m_longestMs; }
 
 private:
-    QElapsedTimer m_pass;
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
     double m_longestMs = 0;
 };
 
@@ -157,9 +159,12 @@ int main(int argc, char **argv)
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
     const double guiCpuMsPerSecond = (threadCpuSeconds() - cpuBefore) * 1000.0 / seconds;
     out << "four 720p tiles: GUI thread " << guiCpuMsPerSecond << " ms CPU per second of playback" << Qt::endl;
-    benchfigure::emitFigure({QStringLiteral("multiscreen.gui_cpu"),
-                             QStringLiteral("Four 720p tiles: GUI-thread CPU per second of playback"),
-                             guiCpuMsPerSecond, QStringLiteral("ms/s")});
+    benchfigure::Figure cpu;
+    cpu.id = QStringLiteral("multiscreen.gui_cpu");
+    cpu.title = QStringLiteral("Four 720p tiles: GUI-thread CPU per second of playback");
+    cpu.value = guiCpuMsPerSecond;
+    cpu.unit = QStringLiteral("ms/s");
+    benchfigure::emitFigure(cpu);
 
     // Close: the standby, then the background drain, measured pass by pass.
     PassClock clock;
@@ -177,9 +182,11 @@ int main(int argc, char **argv)
         return 1;
     }
     out << "longest event-loop pass while closing and draining: " << clock.longestMs() << " ms" << Qt::endl;
-    benchfigure::Figure pass{QStringLiteral("multiscreen.drain_pass"),
-                             QStringLiteral("Longest event-loop pass while four tiles' players drain"),
-                             clock.longestMs(), QStringLiteral("ms")};
+    benchfigure::Figure pass;
+    pass.id = QStringLiteral("multiscreen.drain_pass");
+    pass.title = QStringLiteral("Longest event-loop pass while four tiles' players drain");
+    pass.value = clock.longestMs();
+    pass.unit = QStringLiteral("ms");
     pass.limit = kDrainPassLimitMs;
     benchfigure::emitFigure(pass);
 
