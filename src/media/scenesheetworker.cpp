@@ -6,6 +6,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/dict.h>
 }
 
 #include <QList>
@@ -51,7 +52,11 @@ void SceneSheetWorker::run()
     format->interrupt_callback.callback = detail::cancelFlagInterrupt;
     format->interrupt_callback.opaque = &m_cancelled;
 
-    const int opened = avformat_open_input(&format, encodedUrl.constData(), nullptr, nullptr);
+    AVDictionary *options = nullptr;
+    if (!m_protocols.isEmpty())
+        av_dict_set(&options, "protocol_whitelist", m_protocols.constData(), 0);
+    const int opened = avformat_open_input(&format, encodedUrl.constData(), nullptr, &options);
+    av_dict_free(&options);
     if (opened < 0) {
         qCWarning(logger::lcPlayer).noquote() << QStringLiteral("scene sheet open failed url=%1 err=\"%2\"")
                                                      .arg(logger::redactUrl(QUrl(m_url)), detail::errorText(opened));

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include <QImage>
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -20,8 +21,15 @@ public:
     // Any thread, any time: blocking FFmpeg input gives up soon after.
     void cancel();
 
+    // Limits the protocols FFmpeg may open (FFmpeg's comma-separated
+    // "protocol_whitelist", e.g. kNetworkProtocols); empty, the default, leaves
+    // FFmpeg's own. Set before run().
+    void setProtocolWhitelist(const QByteArray &protocols) { m_protocols = protocols; }
+    QByteArray protocolWhitelist() const { return m_protocols; }
+
 public slots:
-    void run();
+    // Virtual so that tests can stand in a worker of their own.
+    virtual void run();
 
 signals:
     void started(int count, qlonglong durationMs);
@@ -33,6 +41,7 @@ private:
     const QString m_url;
     const int m_count;
     const int m_maxWidth;
+    QByteArray m_protocols;
     std::atomic_int m_cancelled{0};
 };
 

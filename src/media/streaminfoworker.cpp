@@ -217,7 +217,11 @@ void StreamInfoWorker::run()
     context->interrupt_callback.callback = detail::cancelFlagInterrupt;
     context->interrupt_callback.opaque = &m_cancelled;
 
-    const int opened = avformat_open_input(&context, encodedUrl.constData(), nullptr, nullptr);
+    AVDictionary *options = nullptr;
+    if (!m_protocols.isEmpty())
+        av_dict_set(&options, "protocol_whitelist", m_protocols.constData(), 0);
+    const int opened = avformat_open_input(&context, encodedUrl.constData(), nullptr, &options);
+    av_dict_free(&options);
     if (opened < 0) {
         qCWarning(logger::lcPlayer).noquote() << QStringLiteral("stream info open failed url=%1 err=\"%2\"")
                                                      .arg(logger::redactUrl(QUrl(m_url)), detail::errorText(opened));

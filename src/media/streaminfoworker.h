@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -21,17 +22,25 @@ public:
     // Any thread, any time: blocking FFmpeg input gives up soon after.
     void cancel();
 
+    // Limits the protocols FFmpeg may open (FFmpeg's comma-separated
+    // "protocol_whitelist", e.g. kNetworkProtocols); empty, the default, leaves
+    // FFmpeg's own. Set before run().
+    void setProtocolWhitelist(const QByteArray &protocols) { m_protocols = protocols; }
+    QByteArray protocolWhitelist() const { return m_protocols; }
+
     // The report of an opened input; url is shown only in its redacted form.
     static QString buildReport(const AVFormatContext *context, const QString &url);
 
 public slots:
-    void run();
+    // Virtual so that tests can stand in a worker of their own.
+    virtual void run();
 
 signals:
     void ready(const QString &report, bool ok);
 
 private:
     const QString m_url;
+    QByteArray m_protocols;
     std::atomic_int m_cancelled{0};
 };
 

@@ -1,9 +1,12 @@
+#include <QHash>
 #include <QPointer>
 #include <QTest>
 #include <QThread>
+#include <QUrl>
 
 #include "logger/logger.h"
 #include "media/streaminfoworker.h"
+#include "media/protocols.h"
 #include "mediaclips.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
@@ -152,6 +155,43 @@ private slots:
                  qPrintable(report));
         QVERIFY(report.contains(QStringLiteral("\nDuration:      live / unknown\n")));
         QVERIFY(!report.contains(QLatin1String("s3cret")) && !report.contains(QLatin1String("/ann/pw/")));
+    }
+
+    // With the network list, a provider's address can never make FFmpeg read a
+    // local file, directly or wrapped in another protocol; network streams open.
+    void networkProtocolsOnly_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("local path") << "path" << false;
+        QTest::newRow("file:") << "file" << false;
+        QTest::newRow("concat:") << "concat" << false;
+        QTest::newRow("subfile:") << "subfile" << false;
+        QTest::newRow("http") << "http" << true;
+    }
+
+    void networkProtocolsOnly()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, ok);
+        const QString clip = mediaclips::fixedTs(folder());
+        QVERIFY(!clip.isEmpty());
+        testsupport::LocalHttpServer server;
+        QVERIFY(server.listen());
+        mediaclips::routeLiveStream(server, QStringLiteral("/live/u/p/1.ts"), clip);
+        const QHash<QString, QString> urls{
+            {QStringLiteral("path"), clip},
+            {QStringLiteral("file"), QUrl::fromLocalFile(clip).toString()},
+            {QStringLiteral("concat"), QStringLiteral("concat:%1|%1").arg(clip)},
+            {QStringLiteral("subfile"), QStringLiteral("subfile,,start,0,end,0,,:%1").arg(clip)},
+            {QStringLiteral("http"), server.url(QStringLiteral("/live/u/p/1.ts")).toString()},
+        };
+        auto *worker = new media::StreamInfoWorker(urls.value(kind));
+        worker->setProtocolWhitelist(QByteArray(media::kNetworkProtocols));
+        Run run;
+        start(worker, run);
+        waitForEnd(run);
+        QCOMPARE(run.results[0].second, ok);
     }
 
     void failedOpenIsLoggedRedacted()

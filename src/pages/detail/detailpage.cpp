@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QSettings>
@@ -17,6 +18,9 @@
 #include "logger/logger.h"
 #include "pages/detail/detailcontentpanel.h"
 #include "pages/detail/detailnowplayingpanel.h"
+#include "pages/detail/scenecountmenu.h"
+#include "pages/detail/streamprobedialog.h"
+#include "pages/detail/trailerwindow.h"
 #include "player/engine/sleeptimer.h"
 #include "player/ui/playbackbadgerow.h"
 #include "settings/keys.h"
@@ -335,8 +339,10 @@ void DetailPage::buildActionButtons()
     m_scenePreviewButton = makeIconButton(m_playerHost, IconButton::Plain, 36, ":/icons/clapperboard.svg", 22);
     m_scenePreviewButton->setObjectName(QStringLiteral("DetailScenePreviewButton"));
     m_scenePreviewButton->setEnabled(false);
-    connect(m_scenePreviewButton, &QPushButton::clicked, this,
-            [] { qCDebug(logger::lcUi).noquote() << QStringLiteral("scene preview menu opened"); });
+    connect(m_scenePreviewButton, &QPushButton::clicked, this, [this] {
+        qCDebug(logger::lcUi).noquote() << QStringLiteral("scene preview menu opened");
+        SceneCountMenu::popupAbove(m_scenePreviewButton, [this](int count) { openScenePreview(count); });
+    });
 
     m_streamInfoButton = makeIconButton(m_playerHost, IconButton::Plain, 36, ":/icons/info.svg", 22);
     m_streamInfoButton->setObjectName(QStringLiteral("DetailStreamInfoButton"));
@@ -610,19 +616,18 @@ void DetailPage::openStreamInfo()
         showUrlBuildFailure("stream info url build failed name=\"%1\"", row.name);
         return;
     }
-    // The stream-information dialog is not part of the program yet; the URL
-    // road above already tells the person when nothing can be probed.
-    qCInfo(logger::lcPlayer).noquote()
-        << QStringLiteral("stream info requested url=%1").arg(logger::redactUrl(QUrl(url, QUrl::TolerantMode)));
+    QPointer<StreamProbeDialog> dialog = new StreamProbeDialog(url, row.name, this);
+    dialog->exec();
+    if (dialog)
+        dialog->deleteLater();
 }
 
 void DetailPage::openTrailer()
 {
     if (m_trailerUrl.isEmpty())
         return;
-    // The trailer window is not part of the program yet.
-    qCInfo(logger::lcUi).noquote() << QStringLiteral("trailer requested name=\"%1\"")
-                                          .arg(m_contentPanel ? m_contentPanel->currentRow().name : QString());
+    auto *window = new TrailerWindow(this->window());
+    window->openTrailer(m_trailerUrl, m_contentPanel ? m_contentPanel->currentRow().name : QString());
 }
 
 void DetailPage::retranslate()

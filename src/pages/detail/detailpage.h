@@ -117,6 +117,10 @@ public:
     void playMovie(bool autoResume, double startSec);
     void playEpisode(const xtreamcodes::Episode &episode, bool fromStart);
     void clearWatchHistory();
+    // Runs the scene preview of the shown movie with that many scenes and
+    // plays the movie from the scene the person chooses.
+    void openScenePreview(int sceneCount);
+    void openStreamInfo();
     void retryOpen();
 
     // Builds the page's episode index and the player's episode list.
@@ -157,7 +161,6 @@ private:
     void retranslate();
     void requestClose();
     bool playbackActive() const;
-    void openStreamInfo();
     void openTrailer();
     void showUrlBuildFailure(const char *logLine, const QString &name);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -14,6 +15,7 @@
 #include "pages/detail/detailcontentpanel.h"
 #include "pages/detail/detailnowplayingpanel.h"
 #include "pages/detail/detailtext.h"
+#include "pages/detail/scenepreviewdialog.h"
 #include "player/engine/trackdelaystore.h"
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"
@@ -102,6 +104,26 @@ void DetailPage::playMovie(bool autoResume, double startSec)
     m_progressId = row.xtreamId;
     context.resumePositionSec = startSec >= 0 ? startSec : resumePositionFor(m_progressKind, m_progressId);
     beginPlayback(context);
+}
+
+void DetailPage::openScenePreview(int sceneCount)
+{
+    if (!m_playlistSession || !m_contentPanel)
+        return;
+    const storage::ContentRow row = m_contentPanel->currentRow();
+    const QString url = m_playlistSession->streamUrlFor(row, 1);
+    if (url.isEmpty()) {
+        showUrlBuildFailure("scene preview url build failed name=\"%1\"", row.name);
+        return;
+    }
+    QPointer<ScenePreviewDialog> dialog = new ScenePreviewDialog(url, row.name, sceneCount, this);
+    const int result = dialog->exec();
+    if (!dialog)
+        return;
+    const qint64 positionMs = dialog->selectedPositionMs();
+    dialog->deleteLater();
+    if (result == 1 && positionMs >= 0)
+        playMovie(true, double(positionMs) / 1000.0);
 }
 
 void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart)

@@ -1,24 +1,76 @@
 #pragma once
 
-// STAND-IN, construct only: the stream-information dialog is built with the
-// detail pages. The real class replaces this file when it lands.
+#include <functional>
 
+#include <QPointer>
+#include <QString>
+#include <QThread>
+
+#include "media/streaminfoworker.h"
 #include "xui/layerwidget.h"
+
+class QPlainTextEdit;
 
 namespace xui {
 
+class Button;
+class DialogHeader;
+class Text;
+
+// The stream-information dialog: probes one stream with FFmpeg on a thread of
+// its own and shows the technical report, with a button that copies it.
+// Closing never waits for FFmpeg: the probe is cancelled and let go, and its
+// worker and thread delete themselves once it returns.
 class StreamProbeDialog : public LayerWidget {
     Q_OBJECT
 
 public:
+    // Makes the worker for a URL; the dialog moves it to its thread.
+    using WorkerFactory = std::function<media::StreamInfoWorker *(const QString &url)>;
+
     StreamProbeDialog(const QString &url, const QString &title, QWidget *parent = nullptr);
+    // As above, with the probe worker from the factory (tests).
+    StreamProbeDialog(const QString &url, const QString &title, const WorkerFactory &factory, QWidget *parent);
+    ~StreamProbeDialog() override;
+
+    bool dismissOnScrimClick() const override { return true; }
 
     QString url() const { return m_url; }
     QString title() const { return m_title; }
+    QString report() const { return m_report; }
+    Text *statusLabel() const { return m_statusLabel; }
+    QPlainTextEdit *textView() const { return m_textView; }
+    Button *copyButton() const { return m_copyButton; }
+    Button *closeButton() const { return m_closeButton; }
+    // The probe's thread and worker while they exist.
+    QThread *probeThread() const { return m_thread; }
+    media::StreamInfoWorker *probeWorker() const { return m_worker; }
 
 private:
+    void buildUi();
+    void retranslate();
+    void startProbe(const WorkerFactory &factory);
+    void onProbeReady(const QString &report, bool ok);
+    void copyReport();
+    void stopProbe();
+
+    enum class State {
+        Probing,
+        Shown,
+        Failed
+    };
+
     QString m_url;
     QString m_title;
+    QString m_report;
+    State m_state = State::Probing;
+    DialogHeader *m_header = nullptr;
+    Text *m_statusLabel = nullptr;
+    QPlainTextEdit *m_textView = nullptr;
+    Button *m_closeButton = nullptr;
+    Button *m_copyButton = nullptr;
+    QPointer<QThread> m_thread;
+    QPointer<media::StreamInfoWorker> m_worker;
 };
 
 } // namespace xui

@@ -12,4 +12,9 @@ inline constexpr QLatin1StringView kPipSize("pip/size");
 inline constexpr QLatin1StringView kPipPos("pip/pos");
 inline constexpr QSize kPipDefaultSize(480, 270);
 
+// The multi-screen window's size and position; written whenever it hides.
+// Without them it opens at 72 % of the available area, centred.
+inline constexpr QLatin1StringView kMultiScreenSize("multiscreen/size");
+inline constexpr QLatin1StringView kMultiScreenPos("multiscreen/pos");
+
 } // namespace player::windowkeys

@@ -69,7 +69,7 @@ private slots:
         m_page->prepareViews();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        player::MultiScreenWindow::closeAll();
+        player::MultiScreenWindow::shutdown();
     }
 
     void cleanup()

@@ -9,9 +9,17 @@
 #include <QTest>
 
 #include "detailpagefixture.h"
+#include "media/scenesheetworker.h"
+#include "pages/detail/scenecell.h"
+#include "pages/detail/scenecountmenu.h"
+#include "pages/detail/scenepreviewdialog.h"
+#include "pages/detail/streamprobedialog.h"
 #include "player/ui/episodepickeroverlay.h"
 #include "player/ui/episoderow.h"
+#include "support/browsercatcher.h"
+#include "support/eventdrain.h"
 #include "support/grabwriter.h"
+#include "support/layeranswers.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
@@ -336,6 +344,70 @@ private slots:
         QCOMPARE(restore.count(), restores ? 1 : 0);
         QCOMPARE(moved.isEmpty(), restores);
         QCOMPARE(rig.page->pos(), landing);
+    }
+
+    // A scene chosen in the preview plays the movie from its time without an offer.
+    void chosenScenePlaysFromItsTime()
+    {
+        PageRig rig(m_backend.session.get());
+        openMovie(rig, kBravo, QStringLiteral("Bravo"));
+        auto *button = rig.page->findChild<QPushButton *>(QStringLiteral("DetailScenePreviewButton"));
+        QVERIFY(button && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QPointer<xui::SceneCountMenu> menu = rig.window->findChild<xui::SceneCountMenu *>();
+        QVERIFY(menu);
+        testsupport::LayerAnswers answers;
+        answers.next().run([](QWidget *layer) {
+            auto *dialog = qobject_cast<xui::ScenePreviewDialog *>(layer);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->requestedCount(), 24);
+            QVERIFY(dialog->worker());
+            emit dialog->worker()->frameReady(2, 754300, QImage(16, 9, QImage::Format_RGBA8888));
+            QTRY_VERIFY(dialog->cells().at(2)->hasFrame());
+            QTest::mouseClick(dialog->cells().at(2), Qt::LeftButton);
+        });
+        const int before = rig.engine->count(QStringLiteral("play"));
+        QTest::mouseClick(menu->findChildren<QPushButton *>().at(2), Qt::LeftButton);
+        QTRY_COMPARE(answers.presented(), 1);
+        QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), before + 1);
+        const player::PlaybackContext &context = rig.page->player()->currentContext();
+        QCOMPARE(context.resumePositionSec, 754.3);
+        QVERIFY(context.autoResume);
+        QCOMPARE(context.kind, int(player::PlaybackContext::Movie));
+    }
+
+    // The stream-information button probes the movie's stream; the trailer
+    // button hands the provider's link to the browser as the watch page.
+    void streamInfoAndTrailerButtons()
+    {
+        QJsonObject details = vodInfo(QStringLiteral("Charlie"), QString(), 0);
+        QJsonObject info = details.value(QStringLiteral("info")).toObject();
+        info.insert(QStringLiteral("youtube_trailer"), QStringLiteral(" xyz_123 "));
+        details.insert(QStringLiteral("info"), info);
+        m_backend.panel.setVodInfo(kCharlie, details);
+        PageRig rig(m_backend.session.get());
+        openMovie(rig, kCharlie, QStringLiteral("Charlie"));
+
+        testsupport::LayerAnswers answers;
+        answers.next()
+            .run([](QWidget *layer) {
+                auto *dialog = qobject_cast<xui::StreamProbeDialog *>(layer);
+                QVERIFY(dialog);
+                QCOMPARE(dialog->title(), QStringLiteral("Charlie"));
+                QVERIFY(dialog->url().contains(QStringLiteral("/movie/user1/pw1/%1.mp4").arg(kCharlie)));
+            })
+            .reject();
+        QTest::mouseClick(rig.page->findChild<QPushButton *>(QStringLiteral("DetailStreamInfoButton")), Qt::LeftButton);
+        QCOMPARE(answers.presented(), 1);
+        testsupport::drainEvents();
+        QVERIFY(!answers.layers().first());
+
+        testsupport::BrowserCatcher browser;
+        auto *trailer = rig.page->findChild<QPushButton *>(QStringLiteral("DetailTrailerButton"));
+        QTRY_VERIFY(trailer->isVisible());
+        QTest::mouseClick(trailer, Qt::LeftButton);
+        QCOMPARE(browser.opened(), QList<QUrl>{QUrl(QStringLiteral("https://www.youtube.com/watch?v=xyz_123"))});
+        m_backend.panel.setVodInfo(kCharlie, vodInfo(QStringLiteral("Charlie"), QString(), 0));
     }
 };
 

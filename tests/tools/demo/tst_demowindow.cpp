@@ -2,8 +2,9 @@
 // in, both playlist cards, the Xtream Codes playlist through its first blocking
 // sync and summary into the browser, a live channel played by the real libVLC
 // with its pictures on screen, a movie's detail page, back to the playlists, the
-// M3U playlist, and sign out. Each step leaves a grab, light and dark, in
-// build/test-output/tst_demowindow/.
+// M3U playlist, and sign out; then four channels in Multi Screen, a movie's
+// stream information and a scene chosen from its preview. Each step leaves a
+// grab, light and dark, in build/test-output/tst_demowindow/.
 
 #include <algorithm>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QListView>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
@@ -38,6 +40,10 @@
 #include "pages/dashboard/playlistcarousel.h"
 #include "pages/dashboard/playlistdetailpage.h"
 #include "pages/detail/detailpage.h"
+#include "pages/detail/scenecell.h"
+#include "pages/detail/scenecountmenu.h"
+#include "pages/detail/scenepreviewdialog.h"
+#include "pages/detail/streamprobedialog.h"
 #include "pages/live/epgguidedrawer.h"
 #include "pages/live/epgprogrammedelegate.h"
 #include "pages/live/epgprogrammemodel.h"
@@ -46,6 +52,8 @@
 #include "pages/live/livepane.h"
 #include "player/engine/engineconfig.h"
 #include "player/ui/fullscreenwindow.h"
+#include "player/ui/multiscreentile.h"
+#include "player/ui/multiscreenwindow.h"
 #include "player/ui/pipwindow.h"
 #include "player/ui/player.h"
 #include "support/grabwriter.h"
@@ -520,6 +528,120 @@ private slots:
         QTRY_VERIFY(m_window->sidebar()->settingsEntry()->isVisible());
         grabStep(QStringLiteral("german"));
         i18n::setLanguage(QStringLiteral("en-US"));
+    }
+
+    // Four live channels into Multi Screen and closed again; then a movie's
+    // stream information and a scene chosen from its preview. Signs in again
+    // when the story before signed out.
+    void multiScreenAndMediaDialogs()
+    {
+        if (!m_window) {
+            m_window = std::make_unique<AppWindow>(testsupport::demoClientConfig(m_service->connection()));
+            m_window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        }
+        LoginWindow *login = m_window->loginPage();
+        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == login || currentPage() == m_window->dashboard(), kLoadTimeoutMs);
+        if (currentPage() == login) {
+            const QList<xui::TextField *> fields = login->findChildren<xui::TextField *>();
+            QVERIFY(fields.size() >= 2);
+            fields.at(0)->lineEdit()->clear();
+            QTest::keyClicks(fields.at(0)->lineEdit(), m_service->options().email);
+            QTest::keyClicks(fields.at(1)->lineEdit(), m_service->options().password);
+            QTest::keyClick(fields.at(1)->lineEdit(), Qt::Key_Return);
+        }
+        DashboardPage *dashboard = m_window->dashboard();
+        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == dashboard && dashboard->listPane()->isVisible()
+                                     && dashboard->carousel()->cards().size() == 2,
+                                 kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(cardNamed(dashboard, DemoService::kXtreamPlaylistName)
+                                     && cardNamed(dashboard, DemoService::kXtreamPlaylistName)->isVisible(),
+                                 kLoadTimeoutMs);
+        click(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
+        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == playlistPage() &&
+                                     (playlistPage()->state() == PlaylistDetailPage::State::Summary ||
+                                      playlistPage()->state() == PlaylistDetailPage::State::Browsing),
+                                 kLoadTimeoutMs);
+        if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
+            click(playlistPage()->continueButton());
+        QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
+        CategoryBrowserView *browser = playlistPage()->browser();
+
+        // Four channels from the live pane into Multi Screen, as its channel menu sends them.
+        clickTab(QStringLiteral("live"));
+        xui::LivePane *live = browser->livePane();
+        QTRY_VERIFY_WITH_TIMEOUT(live->shownRows().size() >= 4, kLoadTimeoutMs);
+        for (int i = 0; i < 4; ++i)
+            emit live->multiScreenRequested(live->shownRows().at(i));
+        player::MultiScreenWindow *multi = player::MultiScreenWindow::existing();
+        QVERIFY(multi && multi->isVisible());
+        QCOMPARE(player::MultiScreenWindow::streamCount(), 4);
+        QList<QPointer<player::MultiScreenTile>> tiles;
+        for (player::MultiScreenTile *tile : multi->tiles()) {
+            tiles << tile;
+            QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == player::Player::PlaybackState::Playing,
+                                     kPlaybackTimeoutMs);
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(multi));
+        grabStep(QStringLiteral("multi-screen"), multi);
+        // Closed: the standby, then hidden, and every player drained.
+        multi->close();
+        QVERIFY(multi->isClosing());
+        QTRY_VERIFY_WITH_TIMEOUT(!multi->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(tiles.cbegin(), tiles.cend(), [](const auto &t) { return t.isNull(); }),
+                                 10000);
+        QCOMPARE(player::MultiScreenWindow::streamCount(), 0);
+
+        // A movie's detail page: its stream information, then a scene from its preview.
+        clickTab(QStringLiteral("vod"));
+        xui::PosterGridView *grid = browser->moviesPane()->gridView();
+        QTRY_VERIFY_WITH_TIMEOUT(grid->model() && grid->model()->rowCount() > 0 && grid->isVisible(), kLoadTimeoutMs);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
+        QTRY_VERIFY(!playlistPage()->detailPages().isEmpty() && playlistPage()->detailPages().first()->isVisible());
+        xui::DetailPage *detail = playlistPage()->detailPages().first();
+        QTRY_VERIFY_WITH_TIMEOUT(detail->pageStack()->currentWidget() == detail->contentPage(), kLoadTimeoutMs);
+
+        testsupport::LayerAnswers answers;
+        answers.next()
+            .run([this](QWidget *layer) {
+                auto *info = qobject_cast<xui::StreamProbeDialog *>(layer);
+                QVERIFY(info);
+                QTRY_VERIFY_WITH_TIMEOUT(info->copyButton()->isEnabled(), kPlaybackTimeoutMs);
+                QVERIFY(info->report().contains(QLatin1String("Video")) ||
+                        info->report().contains(QLatin1String("VIDEO")));
+                grabStep(QStringLiteral("stream-info"));
+            })
+            .reject();
+        click(detail->findChild<QPushButton *>(QStringLiteral("DetailStreamInfoButton")));
+        QTRY_COMPARE(answers.presented(), 1);
+
+        qint64 chosen = -1;
+        answers.next().run([this, &chosen](QWidget *layer) {
+            auto *preview = qobject_cast<xui::ScenePreviewDialog *>(layer);
+            QVERIFY(preview);
+            QTRY_VERIFY_WITH_TIMEOUT(preview->scenesDone() >= preview->requestedCount(), kPlaybackTimeoutMs);
+            grabStep(QStringLiteral("scene-preview"));
+            for (xui::SceneCell *cell : preview->cells()) {
+                if (cell->hasFrame() && cell->positionMs() > 0) {
+                    chosen = cell->positionMs();
+                    QTest::mouseClick(cell, Qt::LeftButton);
+                    return;
+                }
+            }
+            QFAIL("no scene to choose");
+        });
+        click(detail->findChild<QPushButton *>(QStringLiteral("DetailScenePreviewButton")));
+        xui::SceneCountMenu *menu = nullptr;
+        QTRY_VERIFY((menu = m_window->findChild<xui::SceneCountMenu *>()) != nullptr);
+        click(menu->findChildren<QPushButton *>().first());
+        QTRY_COMPARE_WITH_TIMEOUT(answers.presented(), 2, kLoadTimeoutMs);
+        QTRY_VERIFY(chosen > 0);
+        player::Player *moviePlayer = detail->player();
+        QTRY_VERIFY_WITH_TIMEOUT(moviePlayer->state() == player::Player::PlaybackState::Playing, kPlaybackTimeoutMs);
+        QCOMPARE(moviePlayer->currentContext().resumePositionSec, double(chosen) / 1000.0);
+        QVERIFY(moviePlayer->currentContext().autoResume);
+        emit detail->backRequested();
+        QTRY_VERIFY(detail->isHidden());
     }
 };
 

@@ -1,0 +1,196 @@
+// Four 720p live channels in the multi-screen window on the real engine: the GUI
+// thread's CPU time per second of playback, then the longest pass of the event
+// loop while the closed window's players are shut down in the background, one
+// per turn. The channels are ffmpeg-made transport streams served as endless
+// live streams on 127.0.0.1. Needs an X server with OpenGL, e.g.
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_multiscreen
+
+#include <time.h>
+
+#include <algorithm>
+#include <memory>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include "../common/benchfigure.h"
+#include "player/engine/engineconfig.h"
+#include "player/ui/multiscreentile.h"
+#include "player/ui/multiscreenwindow.h"
+#include "player/ui/player.h"
+#include "support/clipmaker.h"
+#include "support/localhttpserver.h"
+#include "support/transportstreamloop.h"
+
+namespace {
+
+constexpr int kTiles = 4;
+constexpr int kPlaySeconds = 10;
+constexpr int kStartTimeoutMs = 60000;
+constexpr double kDrainPassLimitMs = 100.0;
+
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+void waitMs(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Measures the event loop's longest pass as the longest gap between the ticks
+// of a 1 ms timer: a pass that runs long holds the next tick back.
+class PassClock : public QObject {
+public:
+    PassClock()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (m_sinceTick.isValid())
+                m_longestMs = std::max(m_longestMs, double(m_sinceTick.nsecsElapsed()) / 1e6);
+            m_sinceTick.start();
+        });
+        m_timer.start();
+    }
+    double longestMs() const { return m_longestMs; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    double m_longestMs = 0;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir folder;
+    qputenv("HOME", folder.path().toUtf8());
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("OmbrixBench"));
+    QApplication::setApplicationName(QStringLiteral("bench_multiscreen"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QTextStream out(stdout);
+
+    player::VlcParamList params = player::defaultInstanceParams();
+    params << player::VlcParam{QStringLiteral("aout"), QStringLiteral("adummy")};
+    player::saveGlobalVlcParams(params);
+
+    QString error;
+    const QString clip = testsupport::makeClip(
+        folder.path(), QStringLiteral("live720.ts"),
+        QString::fromLatin1("-f lavfi -i testsrc2=size=1280x720:rate=25 -f lavfi -i "
+                            "sine=frequency=440:sample_rate=48000 -t 3 -c:v libx264 -preset veryfast -bf 0 "
+                            "-g 25 -pix_fmt yuv420p -c:a mp2 -b:a 128k -ac 2 -f mpegts")
+            .split(QLatin1Char(' ')),
+        &error);
+    if (clip.isEmpty()) {
+        out << "ffmpeg made no clip: " << error << Qt::endl;
+        return 1;
+    }
+    QFile file(clip);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray bytes = file.readAll();
+
+    testsupport::LocalHttpServer server;
+    if (!server.listen())
+        return 1;
+    for (int channel = 1; channel <= kTiles; ++channel) {
+        server.route("GET", QStringLiteral("/live/u/p/%1.ts").arg(channel), [bytes](const testsupport::HttpRequest &) {
+            auto loop = std::make_shared<testsupport::TransportStreamLoop>(
+                bytes, 3 * testsupport::TransportStreamLoop::kClockHz);
+            testsupport::HttpResponse response;
+            response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp2t")));
+            response.endless = true;
+            response.noContentLength = true;
+            response.endlessSource = [loop] { return loop->next(); };
+            return response;
+        });
+    }
+
+    for (int channel = 1; channel <= kTiles; ++channel) {
+        player::MultiScreenRequest request;
+        request.url = server.url(QStringLiteral("/live/u/p/%1.ts").arg(channel)).toString();
+        request.name = QStringLiteral("Channel %1").arg(channel);
+        request.playlistName = QStringLiteral("Bench");
+        player::MultiScreenWindow::addStream(request);
+    }
+    player::MultiScreenWindow *window = player::MultiScreenWindow::existing();
+    window->resize(1600, 900);
+    QList<QPointer<player::MultiScreenTile>> tiles;
+    for (player::MultiScreenTile *tile : window->tiles())
+        tiles << tile;
+
+    QElapsedTimer started;
+    started.start();
+    const auto allPlaying = [&] {
+        return std::all_of(tiles.cbegin(), tiles.cend(), [](const QPointer<player::MultiScreenTile> &tile) {
+            return tile && tile->player()->state() == player::Player::PlaybackState::Playing;
+        });
+    };
+    while (!allPlaying() && started.elapsed() < kStartTimeoutMs)
+        waitMs(50);
+    if (!allPlaying()) {
+        out << "the four channels did not all start playing" << Qt::endl;
+        return 1;
+    }
+    waitMs(1000); // past the first buffering
+
+    const double cpuBefore = threadCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    waitMs(kPlaySeconds * 1000);
+    const double seconds = double(wall.nsecsElapsed()) / 1e9;
+    const double guiCpuMsPerSecond = (threadCpuSeconds() - cpuBefore) * 1000.0 / seconds;
+    out << "four 720p tiles: GUI thread " << guiCpuMsPerSecond << " ms CPU per second of playback" << Qt::endl;
+    benchfigure::Figure cpu;
+    cpu.id = QStringLiteral("multiscreen.gui_cpu");
+    cpu.title = QStringLiteral("Four 720p tiles: GUI-thread CPU per second of playback");
+    cpu.value = guiCpuMsPerSecond;
+    cpu.unit = QStringLiteral("ms/s");
+    benchfigure::emitFigure(cpu);
+
+    // Close: the standby, then the background drain, measured pass by pass.
+    PassClock clock;
+    window->close();
+    QElapsedTimer draining;
+    draining.start();
+    const auto allGone = [&] {
+        return std::all_of(tiles.cbegin(), tiles.cend(),
+                           [](const QPointer<player::MultiScreenTile> &tile) { return tile.isNull(); });
+    };
+    while (!allGone() && draining.elapsed() < kStartTimeoutMs)
+        waitMs(20);
+    if (!allGone()) {
+        out << "the closed window's players were not all shut down" << Qt::endl;
+        return 1;
+    }
+    out << "longest event-loop pass while closing and draining: " << clock.longestMs() << " ms" << Qt::endl;
+    benchfigure::Figure pass;
+    pass.id = QStringLiteral("multiscreen.drain_pass");
+    pass.title = QStringLiteral("Longest event-loop pass while four tiles' players drain");
+    pass.value = clock.longestMs();
+    pass.unit = QStringLiteral("ms");
+    pass.limit = kDrainPassLimitMs;
+    benchfigure::emitFigure(pass);
+
+    player::MultiScreenWindow::shutdown();
+    delete window;
+    return 0;
+}

@@ -1,0 +1,216 @@
+// The stream-information dialog against clips served on 127.0.0.1: the report
+// (with the address redacted), Copy with its toast, the error line, and a close
+// that never waits for FFmpeg.
+
+#include <atomic>
+#include <memory>
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QThread>
+
+#include "media/streaminfoworker.h"
+#include "pages/detail/streamprobedialog.h"
+#include "support/clipmaker.h"
+#include "support/eventdrain.h"
+#include "support/grabwriter.h"
+#include "support/layeranswers.h"
+#include "support/layerwindow.h"
+#include "support/localhttpserver.h"
+#include "support/testenvironment.h"
+#include "theme/theme.h"
+#include "xui/animations.h"
+#include "xui/button.h"
+#include "xui/text.h"
+#include "xui/toast.h"
+
+using xui::StreamProbeDialog;
+
+namespace {
+
+// A probe that never finishes and pays no heed to its cancel flag, until the
+// test lets it go.
+class StuckWorker : public media::StreamInfoWorker {
+public:
+    StuckWorker(const QString &url, std::shared_ptr<std::atomic_bool> release)
+        : media::StreamInfoWorker(url)
+        , m_release(std::move(release))
+    {
+    }
+    void run() override
+    {
+        while (!m_release->load())
+            QThread::msleep(5);
+        emit ready(QStringLiteral("late report"), true);
+    }
+
+private:
+    std::shared_ptr<std::atomic_bool> m_release;
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestStreamProbeDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void reportOfAServedClipAndCopy();
+    void unreadableStreams_data();
+    void unreadableStreams();
+    void closeNeverWaitsForTheProbe();
+    void scrimClickCloses();
+
+private:
+    // Shows a dialog for the URL on the window, not modal.
+    StreamProbeDialog *open(const QString &url, const QString &title);
+
+    testsupport::TestEnvironment m_env;
+    testsupport::LocalHttpServer m_server;
+    std::unique_ptr<QWidget> m_window;
+};
+
+void TestStreamProbeDialog::initTestCase()
+{
+    xui::setAnimationsInstant(true);
+    theme::applyTheme(QStringLiteral("light"));
+    const QString clip = testsupport::makeTestPatternClip(m_env.path(QStringLiteral("clips")));
+    QVERIFY2(!clip.isEmpty(), "ffmpeg made no clip");
+    const QByteArray bytes = readFile(clip);
+    QVERIFY(m_server.listen());
+    m_server.route("GET", QStringLiteral("/movie/ann/pw/5.mp4"), [bytes](const testsupport::HttpRequest &request) {
+        return testsupport::HttpResponse::ranged(request, bytes, "video/mp4");
+    });
+    m_server.route("GET", QStringLiteral("/movie/ann/pw/6.mp4"),
+                   testsupport::HttpResponse::text("gone", "text/plain", 404));
+    m_window.reset(testsupport::showLayerWindow(QSize(1100, 800)));
+    QVERIFY(m_window);
+}
+
+void TestStreamProbeDialog::cleanup()
+{
+    testsupport::drainEvents();
+}
+
+StreamProbeDialog *TestStreamProbeDialog::open(const QString &url, const QString &title)
+{
+    auto *dialog = new StreamProbeDialog(url, title, m_window.get());
+    dialog->show();
+    return dialog;
+}
+
+void TestStreamProbeDialog::reportOfAServedClipAndCopy()
+{
+    const QString url =
+        m_server.url(QStringLiteral("/movie/ann/pw/5.mp4")).toString() + QStringLiteral("?token=s3cret");
+    QPointer<StreamProbeDialog> dialog = open(url, QStringLiteral("<b>Pattern</b>"));
+    QCOMPARE(dialog->statusLabel()->text(), QStringLiteral("Reading stream information for \"<b>Pattern</b>\"\u2026"));
+    QCOMPARE(dialog->statusLabel()->textFormat(), Qt::PlainText);
+    QVERIFY(!dialog->copyButton()->isEnabled());
+
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->copyButton()->isEnabled(), 20000);
+    const QString report = dialog->textView()->toPlainText();
+    QCOMPARE(report, dialog->report());
+    QVERIFY2(report.contains(QStringLiteral("/movie/***/***/5.mp4?token=***")), qPrintable(report));
+    QVERIFY(!report.contains(QLatin1String("s3cret")) && !report.contains(QLatin1String("/ann/pw/")));
+    QVERIFY(report.contains(QLatin1String("h264")));
+    QCOMPARE(dialog->statusLabel()->text(), QStringLiteral("<b>Pattern</b>"));
+    QCOMPARE(dialog->textView()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    testsupport::saveGrabs(dialog, QStringLiteral("report"));
+
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(dialog->copyButton(), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), report);
+    const QList<xui::Toast *> toasts = dialog->findChildren<xui::Toast *>();
+    QCOMPARE(toasts.size(), 1);
+    QCOMPARE(toasts.first()->text(), QStringLiteral("Stream info copied to clipboard."));
+    QCOMPARE(toasts.first()->kind(), xui::Toast::Success);
+    testsupport::saveGrabs(dialog, QStringLiteral("copied"));
+
+    QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+    QCOMPARE(dialog->result(), 0);
+    QVERIFY(!dialog->isVisible());
+    delete dialog;
+}
+
+void TestStreamProbeDialog::unreadableStreams_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::newRow("not found") << m_server.url(QStringLiteral("/movie/ann/pw/6.mp4")).toString();
+    QTest::newRow("nobody listening") << QStringLiteral("http://127.0.0.1:1/live/1.ts");
+    // Provider data never reads local files.
+    QTest::newRow("local file") << QUrl::fromLocalFile(m_env.path(QStringLiteral("clips/pattern.mp4"))).toString();
+    QTest::newRow("local path") << m_env.path(QStringLiteral("clips/pattern.mp4"));
+}
+
+void TestStreamProbeDialog::unreadableStreams()
+{
+    QFETCH(QString, url);
+    QPointer<StreamProbeDialog> dialog = open(url, QStringLiteral("News"));
+    const QString failure = QStringLiteral("Could not read stream information for this channel.");
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->statusLabel()->text(), failure, 20000);
+    QCOMPARE(dialog->statusLabel()->tone(), xui::Text::Error);
+    QVERIFY(dialog->textView()->toPlainText().isEmpty());
+    QVERIFY(!dialog->copyButton()->isEnabled());
+    if (qstrcmp(QTest::currentDataTag(), "not found") == 0)
+        testsupport::saveGrabs(dialog, QStringLiteral("failed"));
+    dialog->reject();
+    delete dialog;
+}
+
+void TestStreamProbeDialog::closeNeverWaitsForTheProbe()
+{
+    auto release = std::make_shared<std::atomic_bool>(false);
+    QPointer<media::StreamInfoWorker> worker;
+    QPointer<QThread> thread;
+    QPointer<StreamProbeDialog> dialog = new StreamProbeDialog(
+        QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"),
+        [&worker, release](const QString &url) {
+            auto *stuck = new StuckWorker(url, release);
+            worker = stuck;
+            return stuck;
+        },
+        m_window.get());
+    thread = dialog->probeThread();
+    QVERIFY(worker && thread);
+    QVERIFY(!worker->protocolWhitelist().isEmpty());
+
+    testsupport::LayerAnswers answers;
+    answers.reject();
+    QCOMPARE(dialog->exec(), 0);
+    delete dialog.data();
+    QVERIFY(!dialog);
+    // The probe still runs, let go; once it returns, it and its thread go.
+    QVERIFY(worker && thread);
+    release->store(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!worker && !thread, 10000);
+}
+
+void TestStreamProbeDialog::scrimClickCloses()
+{
+    auto release = std::make_shared<std::atomic_bool>(false);
+    QPointer<StreamProbeDialog> dialog = new StreamProbeDialog(
+        QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"),
+        [release](const QString &url) { return new StuckWorker(url, release); }, m_window.get());
+    testsupport::LayerAnswers answers;
+    answers.next().clickScrim();
+    QCOMPARE(dialog->exec(), 0);
+    QCOMPARE(answers.unanswered(), 0);
+    delete dialog.data();
+    release->store(true);
+}
+
+QTEST_MAIN(TestStreamProbeDialog)
+#include "tst_streamprobedialog.moc"
