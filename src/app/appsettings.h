@@ -20,6 +20,8 @@ inline constexpr char kConfirmBeforeQuit[] = "general/confirm_before_quit";
 inline constexpr bool kConfirmBeforeQuitDefault = true;
 // The previous application's accounts were offered for import once.
 inline constexpr char kLegacyPrompted[] = "import/legacy_prompted";
+// Automatic review prompts closed without a review; at 3 the program stops asking.
+inline constexpr char kReviewAutoPromptDeclines[] = "review/auto_prompt_declines";
 
 } // namespace app::keys
 

@@ -15,7 +15,6 @@
 #include "app/sidebar.h"
 #include "pages/dashboard/playlistdetailpage.h"
 #include "app/standins/settingsdialog.h"
-#include "app/standins/sidedialogs.h"
 #include "pages/settings/logsdialog.h"
 #include "player/ui/multiscreenwindow.h"
 #include "app/updatedialog.h"
