@@ -48,10 +48,11 @@ ALLOWED = {
     "pages/live": ["player/ui", "app/session"],
     "pages/detail": ["player/ui", "app/session"],
     "pages/settings": ["player/ui", "app/session"],
+    "pages/sidedialogs": ["xui"],
     "pages/browser": ["pages/live", "pages/settings", "player/ui", "app/session"],
     "pages/dashboard": ["pages/browser", "pages/detail", "player/ui", "app/session"],
     "app": ["pages/dashboard", "pages/browser", "pages/live", "pages/detail", "pages/settings",
-            "player/ui", "app/session"],
+            "pages/sidedialogs", "player/ui", "app/session"],
 }
 
 # Folders whose first level below names the library (src/player/engine, src/pages/live).

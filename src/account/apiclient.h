@@ -17,6 +17,7 @@
 #include "account/appleoauth.h"
 #include "account/googleoauth.h"
 #include "net/endpointresolver.h"
+#include "net/speedtest.h"
 #include "records/accountplaylist.h"
 
 class QLoggingCategory;
@@ -40,6 +41,8 @@ public:
         // The browser sign-ins: identity-provider endpoints, credentials, time-outs.
         GoogleOAuth::Config google;
         AppleOAuth::Config apple;
+        // The service's speed-test host and the test's pacing, for the speed-test dialog.
+        net::SpeedTest::Config speedTest;
     };
 
     struct Error {
@@ -136,9 +139,13 @@ public:
     static void clearSavedUser();
 
     // Issue report (screenshotJpeg and log may be empty), review, parental-password e-mail.
-    void sendIssueReport(const QString &subject, const QString &message, const QByteArray &screenshotJpeg,
-                         const QString &log);
-    void submitReview(int rating, const QString &comment);
+    // A report or a review returns its request number (never 0, unique for the
+    // client's life); its answer comes with that number through requestAcknowledged
+    // or requestFailed, just before the signal without it, so that a dialog takes
+    // only the answer to its own request.
+    quint64 sendIssueReport(const QString &subject, const QString &message, const QByteArray &screenshotJpeg,
+                            const QString &log);
+    quint64 submitReview(int rating, const QString &comment);
     // Returns the request's number (never 0, unique for the client's life); its answer
     // comes with that number through parentalPasswordEmailAnswered, just before the
     // signals without it, so that a caller takes only the answer to its own request.
@@ -162,6 +169,7 @@ public:
     static Playlist parsePlaylist(const QJsonObject &object);
 
     QString baseUrl() const { return m_baseUrl; }
+    net::SpeedTest::Config speedTestConfig() const { return m_config.speedTest; }
     int serverId() const { return m_serverId; }
     bool isReachable() const { return m_reachable; }
 
@@ -213,6 +221,9 @@ signals:
     void issueReportFailed(ApiClient::Error err);
     void reviewSubmitted();
     void reviewSubmitFailed(ApiClient::Error err);
+    // The answer to one report or review, emitted just before its signal above.
+    void requestAcknowledged(quint64 request);
+    void requestFailed(quint64 request, ApiClient::Error err);
 
 private:
     // Shared by every endpoint.
@@ -248,7 +259,7 @@ private:
     // session check on failure, logs, calls answered (when given) and emits one of
     // the two signals.
     using LogCategory = const QLoggingCategory &(*)();
-    void sendAcknowledged(const QString &path, const char *tag, int timeoutMs, const QJsonObject &body,
+    quint64 sendAcknowledged(const QString &path, const char *tag, int timeoutMs, const QJsonObject &body,
                           LogCategory category, const QString &doneLine, const QString &failedLine,
                           void (ApiClient::*sent)(), void (ApiClient::*failedSignal)(ApiClient::Error),
                           std::function<void(const ReplyOutcome &)> answered = {});
@@ -264,6 +275,7 @@ private:
     bool m_reachable = true;
     quint64 m_lastPlaylistRequest = 0;
     quint64 m_lastParentalEmailRequest = 0;
+    quint64 m_lastAcknowledgedRequest = 0;
     GoogleOAuth *m_googleOAuth = nullptr;
     AppleOAuth *m_appleOAuth = nullptr;
 };

@@ -14,7 +14,7 @@ constexpr int kParentalEmailTimeoutMs = 10000;
 
 } // namespace
 
-void ApiClient::sendIssueReport(const QString &subject, const QString &message, const QByteArray &screenshotJpeg,
+quint64 ApiClient::sendIssueReport(const QString &subject, const QString &message, const QByteArray &screenshotJpeg,
                                 const QString &log)
 {
     QJsonObject body{{QStringLiteral("subject"), subject}, {QStringLiteral("message"), message}};
@@ -27,17 +27,17 @@ void ApiClient::sendIssueReport(const QString &subject, const QString &message, 
     qCInfo(logger::lcUi).noquote() << QStringLiteral("submitting issue report screenshot=%1 logBytes=%2")
                                           .arg(screenshotJpeg.size())
                                           .arg(log.toUtf8().size());
-    sendAcknowledged(QStringLiteral("/v1/support/report"), "support.report", kReportTimeoutMs, body, logger::lcUi,
+    return sendAcknowledged(QStringLiteral("/v1/support/report"), "support.report", kReportTimeoutMs, body, logger::lcUi,
                      QStringLiteral("issue report sent"), QStringLiteral("issue report failed code=\"%1\""),
                      &ApiClient::issueReportSent, &ApiClient::issueReportFailed);
 }
 
-void ApiClient::submitReview(int rating, const QString &comment)
+quint64 ApiClient::submitReview(int rating, const QString &comment)
 {
     const QJsonObject body{{QStringLiteral("rating"), rating}, {QStringLiteral("comment"), comment}};
     qCInfo(logger::lcUi).noquote()
         << QStringLiteral("submitting review rating=%1 commentBytes=%2").arg(rating).arg(comment.toUtf8().size());
-    sendAcknowledged(QStringLiteral("/v1/reviews"), "reviews.submit", kReviewTimeoutMs, body, logger::lcUi,
+    return sendAcknowledged(QStringLiteral("/v1/reviews"), "reviews.submit", kReviewTimeoutMs, body, logger::lcUi,
                      QStringLiteral("review submitted"), QStringLiteral("review submit failed code=\"%1\""),
                      &ApiClient::reviewSubmitted, &ApiClient::reviewSubmitFailed);
 }
@@ -57,11 +57,12 @@ quint64 ApiClient::sendParentalPasswordEmail(const QString &password)
     return request;
 }
 
-void ApiClient::sendAcknowledged(const QString &path, const char *tag, int timeoutMs, const QJsonObject &body,
-                                 LogCategory category, const QString &doneLine, const QString &failedLine,
-                                 void (ApiClient::*sent)(), void (ApiClient::*failedSignal)(ApiClient::Error),
-                                 std::function<void(const ReplyOutcome &)> answered)
+quint64 ApiClient::sendAcknowledged(const QString &path, const char *tag, int timeoutMs, const QJsonObject &body,
+                                    LogCategory category, const QString &doneLine, const QString &failedLine,
+                                    void (ApiClient::*sent)(), void (ApiClient::*failedSignal)(ApiClient::Error),
+                                    std::function<void(const ReplyOutcome &)> answered)
 {
+    const quint64 request = ++m_lastAcknowledgedRequest;
     QNetworkReply *reply = send("POST", path, tag, timeoutMs, true, &body);
     connect(reply, &QNetworkReply::finished, this, [=, this] {
         reply->deleteLater();
@@ -72,12 +73,15 @@ void ApiClient::sendAcknowledged(const QString &path, const char *tag, int timeo
             qCWarning(category).noquote() << failedLine.arg(accountreply::codeOrDash(outcome.error));
             if (answered)
                 answered(outcome);
+            emit requestFailed(request, outcome.error);
             emit(this->*failedSignal)(outcome.error);
             return;
         }
         qCInfo(category).noquote() << doneLine;
         if (answered)
             answered(outcome);
+        emit requestAcknowledged(request);
         emit(this->*sent)();
     });
+    return request;
 }

@@ -22,6 +22,8 @@ using settings::keys::general::kConfirmBeforeQuit;
 inline constexpr bool kConfirmBeforeQuitDefault = settings::keys::general::kDefaultConfirmBeforeQuit;
 // The previous application's accounts were offered for import once.
 inline constexpr char kLegacyPrompted[] = "import/legacy_prompted";
+// Automatic review prompts closed without a review; at 3 the program stops asking.
+inline constexpr char kReviewAutoPromptDeclines[] = "review/auto_prompt_declines";
 
 } // namespace app::keys
 

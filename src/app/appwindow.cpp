@@ -14,7 +14,6 @@
 #include "app/screenshotbutton.h"
 #include "app/sidebar.h"
 #include "pages/dashboard/playlistdetailpage.h"
-#include "app/standins/sidedialogs.h"
 #include "pages/settings/logsdialog.h"
 #include "pages/settings/settingsdialog.h"
 #include "player/ui/multiscreenwindow.h"

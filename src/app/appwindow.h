@@ -151,6 +151,10 @@ private:
     void openMultiScreen();
     void openReportIssueDialog();
     void openReviewDialog();
+    void scheduleReviewPrompt();
+    void maybeShowReviewPrompt(int attempt);
+    bool isGoodMomentForReview() const;
+    void startReviewPromptTimer(const char *name, int delayMs, int attempt);
     void promptLegacyImport();
 
     // Geometry, tray, close and quit.
@@ -178,6 +182,7 @@ private:
     DashboardPage *m_dashboard = nullptr;
     bool m_playlistsRequested = false;
     bool m_legacyImportChecked = false;
+    bool m_reviewPromptShown = false;
     xui::PlaylistDetailPage *m_playlistPage = nullptr;
     xui::Sidebar *m_sidebar = nullptr;
     xui::LayerHost *m_layerHost = nullptr;

@@ -19,7 +19,6 @@
 #include "app/session/offlinemode.h"
 #include "app/sidebar.h"
 #include "pages/dashboard/playlistdetailpage.h"
-#include "app/standins/sidedialogs.h"
 #include "pages/settings/logsdialog.h"
 #include "pages/settings/settingsdialog.h"
 #include "player/ui/multiscreenwindow.h"
@@ -29,6 +28,11 @@
 #include "pages/dashboard/legacyimportdialog.h"
 #include "pages/detail/detailpage.h"
 #include "pages/live/livepane.h"
+#include "pages/sidedialogs/reportissuedialog.h"
+#include "pages/sidedialogs/reviewdialog.h"
+#include "pages/sidedialogs/speedtestdialog.h"
+#include "app/windowcapture.h"
+#include "xui/layerhost.h"
 #include "storage/playlistdb.h"
 #include "xui/messagedialog.h"
 #include "xui/toast.h"
@@ -37,6 +41,14 @@
 namespace {
 
 constexpr int kSwitchDelayMs = 500;
+// The automatic review prompt: first try 10 s after every content tab was seen,
+// then two more 8 s apart while the moment is wrong; never after three declines.
+constexpr int kReviewPromptDelayMs = 10000;
+constexpr int kReviewPromptRetryMs = 8000;
+constexpr int kReviewPromptLastAttempt = 2;
+constexpr int kReviewPromptMaxDeclines = 3;
+constexpr char kReviewPromptTimer[] = "reviewPromptTimer";
+constexpr char kReviewPromptRetryTimer[] = "reviewPromptRetryTimer";
 constexpr int kToastMs = 3000;
 
 // The confirmation texts mark their line break as "<br>"; the message body is
@@ -134,6 +146,7 @@ void AppWindow::connectPlaylistDetailPage()
             m_chromeBar->setUpdating(active);
     });
     connect(m_playlistPage, &Page::logoutRequested, this, &AppWindow::onLogoutRequested);
+    connect(m_playlistPage, &Page::allTabsBrowsed, this, &AppWindow::scheduleReviewPrompt);
     // With the window as context, so that closing cuts these with the others.
     connect(m_playlistPage, &Page::inlineFullscreenToggleRequested, this,
             [this](player::Player *player) { m_playerMoves->onInlinePlayerFullscreenToggleRequested(player); });
@@ -320,8 +333,11 @@ xui::SettingsDialog *AppWindow::ensureSettingsDialog()
 void AppWindow::openSpeedTestDialog()
 {
     qCDebug(logger::lcUi).noquote() << QStringLiteral("speed test dialog opening");
-    if (!m_speedTestDialog)
-        m_speedTestDialog = new xui::SpeedTestDialog(this);
+    if (!m_speedTestDialog) {
+        m_speedTestDialog = new xui::SpeedTestDialog(m_api->speedTestConfig(), this);
+        // Kept for the window's life: a layer has no parent while it is closed.
+        connect(this, &QObject::destroyed, m_speedTestDialog, [dialog = m_speedTestDialog] { delete dialog; });
+    }
     m_speedTestDialog->exec();
 }
 
@@ -341,6 +357,7 @@ void AppWindow::openReportIssueDialog()
 {
     qCDebug(logger::lcUi).noquote() << QStringLiteral("report dialog opening");
     auto *dialog = new xui::ReportIssueDialog(m_api, this);
+    dialog->setWindowCapture(&app::grabWindowWithVideo);
     dialog->exec();
     dialog->deleteLater();
 }
@@ -351,6 +368,73 @@ void AppWindow::openReviewDialog()
     auto *dialog = new xui::ReviewDialog(m_api, this);
     dialog->exec();
     dialog->deleteLater();
+}
+
+// ---- Review prompt -------------------------------------------------------------------
+
+void AppWindow::scheduleReviewPrompt()
+{
+    if (m_reviewPromptShown || app::OfflineMode::instance()->isActive() || m_updateDialogPending)
+        return;
+    QSettings settings;
+    if (settings.value(QLatin1String(xui::ReviewDialog::kSubmittedKey), false).toBool())
+        return;
+    if (settings.value(QLatin1String(app::keys::kReviewAutoPromptDeclines), 0).toInt() >= kReviewPromptMaxDeclines)
+        return;
+    startReviewPromptTimer(kReviewPromptTimer, kReviewPromptDelayMs, 0);
+}
+
+void AppWindow::startReviewPromptTimer(const char *name, int delayMs, int attempt)
+{
+    // A timer object of its own per try, named so that tests can shorten it.
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::CoarseTimer);
+    connect(timer, &QTimer::timeout, this, [this, timer, attempt] {
+        timer->deleteLater();
+        maybeShowReviewPrompt(attempt);
+    });
+    timer->start(delayMs);
+}
+
+bool AppWindow::isGoodMomentForReview() const
+{
+    if (app::OfflineMode::instance()->isActive() || m_updateDialogPending || m_updateForced)
+        return false;
+    if (!m_playlistPage || !m_playlistPage->isVisible() || !isActiveWindow())
+        return false;
+    const xui::LayerHost *host = xui::LayerHost::hostFor(const_cast<AppWindow *>(this));
+    return !host || !host->isVisible();
+}
+
+void AppWindow::maybeShowReviewPrompt(int attempt)
+{
+    if (m_reviewPromptShown)
+        return;
+    QSettings settings;
+    if (settings.value(QLatin1String(xui::ReviewDialog::kSubmittedKey), false).toBool())
+        return;
+    if (settings.value(QLatin1String(app::keys::kReviewAutoPromptDeclines), 0).toInt() >= kReviewPromptMaxDeclines)
+        return;
+    if (!isGoodMomentForReview()) {
+        if (attempt < kReviewPromptLastAttempt)
+            startReviewPromptTimer(kReviewPromptRetryTimer, kReviewPromptRetryMs, attempt + 1);
+        else
+            qCInfo(logger::lcUi).noquote() << QStringLiteral("auto review prompt skipped no suitable moment");
+        return;
+    }
+    m_reviewPromptShown = true;
+    qCInfo(logger::lcUi).noquote() << QStringLiteral("auto review prompt showing");
+    auto *dialog = new xui::ReviewDialog(m_api, this);
+    dialog->exec();
+    dialog->deleteLater();
+    QSettings after;
+    if (!after.value(QLatin1String(xui::ReviewDialog::kSubmittedKey), false).toBool()) {
+        const int declines = after.value(QLatin1String(app::keys::kReviewAutoPromptDeclines), 0).toInt() + 1;
+        after.setValue(QLatin1String(app::keys::kReviewAutoPromptDeclines), declines);
+        qCInfo(logger::lcUi).noquote() << QStringLiteral("auto review prompt dismissed declines=%1").arg(declines);
+    }
 }
 
 // ---- Legacy import ------------------------------------------------------------------

@@ -21,7 +21,6 @@
 #include "app/appsettings.h"
 #include "app/pagestack.h"
 #include "pages/dashboard/playlistdetailpage.h"
-#include "app/standins/sidedialogs.h"
 #include "pages/settings/logsdialog.h"
 #include "player/ui/multiscreenwindow.h"
 #include "logger/logger.h"

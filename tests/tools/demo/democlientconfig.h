@@ -29,6 +29,8 @@ inline ApiClient::Config demoClientConfig(const DemoConnection &connection)
     };
     config.endpoints.dohUrl = QUrl(connection.accountServiceUrl + QStringLiteral("/dns-query"));
     config.keyRing = connection.keyRing;
+    // The demo serves the speed test's endpoints beside the account service.
+    config.speedTest.host = connection.accountServiceUrl + QStringLiteral("/speedtest");
     return config;
 }
 

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "support/speedtestroutes.h"
 #include "tools/demo/demoartwork.h"
 
 namespace testsupport {
@@ -19,6 +20,7 @@ namespace {
 
 const QString kTvPrefix = QStringLiteral("/tv/");
 const QString kImagesPrefix = QStringLiteral("/images/");
+const QString kSpeedTestPrefix = QStringLiteral("/speedtest");
 
 HttpResponse notFound()
 {
@@ -199,6 +201,9 @@ void DemoService::installRoutes()
                        [this](const HttpRequest &request) { return compatStreamAnswer(request); });
     server.routePrefix("GET", kTvPrefix, [this](const HttpRequest &request) { return m3uAnswer(request); });
     server.routePrefix("GET", kImagesPrefix, [this](const HttpRequest &request) { return pictureAnswer(request); });
+
+    // The speed test's host, beside the account service (50 Mbit/s down).
+    addSpeedTestRoutes(m_account->server(), kSpeedTestPrefix, SpeedTestRates{62500, 10});
 }
 
 HttpResponse DemoService::panelStreamAnswer(const HttpRequest &request) const

@@ -12,7 +12,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -22,6 +25,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "account/accountkeys.h"
 #include "app/appchromebar.h"
 #include "app/appsettings.h"
 #include "app/appwindow.h"
@@ -39,6 +43,10 @@
 #include "pages/dashboard/playlistcard.h"
 #include "pages/dashboard/playlistcarousel.h"
 #include "pages/dashboard/playlistdetailpage.h"
+#include "pages/sidedialogs/reportissuedialog.h"
+#include "pages/sidedialogs/reviewdialog.h"
+#include "pages/sidedialogs/speedtestdialog.h"
+#include "pages/sidedialogs/starratingwidget.h"
 #include "pages/detail/detailpage.h"
 #include "pages/detail/scenecell.h"
 #include "pages/detail/scenecountmenu.h"
@@ -56,6 +64,7 @@
 #include "player/ui/multiscreenwindow.h"
 #include "player/ui/pipwindow.h"
 #include "player/ui/player.h"
+#include "net/speedtest.h"
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
@@ -69,7 +78,9 @@
 #include "xui/colorschemepicker.h"
 #include "xui/gutterlistwidget.h"
 #include "xui/iconbutton.h"
+#include "xui/layerhost.h"
 #include "xui/segmentedcontrol.h"
+#include "xui/text.h"
 #include "xui/textfield.h"
 
 using testsupport::DemoService;
@@ -642,6 +653,114 @@ private slots:
         QVERIFY(moviePlayer->currentContext().autoResume);
         emit detail->backRequested();
         QTRY_VERIFY(detail->isHidden());
+    }
+
+    // The sidebar's side dialogs on the demo service, signed in by a saved
+    // session: a speed test against the demo's speed-test host, a review, and an
+    // issue report whose screenshot shows the live video playing behind the form.
+    void sideDialogs()
+    {
+        m_window.reset();
+        QSettings().setValue(accountkeys::kAccessToken, m_service->accountService().issueToken());
+        ApiClient::Config config = testsupport::demoClientConfig(m_service->connection());
+        config.speedTest.tickIntervalMs = 250;
+        config.speedTest.phaseMs = 1500;
+        config.speedTest.pingGapMs = 10;
+        m_window = std::make_unique<AppWindow>(config);
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        DashboardPage *dashboard = m_window->dashboard();
+        QTRY_VERIFY_WITH_TIMEOUT(dashboard && dashboard->carousel()->cards().size() == 2, kLoadTimeoutMs);
+        testsupport::LayerAnswers answers;
+
+        // Live TV playing, as the report's screenshot should show it.
+        click(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Summary
+                                     || playlistPage()->state() == PlaylistDetailPage::State::Browsing,
+                                 kLoadTimeoutMs);
+        if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
+            click(playlistPage()->continueButton());
+        QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
+        clickTab(QStringLiteral("live"));
+        xui::LivePane *live = playlistPage()->browser()->livePane();
+        QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 0 && live->channelList()->isVisible(), kLoadTimeoutMs);
+        player::Player *player = live->player();
+        QSignalSpy frames(player, &player::Player::framePresented);
+        const QPoint row = live->channelList()->visualItemRect(live->channelList()->item(0)).center();
+        QTest::mouseClick(live->channelList()->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(live->channelList()->viewport(), Qt::LeftButton, {}, row);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 10, kPlaybackTimeoutMs);
+        const QRect video(player->mapTo(m_window.get(), QPoint(0, 0)), player->size());
+
+        // Speed test: ping, download and upload against the demo, to the done state.
+        answers.next()
+            .run([this](QWidget *layer) {
+                auto *dialog = qobject_cast<xui::SpeedTestDialog *>(layer);
+                QVERIFY(dialog);
+                QSignalSpy finished(dialog->test(), &net::SpeedTest::finished);
+                click(dialog->startButton());
+                QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kLoadTimeoutMs);
+                QCOMPARE(dialog->statusLine()->text(), QStringLiteral("Done"));
+                QVERIFY(finished.at(0).at(0).value<net::SpeedTest::Result>().downloadMbps > 0);
+                QVERIFY(dialog->uploadValue()->text() != QStringLiteral("\u2014"));
+                grabStep(QStringLiteral("speed-test-done"));
+            })
+            .reject();
+        fromSidebar(&xui::Sidebar::speedTestEntry);
+        QTRY_COMPARE(answers.presented(), 1);
+        QVERIFY(m_service->accountService().requestCount(QStringLiteral("/speedtest/ping")) >= 12);
+
+        // A review of five stars with a comment.
+        answers.next()
+            .run([this](QWidget *layer) {
+                auto *dialog = qobject_cast<xui::ReviewDialog *>(layer);
+                QVERIFY(dialog);
+                QTest::mouseClick(dialog->stars(), Qt::LeftButton, {}, QPoint(4 * 38 + 15, 15));
+                QTest::keyClicks(dialog->commentEdit(), QStringLiteral("Lovely demo"));
+                grabStep(QStringLiteral("review"));
+                click(dialog->submitButton());
+            })
+            .stayOpen();
+        emit m_window->sidebar()->rateAppTriggered();
+        QTRY_VERIFY_WITH_TIMEOUT(QSettings().value(QStringLiteral("review/submitted")).toBool(), kLoadTimeoutMs);
+        const QJsonObject review =
+            QJsonDocument::fromJson(m_service->accountService().requests(QStringLiteral("/v1/reviews")).value(0).body)
+                .object();
+        QCOMPARE(review.value(QStringLiteral("rating")).toInt(), 5);
+        QCOMPARE(review.value(QStringLiteral("comment")).toString(), QStringLiteral("Lovely demo"));
+
+        // An issue report with a screenshot of the window.
+        answers.next()
+            .run([this](QWidget *layer) {
+                auto *dialog = qobject_cast<xui::ReportIssueDialog *>(layer);
+                QVERIFY(dialog);
+                QTest::keyClicks(dialog->subjectField()->lineEdit(), QStringLiteral("Demo report subject"));
+                QTest::keyClicks(dialog->messageEdit(), QStringLiteral("Everything played; this is a test of the form."));
+                click(dialog->attachButton());
+                QVERIFY(!dialog->screenshot().isNull());
+                grabStep(QStringLiteral("report"));
+                click(dialog->sendButton());
+            })
+            .stayOpen();
+        const int reportsBefore = m_service->accountService().requestCount(QStringLiteral("/v1/support/report"));
+        emit m_window->sidebar()->reportIssueTriggered();
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->accountService().requestCount(QStringLiteral("/v1/support/report")),
+                                  reportsBefore + 1, kLoadTimeoutMs);
+        QTRY_VERIFY(!xui::LayerHost::hostFor(m_window.get())->isVisible());
+        const QJsonObject report =
+            QJsonDocument::fromJson(
+                m_service->accountService().requests(QStringLiteral("/v1/support/report")).last().body)
+                .object();
+        QCOMPARE(report.value(QStringLiteral("screenshot_format")).toString(), QStringLiteral("jpeg"));
+        QImage shot;
+        QVERIFY(shot.loadFromData(QByteArray::fromBase64(report.value(QStringLiteral("screenshot")).toString().toLatin1()),
+                                  "JPEG"));
+        QCOMPARE(shot.size(), m_window->size() * m_window->devicePixelRatio());
+        // The video frame is in the picture where the player stands; the form is not.
+        QVERIFY2(sampledColours(shot, video) > 8, qPrintable(QString::number(sampledColours(shot, video))));
+        QCOMPARE(answers.unanswered(), 0);
     }
 };
 

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+
+#include <QMetaObject>
+#include <QPixmap>
+
+#include "account/apiclient.h"
+#include "xui/layerwidget.h"
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace xui {
+
+class Button;
+class DialogHeader;
+class IconButton;
+class Text;
+class TextField;
+
+// The form with which a signed-in person reports a problem of the program: a
+// subject, a description, an optional screenshot of the window and the recent log
+// go to the account service. exec() returns 1 once the report was sent, 0 for
+// every other way out; a failed send shows the error and keeps everything typed.
+class ReportIssueDialog : public LayerWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kSubjectMinimum = 10;
+    static constexpr int kSubjectMaximum = 150;
+    static constexpr int kMessageMinimum = 30;
+    static constexpr int kMessageMaximum = 2000;
+    static constexpr qsizetype kLogBytes = 3145728;
+
+    // Pictures the window as the person sees it. The main window passes its
+    // capture, which lays the video frames in; without one the window's own grab.
+    using WindowCapture = std::function<QPixmap(QWidget *window)>;
+
+    ReportIssueDialog(ApiClient *api, QWidget *parent = nullptr);
+
+    void setWindowCapture(WindowCapture capture) { m_capture = std::move(capture); }
+    // The support address the notice links to.
+    static QString supportAddress();
+    // The log text sent with a report: the in-memory log, oldest first, cut to its
+    // last 3 MiB at a line start.
+    static QString logText();
+
+    // For tests.
+    TextField *subjectField() const { return m_subjectField; }
+    QPlainTextEdit *messageEdit() const { return m_messageEdit; }
+    QLabel *subjectCounter() const { return m_subjectCounter; }
+    QLabel *messageCounter() const { return m_messageCounter; }
+    QLabel *warningText() const { return m_warningText; }
+    Button *attachButton() const { return m_attachButton; }
+    QPushButton *thumbnailButton() const { return m_thumbnailButton; }
+    IconButton *removeButton() const { return m_removeButton; }
+    Button *cancelButton() const { return m_cancelButton; }
+    Button *sendButton() const { return m_sendButton; }
+    QPixmap screenshot() const { return m_screenshot; }
+    bool isSending() const { return m_sending; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void captureScreenshot();
+    void previewScreenshot();
+    void removeScreenshot();
+    void sendReport();
+    void onReportSent();
+    void onReportFailed(const ApiClient::Error &err);
+    void setSending(bool sending);
+    void updateSendEnabled();
+    void updateCounters();
+    void updateScreenshotUi();
+    void fitToHost();
+    void retranslate();
+    void refreshWarningText();
+    void refreshAttachIcon();
+
+    ApiClient *m_api = nullptr;
+    DialogHeader *m_header = nullptr;
+    TextField *m_subjectField = nullptr;
+    Text *m_messageLabel = nullptr;
+    QPlainTextEdit *m_messageEdit = nullptr;
+    QLabel *m_subjectCounter = nullptr;
+    QLabel *m_messageCounter = nullptr;
+    QFrame *m_warningFrame = nullptr;
+    QLabel *m_warningText = nullptr;
+    QWidget *m_footer = nullptr;
+    Button *m_attachButton = nullptr;
+    QPushButton *m_thumbnailButton = nullptr;
+    IconButton *m_removeButton = nullptr;
+    QPixmap m_screenshot;
+    Button *m_cancelButton = nullptr;
+    Button *m_sendButton = nullptr;
+    bool m_sending = false;
+    bool m_fitting = false;
+    bool m_focusedOnce = false;
+    QMetaObject::Connection m_sentConnection;
+    QMetaObject::Connection m_failedConnection;
+    // The report whose answer this dialog waits for; 0 when none.
+    quint64 m_request = 0;
+    WindowCapture m_capture;
+};
+
+} // namespace xui

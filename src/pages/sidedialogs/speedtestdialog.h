@@ -1,0 +1,76 @@
+#pragma once
+
+#include "net/speedtest.h"
+#include "xui/layerwidget.h"
+
+class QPushButton;
+
+namespace xui {
+
+class Button;
+class DialogHeader;
+class SpeedGauge;
+class Text;
+
+// Measures the connection against the account service's speed-test host: latency
+// and jitter, then download and upload, on an arc gauge with four result tiles.
+// The main window keeps one and runs it again and again; every close cancels a
+// running test and returns it to the ready state.
+class SpeedTestDialog : public LayerWidget {
+    Q_OBJECT
+
+public:
+    explicit SpeedTestDialog(QWidget *parent = nullptr);
+    // The test's host and pacing; the program passes the defaults.
+    SpeedTestDialog(const net::SpeedTest::Config &config, QWidget *parent = nullptr);
+
+    // For tests.
+    net::SpeedTest *test() const { return m_test; }
+    SpeedGauge *gauge() const { return m_gauge; }
+    Text *statusLine() const { return m_statusLine; }
+    Text *serverLine() const { return m_serverLine; }
+    Button *startButton() const { return m_startButton; }
+    QPushButton *stopButton() const { return m_stopButton; }
+    Text *downloadValue() const { return m_downloadValue; }
+    Text *downloadUnit() const { return m_downloadUnit; }
+    Text *uploadValue() const { return m_uploadValue; }
+    Text *uploadUnit() const { return m_uploadUnit; }
+    Text *pingValue() const { return m_pingValue; }
+    Text *pingUnit() const { return m_pingUnit; }
+    Text *jitterValue() const { return m_jitterValue; }
+    Text *jitterUnit() const { return m_jitterUnit; }
+
+private:
+    void buildUi();
+    QWidget *makeStatCard(const QString &title, Text *&value, Text *&unit);
+    void setRunning(bool running);
+    void resetResults();
+
+    void startTest();
+    void stopTest();
+    void onPhaseChanged(net::SpeedTest::Phase phase);
+    void onPhaseCompleted(net::SpeedTest::Phase phase, const net::SpeedTest::Result &result);
+    void onReading(double value);
+    void onProgress(double fraction);
+    void onFinished(const net::SpeedTest::Result &result);
+    void onFailed(const QString &reason);
+
+    net::SpeedTest *m_test = nullptr;
+    DialogHeader *m_header = nullptr;
+    SpeedGauge *m_gauge = nullptr;
+    Text *m_statusLine = nullptr;
+    Text *m_serverLine = nullptr;
+    Text *m_downloadValue = nullptr;
+    Text *m_downloadUnit = nullptr;
+    Text *m_uploadValue = nullptr;
+    Text *m_uploadUnit = nullptr;
+    Text *m_pingValue = nullptr;
+    Text *m_pingUnit = nullptr;
+    Text *m_jitterValue = nullptr;
+    Text *m_jitterUnit = nullptr;
+    Button *m_startButton = nullptr;
+    QPushButton *m_stopButton = nullptr;
+    net::SpeedTest::Phase m_phase = net::SpeedTest::Phase::Idle;
+};
+
+} // namespace xui

@@ -1,0 +1,235 @@
+#include <memory>
+
+#include <QApplication>
+#include <QJsonObject>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "account/accountkeys.h"
+#include "app/appsettings.h"
+#include "app/appwindow.h"
+#include "app/pagestack.h"
+#include "app/session/offlinemode.h"
+#include "app/sidebar.h"
+#include "appwindowfixture.h"
+#include "logger/logger.h"
+#include "pages/dashboard/dashboardpage.h"
+#include "pages/dashboard/playlistdetailpage.h"
+#include "pages/sidedialogs/reportissuedialog.h"
+#include "pages/sidedialogs/reviewdialog.h"
+#include "pages/sidedialogs/speedtestdialog.h"
+#include "support/accountservicedouble.h"
+#include "support/eventdrain.h"
+#include "support/layeranswers.h"
+#include "support/testenvironment.h"
+#include "theme/theme.h"
+#include "xui/animations.h"
+#include "xui/layerwidget.h"
+
+using testsupport::AccountServiceDouble;
+using testsupport::LayerAnswers;
+
+namespace {
+
+const QString kDeclines = QStringLiteral("review/auto_prompt_declines");
+const QString kSubmitted = QStringLiteral("review/submitted");
+
+} // namespace
+
+// The automatic review prompt and the side dialogs of the signed-in window.
+class TestReviewPrompt : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+    std::unique_ptr<AccountServiceDouble> m_service;
+    std::unique_ptr<AppWindow> m_window;
+    std::unique_ptr<LayerAnswers> m_answers;
+
+    // Signed in, with a playlist's page showing in the active window.
+    bool openPlaylistPage()
+    {
+        QSettings settings;
+        settings.setValue(accountkeys::kAccessToken, m_service->issueToken());
+        settings.sync();
+        m_window = std::make_unique<AppWindow>(appwindowtest::clientConfig(*m_service));
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            return false;
+        DashboardPage *dashboard = m_window->dashboard();
+        if (!QTest::qWaitFor([dashboard] { return !dashboard->navEntries().isEmpty(); }, 10000))
+            return false;
+        dashboard->openPlaylist(dashboard->navEntries().first().first);
+        if (!QTest::qWaitFor([this] { return m_window->playlistPage()->isVisible(); }, 10000))
+            return false;
+        QApplication::setActiveWindow(m_window.get());
+        return QTest::qWaitForWindowActive(m_window.get());
+    }
+
+    QPointer<QTimer> activeTimer(const char *name) const
+    {
+        const QList<QTimer *> timers = m_window->findChildren<QTimer *>(QLatin1String(name));
+        for (QTimer *timer : timers) {
+            if (timer->isActive())
+                return timer;
+        }
+        return nullptr;
+    }
+
+    // Lets the named waiting timer of the prompt run out now.
+    void fire(const char *name)
+    {
+        QPointer<QTimer> timer;
+        QTRY_VERIFY((timer = activeTimer(name)));
+        timer->start(0);
+        QTRY_VERIFY(!timer || !timer->isActive());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        logger::init();
+        theme::applyTheme(QStringLiteral("light"));
+        xui::setAnimationsInstant(true);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void init()
+    {
+        m_service = std::make_unique<AccountServiceDouble>();
+        QVERIFY(m_service->listen());
+        QJsonObject version{{QStringLiteral("platform"), QStringLiteral("linux")},
+                            {QStringLiteral("enabled"), true},
+                            {QStringLiteral("latest"), QStringLiteral("4.2.0")},
+                            {QStringLiteral("force"), false},
+                            {QStringLiteral("url"), QStringLiteral("https://downloads.invalid/x.run")},
+                            {QStringLiteral("size_bytes"), 1},
+                            {QStringLiteral("sha256"), QString(64, QLatin1Char('0'))}};
+        m_service->setAppVersion(version);
+        m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("Home")},
+                                {QStringLiteral("url"), QStringLiteral("http://127.0.0.1:9/home.m3u")},
+                                {QStringLiteral("api_support"), false}});
+        QSettings settings;
+        settings.clear();
+        settings.setValue(QLatin1String(app::keys::kOnboardingDone), true);
+        m_answers = std::make_unique<LayerAnswers>();
+    }
+
+    void cleanup()
+    {
+        app::OfflineMode::instance()->setActive(false);
+        m_window.reset();
+        m_answers.reset();
+        m_service.reset();
+        testsupport::drainEvents();
+    }
+
+    void prompt_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<int>("declines");
+        QTest::addColumn<bool>("submitted");
+        QTest::addColumn<bool>("dialogOpen");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("declinesAfter");
+
+        QTest::newRow("signed in at a good moment") << false << 0 << false << false << true << 1;
+        QTest::newRow("the third decline is the last") << false << 2 << false << false << true << 3;
+        QTest::newRow("offline") << true << 0 << false << false << false << 0;
+        QTest::newRow("declined three times before") << false << 3 << false << false << false << 3;
+        QTest::newRow("a review already sent") << false << 0 << true << false << false << 0;
+        QTest::newRow("a dialog open the whole time") << false << 0 << false << true << false << 0;
+    }
+
+    void prompt()
+    {
+        QFETCH(bool, offline);
+        QFETCH(int, declines);
+        QFETCH(bool, submitted);
+        QFETCH(bool, dialogOpen);
+        QFETCH(bool, shown);
+        QFETCH(int, declinesAfter);
+
+        {
+            QSettings settings;
+            settings.setValue(kDeclines, declines);
+            settings.setValue(kSubmitted, submitted);
+        }
+        QVERIFY(openPlaylistPage());
+        std::unique_ptr<xui::LayerWidget> blocker;
+        if (dialogOpen) {
+            m_answers->next().stayOpen();
+            blocker = std::make_unique<xui::LayerWidget>(m_window.get());
+            blocker->resize(300, 200);
+            blocker->show();
+            QTRY_COMPARE(m_answers->presented(), 1);
+        }
+        app::OfflineMode::instance()->setActive(offline);
+        const int presentedBefore = m_answers->presented();
+        const qsizetype logFrom = logger::entries().size();
+        if (shown)
+            m_answers->next()
+                .run([](QWidget *layer) { QVERIFY(qobject_cast<xui::ReviewDialog *>(layer)); })
+                .reject();
+
+        emit m_window->playlistPage()->allTabsBrowsed();
+        if (offline || submitted || declines >= 3) {
+            QVERIFY(!activeTimer("reviewPromptTimer"));
+        } else {
+            fire("reviewPromptTimer");
+            if (dialogOpen) {
+                fire("reviewPromptRetryTimer");
+                fire("reviewPromptRetryTimer");
+                QVERIFY(appwindowtest::logged(QStringLiteral("auto review prompt skipped no suitable moment"), logFrom));
+                QVERIFY(!activeTimer("reviewPromptRetryTimer"));
+            }
+        }
+        QTRY_COMPARE(m_answers->presented(), presentedBefore + (shown ? 1 : 0));
+        QCOMPARE(QSettings().value(kDeclines).toInt(), declinesAfter);
+        if (shown) {
+            QVERIFY(appwindowtest::logged(QStringLiteral("auto review prompt showing"), logFrom));
+            QVERIFY(appwindowtest::logged(QStringLiteral("auto review prompt dismissed declines=%1").arg(declinesAfter),
+                                          logFrom));
+            // Once per run: all tabs browsed again asks no more.
+            emit m_window->playlistPage()->allTabsBrowsed();
+            if (QPointer<QTimer> again = activeTimer("reviewPromptTimer"))
+                again->start(0);
+            testsupport::drainEvents();
+            QCOMPARE(m_answers->presented(), presentedBefore + 1);
+        }
+    }
+
+    void sidebarDialogs()
+    {
+        QVERIFY(openPlaylistPage());
+        xui::Sidebar *sidebar = m_window->sidebar();
+        QList<QPointer<QWidget>> speedTests;
+        for (int i = 0; i < 2; ++i) {
+            m_answers->next()
+                .run([&speedTests](QWidget *layer) {
+                    QVERIFY(qobject_cast<xui::SpeedTestDialog *>(layer));
+                    speedTests.append(layer);
+                })
+                .reject();
+            emit sidebar->speedTestTriggered();
+        }
+        QCOMPARE(speedTests.size(), 2);
+        QVERIFY(speedTests.at(0));
+        QCOMPARE(speedTests.at(0), speedTests.at(1));
+
+        m_answers->next().run([](QWidget *layer) { QVERIFY(qobject_cast<xui::ReportIssueDialog *>(layer)); }).reject();
+        emit sidebar->reportIssueTriggered();
+        // The rate-the-app entry opens the review at any time and counts no decline.
+        m_answers->next().run([](QWidget *layer) { QVERIFY(qobject_cast<xui::ReviewDialog *>(layer)); }).reject();
+        emit sidebar->rateAppTriggered();
+        QCOMPARE(m_answers->presented(), 4);
+        QCOMPARE(m_answers->unanswered(), 0);
+        QCOMPARE(QSettings().value(kDeclines, 0).toInt(), 0);
+    }
+};
+
+QTEST_MAIN(TestReviewPrompt)
+#include "tst_reviewprompt.moc"
