@@ -55,6 +55,7 @@ benches=(
   "bench_theme||120"
   "bench_postergrid||300"
   "bench_livepane||300"
+  "bench_epgsettings||180"
   "bench_imagecache||180"
   "bench_requestoptions||60"
   "bench_logger||60"

@@ -349,6 +349,23 @@ QString formatDate(const QDateTime &time)
     return time.isValid() ? time.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral("-");
 }
 
+void setTextEnabled(Text *text, bool enabled)
+{
+    if (!text)
+        return;
+    static constexpr char kToneProperty[] = "_accountEnabledTone";
+    const QVariant own = text->property(kToneProperty);
+    if (enabled && own.isValid()) {
+        text->setTone(Text::Tone(own.toInt()));
+        text->setProperty(kToneProperty, QVariant());
+    } else if (!enabled) {
+        if (!own.isValid())
+            text->setProperty(kToneProperty, int(text->tone()));
+        text->setTone(Text::Disabled);
+    }
+    text->setEnabled(enabled);
+}
+
 bool swallowUnfocusedComboWheel(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Wheel)

@@ -79,6 +79,10 @@ QString formatDateTimeSeconds(const QDateTime &time);
 QString formatDateTime(const QDateTime &time);
 QString formatDate(const QDateTime &time);
 
+// Enables or disables a row text and shows it in the disabled tone while it is
+// off (a text's tone colours it whatever its state); its own tone comes back.
+void setTextEnabled(Text *text, bool enabled);
+
 // The wheel guard of the cards' choice boxes: true (and the event marked ignored)
 // for a wheel event over a combo box without keyboard focus, so that the wheel
 // scrolls the page and never changes a value. Panels call it from eventFilter.

@@ -217,6 +217,7 @@ void ConnectionsPanel::buildTimeoutsCard(QVBoxLayout *layout)
     QWidget *frame = m_timeoutSection->card();
     for (int row = 0; row < KindRowCount; ++row) {
         auto *stepper = new StepperField(frame);
+        stepper->setFixedWidth(170); // the default's longer label must not shift the column
         stepper->setRange(0, kTimeoutMaxSeconds);
         stepper->setStep(kTimeoutStep);
         const int defaultSeconds = net::defaultTimeoutMs(kKinds[row].kind) / 1000;

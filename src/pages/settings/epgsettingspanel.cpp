@@ -494,6 +494,11 @@ void EpgSettingsPanel::setGuideControlsEnabled(bool enabled)
         if (widget)
             widget->setEnabled(enabled);
     }
+    // The switch governs these rows: their texts read as off too.
+    for (Text *text : {m_sourceTexts.title, m_sourceTexts.description, m_urlRowTexts.title,
+                       m_urlRowTexts.description, m_refreshTexts.title, m_refreshTexts.description,
+                       m_shiftTexts.title, m_shiftTexts.description})
+        account::setTextEnabled(text, enabled);
 }
 
 void EpgSettingsPanel::loadPlaylist(const QString &publicId, bool apiSupport)

@@ -145,6 +145,9 @@ private:
     bool hasUsableSource() const;
     QString refreshButtonText() const;
     QDateTime now() const;
+    // The guide's row counts walk the whole guide table; they are counted off the
+    // GUI thread once per stored guide (its status, hash and update time) and kept.
+    void countGuideRows(const QString &key, const QString &databasePath);
 
     QString m_publicId;
     QString m_statusNote;
@@ -198,6 +201,13 @@ private:
     QTimer *m_retryTimer = nullptr;
     int m_retrySeconds = 60;
     Clock m_clock;
+    struct GuideCounts {
+        QString key; // the stored guide they were counted for
+        int programmes = 0;
+        int channels = 0;
+    };
+    GuideCounts m_counts;
+    QString m_countingKey; // a count on its way, for this guide
 };
 
 } // namespace xui

@@ -1,15 +1,21 @@
 // The Updates card of the guide settings: status chip, cache information, the
 // download state that follows the guide manager, and the device clock.
 
+#include <atomic>
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "guide/epgmanager.h"
 #include "pages/settings/epgsettingspanel.h"
 #include "storage/playlistdb.h"
 #include "theme/theme.h"
+#include "util/futures.h"
 #include "xui/button.h"
 #include "xui/gappedcombobox.h"
 #include "xui/progressbar.h"
@@ -21,6 +27,37 @@ namespace {
 
 constexpr double kMegabyte = 1048576.0;
 constexpr int kRetryCountdownSeconds = 60;
+
+struct Counts {
+    int programmes = 0;
+    int channels = 0;
+};
+
+// On a pool thread, through a connection of its own that it closes again.
+Counts countRows(const QString &databasePath)
+{
+    static std::atomic<int> serial{0};
+    const QString name = QStringLiteral("iptv_epg_counts_%1").arg(serial.fetch_add(1));
+    Counts counts;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(databasePath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")) && query.next())
+                counts.programmes = query.value(0).toInt();
+            if (counts.programmes > 0
+                && query.exec(QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes"))
+                && query.next())
+                counts.channels = query.value(0).toInt();
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return counts;
+}
 
 QString megabytes(qlonglong bytes)
 {
@@ -220,19 +257,27 @@ void EpgSettingsPanel::refreshCacheInfo()
         return;
     }
     const storage::PlaylistDb::EpgStatus status = m_playlistDb->epgStatus();
-    const int programmes = m_playlistDb->epgProgrammeCount();
-    // The channel count walks the guide table; skip it when there is nothing to count.
-    const int channels = programmes > 0 ? m_playlistDb->epgChannelCount() : 0;
+    // The counts stand until the stored guide changes; a new one is counted in the
+    // background and the rows are shown again when its counts arrive.
+    const QString key = QStringLiteral("%1|%2|%3|%4")
+                            .arg(m_playlistDb->databasePath(), status.status, status.contentHash,
+                                 QString::number(status.lastUpdatedAt));
+    const bool counted = m_counts.key == key;
+    if (!counted)
+        countGuideRows(key, m_playlistDb->databasePath());
+    const QString countsText = counted ? cachedCountsText(m_counts.programmes, m_counts.channels)
+                                       : QStringLiteral("…");
+
     if (status.status == QLatin1String("in_progress")) {
-        show(tr("Updating now…"), dash, cachedCountsText(programmes, channels));
+        show(tr("Updating now…"), dash, countsText);
         return;
     }
     if (status.status == QLatin1String("failed")) {
         show(tr("Failed · %1").arg(status.lastError.isEmpty() ? tr("unknown error") : status.lastError), dash,
-             cachedCountsText(programmes, channels));
+             countsText);
         return;
     }
-    if (status.lastUpdatedAt <= 0 || programmes <= 0) {
+    if (status.lastUpdatedAt <= 0 || (counted && m_counts.programmes <= 0)) {
         show(tr("Not downloaded yet"), dash, dash);
         return;
     }
@@ -242,8 +287,30 @@ void EpgSettingsPanel::refreshCacheInfo()
     const qint64 next = status.lastUpdatedAt + interval;
     const QString nextText = account::formatDateTime(QDateTime::fromSecsSinceEpoch(next));
     const QString last = account::formatDateTime(QDateTime::fromSecsSinceEpoch(status.lastUpdatedAt));
-    show(last, next > now().toSecsSinceEpoch() ? nextText : tr("Due now · %1").arg(nextText),
-         cachedCountsText(programmes, channels));
+    show(last, next > now().toSecsSinceEpoch() ? nextText : tr("Due now · %1").arg(nextText), countsText);
+}
+
+void EpgSettingsPanel::countGuideRows(const QString &key, const QString &databasePath)
+{
+    if (m_countingKey == key || databasePath.isEmpty())
+        return;
+    m_countingKey = key;
+    util::thenOn(QtConcurrent::run([databasePath] { return countRows(databasePath); }), this,
+                 [this, key](const Counts &counts) {
+                     if (m_countingKey == key)
+                         m_countingKey.clear();
+                     if (!m_playlistDb || !m_playlistDb->isOpen())
+                         return;
+                     m_counts = {key, counts.programmes, counts.channels};
+                     // While a download runs, or its outcome stands in "Last update",
+                     // only the counts change; otherwise the rows are shown anew.
+                     if (m_fetching || m_activity == Failed || !m_statusNote.isEmpty()) {
+                         if (m_cachedValue && m_counts.key == key)
+                             m_cachedValue->setText(cachedCountsText(counts.programmes, counts.channels));
+                         return;
+                     }
+                     refreshCacheInfo();
+                 });
 }
 
 void EpgSettingsPanel::tickDeviceClock()

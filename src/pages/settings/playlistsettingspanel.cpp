@@ -247,10 +247,8 @@ void PlaylistSettingsPanel::updateBackgroundSyncAvailability()
     if (everyOpen && m_backgroundSyncSwitch->isChecked())
         m_backgroundSyncSwitch->setChecked(false);
     m_backgroundSyncSwitch->setEnabled(!everyOpen);
-    if (m_backgroundSyncRow.title)
-        m_backgroundSyncRow.title->setEnabled(!everyOpen);
-    if (m_backgroundSyncRow.description)
-        m_backgroundSyncRow.description->setEnabled(!everyOpen);
+    account::setTextEnabled(m_backgroundSyncRow.title, !everyOpen);
+    account::setTextEnabled(m_backgroundSyncRow.description, !everyOpen);
 }
 
 void PlaylistSettingsPanel::updatePlaylistDataPending()

@@ -510,7 +510,7 @@ void TstEpgSettingsPanel::completedDownload()
     QCOMPARE(panel.statusText()->text(), QStringLiteral("Cache up to date"));
     QCOMPARE(statuses, (QStringList{QStringLiteral("Downloading guide data…"), QStringLiteral("Cancel"),
                                     QStringLiteral("Downloading…")}));
-    QCOMPARE(panel.cachedValue()->text(), QStringLiteral("3 ch  /  30 pg"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel.cachedValue()->text(), QStringLiteral("3 ch  /  30 pg"), 30000);
     QCOMPARE(panel.lastUpdateValue()->text(),
              xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(m_db->epgStatus().lastUpdatedAt)));
     QCOMPARE(panel.refreshButton()->text(), QStringLiteral("Refresh now"));
@@ -617,7 +617,7 @@ void TstEpgSettingsPanel::downloadWithoutSize()
         }
     }
     QVERIFY2(withoutSize > 0, qPrintable(texts.join(u'\n')));
-    QCOMPARE(panel.cachedValue()->text(), QStringLiteral("1 ch  /  20000 pg"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel.cachedValue()->text(), QStringLiteral("1 ch  /  20000 pg"), 30000);
     manager.detach();
 }
 
@@ -723,11 +723,12 @@ void TstEpgSettingsPanel::cacheRows()
     panel.refreshCacheInfo();
     const QString updated = xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(updatedAt));
     const QString due = xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(updatedAt + refreshHours * 3600));
+    // The counts arrive from the background.
+    QTRY_COMPARE_WITH_TIMEOUT(panel.cachedValue()->text(), cached, 30000);
     QCOMPARE(panel.lastUpdateValue()->text(), last == QLatin1String("time") ? updated : last);
     QCOMPARE(panel.nextUpdateValue()->text(), next == QLatin1String("next")  ? due
                                               : next == QLatin1String("due") ? QStringLiteral("Due now · ") + due
                                                                              : next);
-    QCOMPARE(panel.cachedValue()->text(), cached);
 
     // A closed database shows nothing.
     m_db->close();
@@ -878,6 +879,7 @@ void TstEpgSettingsPanel::grabs()
     panel.setEpgManager(&manager, m_db);
     panel.loadPlaylist(m_id, true);
     choose(panel.timeZoneCombo(), 60);
+    QTRY_COMPARE_WITH_TIMEOUT(panel.cachedValue()->text(), QStringLiteral("40 ch  /  1200 pg"), 30000);
     panel.resize(630, panel.sizeHint().height());
     testsupport::saveGrabs(&panel, QStringLiteral("epg-settings"));
     emit manager.started();
