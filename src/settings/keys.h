@@ -68,6 +68,13 @@ inline constexpr char kSearchResultLimit[] = "customize/search_result_limit";
 inline constexpr int kDefaultSearchResultLimit = 100;
 inline constexpr char kConfirmClosePlayer[] = "customize/confirm_close_player";
 inline constexpr bool kDefaultConfirmClosePlayer = true;
+inline constexpr char kAutoPlayNextEpisode[] = "customize/auto_play_next_episode";
+inline constexpr bool kDefaultAutoPlayNextEpisode = false;
+// Seconds before the end at which the next episode takes over, 1 to 10.
+inline constexpr char kAutoNextLeadSecs[] = "customize/auto_next_lead_secs";
+inline constexpr int kDefaultAutoNextLeadSecs = 1;
+inline constexpr int kMinAutoNextLeadSecs = 1;
+inline constexpr int kMaxAutoNextLeadSecs = 10;
 } // namespace customize
 
 // Application-wide switches. The group "general" is read and written only through
