@@ -28,17 +28,23 @@ void LogFilterProxy::setSearchText(const QString &text)
 
 bool LogFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    if (!sourceModel())
+    if (!sourceModel() || sourceParent.isValid())
         return false;
+    const auto accepts = [this](int level, const QString &message) {
+        if (level < 0 || level > 3 || (m_levelMask & (1 << level)) == 0)
+            return false;
+        return m_searchText.isEmpty() || message.contains(m_searchText, Qt::CaseInsensitive);
+    };
+    // Thousands of rows pass here with every batch: read the log model's
+    // records directly rather than through variants.
+    if (const auto *logs = qobject_cast<const LogModel *>(sourceModel())) {
+        const logger::Entry *entry = logs->entryAt(sourceRow);
+        return entry && accepts(entry->level, entry->message);
+    }
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
     if (!index.isValid())
         return false;
-    const int level = index.data(LogModel::LevelRole).toInt();
-    if (level < 0 || level > 3 || (m_levelMask & (1 << level)) == 0)
-        return false;
-    if (m_searchText.isEmpty())
-        return true;
-    return index.data(LogModel::MessageRole).toString().contains(m_searchText, Qt::CaseInsensitive);
+    return accepts(index.data(LogModel::LevelRole).toInt(), index.data(LogModel::MessageRole).toString());
 }
 
 } // namespace xui

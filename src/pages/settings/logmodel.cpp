@@ -77,6 +77,11 @@ int LogModel::countFor(int level) const
     return level >= 0 && level < int(m_levelCounts.size()) ? m_levelCounts[size_t(level)] : 0;
 }
 
+const logger::Entry *LogModel::entryAt(int row) const
+{
+    return row >= 0 && row < m_entries.size() ? &m_entries.at(row) : nullptr;
+}
+
 void LogModel::count(const logger::Entry &entry, int delta)
 {
     if (entry.level >= 0 && entry.level < int(m_levelCounts.size()))

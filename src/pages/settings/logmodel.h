@@ -39,6 +39,8 @@ public:
 
     // Held records of a level 0..3; 0 for any other level.
     int countFor(int level) const;
+    // The record of a row, null outside the rows: the filter reads it directly.
+    const logger::Entry *entryAt(int row) const;
 
 signals:
     // After every setEntries, clear and non-empty appendEntries.
