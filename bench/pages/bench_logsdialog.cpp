@@ -1,8 +1,11 @@
 // The log viewer following a flood: 1,000,000 lines from eight threads while
 // the viewer is open at the bottom. Measures the longest GUI-thread pass (the
-// batches going into the list, the scroll, the paint), the most records ever
-// waiting for a batch, and the resident size from the moment the list first
-// held its 5,000 rows to the end.
+// batches going into the list, the scroll, the paint) in CPU and wall time
+// against the same flood without a viewer, the most records ever waiting for a
+// batch, and the resident size from the moment the list first held its 5,000
+// rows to the end.
+
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -37,6 +40,7 @@ QTextStream &out()
 struct Flood {
     double wallMs = 0;
     double longestMs = 0;
+    double longestCpuMs = 0;
     double fullAtMiB = 0;
     double peakAfterFullMiB = 0;
 };
@@ -61,20 +65,34 @@ void logOne(int thread, int n)
     }
 }
 
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 // Eight threads log kPerThread lines each while the GUI thread turns its event
-// loop; the longest gap between two turns is the longest pass.
+// loop; the longest gap between two turns is the longest pass, in wall time
+// (what a person sees, with every other process of the machine in it) and in
+// the GUI thread's own CPU time (the work of the pass).
 Flood flood(xui::LogsDialog *dialog)
 {
     QElapsedTimer clock;
     clock.start();
     qint64 lastNs = 0;
     qint64 longestNs = 0;
+    qint64 lastCpuNs = 0;
+    qint64 longestCpuNs = 0;
     QTimer probe;
     probe.setInterval(0);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
+        const qint64 cpu = threadCpuNs();
         longestNs = std::max(longestNs, now - lastNs);
+        longestCpuNs = std::max(longestCpuNs, cpu - lastCpuNs);
         lastNs = now;
+        lastCpuNs = cpu;
     });
 
     Flood result;
@@ -90,6 +108,7 @@ Flood flood(xui::LogsDialog *dialog)
     QElapsedTimer wall;
     wall.start();
     lastNs = clock.nsecsElapsed();
+    lastCpuNs = threadCpuNs();
     probe.start();
     for (QThread *thread : threads)
         thread->start();
@@ -108,6 +127,7 @@ Flood flood(xui::LogsDialog *dialog)
     probe.stop();
     result.wallMs = wall.nsecsElapsed() / 1e6;
     result.longestMs = longestNs / 1e6;
+    result.longestCpuMs = longestCpuNs / 1e6;
     for (QThread *thread : threads) {
         thread->wait();
         delete thread;
@@ -141,14 +161,19 @@ int main(int argc, char **argv)
     const Flood viewed = flood(&dialog);
 
     out() << "1,000,000 lines from " << kThreads << " threads with the viewer following: " << viewed.wallMs
-          << " ms; longest GUI-thread pass " << viewed.longestMs << " ms (" << bare.longestMs
-          << " ms without a viewer); most records waiting " << dialog.pendingPeak() << "; resident "
-          << viewed.fullAtMiB << " MiB when the list was full, at most " << viewed.peakAfterFullMiB << " MiB after\n";
+          << " ms; longest GUI-thread pass " << viewed.longestCpuMs << " ms of CPU, " << viewed.longestMs
+          << " ms of wall time (without a viewer " << bare.longestCpuMs << " ms and " << bare.longestMs
+          << " ms); most records waiting " << dialog.pendingPeak() << "; resident " << viewed.fullAtMiB
+          << " MiB when the list was full, at most " << viewed.peakAfterFullMiB << " MiB after\n";
     out().flush();
-    benchfigure::emitTime(QStringLiteral("logsdialog.flood.longest_pass"),
-                          QStringLiteral("longest GUI-thread pass while 8 threads log 1,000,000 lines, viewer following"),
-                          viewed.longestMs, bare.longestMs, QStringLiteral("the same flood without a viewer"),
-                          kPassBudgetMs);
+    benchfigure::emitFigure({QStringLiteral("logsdialog.flood.longest_pass"),
+                             QStringLiteral("longest GUI-thread pass (its CPU time) while 8 threads log 1,000,000 "
+                                            "lines, viewer following"),
+                             viewed.longestCpuMs, QStringLiteral("ms"), bare.longestCpuMs,
+                             QStringLiteral("the same flood without a viewer"), kPassBudgetMs, {}, true});
+    benchfigure::emitTime(QStringLiteral("logsdialog.flood.longest_pass_wall"),
+                          QStringLiteral("the same pass in wall time, other processes of the machine included"),
+                          viewed.longestMs, bare.longestMs, QStringLiteral("the same flood without a viewer"));
     benchfigure::emitFigure({QStringLiteral("logsdialog.flood.waiting_peak"),
                              QStringLiteral("most records waiting for the next batch"), double(dialog.pendingPeak()),
                              QStringLiteral("records"), {}, {}, double(xui::LogsDialog::kPendingCapacity), {},

@@ -36,6 +36,7 @@
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/localhttpserver.h"
+#include "support/markingtranslator.h"
 #include "support/testenvironment.h"
 #include "xui/animations.h"
 #include "xui/toast.h"
@@ -307,6 +308,21 @@ private slots:
         QCOMPARE(dialog->newCount(), 0);
         QVERIFY(!dialog->newLogsPill()->isVisible());
         QVERIFY(atBottom(*dialog));
+
+        // Clear with the pill shown: the rows, the counts and the pill go.
+        QTRY_COMPARE(dialog->pendingCount(), 0); // the theme switches of the grabs logged
+        testsupport::drainEvents();
+        dialog->listView()->verticalScrollBar()->setValue(0);
+        onThreads(1, [](int) { qCWarning(logger::lcEpg).noquote() << QStringLiteral("once more"); });
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->newLogsPill()->isVisible(), kWaitMs);
+        QCOMPARE(dialog->newLogsPill()->text(), QStringLiteral("1 new log"));
+        QTest::mouseClick(dialog->clearButton(), Qt::LeftButton);
+        QTRY_VERIFY(!dialog->newLogsPill()->isVisible());
+        QCOMPARE(dialog->model()->rowCount(), 0);
+        QCOMPARE(countsOf(dialog->model()), (QList<int>{0, 0, 0, 0}));
+        QCOMPARE(dialog->levelButton(1)->text(), QStringLiteral("Warning  0"));
+        QVERIFY(dialog->followTail());
+        QCOMPARE(dialog->newCount(), 0);
     }
 
     void levelButtonsAndSearch()
@@ -621,6 +637,29 @@ private slots:
         QTest::keyClick(shown, Qt::Key_Escape);
         QTRY_VERIFY(!shown);
         QVERIFY(!LogsDialog::current());
+    }
+
+    // A language change renews every text, the level names in the buttons
+    // and the buttons' minimum widths.
+    void retranslates()
+    {
+        LogsDialog *dialog = showFixedDialog({entry(3, QStringLiteral("x"))});
+        QVERIFY(dialog);
+        const int errorWidth = dialog->levelButton(0)->minimumWidth();
+        testsupport::MarkingTranslator translator("xui::LogsDialog");
+        translator.install();
+        using testsupport::MarkingTranslator;
+        QCOMPARE(dialog->windowTitle(), MarkingTranslator::marked(QStringLiteral("Application Logs")));
+        QCOMPARE(dialog->searchEdit()->placeholderText(), MarkingTranslator::marked(QStringLiteral("Search logs")));
+        const QList<QPair<QPushButton *, QString>> buttons = {
+            {dialog->clearButton(), QStringLiteral("Clear")},   {dialog->copyButton(), QStringLiteral("Copy")},
+            {dialog->copyAllButton(), QStringLiteral("Copy all")}, {dialog->saveButton(), QStringLiteral("Save")},
+            {dialog->closeButton(), QStringLiteral("Close")}};
+        for (const auto &[button, text] : buttons)
+            QCOMPARE(button->text(), MarkingTranslator::marked(text));
+        QCOMPARE(dialog->levelButton(0)->text(), QStringLiteral("[Error]  1"));
+        QCOMPARE(dialog->levelButton(3)->text(), QStringLiteral("[Debug]  0"));
+        QVERIFY(dialog->levelButton(0)->minimumWidth() > errorWidth);
     }
 
     void looks()
