@@ -26,6 +26,7 @@ SECTIONS = [
     ("bench_imagecache", "Image cache", "posters from a local server, from disk and from memory; pruning 70,000 files"),
     ("bench_requestoptions", "Request options", "options built per second with settings files of several sizes"),
     ("bench_logger", "Logger", "handler throughput from eight threads and the longest wait on its lock"),
+    ("bench_logsdialog", "Log viewer", "1,000,000 lines from eight threads with the viewer following: longest GUI-thread pass, records waiting, resident growth"),
     ("bench_engine", "Engine helpers", "libVLC log-line sanitising and media-option building per call"),
     ("bench_videoplayback", "Video playback", "1080p60 clip in a 1280x720 video widget under Xvfb: CPU per second of playback against libVLC's own X11 output and against decoding alone, GUI-thread time per frame (reported, no limit)"),
 ]

@@ -61,6 +61,7 @@ benches=(
   "bench_imagecache||180"
   "bench_requestoptions||60"
   "bench_logger||60"
+  "bench_logsdialog||120"
   "bench_engine||60"
   "bench_videoplayback||180|xvfb"
   "bench_multiscreen||180|xvfb"

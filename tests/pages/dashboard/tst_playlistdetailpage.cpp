@@ -339,9 +339,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kLoadTimeoutMs);
         QCOMPARE(back.count(), 0);
 
-        const int shown = xui::LogsDialog::shownCount();
+        QVERIFY(!xui::LogsDialog::current());
         QTest::mouseClick(page.logsLink(), Qt::LeftButton);
-        QCOMPARE(xui::LogsDialog::shownCount(), shown + 1);
+        QVERIFY(xui::LogsDialog::current());
+        QVERIFY(xui::LogsDialog::current()->isVisible());
+        xui::LogsDialog::current()->close();
+        QTRY_VERIFY(!xui::LogsDialog::current());
         page.releaseResources();
     }
 

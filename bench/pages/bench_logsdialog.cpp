@@ -1,0 +1,186 @@
+// The log viewer following a flood: 1,000,000 lines from eight threads while
+// the viewer is open at the bottom. Measures the longest GUI-thread pass (the
+// batches going into the list, the scroll, the paint) in CPU and wall time
+// against the same flood without a viewer, the most records ever waiting for a
+// batch, and the resident size from the moment the list first held its 5,000
+// rows to the end.
+
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+#include "../common/benchfigure.h"
+#include "logger/logger.h"
+#include "pages/settings/logmodel.h"
+#include "pages/settings/logsdialog.h"
+
+namespace {
+
+constexpr int kThreads = 8;
+constexpr int kPerThread = 125000;
+constexpr double kPassBudgetMs = 50.0;
+constexpr double kGrowthBudgetMiB = 16.0;
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+struct Flood {
+    double wallMs = 0;
+    double longestMs = 0;
+    double longestCpuMs = 0;
+    double fullAtMiB = 0;
+    double peakAfterFullMiB = 0;
+};
+
+void logOne(int thread, int n)
+{
+    switch (n % 4) {
+    case 0:
+        qCDebug(logger::lcPlayer).noquote() << QStringLiteral("frame presented thread=%1 n=%2").arg(thread).arg(n);
+        break;
+    case 1:
+        qCInfo(logger::lcNetwork).noquote()
+            << QStringLiteral("request ok kind=api status=200 duration=%1ms thread=%2").arg(n % 900).arg(thread);
+        break;
+    case 2:
+        qCWarning(logger::lcEpg).noquote() << QStringLiteral("guide entry skipped thread=%1 n=%2").arg(thread).arg(n);
+        break;
+    default:
+        qCCritical(logger::lcDatabase).noquote()
+            << QStringLiteral("write failed table=\"live_streams\" thread=%1 n=%2").arg(thread).arg(n);
+        break;
+    }
+}
+
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Eight threads log kPerThread lines each while the GUI thread turns its event
+// loop; the longest gap between two turns is the longest pass, in wall time
+// (what a person sees, with every other process of the machine in it) and in
+// the GUI thread's own CPU time (the work of the pass).
+Flood flood(xui::LogsDialog *dialog)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastNs = 0;
+    qint64 longestNs = 0;
+    qint64 lastCpuNs = 0;
+    qint64 longestCpuNs = 0;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        const qint64 cpu = threadCpuNs();
+        longestNs = std::max(longestNs, now - lastNs);
+        longestCpuNs = std::max(longestCpuNs, cpu - lastCpuNs);
+        lastNs = now;
+        lastCpuNs = cpu;
+    });
+
+    Flood result;
+    std::atomic<int> finished{0};
+    QList<QThread *> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.append(QThread::create([t, &finished] {
+            for (int n = 0; n < kPerThread; ++n)
+                logOne(t, n);
+            ++finished;
+        }));
+    }
+    QElapsedTimer wall;
+    wall.start();
+    lastNs = clock.nsecsElapsed();
+    lastCpuNs = threadCpuNs();
+    probe.start();
+    for (QThread *thread : threads)
+        thread->start();
+    while (finished.load() < kThreads || (dialog && dialog->pendingCount() > 0)) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (dialog && dialog->model()->rowCount() >= xui::LogModel::kCapacity) {
+            const double rss = benchfigure::statusMiB("VmRSS");
+            if (result.fullAtMiB == 0)
+                result.fullAtMiB = rss;
+            result.peakAfterFullMiB = std::max(result.peakAfterFullMiB, rss);
+        }
+    }
+    // A few more turns so the last batch is in.
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    probe.stop();
+    result.wallMs = wall.nsecsElapsed() / 1e6;
+    result.longestMs = longestNs / 1e6;
+    result.longestCpuMs = longestCpuNs / 1e6;
+    for (QThread *thread : threads) {
+        thread->wait();
+        delete thread;
+    }
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmor Technology"));
+    QCoreApplication::setApplicationName(QStringLiteral("Ombrix Player"));
+    QStandardPaths::setTestModeEnabled(true);
+    // Measure the viewer and the logger, not Qt's terminal output.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    logger::init();
+
+    // The same flood without a viewer first: what the logger alone costs the GUI thread.
+    const Flood bare = flood(nullptr);
+    xui::LogsDialog dialog;
+    dialog.resize(1200, 800);
+    dialog.show();
+    QApplication::processEvents();
+    const Flood viewed = flood(&dialog);
+
+    out() << "1,000,000 lines from " << kThreads << " threads with the viewer following: " << viewed.wallMs
+          << " ms; longest GUI-thread pass " << viewed.longestCpuMs << " ms of CPU, " << viewed.longestMs
+          << " ms of wall time (without a viewer " << bare.longestCpuMs << " ms and " << bare.longestMs
+          << " ms); most records waiting " << dialog.pendingPeak() << "; resident " << viewed.fullAtMiB
+          << " MiB when the list was full, at most " << viewed.peakAfterFullMiB << " MiB after\n";
+    out().flush();
+    benchfigure::emitFigure({QStringLiteral("logsdialog.flood.longest_pass"),
+                             QStringLiteral("longest GUI-thread pass (its CPU time) while 8 threads log 1,000,000 "
+                                            "lines, viewer following"),
+                             viewed.longestCpuMs, QStringLiteral("ms"), bare.longestCpuMs,
+                             QStringLiteral("the same flood without a viewer"), kPassBudgetMs, {}, true});
+    benchfigure::emitTime(QStringLiteral("logsdialog.flood.longest_pass_wall"),
+                          QStringLiteral("the same pass in wall time, other processes of the machine included"),
+                          viewed.longestMs, bare.longestMs, QStringLiteral("the same flood without a viewer"));
+    benchfigure::emitFigure({QStringLiteral("logsdialog.flood.waiting_peak"),
+                             QStringLiteral("most records waiting for the next batch"), double(dialog.pendingPeak()),
+                             QStringLiteral("records"), {}, {}, double(xui::LogsDialog::kPendingCapacity), {},
+                             false});
+    benchfigure::emitMemory(QStringLiteral("logsdialog.flood.growth"),
+                            QStringLiteral("resident growth after the list first held 5,000 rows"),
+                            viewed.peakAfterFullMiB - viewed.fullAtMiB, {}, {}, kGrowthBudgetMiB);
+    logger::shutdown();
+    return 0;
+}
