@@ -25,24 +25,24 @@ struct SummerTime
     int offsetSeconds;
 };
 constexpr SummerTime kSummerTimes[] = {
-    {u"BST", 1 * 3600},     // British Summer Time
-    {u"WEST", 1 * 3600},    // Western European Summer Time
-    {u"CEST", 2 * 3600},    // Central European Summer Time
-    {u"MEST", 2 * 3600},    // the same, older name
-    {u"MESZ", 2 * 3600},    // the same, German
-    {u"EEST", 3 * 3600},    // Eastern European Summer Time
-    {u"MSD", 4 * 3600},     // Moscow Summer Time
+    {u"BST", 1 * 3600},           // British Summer Time
+    {u"WEST", 1 * 3600},          // Western European Summer Time
+    {u"CEST", 2 * 3600},          // Central European Summer Time
+    {u"MEST", 2 * 3600},          // the same, older name
+    {u"MESZ", 2 * 3600},          // the same, German
+    {u"EEST", 3 * 3600},          // Eastern European Summer Time
+    {u"MSD", 4 * 3600},           // Moscow Summer Time
     {u"NDT", -(2 * 3600 + 1800)}, // Newfoundland Daylight Time
-    {u"ADT", -3 * 3600},    // Atlantic Daylight Time
-    {u"EDT", -4 * 3600},    // Eastern Daylight Time
-    {u"CDT", -5 * 3600},    // Central Daylight Time
-    {u"MDT", -6 * 3600},    // Mountain Daylight Time
-    {u"PDT", -7 * 3600},    // Pacific Daylight Time
-    {u"AKDT", -8 * 3600},   // Alaska Daylight Time
-    {u"HDT", -9 * 3600},    // Hawaii-Aleutian Daylight Time
-    {u"ACDT", 10 * 3600 + 1800}, // Australian Central Daylight Time
-    {u"AEDT", 11 * 3600},   // Australian Eastern Daylight Time
-    {u"NZDT", 13 * 3600},   // New Zealand Daylight Time
+    {u"ADT", -3 * 3600},          // Atlantic Daylight Time
+    {u"EDT", -4 * 3600},          // Eastern Daylight Time
+    {u"CDT", -5 * 3600},          // Central Daylight Time
+    {u"MDT", -6 * 3600},          // Mountain Daylight Time
+    {u"PDT", -7 * 3600},          // Pacific Daylight Time
+    {u"AKDT", -8 * 3600},         // Alaska Daylight Time
+    {u"HDT", -9 * 3600},          // Hawaii-Aleutian Daylight Time
+    {u"ACDT", 10 * 3600 + 1800},  // Australian Central Daylight Time
+    {u"AEDT", 11 * 3600},         // Australian Eastern Daylight Time
+    {u"NZDT", 13 * 3600},         // New Zealand Daylight Time
 };
 
 bool isAsciiDigit(QChar c)
