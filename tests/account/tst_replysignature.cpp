@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "account/apiclient.h"
 #include "support/replysigner.h"

@@ -1,7 +1,7 @@
 // Inflating guide bodies: gzip, zlib and raw deflate, several members, damaged
 // data, the size limit and cancellation; and the cancellable content hash.
 
-#include <QtTest>
+#include <QTest>
 
 #include "guide/bodydecoder.h"
 #include "guidefixture.h"

@@ -10,7 +10,7 @@
 #include <QSemaphore>
 #include <QSqlQuery>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 #include "guide/epgworker.h"
 #include "guidefixture.h"

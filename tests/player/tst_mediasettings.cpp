@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QtTest>
+#include <QTest>
 
 #include "player/engine/mediasettings.h"
 #include "logcapture.h"

@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 #include "app/session/clearplaylist.h"
 #include "player/engine/mediasettings.h"

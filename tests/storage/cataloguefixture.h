@@ -12,7 +12,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
-#include <QtTest>
+#include <QTest>
 
 #include "storage/playlistdb.h"
 

@@ -11,7 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 #include <tuple>
 
 #include "cataloguefixture.h"

@@ -9,7 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 #include "cataloguefixture.h"
 #include "storage/playlistdb.h"

@@ -2,7 +2,7 @@
 // paging, counts, favourites as rows, content clearing and the search.
 
 #include <QSqlDatabase>
-#include <QtTest>
+#include <QTest>
 
 #include "cataloguefixture.h"
 #include "storage/playlistdb.h"

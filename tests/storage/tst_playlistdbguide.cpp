@@ -1,7 +1,7 @@
 // Guide programme queries: running now (start inclusive, end exclusive), next,
 // running on every channel at once, and the programmes overlapping a window.
 
-#include <QtTest>
+#include <QTest>
 
 #include "cataloguefixture.h"
 #include "storage/playlistdb.h"

@@ -3,7 +3,7 @@
 
 #include <QDateTime>
 #include <QSqlDatabase>
-#include <QtTest>
+#include <QTest>
 
 #include "cataloguefixture.h"
 #include "storage/playlistdb.h"

@@ -5,7 +5,7 @@
 // count of a search is the number of rows it finds without a limit.
 
 #include <QSqlDatabase>
-#include <QtTest>
+#include <QTest>
 
 #include "cataloguefixture.h"
 #include "storage/playlistdb.h"

@@ -1,7 +1,7 @@
 // Turning mapped provider records and parsed M3U entries into write rows.
 
 #include <QDateTime>
-#include <QtTest>
+#include <QTest>
 
 #include "playlist/entry.h"
 #include "storage/rowbuilders.h"

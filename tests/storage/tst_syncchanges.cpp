@@ -1,7 +1,7 @@
 // What a sync added and removed: the three comparisons, the collator order and
 // the totals of a whole sync.
 
-#include <QtTest>
+#include <QTest>
 
 #include "storage/syncchanges.h"
 

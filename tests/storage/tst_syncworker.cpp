@@ -6,7 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "cataloguefixture.h"
 #include "storage/playlistdb.h"

@@ -4,7 +4,7 @@
 
 #include <QSignalSpy>
 #include <QSqlDatabase>
-#include <QtTest>
+#include <QTest>
 
 #include "cataloguefixture.h"
 #include "playlist/entry.h"

@@ -1,6 +1,7 @@
 #include <sodium.h>
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QJsonDocument>
 #include <QJsonObject>

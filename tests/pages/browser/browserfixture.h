@@ -10,7 +10,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 #include "imagecache/service.h"
 #include "storage/cataloguefixture.h"

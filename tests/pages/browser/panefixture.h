@@ -14,7 +14,7 @@
 #include <QString>
 #include <QThread>
 #include <QVariant>
-#include <QtTest>
+#include <QTest>
 
 #include "storage/categoryrow.h"
 #include "storage/cataloguefixture.h"

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 #include "browserfixture.h"
 #include "pages/browser/categorybrowserview.h"

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QtTest>
+#include <QTest>
 
 #include "panefixture.h"
 #include "browserpanes.h"

@@ -4,7 +4,7 @@
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "browserfixture.h"
 #include "pages/browser/contentmodel.h"

@@ -1,6 +1,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "pages/browser/parentalgate.h"
 #include "support/grabwriter.h"

@@ -1,6 +1,6 @@
 #include <QPainter>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "browserfixture.h"
 #include "imagecache/service.h"

@@ -1,8 +1,9 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QVariantAnimation>
-#include <QtTest>
+#include <QTest>
 
 #include "browserfixture.h"
 #include "pages/browser/contentmodel.h"

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "imagecache/service.h"
 #include "pages/browser/resultchip.h"

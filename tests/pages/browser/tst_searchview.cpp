@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "panefixture.h"
 #include "browserpanes.h"

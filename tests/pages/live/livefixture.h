@@ -12,7 +12,7 @@
 #include <QImage>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 #include "imagecache/service.h"
 #include "pages/live/livepane.h"
