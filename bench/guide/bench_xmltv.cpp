@@ -25,6 +25,7 @@
 #include "xmltv/epglite.h"
 #include "guide/xmltvparseresult.h"
 #include "guide/xmltvtime.h"
+#include "xmltv/compacttime.h"
 #include "guidedocument.h"
 
 namespace {
@@ -206,13 +207,13 @@ int main(int argc, char **argv)
         ok = ok && parseGrowth <= walkGrowth * kMaxGrowth;
     }
 
-    // A guide without zones: every programme is skipped, and must cost no
-    // more than reading it.
+    // A guide without zones: its times are UTC, and it reads as fast as one
+    // with offsets.
     {
         const QByteArray xml = makeGuide(mainSize, benchguide::Zone::None);
         const double mib = xml.size() / 1048576.0;
         Comparison c = compare(xml);
-        const int skipped = c.result.skippedNoTimezone;
+        const int skipped = c.result.skippedNoTimezone + c.result.skippedUnparseable;
         const qsizetype rows = c.result.programmes.size();
         c.result = {};
         std::printf("without zones, %d programmes: walk %.3f s, guide::parseXmltv %.3f s (%.2fx), %lld rows, %d "
@@ -223,7 +224,7 @@ int main(int argc, char **argv)
                               c.parse * 1000, c.walk * 1000,
                               QStringLiteral("bare QXmlStreamReader walk through a QBuffer"), kMaxRatio,
                               QStringLiteral("%1 rows, %2 skipped").arg(rows).arg(skipped));
-        ok = ok && c.parse / c.walk <= kMaxRatio && rows == 0 && skipped == mainSize;
+        ok = ok && c.parse / c.walk <= kMaxRatio && rows == mainSize && skipped == 0;
     }
 
     // The full reader in a process of its own, so that its peak is its own.
@@ -285,16 +286,17 @@ int main(int argc, char **argv)
 
     constexpr int kCalls = 200000;
     qint64 sink = 0;
-    for (const QString &text : {QStringLiteral("20240101120000 +0100"), QStringLiteral("20240101120000")}) {
+    for (const QString &text : {QStringLiteral("20240101120000 +0100"), QStringLiteral("20240101120000"),
+                                QStringLiteral("20240701120000 BST"), QStringLiteral("20240701120000 Europe/London")}) {
         const double direct = bestOf(3, [&] {
             for (int i = 0; i < kCalls; ++i)
                 sink += int(guide::parseXmltvTime(text).status);
         });
         const double general = bestOf(1, [&] {
             for (int i = 0; i < kCalls; ++i)
-                sink += int(guide::xmltvtime::generalRule(text).status);
+                sink += int(guide::compacttime::readThroughQt(text).status);
         });
-        std::printf("parseXmltvTime(\"%s\"): %.3f us a call; general rule alone: %.3f us a call\n", qPrintable(text),
+        std::printf("parseXmltvTime(\"%s\"): %.3f us a call; through Qt's parser: %.3f us a call\n", qPrintable(text),
                     direct / kCalls * 1e6, general / kCalls * 1e6);
     }
     std::printf("(%lld)\n", sink % 10);

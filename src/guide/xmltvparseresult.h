@@ -14,7 +14,7 @@ namespace guide {
 struct XmltvParseResult
 {
     QList<storage::EpgProgrammeRow> programmes; // accepted programmes in document order
-    int skippedNoTimezone = 0;                  // start without a usable zone
+    int skippedNoTimezone = 0;                  // start with a zone that is no known zone
     int skippedUnparseable = 0;                 // start unreadable (programmes with a channel)
 
     // The read ended before the end of the document: it is not well-formed,

@@ -6,6 +6,7 @@
 #include <QHashFunctions>
 #include <QXmlStreamReader>
 
+#include "xmltv/compacttime.h"
 #include "xmltv/hugepages.h"
 #include "xmltv/repeatedtexts.h"
 #include "xmltv/xmldocumentreader.h"
@@ -418,12 +419,18 @@ void readProgrammeChild(Reading &in, EPG::Programme &p)
         in.r.skipCurrentElement();
 }
 
-EPG::Programme readProgramme(Reading &in)
+// A programme whose start is missing or cannot be read is left out with all
+// its content: it has no place in time.
+std::optional<EPG::Programme> readProgramme(Reading &in)
 {
     const QXmlStreamAttributes attributes = in.r.attributes();
-    EPG::Programme programme;
     std::optional<QDateTime> start = dateAttribute(in, attributes, "start"_L1);
-    programme.start = start ? *start : QDateTime::currentDateTimeUtc();
+    if (!start) {
+        in.r.skipCurrentElement();
+        return std::nullopt;
+    }
+    EPG::Programme programme;
+    programme.start = *start;
     programme.stop = dateAttribute(in, attributes, "stop"_L1);
     programme.pdcStart = dateAttribute(in, attributes, "pdc-start"_L1);
     programme.vpsStart = dateAttribute(in, attributes, "vps-start"_L1);
@@ -437,19 +444,6 @@ EPG::Programme readProgramme(Reading &in)
                                                 &programme.categories, &programme.keywords, &programme.countries})
         in.textLists.share(*list);
     return programme;
-}
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-std::optional<QDateTime> isoDate(const QString &text)
-{
-    QDateTime value = QDateTime::fromString(text, Qt::ISODate);
-    if (value.isValid())
-        return value;
-    return std::nullopt;
 }
 
 } // namespace
@@ -480,12 +474,16 @@ EPG parseEpg(const QByteArray &xml)
     guide::reserveInHugePages(epg.programmes, document.countStartTags("programme"_L1));
     while (r.readNextStartElement()) {
         const QStringView name = r.name();
-        if (name == "channel"_L1)
+        if (name == "channel"_L1) {
             epg.channels.append(readChannel(in));
-        else if (name == "programme"_L1)
-            epg.programmes.append(readProgramme(in));
-        else
+        } else if (name == "programme"_L1) {
+            if (std::optional<EPG::Programme> programme = readProgramme(in))
+                epg.programmes.append(std::move(*programme));
+            else
+                ++epg.skippedProgrammes;
+        } else {
             r.skipCurrentElement();
+        }
     }
     // Far fewer programmes than tags (most of them deeper in the document):
     // the spare room goes.
@@ -499,30 +497,18 @@ std::optional<QDateTime> parseXmltvDate(const QString &text)
 {
     if (text.isEmpty())
         return std::nullopt;
-    if (auto value = isoDate(text))
+    if (QDateTime value = guide::readIsoTime(text); value.isValid())
         return value;
 
     const QString trimmed = text.trimmed();
-    bool compact = trimmed.size() >= 14;
-    for (qsizetype i = 0; compact && i < 14; ++i)
-        compact = isAsciiDigit(trimmed.at(i));
-    if (compact) {
-        const QStringView t(trimmed);
-        QString zone = QStringLiteral("Z");
-        if (trimmed.size() > 15) {
-            // Position 14 is the blank of "yyyyMMddHHmmss +hhmm".
-            const QStringView z = t.mid(15).trimmed();
-            if (z.size() == 5 && (z.front() == u'+' || z.front() == u'-'))
-                zone = z.left(3) + u':' + z.right(2);
-            else if (z.size() == 6 && z.at(3) == u':')
-                zone = z.toString();
-        }
-        const QString iso = t.mid(0, 4) + u'-' + t.mid(4, 2) + u'-' + t.mid(6, 2) + u'T' + t.mid(8, 2) + u':'
-            + t.mid(10, 2) + u':' + t.mid(12, 2) + zone;
-        if (auto value = isoDate(iso))
-            return value;
+    const guide::CompactTime compact = guide::readCompactTime(trimmed);
+    if (compact.status == guide::CompactTime::Status::Ok) {
+        // The offset the text gives is kept; an offset of 0 is UTC.
+        return QDateTime::fromSecsSinceEpoch(compact.utcSeconds, Qt::OffsetFromUTC, compact.offsetSeconds);
     }
-    return isoDate(trimmed);
+    if (QDateTime value = guide::readIsoTime(trimmed); value.isValid())
+        return value;
+    return std::nullopt;
 }
 
 } // namespace xtreamcodes

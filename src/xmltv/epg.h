@@ -186,6 +186,9 @@ struct EPG
     std::optional<QString> generatorInfoUrl;
     QList<Channel> channels;
     QList<Programme> programmes;
+    // Programmes left out because their start is missing or cannot be read
+    // (no date and clock time, or a zone that is no known zone).
+    int skippedProgrammes = 0;
 };
 
 // Reads a whole XMLTV document in one forward pass. A malformed, truncated or
@@ -196,8 +199,9 @@ struct EPG
 // rather than delivered short.
 EPG parseEpg(const QByteArray &xml);
 
-// ISO 8601, or the compact XMLTV form "yyyyMMddHHmmss +hhmm". The result keeps
-// the offset the text gives; a compact text without a readable zone is UTC.
+// ISO 8601, or the compact XMLTV form as guide::readCompactTime reads it
+// ("yyyyMMddhhmm[ss] zone"). The result keeps the offset the text gives; a
+// text without a zone is UTC; a zone that is no known zone gives no value.
 std::optional<QDateTime> parseXmltvDate(const QString &text);
 
 } // namespace xtreamcodes

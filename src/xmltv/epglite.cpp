@@ -2,52 +2,12 @@
 
 #include <QXmlStreamReader>
 
+#include "xmltv/compacttime.h"
 #include "xmltv/xmldocumentreader.h"
 
 using namespace Qt::StringLiterals;
 
 namespace xtreamcodes {
-
-namespace {
-
-bool isAsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-std::optional<QDateTime> isoUtc(const QString &text)
-{
-    const QDateTime value = QDateTime::fromString(text, Qt::ISODate);
-    if (value.isValid())
-        return value.toUTC();
-    return std::nullopt;
-}
-
-QString twoDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
-// The zone suffix of the compact form, or nothing for a shape it does not know.
-std::optional<QString> zoneSuffix(QStringView zone)
-{
-    if (zone.isEmpty())
-        return QStringLiteral("Z");
-    const bool hasSign = zone.front() == u'+' || zone.front() == u'-';
-    if (zone.size() == 5 && hasSign && isAsciiDigit(zone.at(1)) && isAsciiDigit(zone.at(2))
-        && isAsciiDigit(zone.at(3)) && isAsciiDigit(zone.at(4))) {
-        return zone.left(3) + u':' + zone.right(2);
-    }
-    if (zone.size() == 6 && hasSign && isAsciiDigit(zone.at(1)) && isAsciiDigit(zone.at(2)) && zone.at(3) == u':'
-        && isAsciiDigit(zone.at(4)) && isAsciiDigit(zone.at(5))) {
-        return zone.toString();
-    }
-    if (zone.size() == 1 && (zone.front() == u'Z' || zone.front() == u'z'))
-        return QStringLiteral("Z");
-    return std::nullopt;
-}
-
-} // namespace
 
 std::optional<QDateTime> parseEpgLiteDate(const QString &text)
 {
@@ -57,21 +17,12 @@ std::optional<QDateTime> parseEpgLiteDate(const QString &text)
     if (trimmed.isEmpty())
         return std::nullopt;
 
-    bool compact = trimmed.size() >= 14;
-    for (qsizetype i = 0; compact && i < 14; ++i)
-        compact = isAsciiDigit(trimmed.at(i));
-    if (compact) {
-        const QStringView t(trimmed);
-        const auto number = [&](qsizetype from, qsizetype length) { return t.mid(from, length).toInt(); };
-        if (const std::optional<QString> zone = zoneSuffix(t.mid(14).trimmed())) {
-            const QString iso = QString::number(number(0, 4)) + u'-' + twoDigits(number(4, 2)) + u'-'
-                + twoDigits(number(6, 2)) + u'T' + twoDigits(number(8, 2)) + u':' + twoDigits(number(10, 2)) + u':'
-                + twoDigits(number(12, 2)) + *zone;
-            if (auto value = isoUtc(iso))
-                return value;
-        }
-    }
-    return isoUtc(trimmed);
+    const guide::CompactTime compact = guide::readCompactTime(trimmed);
+    if (compact.status == guide::CompactTime::Status::Ok)
+        return QDateTime::fromSecsSinceEpoch(compact.utcSeconds, Qt::UTC);
+    if (const QDateTime value = guide::readIsoTime(trimmed); value.isValid())
+        return value.toUTC();
+    return std::nullopt;
 }
 
 EpgLite parseEpgLite(const QByteArray &xml)

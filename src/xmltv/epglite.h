@@ -40,8 +40,8 @@ struct EpgLite
 // short.
 EpgLite parseEpgLite(const QByteArray &xml);
 
-// The compact XMLTV form (blank before the zone optional) or ISO 8601; a
-// present result is always in UTC.
+// The compact XMLTV form as guide::readCompactTime reads it, or ISO 8601; a
+// text without a zone is UTC, and a present result is always in UTC.
 std::optional<QDateTime> parseEpgLiteDate(const QString &text);
 
 } // namespace xtreamcodes

@@ -58,7 +58,7 @@ private slots:
     void fullDocument();
     void document_data();
     void document();
-    void programmeWithoutStartGetsNow();
+    void programmeWithoutReadableStartIsSkipped();
     void undecodableByteKeepsWhatCameBefore();
     void entities_data();
     void entities();
@@ -75,15 +75,19 @@ void TestEpg::date_data()
     QTest::newRow("offset with colon and minus") << s("20240101120000 -05:30") << s("2024-01-01T12:00:00-05:30");
     QTest::newRow("iso Z") << s("2024-01-01T12:00:00Z") << s("2024-01-01T12:00:00Z");
     QTest::newRow("iso offset kept") << s("2024-01-01T12:00:00+02:00") << s("2024-01-01T12:00:00+02:00");
-    QTest::newRow("iso without zone is local") << s("2024-01-01T12:00:00") << s("2024-01-01T12:00:00");
-    QTest::newRow("no blank reads as UTC") << s("20240101120000+0100") << s("2024-01-01T12:00:00Z");
-    QTest::newRow("word zone reads as UTC") << s("20240101120000 UTC") << s("2024-01-01T12:00:00Z");
+    QTest::newRow("iso without zone is UTC") << s("2024-01-01T12:00:00") << s("2024-01-01T12:00:00Z");
+    QTest::newRow("no blank before offset") << s("20240101120000+0100") << s("2024-01-01T12:00:00+01:00");
+    QTest::newRow("UTC name") << s("20240101120000 UTC") << s("2024-01-01T12:00:00Z");
+    QTest::newRow("zone id keeps its offset") << s("20240701120000 Europe/Berlin") << s("2024-07-01T12:00:00+02:00");
+    QTest::newRow("summer-time abbreviation") << s("200007281733 BST") << s("2000-07-28T17:33:00+01:00");
+    QTest::newRow("unknown name") << s("20240101120000 XYZ") << s("-");
     QTest::newRow("lower z") << s("20240101120000 z") << s("2024-01-01T12:00:00Z");
     QTest::newRow("blanks around") << s("  20240101120000 +0100  ") << s("2024-01-01T12:00:00+01:00");
     QTest::newRow("extra blanks before zone") << s("20240101120000   +0100") << s("2024-01-01T12:00:00+01:00");
     QTest::newRow("zone letters after sign") << s("20240101120000 +ab12") << s("-");
     QTest::newRow("date only") << s("20240101") << s("-");
-    QTest::newRow("no seconds") << s("202401011200") << s("-");
+    QTest::newRow("no seconds") << s("202401011200") << s("2024-01-01T12:00:00Z");
+    QTest::newRow("thirteen digits") << s("2024010112000") << s("-");
     QTest::newRow("month 13") << s("20241301120000 +0000") << s("-");
     QTest::newRow("empty") << QString() << s("-");
     QTest::newRow("garbage") << s("tomorrow") << s("-");
@@ -285,18 +289,26 @@ void TestEpg::document()
     QCOMPARE(gotProgrammes, programmes);
 }
 
-void TestEpg::programmeWithoutStartGetsNow()
+void TestEpg::programmeWithoutReadableStartIsSkipped()
 {
-    const QDateTime before = QDateTime::currentDateTimeUtc();
+    // A programme with no start, a date alone, garbage or a zone that is no
+    // zone has no place in time: it is left out and counted, never placed at
+    // the time of reading. Those around it are read whole.
     const EPG epg = xtreamcodes::parseEpg(
-        "<tv><programme channel=\"a\"/><programme channel=\"b\" start=\"20240101\" stop=\"202401011200\"/></tv>");
-    const QDateTime after = QDateTime::currentDateTimeUtc();
+        "<tv><programme channel=\"a\"><title>No start</title></programme>"
+        "<programme channel=\"b\" start=\"20240101\" stop=\"202401011200\"><title>Date only</title></programme>"
+        "<programme channel=\"c\" start=\"20240101120000\"><title>Kept</title><desc>D</desc></programme>"
+        "<programme channel=\"d\" start=\"tomorrow\"><credits><actor>X</actor></credits></programme>"
+        "<programme channel=\"e\" start=\"20240101120000 XYZ\"><title>Unknown zone</title></programme>"
+        "<programme channel=\"f\" start=\"202401011300\"><title>Also kept</title></programme></tv>");
+    QCOMPARE(epg.skippedProgrammes, 4);
     QCOMPARE(epg.programmes.size(), 2);
-    for (const EPG::Programme &p : epg.programmes) {
-        QCOMPARE(p.start.timeSpec(), Qt::UTC);
-        QVERIFY(p.start >= before && p.start <= after);
-        QVERIFY(!p.stop);
-    }
+    QCOMPARE(epg.programmes.at(0).channel, s("c"));
+    QCOMPARE(iso(epg.programmes.at(0).start), s("2024-01-01T12:00:00Z"));
+    QCOMPARE(texts(epg.programmes.at(0).descriptions), QStringList{s("D@-")});
+    QCOMPARE(epg.programmes.at(1).channel, s("f"));
+    QCOMPARE(iso(epg.programmes.at(1).start), s("2024-01-01T13:00:00Z"));
+    QCOMPARE(xtreamcodes::parseEpg("<tv><programme start=\"20240101120000\"/></tv>").skippedProgrammes, 0);
 }
 
 void TestEpg::undecodableByteKeepsWhatCameBefore()

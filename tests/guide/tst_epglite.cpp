@@ -54,7 +54,7 @@ class TestEpgLite : public QObject
 private slots:
     void date_data();
     void date();
-    void isoWithoutZoneIsLocalTime();
+    void isoWithoutZoneIsUtc();
     void document_data();
     void document();
     void undecodableByteKeepsWhatCameBefore();
@@ -75,7 +75,9 @@ void TestEpgLite::date_data()
     QTest::newRow("no zone is UTC") << s("20240101120000") << s("2024-01-01T12:00:00Z");
     QTest::newRow("lower z") << s("20240101120000 z") << s("2024-01-01T12:00:00Z");
     QTest::newRow("blanks around") << s("  20240101120000 +0100 ") << elevenUtc;
-    QTest::newRow("word zone") << s("20240101120000 UTC") << s("-");
+    QTest::newRow("UTC name") << s("20240101120000 UTC") << s("2024-01-01T12:00:00Z");
+    QTest::newRow("unknown name") << s("20240101120000 XYZ") << s("-");
+    QTest::newRow("no seconds") << s("202401011200 +0100") << elevenUtc;
     QTest::newRow("zone letters after sign") << s("20240101120000 +ab12") << s("-");
     QTest::newRow("zone without sign") << s("20240101120000 0100") << s("-");
     QTest::newRow("iso offset to UTC") << s("2024-01-01T12:00:00+02:00") << s("2024-01-01T10:00:00Z");
@@ -93,22 +95,25 @@ void TestEpgLite::date()
     QCOMPARE(utc(xtreamcodes::parseEpgLiteDate(text)), expected);
 }
 
-void TestEpgLite::isoWithoutZoneIsLocalTime()
+void TestEpgLite::isoWithoutZoneIsUtc()
 {
-    // A zone away from UTC, so that local time shows.
+    // A zone away from UTC, so that local time would show; 02:30 on 10 March
+    // 2024 does not exist there.
     const QByteArray previous = qgetenv("TZ");
     qputenv("TZ", "America/New_York");
     tzset();
     const std::optional<QDateTime> value = xtreamcodes::parseEpgLiteDate(s("2024-07-01T12:00:00"));
     const std::optional<QDateTime> compact = xtreamcodes::parseEpgLiteDate(s("20240701120000"));
+    const std::optional<QDateTime> inGap = xtreamcodes::parseEpgLiteDate(s("2024-03-10T02:30:00"));
     if (previous.isNull())
         qunsetenv("TZ");
     else
         qputenv("TZ", previous);
     tzset();
 
-    QCOMPARE(utc(value), s("2024-07-01T16:00:00Z"));
+    QCOMPARE(utc(value), s("2024-07-01T12:00:00Z"));
     QCOMPARE(utc(compact), s("2024-07-01T12:00:00Z"));
+    QCOMPARE(utc(inGap), s("2024-03-10T02:30:00Z"));
 }
 
 void TestEpgLite::document_data()

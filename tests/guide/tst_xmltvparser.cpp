@@ -5,7 +5,9 @@
 
 #include "guide/xmltvparseresult.h"
 #include "guide/xmltvtime.h"
+#include "xmltv/compacttime.h"
 
+using guide::CompactTime;
 using guide::XmltvTime;
 
 namespace {
@@ -67,7 +69,7 @@ class TestXmltvParser : public QObject
 private slots:
     void time_data();
     void time();
-    void fastPathAgreesOnGeneratedTimes();
+    void readingsAgreeOnGeneratedTimes();
     void document_data();
     void document();
     void undecodableContent_data();
@@ -84,13 +86,14 @@ void TestXmltvParser::time_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("status");
     QTest::addColumn<qint64>("seconds");
-    QTest::addColumn<bool>("fast");
+    QTest::addColumn<bool>("direct");
 
     const int ok = int(Status::Ok);
     const int noZone = int(Status::NoTimezone);
     const int bad = int(Status::Unparseable);
 
-    // The usual shapes: read directly, with exactly the general rule's answer.
+    // Offsets, no zone and "Z": read directly, with exactly the answer of
+    // Qt's parser.
     QTest::newRow("plus one hour") << s("20240101120000 +0100") << ok << kNoon - 3600 << true;
     QTest::newRow("minus half hours") << s("20240101120000 -0530") << ok << kNoon + 19800 << true;
     QTest::newRow("zero offset") << s("20240101120000 +0000") << ok << kNoon << true;
@@ -100,10 +103,22 @@ void TestXmltvParser::time_data()
     QTest::newRow("leap day") << s("20240229235959 +0100") << ok << qint64(1709247599) << true;
     QTest::newRow("year one") << s("00010101000000 +0000") << ok << qint64(-62135596800) << true;
     QTest::newRow("last second") << s("99991231235959 -1400") << ok << qint64(253402351199) << true;
-    QTest::newRow("no blank before zone") << s("20240101120000+0100") << noZone << qint64(-1) << true;
-    // A guide without zones: every programme's start, read without Qt's parser.
-    QTest::newRow("no zone") << s("20240101120000") << noZone << qint64(-1) << true;
-    // Fourteen digits that are no date and clock time, whatever follows.
+    QTest::newRow("no blank before zone") << s("20240101120000+0100") << ok << kNoon - 3600 << true;
+    QTest::newRow("offset with colon") << s("20240101120000 +01:00") << ok << kNoon - 3600 << true;
+    QTest::newRow("offset hours only") << s("20240101120000 +01") << ok << kNoon - 3600 << true;
+    QTest::newRow("Z") << s("20240101120000 Z") << ok << kNoon << true;
+    // No zone is UTC, as the format defines.
+    QTest::newRow("no zone") << s("20240101120000") << ok << kNoon << true;
+    QTest::newRow("blank without zone") << s("20240101120000 ") << ok << kNoon << true;
+    QTest::newRow("twelve digits") << s("202401011200") << ok << kNoon << true;
+    QTest::newRow("twelve digits and offset") << s("202401011200 +0100") << ok << kNoon - 3600 << true;
+    QTest::newRow("two blanks") << s("20240101120000  +0100") << ok << kNoon - 3600 << true;
+    QTest::newRow("tab before zone") << s("20240101120000\t+0100") << ok << kNoon - 3600 << true;
+    QTest::newRow("trailing blank") << s("20240101120000 +0100 ") << ok << kNoon - 3600 << true;
+    QTest::newRow("leading blank") << s(" 20240101120000 +0100") << ok << kNoon - 3600 << true;
+    QTest::newRow("offset past fourteen hours") << s("20240101120000 +1401") << noZone << qint64(-1) << true;
+    QTest::newRow("offset minutes 60") << s("20240101120000 +0160") << noZone << qint64(-1) << true;
+    // Digits that are no date and clock time, whatever follows.
     QTest::newRow("month 13") << s("20241301120000 +0100") << bad << qint64(-1) << true;
     QTest::newRow("february 29 of common year") << s("20230229120000 +0100") << bad << qint64(-1) << true;
     QTest::newRow("hour 24") << s("20240101240000 +0100") << bad << qint64(-1) << true;
@@ -111,35 +126,38 @@ void TestXmltvParser::time_data()
     QTest::newRow("year zero") << s("00000101120000 +0100") << bad << qint64(-1) << true;
     QTest::newRow("day 32 without zone") << s("20240132120000") << bad << qint64(-1) << true;
     QTest::newRow("day 32 before a name") << s("20240132120000 Europe/Berlin") << bad << qint64(-1) << true;
+    QTest::newRow("ten digits") << s("2024010112") << bad << qint64(-1) << true;
+    QTest::newRow("thirteen digits and zone") << s("2024010112000 +0100") << bad << qint64(-1) << true;
+    QTest::newRow("fifteen digits") << s("202401011200001") << bad << qint64(-1) << true;
+    QTest::newRow("iso form") << s("2024-01-01T12:00:00Z") << bad << qint64(-1) << true;
+    QTest::newRow("empty") << QString() << bad << qint64(-1) << true;
 
-    // Everything else goes to the general rule.
-    QTest::newRow("offset with colon") << s("20240101120000 +01:00") << ok << kNoon - 3600 << false;
-    QTest::newRow("offset hours only") << s("20240101120000 +01") << ok << kNoon - 3600 << false;
+    // Names: looked up.
     QTest::newRow("UTC name") << s("20240101120000 UTC") << ok << kNoon << false;
-    QTest::newRow("GMT name") << s("20240101120000 GMT") << ok << kNoon << false;
-    QTest::newRow("Z") << s("20240101120000 Z") << ok << kNoon << false;
+    QTest::newRow("UTC with offset") << s("20240101120000 UTC+01:00") << ok << kNoon - 3600 << false;
     QTest::newRow("zone id") << s("20240101120000 Europe/Berlin") << ok << kNoon - 3600 << false;
     QTest::newRow("legacy zone EST") << s("20240101120000 EST") << ok << kNoon + 18000 << false;
     QTest::newRow("legacy zone GMT") << s("20240101120000 GMT") << ok << kNoon << false;
     QTest::newRow("legacy zone US/Eastern") << s("20240101120000 US/Eastern") << ok << kNoon + 18000 << false;
+    QTest::newRow("US/Eastern in summer") << s("20240701120000 US/Eastern") << ok << kJulyNoon + 14400 << false;
     QTest::newRow("summer zone id") << s("20240701120000 Europe/London") << ok << kJulyNoon - 3600 << false;
-    // Names that are no time zone: Qt 6.4 would read each as UTC.
-    QTest::newRow("abbreviation BST") << s("20240701120000 BST") << noZone << qint64(-1) << false;
-    QTest::newRow("abbreviation CEST") << s("20240701120000 CEST") << noZone << qint64(-1) << false;
+    // A clock time that the zone skips is no time there; one that it passes
+    // twice is read as Qt reads it, the second time.
+    QTest::newRow("in the zone's gap") << s("20240331013000 Europe/London") << noZone << qint64(-1) << false;
+    QTest::newRow("in the zone's overlap") << s("20241027013000 Europe/London") << ok << qint64(1729992600) << false;
+    // Summer-time abbreviations the time-zone database has no zone for.
+    QTest::newRow("BST") << s("20240701120000 BST") << ok << kJulyNoon - 3600 << false;
+    QTest::newRow("BST in twelve digits") << s("200007281733 BST") << ok << qint64(964805580 - 3600) << false;
+    QTest::newRow("CEST") << s("20240701120000 CEST") << ok << kJulyNoon - 7200 << false;
+    QTest::newRow("EEST") << s("20240701120000 EEST") << ok << kJulyNoon - 10800 << false;
+    QTest::newRow("WEST") << s("20240701120000 WEST") << ok << kJulyNoon - 3600 << false;
+    QTest::newRow("EDT") << s("20240701120000 EDT") << ok << kJulyNoon + 14400 << false;
+    QTest::newRow("NDT") << s("20240701120000 NDT") << ok << kJulyNoon + 9000 << false;
+    // Names that are no zone: Qt 6.4 would read each as UTC.
     QTest::newRow("unknown name") << s("20240701120000 XYZ") << noZone << qint64(-1) << false;
+    QTest::newRow("abbreviation in lower case") << s("20240701120000 bst") << noZone << qint64(-1) << false;
     QTest::newRow("zone id in lower case") << s("20240701120000 europe/london") << noZone << qint64(-1) << false;
-    QTest::newRow("offset past fourteen hours") << s("20240101120000 +1401") << noZone << qint64(-1) << false;
-    QTest::newRow("offset minutes 60") << s("20240101120000 +0160") << noZone << qint64(-1) << false;
-    QTest::newRow("blank without zone") << s("20240101120000 ") << noZone << qint64(-1) << false;
-    QTest::newRow("two blanks") << s("20240101120000  +0100") << noZone << qint64(-1) << false;
-    QTest::newRow("tab before zone") << s("20240101120000\t+0100") << noZone << qint64(-1) << false;
     QTest::newRow("trailing junk") << s("20240101120000 +0100x") << noZone << qint64(-1) << false;
-    QTest::newRow("trailing blank") << s("20240101120000 +0100 ") << noZone << qint64(-1) << false;
-    QTest::newRow("ten digits") << s("2024010112") << bad << qint64(-1) << false;
-    QTest::newRow("thirteen digits and zone") << s("2024010112000 +0100") << bad << qint64(-1) << false;
-    QTest::newRow("leading blank") << s(" 20240101120000 +0100") << bad << qint64(-1) << false;
-    QTest::newRow("iso form") << s("2024-01-01T12:00:00Z") << bad << qint64(-1) << false;
-    QTest::newRow("empty") << QString() << bad << qint64(-1) << false;
 }
 
 void TestXmltvParser::time()
@@ -147,44 +165,51 @@ void TestXmltvParser::time()
     QFETCH(QString, text);
     QFETCH(int, status);
     QFETCH(qint64, seconds);
-    QFETCH(bool, fast);
+    QFETCH(bool, direct);
 
-    const XmltvTime general = guide::xmltvtime::generalRule(text);
-    QCOMPARE(int(general.status), status);
-    QCOMPARE(general.utcSeconds.value_or(-1), seconds);
+    const XmltvTime time = guide::parseXmltvTime(text);
+    QCOMPARE(int(time.status), status);
+    QCOMPARE(time.utcSeconds.value_or(-1), seconds);
 
-    const std::optional<XmltvTime> direct = guide::xmltvtime::fastPath(text);
-    QCOMPARE(direct.has_value(), fast);
-    if (direct) {
-        QCOMPARE(int(direct->status), status);
-        QCOMPARE(direct->utcSeconds.value_or(-1), seconds);
-    }
-
-    const XmltvTime combined = guide::parseXmltvTime(text);
-    QCOMPARE(int(combined.status), status);
-    QCOMPARE(combined.utcSeconds.value_or(-1), seconds);
+    // Each way of reading gives the same answer.
+    const QStringView trimmed = QStringView(text).trimmed();
+    const auto sameAnswer = [&](const guide::CompactTime &answer) {
+        QCOMPARE(int(answer.status), status);
+        QCOMPARE(answer.status == CompactTime::Status::Ok ? answer.utcSeconds : qint64(-1), seconds);
+    };
+    sameAnswer(guide::readCompactTime(trimmed));
+    sameAnswer(guide::readCompactTime(trimmed)); // a name again, now remembered
+    sameAnswer(guide::compacttime::readThroughQt(trimmed));
+    const std::optional<CompactTime> read = guide::compacttime::readDirect(trimmed);
+    QCOMPARE(read.has_value(), direct);
+    if (read)
+        sameAnswer(*read);
 }
 
-void TestXmltvParser::fastPathAgreesOnGeneratedTimes()
+void TestXmltvParser::readingsAgreeOnGeneratedTimes()
 {
-    // Digit strings of the usual shapes, in range and out of it: wherever the
-    // direct reading answers, the general rule must answer the same.
+    // Digit strings of the usual shapes, in range and out of it, with
+    // offsets, names and none: the direct reading, where it answers, and the
+    // remembered look-up of names answer as Qt's parser does.
     QRandomGenerator random(20240101);
     const auto digits = [&](int count, int max) {
         return QStringLiteral("%1").arg(random.bounded(max + 1), count, 10, QLatin1Char('0'));
     };
-    int answered = 0;
+    const QStringList names = {s("UTC"), s("GMT"), s("Europe/London"), s("US/Eastern"), s("CET"), s("BST"),
+                               s("CEST"), s("XYZ"), s("Australia/Lord_Howe")};
+    int direct = 0;
     for (int i = 0; i < 20000; ++i) {
         const bool wide = random.bounded(8) == 0; // sometimes values far out of range
         QString text = digits(4, wide ? 9999 : 2100) + digits(2, wide ? 99 : 13) + digits(2, wide ? 99 : 31)
-            + digits(2, wide ? 99 : 24) + digits(2, wide ? 99 : 60) + digits(2, wide ? 99 : 60);
-        // Mostly an offset with or without the blank; else no zone at all, or
-        // a name after the digits.
+            + digits(2, wide ? 99 : 24) + digits(2, wide ? 99 : 60);
+        if (random.bounded(4) != 0)
+            text += digits(2, wide ? 99 : 60);
         switch (random.bounded(8)) {
         case 0:
             break;
         case 1:
-            text += QStringLiteral(" UTC");
+        case 2:
+            text += u' ' + names.at(random.bounded(names.size()));
             break;
         default:
             if (random.bounded(6) != 0)
@@ -194,15 +219,18 @@ void TestXmltvParser::fastPathAgreesOnGeneratedTimes()
             break;
         }
 
-        const XmltvTime general = guide::xmltvtime::generalRule(text);
-        const std::optional<XmltvTime> direct = guide::xmltvtime::fastPath(text);
-        if (!direct)
-            continue;
-        ++answered;
-        QVERIFY2(direct->status == general.status, qPrintable(text));
-        QVERIFY2(direct->utcSeconds == general.utcSeconds, qPrintable(text));
+        const CompactTime qt = guide::compacttime::readThroughQt(text);
+        const CompactTime read = guide::readCompactTime(text);
+        QVERIFY2(read.status == qt.status, qPrintable(text));
+        QVERIFY2(read.utcSeconds == qt.utcSeconds && read.offsetSeconds == qt.offsetSeconds, qPrintable(text));
+        if (const std::optional<CompactTime> fast = guide::compacttime::readDirect(text)) {
+            ++direct;
+            QVERIFY2(fast->status == qt.status, qPrintable(text));
+            QVERIFY2(fast->utcSeconds == qt.utcSeconds && fast->offsetSeconds == qt.offsetSeconds,
+                     qPrintable(text));
+        }
     }
-    QVERIFY(answered > 10000);
+    QVERIFY(direct > 10000);
 }
 
 void TestXmltvParser::document_data()
@@ -235,10 +263,20 @@ void TestXmltvParser::document_data()
         << QStringList{s("c|") + noon + s("|-|T|-")} << 0 << 0 << false;
     QTest::newRow("stop without zone")
         << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\" stop=\"20240101130000\"/></tv>")
+        << QStringList{s("c|") + noon + s("|") + noonPlus1 + s("||-")} << 0 << 0 << false;
+    QTest::newRow("stop with unknown zone")
+        << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\" stop=\"20240101130000 XYZ\"/></tv>")
         << QStringList{s("c|") + noon + s("|-||-")} << 0 << 0 << false;
-    QTest::newRow("starts without zone are skipped")
+    QTest::newRow("starts without zone are UTC")
         << b("<tv><programme channel=\"c\" start=\"20240101120000\"><title>A</title></programme>"
-             "<programme start=\"20240101120000\"/><programme channel=\"c\" start=\"20240101120000+0100\"/></tv>")
+             "<programme start=\"20240101120000\"/><programme channel=\"c\" start=\"20240101120000+0100\"/>"
+             "<programme channel=\"c\" start=\"202401011300\" stop=\"202401011400\"/></tv>")
+        << QStringList{s("c|") + noon + s("|-|A|-"), s("c|") + elevenUtc + s("|-||-"),
+                       s("c|") + noonPlus1 + s("|") + QString::number(kNoon + 7200) + s("||-")}
+        << 0 << 0 << false;
+    QTest::newRow("starts with unknown zones are skipped")
+        << b("<tv><programme channel=\"c\" start=\"20240101120000 XYZ\"><title>A</title></programme>"
+             "<programme start=\"20240101120000 XYZ\"/><programme channel=\"c\" start=\"20240101120000 +25\"/></tv>")
         << QStringList() << 3 << 0 << false;
     QTest::newRow("unreadable starts counted with a channel")
         << b("<tv><programme channel=\"c\" start=\"2024010112\"/><programme start=\"2024010112\"/>"
@@ -281,12 +319,15 @@ void TestXmltvParser::document_data()
     QTest::newRow("markup in description ends the read") << fixture(QFINDTESTDATA("data/markupdesc.xml"))
         << QStringList{s("one|") + julyNoon + s("|-|First|Plain"), s("one|") + julyHalfPast + s("|-|Second|one")}
         << 0 << 0 << true;
-    // Only offsets, UTC and real zones are read; names that are no zone are
-    // skipped like a missing zone.
+    // Offsets, UTC, real zones and summer-time abbreviations are read; a name
+    // that is no zone is skipped and counted.
     QTest::newRow("zone names") << fixture(QFINDTESTDATA("data/zonenames.xml"))
-        << QStringList{s("offset|") + julyEleven + s("|-|Offset|-"), s("london|") + julyEleven + s("|-|Zone id|-"),
-                       s("gmt|") + julyNoon + s("|-|Legacy zone|-"), s("utc|") + julyNoon + s("|-|UTC|-")}
-        << 4 << 0 << false;
+        << QStringList{s("offset|") + julyEleven + s("|-|Offset|-"),
+                       s("bst|") + julyEleven + s("|-|British Summer Time|-"),
+                       s("cest|") + QString::number(kJulyNoon - 7200) + s("|-|Central European Summer Time|-"),
+                       s("london|") + julyEleven + s("|-|Zone id|-"), s("gmt|") + julyNoon + s("|-|Legacy zone|-"),
+                       s("utc|") + julyNoon + s("|-|UTC|-"), s("none|") + julyNoon + s("|-|No zone|-")}
+        << 1 << 0 << false;
     // A document that declares entities of its own is read like any other.
     QTest::newRow("entity declarations") << fixture(QFINDTESTDATA("data/entitydecl.xml"))
         << QStringList{s("one|") + julyNoon + s("|-|Plain|-"), s("one|") + julyHalfPast + s("|-|Foo bar|-")} << 0
@@ -476,7 +517,7 @@ void TestXmltvParser::cancelInTheMiddle()
     // The flag is raised while the read runs; the counts gathered so far stay.
     QByteArray xml = "<tv>";
     for (int i = 0; i < 2000; ++i)
-        xml += "<programme channel=\"c\" start=\"20240101120000\"/>";
+        xml += "<programme channel=\"c\" start=\"20240101120000 XYZ\"/>";
     xml += "</tv>";
     int calls = 0;
     const guide::XmltvParseResult result = guide::parseXmltv(xml, [&] { return ++calls == 3; });
