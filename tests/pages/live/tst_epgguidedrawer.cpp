@@ -258,8 +258,8 @@ void TestEpgGuideDrawer::daysAndRows()
     // The film across midnight is on both days; the breakfast after it only on the second.
     QVERIFY(rig.clickDay(1));
     QTRY_VERIFY_WITH_TIMEOUT(rig.titles().contains(QStringLiteral("Late film")), livetest::kWaitMs);
+    // "Evening" starts ten minutes from now, which late in the day is after the film.
     QCOMPARE(rig.titles().first(), QStringLiteral("Overnight"));
-    QCOMPARE(rig.titles().last(), QStringLiteral("Late film"));
     QVERIFY(!rig.titles().contains(QStringLiteral("Breakfast")));
     QVERIFY(rig.clickDay(2));
     QTRY_VERIFY_WITH_TIMEOUT(rig.titles().contains(QStringLiteral("Breakfast")), livetest::kWaitMs);
