@@ -81,10 +81,10 @@ void cacheAvatarImage(const QString &url, const QImage &image)
     trace(QStringLiteral("cached url=%1 size=%2KB"), url, QString::number(cost));
 }
 
-QString avatarInitials(const ApiClient::UserFull &user)
+QString avatarInitials(const QString &firstName, const QString &lastName, const QString &email)
 {
-    const QChar first = firstLetter(user.firstname);
-    const QChar last = firstLetter(user.lastname);
+    const QChar first = firstLetter(firstName);
+    const QChar last = firstLetter(lastName);
     QString initials;
     if (!first.isNull())
         initials.append(first);
@@ -92,8 +92,8 @@ QString avatarInitials(const ApiClient::UserFull &user)
         initials.append(last);
     if (!initials.isEmpty())
         return initials;
-    if (!user.email.isEmpty())
-        return QString(user.email.at(0).toUpper());
+    if (!email.isEmpty())
+        return QString(email.at(0).toUpper());
     return QStringLiteral("?");
 }
 

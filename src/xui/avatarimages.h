@@ -5,8 +5,6 @@
 #include <QPixmap>
 #include <QString>
 
-#include "account/apiclient.h"
-
 // The pieces below the account avatar: a process-wide cache of downloaded
 // photos keyed by URL, the initials rule, and the two circular painters.
 // GUI thread only.
@@ -22,8 +20,9 @@ QImage cachedAvatarImage(const QString &url);
 // Stores a copy; nothing for an empty URL or a null image. A photo larger than
 // the whole cache is not kept, and drops an older one under the same URL.
 void cacheAvatarImage(const QString &url, const QImage &image);
-// One or two capital letters from the names, else the e-mail's first letter, else "?".
-QString avatarInitials(const ApiClient::UserFull &user);
+// One or two capital letters from the first and last names, else the e-mail's
+// first letter, else "?".
+QString avatarInitials(const QString &firstName, const QString &lastName, const QString &email);
 // `diameter` in device-independent pixels; both are transparent squares at the
 // application's device pixel ratio.
 QPixmap initialsAvatarPixmap(const QString &initials, int diameter);

@@ -88,11 +88,7 @@ private slots:
         QFETCH(QString, last);
         QFETCH(QString, email);
         QFETCH(QString, initials);
-        ApiClient::UserFull user;
-        user.firstname = first;
-        user.lastname = last;
-        user.email = email;
-        QCOMPARE(xui::avatarInitials(user), initials);
+        QCOMPARE(xui::avatarInitials(first, last, email), initials);
     }
 
     void initialsOnTheAccent()

@@ -23,6 +23,7 @@
 #include "pages/detail/trailerwindow.h"
 #include "player/engine/sleeptimer.h"
 #include "player/ui/playbackbadgerow.h"
+#include "player/ui/sleeptimermenu.h"
 #include "settings/keys.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
@@ -36,7 +37,6 @@
 #include "xui/messagedialog.h"
 #include "xui/nowplayingindicator.h"
 #include "xui/progressbar.h"
-#include "xui/sleeptimermenu.h"
 #include "xui/text.h"
 #include "xui/toast.h"
 

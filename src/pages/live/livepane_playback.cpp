@@ -19,6 +19,7 @@
 #include "pages/live/livechanneloverlay.h"
 #include "player/engine/sleeptimer.h"
 #include "player/ui/playbackbadgerow.h"
+#include "player/ui/sleeptimermenu.h"
 #include "storage/playlistdb.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -27,7 +28,6 @@
 #include "xui/gradientdivider.h"
 #include "xui/gradientlineedit.h"
 #include "xui/iconbutton.h"
-#include "xui/sleeptimermenu.h"
 #include "xui/text.h"
 
 namespace xui {

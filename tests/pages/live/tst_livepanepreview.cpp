@@ -19,6 +19,7 @@
 #include "pages/live/livepane_p.h"
 #include "player/engine/sleeptimer.h"
 #include "player/ui/playernoticeoverlay.h"
+#include "player/ui/sleeptimermenu.h"
 #include "playerui/playertest.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
@@ -26,7 +27,6 @@
 #include "theme/theme.h"
 #include "xui/gutterlistwidget.h"
 #include "xui/iconbutton.h"
-#include "xui/sleeptimermenu.h"
 
 using livetest::Catalogue;
 using livetest::Channel;

@@ -1,4 +1,4 @@
-#include "xui/sleeptimermenu.h"
+#include "player/ui/sleeptimermenu.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "player/engine/sleeptimer.h"
+#include "player/ui/sleeptimermenu.h"
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
@@ -16,7 +17,6 @@
 #include "theme/typography.h"
 #include "xui/animations.h"
 #include "xui/button.h"
-#include "xui/sleeptimermenu.h"
 #include "xui/toast.h"
 
 using testsupport::nearColour;
