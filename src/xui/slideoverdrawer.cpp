@@ -12,6 +12,7 @@
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
+#include "xui/playerview.h"
 
 namespace xui {
 
@@ -21,10 +22,6 @@ constexpr int kShadowWidth = 18;
 constexpr int kShadowBoxWidth = 36;
 constexpr int kShadowBlur = 14;
 constexpr double kOpacityEpsilon = 0.001;
-
-// player::Player's PlaybackState values that keep a player above the scrim.
-constexpr int kConnecting = 1;
-constexpr int kBuffering = 4;
 
 } // namespace
 
@@ -144,11 +141,8 @@ QList<QWidget *> SlideOverDrawer::activePlayers(QWidget *host)
         return players;
     const QList<QWidget *> descendants = host->findChildren<QWidget *>();
     for (QWidget *widget : descendants) {
-        if (!widget->inherits("player::Player") || !widget->isVisible())
-            continue;
-        bool ok = false;
-        const int state = widget->property("playbackState").toInt(&ok);
-        if (ok && state >= kConnecting && state <= kBuffering)
+        const auto *player = dynamic_cast<const PlayerView *>(widget);
+        if (player && widget->isVisible() && player->isPlaybackActive())
             players.append(widget);
     }
     return players;
@@ -170,7 +164,7 @@ void SlideOverDrawer::repaintActivePlayers(QWidget *host)
 {
     const QList<QWidget *> players = activePlayers(host);
     for (QWidget *player : players)
-        QMetaObject::invokeMethod(player, "repaintVideo", Qt::DirectConnection);
+        dynamic_cast<PlayerView *>(player)->repaintVideo();
 }
 
 void SlideOverDrawer::openDrawer()

@@ -32,11 +32,9 @@ private:
 // closes it too. Subclasses fill contentLayout().
 //
 // Video players in the host that are playing stay above the scrim. The drawer
-// sits below the player library, so it knows them only through the
-// meta-object: a widget whose class inherits "player::Player", read through
-// its property "playbackState" (the PlaybackState enum: 1 Connecting,
-// 2 Playing, 3 Paused and 4 Buffering count as playing) and repainted through
-// its invokable "repaintVideo()". See activePlayers().
+// sits below the player library, so it knows them only as xui::PlayerView: the
+// visible ones whose playback is active are raised and repainted. See
+// activePlayers().
 class SlideOverDrawer : public QFrame {
     Q_OBJECT
 

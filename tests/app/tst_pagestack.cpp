@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include "app/pagestack.h"
+#include "xui/pagehost.h"
 
 class TestPageStack : public QObject {
     Q_OBJECT
@@ -73,6 +74,22 @@ private slots:
         QCOMPARE(hidden->geometry(), before);
         stack.setCurrentWidget(hidden);
         QCOMPARE(hidden->geometry(), QRect(0, 0, 640, 480));
+    }
+
+    // A page asks its parent which page is shown through xui::PageHost (the
+    // playlist page keeps its playlist over a hide while it is still shown).
+    void pagesSeeTheStackAsTheirHost()
+    {
+        PageStack stack;
+        auto *first = new QWidget;
+        auto *second = new QWidget;
+        stack.addWidget(first);
+        stack.addWidget(second);
+        const auto *host = dynamic_cast<const xui::PageHost *>(second->parentWidget());
+        QVERIFY(host);
+        QCOMPARE(host->currentPage(), first);
+        stack.setCurrentWidget(second);
+        QCOMPARE(host->currentPage(), second);
     }
 };
 

@@ -193,8 +193,8 @@ void TestPlayer::burstOfPlaysReachesTheEngineOnce()
     QCOMPARE(rig.player->state(), State::Connecting);
 }
 
-// The drawer lives below the player's library and finds players by class name and
-// their "playbackState" property.
+// The drawer lives below the player's library and finds players as xui::PlayerView:
+// the real player counts as active while it plays, and no more once stopped.
 void TestPlayer::drawerFindsOnlyActivePlayers()
 {
     Rig rig;

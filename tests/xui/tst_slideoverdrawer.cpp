@@ -15,32 +15,33 @@
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
+#include "xui/playerview.h"
 #include "xui/slideoverdrawer.h"
 #include "xui/text.h"
 
 using xui::SlideOverDrawer;
 
-// The drawer knows players only by their class name and meta-object; this
-// stand-in carries the same name, property and invokable as the real one.
+// The drawer knows players only as xui::PlayerView; this stand-in has the
+// player's states and counts as active in the same ones.
 namespace player {
-class Player : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(PlaybackState playbackState READ playbackState)
-
+class Player : public QWidget, public xui::PlayerView {
 public:
     enum class PlaybackState { Idle, Connecting, Playing, Paused, Buffering, Stopped, Ended, Error };
-    Q_ENUM(PlaybackState)
 
     explicit Player(QWidget *parent)
         : QWidget(parent)
     {
     }
 
-    PlaybackState playbackState() const { return m_state; }
     void setPlaybackState(PlaybackState state) { m_state = state; }
     int repaints() const { return m_repaints; }
 
-    Q_INVOKABLE void repaintVideo() { ++m_repaints; }
+    bool isPlaybackActive() const override
+    {
+        return m_state != PlaybackState::Idle && m_state != PlaybackState::Stopped && m_state != PlaybackState::Ended
+               && m_state != PlaybackState::Error;
+    }
+    void repaintVideo() override { ++m_repaints; }
 
 private:
     PlaybackState m_state = PlaybackState::Idle;

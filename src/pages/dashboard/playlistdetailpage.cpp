@@ -24,6 +24,7 @@
 #include "xui/button.h"
 #include "xui/divider.h"
 #include "xui/link.h"
+#include "xui/pagehost.h"
 #include "xui/progressbar.h"
 #include "xui/text.h"
 #include "xui/toast.h"
@@ -43,14 +44,10 @@ QString colourRule(const char *colour)
     return QStringLiteral("QLabel { color: %1; }").arg(QLatin1String(colour));
 }
 
-// The page's parent is the window's page stack when its class is exactly
-// PageStack (the window's own container; the page cannot name its type).
-bool isPageStack(const QObject *object)
+// The window's page stack, when it is the page's parent.
+const PageHost *pageHostOf(const QWidget *page)
 {
-    if (!object)
-        return false;
-    const QByteArray name(object->metaObject()->className());
-    return name == "PageStack" || name.endsWith("::PageStack");
+    return dynamic_cast<const PageHost *>(page->parentWidget());
 }
 
 } // namespace
@@ -560,8 +557,8 @@ const xtreamcodes::GeneralInformation &PlaylistDetailPage::serverInfo() const
 
 bool PlaylistDetailPage::isCurrentInPageStack() const
 {
-    const auto *stack = qobject_cast<const QStackedWidget *>(parent());
-    return stack && isPageStack(stack) && stack->currentWidget() == this;
+    const PageHost *host = pageHostOf(this);
+    return host && host->currentPage() == this;
 }
 
 void PlaylistDetailPage::releaseOnLeave()
@@ -586,7 +583,7 @@ void PlaylistDetailPage::hideEvent(QHideEvent *event)
             // current, so a switch to another page looks transient here. Look
             // again once the switch is done.
             QTimer::singleShot(0, this, [this] {
-                if (!isVisible() && isPageStack(parent()) && !isCurrentInPageStack())
+                if (!isVisible() && pageHostOf(this) && !isCurrentInPageStack())
                     releaseOnLeave();
             });
         } else {

@@ -15,6 +15,7 @@
 #include "player/ui/episodelist.h"
 #include "player/ui/playbackcontext.h"
 #include "player/ui/playercontrolbar.h"
+#include "xui/playerview.h"
 
 class QGraphicsOpacityEffect;
 class QLabel;
@@ -54,12 +55,12 @@ class VideoSurface;
 // one VideoSurface (which owns the engine), runs the playback state machine,
 // and hosts the chrome (title bar, control bar, seek-skip buttons) and the
 // overlay cards over the video. Requests to its owner leave as signals.
-class Player : public QWidget {
+//
+// Toolkit widgets below the player's library (the slide-over drawer) see it as
+// an xui::PlayerView.
+class Player : public QWidget, public xui::PlayerView {
     Q_OBJECT
     Q_PROPERTY(double chromeOpacity READ chromeOpacity WRITE setChromeOpacity)
-    // Read by toolkit widgets below the player's library (the slide-over drawer keeps
-    // active players above its scrim), which find players by class name.
-    Q_PROPERTY(int playbackState READ playbackStateValue)
 
 public:
     enum class PlaybackState : int {
@@ -109,8 +110,8 @@ public:
 
     // ---- Playback core -------------------------------------------------
     PlaybackState state() const { return m_state; }
-    int playbackStateValue() const { return static_cast<int>(m_state); }
     bool isInactive() const;
+    bool isPlaybackActive() const override { return !isInactive(); }
     // "Idle", "Connecting", ...; "state%1" for a number that is no state.
     static QString stateName(int state);
     const PlaybackContext &currentContext() const { return m_context; }
@@ -138,7 +139,7 @@ public:
     // Thin wrappers over the surface for moves between windows and shutdown.
     void setVideoHidden(bool hidden);
     void hideVideo();
-    Q_INVOKABLE void repaintVideo();
+    void repaintVideo() override;
     void reattachVideo();
     void stopForShutdown();
     void warmup();

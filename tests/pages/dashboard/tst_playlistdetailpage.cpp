@@ -31,14 +31,16 @@
 #include "xui/backbutton.h"
 #include "xui/button.h"
 #include "xui/link.h"
+#include "xui/pagehost.h"
 #include "xui/progressbar.h"
 #include "xui/text.h"
 
-// The main window's page container; the page recognises it by its class name.
-class PageStack : public QStackedWidget {
+// The main window's page container, as the page sees it: an xui::PageHost.
+class PageStack : public QStackedWidget, public xui::PageHost {
     Q_OBJECT
 public:
     using QStackedWidget::QStackedWidget;
+    QWidget *currentPage() const override { return currentWidget(); }
 };
 
 using playlistpagetest::engineOf;
