@@ -12,13 +12,13 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QTimer>
 #include <QUrl>
-#include <QUrlQuery>
 
 #include "app/session/sessionsteps.h"
 #include "logger/logger.h"
 #include "storage/rowbuilders.h"
 #include "xtreamcodes/client.h"
 #include "xtreamcodes/mapping/parseissue.h"
+#include "xtreamcodes/playlistclient.h"
 
 namespace app {
 
@@ -90,17 +90,7 @@ void PlaylistSession::startXtreamLoad()
         failLoad(tr("This playlist URL is not valid."));
         return;
     }
-    const QUrlQuery query(url);
-
-    xtreamcodes::Client::Config config;
-    config.baseUrl = QStringLiteral("%1://%2").arg(url.scheme(), url.host(QUrl::FullyDecoded));
-    config.port = url.port() > 0 ? QString::number(url.port()) : QString();
-    config.username = query.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded);
-    config.password = query.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded);
-    config.playlistId = m_playlist.public_id;
-    config.parseOptions = xtreamcodes::ParseOptions();
-    config.endpoints = xtreamcodes::EndpointPaths();
-    m_client = new xtreamcodes::Client(config, this);
+    m_client = xtreamcodes::clientFor(m_playlist, this);
 
     if (!decideSync(QStringLiteral("cache fresh skipping sync name=\"%1\"")))
         return;

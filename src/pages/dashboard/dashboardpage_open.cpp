@@ -10,18 +10,17 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTimer>
-#include <QUrl>
 
 #include "app/session/offlinemode.h"
 #include "logger/logger.h"
 #include "pages/dashboard/dashboardpage_p.h"
 #include "pages/dashboard/playlistcard.h"
 #include "pages/dashboard/playlistcarousel.h"
-#include "pages/dashboard/playlisturl.h"
 #include "settings/playlistsettings.h"
 #include "util/futures.h"
 #include "util/human.h"
 #include "xtreamcodes/client.h"
+#include "xtreamcodes/playlistclient.h"
 #include "xui/messagedialog.h"
 
 namespace {
@@ -107,9 +106,8 @@ void DashboardPage::setCardLoading(int playlistId, bool loading)
 
 void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playlist)
 {
-    const QUrl url(playlist.url, QUrl::TolerantMode);
-    const playlisturl::Credentials credentials = playlisturl::credentialsOf(playlist.url);
-    if (credentials.username.isEmpty() || credentials.password.isEmpty()) {
+    const xtreamcodes::Client::Config config = xtreamcodes::clientConfigFor(playlist);
+    if (config.username.isEmpty() || config.password.isEmpty()) {
         qCWarning(logger::lcPlaylists).noquote()
             << QStringLiteral("missing credentials name=\"%1\"").arg(playlist.name);
         xui::MessageDialog::error(this, tr("Invalid playlist"),
@@ -121,19 +119,6 @@ void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playli
     setCardLoading(playlistId, true);
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("validating credentials name=\"%1\"").arg(playlist.name);
 
-    xtreamcodes::Client::Config config;
-    config.baseUrl = QStringLiteral("%1://%2").arg(url.scheme(), url.host(QUrl::FullyDecoded));
-    config.port = url.port() > 0 ? QString::number(url.port()) : QString();
-    config.username = credentials.username;
-    config.password = credentials.password;
-    config.playlistId = playlist.public_id;
-    config.parseOptions.mode = xtreamcodes::ParseMode::Lenient;
-    config.parseOptions.dispatch = xtreamcodes::ParseDispatch::BySize;
-    config.parseOptions.jsonInlineLimit = 131072;
-    config.parseOptions.xmlInlineLimit = 98304;
-    config.endpoints.apiPath = QStringLiteral("player_api.php");
-    config.endpoints.xmltvPath = QStringLiteral("xmltv.php");
-    config.endpoints.m3uPath = QStringLiteral("get.php");
     auto *client = new xtreamcodes::Client(config, this);
     const qint64 start = steadyMs();
 

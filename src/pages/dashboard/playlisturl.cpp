@@ -1,7 +1,6 @@
 #include "pages/dashboard/playlisturl.h"
 
 #include <QUrl>
-#include <QUrlQuery>
 
 namespace playlisturl {
 
@@ -25,13 +24,6 @@ bool isXtreamCodesUrl(const QString &url)
     const QString lower = url.toLower();
     return lower.contains(QLatin1String("get.php")) && lower.contains(QLatin1String("username="))
            && lower.contains(QLatin1String("password="));
-}
-
-Credentials credentialsOf(const QString &url)
-{
-    const QUrlQuery query(QUrl(url, QUrl::TolerantMode));
-    return {query.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded),
-            query.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded)};
 }
 
 } // namespace playlisturl

@@ -4,6 +4,7 @@
 
 // The one URL form in which the account keeps an Xtream Codes account: the
 // panel's "get.php" address with the user name and password in its query.
+// xtreamcodes::clientConfigFor reads them back.
 namespace playlisturl {
 
 // The longest playlist address the form takes and the account stores.
@@ -16,13 +17,5 @@ QString xtreamPlaylistUrl(const QString &server, const QString &username, const 
 
 // Whether the lower-cased text holds "get.php", "username=" and "password=".
 bool isXtreamCodesUrl(const QString &url);
-
-struct Credentials {
-    QString username;
-    QString password;
-};
-
-// The "username" and "password" query items, fully decoded (empty when absent).
-Credentials credentialsOf(const QString &url);
 
 } // namespace playlisturl

@@ -16,6 +16,7 @@
 #include "xui/button.h"
 #include "xui/dialogheader.h"
 #include "xui/iconbutton.h"
+#include "xtreamcodes/playlistclient.h"
 #include "xui/textfield.h"
 
 using xui::M3uGeneratorDialog;
@@ -102,7 +103,10 @@ private slots:
         dialog.passwordField()->setText(password);
         const QString url = dialog.generatedUrl();
         QVERIFY(playlisturl::isXtreamCodesUrl(url));
-        const playlisturl::Credentials back = playlisturl::credentialsOf(url);
+        // The provider client reads them back as they were typed.
+        ApiClient::Playlist playlist;
+        playlist.url = url;
+        const xtreamcodes::Client::Config back = xtreamcodes::clientConfigFor(playlist);
         QCOMPARE(back.username, username);
         QCOMPARE(back.password, password);
         // The address stays one URL with its two fixed items at the end.
