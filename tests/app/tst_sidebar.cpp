@@ -1,6 +1,5 @@
 #include <memory>
 
-#include <QBuffer>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -14,6 +13,7 @@
 #include "support/grabwriter.h"
 #include "support/localhttpserver.h"
 #include "support/markingtranslator.h"
+#include "support/pictures.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
@@ -30,17 +30,6 @@ using testsupport::LocalHttpServer;
 using xui::Sidebar;
 
 namespace {
-
-QByteArray pngOf(const QColor &colour)
-{
-    QImage image(64, 64, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 ApiClient::UserFull user(const QString &first, const QString &last, const QString &email,
                          const QString &avatarUrl = QString())
@@ -194,7 +183,7 @@ private slots:
 
     void avatarDownloadsOnceAndIsCached()
     {
-        HttpResponse slow = HttpResponse::text(pngOf(QColor(200, 40, 40)), "image/png");
+        HttpResponse slow = HttpResponse::text(testsupport::pngOf(QColor(200, 40, 40), QSize(64, 64)), "image/png");
         slow.delayMs = 200;
         m_server->route("GET", QStringLiteral("/me.png"), slow);
         const QString url = avatarUrl(QStringLiteral("/me.png"));
@@ -222,11 +211,11 @@ private slots:
 
     void lateReplyForAnEarlierUrlIsDropped()
     {
-        HttpResponse old = HttpResponse::text(pngOf(QColor(200, 40, 40)), "image/png");
+        HttpResponse old = HttpResponse::text(testsupport::pngOf(QColor(200, 40, 40), QSize(64, 64)), "image/png");
         old.delayMs = 150;
         m_server->route("GET", QStringLiteral("/old.png"), old);
         m_server->route("GET", QStringLiteral("/new.png"),
-                        HttpResponse::text(pngOf(QColor(40, 40, 200)), "image/png"));
+                        HttpResponse::text(testsupport::pngOf(QColor(40, 40, 200), QSize(64, 64)), "image/png"));
         QSignalSpy finished(m_sidebar->avatarNetwork(), &QNetworkAccessManager::finished);
 
         m_sidebar->setAccount(user(QStringLiteral("Old"), QString(), QString(), avatarUrl(QStringLiteral("/old.png"))));
@@ -246,7 +235,7 @@ private slots:
     void lateReplyAfterMovingToNoPictureIsDropped()
     {
         QFETCH(bool, cachedNext);
-        HttpResponse old = HttpResponse::text(pngOf(QColor(200, 40, 40)), "image/png");
+        HttpResponse old = HttpResponse::text(testsupport::pngOf(QColor(200, 40, 40), QSize(64, 64)), "image/png");
         old.delayMs = 100;
         m_server->route("GET", QStringLiteral("/old.png"), old);
         const QString cachedUrl = avatarUrl(QStringLiteral("/cached.png"));

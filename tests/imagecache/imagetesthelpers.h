@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -16,6 +15,7 @@
 
 #include "imagecache/service.h"
 #include "support/localhttpserver.h"
+#include "support/pictures.h"
 
 // What the image cache tests share: pictures in memory, a capture of the cache's
 // log lines, waiting for the thread pool's work to come home, and a service with
@@ -36,23 +36,16 @@ inline QImage picture(QSize size, bool alpha = false)
     return image;
 }
 
-inline QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
+using testsupport::encodedImage;
 
 inline QByteArray png(QSize size, bool alpha = false)
 {
-    return encoded(picture(size, alpha), "PNG");
+    return encodedImage(picture(size, alpha), "PNG");
 }
 
 inline QByteArray jpeg(QSize size)
 {
-    return encoded(picture(size), "JPEG");
+    return encodedImage(picture(size), "JPEG");
 }
 
 // Trace lines need the backend trace switch, which is read once per process.

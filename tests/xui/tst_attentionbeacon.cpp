@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "support/grabwriter.h"
+#include "support/paintcounter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
@@ -28,19 +29,6 @@ QImage painted(QWidget &widget)
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
 }
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -137,19 +125,18 @@ private slots:
         xui::AttentionBeacon beacon;
         beacon.show();
         QVERIFY(QTest::qWaitForWindowExposed(&beacon));
-        PaintCounter counter;
-        beacon.installEventFilter(&counter);
+        testsupport::PaintCounter counter(&beacon);
         beacon.setPhase(0.3);
-        QTRY_COMPARE(counter.paints, 1);
+        QTRY_COMPARE(counter.count, 1);
         // Equal within the relative tolerance: nothing to repaint.
         beacon.setPhase(0.3 * (1 + 1e-13));
         QCoreApplication::processEvents();
-        QCOMPARE(counter.paints, 1);
+        QCOMPARE(counter.count, 1);
         QCOMPARE(beacon.phase(), 0.3);
         // Stopping rewinds without a repaint; the next one shows phase 0.
         beacon.stop();
         QCoreApplication::processEvents();
-        QCOMPARE(counter.paints, 1);
+        QCOMPARE(counter.count, 1);
         QCOMPARE(beacon.phase(), 0.0);
     }
 

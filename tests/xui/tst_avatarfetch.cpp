@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
@@ -7,6 +6,7 @@
 
 #include "support/floodserver.h"
 #include "support/localhttpserver.h"
+#include "support/pictures.h"
 #include "support/testenvironment.h"
 #include "xui/avatarfetch.h"
 #include "xui/avatarimages.h"
@@ -17,22 +17,13 @@ Q_DECLARE_METATYPE(testsupport::HttpResponse)
 
 namespace {
 
-QByteArray pngOf(const QSize &size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(200, 120, 40));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+const QColor kPhotoColour(200, 120, 40);
 
 // A small PNG whose header claims a picture of width x height: decoding it
 // would need far more memory than Qt allows a picture.
 QByteArray pngClaiming(quint32 width, quint32 height)
 {
-    QByteArray png = pngOf(QSize(4, 4));
+    QByteArray png = testsupport::pngOf(kPhotoColour, QSize(4, 4));
     // Signature (8), chunk length (4), "IHDR" (4), then width and height.
     qToBigEndian(width, png.data() + 16);
     qToBigEndian(height, png.data() + 20);
@@ -78,7 +69,8 @@ private slots:
 
     void aPhotoArrives()
     {
-        m_server.route("GET", QStringLiteral("/me.png"), HttpResponse::text(pngOf(QSize(64, 48)), "image/png"));
+        m_server.route("GET", QStringLiteral("/me.png"),
+                       HttpResponse::text(testsupport::pngOf(kPhotoColour, QSize(64, 48)), "image/png"));
         const Outcome outcome = fetch(m_server.url(QStringLiteral("/me.png")));
         QCOMPARE(outcome.photo.image.size(), QSize(64, 48));
         QVERIFY(outcome.photo.error.isEmpty());
@@ -148,7 +140,7 @@ private slots:
 
     void aGoneContextHearsNothing()
     {
-        HttpResponse late = HttpResponse::text(pngOf(QSize(8, 8)), "image/png");
+        HttpResponse late = HttpResponse::text(testsupport::pngOf(kPhotoColour, QSize(8, 8)), "image/png");
         late.delayMs = 100;
         m_server.route("GET", QStringLiteral("/late.png"), late);
         bool called = false;

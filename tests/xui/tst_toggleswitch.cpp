@@ -5,6 +5,7 @@
 #include <QVariantAnimation>
 
 #include "support/grabwriter.h"
+#include "support/paintcounter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
@@ -62,19 +63,6 @@ protected:
     {
         ++presses;
         event->accept();
-    }
-};
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
     }
 };
 
@@ -306,10 +294,9 @@ private slots:
         toggle.show();
         QVERIFY(QTest::qWaitForWindowExposed(&toggle));
         QCoreApplication::processEvents();
-        PaintCounter counter;
-        toggle.installEventFilter(&counter);
+        testsupport::PaintCounter counter(&toggle);
         theme::applyTheme(QStringLiteral("dark"));
-        QTRY_VERIFY(counter.paints > 0);
+        QTRY_VERIFY(counter.count > 0);
     }
 
     void grabs()

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include <QBuffer>
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -15,64 +14,16 @@
 #include "imagecache/service.h"
 #include "storage/cataloguefixture.h"
 #include "storage/playlistdb.h"
-#include "support/localhttpserver.h"
+#include "support/pictures.h"
 
 namespace browsertest {
 
-inline QByteArray pngOf(const QColor &colour, QSize size = QSize(300, 450))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // Posters on 127.0.0.1: "/p/<name>.png" answer a PNG of the colour they were
 // given, "/missing/…" 404 and "/junk/…" bytes that decode to nothing.
-struct PosterServer {
-    std::unique_ptr<testsupport::LocalHttpServer> server;
-
-    bool start()
-    {
-        server = std::make_unique<testsupport::LocalHttpServer>();
-        if (!server->listen())
-            return false;
-        server->routePrefix("GET", QStringLiteral("/missing/"), [](const testsupport::HttpRequest &) {
-            return testsupport::HttpResponse::text("gone", "text/plain", 404);
-        });
-        server->routePrefix("GET", QStringLiteral("/junk/"), [](const testsupport::HttpRequest &) {
-            return testsupport::HttpResponse::text("certainly not a picture", "image/png");
-        });
-        server->routePrefix("GET", QStringLiteral("/silent/"), [](const testsupport::HttpRequest &) {
-            testsupport::HttpResponse silent;
-            silent.neverAnswer = true;
-            return silent;
-        });
-        return true;
-    }
-    void stop()
-    {
-        imagecache::Service::instance()->cancelAll();
-        server.reset();
-    }
-    QString url(const QString &path) const { return server->url(path).toString(); }
+struct PosterServer : testsupport::PictureServer {
     QString poster(const QString &name, const QColor &colour) const
     {
-        const QString path = QStringLiteral("/p/%1.png").arg(name);
-        server->route("GET", path, testsupport::HttpResponse::text(pngOf(colour), "image/png"));
-        return url(path);
-    }
-    int requestsFor(const QString &path) const
-    {
-        int n = 0;
-        for (const testsupport::HttpRequest &request : server->requests()) {
-            if (request.path == path)
-                ++n;
-        }
-        return n;
+        return serve(QStringLiteral("/p/%1.png").arg(name), testsupport::pngOf(colour));
     }
 };
 

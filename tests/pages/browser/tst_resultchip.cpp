@@ -2,7 +2,6 @@
 // rounded corners) from a local picture server, its texts, its action mark and
 // the clicks on body and mark.
 
-#include <QBuffer>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include "pages/browser/resultchip.h"
 #include "support/grabwriter.h"
 #include "support/localhttpserver.h"
+#include "support/pictures.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/widgetpixels.h"
@@ -42,17 +42,6 @@ storage::ContentRow rowOf(const QString &type, const QString &name, const QStrin
     row.categoryName = category;
     row.iconUrl = icon;
     return row;
-}
-
-QByteArray pngOf(const QSize &size, const QColor &colour)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 QImage pictureOf(const ResultChip &chip)
@@ -110,8 +99,10 @@ private slots:
         xui::setAnimationsInstant(true);
         theme::applyTheme(QStringLiteral("light"));
         QVERIFY(m_server.listen());
-        m_server.route("GET", QStringLiteral("/wide.png"), testsupport::HttpResponse::text(pngOf(QSize(200, 100), kRed), "image/png"));
-        m_server.route("GET", QStringLiteral("/tall.png"), testsupport::HttpResponse::text(pngOf(QSize(100, 200), kRed), "image/png"));
+        const QByteArray wide = testsupport::pngOf(kRed, QSize(200, 100), QImage::Format_ARGB32);
+        const QByteArray tall = testsupport::pngOf(kRed, QSize(100, 200), QImage::Format_ARGB32);
+        m_server.route("GET", QStringLiteral("/wide.png"), testsupport::HttpResponse::text(wide, "image/png"));
+        m_server.route("GET", QStringLiteral("/tall.png"), testsupport::HttpResponse::text(tall, "image/png"));
     }
     void cleanup() { theme::applyTheme(QStringLiteral("light")); }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QFile>
@@ -17,6 +16,7 @@
 
 #include "imagecache/service.h"
 #include "support/localhttpserver.h"
+#include "support/pictures.h"
 #include "xtreamcodes/mapping/parsecontext.h"
 #include "xtreamcodes/mapping/series.h"
 #include "xtreamcodes/mapping/vod.h"
@@ -73,16 +73,7 @@ inline xtreamcodes::Episode episode(const QByteArray &object)
     return info.episodes->value(QStringLiteral("1")).value(0);
 }
 
-inline QByteArray pngOf(const QColor &colour, QSize size = QSize(300, 450))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+using testsupport::pngOf;
 
 // A poster whose halves differ, so that grabs show a picture, not a swatch.
 inline QByteArray posterPng(const QColor &top, const QColor &bottom, QSize size = QSize(300, 450))
@@ -96,11 +87,7 @@ inline QByteArray posterPng(const QColor &top, const QColor &bottom, QSize size 
         for (int x = 0; x < size.width(); ++x)
             image.setPixelColor(x, y, colour);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return testsupport::encodedImage(image, "PNG");
 }
 
 inline void servePng(testsupport::LocalHttpServer &server, const QString &path, const QByteArray &png,
@@ -154,28 +141,11 @@ inline int lineCount(const QString &text, const QFont &font, int width)
 }
 
 // The local server the pictures come from, for one test class.
-struct PictureServer {
-    std::unique_ptr<testsupport::LocalHttpServer> server;
-
-    bool start()
-    {
-        server = std::make_unique<testsupport::LocalHttpServer>();
-        return server->listen();
-    }
-    // Running downloads end before the server goes.
-    void stop()
-    {
-        imagecache::Service::instance()->cancelAll();
-        server.reset();
-    }
-    // The base URL without a trailing slash, as fixtures take it.
-    QString base() const { return server->url(QStringLiteral("/")).toString().chopped(1); }
-    QString url(const QString &path) const { return base() + path; }
-
+struct PictureServer : testsupport::PictureServer {
     // Puts a poster into the memory cache, as the grid had loaded it before.
     void cachePoster(const QString &path, const QColor &colour) const
     {
-        servePng(*server, path, pngOf(colour));
+        serve(path, pngOf(colour));
         imagecache::Service::instance()->fetch(url(path), imagecache::Kind::Poster);
         QTRY_VERIFY(!imagecache::Service::instance()->cachedImage(url(path), imagecache::Kind::Poster).isNull());
     }

@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include <QBuffer>
 #include <QColor>
 #include <QDateTime>
 #include <QImage>
@@ -18,7 +17,7 @@
 #include "pages/live/livepane.h"
 #include "storage/cataloguefixture.h"
 #include "storage/playlistdb.h"
-#include "support/localhttpserver.h"
+#include "support/pictures.h"
 
 namespace livetest {
 
@@ -26,43 +25,13 @@ namespace livetest {
 // dispatches): a bound for a loaded machine, never a measure of speed.
 constexpr int kWaitMs = 60000;
 
-inline QByteArray pngOf(const QColor &colour, QSize size = QSize(64, 64))
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// Logos on 127.0.0.1: "/logo/<name>.png" answer a PNG of the colour given; a
-// route may be held back until release() so that a test sees the late arrival.
-struct LogoServer {
-    std::unique_ptr<testsupport::LocalHttpServer> server;
-
-    bool start()
-    {
-        server = std::make_unique<testsupport::LocalHttpServer>();
-        return server->listen();
-    }
-    void stop()
-    {
-        imagecache::Service::instance()->cancelAll();
-        server.reset();
-    }
+// Logos on 127.0.0.1: "/logo/<name>.png" answer a PNG of the colour given,
+// after the delay given.
+struct LogoServer : testsupport::PictureServer {
     QString logo(const QString &name, const QColor &colour, int delayMs = 0) const
     {
-        const QString path = QStringLiteral("/logo/%1.png").arg(name);
-        testsupport::HttpResponse response = testsupport::HttpResponse::text(pngOf(colour), "image/png");
-        response.delayMs = delayMs;
-        server->route("GET", path, response);
-        return server->url(path).toString();
-    }
-    int requestsFor(const QString &url) const
-    {
-        return int(server->requests(QUrl(url).path()).size());
+        return serve(QStringLiteral("/logo/%1.png").arg(name),
+                     testsupport::pngOf(colour, QSize(64, 64), QImage::Format_ARGB32), delayMs);
     }
 };
 
