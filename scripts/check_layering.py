@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
-"""Checks that the libraries under src/ include each other only downward.
+"""Checks that the libraries under src/ include each other only along the edges listed here.
 
 Every `#include "dir/..."` in a library's sources is an edge from that library to
-the library of `dir`. An edge must lead to the library itself or to one that the
-allowed graph below puts beneath it (directly or through others). A header whose
-name ends in `_p.h` is private to its library: no other library includes it.
+the library of `dir`. The edge must be listed in ALLOWED below; being reachable
+through other edges is not enough. The table is in floor order: a library lists
+only libraries above it in the table, so no edge goes up and the graph has no
+cycle. A listed edge that no include uses any more is reported too, so that the
+table stays the graph the code has. A header whose name ends in `_p.h` is
+private to its library: no other library includes it. A project header is
+included by its path from src/ in quotes; `#include <xui/toast.h>` fails.
 
     scripts/check_layering.py SRC_DIR     check the tree, list every bad include
     scripts/check_layering.py --self-test check the checker on small made-up trees
 
-CTest runs both (tests/CMakeLists.txt). A new library, or a new edge between two,
-is added here and in ARCHITECTURE.md's graph in the same change.
+CTest runs both (tests/CMakeLists.txt). A new edge is added here in the change that
+needs it; a new library here and in ARCHITECTURE.md's floors.
 """
 
 import os
@@ -18,46 +22,55 @@ import re
 import sys
 import tempfile
 
-# Library -> the libraries it sits on directly. Everything reachable from these is
-# allowed too. The order follows the subsystems: foundation, network and account,
-# provider client, catalogue, session, guide, playback, media and images, then the
-# screens: theme -> xui -> player/ui -> pages/<page> -> app.
+# Library -> every library its sources include, in floor order: foundation,
+# network and account, provider client, catalogue, guide, playback, media and
+# images, the session, then the screens: theme -> xui -> player/ui ->
+# pages/<page> -> app. logger, i18n and util are used nearly everywhere.
 ALLOWED = {
     "records": [],
     "logger": [],
     "util": ["logger"],
     "i18n": ["logger"],
-    "settings": ["logger", "util"],
+    "settings": ["logger"],
     "platform": ["logger"],
-    "net": ["settings", "util"],
-    "account": ["net", "i18n", "records"],
-    "xmltv": ["records", "logger"],
-    "xtreamcodes": ["net", "xmltv", "records"],
-    "playlist": ["logger", "util"],
-    "storage": ["settings", "playlist", "records"],
-    "guide": ["storage", "net", "xmltv"],
-    "player/engine": ["platform", "net", "settings"],
-    "media": ["logger", "util"],
-    "imagecache": ["net"],
-    "app/session": ["account", "xtreamcodes", "guide", "player/engine", "imagecache"],
-    "theme": ["platform", "settings", "i18n"],
-    "xui": ["theme", "util", "account", "player/engine"],
-    "player/ui": ["xui", "player/engine", "media", "imagecache"],
+    "net": ["logger", "settings", "util"],
+    "account": ["i18n", "logger", "net", "records", "settings"],
+    "xmltv": [],
+    "xtreamcodes": ["logger", "net", "records", "util", "xmltv"],
+    "playlist": ["logger"],
+    "storage": ["logger", "playlist", "records", "settings", "util"],
+    "guide": ["logger", "net", "records", "settings", "storage", "util", "xmltv"],
+    "player/engine": ["logger", "net", "platform", "settings", "util"],
+    "media": ["logger"],
+    "imagecache": ["logger", "net", "util"],
+    "app/session": ["account", "guide", "imagecache", "logger", "net", "player/engine", "playlist", "settings",
+                    "storage", "util", "xtreamcodes"],
+    "theme": ["logger", "platform", "settings"],
+    "xui": ["i18n", "logger", "net", "platform", "theme", "util"],
+    "player/ui": ["i18n", "logger", "platform", "player/engine", "theme", "util", "xui"],
     # A page hosts the pages of later subsystems through their public headers only;
     # what several pages share goes down into xui.
-    "pages/live": ["player/ui", "app/session"],
-    "pages/detail": ["player/ui", "app/session"],
-    "pages/settings": ["player/ui", "app/session"],
-    "pages/sidedialogs": ["xui"],
-    "pages/browser": ["pages/live", "pages/settings", "player/ui", "app/session"],
-    "pages/dashboard": ["pages/browser", "pages/detail", "player/ui", "app/session"],
-    "app": ["pages/dashboard", "pages/browser", "pages/live", "pages/detail", "pages/settings",
-            "pages/sidedialogs", "player/ui", "app/session"],
+    "pages/live": ["i18n", "imagecache", "logger", "player/engine", "player/ui", "settings", "storage", "theme",
+                   "xui"],
+    "pages/detail": ["app/session", "i18n", "imagecache", "logger", "media", "player/engine", "player/ui",
+                     "records", "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
+    "pages/settings": ["account", "guide", "i18n", "imagecache", "logger", "net", "platform", "player/engine",
+                       "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
+    "pages/sidedialogs": ["account", "i18n", "logger", "net", "theme", "xui"],
+    "pages/browser": ["i18n", "imagecache", "logger", "pages/live", "pages/settings", "player/ui", "settings",
+                      "storage", "theme", "xtreamcodes", "xui"],
+    "pages/dashboard": ["account", "app/session", "guide", "i18n", "logger", "pages/browser", "pages/detail",
+                        "pages/settings", "player/engine", "player/ui", "settings", "storage", "theme", "util",
+                        "xtreamcodes", "xui"],
+    "app": ["account", "app/session", "i18n", "logger", "media", "net", "pages/dashboard", "pages/detail",
+            "pages/live", "pages/settings", "pages/sidedialogs", "platform", "player/engine", "player/ui",
+            "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
 }
 
 # Folders whose first level below names the library (src/player/engine, src/pages/live).
 NESTED = ("player", "pages")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+ANGLE_INCLUDE = re.compile(r'^\s*#\s*include\s+<([^>]+/[^>]+)>')
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 
 
@@ -73,88 +86,111 @@ def library_of(path):
     return parts[0]
 
 
-def closure(graph):
-    reach = {}
-
-    def visit(name, trail):
-        if name in reach:
-            return reach[name]
-        if name in trail:
-            raise ValueError("the allowed graph has a cycle: " + " -> ".join(trail + [name]))
-        below = set()
-        for lower in graph.get(name, []):
-            if lower not in graph:
-                raise ValueError("%s sits on %s, which the graph does not name" % (name, lower))
-            below.add(lower)
-            below |= visit(lower, trail + [name])
-        reach[name] = below
-        return below
-
-    for name in graph:
-        visit(name, [])
-    return reach
+def validate(graph):
+    """Raises ValueError unless every edge leads to a library listed earlier."""
+    seen = []
+    for name, lower in graph.items():
+        for target in lower:
+            if target not in graph:
+                raise ValueError("%s includes %s, which the graph does not name" % (name, target))
+            if target not in seen:
+                raise ValueError("%s includes %s, which is not below it: an edge going up" % (name, target))
+        seen.append(name)
 
 
-def check(src, graph):
-    """Every bad include as 'file:line: message', in file order."""
-    reach = closure(graph)
-    problems = []
+def sources(src):
+    """(path below src/, full path) of every source file, in a stable order."""
     for folder, dirs, files in os.walk(src):
         dirs.sort()
         for name in sorted(files):
-            if not name.endswith(SOURCE_SUFFIXES):
-                continue
-            path = os.path.join(folder, name)
-            relative = os.path.relpath(path, src).replace(os.sep, "/")
-            own = library_of(relative)
-            if own is None:
-                problems.append("%s:1: stands outside every library folder" % relative)
-                continue
-            if own not in graph:
-                problems.append("%s:1: library %s is not in the allowed graph (scripts/check_layering.py)"
-                                % (relative, own))
-                continue
-            with open(path, encoding="utf-8", errors="replace") as handle:
-                for number, line in enumerate(handle, 1):
-                    match = INCLUDE.match(line)
-                    if not match or "/" not in match.group(1):
-                        continue  # generated files (moc, ui) sit beside the source
-                    included = match.group(1)
-                    target = library_of(included)
-                    where = "%s:%d: includes \"%s\"" % (relative, number, included)
-                    if target not in graph:
-                        problems.append("%s, which is in no library" % where)
-                    elif target == own:
-                        continue
-                    elif target not in reach[own]:
-                        allowed = ", ".join(sorted(reach[own])) or "nothing"
-                        problems.append("%s: %s may not include %s (it sits on: %s)"
-                                        % (where, own, target, allowed))
-                    elif included.endswith("_p.h"):
-                        problems.append("%s: a private header of %s" % (where, target))
+            if name.endswith(SOURCE_SUFFIXES):
+                path = os.path.join(folder, name)
+                yield os.path.relpath(path, src).replace(os.sep, "/"), path
+
+
+def check(src, graph):
+    """Every bad include as 'file:line: message', in file order, then every
+    listed edge that no include uses."""
+    validate(graph)
+    problems = []
+    used = set()
+    for relative, path in sources(src):
+        own = library_of(relative)
+        if own is None:
+            problems.append("%s:1: stands outside every library folder" % relative)
+            continue
+        if own not in graph:
+            problems.append("%s:1: library %s is not in the allowed graph (scripts/check_layering.py)"
+                            % (relative, own))
+            continue
+        with open(path, encoding="utf-8", errors="replace") as handle:
+            for number, line in enumerate(handle, 1):
+                angle = ANGLE_INCLUDE.match(line)
+                if angle and os.path.isfile(os.path.join(src, angle.group(1))):
+                    problems.append('%s:%d: includes <%s>: a project header goes in quotes, "%s"'
+                                    % (relative, number, angle.group(1), angle.group(1)))
+                    continue
+                match = INCLUDE.match(line)
+                if not match or "/" not in match.group(1):
+                    continue  # generated files (moc, ui) sit beside the source
+                included = match.group(1)
+                target = library_of(included)
+                where = "%s:%d: includes \"%s\"" % (relative, number, included)
+                if target not in graph:
+                    problems.append("%s, which is in no library" % where)
+                elif target == own:
+                    continue
+                elif target not in graph[own]:
+                    allowed = ", ".join(graph[own]) or "nothing"
+                    problems.append("%s: %s may not include %s (it includes: %s; a new edge goes into "
+                                    "ALLOWED in scripts/check_layering.py)" % (where, own, target, allowed))
+                elif included.endswith("_p.h"):
+                    problems.append("%s: a private header of %s" % (where, target))
+                else:
+                    used.add((own, target))
+    for name, lower in graph.items():
+        for target in lower:
+            if (name, target) not in used:
+                problems.append("scripts/check_layering.py: %s lists %s, which no include of %s uses any more"
+                                % (name, target, name))
     return problems
 
 
 def self_test():
-    graph = {"low": [], "mid": ["low"], "pages/a": ["mid"], "pages/b": ["mid"], "app": ["pages/a", "pages/b"]}
+    graph = {"low": [], "mid": ["low"], "pages/a": ["mid"], "pages/b": ["mid"], "app": ["pages/a", "pages/b", "mid"]}
+    # Every edge of the graph once, so that a case sees only its own problems.
+    base = {"low/l.h": "", "low/l_p.h": "", "mid/m.h": '#include "low/l.h"\n', "pages/a/a.h": '#include "mid/m.h"\n',
+            "pages/b/b.h": '#include "mid/m.h"\n',
+            "app/x.cpp": '#include "pages/a/a.h"\n#include "pages/b/b.h"\n#include "mid/m.h"\n'}
     cases = [
-        # (files {path: text}, expected problem fragments; empty = clean)
-        ({"low/l.h": "", "mid/m.cpp": '#include "low/l.h"\n#include "mid/m.h"\n', "mid/m.h": ""}, []),
-        ({"app/x.cpp": '#include "low/l.h"\n', "low/l.h": ""}, []),
-        ({"low/l.cpp": '// one\n#include "mid/m.h"\n', "mid/m.h": ""},
+        # (files {path: text} over the base, expected problem fragments; empty = clean)
+        ({"mid/m.cpp": '#include "low/l.h"\n#include "mid/m.h"\n'}, []),
+        # Reachable through mid, but app does not list low.
+        ({"app/y.cpp": '#include "low/l.h"\n'},
+         ['app/y.cpp:1: includes "low/l.h": app may not include low (it includes: pages/a, pages/b, mid']),
+        ({"low/l.cpp": '// one\n#include "mid/m.h"\n'},
          ['low/l.cpp:2: includes "mid/m.h": low may not include mid']),
-        ({"pages/a/p.cpp": '#include "pages/b/q.h"\n', "pages/b/q.h": ""},
-         ['pages/a/p.cpp:1: includes "pages/b/q.h": pages/a may not include pages/b']),
-        ({"mid/m.cpp": '#include "low/l_p.h"\n', "low/l_p.h": ""},
-         ['mid/m.cpp:1: includes "low/l_p.h": a private header of low']),
+        ({"pages/a/p.cpp": '#include "pages/b/b.h"\n'},
+         ['pages/a/p.cpp:1: includes "pages/b/b.h": pages/a may not include pages/b']),
+        ({"mid/m.cpp": '#include "low/l_p.h"\n'}, ['mid/m.cpp:1: includes "low/l_p.h": a private header of low']),
         ({"mid/m.cpp": '#include "nowhere/n.h"\n'}, ['mid/m.cpp:1: includes "nowhere/n.h", which is in no library']),
         ({"other/o.cpp": ""}, ["other/o.cpp:1: library other is not in the allowed graph"]),
-        ({"mid/m.cpp": '#include "m.moc"\n#include <low/l.h>\n'}, []),
+        # A project header in angle brackets, even one the library may include.
+        ({"app/y.cpp": '#include <QWidget>\n#include <mid/m.h>\n'},
+         ['app/y.cpp:2: includes <mid/m.h>: a project header goes in quotes, "mid/m.h"']),
+        # Generated files, system headers that share a folder name, and headers
+        # of other projects pass.
+        ({"mid/m.cpp": '#include "m.moc"\n#include <low/none.h>\n#include <sys/types.h>\n'}, []),
+        # An edge nobody uses any more.
+        ({"app/x.cpp": '#include "pages/a/a.h"\n#include "pages/b/b.h"\n'},
+         ["scripts/check_layering.py: app lists mid, which no include of app uses any more"]),
     ]
     failures = 0
     for files, expected in cases:
+        tree = dict(base)
+        tree.update(files)
         with tempfile.TemporaryDirectory() as root:
-            for path, text in files.items():
+            for path, text in tree.items():
                 full = os.path.join(root, path)
                 os.makedirs(os.path.dirname(full), exist_ok=True)
                 with open(full, "w", encoding="utf-8") as handle:
@@ -164,13 +200,26 @@ def self_test():
         if not ok:
             failures += 1
             print("self-test: files %s\n  expected %s\n  found    %s" % (sorted(files), expected, found))
+    bad_graphs = [
+        ({"a": ["b"], "b": []}, "an edge going up"),
+        ({"a": [], "b": ["a", "c"]}, "which the graph does not name"),
+    ]
+    for bad, fragment in bad_graphs:
+        try:
+            validate(bad)
+            print("self-test: graph %s went unnoticed" % bad)
+            failures += 1
+        except ValueError as error:
+            if fragment not in str(error):
+                print("self-test: graph %s: %s" % (bad, error))
+                failures += 1
     try:
-        closure({"a": ["b"], "b": ["a"]})
-        print("self-test: a cycle in the graph went unnoticed")
+        validate(ALLOWED)
+    except ValueError as error:
+        print("self-test: the project's graph: %s" % error)
         failures += 1
-    except ValueError:
-        pass
-    print("self-test: %d passed, %d failed" % (len(cases) + 1 - failures, failures))
+    total = len(cases) + len(bad_graphs) + 1
+    print("self-test: %d passed, %d failed" % (total - failures, failures))
     return 1 if failures else 0
 
 
@@ -184,7 +233,7 @@ def main(argv):
     for problem in problems:
         print(problem)
     if problems:
-        print("%d include(s) outside the allowed library graph (ARCHITECTURE.md)" % len(problems))
+        print("%d problem(s) with the library graph (scripts/check_layering.py, ARCHITECTURE.md)" % len(problems))
         return 1
     print("every include of %s follows the allowed library graph" % argv[1])
     return 0
