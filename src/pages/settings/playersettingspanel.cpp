@@ -301,7 +301,7 @@ void PlayerSettingsPanel::buildAppearanceForm()
 
     auto *block = new QWidget(m_appearanceForm);
     auto *blockLayout = new QVBoxLayout(block);
-    blockLayout->setContentsMargins(14, 0, 14, 0);
+    blockLayout->setContentsMargins(14, 10, 14, 0);
     blockLayout->setSpacing(8);
     m_previewLabel = new Text(QString(), Text::BodyStrong, block);
     blockLayout->addWidget(m_previewLabel);
@@ -314,7 +314,9 @@ void PlayerSettingsPanel::buildAppearanceForm()
     blockLayout->addWidget(inner);
     form->addWidget(block);
 
-    account::makeStackedRow(body, m_appearanceBody, QString(), QString(), m_appearanceForm, true);
+    // The form joins the card as its own rows, under the switch row: wrapped in a
+    // row of its own it would sit indented, under an empty title line.
+    body->addWidget(m_appearanceForm);
 
     m_appearanceFooter = account::addCardSaveFooter(body, m_appearanceBody);
     connect(m_appearanceFooter.restore, &QAbstractButton::clicked, this, [this] { restoreAppearanceDefaults(); });
