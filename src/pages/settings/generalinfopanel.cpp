@@ -264,10 +264,16 @@ void GeneralInfoPanel::populate()
     m_messageBox->setVisible(!message.isEmpty());
     m_messageDivider->setVisible(!message.isEmpty());
 
-    m_serverTimeBase = server.timestamp_now.value_or(QDateTime());
-    m_capturedAtMs = m_clock();
+    // The server's time counts as current when it is first shown. The same record
+    // shown again (a language change, the view loading the tab again) keeps that
+    // moment, so the clock runs on instead of falling back to the provider's answer.
+    const QDateTime base = server.timestamp_now.value_or(QDateTime());
+    if (base != m_serverTimeBase || m_capturedAtMs <= 0) {
+        m_serverTimeBase = base;
+        m_capturedAtMs = m_clock();
+    }
     if (m_serverTimeBase.isValid()) {
-        showServerTime(m_serverTimeBase);
+        tickServerClock();
         if (isVisible())
             m_clockTimer->start();
     } else {

@@ -353,7 +353,20 @@ void TstGeneralInfoPanel::serverClock()
     runClock(panel);
     QCOMPARE(panel.value(GeneralInfoPanel::ServerTimeRow)->text(), QStringLiteral("12/12/2026 10:01:05"));
 
-    // Loading again starts the clock from the new record's time, now.
+    // The same record shown again, by a language change or a new load of the tab,
+    // runs on from where the clock is rather than from the provider's answer.
+    now += 2000;
+    {
+        testsupport::MarkingTranslator translator("xui::GeneralInfoPanel");
+        translator.install();
+        QCOMPARE(panel.value(GeneralInfoPanel::ServerTimeRow)->text(), QStringLiteral("12/12/2026 10:01:07"));
+    }
+    now += 1000;
+    panel.loadPlaylist(true, fullRecord());
+    QCOMPARE(panel.value(GeneralInfoPanel::ServerTimeRow)->text(), QStringLiteral("12/12/2026 10:01:08"));
+    QVERIFY(timer->isActive());
+
+    // Another record starts the clock from the new record's time, now.
     Info later = fullRecord();
     later.server_info.timestamp_now = utc(2026, 12, 12, 18, 14, 59);
     panel.loadPlaylist(true, later);
