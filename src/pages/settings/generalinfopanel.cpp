@@ -251,10 +251,13 @@ void GeneralInfoPanel::populate()
     m_values[FormatsRow]->setText(user.allowed_output_formats
                                       ? user.allowed_output_formats->join(QStringLiteral(", ")).toUpper()
                                       : kMissing);
+    // A blank protocol reads as http, as an absent one does, rather than showing
+    // an address that starts with "://".
     const QString url = server.url.value_or(QString());
+    const QString protocol = server.server_protocol.value_or(QString()).trimmed();
     m_values[HostRow]->setText(url.isEmpty() ? kMissing
                                              : QStringLiteral("%1://%2").arg(
-                                                   server.server_protocol.value_or(QStringLiteral("http")), url));
+                                                   protocol.isEmpty() ? QStringLiteral("http") : protocol, url));
     m_values[HttpPortRow]->setText(portText(server.port));
     m_values[HttpsPortRow]->setText(portText(server.https_port));
     m_values[TimezoneRow]->setText(textOr(server.timezone));

@@ -177,10 +177,10 @@ void TstGeneralInfoPanel::rows_data()
 
     Info emptyProtocol;
     emptyProtocol.server_info.url = QStringLiteral("10.0.0.5");
-    emptyProtocol.server_info.server_protocol = QString();
+    emptyProtocol.server_info.server_protocol = QStringLiteral(" ");
     QStringList hostOnly(GeneralInfoPanel::RowCount, QStringLiteral("-"));
-    hostOnly[GeneralInfoPanel::HostRow] = QStringLiteral("://10.0.0.5");
-    QTest::newRow("empty protocol") << emptyProtocol << hostOnly;
+    hostOnly[GeneralInfoPanel::HostRow] = QStringLiteral("http://10.0.0.5");
+    QTest::newRow("blank protocol reads as http") << emptyProtocol << hostOnly;
 
     Info emptyUrl;
     emptyUrl.server_info.url = QString();
