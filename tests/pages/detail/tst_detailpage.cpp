@@ -259,13 +259,17 @@ private slots:
     void posterWithoutIdleLogo_data()
     {
         QTest::addColumn<bool>("series");
-        QTest::newRow("movies") << false;
-        QTest::newRow("series") << true;
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("movies, wide") << false << QSize(1280, 800);
+        QTest::newRow("movies, narrow") << false << QSize(780, 640);
+        QTest::newRow("series, wide") << true << QSize(1280, 800);
+        QTest::newRow("series, narrow") << true << QSize(780, 640);
     }
     void posterWithoutIdleLogo()
     {
         QFETCH(bool, series);
-        PageRig rig(m_backend.session.get());
+        QFETCH(QSize, size);
+        PageRig rig(m_backend.session.get(), size);
         auto *poster = rig.page->player()->findChild<QWidget *>(QStringLiteral("PlayerPosterOverlay"));
         auto *logo = rig.page->player()->findChild<QWidget *>(QStringLiteral("PlayerIdleLogo"));
         QVERIFY(poster && logo);
@@ -281,6 +285,9 @@ private slots:
             QVERIFY2(poster->isVisible(), qPrintable(name));
             QVERIFY2(!logo->isVisible(), qPrintable(name));
         }
+        testsupport::saveGrabs(rig.page, QStringLiteral("idle-%1-%2")
+                                             .arg(series ? QStringLiteral("series") : QStringLiteral("movie"))
+                                             .arg(size.width()));
     }
 
     // The heart shows what the catalogue holds: it changes with each
