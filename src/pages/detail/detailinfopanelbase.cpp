@@ -16,6 +16,7 @@
 #include "theme/typography.h"
 #include "xui/badge.h"
 #include "xui/favoritebutton.h"
+#include "xui/plaintooltip.h"
 #include "xui/ratingbadge.h"
 #include "xui/text.h"
 
@@ -313,7 +314,7 @@ void DetailInfoPanelBase::layoutGenre()
                                 : QFontMetrics(m_genreBadge->font())
                                       .elidedText(m_genreText, Qt::ElideRight, qMax(w - kGenreBadgeChrome, 0));
     m_genreBadge->setText(shown);
-    m_genreBadge->setToolTip(detail::plainToolTip(m_genreText));
+    m_genreBadge->setToolTip(plainToolTip(m_genreText));
 }
 
 void DetailInfoPanelBase::updateSectionsWith(bool extraMeta)
