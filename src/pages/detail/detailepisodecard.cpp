@@ -22,6 +22,7 @@
 #include "theme/typography.h"
 #include "xui/badge.h"
 #include "xui/nowplayingindicator.h"
+#include "xui/plaintooltip.h"
 #include "xui/text.h"
 #include "xui/watchprogresschip.h"
 
@@ -222,7 +223,7 @@ void DetailEpisodeCard::applyTexts()
         number && *number > 0 ? detail::episodeLabel(*number) : detail::untitledText();
     m_titleText = m_episode.title ? *m_episode.title : fallbackTitle;
     m_titleLabel->setText(m_titleText);
-    m_titleLabel->setToolTip(detail::plainToolTip(m_titleText));
+    m_titleLabel->setToolTip(plainToolTip(m_titleText));
 
     if (number) {
         m_codeBadge->setText(detail::episodeCode(*number));
@@ -236,12 +237,12 @@ void DetailEpisodeCard::applyTexts()
     m_metaText = detail::episodeMetaLine(m_episode);
     m_metaLabel->setText(m_metaText);
     m_metaLabel->setVisible(!m_metaText.isEmpty());
-    m_metaLabel->setToolTip(m_metaText.isEmpty() ? QString() : detail::plainToolTip(m_metaText));
+    m_metaLabel->setToolTip(m_metaText.isEmpty() ? QString() : plainToolTip(m_metaText));
 
     m_plotText = m_episode.info.plot.value_or(QString());
     if (!m_plotText.isEmpty()) {
         m_plotLabel->setText(m_plotText);
-        m_plotLabel->setToolTip(detail::plainToolTip(m_plotText));
+        m_plotLabel->setToolTip(plainToolTip(m_plotText));
         m_plotLabel->show();
     } else {
         m_plotLabel->clear();

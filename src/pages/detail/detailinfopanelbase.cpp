@@ -9,12 +9,14 @@
 #include <QVBoxLayout>
 
 #include "imagecache/service.h"
+#include "pages/detail/chiprowlayout.h"
 #include "pages/detail/detailtext.h"
 #include "theme/shadow.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
 #include "xui/badge.h"
 #include "xui/favoritebutton.h"
+#include "xui/plaintooltip.h"
 #include "xui/ratingbadge.h"
 #include "xui/text.h"
 
@@ -109,12 +111,11 @@ DetailInfoPanelBase::DetailInfoPanelBase(const QString &kind, QWidget *parent)
     columnLayout->addWidget(m_detailsBox);
 
     m_metaRow = translucentBox(prefix + QStringLiteral("MetaPrimary"), QSizePolicy::Preferred, m_detailsBox);
-    m_metaLayout = new QHBoxLayout(m_metaRow);
+    // In a narrow column the badges that do not fit are left out, whole,
+    // rather than squeezed or widening the block past its scroll area.
+    m_metaLayout = new ChipRowLayout(m_metaRow);
     m_metaLayout->setContentsMargins(0, 0, 0, 0);
     m_metaLayout->setSpacing(kRowSpacing);
-    m_metaLayout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // In a narrow column the badges run out at the right edge rather than
-    // widening the whole block past its scroll area.
     m_metaRow->setMinimumWidth(1);
     m_ratingBadge = new RatingBadge(m_metaRow);
     m_yearBadge = metaBadge(QStringLiteral(":/icons/calendar.svg"), m_metaRow);
@@ -122,7 +123,6 @@ DetailInfoPanelBase::DetailInfoPanelBase(const QString &kind, QWidget *parent)
     m_metaLayout->addWidget(m_ratingBadge);
     m_metaLayout->addWidget(m_yearBadge);
     m_metaLayout->addWidget(m_durationBadge);
-    m_metaLayout->addStretch(1);
     detailsLayout->addWidget(m_metaRow);
 
     m_genreRow = translucentBox(prefix + QStringLiteral("Genre"), QSizePolicy::Preferred, m_detailsBox);
@@ -314,7 +314,7 @@ void DetailInfoPanelBase::layoutGenre()
                                 : QFontMetrics(m_genreBadge->font())
                                       .elidedText(m_genreText, Qt::ElideRight, qMax(w - kGenreBadgeChrome, 0));
     m_genreBadge->setText(shown);
-    m_genreBadge->setToolTip(detail::plainToolTip(m_genreText));
+    m_genreBadge->setToolTip(plainToolTip(m_genreText));
 }
 
 void DetailInfoPanelBase::updateSectionsWith(bool extraMeta)

@@ -9,13 +9,13 @@
 
 #include "storage/contentrow.h"
 
-class QHBoxLayout;
 class QImage;
 class QLabel;
 
 namespace xui {
 
 class Badge;
+class ChipRowLayout;
 class FavoriteButton;
 class RatingBadge;
 class Text;
@@ -64,7 +64,7 @@ protected:
 
     void resizeEvent(QResizeEvent *event) override;
 
-    QHBoxLayout *metaLayout() const { return m_metaLayout; }
+    ChipRowLayout *metaLayout() const { return m_metaLayout; }
 
     // The row's name as title and every section emptied and hidden.
     void resetToRow(const storage::ContentRow &row);
@@ -108,7 +108,7 @@ protected:
     Text *m_title = nullptr;
     FavoriteButton *m_favoriteButton = nullptr;
     QWidget *m_metaRow = nullptr;
-    QHBoxLayout *m_metaLayout = nullptr;
+    ChipRowLayout *m_metaLayout = nullptr;
     QWidget *m_genreRow = nullptr;
     RatingBadge *m_ratingBadge = nullptr;
     Badge *m_yearBadge = nullptr;

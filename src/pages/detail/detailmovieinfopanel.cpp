@@ -1,9 +1,8 @@
 #include "pages/detail/detailmovieinfopanel.h"
 
-#include <QHBoxLayout>
-
 #include "i18n/i18n.h"
 #include "imagecache/service.h"
+#include "pages/detail/chiprowlayout.h"
 #include "pages/detail/detailtext.h"
 #include "xui/ratingbadge.h"
 #include "xui/watchprogresschip.h"

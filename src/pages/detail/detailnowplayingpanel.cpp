@@ -10,6 +10,7 @@
 #include "theme/shadow.h"
 #include "theme/typography.h"
 #include "xui/badge.h"
+#include "xui/plaintooltip.h"
 #include "xui/text.h"
 
 namespace xui {
@@ -150,7 +151,7 @@ void DetailNowPlayingPanel::relayout()
     }
     m_titleLabel->setText(
         QFontMetrics(m_titleLabel->font()).elidedText(m_titleText, Qt::ElideRight, qMax(titleWidth, 0)));
-    m_titleLabel->setToolTip(detail::plainToolTip(m_titleText));
+    m_titleLabel->setToolTip(plainToolTip(m_titleText));
 
     m_metaLabel->setText(QFontMetrics(m_metaLabel->font()).elidedText(m_metaText, Qt::ElideRight, w));
     m_metaLabel->setVisible(!m_metaText.isEmpty());
@@ -159,7 +160,7 @@ void DetailNowPlayingPanel::relayout()
         const QString lines = plotLines(w);
         m_plotLabel->setText(lines);
         m_plotLabel->setFixedHeight(detail::textHeight(m_plotLabel->font(), int(lines.count(QLatin1Char('\n'))) + 1));
-        m_plotLabel->setToolTip(detail::plainToolTip(m_plotText));
+        m_plotLabel->setToolTip(plainToolTip(m_plotText));
         m_plotLabel->show();
     } else {
         m_plotLabel->hide();

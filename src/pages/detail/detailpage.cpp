@@ -245,13 +245,8 @@ void DetailPage::buildPageStack()
     m_errorText->setTextFormat(Qt::PlainText);
     m_errorText->setAlignment(Qt::AlignCenter);
     m_errorText->setWordWrap(true);
+    // No retry here: the way out of a failed request is opening the item again.
     error->addWidget(m_errorText);
-    error->addSpacing(16);
-    // Opening the same item again is the way out of a failed request.
-    m_retryButton = new Button(QString(), Button::Outline, Button::Medium, m_errorPage);
-    m_retryButton->setObjectName(QStringLiteral("DetailRetryButton"));
-    connect(m_retryButton, &QPushButton::clicked, this, [this] { retryOpen(); });
-    error->addWidget(m_retryButton, 0, Qt::AlignHCenter);
     error->addStretch(0);
     m_pageStack->addWidget(m_errorPage);
 
@@ -636,7 +631,6 @@ void DetailPage::retranslate()
     m_closeButton->setToolTip(tr("Close"));
     m_loadingText->setText(tr("Getting information"));
     m_trailerButton->setText(tr("Watch Trailer"));
-    m_retryButton->setText(tr("Retry"));
     m_clearHistoryButton->setToolTip(tr("Clear watch history"));
     m_scenePreviewButton->setToolTip(tr("Scene preview"));
     m_streamInfoButton->setToolTip(tr("Stream info"));

@@ -121,7 +121,6 @@ public:
     // plays the movie from the scene the person chooses.
     void openScenePreview(int sceneCount);
     void openStreamInfo();
-    void retryOpen();
 
     // Builds the page's episode index and the player's episode list.
     void populateEpisodes(const xtreamcodes::SeriesInfo &info);
@@ -257,7 +256,6 @@ private:
     QWidget *m_loadingPage = nullptr;
     QWidget *m_errorPage = nullptr;
     Text *m_errorText = nullptr;
-    Button *m_retryButton = nullptr;
     DetailContentPanel *m_contentPanel = nullptr;
     QWidget *m_contentPage = nullptr;
     Generation m_requestGeneration = 0;
@@ -279,8 +277,6 @@ private:
     QVariantAnimation *m_minimizeSlideAnimation = nullptr;
     QGraphicsOpacityEffect *m_contentFadeEffect = nullptr;
     QPropertyAnimation *m_contentFadeAnimation = nullptr;
-    // The row of the last open and its kind, for Retry on the error face.
-    storage::ContentRow m_openedRow;
 };
 
 } // namespace xui

@@ -137,15 +137,6 @@ void DetailPage::openSeries(const storage::ContentRow &row)
     }
 }
 
-void DetailPage::retryOpen()
-{
-    const storage::ContentRow row = m_openedRow;
-    if (m_contentKind == 1)
-        openSeries(row);
-    else
-        openMovie(row);
-}
-
 // One handler for every outcome: an answer, a failure and a request that
 // ended without either (cancelled, or its client went away with the playlist)
 // all leave the loading face, so the page never waits for an answer that
@@ -192,7 +183,6 @@ void DetailPage::watchDetailsRequest(xtreamcodes::Client *client, QFuture<xtream
 
 void DetailPage::resetForItem(const storage::ContentRow &row, int kind)
 {
-    m_openedRow = row;
     if (m_backdropConnection)
         disconnect(m_backdropConnection);
     m_backdropConnection = {};

@@ -117,11 +117,4 @@ int textHeight(const QFont &font, int lines)
     return qCeil((lines - 1) * metrics.lineSpacing() + metrics.height());
 }
 
-QString plainToolTip(const QString &text)
-{
-    if (text.isEmpty())
-        return text;
-    return QStringLiteral("<qt>") + text.toHtmlEscaped() + QStringLiteral("</qt>");
-}
-
 } // namespace xui::detail

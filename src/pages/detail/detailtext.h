@@ -46,9 +46,4 @@ QStringList orderedSeasonKeys(const QStringList &keys);
 // cut at the bottom. 0 for no lines.
 int textHeight(const QFont &font, int lines);
 
-// Provider text as a tool tip: escaped and wrapped so that the tool tip shows
-// the text itself (and wraps it) instead of reading it as markup. Empty stays
-// empty, so that no tool tip shows.
-QString plainToolTip(const QString &text);
-
 } // namespace xui::detail

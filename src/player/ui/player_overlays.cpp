@@ -101,8 +101,10 @@ void Player::updateIdleLogo()
         return;
     const bool idleState =
         m_state == PlaybackState::Idle || m_state == PlaybackState::Stopped || m_state == PlaybackState::Ended;
+    // Whether the poster is shown, not whether it is on screen now: a poster
+    // set while the player sits on a hidden page must keep the logo away too.
     const bool wanted = m_config.showIdleLogo && idleState && m_castingDevice.isEmpty()
-                        && !(m_posterOverlay && m_posterOverlay->isVisible());
+                        && !(m_posterOverlay && !m_posterOverlay->isHidden());
     if (wanted) {
         m_idleLogo->show();
         layoutOverlays();

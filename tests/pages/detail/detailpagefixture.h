@@ -69,6 +69,8 @@ inline QJsonObject vodInfo(const QString &name, const QString &cover, int durati
                      {QStringLiteral("plot"), QStringLiteral("A film about %1.").arg(name)},
                      {QStringLiteral("cover_big"), cover},
                      {QStringLiteral("duration_secs"), durationSecs},
+                     {QStringLiteral("rating"), QStringLiteral("7.8")},
+                     {QStringLiteral("releasedate"), QStringLiteral("2021-03-14")},
                      {QStringLiteral("genre"), QStringLiteral("Drama")}};
     return QJsonObject{{QStringLiteral("info"), info},
                        {QStringLiteral("movie_data"), QJsonObject{{QStringLiteral("container_extension"),
@@ -95,7 +97,11 @@ inline QJsonObject deltaInfo(const QString &cover)
                        QJsonObject{{QStringLiteral("season_number"), 2}, {QStringLiteral("name"), QString()}}};
     return QJsonObject{{QStringLiteral("seasons"), seasons},
                        {QStringLiteral("info"), QJsonObject{{QStringLiteral("name"), QStringLiteral("Delta")},
-                                                            {QStringLiteral("cover"), cover}}},
+                                                            {QStringLiteral("cover"), cover},
+                                                            {QStringLiteral("rating"), QStringLiteral("8.1")},
+                                                            {QStringLiteral("releaseDate"), QStringLiteral("2019-05-01")},
+                                                            {QStringLiteral("episode_run_time"), QStringLiteral("45")},
+                                                            {QStringLiteral("genre"), QStringLiteral("Mystery")}}},
                        {QStringLiteral("episodes"), episodes}};
 }
 

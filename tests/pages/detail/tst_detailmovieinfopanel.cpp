@@ -267,6 +267,59 @@ private slots:
         QCOMPARE(panel->width(), 420);
     }
 
+    // The meta chips keep their natural width at any width: each is seen
+    // whole inside its row or not at all, and the ones left out are the last
+    // ones, from the first that does not fit.
+    void metaChipsKeepTheirWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("allShown");
+        QTest::newRow("1000: all four") << 1000 << true;
+        QTest::newRow("420") << 420 << false;
+        QTest::newRow("330") << 330 << false;
+        QTest::newRow("256, the narrowest") << 256 << false;
+    }
+    void metaChipsKeepTheirWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, allShown);
+        QWidget host;
+        auto *layout = new QHBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *panel = new DetailMovieInfoPanel;
+        layout->addWidget(panel);
+        panel->setRow(movieRow(QStringLiteral("Row")));
+        panel->setMovieInfo(detailtest::vodInfo(QStringLiteral("movie_full.json"), base()));
+        panel->setWatchProgress(4000, 5430);
+        host.resize(width, 600);
+        host.show();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(panel->width(), width);
+
+        const QWidget *row = panel->metaRow();
+        const QList<QWidget *> chips{panel->ratingBadge(), panel->yearBadge(), panel->durationBadge(),
+                                     panel->progressChip()};
+        int shown = 0;
+        int right = -1;
+        for (const QWidget *chip : chips) {
+            QVERIFY(!chip->isHidden());
+            const QRect place = chip->geometry();
+            const bool whole = row->rect().contains(place);
+            QVERIFY2(whole || !row->rect().intersects(place), qPrintable(QString::number(shown)));
+            QCOMPARE(place.size().width(), chip->sizeHint().width());
+            if (whole) {
+                QCOMPARE(shown, int(chips.indexOf(chip))); // nothing left out before it
+                right = place.right();
+                ++shown;
+            }
+        }
+        QCOMPARE(shown == int(chips.size()), allShown);
+        // As many as fit: the first one left out would have run past the edge.
+        if (!allShown)
+            QVERIFY(right + 1 + 8 + chips.at(shown)->sizeHint().width() > row->width());
+        QVERIFY(shown > 0);
+    }
+
     void watchProgress()
     {
         const auto panel = shownPanel();

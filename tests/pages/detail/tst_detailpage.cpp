@@ -1,9 +1,10 @@
 // Opening a movie or a series on the detail page against the panel double:
 // only the latest open reaches the page, the loading face stays up for its
-// minimum time, failures end on the error face with Retry, the favourite
+// minimum time, failures end on the error face, the favourite
 // follows the catalogue file, and a series' episodes are indexed in order.
 
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -15,7 +16,6 @@
 #include "theme/theme.h"
 #include "xtreamcodes/client.h"
 #include "xui/animations.h"
-#include "xui/button.h"
 #include "xui/favoritebutton.h"
 #include "xui/toast.h"
 
@@ -137,8 +137,9 @@ private slots:
     }
 
     // A failed request shows its own text on the error face, never before the
-    // loading face had its minimum time; Retry opens the item again.
-    void failureShowsErrorWithRetry_data()
+    // loading face had its minimum time. The face offers no retry: opening the
+    // item again is the way out.
+    void failureShowsError_data()
     {
         QTest::addColumn<bool>("series");
         QTest::addColumn<int>("delay");
@@ -147,7 +148,7 @@ private slots:
         QTest::newRow("series, 500 after 100 ms") << true << 100;
         QTest::newRow("series, 500 after 700 ms") << true << 700;
     }
-    void failureShowsErrorWithRetry()
+    void failureShowsError()
     {
         QFETCH(bool, series);
         QFETCH(int, delay);
@@ -169,10 +170,13 @@ private slots:
         QVERIFY(!rig.page->errorMessage().contains(QStringLiteral("pw1")));
         testsupport::saveGrabs(rig.page, series ? QStringLiteral("error-series") : QStringLiteral("error-movie"));
 
+        QVERIFY(rig.page->errorPage()->findChildren<QPushButton *>().isEmpty());
+
         m_backend.panel.clearFault(route);
-        auto *retry = rig.page->errorPage()->findChild<xui::Button *>(QStringLiteral("DetailRetryButton"));
-        QVERIFY(retry && retry->isVisible());
-        retry->click();
+        if (series)
+            rig.page->openSeries(seriesRow(kDelta, QStringLiteral("Delta"), kDelta));
+        else
+            rig.page->openMovie(movieRow(kAlpha, QStringLiteral("Alpha")));
         QVERIFY(rig.showsLoading());
         QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
         QCOMPARE(rig.page->contentPanel()->currentRow().name, series ? QStringLiteral("Delta") : QStringLiteral("Alpha"));
@@ -247,6 +251,43 @@ private slots:
         rig.page->openMovie(movieRow(kBravo, QStringLiteral("Bravo")));
         QVERIFY(rig.page->episodesById().isEmpty());
         QVERIFY(!rig.page->isSeriesMode());
+    }
+
+    // Before anything plays the player shows the item's poster with its play
+    // button; the program's logo, meant for an empty player, stays away from
+    // it, on the first open and on the next.
+    void posterWithoutIdleLogo_data()
+    {
+        QTest::addColumn<bool>("series");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("movies, wide") << false << QSize(1280, 800);
+        QTest::newRow("movies, narrow") << false << QSize(780, 640);
+        QTest::newRow("series, wide") << true << QSize(1280, 800);
+        QTest::newRow("series, narrow") << true << QSize(780, 640);
+    }
+    void posterWithoutIdleLogo()
+    {
+        QFETCH(bool, series);
+        QFETCH(QSize, size);
+        PageRig rig(m_backend.session.get(), size);
+        auto *poster = rig.page->player()->findChild<QWidget *>(QStringLiteral("PlayerPosterOverlay"));
+        auto *logo = rig.page->player()->findChild<QWidget *>(QStringLiteral("PlayerIdleLogo"));
+        QVERIFY(poster && logo);
+        const QStringList names = series ? QStringList{QStringLiteral("Delta"), QStringLiteral("Echo")}
+                                         : QStringList{QStringLiteral("Alpha"), QStringLiteral("Bravo")};
+        for (const QString &name : names) {
+            if (series)
+                rig.page->openSeries(seriesRow(name == QLatin1String("Delta") ? kDelta : kEcho, name, 0));
+            else
+                rig.page->openMovie(movieRow(name == QLatin1String("Alpha") ? kAlpha : kBravo, name));
+            QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
+            detailtest::settle();
+            QVERIFY2(poster->isVisible(), qPrintable(name));
+            QVERIFY2(!logo->isVisible(), qPrintable(name));
+        }
+        testsupport::saveGrabs(rig.page, QStringLiteral("idle-%1-%2")
+                                             .arg(series ? QStringLiteral("series") : QStringLiteral("movie"))
+                                             .arg(size.width()));
     }
 
     // The heart shows what the catalogue holds: it changes with each
@@ -324,7 +365,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.panel.requestCount(kVodRoute), 1, 10000);
         m_backend.session->reset();
         QTRY_VERIFY_WITH_TIMEOUT(rig.showsError(), 10000);
-        QVERIFY(rig.page->errorPage()->findChild<xui::Button *>(QStringLiteral("DetailRetryButton"))->isVisible());
+        QVERIFY(!rig.page->errorMessage().isEmpty());
     }
 };
 

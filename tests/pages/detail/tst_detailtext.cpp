@@ -7,6 +7,7 @@
 #include "pages/detail/detailtext.h"
 #include "pages/detail/detailwash.h"
 #include "support/testenvironment.h"
+#include "xui/plaintooltip.h"
 
 using namespace xui::detail;
 
@@ -151,12 +152,12 @@ private slots:
     void toolTipsShowTheTextItself()
     {
         QFETCH(QString, text);
-        const QString tip = plainToolTip(text);
+        const QString tip = xui::plainToolTip(text);
         QVERIFY(Qt::mightBeRichText(tip));
         QTextDocument document;
         document.setHtml(tip);
         QCOMPARE(document.toPlainText(), text);
-        QVERIFY(plainToolTip(QString()).isEmpty());
+        QVERIFY(xui::plainToolTip(QString()).isEmpty());
     }
 
     // Lines stand at the font's exact spacing: a block of them must not be
