@@ -263,6 +263,7 @@ private slots:
         QCOMPARE(m_page->errorTitle()->text(), title);
         QCOMPARE(m_page->errorBody()->text(), body);
         QCOMPARE(m_page->errorBody()->textFormat(), Qt::PlainText);
+        QCOMPARE(m_page->errorBody()->role(), xui::Text::BodyLarge);
         QCOMPARE(m_page->tryAgainButton()->isVisible(), retry);
         QCOMPARE(m_page->continueOfflineButton()->isVisible(), offline);
     }
