@@ -266,6 +266,8 @@ private slots:
         QCOMPARE(m_page->errorBody()->role(), xui::Text::BodyLarge);
         QCOMPARE(m_page->tryAgainButton()->isVisible(), retry);
         QCOMPARE(m_page->continueOfflineButton()->isVisible(), offline);
+        if (kind == 3)
+            testsupport::saveGrabs(m_window.get(), QStringLiteral("error-maintenance"));
     }
 
     void continueOffline()
