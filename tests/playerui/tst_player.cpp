@@ -453,6 +453,7 @@ void TestPlayer::theSpinnerGivesWay()
     if (cause == QLatin1String("resume")) {
         QVERIFY(resume->isVisible());
         QVERIFY(spinner->isHidden());
+        testsupport::saveGrabs(rig.player, QStringLiteral("resume-while-opening"));
         // The person answers while the stream still opens: the spinner is back.
         resume->dismiss();
         QVERIFY(spinner->isVisible());
