@@ -140,16 +140,16 @@ void logCritical(const QString &message)
     qCCritical(logger::lcDatabase).noquote() << message;
 }
 
-// Steps 7 to 14 of a replacement: wipe the table and its links, insert the rows
+// The write of a replacement: wipe the table and its links, insert the rows
 // with their links, commit. Any failure before the commit rolls everything back.
 template <typename Row>
 bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows,
-                  const ContentTable &spec)
+                  const ContentTable &contentTable)
 {
-    const QString table = text(spec.table);
-    const QString linkType = text(spec.linkType);
-    const QString phase = text(spec.phase);
-    const QLatin1StringView operation(spec.operation);
+    const QString table = text(contentTable.table);
+    const QString linkType = text(contentTable.linkType);
+    const QString phase = text(contentTable.phase);
+    const QLatin1StringView operation(contentTable.operation);
 
     if (!db.transaction()) {
         logCritical(QStringLiteral("begin transaction failed op=%1 error=\"%2\"")
@@ -186,7 +186,7 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows,
     }
     {
         QSqlQuery insert(db);
-        insert.prepare(QString::fromLatin1(spec.insertStatement));
+        insert.prepare(QString::fromLatin1(contentTable.insertStatement));
         QSqlQuery link(db);
         link.prepare(QStringLiteral("INSERT OR IGNORE INTO content_categories "
                                     "(type, xtream_id, category_id) VALUES ('%1', ?, ?)")
@@ -228,29 +228,29 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows,
     }
     emit worker.progress(phase, total, total);
     if (skipped > 0) {
-        qCDebug(logger::lcDatabase).noquote() << QString::fromLatin1(spec.skippedLine).arg(skipped);
+        qCDebug(logger::lcDatabase).noquote() << QString::fromLatin1(contentTable.skippedLine).arg(skipped);
     }
     return sql::commitOrRollback(db, operation);
 }
 
-void logJobStart(const ContentTable &spec, qsizetype count)
+void logJobStart(const ContentTable &contentTable, qsizetype count)
 {
-    qCInfo(logger::lcPlaylists).noquote() << QString::fromLatin1(spec.startLine).arg(count);
+    qCInfo(logger::lcPlaylists).noquote() << QString::fromLatin1(contentTable.startLine).arg(count);
 }
 
 // The whole content job after the connection is open: the change lists from
 // the stored and the new ids, then the write.
 template <typename Row>
 SyncWriteResult replaceContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows,
-                               const ContentTable &spec, const QHash<int, QString> &before)
+                               const ContentTable &contentTable, const QHash<int, QString> &before)
 {
     SyncWriteResult result;
     SyncTypeDiff diff = buildChangeEntries(before, identityMapOf(rows));
     result.added = std::move(diff.added);
     result.removed = std::move(diff.removed);
     qCInfo(logger::lcPlaylists).noquote()
-        << QString::fromLatin1(spec.diffLine).arg(result.added.size()).arg(result.removed.size());
-    result.success = writeContent(worker, db, rows, spec);
+        << QString::fromLatin1(contentTable.diffLine).arg(result.added.size()).arg(result.removed.size());
+    result.success = writeContent(worker, db, rows, contentTable);
     return result;
 }
 

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include <QFile>
 #include <QSettings>
@@ -117,6 +119,9 @@ private slots:
     void redactUrlsInText_data();
     void redactUrlsInText();
     void longLogMessagesAreCut();
+    void repeatedLogLinesCollapse_data();
+    void repeatedLogLinesCollapse();
+    void repeatedLogLinesFromManyThreads();
 
 private:
     std::unique_ptr<VlcController> readyController();
@@ -596,6 +601,85 @@ void TestVlcController::longLogMessagesAreCut()
     const QString text = formatted("  %s  ", body.constData());
     QCOMPARE(text.size(), 1021); // 1023 bytes kept, the two leading blanks trimmed
     QCOMPARE(formatted("%d frames at %s", 12, "25 fps"), QStringLiteral("12 frames at 25 fps"));
+}
+
+// Each input entry is "level:line:times"; each expected entry "level:line".
+void TestVlcController::repeatedLogLinesCollapse_data()
+{
+    QTest::addColumn<QStringList>("input");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("ten thousand identical")
+        << QStringList{QStringLiteral("4:A:10000")}
+        << QStringList{QStringLiteral("4:A"), QStringLiteral("4:A repeated 10 times"),
+                       QStringLiteral("4:A repeated 100 times"), QStringLiteral("4:A repeated 1000 times"),
+                       QStringLiteral("4:A repeated 9999 times")};
+    QTest::newRow("a run ends at another line")
+        << QStringList{QStringLiteral("4:A:3"), QStringLiteral("4:B:1")}
+        << QStringList{QStringLiteral("4:A"), QStringLiteral("4:A repeated 2 times"), QStringLiteral("4:B")};
+    QTest::newRow("a single repeat is the line again")
+        << QStringList{QStringLiteral("4:A:2")} << QStringList{QStringLiteral("4:A"), QStringLiteral("4:A")};
+    QTest::newRow("a count already written is not repeated")
+        << QStringList{QStringLiteral("4:A:11"), QStringLiteral("4:B:1")}
+        << QStringList{QStringLiteral("4:A"), QStringLiteral("4:A repeated 10 times"), QStringLiteral("4:B")};
+    QTest::newRow("only consecutive lines collapse")
+        << QStringList{QStringLiteral("4:A:1"), QStringLiteral("4:B:1"), QStringLiteral("4:A:1")}
+        << QStringList{QStringLiteral("4:A"), QStringLiteral("4:B"), QStringLiteral("4:A")};
+    QTest::newRow("another level is another line")
+        << QStringList{QStringLiteral("4:A:3"), QStringLiteral("2:A:1")}
+        << QStringList{QStringLiteral("4:A"), QStringLiteral("4:A repeated 2 times"), QStringLiteral("2:A")};
+}
+
+void TestVlcController::repeatedLogLinesCollapse()
+{
+    QFETCH(QStringList, input);
+    QFETCH(QStringList, lines);
+    const QString a = QStringLiteral("vlc lvl=4 module=alsa msg=\"cannot open device\"");
+    const auto expand = [&a](QString text) { return text.replace(QStringLiteral("A"), a); };
+    LogCapture log;
+    {
+        player::VlcLogRepeats repeats;
+        for (const QString &entry : input) {
+            const QStringList parts = entry.split(QLatin1Char(':'));
+            for (int i = 0; i < parts.at(2).toInt(); ++i)
+                repeats.write(parts.at(0).toInt(), expand(parts.at(1)));
+        }
+        repeats.flush();
+        repeats.flush();
+    }
+    QStringList expected;
+    QList<QtMsgType> types;
+    for (const QString &line : lines) {
+        expected << expand(line.section(QLatin1Char(':'), 1));
+        // libVLC's warnings and errors stay warnings, its notices information.
+        types << (line.section(QLatin1Char(':'), 0, 0).toInt() > 2 ? QtWarningMsg : QtInfoMsg);
+    }
+    QCOMPARE(log.texts(QStringLiteral("player")), expected);
+    QList<QtMsgType> written;
+    for (const LogCapture::Message &message : log.messages())
+        if (message.category == QLatin1String("player"))
+            written << message.type;
+    QCOMPARE(written, types);
+}
+
+// libVLC logs from its own threads: whatever the order in which they arrive, a
+// run of one line from all of them is counted whole.
+void TestVlcController::repeatedLogLinesFromManyThreads()
+{
+    const QString line = QStringLiteral("vlc lvl=3 module=main msg=\"picture is too late to be displayed\"");
+    LogCapture log;
+    player::VlcLogRepeats repeats;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&repeats, &line] {
+            for (int i = 0; i < 2500; ++i)
+                repeats.write(3, line);
+        });
+    for (std::thread &thread : threads)
+        thread.join();
+    repeats.flush();
+    QCOMPARE(log.texts(QStringLiteral("player")),
+             QStringList({line, line + QStringLiteral(" repeated 10 times"), line + QStringLiteral(" repeated 100 times"),
+                          line + QStringLiteral(" repeated 1000 times"), line + QStringLiteral(" repeated 9999 times")}));
 }
 
 QTEST_GUILESS_MAIN(TestVlcController)

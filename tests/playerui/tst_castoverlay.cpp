@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -125,6 +126,33 @@ private slots:
         stage.open();
         QVERIFY(!stage.card->hintShown());
         QCOMPARE(stage.card->searchingLabel()->text(), QStringLiteral("Searching for cast devices..."));
+    }
+
+    // The searching text takes the list's width: the short text is one
+    // centred line, the hint wraps, and neither is cut at the top or bottom.
+    void theSearchingTextIsWhole_data()
+    {
+        QTest::addColumn<bool>("hint");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("searching") << false << 1;
+        QTest::newRow("still searching") << true << 2;
+    }
+    void theSearchingTextIsWhole()
+    {
+        QFETCH(bool, hint);
+        QFETCH(int, lines);
+        Stage stage(QSize(700 + 48, 500 + 48));
+        stage.open();
+        if (hint)
+            cardtest::fire(hintTimer(stage.card));
+        QLabel *label = stage.card->searchingLabel();
+        QWidget *list = label->parentWidget();
+        QTRY_COMPARE(label->width(), list->width() - list->layout()->contentsMargins().left()
+                                         - list->layout()->contentsMargins().right());
+        QTRY_COMPARE(label->height(), label->heightForWidth(label->width()));
+        const int lineHeight = label->fontMetrics().lineSpacing();
+        QCOMPARE(qRound(double(label->heightForWidth(label->width())) / lineHeight), lines);
+        QVERIFY(label->geometry().bottom() < stage.card->scrollArea()->viewport()->height());
     }
 
     void devicesReplaceTheSearch()

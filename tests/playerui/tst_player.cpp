@@ -12,7 +12,9 @@
 #include "player/ui/playercontrolbar.h"
 #include "player/ui/playererroroverlay.h"
 #include "player/ui/playeridlelogo.h"
+#include "player/ui/resumeoverlay.h"
 #include "xui/slideoverdrawer.h"
+#include "cardtest.h"
 #include "playertest.h"
 #include "playeruitest.h"
 #include "support/grabwriter.h"
@@ -56,6 +58,10 @@ private slots:
     void secondPlayRestartsTheWatchdog();
     void watchdogEndsAStartThatNeverPlays();
     void stopKeepsIdleAndError();
+    void theSpinnerGivesWay_data();
+    void theSpinnerGivesWay();
+    void theBarFollowsAReset_data();
+    void theBarFollowsAReset();
     void nothingHappensAfterShutdown();
     void stateNames();
     void drawerFindsOnlyActivePlayers();
@@ -414,6 +420,91 @@ void TestPlayer::stopKeepsIdleAndError()
     QCOMPARE(rig.player->state(), State::Error);
     // ...but the error card goes.
     QVERIFY(!rig.player->findChild<player::PlayerErrorOverlay *>()->isVisible());
+}
+
+// The spinner never shows through a card, and it leaves a picture that moves;
+// it comes back when the card goes or the picture stalls again.
+void TestPlayer::theSpinnerGivesWay_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("error card") << QStringLiteral("error");
+    QTest::newRow("resume card") << QStringLiteral("resume");
+    QTest::newRow("frames while buffering") << QStringLiteral("frames");
+}
+
+void TestPlayer::theSpinnerGivesWay()
+{
+    QFETCH(QString, cause);
+    Rig rig(Player::detailPageConfig());
+    auto *spinner = rig.player->findChild<player::BufferingOverlay *>();
+    PlaybackContext ctx = context(PlaybackContext::Movie, QStringLiteral("http://127.0.0.1:1/movie/7.mkv"),
+                                  QStringLiteral("Film"));
+    ctx.resumePositionSec = 120;
+    rig.play(ctx);
+    QVERIFY(spinner->isVisible());
+    if (cause == QLatin1String("error")) {
+        emit rig.engine->errorMessage(QStringLiteral("Connection refused"));
+        QVERIFY(rig.player->findChild<player::PlayerErrorOverlay *>()->isVisible());
+        QVERIFY(spinner->isHidden()); // at once, not after the hide delay
+        return;
+    }
+    rig.engine->announcePlaying();
+    auto *resume = rig.player->findChild<player::ResumeOverlay *>();
+    if (cause == QLatin1String("resume")) {
+        QVERIFY(resume->isVisible());
+        QVERIFY(spinner->isHidden());
+        testsupport::saveGrabs(rig.player, QStringLiteral("resume-while-opening"));
+        // The person answers while the stream still opens: the spinner is back.
+        resume->dismiss();
+        QVERIFY(spinner->isVisible());
+        return;
+    }
+    resume->dismiss();
+    emit rig.engine->bufferingChanged(true);
+    QVERIFY(spinner->isVisible());
+    emit rig.engine->framePresented();
+    cardtest::fire(timer(rig.player, "bufferingDelayTimer"));
+    QVERIFY(spinner->isHidden());
+    // A stall after the picture moved shows it again until the next frame.
+    emit rig.engine->bufferingChanged(false);
+    emit rig.engine->bufferingChanged(true);
+    QVERIFY(spinner->isVisible());
+    emit rig.engine->framePresented();
+    cardtest::fire(timer(rig.player, "bufferingDelayTimer"));
+    QVERIFY(spinner->isHidden());
+}
+
+// However the player comes back to rest, its bar offers "play", also when the
+// engine reports a late change of its pause state.
+void TestPlayer::theBarFollowsAReset_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("reset to idle") << 0;
+    QTest::newRow("stop") << 1;
+    QTest::newRow("close") << 2;
+}
+
+void TestPlayer::theBarFollowsAReset()
+{
+    QFETCH(int, how);
+    Rig rig;
+    auto *bar = rig.player->findChild<player::PlayerControlBar *>();
+    QVERIFY(bar->isPaused());
+    rig.playAndStart(context(PlaybackContext::Live));
+    QVERIFY(!bar->isPaused());
+    if (how == 0)
+        rig.player->resetToIdle();
+    else if (how == 1)
+        rig.player->stop();
+    else
+        rig.player->close();
+    QVERIFY(rig.player->isInactive());
+    QVERIFY(bar->isPaused());
+    emit rig.engine->pausedChanged(false);
+    QVERIFY(bar->isPaused());
+    // The next stream brings "pause" back once it plays.
+    rig.playAndStart(context(PlaybackContext::Live));
+    QVERIFY(!bar->isPaused());
 }
 
 void TestPlayer::nothingHappensAfterShutdown()

@@ -26,21 +26,21 @@ enum class Setup {
     M3uPlain,        // an M3U URL without credentials
 };
 
-struct RowSpec {
+struct RowFields {
     QString url;
     std::optional<QString> directSource;
     int xtreamId = 0;
     QString extension;
 };
 
-storage::ContentRow makeRow(const RowSpec &spec)
+storage::ContentRow makeRow(const RowFields &fields)
 {
     storage::ContentRow row;
     row.name = QStringLiteral("Row");
-    row.url = spec.url;
-    row.directSource = spec.directSource;
-    row.xtreamId = spec.xtreamId;
-    row.containerExtension = spec.extension;
+    row.url = fields.url;
+    row.directSource = fields.directSource;
+    row.xtreamId = fields.xtreamId;
+    row.containerExtension = fields.extension;
     return row;
 }
 
@@ -58,7 +58,7 @@ xtreamcodes::GeneralInformation otherHostInfo()
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
-Q_DECLARE_METATYPE(RowSpec)
+Q_DECLARE_METATYPE(RowFields)
 
 class TstSessionStreamUrls : public QObject
 {
@@ -105,7 +105,7 @@ void TstSessionStreamUrls::openWith(app::PlaylistSession &session, Setup setup, 
 void TstSessionStreamUrls::streamUrl_data()
 {
     QTest::addColumn<Setup>("setup");
-    QTest::addColumn<RowSpec>("row");
+    QTest::addColumn<RowFields>("row");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("streamFormat");
     QTest::addColumn<QString>("hostSource");
@@ -113,7 +113,7 @@ void TstSessionStreamUrls::streamUrl_data()
 
     const QString input = QStringLiteral("input");
     const QString ts = QStringLiteral("ts");
-    const RowSpec live{QString(), std::nullopt, 42, QString()};
+    const RowFields live{QString(), std::nullopt, 42, QString()};
 
     QTest::newRow("live ts") << Setup::Xtream << live << 0 << ts << input
                              << QStringLiteral("{base}/live/user1/pw1/42.ts");
@@ -123,42 +123,42 @@ void TstSessionStreamUrls::streamUrl_data()
                                  << QStringLiteral("{base}/user1/pw1/42");
     QTest::newRow("live with any other type number") << Setup::Xtream << live << 7 << ts << input
                                                      << QStringLiteral("{base}/live/user1/pw1/42.ts");
-    QTest::newRow("movie") << Setup::Xtream << RowSpec{QString(), std::nullopt, 7, QStringLiteral("mkv")} << 1 << ts
+    QTest::newRow("movie") << Setup::Xtream << RowFields{QString(), std::nullopt, 7, QStringLiteral("mkv")} << 1 << ts
                            << input << QStringLiteral("{base}/movie/user1/pw1/7.mkv");
     QTest::newRow("movie extension with dot and blanks")
-        << Setup::Xtream << RowSpec{QString(), std::nullopt, 7, QStringLiteral(" .avi ")} << 1 << ts << input
+        << Setup::Xtream << RowFields{QString(), std::nullopt, 7, QStringLiteral(" .avi ")} << 1 << ts << input
         << QStringLiteral("{base}/movie/user1/pw1/7.avi");
-    QTest::newRow("movie without extension") << Setup::Xtream << RowSpec{QString(), std::nullopt, 7, QString()} << 1
+    QTest::newRow("movie without extension") << Setup::Xtream << RowFields{QString(), std::nullopt, 7, QString()} << 1
                                              << ts << input << QStringLiteral("{base}/movie/user1/pw1/7.mp4");
-    QTest::newRow("episode") << Setup::Xtream << RowSpec{QString(), std::nullopt, 99, QStringLiteral("mp4")} << 2
+    QTest::newRow("episode") << Setup::Xtream << RowFields{QString(), std::nullopt, 99, QStringLiteral("mp4")} << 2
                              << ts << input << QStringLiteral("{base}/series/user1/pw1/99.mp4");
-    QTest::newRow("movie id 0") << Setup::Xtream << RowSpec{QString(), std::nullopt, 0, QStringLiteral("mkv")} << 1
+    QTest::newRow("movie id 0") << Setup::Xtream << RowFields{QString(), std::nullopt, 0, QStringLiteral("mkv")} << 1
                                 << ts << input << QString();
-    QTest::newRow("live id 0") << Setup::Xtream << RowSpec{QString(), std::nullopt, 0, QString()} << 0 << ts << input
+    QTest::newRow("live id 0") << Setup::Xtream << RowFields{QString(), std::nullopt, 0, QString()} << 0 << ts << input
                                << QString();
 
     // A stored URL wins over everything, for every type.
     const QString stored = QStringLiteral("http://cdn.example/channel/5.ts?token=abc");
-    QTest::newRow("m3u channel") << Setup::M3uPlain << RowSpec{stored, std::nullopt, 5, QString()} << 0 << ts
+    QTest::newRow("m3u channel") << Setup::M3uPlain << RowFields{stored, std::nullopt, 5, QString()} << 0 << ts
                                  << input << stored;
     QTest::newRow("favourite with stored url")
-        << Setup::Xtream << RowSpec{stored, std::nullopt, 42, QString()} << 0 << ts << input << stored;
+        << Setup::Xtream << RowFields{stored, std::nullopt, 42, QString()} << 0 << ts << input << stored;
     QTest::newRow("movie with stored url and direct source")
-        << Setup::Xtream << RowSpec{stored, QStringLiteral("http://direct.example/m.mp4"), 7, QStringLiteral("mkv")}
+        << Setup::Xtream << RowFields{stored, QStringLiteral("http://direct.example/m.mp4"), 7, QStringLiteral("mkv")}
         << 1 << ts << input << stored;
-    QTest::newRow("episode with stored url") << Setup::Xtream << RowSpec{stored, std::nullopt, 99, QString()} << 2
+    QTest::newRow("episode with stored url") << Setup::Xtream << RowFields{stored, std::nullopt, 99, QString()} << 2
                                              << ts << input << stored;
 
     // Direct sources.
     QTest::newRow("direct source trimmed")
-        << Setup::Xtream << RowSpec{QString(), QStringLiteral("  http://direct.example/m.mp4 \t"), 7,
+        << Setup::Xtream << RowFields{QString(), QStringLiteral("  http://direct.example/m.mp4 \t"), 7,
                                     QStringLiteral("mkv")}
         << 1 << ts << input << QStringLiteral("http://direct.example/m.mp4");
     QTest::newRow("blank direct source ignored")
-        << Setup::Xtream << RowSpec{QString(), QStringLiteral("   "), 7, QStringLiteral("mkv")} << 1 << ts << input
+        << Setup::Xtream << RowFields{QString(), QStringLiteral("   "), 7, QStringLiteral("mkv")} << 1 << ts << input
         << QStringLiteral("{base}/movie/user1/pw1/7.mkv");
     QTest::newRow("direct source without credentials")
-        << Setup::M3uPlain << RowSpec{QString(), QStringLiteral("http://direct.example/m.mp4"), 0, QString()} << 1
+        << Setup::M3uPlain << RowFields{QString(), QStringLiteral("http://direct.example/m.mp4"), 0, QString()} << 1
         << ts << input << QStringLiteral("http://direct.example/m.mp4");
 
     // Host choices.
@@ -172,7 +172,7 @@ void TstSessionStreamUrls::streamUrl_data()
         << Setup::XtreamOtherHost << live << 0 << ts << QStringLiteral("api_https")
         << QStringLiteral("https://other.example:8443/live/user1/pw1/42.ts");
     QTest::newRow("input ignores the announced host")
-        << Setup::XtreamOtherHost << RowSpec{QString(), std::nullopt, 7, QStringLiteral("mkv")} << 1 << ts << input
+        << Setup::XtreamOtherHost << RowFields{QString(), std::nullopt, 7, QStringLiteral("mkv")} << 1 << ts << input
         << QStringLiteral("{base}/movie/user1/pw1/7.mkv");
     QTest::newRow("api without server information")
         << Setup::M3uWithCredentials << live << 0 << ts << QStringLiteral("api")
@@ -183,14 +183,14 @@ void TstSessionStreamUrls::streamUrl_data()
     // An M3U URL without credentials builds nothing.
     QTest::newRow("m3u without credentials, live") << Setup::M3uPlain << live << 0 << ts << input << QString();
     QTest::newRow("m3u without credentials, movie")
-        << Setup::M3uPlain << RowSpec{QString(), std::nullopt, 7, QStringLiteral("mkv")} << 1 << ts << input
+        << Setup::M3uPlain << RowFields{QString(), std::nullopt, 7, QStringLiteral("mkv")} << 1 << ts << input
         << QString();
 }
 
 void TstSessionStreamUrls::streamUrl()
 {
     QFETCH(Setup, setup);
-    QFETCH(RowSpec, row);
+    QFETCH(RowFields, row);
     QFETCH(int, type);
     QFETCH(QString, streamFormat);
     QFETCH(QString, hostSource);

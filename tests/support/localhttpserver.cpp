@@ -112,10 +112,10 @@ HttpResponse HttpResponse::ranged(const HttpRequest &request, const QByteArray &
     const QByteArray range = request.header("range").trimmed();
     // One range only, "first-last", "first-" or "-suffixLength"; other forms are ignored.
     if (range.startsWith("bytes=") && !range.contains(',')) {
-        const QByteArray spec = range.mid(6).trimmed();
-        const qsizetype dash = spec.indexOf('-');
-        const QByteArray head = spec.left(dash).trimmed();
-        const QByteArray tail = spec.mid(dash + 1).trimmed();
+        const QByteArray bounds = range.mid(6).trimmed();
+        const qsizetype dash = bounds.indexOf('-');
+        const QByteArray head = bounds.left(dash).trimmed();
+        const QByteArray tail = bounds.mid(dash + 1).trimmed();
         bool firstOk = false;
         bool lastOk = tail.isEmpty();
         qint64 first = head.toLongLong(&firstOk);

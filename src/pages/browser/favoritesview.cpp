@@ -29,7 +29,7 @@ constexpr int kTopMargin = 12;
 constexpr int kColumnSpacing = 12;
 constexpr int kEmptyPage = 0;
 constexpr int kColumnsPage = 1;
-constexpr int kToastMs = 4000;
+constexpr int kToastMs = 3000;
 
 const QString kLive = u"live"_s;
 const QString kMovie = u"movie"_s;

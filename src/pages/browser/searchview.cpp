@@ -40,7 +40,7 @@ constexpr int kSearchIconSize = 16;
 constexpr int kSpinnerDiameter = 18;
 constexpr int kOverlayRightInset = 28;
 constexpr int kElapsedBottomInset = 6;
-constexpr int kToastMs = 4000;
+constexpr int kToastMs = 3000;
 
 const QString kLive = u"live"_s;
 const QString kMovie = u"movie"_s;

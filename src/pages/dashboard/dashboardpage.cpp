@@ -215,7 +215,7 @@ QWidget *DashboardPage::buildErrorPane()
     m_errorTitle->setAlignment(Qt::AlignCenter);
     m_errorTitle->setWordWrap(true);
     m_errorTitle->setTextFormat(Qt::PlainText);
-    m_errorBody = new xui::Text(QString(), xui::Text::Body, xui::Text::Muted, m_errorPane);
+    m_errorBody = new xui::Text(QString(), xui::Text::BodyLarge, xui::Text::Muted, m_errorPane);
     m_errorBody->setAlignment(Qt::AlignCenter);
     m_errorBody->setWordWrap(true);
     // The body may be the account service's own sentence.

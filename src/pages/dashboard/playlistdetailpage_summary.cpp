@@ -1,6 +1,8 @@
 // The summary pane of a foreground sync: counts per content type, what was
 // added and removed since the last update, and the way to the changes dialog.
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -25,6 +27,8 @@
 namespace xui {
 
 namespace {
+
+constexpr int kColumnWidth = 300;
 
 QString colourRule(const char *colour)
 {
@@ -55,7 +59,7 @@ QWidget *PlaylistDetailPage::buildSummaryPane()
     layout->addStretch(1);
 
     auto *column = new QWidget(pane);
-    column->setFixedWidth(300);
+    column->setFixedWidth(kColumnWidth);
     auto *col = new QVBoxLayout(column);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
@@ -101,7 +105,9 @@ QWidget *PlaylistDetailPage::buildSummaryPane()
     m_summaryNote->setAlignment(Qt::AlignCenter);
     m_summaryNote->setWordWrap(true);
     m_summaryNote->hide();
-    col->addWidget(m_summaryNote, 0, Qt::AlignHCenter);
+    // The note spans the column and centres its lines itself; an aligned item
+    // would get only its one-line width hint and lose the wrapped lines.
+    col->addWidget(m_summaryNote);
     col->addSpacing(16);
 
     m_continueButton = new Button(QString(), Button::Primary, Button::Medium, column);
@@ -186,6 +192,14 @@ void PlaylistDetailPage::fillSummary()
         m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/tv.svg"), tr("Channels"), tr("channels"),
                                                  none, m_countsAfter.m3uChannels));
     }
+    // Large counts and badges do not fit beside each other in the column's usual
+    // width: the column grows for them rather than cutting numbers.
+    int columnWidth = kColumnWidth;
+    for (int i = 0; i < m_summaryRows->count(); ++i) {
+        if (QWidget *row = m_summaryRows->itemAt(i)->widget())
+            columnWidth = std::max(columnWidth, row->minimumSizeHint().width());
+    }
+    m_summaryRows->parentWidget()->setFixedWidth(columnWidth);
 
     const bool isNew = m_summaryXtream ? (m_countsBefore.liveStreams == 0 && m_countsBefore.vodStreams == 0
                                           && m_countsBefore.series == 0)

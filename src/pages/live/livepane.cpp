@@ -36,6 +36,7 @@
 #include "xui/iconbutton.h"
 #include "xui/inlinepopupmenu.h"
 #include "xui/text.h"
+#include "xui/toast.h"
 
 namespace xui {
 
@@ -45,6 +46,7 @@ constexpr int kLeftColumnWidth = 308;
 constexpr int kControlSize = 36;
 constexpr int kControlIconSize = 22;
 constexpr int kChannelMenuWidth = 208;
+constexpr int kToastMs = 3000;
 
 } // namespace
 
@@ -405,20 +407,28 @@ void LivePane::refreshFavoriteState()
         m_favoriteButton->setFavorite(m_db->isFavorite(m_selectedChannel.type, m_selectedChannel.xtreamId));
 }
 
+// The heart follows the catalogue: it changes only when the write went through.
 void LivePane::toggleFavorite()
 {
     if (!m_db || m_selectedChannel.xtreamId <= 0)
         return;
     // The catalogue decides the direction, not what the button last showed.
-    if (m_db->isFavorite(m_selectedChannel.type, m_selectedChannel.xtreamId)) {
-        qCInfo(logger::lcDatabase).noquote()
-            << QStringLiteral("favorite removed name=\"%1\"").arg(m_selectedChannel.name);
-        m_db->removeFavorite(m_selectedChannel.type, m_selectedChannel.xtreamId);
-    } else {
-        qCInfo(logger::lcDatabase).noquote()
-            << QStringLiteral("favorite added name=\"%1\"").arg(m_selectedChannel.name);
-        m_db->addFavorite(m_selectedChannel);
+    writeFavorite(m_selectedChannel, m_db->isFavorite(m_selectedChannel.type, m_selectedChannel.xtreamId));
+}
+
+void LivePane::writeFavorite(const storage::ContentRow &row, bool remove)
+{
+    const bool written = remove ? m_db->removeFavorite(row.type, row.xtreamId) : m_db->addFavorite(row);
+    if (!written) {
+        const QString message = remove ? tr("Could not remove \"%1\" from your favorites.").arg(row.name)
+                                       : tr("Could not add \"%1\" to your favorites.").arg(row.name);
+        Toast::showMessage(window(), message, Toast::Error, kToastMs);
+        return;
     }
+    const QString line =
+        remove ? QStringLiteral("favorite removed name=\"%1\"") : QStringLiteral("favorite added name=\"%1\"");
+    qCInfo(logger::lcDatabase).noquote() << line.arg(row.name);
+    refreshFavoriteState();
     emit favoritesChanged();
 }
 
@@ -523,11 +533,7 @@ void LivePane::showChannelMenu(const QPoint &pos)
             if (!m_db)
                 return;
             // The choice the menu offered stands, whatever changed since it opened.
-            if (favourite)
-                m_db->removeFavorite(row.type, row.xtreamId);
-            else
-                m_db->addFavorite(row);
-            emit favoritesChanged();
+            writeFavorite(row, favourite);
         });
     menu->move(m_channelList->mapToGlobal(pos));
     menu->show();

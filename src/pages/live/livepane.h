@@ -145,6 +145,8 @@ protected:
 private:
     // Construction (livepane.cpp).
     void buildLeftColumn(QVBoxLayout *column);
+    // Adds or removes the channel's favourite; a refused write shows an error toast.
+    void writeFavorite(const storage::ContentRow &row, bool remove);
     void buildPlayerHost();
     void connectPlayer();
     void retranslate();

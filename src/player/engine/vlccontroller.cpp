@@ -99,6 +99,7 @@ VlcController::~VlcController()
             m_instance = nullptr;
         }
     }
+    m_logRepeats.flush();
     // The libraries themselves stay loaded until the process ends.
     m_api.reset();
 }

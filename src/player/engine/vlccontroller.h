@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "player/engine/tracktypes.h"
+#include "player/engine/vlclogtext.h"
 #include "util/ownedthread.h"
 
 class QTimer;
@@ -188,6 +189,8 @@ private:
     QTimer *m_trackRefreshTimer = nullptr;
     float m_bufferingPercent = 100.0f;
     bool m_buffering = false;
+    // libVLC's log, written from its threads, with repeated lines collapsed.
+    VlcLogRepeats m_logRepeats;
 };
 
 } // namespace player

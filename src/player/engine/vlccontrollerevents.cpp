@@ -26,9 +26,6 @@ constexpr libvlc_event_type_t kPlayerEvents[] = {
     libvlc_MediaPlayerUnmuted,         libvlc_MediaPlayerESAdded,     libvlc_MediaPlayerESDeleted,
 };
 
-// libVLC's notice level; messages above it are warnings and errors.
-constexpr int kVlcNoticeLevel = LIBVLC_NOTICE;
-
 } // namespace
 
 void VlcController::attachEvents()
@@ -186,6 +183,7 @@ void VlcController::handlePaused()
 void VlcController::handleStopped()
 {
     m_statsTimer->stop();
+    m_logRepeats.flush();
     emit streamStopped();
 }
 
@@ -231,12 +229,8 @@ void VlcController::onVlcLog(void *data, int level, const vlc_log_t *context, co
 
     // libVLC names the stream it opens, credentials and all; the sanitiser masks them.
     const QString message = logger::redactUrlsInText(formatVlcLogMessage(format, args));
-    const QString text =
-        QStringLiteral("vlc lvl=%1 module=%2 msg=\"%3\"").arg(QString::number(level), module, message);
-    if (level <= kVlcNoticeLevel)
-        qCInfo(logger::lcPlayer).noquote() << text;
-    else
-        qCWarning(logger::lcPlayer).noquote() << text;
+    self->m_logRepeats.write(
+        level, QStringLiteral("vlc lvl=%1 module=%2 msg=\"%3\"").arg(QString::number(level), module, message));
 }
 
 } // namespace player

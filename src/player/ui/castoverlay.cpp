@@ -172,7 +172,9 @@ void CastOverlay::rebuildList()
         m_searchingLabel->setText(m_hintShown
                                       ? tr("Still searching. Make sure your TV and this device are on the same network.")
                                       : tr("Searching for cast devices..."));
-        m_listLayout->addWidget(m_searchingLabel, 0, Qt::AlignHCenter);
+        // The label spans the list and centres its text itself: an aligned item
+        // would only get the label's narrow width hint and cut the wrapped lines.
+        m_listLayout->addWidget(m_searchingLabel);
         m_searchingLabel->show();
     } else {
         m_spinner->stop();

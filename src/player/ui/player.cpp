@@ -351,6 +351,7 @@ void Player::playInternal(const QString &url, const QString &title, const QStrin
     m_enginePaused = false;
     m_openingPhase = true;
     m_playbackProgressed = false;
+    m_framesFlowing = false;
 
     clearTrackData();
     if (m_streamInfoOverlay) {
@@ -469,6 +470,14 @@ void Player::setState(PlaybackState state)
     if (isInactive())
         clearPlaybackSession();
     updateEndedOverlay();
+    // The bar follows the state, not only the engine's pause changes: a player
+    // released while it played would otherwise offer "pause" with nothing to pause.
+    if (m_controlBar) {
+        if (isInactive() || state == PlaybackState::Paused)
+            m_controlBar->setPaused(true);
+        else if (state == PlaybackState::Playing)
+            m_controlBar->setPaused(false);
+    }
     if (m_controlBar && m_config.controlBar.playPauseRestarts)
         m_controlBar->setEnded(state == PlaybackState::Stopped || state == PlaybackState::Ended
                                || state == PlaybackState::Error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QColor>
 #include <QElapsedTimer>
 #include <QHash>
@@ -297,6 +299,10 @@ private:
     void completeOpeningPhase();
     void updateBufferingIndicator();
     void reevaluateSpinner();
+    bool spinnerWanted() const;
+    // The cards drawn over the middle of the video; those the configuration left out are null.
+    std::array<QWidget *, 10> cardsOverVideo() const;
+    bool cardOverVideo() const;
     void refreshErrorOverlay();
     void markLiveRecovered();
     void resolvePlayingState();
@@ -454,6 +460,8 @@ private:
     bool m_awaitingFirstFrame = false;
     bool m_openingPhase = false;
     bool m_playbackProgressed = false;
+    // A picture was presented since the stream (re)started or last began to buffer.
+    bool m_framesFlowing = false;
     bool m_engineBuffering = false;
     bool m_enginePaused = false;
     bool m_endReached = false;

@@ -554,6 +554,12 @@ void Player::buildChrome()
         connect(m_autoNextButton, &QPushButton::clicked, this, &Player::onAutoNextClicked);
     }
 
+    // The spinner makes way for every card over the video and comes back when it goes.
+    for (QWidget *card : cardsOverVideo()) {
+        if (card)
+            card->installEventFilter(this);
+    }
+
     updateIdleLogo();
     // 23: texts, now and on every language change.
     retranslateChrome();
@@ -617,6 +623,21 @@ bool Player::anyOverlayCardOpen() const
                               m_endedOverlay, m_posterOverlay, m_actionMenu,           m_noticeOverlay};
     for (const QWidget *card : cards) {
         if (shown(card))
+            return true;
+    }
+    return false;
+}
+
+std::array<QWidget *, 10> Player::cardsOverVideo() const
+{
+    return {m_errorOverlay,      m_resumeOverlay, m_endedOverlay,         m_noticeOverlay, m_trackOverlay,
+            m_streamInfoOverlay, m_castOverlay,   m_videoSettingsOverlay, m_episodePicker, m_actionMenu};
+}
+
+bool Player::cardOverVideo() const
+{
+    for (const QWidget *card : cardsOverVideo()) {
+        if (card && !card->isHidden())
             return true;
     }
     return false;

@@ -3,6 +3,7 @@
 
 #include "player/ui/player.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QDateTime>
@@ -188,6 +189,11 @@ bool Player::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (watched == m_playlistRow && type == QEvent::Resize)
         positionPlaylistRowButtons();
+    if (type == QEvent::Show || type == QEvent::Hide) {
+        const auto cards = cardsOverVideo();
+        if (std::find(cards.cbegin(), cards.cend(), watched) != cards.cend())
+            updateBufferingIndicator();
+    }
 
     if (watched == m_streamInfoOverlay) {
         if (type == QEvent::Show) {

@@ -72,6 +72,10 @@ void Player::onFramePresented()
     }
     markLiveRecovered();
     onFirstFramePresented();
+    if (!m_framesFlowing) {
+        m_framesFlowing = true;
+        updateBufferingIndicator();
+    }
     emit framePresented();
 }
 
@@ -112,13 +116,18 @@ void Player::scheduleProgressCheck()
 
 // ---- Buffering spinner --------------------------------------------------------------
 
+// The spinner turns while the stream opens, buffers or stalls. It gives way to
+// the picture as soon as frames come, and to any card over the video.
+bool Player::spinnerWanted() const
+{
+    return !cardOverVideo() && !m_framesFlowing && (m_engineBuffering || m_awaitingFirstFrame || m_openingPhase);
+}
+
 void Player::updateBufferingIndicator()
 {
     if (!m_bufferingOverlay)
         return;
-    const bool wanted = !(m_errorOverlay && m_errorOverlay->isVisible())
-                        && (m_engineBuffering || m_awaitingFirstFrame || m_openingPhase);
-    if (wanted) {
+    if (spinnerWanted()) {
         m_spinnerDelayTimer->stop();
         m_bufferingOverlay->show();
         m_bufferingOverlay->raise();
@@ -126,6 +135,12 @@ void Player::updateBufferingIndicator()
     }
     if (m_bufferingOverlay->isHidden())
         return;
+    if (cardOverVideo()) {
+        // Not even for the hide delay: the spinner would show through the card.
+        m_spinnerDelayTimer->stop();
+        reevaluateSpinner();
+        return;
+    }
     if (!m_spinnerDelayTimer->isActive())
         m_spinnerDelayTimer->start();
 }
@@ -134,9 +149,7 @@ void Player::reevaluateSpinner()
 {
     if (!m_bufferingOverlay)
         return;
-    const bool wanted = !(m_errorOverlay && m_errorOverlay->isVisible())
-                        && (m_engineBuffering || m_awaitingFirstFrame || m_openingPhase);
-    if (wanted) {
+    if (spinnerWanted()) {
         m_bufferingOverlay->show();
         m_bufferingOverlay->raise();
         return;
@@ -158,6 +171,8 @@ void Player::onBufferingChanged(bool buffering)
 {
     if (m_dispatchPending)
         return;
+    if (buffering && !m_engineBuffering)
+        m_framesFlowing = false; // a stall shows the spinner until the picture moves again
     m_engineBuffering = buffering;
     if (buffering) {
         updateBufferingIndicator();
@@ -183,18 +198,21 @@ void Player::onBufferingPercentChanged(float percent)
 
 void Player::onPausedChanged(bool paused)
 {
-    if (m_controlBar)
-        m_controlBar->setPaused(paused);
     switch (m_state) {
     case PlaybackState::Idle:
-    case PlaybackState::Connecting:
     case PlaybackState::Stopped:
     case PlaybackState::Ended:
     case PlaybackState::Error:
+        return; // the bar shows "play" while nothing plays
+    case PlaybackState::Connecting:
+        if (m_controlBar)
+            m_controlBar->setPaused(paused);
         return;
     default:
         break;
     }
+    if (m_controlBar)
+        m_controlBar->setPaused(paused);
     m_enginePaused = paused;
     if (paused) {
         if (m_state == PlaybackState::Playing || m_state == PlaybackState::Buffering)
@@ -347,6 +365,7 @@ void Player::handleLiveInterruption()
                .arg(settings.delayMs);
     m_awaitingFirstFrame = true;
     m_openingPhase = true;
+    m_framesFlowing = false;
     setState(PlaybackState::Buffering);
     updateBufferingIndicator();
     m_reconnectToken = m_dispatchGeneration;
@@ -639,6 +658,7 @@ void Player::offerResume()
     m_resumeOverlay->fitToSize(QSize(width() - 2 * currentOverlayInset(), height() - 2 * currentOverlayInset()));
     centerOverlay(m_resumeOverlay);
     m_resumeOverlay->offer(m_context.resumePositionSec, m_durationSec);
+    updateBufferingIndicator();
     showChrome();
 }
 

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "panefixture.h"
 #include "browserpanes.h"
@@ -237,6 +238,7 @@ private slots:
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts.first()->kind(), xui::Toast::Error);
         QCOMPARE(toasts.first()->text(), QStringLiteral("Could not remove \"Star Wars\" from your favorites."));
+        QCOMPARE(toasts.first()->findChild<QTimer *>()->interval(), 3000);
     }
 
     void clearingAColumn_data()

@@ -519,6 +519,7 @@ private slots:
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts.first()->kind(), xui::Toast::Error);
         QCOMPARE(toasts.first()->text(), QStringLiteral("Could not add \"Star Wars\" to your favorites."));
+        QCOMPARE(toasts.first()->findChild<QTimer *>()->interval(), 3000);
 
         QVERIFY(m_catalogue.mendFavoriteWrites());
         QTest::mouseClick(wars, Qt::LeftButton, {}, wars->actionRect().center());

@@ -263,8 +263,11 @@ private slots:
         QCOMPARE(m_page->errorTitle()->text(), title);
         QCOMPARE(m_page->errorBody()->text(), body);
         QCOMPARE(m_page->errorBody()->textFormat(), Qt::PlainText);
+        QCOMPARE(m_page->errorBody()->role(), xui::Text::BodyLarge);
         QCOMPARE(m_page->tryAgainButton()->isVisible(), retry);
         QCOMPARE(m_page->continueOfflineButton()->isVisible(), offline);
+        if (kind == 3)
+            testsupport::saveGrabs(m_window.get(), QStringLiteral("error-maintenance"));
     }
 
     void continueOffline()

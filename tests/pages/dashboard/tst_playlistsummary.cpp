@@ -172,6 +172,47 @@ private slots:
                                           .replace(QLatin1Char(' '), QLatin1Char('-')));
     }
 
+    // Shown at its width, the note spans the column, whole, instead of being cut
+    // to half a line, and four- and five-digit badges keep the width of their text.
+    void nothingIsCut_data()
+    {
+        QTest::addColumn<storage::SyncContentDiff>("diff");
+        QTest::addColumn<int>("liveTotal");
+        QTest::newRow("thousands") << diffOf(1000, 1001, 0, 0, 0, 0) << 1200;
+        QTest::newRow("tens of thousands") << diffOf(12000, 15000, 0, 0, 0, 0) << 123456;
+    }
+    void nothingIsCut()
+    {
+        QFETCH(storage::SyncContentDiff, diff);
+        QFETCH(int, liveTotal);
+        PlaylistDetailPage page(nullptr);
+        page.resize(900, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        finish(page, diff, 12345, true, counts(5, 5, 5), counts(liveTotal, 1, 34));
+        xui::Text *note = page.summaryNote();
+        QVERIFY(note->isVisible());
+        QWidget *column = note->parentWidget();
+        QTRY_COMPARE(note->width(), column->width());
+        QCOMPARE(note->height(), note->heightForWidth(note->width()));
+        QWidget *row = page.summaryRows()->itemAt(0)->widget();
+        const QList<xui::Badge *> badges = row->findChildren<xui::Badge *>();
+        QCOMPARE(badges.size(), 2);
+        for (xui::Badge *badge : badges) {
+            QVERIFY2(badge->width() >= badge->sizeHint().width(), qPrintable(badge->text()));
+            QVERIFY(row->rect().contains(badge->geometry()));
+        }
+        // The count beside them is whole too.
+        for (QLabel *label : row->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            if (label->text().isEmpty())
+                continue;
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            QVERIFY(row->rect().contains(label->geometry()));
+        }
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        testsupport::saveGrabs(&page, QStringLiteral("summary-whole-") + tag);
+    }
+
     void countsAreColouredByDirection()
     {
         const QString sentence = PlaylistDetailPage::buildSummarySentence(diffOf(2, 0, 0, 5, 0, 0));

@@ -17,7 +17,10 @@
 #include "pages/live/livepane.h"
 #include "storage/cataloguefixture.h"
 #include "storage/playlistdb.h"
+#include "support/localhttpserver.h"
 #include "support/pictures.h"
+#include "theme/theme.h"
+#include "theme/themerecord.h"
 
 namespace livetest {
 
@@ -88,6 +91,20 @@ public:
         return m_db.upsertLiveStreams(rows);
     }
 
+    // Every later insert into or delete from the favourites fails, as a full
+    // disk or a read-only file would make it; mended by dropping the triggers.
+    bool breakFavoriteWrites(bool broken = true)
+    {
+        const QSqlDatabase connection = fixture::connectionOf(m_db);
+        if (!broken)
+            return fixture::exec(connection, QStringLiteral("DROP TRIGGER IF EXISTS fail_favorite_insert"))
+                   && fixture::exec(connection, QStringLiteral("DROP TRIGGER IF EXISTS fail_favorite_delete"));
+        return fixture::exec(connection, QStringLiteral("CREATE TRIGGER fail_favorite_insert BEFORE INSERT ON "
+                                                        "favorites BEGIN SELECT RAISE(ABORT, 'disk is full'); END"))
+               && fixture::exec(connection, QStringLiteral("CREATE TRIGGER fail_favorite_delete BEFORE DELETE ON "
+                                                           "favorites BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
+    }
+
     // Channels "<prefix> 1" … "<prefix> n" with stream ids from firstId on.
     static QList<Channel> numbered(int n, int firstId = 1, const QString &prefix = QStringLiteral("Channel"))
     {
@@ -150,10 +167,17 @@ inline storage::CategoryRow liveCategory(int id, const QString &name = QStringLi
     return row;
 }
 
-// The pane in a shown window, as the browser hosts it.
+// The pane in a shown window, as the browser hosts it: on the window's
+// background, which the pane itself leaves to what lies behind it.
 struct PaneWindow {
     PaneWindow(storage::PlaylistDb *db, QSize size)
     {
+        window.setObjectName(QStringLiteral("paneWindow"));
+        window.setAttribute(Qt::WA_StyledBackground);
+        theme::bindStyleSheet(&window, [] {
+            return QStringLiteral("QWidget#paneWindow { background: %1; }")
+                .arg(QLatin1String(theme::current()->windowBg));
+        });
         window.resize(size);
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);

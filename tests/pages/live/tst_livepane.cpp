@@ -26,6 +26,7 @@
 #include "xui/gutterlistwidget.h"
 #include "xui/iconbutton.h"
 #include "xui/text.h"
+#include "xui/toast.h"
 
 using livetest::Catalogue;
 using livetest::Channel;
@@ -92,6 +93,7 @@ private slots:
     void lateLogoIsPaintedOrDropped();
     void guideDataOnRows();
     void favouriteMarksAndButton();
+    void aFailedFavoriteWriteKeepsTheHeart();
     void activationIsDeferredAndSelects();
     void emptyStateAndChannelList();
     void clearSelectionForgetsTheChannel();
@@ -402,6 +404,48 @@ void TestLivePane::favouriteMarksAndButton()
     QCOMPARE(rig.item(2)->data(LiveChannelDelegate::FavoriteRole).toBool(), true);
 }
 
+// As in the favourites and search views: the heart changes when the write went
+// through, and a refused write keeps it and says so for three seconds.
+void TestLivePane::aFailedFavoriteWriteKeepsTheHeart()
+{
+    Catalogue catalogue(QStringLiteral("refused-favourites"));
+    const int cat = catalogue.addCategory(1, QStringLiteral("Fav"));
+    QVERIFY(catalogue.addChannels(Catalogue::numbered(2, 1), 1));
+    Rig rig(catalogue.db());
+    rig.pane->showCategory(category(cat));
+    emit rig.list()->itemActivated(rig.item(0));
+    xui::FavoriteButton *heart = rig.pane->favoriteButton();
+    QSignalSpy changed(rig.pane, &LivePane::favoritesChanged);
+    const auto lastToast = [&rig]() -> xui::Toast * {
+        const QList<xui::Toast *> toasts = rig.window.findChildren<xui::Toast *>();
+        return toasts.isEmpty() ? nullptr : toasts.last();
+    };
+
+    QVERIFY(catalogue.breakFavoriteWrites());
+    QTest::mouseClick(heart, Qt::LeftButton);
+    QVERIFY(!heart->isFavorite());
+    QVERIFY(!catalogue.db()->isFavorite(QStringLiteral("live"), 1));
+    QCOMPARE(changed.size(), 0);
+    QVERIFY(lastToast());
+    QCOMPARE(lastToast()->kind(), xui::Toast::Error);
+    QCOMPARE(lastToast()->text(), QStringLiteral("Could not add \"Channel 0001\" to your favorites."));
+    QCOMPARE(lastToast()->findChild<QTimer *>()->interval(), 3000);
+
+    // Written, the heart and the row's mark change at once.
+    QVERIFY(catalogue.breakFavoriteWrites(false));
+    QTest::mouseClick(heart, Qt::LeftButton);
+    QVERIFY(heart->isFavorite());
+    QVERIFY(rig.item(0)->data(LiveChannelDelegate::FavoriteRole).toBool());
+    QCOMPARE(changed.size(), 1);
+
+    QVERIFY(catalogue.breakFavoriteWrites());
+    QTest::mouseClick(heart, Qt::LeftButton);
+    QVERIFY(heart->isFavorite());
+    QVERIFY(catalogue.db()->isFavorite(QStringLiteral("live"), 1));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(lastToast()->text(), QStringLiteral("Could not remove \"Channel 0001\" from your favorites."));
+}
+
 void TestLivePane::activationIsDeferredAndSelects()
 {
     Rig rig(m_catalogue->db());
@@ -435,7 +479,7 @@ void TestLivePane::emptyStateAndChannelList()
     QVERIFY(!rig.pane->searchField()->isEnabled());
     QCOMPARE(rig.pane->searchField()->placeholderText(), QStringLiteral("Search live channels"));
     QVERIFY(rig.pane->emptyState()->isVisible());
-    testsupport::saveGrabs(rig.pane, QStringLiteral("empty"));
+    testsupport::saveGrabs(&rig.window, QStringLiteral("empty"));
     rig.pane->showChannelList(false);
     QCOMPARE(rig.pane->listStack()->currentIndex(), 0);
     QVERIFY(rig.pane->playerHost()->isVisible());
@@ -494,7 +538,13 @@ void TestLivePane::texts()
     rig.pane->showCategory(category(m_news));
     emit rig.list()->itemActivated(rig.item(0));
     testsupport::drainEvents();
-    testsupport::saveGrabs(rig.pane, QStringLiteral("news"));
+    // The grabs show the pane as it stands in the window: on the window's background.
+    const testsupport::Grabs grabs = testsupport::saveGrabs(&rig.window, QStringLiteral("news"));
+    for (const QImage &grab : {grabs.light, grabs.dark}) {
+        for (const QPoint &at : {QPoint(0, 0), QPoint(grab.width() - 1, 0), QPoint(0, grab.height() - 1),
+                                 QPoint(grab.width() - 1, grab.height() - 1), QPoint(grab.width() / 2, 10)})
+            QCOMPARE(qAlpha(grab.pixel(at)), 255);
+    }
 }
 
 QTEST_MAIN(TestLivePane)

@@ -102,7 +102,7 @@ void TestLivePaneEngine::chosenChannelPlaysLocalStream()
     QCOMPARE(pane->rowDelegate()->activeStreamId(), 7);
     QCOMPARE(pane->rowDelegate()->activeState(), int(RowState::Playing));
     QVERIFY(!server.requests(QStringLiteral("/live/u/p/7.ts")).isEmpty());
-    testsupport::saveGrabs(pane, QStringLiteral("playing-real"));
+    testsupport::saveGrabs(&window.window, QStringLiteral("playing-real"));
 
     QSignalSpy fullscreen(pane, &LivePane::inlineFullscreenToggleRequested);
     pane->setFocus();
