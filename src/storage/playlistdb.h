@@ -170,6 +170,10 @@ public:
 
     // Search by folded name, or by stored name for a text in double quotes.
     QList<ContentRow> searchContent(const QString &text, const QString &type, int limit) const;
+    // The same, and in `total` how many rows it finds without a limit: counted
+    // where the rows reach the limit, else their number. A search that reads few
+    // candidates counts them on the way at no extra cost.
+    QList<ContentRow> searchContent(const QString &text, const QString &type, int limit, int *total) const;
     // How many rows searchContent finds without a limit, counted without reading them.
     int searchContentCount(const QString &text, const QString &type) const;
 

@@ -220,11 +220,13 @@ SearchView::TypeResult SearchView::searchType(const QString &query, const QStrin
 {
     const bool unlimited = limitSetting <= 0;
     const int fetch = unlimited ? kMaxChipsPerColumn : qMin(limitSetting, kMaxChipsPerColumn);
+    const bool counts = unlimited || limitSetting > fetch;
     TypeResult result;
-    result.rows = m_db->searchContent(query, type, fetch);
+    int total = 0;
+    result.rows = m_db->searchContent(query, type, fetch, counts ? &total : nullptr);
     result.count = int(result.rows.size());
-    if (result.count == fetch && (unlimited || limitSetting > fetch)) {
-        const int total = qMax(result.count, m_db->searchContentCount(query, type));
+    if (counts && result.count == fetch) {
+        total = qMax(result.count, total);
         result.count = unlimited ? total : qMin(total, limitSetting);
     }
     return result;
