@@ -176,11 +176,16 @@ public:
     QList<ContentRow> searchContent(const QString &text, const QString &type, int limit, int *total) const;
     // How many rows searchContent finds without a limit, counted without reading them.
     int searchContentCount(const QString &text, const QString &type) const;
+    // The names of the rows contentFor(-1, "live", …) pages through, in that
+    // order: what a filter on the names of all channels needs, read at once.
+    QStringList allChannelNames() const;
 
     // Guide programmes; times are UTC seconds.
     std::optional<EpgProgrammeRow> currentProgramme(const QString &channelId, qint64 t) const;
     std::optional<EpgProgrammeRow> nextProgramme(const QString &channelId, qint64 t) const;
     QHash<QString, EpgProgrammeRow> currentProgrammesForAllChannels(qint64 t) const;
+    // The earliest start of a programme after t, if there is one.
+    std::optional<qint64> nextProgrammeStart(qint64 t) const;
     QList<EpgProgrammeRow> programmesFor(const QString &channelId, qint64 windowStart,
                                          qint64 windowEnd) const;
 

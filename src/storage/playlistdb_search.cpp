@@ -186,6 +186,36 @@ int PlaylistDb::searchContentCount(const QString &text, const QString &type) con
     return query.value(0).toInt();
 }
 
+QStringList PlaylistDb::allChannelNames() const
+{
+    QStringList names;
+    if (!isOpen())
+        return names;
+    QString statement;
+    if (isM3uPlaylist()) {
+        statement = u"SELECT name FROM m3u_channels"_s;
+        const QString clause = categoryExclusionClause(u"category_id"_s);
+        if (!clause.isEmpty())
+            statement += u" WHERE "_s + clause;
+        statement += u" ORDER BY sort_index, name"_s;
+    } else {
+        statement = u"SELECT ls.name FROM live_streams ls"_s;
+        const QString clause = linkExclusionClause(u"live"_s, u"ls.stream_id"_s);
+        if (!clause.isEmpty())
+            statement += u" WHERE "_s + clause;
+        statement += u" ORDER BY ls.num, ls.name"_s;
+    }
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(statement)) {
+        sql::warnFailed("allChannelNames"_L1, query);
+        return names;
+    }
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
 QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &type, int limit) const
 {
     return searchContent(text, type, limit, nullptr);
