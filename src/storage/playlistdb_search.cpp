@@ -150,14 +150,15 @@ QString PlaylistDb::searchCondition(const QString &type, const QString &column, 
     return condition;
 }
 
-int PlaylistDb::searchContentCount(const QString &text, const QString &type) const
+PlaylistDb::CountQuery PlaylistDb::searchCountQuery(const QString &text, const QString &type) const
 {
+    CountQuery count;
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || !isOpen() || !sql::isLinkType(type))
-        return 0;
+        return count;
     const bool m3u = isM3uPlaylist();
     if (m3u && type != "live"_L1)
-        return 0;
+        return count;
 
     const SearchTerm term = makeSearchTerm(trimmed);
     const QString table = searchTable(type, m3u);
@@ -165,25 +166,40 @@ int PlaylistDb::searchContentCount(const QString &text, const QString &type) con
     const bool filtered = !(m3u ? categoryExclusionClause(u"t.category_id"_s)
                                 : linkExclusionClause(type, searchIdColumn(type)))
                                .isEmpty();
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
     if (!index.isEmpty() && term.matchIsExact && !filtered) {
         // The index alone counts: its candidates are exactly the matches.
-        query.prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE %1 MATCH ?").arg(index));
-        query.addBindValue(term.match);
-    } else {
-        query.prepare(QStringLiteral("SELECT count(*) FROM %1 t WHERE ").arg(table)
-                      + searchCondition(type, term.column, m3u)
-                      + (index.isEmpty() ? QString() : candidateClause(index, table, term.matchIsExact)));
-        query.addBindValue(term.pattern);
-        if (!index.isEmpty())
-            query.addBindValue(term.match);
+        count.statement = QStringLiteral("SELECT count(*) FROM %1 WHERE %1 MATCH ?").arg(index);
+        count.values << term.match;
+        return count;
     }
+    count.statement = QStringLiteral("SELECT count(*) FROM %1 t WHERE ").arg(table)
+                      + searchCondition(type, term.column, m3u)
+                      + (index.isEmpty() ? QString() : candidateClause(index, table, term.matchIsExact));
+    count.values << term.pattern;
+    if (!index.isEmpty())
+        count.values << term.match;
+    return count;
+}
+
+int PlaylistDb::runCountQuery(const QSqlDatabase &db, const CountQuery &count)
+{
+    if (count.statement.isEmpty())
+        return 0;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(count.statement);
+    for (const QVariant &value : count.values)
+        query.addBindValue(value);
     if (!query.exec() || !query.next()) {
         sql::warnFailed("searchContentCount"_L1, query);
-        return 0;
+        return -1;
     }
     return query.value(0).toInt();
+}
+
+int PlaylistDb::searchContentCount(const QString &text, const QString &type) const
+{
+    return qMax(0, runCountQuery(m_db, searchCountQuery(text, type)));
 }
 
 QStringList PlaylistDb::allChannelNames() const
@@ -354,11 +370,8 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
         if (!m3u)
             rows.last().id = int(rows.size());
     }
-    if (total) {
-        *total = int(rows.size());
-        if (limit >= 0 && rows.size() == limit)
-            *total = qMax(*total, searchContentCount(text, type));
-    }
+    if (total)
+        *total = limit >= 0 && rows.size() == limit ? -1 : int(rows.size());
     return rows;
 }
 

@@ -208,9 +208,11 @@ void TstPlaylistDbSearch::catalogueOrder()
     db.setCategoryFilter(filter);
     QCOMPARE(idsOf(db.searchContent(text, type, limit), m3u), expected);
     QCOMPARE(db.searchContentCount(text, type), total);
-    int counted = -1;
+    int counted = 0;
     QCOMPARE(idsOf(db.searchContent(text, type, limit, &counted), m3u), expected);
-    QCOMPARE(counted, total);
+    QCOMPARE(counted < 0 ? db.searchContentCount(text, type) : counted, total);
+    // Only a search whose rows reach the limit may leave the count to be made.
+    QVERIFY(counted >= 0 || expected.size() == limit);
 }
 
 void TstPlaylistDbSearch::sameAsPlainQuery_data()
@@ -240,9 +242,18 @@ void TstPlaylistDbSearch::sameAsPlainQuery()
     const int total = int(plainSearch(m_wild, text, -1).size());
     QCOMPARE(idsOf(m_wild.searchContent(text, u"movie"_qs, limit), false), expected);
     QCOMPARE(m_wild.searchContentCount(text, u"movie"_qs), total);
-    int counted = -1;
+    int counted = 0;
     QCOMPARE(idsOf(m_wild.searchContent(text, u"movie"_qs, limit, &counted), false), expected);
-    QCOMPARE(counted, total);
+    QCOMPARE(counted < 0 ? m_wild.searchContentCount(text, u"movie"_qs) : counted, total);
+    // The count's statement is whole in itself: another connection to the file
+    // answers it alike.
+    QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"other-reader"_qs);
+    other.setDatabaseName(m_wild.databasePath());
+    QVERIFY(other.open());
+    QCOMPARE(PlaylistDb::runCountQuery(other, m_wild.searchCountQuery(text, u"movie"_qs)), total);
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(u"other-reader"_qs);
 }
 
 void TstPlaylistDbSearch::indexDroppedWhileOpen_data()
@@ -276,9 +287,9 @@ void TstPlaylistDbSearch::indexDroppedWhileOpen()
     }
     QSqlDatabase::removeDatabase(u"dropping-writer"_qs);
 
-    int counted = -1;
+    int counted = 0;
     QCOMPARE(idsOf(db.searchContent(text, u"movie"_qs, limit, &counted), false), expected);
-    QCOMPARE(counted, total);
+    QCOMPARE(counted < 0 ? db.searchContentCount(text, u"movie"_qs) : counted, total);
     QCOMPARE(db.searchContentCount(text, u"movie"_qs), total);
 }
 

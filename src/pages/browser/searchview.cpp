@@ -8,12 +8,14 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "pages/browser/resultchip.h"
+#include "pages/browser/searchcounter.h"
 #include "settings/keys.h"
 #include "storage/playlistdb.h"
 #include "theme/theme.h"
@@ -127,6 +129,8 @@ SearchView::SearchView(storage::PlaylistDb *db, QWidget *parent)
     m_debounceTimer->setSingleShot(true);
     m_debounceTimer->setInterval(kTypingPauseMs);
     connect(m_debounceTimer, &QTimer::timeout, this, &SearchView::runSearch);
+    m_counter = new SearchCounter(this);
+    connect(m_counter, &SearchCounter::counted, this, &SearchView::onCounted);
     connect(m_searchField, &QLineEdit::textChanged, this, &SearchView::onTextChanged);
 
     qApp->installEventFilter(this);
@@ -162,6 +166,9 @@ void SearchView::runSearch()
 {
     const QString query = m_searchField->text().trimmed();
     cancelPlacement();
+    // The counts of an older run are no answer for this one.
+    ++m_run;
+    m_countingRun.reset();
 
     if (query.size() < kMinimumQueryLength) {
         m_showingResults = false;
@@ -196,8 +203,70 @@ void SearchView::runSearch()
     const TypeResult live = searchType(query, kLive, limitSetting);
     const TypeResult movies = searchType(query, kMovie, limitSetting);
     const TypeResult series = searchType(query, kSeries, limitSetting);
-    const qint64 ms = elapsed.elapsed();
 
+    // A count of every match of a common text ("Unlimited", or a limit above
+    // the chips) is made on the counter's thread, so that typing goes on; the
+    // results are shown when it is in. A catalogue without a file counts here.
+    const TypeResult *results[3] = {&live, &movies, &series};
+    const QString types[3] = {kLive, kMovie, kSeries};
+    QList<storage::PlaylistDb::CountQuery> queries;
+    for (int i = 0; i < 3; ++i) {
+        if (results[i]->needsCount)
+            queries << m_db->searchCountQuery(query, types[i]);
+    }
+    if (queries.isEmpty()) {
+        finishRun(query, live, movies, series, elapsed.elapsed());
+        return;
+    }
+    CountingRun counting;
+    counting.run = m_run;
+    counting.query = query;
+    counting.limitSetting = limitSetting;
+    counting.results[0] = live;
+    counting.results[1] = movies;
+    counting.results[2] = series;
+    counting.elapsed = elapsed;
+    m_countingRun = std::move(counting);
+    const QString path = m_db->databasePath();
+    if (!path.isEmpty()) {
+        m_counter->count(m_run, path, queries);
+        return;
+    }
+    QList<int> totals;
+    for (const storage::PlaylistDb::CountQuery &count : std::as_const(queries))
+        totals << storage::PlaylistDb::runCountQuery(QSqlDatabase::database(m_db->connectionName(), false), count);
+    onCounted(m_run, totals);
+}
+
+// The counts of a run; those of any run but the latest are dropped.
+void SearchView::onCounted(int run, const QList<int> &totals)
+{
+    if (!m_countingRun || m_countingRun->run != run)
+        return;
+    CountingRun counting = std::move(*m_countingRun);
+    m_countingRun.reset();
+    const QString types[3] = {kLive, kMovie, kSeries};
+    qsizetype next = 0;
+    for (int i = 0; i < 3; ++i) {
+        TypeResult &result = counting.results[i];
+        if (!result.needsCount)
+            continue;
+        int total = next < totals.size() ? totals.at(next) : -1;
+        ++next;
+        // A count the other connection could not make is made here.
+        if (total < 0 && m_db)
+            total = m_db->searchContentCount(counting.query, types[i]);
+        total = qMax(result.count, total);
+        result.count = counting.limitSetting <= 0 ? total : qMin(total, counting.limitSetting);
+        result.needsCount = false;
+    }
+    finishRun(counting.query, counting.results[0], counting.results[1], counting.results[2],
+              counting.elapsed.elapsed());
+}
+
+void SearchView::finishRun(const QString &query, const TypeResult &live, const TypeResult &movies,
+                           const TypeResult &series, qint64 ms)
+{
     qCInfo(logger::lcUi).noquote() << u"search results query=\"%1\" live=%2 movies=%3 series=%4 elapsed=%5ms"_s.arg(
         query, QString::number(live.count), QString::number(movies.count), QString::number(series.count),
         QString::number(ms));
@@ -226,8 +295,12 @@ SearchView::TypeResult SearchView::searchType(const QString &query, const QStrin
     result.rows = m_db->searchContent(query, type, fetch, counts ? &total : nullptr);
     result.count = int(result.rows.size());
     if (counts && result.count == fetch) {
-        total = qMax(result.count, total);
-        result.count = unlimited ? total : qMin(total, limitSetting);
+        if (total < 0) {
+            result.needsCount = true;
+        } else {
+            total = qMax(result.count, total);
+            result.count = unlimited ? total : qMin(total, limitSetting);
+        }
     }
     return result;
 }
