@@ -200,42 +200,46 @@ void SearchView::runSearch()
 
     QElapsedTimer elapsed;
     elapsed.start();
-    const TypeResult live = searchType(query, kLive, limitSetting);
-    const TypeResult movies = searchType(query, kMovie, limitSetting);
-    const TypeResult series = searchType(query, kSeries, limitSetting);
-
-    // A count of every match of a common text ("Unlimited", or a limit above
-    // the chips) is made on the counter's thread, so that typing goes on; the
-    // results are shown when it is in. A catalogue without a file counts here.
-    const TypeResult *results[3] = {&live, &movies, &series};
     const QString types[3] = {kLive, kMovie, kSeries};
-    QList<storage::PlaylistDb::CountQuery> queries;
-    for (int i = 0; i < 3; ++i) {
-        if (results[i]->needsCount)
-            queries << m_db->searchCountQuery(query, types[i]);
-    }
-    if (queries.isEmpty()) {
-        finishRun(query, live, movies, series, elapsed.elapsed());
-        return;
-    }
     CountingRun counting;
     counting.run = m_run;
     counting.query = query;
     counting.limitSetting = limitSetting;
-    counting.results[0] = live;
-    counting.results[1] = movies;
-    counting.results[2] = series;
-    counting.elapsed = elapsed;
-    m_countingRun = std::move(counting);
+    for (int i = 0; i < 3; ++i)
+        counting.results[i] = searchType(query, types[i], limitSetting);
+
+    // A count of every match of a common text ("Unlimited", or a limit above
+    // the chips) that the search index answers alone is made here; one that
+    // reads the table's rows (a text too short for the index, a phrase, a
+    // category filter) is made on the counter's thread, so that typing goes on,
+    // and the results are shown when it is in.
+    const QSqlDatabase connection = QSqlDatabase::database(m_db->connectionName(), false);
     const QString path = m_db->databasePath();
-    if (!path.isEmpty()) {
-        m_counter->count(m_run, path, queries);
+    QList<storage::PlaylistDb::CountQuery> queries;
+    for (int i = 0; i < 3; ++i) {
+        TypeResult &result = counting.results[i];
+        if (!result.needsCount)
+            continue;
+        const storage::PlaylistDb::CountQuery count = m_db->searchCountQuery(query, types[i]);
+        if (count.fromIndex || path.isEmpty())
+            applyTotal(result, qMax(0, storage::PlaylistDb::runCountQuery(connection, count)), limitSetting);
+        else
+            queries << count;
+    }
+    if (queries.isEmpty()) {
+        finishRun(query, counting.results[0], counting.results[1], counting.results[2], elapsed.elapsed());
         return;
     }
-    QList<int> totals;
-    for (const storage::PlaylistDb::CountQuery &count : std::as_const(queries))
-        totals << storage::PlaylistDb::runCountQuery(QSqlDatabase::database(m_db->connectionName(), false), count);
-    onCounted(m_run, totals);
+    counting.elapsed = elapsed;
+    m_countingRun = std::move(counting);
+    m_counter->count(m_run, path, queries);
+}
+
+void SearchView::applyTotal(TypeResult &result, int total, int limitSetting)
+{
+    total = qMax(result.count, total);
+    result.count = limitSetting <= 0 ? total : qMin(total, limitSetting);
+    result.needsCount = false;
 }
 
 // The counts of a run; those of any run but the latest are dropped.
@@ -256,9 +260,7 @@ void SearchView::onCounted(int run, const QList<int> &totals)
         // A count the other connection could not make is made here.
         if (total < 0 && m_db)
             total = m_db->searchContentCount(counting.query, types[i]);
-        total = qMax(result.count, total);
-        result.count = counting.limitSetting <= 0 ? total : qMin(total, counting.limitSetting);
-        result.needsCount = false;
+        applyTotal(result, total, counting.limitSetting);
     }
     finishRun(counting.query, counting.results[0], counting.results[1], counting.results[2],
               counting.elapsed.elapsed());
@@ -295,12 +297,10 @@ SearchView::TypeResult SearchView::searchType(const QString &query, const QStrin
     result.rows = m_db->searchContent(query, type, fetch, counts ? &total : nullptr);
     result.count = int(result.rows.size());
     if (counts && result.count == fetch) {
-        if (total < 0) {
+        if (total < 0)
             result.needsCount = true;
-        } else {
-            total = qMax(result.count, total);
-            result.count = unlimited ? total : qMin(total, limitSetting);
-        }
+        else
+            applyTotal(result, total, limitSetting);
     }
     return result;
 }

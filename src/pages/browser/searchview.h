@@ -97,6 +97,7 @@ private:
     void runSearch();
     TypeResult searchType(const QString &query, const QString &type, int limitSetting) const;
     void onCounted(int run, const QList<int> &totals);
+    static void applyTotal(TypeResult &result, int total, int limitSetting);
     void finishRun(const QString &query, const TypeResult &live, const TypeResult &movies, const TypeResult &series,
                    qint64 ms);
     void showResults(const QList<storage::ContentRow> &live, const QList<storage::ContentRow> &movies,
