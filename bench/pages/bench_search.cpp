@@ -3,7 +3,9 @@
 // typed query the typing pause is ended by hand and two times are taken on the
 // GUI thread: from the end of the pause until the view holds its results (the
 // three database searches, the counts beyond the shown rows, the favourites and
-// the placement list), and until the last chip is placed and painted. Two texts
+// the placement list; a count of every match of a common text is made on a
+// thread of its own, and the GUI thread's CPU in the event-loop pass that takes
+// the answer is counted), and until the last chip is placed and painted. Two texts
 // are typed: one that matches all along and one that stops matching halfway.
 // The bound holds for every keystroke of three or more characters (its median
 // over the rounds); beside it the plain query of the same shape as the view's
@@ -157,6 +159,15 @@ public:
         const double cpu = threadCpuMs();
         QMetaObject::invokeMethod(m_debounce, "timeout");
         run.modelCpuMs = threadCpuMs() - cpu;
+        // A count of every match is made on the counter's thread; the GUI
+        // thread's share is the pass of the event loop that takes the answer
+        // and puts the results in the view (the passes before it only wait).
+        while (m_view.isCounting()) {
+            const double waiting = threadCpuMs();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            if (!m_view.isCounting())
+                run.modelCpuMs += threadCpuMs() - waiting;
+        }
         run.modelMs = clock.nsecsElapsed() / 1e6;
         while (m_view.isPlacing()) {
             QElapsedTimer pass;

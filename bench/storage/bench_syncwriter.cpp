@@ -394,8 +394,10 @@ QString writeImportScript(const QString &dir, const QString &name, const char *t
            "PRAGMA temp_store = MEMORY;\nBEGIN;\n"
         << wipe << ".import --ascii \"" << rowFile.path() << "\" " << table << '\n'
         << ".import --ascii \"" << linkFile.path() << "\" content_categories\n"
-        // The writer refreshes the table's search index in its transaction too.
+        // The writer refreshes the table's search index in its transaction too,
+        // and merges it into one segment.
         << "INSERT INTO " << table << "_search(" << table << "_search) VALUES('rebuild');\n"
+        << "INSERT INTO " << table << "_search(" << table << "_search) VALUES('optimize');\n"
         << "COMMIT;\n";
     return path;
 }

@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtGlobal>
 
 #include "storage/categoryrow.h"
@@ -170,13 +171,35 @@ public:
 
     // Search by folded name, or by stored name for a text in double quotes.
     QList<ContentRow> searchContent(const QString &text, const QString &type, int limit) const;
+    // The same, and in `total` how many rows it finds without a limit where the
+    // search learns it on the way (its rows fall short of the limit, or it read
+    // few candidates and counted them); -1 where only a count can tell.
+    QList<ContentRow> searchContent(const QString &text, const QString &type, int limit, int *total) const;
     // How many rows searchContent finds without a limit, counted without reading them.
     int searchContentCount(const QString &text, const QString &type) const;
+    // searchContentCount's statement with its bound values, under the filter in
+    // force now, for a connection of another thread to the same file; an empty
+    // statement where nothing is counted (the count is 0).
+    struct CountQuery
+    {
+        QString statement;
+        QVariantList values;
+        // Answered by the search index alone, without reading the table's rows.
+        bool fromIndex = false;
+    };
+    CountQuery searchCountQuery(const QString &text, const QString &type) const;
+    // Runs such a query on `db`; -1 when it fails.
+    static int runCountQuery(const QSqlDatabase &db, const CountQuery &query);
+    // The names of the rows contentFor(-1, "live", …) pages through, in that
+    // order: what a filter on the names of all channels needs, read at once.
+    QStringList allChannelNames() const;
 
     // Guide programmes; times are UTC seconds.
     std::optional<EpgProgrammeRow> currentProgramme(const QString &channelId, qint64 t) const;
     std::optional<EpgProgrammeRow> nextProgramme(const QString &channelId, qint64 t) const;
     QHash<QString, EpgProgrammeRow> currentProgrammesForAllChannels(qint64 t) const;
+    // The earliest start of a programme after t, if there is one.
+    std::optional<qint64> nextProgrammeStart(qint64 t) const;
     QList<EpgProgrammeRow> programmesFor(const QString &channelId, qint64 windowStart,
                                          qint64 windowEnd) const;
 

@@ -98,6 +98,23 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint
     return result;
 }
 
+std::optional<qint64> PlaylistDb::nextProgrammeStart(qint64 t) const
+{
+    if (!isOpen())
+        return std::nullopt;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT MIN(start_utc) FROM epg_programmes WHERE start_utc > ?"));
+    query.addBindValue(t);
+    if (!query.exec() || !query.next()) {
+        sql::warnFailed("nextProgrammeStart"_L1, query);
+        return std::nullopt;
+    }
+    if (query.value(0).isNull())
+        return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
 QList<EpgProgrammeRow> PlaylistDb::programmesFor(const QString &channelId, qint64 windowStart,
                                                  qint64 windowEnd) const
 {

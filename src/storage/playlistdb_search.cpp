@@ -1,6 +1,9 @@
 // Catalogue search by folded name or, for a quoted phrase, by stored name.
 #include "storage/playlistdb.h"
 
+#include <optional>
+
+#include <QHash>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -12,8 +15,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Below this many index candidates a search reads just the candidates and
-// sorts them; from it on, matches are common enough that walking the table in
+// Up to this many index candidates a search reads just the candidates and
+// sorts them; beyond it, matches are common enough that walking the table in
 // its order finds the first page sooner than reading every candidate.
 constexpr int kFewCandidates = 2000;
 
@@ -69,22 +72,36 @@ QString searchTable(const QString &type, bool m3u)
     return type == "movie"_L1 ? u"vod_streams"_s : u"live_streams"_s;
 }
 
-// Whether the index holds fewer than `count` candidates for the match.
-bool fewerCandidates(const QSqlDatabase &db, const QString &index, const QString &match, int count)
+// The rows the index names for the term, as long as they are at most `cap`;
+// nothing when there are more or the index cannot be read. For a phrase, which
+// is matched against the stored names, also the rows whose folded name is not
+// written yet (the backfill at the next opening writes it), as the index knows
+// nothing of them. One evaluation of the index answers both how many candidates
+// there are and which.
+std::optional<QList<qint64>> fewCandidates(const QSqlDatabase &db, const QString &index, const QString &table,
+                                           const SearchTerm &term, int cap)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM %1 WHERE %1 MATCH ? LIMIT ?)").arg(index));
-    query.addBindValue(match);
-    query.addBindValue(count);
-    if (!query.exec() || !query.next())
-        return false;
-    return query.value(0).toInt() < count;
+    QString statement = QStringLiteral("SELECT rowid FROM %1 WHERE %1 MATCH ?").arg(index);
+    if (!term.matchIsExact)
+        statement += QStringLiteral(" UNION ALL SELECT id FROM %1 WHERE folded_name IS NULL").arg(table);
+    query.prepare(statement + u" LIMIT ?"_s);
+    query.addBindValue(term.match);
+    query.addBindValue(cap + 1);
+    if (!query.exec())
+        return std::nullopt;
+    QList<qint64> ids;
+    while (query.next()) {
+        if (ids.size() == cap)
+            return std::nullopt;
+        ids << query.value(0).toLongLong();
+    }
+    return ids;
 }
 
-// The rows the index names; for a phrase, which is matched against the stored
-// names, also the rows whose folded name is not written yet (the backfill at
-// the next opening writes it), as the index knows nothing of them.
+// The rows the index names, as a condition on the table's ids; for a phrase
+// also the rows whose folded name is not written yet.
 QString candidateClause(const QString &index, const QString &table, bool exact)
 {
     if (exact)
@@ -94,13 +111,34 @@ QString candidateClause(const QString &index, const QString &table, bool exact)
         .arg(index, table);
 }
 
-} // namespace
-
-QString PlaylistDb::searchIndexOf(const QString &table) const
+// A JSON array of row ids, bound to json_each where a statement takes a list.
+QString idArray(const QList<qint64> &ids)
 {
-    return m_searchIndexes.contains(table) ? searchindex::indexName(table) : QString();
+    QString text;
+    text.reserve(ids.size() * 7 + 2);
+    text += u'[';
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (i)
+            text += u',';
+        text += QString::number(ids.at(i));
+    }
+    text += u']';
+    return text;
 }
 
+// The search's rows are chosen by id and then read in the order of `ids`.
+const QString kIdsClause = u"t.id IN (SELECT value FROM json_each(?))"_s;
+
+} // namespace
+
+// An index the file holds right now: a writer whose refresh failed drops it while
+// this connection is open, and searches then read the names again.
+QString PlaylistDb::searchIndexOf(const QString &table) const
+{
+    if (!m_searchIndexes.contains(table) || !searchindex::exists(m_db, table))
+        return {};
+    return searchindex::indexName(table);
+}
 // The match on the name column and the browse filter; the term is the one bound value.
 QString PlaylistDb::searchCondition(const QString &type, const QString &column, bool m3u) const
 {
@@ -112,14 +150,15 @@ QString PlaylistDb::searchCondition(const QString &type, const QString &column, 
     return condition;
 }
 
-int PlaylistDb::searchContentCount(const QString &text, const QString &type) const
+PlaylistDb::CountQuery PlaylistDb::searchCountQuery(const QString &text, const QString &type) const
 {
+    CountQuery count;
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || !isOpen() || !sql::isLinkType(type))
-        return 0;
+        return count;
     const bool m3u = isM3uPlaylist();
     if (m3u && type != "live"_L1)
-        return 0;
+        return count;
 
     const SearchTerm term = makeSearchTerm(trimmed);
     const QString table = searchTable(type, m3u);
@@ -127,31 +166,84 @@ int PlaylistDb::searchContentCount(const QString &text, const QString &type) con
     const bool filtered = !(m3u ? categoryExclusionClause(u"t.category_id"_s)
                                 : linkExclusionClause(type, searchIdColumn(type)))
                                .isEmpty();
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
     if (!index.isEmpty() && term.matchIsExact && !filtered) {
         // The index alone counts: its candidates are exactly the matches.
-        query.prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE %1 MATCH ?").arg(index));
-        query.addBindValue(term.match);
-    } else {
-        query.prepare(QStringLiteral("SELECT count(*) FROM %1 t WHERE ").arg(table)
-                      + searchCondition(type, term.column, m3u)
-                      + (index.isEmpty() ? QString() : candidateClause(index, table, term.matchIsExact)));
-        query.addBindValue(term.pattern);
-        if (!index.isEmpty())
-            query.addBindValue(term.match);
+        count.statement = QStringLiteral("SELECT count(*) FROM %1 WHERE %1 MATCH ?").arg(index);
+        count.values << term.match;
+        count.fromIndex = true;
+        return count;
     }
+    count.statement = QStringLiteral("SELECT count(*) FROM %1 t WHERE ").arg(table)
+                      + searchCondition(type, term.column, m3u)
+                      + (index.isEmpty() ? QString() : candidateClause(index, table, term.matchIsExact));
+    count.values << term.pattern;
+    if (!index.isEmpty())
+        count.values << term.match;
+    return count;
+}
+
+int PlaylistDb::runCountQuery(const QSqlDatabase &db, const CountQuery &count)
+{
+    if (count.statement.isEmpty())
+        return 0;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(count.statement);
+    for (const QVariant &value : count.values)
+        query.addBindValue(value);
     if (!query.exec() || !query.next()) {
         sql::warnFailed("searchContentCount"_L1, query);
-        return 0;
+        return -1;
     }
     return query.value(0).toInt();
 }
 
-QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &type,
-                                            int limit) const
+int PlaylistDb::searchContentCount(const QString &text, const QString &type) const
+{
+    return qMax(0, runCountQuery(m_db, searchCountQuery(text, type)));
+}
+
+QStringList PlaylistDb::allChannelNames() const
+{
+    QStringList names;
+    if (!isOpen())
+        return names;
+    QString statement;
+    if (isM3uPlaylist()) {
+        statement = u"SELECT name FROM m3u_channels"_s;
+        const QString clause = categoryExclusionClause(u"category_id"_s);
+        if (!clause.isEmpty())
+            statement += u" WHERE "_s + clause;
+        statement += u" ORDER BY sort_index, name"_s;
+    } else {
+        statement = u"SELECT ls.name FROM live_streams ls"_s;
+        const QString clause = linkExclusionClause(u"live"_s, u"ls.stream_id"_s);
+        if (!clause.isEmpty())
+            statement += u" WHERE "_s + clause;
+        statement += u" ORDER BY ls.num, ls.name"_s;
+    }
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(statement)) {
+        sql::warnFailed("allChannelNames"_L1, query);
+        return names;
+    }
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &type, int limit) const
+{
+    return searchContent(text, type, limit, nullptr);
+}
+
+QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &type, int limit,
+                                            int *total) const
 {
     QList<ContentRow> rows;
+    if (total)
+        *total = 0;
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || !isOpen() || !sql::isLinkType(type))
         return rows;
@@ -160,36 +252,42 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
         return rows;
 
     const SearchTerm term = makeSearchTerm(trimmed);
-    // Through the index when the matches are few (or all are wanted); common
-    // matches are found sooner by walking the table in its order to the limit.
     const QString table = searchTable(type, m3u);
-    QString index = term.match.isEmpty() ? QString() : searchIndexOf(table);
-    if (!index.isEmpty() && limit >= 0 && !fewerCandidates(m_db, index, term.match, qMax(kFewCandidates, limit)))
-        index.clear();
-    const QString candidates = index.isEmpty() ? QString() : candidateClause(index, table, term.matchIsExact);
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-
-    if (m3u) {
-        QString statement = QStringLiteral(
-                                "\n            SELECT t.id, t.category_id, t.name, t.url, "
-                                "t.tvg_logo, c.name\n"
-                                "            FROM m3u_channels t\n"
-                                "            LEFT JOIN categories c ON c.id = t.category_id\n"
-                                "            WHERE ")
-                            + searchCondition(type, term.column, true) + candidates;
-        statement += QStringLiteral(" ORDER BY t.sort_index, t.name LIMIT ?");
-        query.prepare(statement);
-        query.addBindValue(term.pattern);
-        if (!index.isEmpty())
-            query.addBindValue(term.match);
-        query.addBindValue(limit);
-        if (!query.exec()) {
-            sql::warnFailed("searchContent(m3u)"_L1, query);
-            return rows;
+    const QString order = m3u ? u" ORDER BY t.sort_index, t.name"_s : u" ORDER BY t.num, t.name"_s;
+    const bool series = type == "series"_L1;
+    const QString idColumn = searchIdColumn(type);
+    // The select list and source of the rows; `t.id` last where the rows are
+    // read by id and put back in their order.
+    const auto selectRows = [&](bool withRowId) {
+        const QString rowId = withRowId ? u", t.id"_s : QString();
+        if (m3u) {
+            return QStringLiteral("\n            SELECT t.id, t.category_id, t.name, t.url, "
+                                  "t.tvg_logo, c.name%1\n"
+                                  "            FROM m3u_channels t\n"
+                                  "            LEFT JOIN categories c ON c.id = t.category_id\n"
+                                  "            WHERE ")
+                .arg(rowId);
         }
-        while (query.next()) {
-            ContentRow row;
+        const QString categoryType = type == "movie"_L1 ? u"vod"_s : type;
+        const QString iconColumn = series ? u"t.cover"_s : u"t.stream_icon"_s;
+        return QStringLiteral("\n            SELECT %4, t.name, %5,\n"
+                              "                COALESCE(\n"
+                              "                    (SELECT cat.name FROM content_categories cc\n"
+                              "                        INNER JOIN categories cat\n"
+                              "                            ON cat.xtream_id = cc.category_id AND cat.type = '%1'\n"
+                              "                        WHERE cc.type = '%2' AND cc.xtream_id = %4\n"
+                              "                        LIMIT 1),\n"
+                              "                    (SELECT name FROM categories\n"
+                              "                        WHERE xtream_id = t.category_id AND type = '%1'\n"
+                              "                        LIMIT 1)\n"
+                              "                ) AS cat_name%6\n"
+                              "            FROM %3 t\n"
+                              "            WHERE ")
+            .arg(categoryType, type, table, idColumn, iconColumn, rowId);
+    };
+    const auto readRow = [&](const QSqlQuery &query) {
+        ContentRow row;
+        if (m3u) {
             row.id = query.value(0).toInt();
             row.xtreamId = row.id;
             row.categoryId = query.value(1).toInt();
@@ -198,62 +296,83 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
             row.url = query.value(3).toString();
             row.iconUrl = query.value(4).toString();
             row.categoryName = query.value(5).toString();
-            rows << row;
+            return row;
         }
-        return rows;
-    }
-
-    const bool series = type == "series"_L1;
-    const QString categoryType = type == "movie"_L1 ? u"vod"_s : type;
-    const QString idColumn = searchIdColumn(type);
-    const QString iconColumn = series ? u"t.cover"_s : u"t.stream_icon"_s;
-
-    QString statement =
-        QStringLiteral(
-            "\n            SELECT %4, t.name, %5,\n"
-            "                COALESCE(\n"
-            "                    (SELECT cat.name FROM content_categories cc\n"
-            "                        INNER JOIN categories cat\n"
-            "                            ON cat.xtream_id = cc.category_id AND cat.type = '%1'\n"
-            "                        WHERE cc.type = '%2' AND cc.xtream_id = %4\n"
-            "                        LIMIT 1),\n"
-            "                    (SELECT name FROM categories\n"
-            "                        WHERE xtream_id = t.category_id AND type = '%1'\n"
-            "                        LIMIT 1)\n"
-            "                ) AS cat_name\n"
-            "            FROM %3 t\n"
-            "            WHERE ")
-            .arg(categoryType, type, table, idColumn, iconColumn);
-    const QString condition = searchCondition(type, term.column, false) + candidates;
-    if (index.isEmpty()) {
-        statement += condition + QStringLiteral(" ORDER BY t.num, t.name LIMIT ?");
-    } else {
-        // The candidates are sorted before the limit: the page is chosen first
-        // and only its rows look up their category's name.
-        statement += QStringLiteral("t.id IN (SELECT t.id FROM %1 t WHERE ").arg(table) + condition
-                     + QStringLiteral(" ORDER BY t.num, t.name LIMIT ?) ORDER BY t.num, t.name");
-    }
-
-    query.prepare(statement);
-    query.addBindValue(term.pattern);
-    if (!index.isEmpty())
-        query.addBindValue(term.match);
-    query.addBindValue(limit);
-    if (!query.exec()) {
-        sql::warnFailed("searchContent"_L1, query);
-        return rows;
-    }
-    while (query.next()) {
-        ContentRow row;
-        row.id = static_cast<int>(rows.size()) + 1;
         row.type = type;
         row.xtreamId = query.value(0).toInt();
         row.seriesId = series ? row.xtreamId : 0;
         row.name = query.value(1).toString();
         row.iconUrl = query.value(2).toString();
         row.categoryName = query.value(3).toString();
-        rows << row;
+        return row;
+    };
+    const QLatin1StringView failure = m3u ? "searchContent(m3u)"_L1 : "searchContent"_L1;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+
+    // Few candidates: they are checked and put in catalogue order by id, which
+    // also counts them, and only the page is read out with its category names.
+    // Common matches are found sooner by walking the table in its order.
+    const QString index = term.match.isEmpty() ? QString() : searchIndexOf(table);
+    const std::optional<QList<qint64>> candidates =
+        index.isEmpty() ? std::nullopt : fewCandidates(m_db, index, table, term, kFewCandidates);
+    if (candidates) {
+        query.prepare(QStringLiteral("SELECT t.id FROM %1 t WHERE ").arg(table)
+                      + searchCondition(type, term.column, m3u) + u" AND "_s + kIdsClause + order);
+        query.addBindValue(term.pattern);
+        query.addBindValue(idArray(*candidates));
+        if (query.exec()) {
+            QList<qint64> matches;
+            while (query.next())
+                matches << query.value(0).toLongLong();
+            if (total)
+                *total = int(matches.size());
+            if (limit >= 0 && matches.size() > limit)
+                matches.resize(limit);
+            if (matches.isEmpty())
+                return rows;
+            query.finish();
+            query.prepare(selectRows(true) + kIdsClause);
+            query.addBindValue(idArray(matches));
+            if (!query.exec()) {
+                sql::warnFailed(failure, query);
+                return rows;
+            }
+            const int rowIdColumn = m3u ? 6 : 4;
+            QHash<qint64, ContentRow> byId;
+            byId.reserve(matches.size());
+            while (query.next())
+                byId.insert(query.value(rowIdColumn).toLongLong(), readRow(query));
+            rows.reserve(matches.size());
+            for (const qint64 id : std::as_const(matches)) {
+                const auto found = byId.constFind(id);
+                if (found == byId.constEnd())
+                    continue;
+                rows << *found;
+                if (!m3u)
+                    rows.last().id = int(rows.size());
+            }
+            return rows;
+        }
+        // A json_each the engine lacks, or an index dropped under the search:
+        // the walk below answers all the same.
+        query.finish();
     }
+
+    query.prepare(selectRows(false) + searchCondition(type, term.column, m3u) + order + u" LIMIT ?"_s);
+    query.addBindValue(term.pattern);
+    query.addBindValue(limit);
+    if (!query.exec()) {
+        sql::warnFailed(failure, query);
+        return rows;
+    }
+    while (query.next()) {
+        rows << readRow(query);
+        if (!m3u)
+            rows.last().id = int(rows.size());
+    }
+    if (total)
+        *total = limit >= 0 && rows.size() == limit ? -1 : int(rows.size());
     return rows;
 }
 

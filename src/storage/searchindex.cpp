@@ -10,6 +10,18 @@ namespace storage::searchindex {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A rebuild writes the index in as many segments as its memory buffer fills,
+// and a query then merges every term's rows across all of them: on 200,000
+// names a search took four to five times as long as on one merged segment.
+bool merge(QSqlQuery &query, const QString &name)
+{
+    return query.exec(QStringLiteral("INSERT INTO %1(%1) VALUES('optimize')").arg(name));
+}
+
+} // namespace
+
 QString indexName(const QString &table)
 {
     return table + u"_search"_s;
@@ -38,7 +50,8 @@ bool ensure(QSqlDatabase &db, const QString &table)
     if (!db.transaction())
         return false;
     QSqlQuery query(db);
-    if (!query.exec(create) || !query.exec(QStringLiteral("INSERT INTO %1(%1) VALUES('rebuild')").arg(name))) {
+    if (!query.exec(create) || !query.exec(QStringLiteral("INSERT INTO %1(%1) VALUES('rebuild')").arg(name))
+        || !merge(query, name)) {
         qCWarning(logger::lcDatabase).noquote()
             << QStringLiteral("search index failed table=%1 error=\"%2\"").arg(table, query.lastError().text());
         query.finish();
@@ -59,7 +72,7 @@ bool refresh(QSqlDatabase &db, const QString &table)
         return true;
     const QString name = indexName(table);
     QSqlQuery query(db);
-    if (query.exec(QStringLiteral("INSERT INTO %1(%1) VALUES('rebuild')").arg(name)))
+    if (query.exec(QStringLiteral("INSERT INTO %1(%1) VALUES('rebuild')").arg(name)) && merge(query, name))
         return true;
     // An index out of step would hide rows from search; without it searches
     // read the names. The next opening of the file makes it again.

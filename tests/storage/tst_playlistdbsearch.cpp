@@ -74,6 +74,22 @@ QList<int> plainSearch(const PlaylistDb &db, const QString &text, int limit)
     return ids;
 }
 
+QList<storage::VodStreamRow> wildMovies()
+{
+    QList<storage::VodStreamRow> wild;
+    int id = 0;
+    for (const char *name : kWildNames) {
+        ++id;
+        wild << fixture::movie(id, 0, QString::fromUtf8(name), {1});
+        wild.last().num = id % 4; // equal numbers: the name decides
+    }
+    for (int i = 1; i <= kCommonRows; ++i) {
+        wild << fixture::movie(1000 + i, 0, u"Common Title %1"_qs.arg(i), {1});
+        wild.last().num = kCommonRows - i;
+    }
+    return wild;
+}
+
 QList<int> idsOf(const QList<ContentRow> &rows, bool m3u)
 {
     QList<int> ids;
@@ -100,6 +116,8 @@ private slots:
     void catalogueOrder();
     void sameAsPlainQuery_data();
     void sameAsPlainQuery();
+    void indexDroppedWhileOpen_data();
+    void indexDroppedWhileOpen();
 };
 
 void TstPlaylistDbSearch::initTestCase()
@@ -135,18 +153,7 @@ void TstPlaylistDbSearch::initTestCase()
     QVERIFY(m_m3u.insertM3uChannels(rows));
 
     QVERIFY(m_wild.open(3, u"search-wild"_qs));
-    QList<storage::VodStreamRow> wild;
-    int id = 0;
-    for (const char *name : kWildNames) {
-        ++id;
-        wild << fixture::movie(id, 0, QString::fromUtf8(name), {1});
-        wild.last().num = id % 4; // equal numbers: the name decides
-    }
-    for (int i = 1; i <= kCommonRows; ++i) {
-        wild << fixture::movie(1000 + i, 0, u"Common Title %1"_qs.arg(i), {1});
-        wild.last().num = kCommonRows - i;
-    }
-    QVERIFY(m_wild.upsertVodStreams(wild));
+    QVERIFY(m_wild.upsertVodStreams(wildMovies()));
 }
 
 void TstPlaylistDbSearch::catalogueOrder_data()
@@ -201,6 +208,11 @@ void TstPlaylistDbSearch::catalogueOrder()
     db.setCategoryFilter(filter);
     QCOMPARE(idsOf(db.searchContent(text, type, limit), m3u), expected);
     QCOMPARE(db.searchContentCount(text, type), total);
+    int counted = 0;
+    QCOMPARE(idsOf(db.searchContent(text, type, limit, &counted), m3u), expected);
+    QCOMPARE(counted < 0 ? db.searchContentCount(text, type) : counted, total);
+    // Only a search whose rows reach the limit may leave the count to be made.
+    QVERIFY(counted >= 0 || expected.size() == limit);
 }
 
 void TstPlaylistDbSearch::sameAsPlainQuery_data()
@@ -227,8 +239,58 @@ void TstPlaylistDbSearch::sameAsPlainQuery()
     QFETCH(int, limit);
 
     const QList<int> expected = plainSearch(m_wild, text, limit);
+    const int total = int(plainSearch(m_wild, text, -1).size());
     QCOMPARE(idsOf(m_wild.searchContent(text, u"movie"_qs, limit), false), expected);
-    QCOMPARE(m_wild.searchContentCount(text, u"movie"_qs), int(plainSearch(m_wild, text, -1).size()));
+    QCOMPARE(m_wild.searchContentCount(text, u"movie"_qs), total);
+    int counted = 0;
+    QCOMPARE(idsOf(m_wild.searchContent(text, u"movie"_qs, limit, &counted), false), expected);
+    QCOMPARE(counted < 0 ? m_wild.searchContentCount(text, u"movie"_qs) : counted, total);
+    // The count's statement is whole in itself: another connection to the file
+    // answers it alike.
+    QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"other-reader"_qs);
+    other.setDatabaseName(m_wild.databasePath());
+    QVERIFY(other.open());
+    QCOMPARE(PlaylistDb::runCountQuery(other, m_wild.searchCountQuery(text, u"movie"_qs)), total);
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(u"other-reader"_qs);
+}
+
+void TstPlaylistDbSearch::indexDroppedWhileOpen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("few matches") << u"crème"_qs << -1;
+    QTest::newRow("phrase") << u"\"Straße\""_qs << -1;
+    QTest::newRow("common matches") << u"common title"_qs << 3;
+}
+
+// A writer whose index refresh failed drops the index on its own connection; a
+// catalogue opened before goes on finding rows and counting them.
+void TstPlaylistDbSearch::indexDroppedWhileOpen()
+{
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+
+    PlaylistDb db;
+    QVERIFY(db.open(4, u"search-dropped-%1"_qs.arg(QString::fromLatin1(QTest::currentDataTag())).replace(u' ', u'-')));
+    QVERIFY(db.upsertVodStreams(wildMovies()));
+    const QList<int> expected = plainSearch(db, text, limit);
+    const int total = int(plainSearch(db, text, -1).size());
+    QVERIFY(total > 0);
+    {
+        QSqlDatabase writer = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"dropping-writer"_qs);
+        writer.setDatabaseName(db.databasePath());
+        QVERIFY(writer.open());
+        QVERIFY(fixture::exec(writer, u"DROP TABLE vod_streams_search"_qs));
+        writer.close();
+    }
+    QSqlDatabase::removeDatabase(u"dropping-writer"_qs);
+
+    int counted = 0;
+    QCOMPARE(idsOf(db.searchContent(text, u"movie"_qs, limit, &counted), false), expected);
+    QCOMPARE(counted < 0 ? db.searchContentCount(text, u"movie"_qs) : counted, total);
+    QCOMPARE(db.searchContentCount(text, u"movie"_qs), total);
 }
 
 QTEST_GUILESS_MAIN(TstPlaylistDbSearch)

@@ -8,12 +8,14 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "pages/browser/resultchip.h"
+#include "pages/browser/searchcounter.h"
 #include "settings/keys.h"
 #include "storage/playlistdb.h"
 #include "theme/theme.h"
@@ -127,6 +129,8 @@ SearchView::SearchView(storage::PlaylistDb *db, QWidget *parent)
     m_debounceTimer->setSingleShot(true);
     m_debounceTimer->setInterval(kTypingPauseMs);
     connect(m_debounceTimer, &QTimer::timeout, this, &SearchView::runSearch);
+    m_counter = new SearchCounter(this);
+    connect(m_counter, &SearchCounter::counted, this, &SearchView::onCounted);
     connect(m_searchField, &QLineEdit::textChanged, this, &SearchView::onTextChanged);
 
     qApp->installEventFilter(this);
@@ -162,6 +166,9 @@ void SearchView::runSearch()
 {
     const QString query = m_searchField->text().trimmed();
     cancelPlacement();
+    // The counts of an older run are no answer for this one.
+    ++m_run;
+    m_countingRun.reset();
 
     if (query.size() < kMinimumQueryLength) {
         m_showingResults = false;
@@ -193,11 +200,75 @@ void SearchView::runSearch()
 
     QElapsedTimer elapsed;
     elapsed.start();
-    const TypeResult live = searchType(query, kLive, limitSetting);
-    const TypeResult movies = searchType(query, kMovie, limitSetting);
-    const TypeResult series = searchType(query, kSeries, limitSetting);
-    const qint64 ms = elapsed.elapsed();
+    const QString types[3] = {kLive, kMovie, kSeries};
+    CountingRun counting;
+    counting.run = m_run;
+    counting.query = query;
+    counting.limitSetting = limitSetting;
+    for (int i = 0; i < 3; ++i)
+        counting.results[i] = searchType(query, types[i], limitSetting);
 
+    // A count of every match of a common text ("Unlimited", or a limit above
+    // the chips) that the search index answers alone is made here; one that
+    // reads the table's rows (a text too short for the index, a phrase, a
+    // category filter) is made on the counter's thread, so that typing goes on,
+    // and the results are shown when it is in.
+    const QSqlDatabase connection = QSqlDatabase::database(m_db->connectionName(), false);
+    const QString path = m_db->databasePath();
+    QList<storage::PlaylistDb::CountQuery> queries;
+    for (int i = 0; i < 3; ++i) {
+        TypeResult &result = counting.results[i];
+        if (!result.needsCount)
+            continue;
+        const storage::PlaylistDb::CountQuery count = m_db->searchCountQuery(query, types[i]);
+        if (count.fromIndex || path.isEmpty())
+            applyTotal(result, qMax(0, storage::PlaylistDb::runCountQuery(connection, count)), limitSetting);
+        else
+            queries << count;
+    }
+    if (queries.isEmpty()) {
+        finishRun(query, counting.results[0], counting.results[1], counting.results[2], elapsed.elapsed());
+        return;
+    }
+    counting.elapsed = elapsed;
+    m_countingRun = std::move(counting);
+    m_counter->count(m_run, path, queries);
+}
+
+void SearchView::applyTotal(TypeResult &result, int total, int limitSetting)
+{
+    total = qMax(result.count, total);
+    result.count = limitSetting <= 0 ? total : qMin(total, limitSetting);
+    result.needsCount = false;
+}
+
+// The counts of a run; those of any run but the latest are dropped.
+void SearchView::onCounted(int run, const QList<int> &totals)
+{
+    if (!m_countingRun || m_countingRun->run != run)
+        return;
+    CountingRun counting = std::move(*m_countingRun);
+    m_countingRun.reset();
+    const QString types[3] = {kLive, kMovie, kSeries};
+    qsizetype next = 0;
+    for (int i = 0; i < 3; ++i) {
+        TypeResult &result = counting.results[i];
+        if (!result.needsCount)
+            continue;
+        int total = next < totals.size() ? totals.at(next) : -1;
+        ++next;
+        // A count the other connection could not make is made here.
+        if (total < 0 && m_db)
+            total = m_db->searchContentCount(counting.query, types[i]);
+        applyTotal(result, total, counting.limitSetting);
+    }
+    finishRun(counting.query, counting.results[0], counting.results[1], counting.results[2],
+              counting.elapsed.elapsed());
+}
+
+void SearchView::finishRun(const QString &query, const TypeResult &live, const TypeResult &movies,
+                           const TypeResult &series, qint64 ms)
+{
     qCInfo(logger::lcUi).noquote() << u"search results query=\"%1\" live=%2 movies=%3 series=%4 elapsed=%5ms"_s.arg(
         query, QString::number(live.count), QString::number(movies.count), QString::number(series.count),
         QString::number(ms));
@@ -220,12 +291,16 @@ SearchView::TypeResult SearchView::searchType(const QString &query, const QStrin
 {
     const bool unlimited = limitSetting <= 0;
     const int fetch = unlimited ? kMaxChipsPerColumn : qMin(limitSetting, kMaxChipsPerColumn);
+    const bool counts = unlimited || limitSetting > fetch;
     TypeResult result;
-    result.rows = m_db->searchContent(query, type, fetch);
+    int total = 0;
+    result.rows = m_db->searchContent(query, type, fetch, counts ? &total : nullptr);
     result.count = int(result.rows.size());
-    if (result.count == fetch && (unlimited || limitSetting > fetch)) {
-        const int total = qMax(result.count, m_db->searchContentCount(query, type));
-        result.count = unlimited ? total : qMin(total, limitSetting);
+    if (counts && result.count == fetch) {
+        if (total < 0)
+            result.needsCount = true;
+        else
+            applyTotal(result, total, limitSetting);
     }
     return result;
 }

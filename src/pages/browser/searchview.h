@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -20,6 +23,7 @@ namespace xui {
 
 class GradientLineEdit;
 class ResultChip;
+class SearchCounter;
 class Spinner;
 class Text;
 class VerticalGradientDivider;
@@ -56,7 +60,10 @@ public:
     int liveCount() const { return m_liveCount; }
     int movieCount() const { return m_movieCount; }
     int seriesCount() const { return m_seriesCount; }
-    bool isPlacing() const { return !m_pendingChips.isEmpty(); }
+    // Whether the last run is still counting its matches (off the GUI thread)
+    // or placing its chips.
+    bool isCounting() const { return m_countingRun.has_value(); }
+    bool isPlacing() const { return isCounting() || !m_pendingChips.isEmpty(); }
     bool isShowingResults() const { return m_showingResults; }
 
 signals:
@@ -70,15 +77,29 @@ private:
         list_column::Column *column = nullptr;
         storage::ContentRow row;
     };
-    // What a run found for one type: the rows to show and how many it counts.
+    // What a run found for one type: the rows to show and how many it counts;
+    // `needsCount` while only a count of every match can tell.
     struct TypeResult {
         QList<storage::ContentRow> rows;
         int count = 0;
+        bool needsCount = false;
+    };
+    // A run whose counts are being made on the counter's thread.
+    struct CountingRun {
+        int run = 0;
+        QString query;
+        int limitSetting = 0;
+        TypeResult results[3];
+        QElapsedTimer elapsed;
     };
 
     void onTextChanged(const QString &text);
     void runSearch();
     TypeResult searchType(const QString &query, const QString &type, int limitSetting) const;
+    void onCounted(int run, const QList<int> &totals);
+    static void applyTotal(TypeResult &result, int total, int limitSetting);
+    void finishRun(const QString &query, const TypeResult &live, const TypeResult &movies, const TypeResult &series,
+                   qint64 ms);
     void showResults(const QList<storage::ContentRow> &live, const QList<storage::ContentRow> &movies,
                      const QList<storage::ContentRow> &series);
     void placeChip(list_column::Column &column, const storage::ContentRow &row);
@@ -102,6 +123,9 @@ private:
     list_column::Column m_moviesColumn;
     list_column::Column m_seriesColumn;
     QTimer *m_debounceTimer = nullptr;
+    SearchCounter *m_counter = nullptr;
+    int m_run = 0;
+    std::optional<CountingRun> m_countingRun;
     QList<PendingChip> m_pendingChips;
     int m_placementGeneration = 0;
     qint64 m_lastElapsedMs = 0;

@@ -278,6 +278,7 @@ QLineEdit *LivePane::searchField() const
 
 void LivePane::refreshEpg()
 {
+    forgetProgrammesNow();
     refreshRowsEpg();
     refreshNowNext();
     refreshGuideButton();
@@ -290,6 +291,7 @@ void LivePane::setShowEpg(bool show)
     if (show == m_showGuideData)
         return;
     m_showGuideData = show;
+    forgetProgrammesNow();
     refreshRowsEpg();
 }
 
@@ -343,6 +345,8 @@ void LivePane::clearBrowse()
     m_shownRows.clear();
     // Paging belongs to the list it filled.
     m_paging = false;
+    m_matchingRows.clear();
+    forgetProgrammesNow();
     {
         const QSignalBlocker blocker(m_searchField);
         m_searchField->clear();

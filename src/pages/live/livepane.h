@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QHash>
 #include <QList>
@@ -165,6 +166,8 @@ private:
     void clearPendingLogos();
     void onImageReady(const QString &url, const QImage &image);
     void refreshEpgNow();
+    void forgetProgrammesNow();
+    void markMatchingRows();
     void refreshRowsEpg();
     void onGuideTick();
     void refreshFavoriteKeys();
@@ -220,6 +223,14 @@ private:
     std::function<bool(const storage::CategoryRow &)> m_lockedCategoryCheck;
     QHash<QString, QList<QListWidgetItem *>> m_pendingLogos;
     QHash<QString, storage::EpgProgrammeRow> m_programmesNow;
+    // UTC seconds between which m_programmesNow is still what is on air (no
+    // programme ended or began); m_programmesNowUntil 0: read it again.
+    qint64 m_programmesNowAt = 0;
+    qint64 m_programmesNowUntil = 0;
+    // All-channels search: per row of the full list, in its order, whether its
+    // name holds the search text; empty while not known. Pages without a match
+    // are passed over unread.
+    std::vector<bool> m_matchingRows;
     QSet<int> m_favoriteIds;
     QWidget *m_leftColumn = nullptr;
 };

@@ -21,6 +21,8 @@ namespace xui {
 namespace {
 
 constexpr double kPagingThreshold = 0.85;
+// The longest the programmes on air are reused without asking the guide again.
+constexpr qint64 kProgrammesNowMaxAgeSecs = 60;
 const QString kLiveType = QStringLiteral("live");
 
 } // namespace
@@ -28,6 +30,7 @@ const QString kLiveType = QStringLiteral("live");
 void LivePane::showCategory(const storage::CategoryRow &category)
 {
     m_currentCategory = category;
+    forgetProgrammesNow();
     if (category.id == -1) {
         showAllChannels();
         return;
@@ -92,6 +95,7 @@ void LivePane::showAllChannels()
     m_totalCount = m_db->contentCountFor(-1, kLiveType);
     m_loadedCount = 0;
     m_paging = true;
+    m_matchingRows.clear();
     setSearchPlaceholderCount(m_totalCount);
     refreshEpgNow();
     loadNextPage(kPageSize);
@@ -106,8 +110,16 @@ void LivePane::loadNextPage(int count)
 {
     if (!m_paging || !m_db || m_loadedCount >= m_totalCount)
         return;
-    const QList<storage::ContentRow> page =
-        m_db->contentFor(-1, kLiveType, 0, m_loadedCount, std::min(count, m_totalCount - m_loadedCount));
+    const int size = std::min(count, m_totalCount - m_loadedCount);
+    // A page where no name holds the search text would add nothing to the list.
+    if (!m_matchingRows.empty()) {
+        const auto first = m_matchingRows.cbegin() + m_loadedCount;
+        if (std::find(first, first + size, true) == first + size) {
+            m_loadedCount += size;
+            return;
+        }
+    }
+    const QList<storage::ContentRow> page = m_db->contentFor(-1, kLiveType, 0, m_loadedCount, size);
     if (page.isEmpty()) {
         m_paging = false;
         return;
@@ -136,12 +148,31 @@ void LivePane::fillUntilScrollable()
     // Only for the list that paging filled, never for one cleared under it.
     if (m_channelList->count() != m_shownRows.size())
         return;
+    if (m_paging && m_loadedCount < m_totalCount && !listCanScroll())
+        markMatchingRows();
     while (m_paging && m_loadedCount < m_totalCount && !listCanScroll()) {
         const int before = m_loadedCount;
         loadNextPage(kPageSize);
         if (m_loadedCount == before)
             break;
     }
+}
+
+// A rare search text would otherwise read every page of a large list, one
+// keystroke after the other; the names alone tell which pages hold a match.
+void LivePane::markMatchingRows()
+{
+    const QString needle = m_searchText.trimmed();
+    if (needle.isEmpty() || !m_matchingRows.empty() || !m_db)
+        return;
+    const QStringList names = m_db->allChannelNames();
+    // Names read apart from the count belong to another catalogue state: then
+    // every page is read.
+    if (names.size() != m_totalCount)
+        return;
+    m_matchingRows.reserve(names.size());
+    for (const QString &name : names)
+        m_matchingRows.push_back(name.contains(needle, Qt::CaseInsensitive));
 }
 
 void LivePane::onScrolled(int value)
@@ -163,6 +194,7 @@ void LivePane::resetList()
     m_channelList->clear();
     m_channelList->scrollToTop();
     m_shownRows.clear();
+    m_matchingRows.clear();
     m_rowDelegate->setPressedRow(-1);
     m_rowDelegate->clearActiveStream();
 }
@@ -242,10 +274,33 @@ void LivePane::onImageReady(const QString &url, const QImage &image)
 
 void LivePane::refreshEpgNow()
 {
-    if (m_showGuideData && m_db)
-        m_programmesNow = m_db->currentProgrammesForAllChannels(QDateTime::currentSecsSinceEpoch());
-    else
+    if (!m_showGuideData || !m_db) {
         m_programmesNow.clear();
+        forgetProgrammesNow();
+        return;
+    }
+    // Each keystroke of a search fills the list again; what is on air changes
+    // only when a programme ends or begins (or the guide is written, or another
+    // list is shown, which forget it), so the guide is not read again until then.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (m_programmesNowUntil > 0 && now >= m_programmesNowAt && now < m_programmesNowUntil)
+        return;
+    m_programmesNow = m_db->currentProgrammesForAllChannels(now);
+    qint64 until = now + kProgrammesNowMaxAgeSecs;
+    for (const storage::EpgProgrammeRow &programme : std::as_const(m_programmesNow)) {
+        if (programme.stopUtc)
+            until = std::min(until, *programme.stopUtc);
+    }
+    if (const std::optional<qint64> next = m_db->nextProgrammeStart(now))
+        until = std::min(until, *next);
+    m_programmesNowAt = now;
+    m_programmesNowUntil = until;
+}
+
+void LivePane::forgetProgrammesNow()
+{
+    m_programmesNowAt = 0;
+    m_programmesNowUntil = 0;
 }
 
 void LivePane::refreshRowsEpg()

@@ -17,6 +17,7 @@
 #include "i18n/languagenotifier.h"
 #include "pages/browser/favoritesview.h"
 #include "pages/browser/resultchip.h"
+#include "pages/browser/searchcounter.h"
 #include "pages/browser/searchview.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
@@ -380,6 +381,44 @@ private slots:
         for (const char *name : panetest::kColumns)
             QVERIFY(panetest::listOf(view, name)->updatesEnabled());
         QVERIFY(spinner(view)->isHidden());
+    }
+
+    // "Unlimited" counts every match of a common text on the counter's thread:
+    // the results wait for their count, and the count of an earlier keystroke,
+    // whenever it comes, changes nothing.
+    void aCountOfEveryMatchIsMadeAside()
+    {
+        panetest::setResultLimit(0);
+        SearchView view(m_catalogue.db());
+        auto *counter = view.findChild<xui::SearchCounter *>();
+        QVERIFY(counter);
+        QSignalSpy counted(counter, &xui::SearchCounter::counted);
+        // Two letters: no index answers them, the rows stop at the chips.
+        view.field()->setText(QStringLiteral("at"));
+        QVERIFY(firePause(view));
+        QVERIFY(view.isCounting());
+        QVERIFY(view.isPlacing());
+        QVERIFY(placeAll(view));
+        QVERIFY(!view.isCounting());
+        QCOMPARE(counted.size(), 1);
+        QCOMPARE(view.movieCount(), 99 + 1 + 250); // wombats, the numbat, platypuses
+        QCOMPARE(countLine(view, kMovies), QStringLiteral("350 results"));
+        QCOMPARE(chips(view, kMovies).size(), SearchView::kMaxChipsPerColumn);
+
+        view.field()->setText(QStringLiteral("ta"));
+        view.field()->setText(QStringLiteral("at"));
+        QVERIFY(firePause(view));
+        QVERIFY(view.isCounting());
+        view.field()->setText(QStringLiteral("numbat"));
+        QVERIFY(firePause(view));
+        QVERIFY(!view.isCounting());
+        QVERIFY(placeAll(view));
+        QTRY_COMPARE_WITH_TIMEOUT(counted.size(), 2, 30000);
+        testsupport::drainEvents();
+        QCOMPARE(view.movieCount(), 1);
+        QCOMPARE(countLine(view, kMovies), QStringLiteral("1 result"));
+        QCOMPARE(chipNames(view, kMovies), QStringList{QStringLiteral("Numbat 1")});
+        QVERIFY(!view.isPlacing());
     }
 
     // Going idle in the middle of a placement ends it too.

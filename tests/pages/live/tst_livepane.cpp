@@ -74,6 +74,7 @@ class TestLivePane : public QObject {
 
     testsupport::TestEnvironment m_env;
     std::unique_ptr<Catalogue> m_catalogue;
+    std::unique_ptr<Catalogue> m_names;
     int m_news = 0;
     int m_sports = 0;
 
@@ -86,6 +87,9 @@ private slots:
     void allChannelsPage();
     void allChannelsSearchFindsEveryMatch_data();
     void allChannelsSearchFindsEveryMatch();
+    void allChannelsSearchMatchesLikeContains_data();
+    void allChannelsSearchMatchesLikeContains();
+    void guideWrittenBetweenKeystrokes();
     void revealChannel_data();
     void revealChannel();
     void logoSharedByChannelsIsFetchedOnce();
@@ -137,6 +141,27 @@ void TestLivePane::initTestCase()
     QVERIFY(m_catalogue->addProgramme(QStringLiteral("morning.tv"), now + 1200, now + 3000, QStringLiteral("Sport")));
     QVERIFY(m_catalogue->addProgramme(QStringLiteral("newsroom.tv"), now - 60, 0, QStringLiteral("Open end")));
     QVERIFY(m_catalogue->addProgramme(QStringLiteral("late.tv"), now + 600, now + 1200, QStringLiteral("Later")));
+
+    // Names with accents, case, wildcards of SQL and letters whose case folding
+    // is not their lower case, on the first, second and third page of 1,000.
+    m_names = std::make_unique<Catalogue>(QStringLiteral("live-names"));
+    QVERIFY(m_names->isOpen());
+    QVERIFY(m_names->addCategory(50, QStringLiteral("Names")) > 0);
+    // A name that only the folding rule finds sits on a page of its own.
+    QList<Channel> rows = Catalogue::numbered(2400, 1, QStringLiteral("Bulk"));
+    rows[10].name = QStringLiteral("Crème Brûlée");
+    const QStringList secondPage = {
+        QStringLiteral("CRÈME FRAÎCHE"), QStringLiteral("Creme plain"), QStringLiteral("Straße 1"),
+        QStringLiteral("STRASSE 2"),     QStringLiteral("SPECIAL 3"),   QStringLiteral("100% Drama"),
+        QStringLiteral("100 Drama"),     QStringLiteral("snake_case"),  QStringLiteral("snakeXcase"),
+    };
+    for (qsizetype i = 0; i < secondPage.size(); ++i)
+        rows[1100 + i].name = secondPage.at(i);
+    rows[2100].name = QStringLiteral("\u017Fpecial \u017Fport");
+    rows[2200].name = QStringLiteral("ΣΊΣΥΦΟΣ");
+    rows[2250].name = QStringLiteral("Kelvin \u212A scale");
+    rows[2300].name = QStringLiteral("Zürich Crème");
+    QVERIFY(m_names->addChannels(rows, 50));
 }
 
 void TestLivePane::categoryFillsInBatches()
@@ -227,6 +252,67 @@ void TestLivePane::allChannelsSearchFindsEveryMatch()
         QVERIFY(rig.list()->count() * (LiveChannelDelegate::kRowHeight + 4) > rig.list()->viewport()->height());
     }
     QCOMPARE(rig.pane->placeholderCount(), 2500);
+}
+
+// The all-channels search keeps the rows whose name contains the text, compared
+// case-insensitively as QString does (case folding, not lower case; % and _
+// are letters), on every page, however the pages are read.
+void TestLivePane::allChannelsSearchMatchesLikeContains_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QStringList>("expected");
+    const QString creme = QStringLiteral("Crème Brûlée");
+    QTest::newRow("accent and case") << QStringLiteral("crème")
+                                     << QStringList{creme, QStringLiteral("CRÈME FRAÎCHE"), QStringLiteral("Zürich Crème")};
+    QTest::newRow("no accent") << QStringLiteral("CREME") << QStringList{QStringLiteral("Creme plain")};
+    QTest::newRow("sharp s is not ss") << QStringLiteral("strasse") << QStringList{QStringLiteral("STRASSE 2")};
+    QTest::newRow("sharp s") << QStringLiteral("STRAẞE") << QStringList{QStringLiteral("Straße 1")};
+    QTest::newRow("long s folds to s") << QStringLiteral("special")
+                                       << QStringList{QStringLiteral("SPECIAL 3"), QStringLiteral("\u017Fpecial \u017Fport")};
+    QTest::newRow("percent") << QStringLiteral("0% d") << QStringList{QStringLiteral("100% Drama")};
+    QTest::newRow("underscore") << QStringLiteral("E_C") << QStringList{QStringLiteral("snake_case")};
+    QTest::newRow("final sigma") << QStringLiteral("φος") << QStringList{QStringLiteral("ΣΊΣΥΦΟΣ")};
+    QTest::newRow("kelvin sign") << QStringLiteral("k scale") << QStringList{QStringLiteral("Kelvin \u212A scale")};
+}
+
+void TestLivePane::allChannelsSearchMatchesLikeContains()
+{
+    QFETCH(QString, search);
+    QFETCH(QStringList, expected);
+    Rig rig(m_names->db());
+    QVERIFY(rig.exposed);
+    rig.pane->showCategory(allChannels());
+    // Typed a letter at a time, as every keystroke fills the list again.
+    for (qsizetype length = 1; length <= search.size(); ++length)
+        rig.pane->searchField()->setText(search.left(length));
+    QCOMPARE(rig.names(), expected);
+    QCOMPARE(rig.pane->loadedCount(), rig.pane->totalCount());
+    rig.scrollToEnd();
+    QCOMPARE(rig.names(), expected);
+}
+
+// The programmes on air are kept between keystrokes; a guide written since
+// (the browser then refreshes the pane's guide data) shows on the rows a
+// keystroke builds again.
+void TestLivePane::guideWrittenBetweenKeystrokes()
+{
+    Catalogue catalogue(QStringLiteral("live-guide-written"));
+    QVERIFY(catalogue.addCategory(10, QStringLiteral("News")) > 0);
+    QVERIFY(catalogue.addChannels(Catalogue::numbered(3, 1, QStringLiteral("Weather")), 10));
+    Rig rig(catalogue.db());
+    rig.pane->showCategory(allChannels());
+    rig.pane->searchField()->setText(QStringLiteral("weather"));
+    QCOMPARE(rig.list()->count(), 3);
+    QVERIFY(!rig.item(1)->data(LiveChannelDelegate::HasNowRole).toBool());
+
+    const qint64 now = livetest::nowUtc();
+    QVERIFY(catalogue.addProgramme(QStringLiteral("ch2.tv"), now - 60, now + 3600, QStringLiteral("Forecast")));
+    rig.pane->refreshEpg();
+    rig.pane->searchField()->setText(QStringLiteral("weather 0"));
+    QCOMPARE(rig.list()->count(), 3);
+    QCOMPARE(rig.item(1)->data(LiveChannelDelegate::NowTitleRole).toString(), QStringLiteral("Forecast"));
+    rig.pane->searchField()->setText(QStringLiteral("weather 00"));
+    QCOMPARE(rig.item(1)->data(LiveChannelDelegate::NowTitleRole).toString(), QStringLiteral("Forecast"));
 }
 
 void TestLivePane::revealChannel_data()
