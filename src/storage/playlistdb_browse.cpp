@@ -115,11 +115,14 @@ QString orderBy(const QList<OrderKey> &keys)
 // one key less, and so on to the rows that follow on the first key. Each
 // condition is a range of the order's index, so a page read this way costs the
 // same at the end of a listing as at its start. NULL sorts first: it follows
-// nothing ascending and precedes nothing descending.
+// nothing ascending and precedes nothing descending. The keys a condition holds
+// equal are left out of its order, which lets the engine read the index in
+// order instead of sorting what the range holds.
 struct AfterCondition
 {
     QString text;
     QVariantList values;
+    qsizetype orderFrom = 0; // the first key of the order that still varies
 };
 
 QList<AfterCondition> afterConditions(const QList<OrderKey> &keys, const QVariantList &values)
@@ -137,26 +140,27 @@ QList<AfterCondition> afterConditions(const QList<OrderKey> &keys, const QVarian
                 same.values << values.at(i);
             }
         }
-        const auto add = [&](const QString &test, const QVariant &value) {
+        const auto add = [&](const QString &test, const QVariant &value, qsizetype orderFrom) {
             AfterCondition condition = same;
             if (!condition.text.isEmpty())
                 condition.text += u" AND "_s;
             condition.text += keys.at(last).expression + test;
             if (value.isValid())
                 condition.values << value;
+            condition.orderFrom = orderFrom;
             conditions << condition;
         };
         const OrderKey &key = keys.at(last);
         const QVariant &value = values.at(last);
         if (!key.descending()) {
             if (value.isNull())
-                add(u" IS NOT NULL"_s, {});
+                add(u" IS NOT NULL"_s, {}, last);
             else
-                add(u" > ?"_s, value);
+                add(u" > ?"_s, value, last);
         } else if (!value.isNull()) {
-            add(u" < ?"_s, value);
+            add(u" < ?"_s, value, last);
             if (key.nullable)
-                add(u" IS NULL"_s, {});
+                add(u" IS NULL"_s, {}, last + 1);
         }
     }
     return conditions;
@@ -497,7 +501,10 @@ bool PlaylistDb::walksCategory(const char *linkType, const QString &table, int c
         return false;
     QSqlQuery span(m_db);
     span.setForwardOnly(true);
-    if (!span.exec(QStringLiteral("SELECT COALESCE(max(id) - min(id) + 1, 0) FROM %1").arg(table)) || !span.next())
+    // Each of min and max alone is read from the end of the table's key; the
+    // two in one aggregate would read every row.
+    if (!span.exec(QStringLiteral("SELECT COALESCE((SELECT max(id) FROM %1) - (SELECT min(id) FROM %1) + 1, 0)").arg(table))
+        || !span.next())
         return false;
     const double walked = double(qMax(0, offset) + limit) * double(span.value(0).toLongLong());
     const qint64 share = qint64(std::ceil(std::sqrt(walked / kLinkedRowCost)));
@@ -847,8 +854,8 @@ std::optional<QList<ContentRow>> PlaylistDb::contentAfter(int categoryId, const 
             break;
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
-        query.prepare(base + (hasWhere ? u" AND ("_s : u" WHERE ("_s) + condition.text + u')' + orderBy(keys)
-                      + u" LIMIT ?"_s);
+        query.prepare(base + (hasWhere ? u" AND ("_s : u" WHERE ("_s) + condition.text + u')'
+                      + orderBy(keys.mid(condition.orderFrom)) + u" LIMIT ?"_s);
         if (categoryId > 0)
             query.addBindValue(categoryId);
         for (const QVariant &value : condition.values)
