@@ -205,8 +205,9 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     QPixmap picture;
     const QString url = index.data(ContentModel::ImageRole).toString();
     if (!url.isEmpty()) {
-        picture = posterPixmap(url);
-        if (picture.isNull())
+        bool deferred = false;
+        picture = posterPixmap(url, &deferred);
+        if (picture.isNull() && !deferred)
             requestPoster(url);
     }
     if (picture.isNull())
@@ -286,13 +287,31 @@ QPixmap PosterDelegate::coverPixmap(const QImage &image, int width, int height, 
     return pixmap;
 }
 
-QPixmap PosterDelegate::posterPixmap(const QString &url) const
+void PosterDelegate::limitScaling(int milliseconds)
+{
+    m_scalingLimitMs = milliseconds;
+    m_scaledSinceLimit = false;
+    m_scalingDeferred = false;
+    if (milliseconds >= 0)
+        m_scalingClock.start();
+    else
+        m_scalingClock.invalidate();
+}
+
+QPixmap PosterDelegate::posterPixmap(const QString &url, bool *deferred) const
 {
     if (const QPixmap *cached = m_posters.object(url))
         return *cached;
     const QImage image = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster);
     if (image.isNull())
         return {};
+    if (m_scalingClock.isValid() && m_scaledSinceLimit && m_scalingClock.elapsed() >= m_scalingLimitMs) {
+        m_scalingDeferred = true;
+        if (deferred)
+            *deferred = true;
+        return {};
+    }
+    m_scaledSinceLimit = true;
     const QSize card = cardSize();
     const QPixmap pixmap = innerCut(coverPixmap(image, card.width(), card.height(), deviceRatio()), card.width(),
                                     card.height());

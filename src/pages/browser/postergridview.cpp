@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -29,6 +30,9 @@ constexpr double kFetchMoreAt = 0.9;
 constexpr int kHoverDurationMs = 360;
 constexpr double kHoverEpsilon = 0.001;
 constexpr double kWheelFactor = 0.65;
+// Poster scaling in one paint or prefetch pass, so that a frame stays short
+// when a whole new screen of posters has arrived at once.
+constexpr int kScalingPerPassMs = 6;
 
 } // namespace
 
@@ -292,6 +296,17 @@ void PosterGridView::paintEvent(QPaintEvent *event)
     const QStyle::State state = option.state;
     const bool enabled = state & QStyle::State_Enabled;
     const QItemSelectionModel *selections = selectionModel();
+    // Posters left unscaled by the bound show their placeholder in this frame
+    // and come in the next ones.
+    if (m_delegate)
+        m_delegate->limitScaling(kScalingPerPassMs);
+    const auto lift = qScopeGuard([this] {
+        if (!m_delegate)
+            return;
+        if (m_delegate->scalingDeferred())
+            QTimer::singleShot(0, viewport(), qOverload<>(&QWidget::update));
+        m_delegate->limitScaling(-1);
+    });
     QPainter painter(viewport());
     const QRect area = event->rect();
     const int columns = columnCount();
@@ -349,8 +364,13 @@ void PosterGridView::prefetchVisible()
     const int first = value > kPrefetchReach ? ((value - kPrefetchReach) / cell.height()) * columns : 0;
     const int end = ((value + kPrefetchReach + viewportHeight) / cell.height() + 1) * columns;
     const int last = qMin(end, rows) - 1;
+    // What the bound leaves is scaled in the next pass.
+    m_delegate->limitScaling(kScalingPerPassMs);
     for (int row = first; row <= last; ++row)
         m_delegate->prefetch(source->index(row, 0));
+    if (m_delegate->scalingDeferred())
+        schedulePrefetch();
+    m_delegate->limitScaling(-1);
 }
 
 QVariantAnimation *PosterGridView::hoverAnimation(const QModelIndex &index) const
