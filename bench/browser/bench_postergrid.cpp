@@ -218,8 +218,9 @@ void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &o
     benchfigure::emitFigure({QStringLiteral("postergrid.scroll_step_slowest"),
                              QStringLiteral("the slowest scroll step from the top to the end: load, lay out, paint"),
                              slowest, QStringLiteral("ms"), {}, {}, kPageCompassMs, {}, false});
+    const qsizetype slowestStep = std::max_element(pageTimes.cbegin(), pageTimes.cend()) - pageTimes.cbegin();
     out << "scroll to the end: " << ms << " ms over " << frames << " steps; " << early << " ms per step at the top, "
-        << late << " ms at the end\n";
+        << late << " ms at the end; the slowest is step " << slowestStep + 1 << " of " << pageTimes.size() << "\n";
     imagecache::Service::instance()->cancelAll();
 }
 
