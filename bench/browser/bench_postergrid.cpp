@@ -1,10 +1,10 @@
 // The poster grid over one category of 200,000 movies: the first page of the
 // grid's source in every order, as a grid that opens the category reads it; the
-// read of the category's order that the second page waits for; one page at
-// offsets 10k, 50k and 100k (beside the same page read with OFFSET); the time
-// to scroll the grid to the end and its slowest step; and the delegate's
-// poster-cache hits while flinging through the first rows, at device pixel
-// ratios 1 and 2 (the second in a child process with QT_SCALE_FACTOR=2).
+// second page, read on from the first; pages at offsets 10k, 50k and 100k as
+// the grid reads them when it gets there (beside the same pages read with
+// OFFSET); the time to scroll the grid to the end and its slowest step; and the
+// delegate's poster-cache hits while flinging through the first rows, at device
+// pixel ratios 1 and 2 (the second in a child process with QT_SCALE_FACTOR=2).
 //
 //     bench_postergrid [--fling-only]
 
@@ -89,7 +89,7 @@ int fillCatalogue(storage::PlaylistDb &db, const QString &posterBase)
 }
 
 // Pages of the grid's source: the first page of a fresh source in every order,
-// the order read before the second page, and pages deep in the category.
+// the second page after it, and pages deep in the category.
 void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
 {
     for (const int sort : kSortCodes) {
@@ -104,8 +104,10 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
             if (rows.size() != kPageRows)
                 out << "short first page, sort code " << sort << "\n";
             timer.start();
-            fresh(kPageRows, kPageRows); // the second page reads the order first
+            const QList<storage::ContentRow> second = fresh(kPageRows, kPageRows);
             orders << timer.nsecsElapsed() / 1e6;
+            if (second.size() != kPageRows || second.first().id != kPageRows + 1)
+                out << "short second page, sort code " << sort << "\n";
         }
         benchfigure::Figure first;
         first.id = QStringLiteral("postergrid.sort%1.first_page").arg(sort);
@@ -116,34 +118,41 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
         benchfigure::emitFigure(first);
         benchfigure::Figure order = first;
         order.id = QStringLiteral("postergrid.sort%1.second_page").arg(sort);
-        order.title = QStringLiteral("the second page, with the read of the category's order before it, sort code %1")
-                          .arg(sort);
+        order.title = QStringLiteral("the second page, read on from the first, sort code %1").arg(sort);
         order.value = median(orders);
         benchfigure::emitFigure(order);
-        out << "sort " << sort << ": first page " << first.value << " ms, second page with the order " << order.value
-            << " ms\n";
+        out << "sort " << sort << ": first page " << first.value << " ms, second page " << order.value << " ms\n";
     }
     for (const int sort : {1, 5}) {
+        // The source pages on as the grid scrolls; the pages from each offset
+        // on are timed (one run each), the pages before it read untimed.
         xui::ContentPager pager(&db, categoryRow, QStringLiteral("movie"), sort);
-        pager(kPageRows, kPageRows); // reads the order
+        int loaded = 0;
         for (const int offset : {10000, 50000, 100000}) {
+            while (loaded < offset)
+                loaded += int(pager(loaded, kPageRows).size());
             QList<double> byIds;
             QList<double> byOffset;
             for (int run = 0; run < kRuns; ++run) {
                 QElapsedTimer timer;
                 timer.start();
-                const QList<storage::ContentRow> rows = pager(offset, kPageRows);
+                const QList<storage::ContentRow> rows = pager(loaded, kPageRows);
                 byIds << timer.nsecsElapsed() / 1e6;
-                if (rows.size() != kPageRows)
-                    out << "short page at " << offset << "\n";
                 timer.start();
-                db.contentFor(categoryRow, QStringLiteral("movie"), sort, offset, kPageRows);
+                const QList<storage::ContentRow> same =
+                    db.contentFor(categoryRow, QStringLiteral("movie"), sort, loaded, kPageRows);
                 byOffset << timer.nsecsElapsed() / 1e6;
+                if (rows.size() != kPageRows || same.size() != kPageRows
+                    || rows.first().xtreamId != same.first().xtreamId || rows.last().xtreamId != same.last().xtreamId)
+                    out << "page at " << loaded << " differs from the page read with OFFSET\n";
+                loaded += int(rows.size());
             }
             const double ms = median(byIds);
             benchfigure::Figure figure;
             figure.id = QStringLiteral("postergrid.sort%1.page%2").arg(sort).arg(offset);
-            figure.title = QStringLiteral("one page of 100 at offset %L1, sort code %2").arg(offset).arg(sort);
+            figure.title = QStringLiteral("one page of 100 from offset %L1 on, read on from the page before, sort code %2")
+                               .arg(offset)
+                               .arg(sort);
             figure.value = ms;
             figure.unit = QStringLiteral("ms");
             figure.baseline = median(byOffset);
@@ -151,7 +160,7 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
             figure.limit = kPageCompassMs;
             figure.limitOnValue = true;
             benchfigure::emitFigure(figure);
-            out << "sort " << sort << " offset " << offset << ": " << ms << " ms by ids, " << median(byOffset)
+            out << "sort " << sort << " offset " << offset << ": " << ms << " ms read on, " << median(byOffset)
                 << " ms by OFFSET\n";
         }
     }
@@ -209,8 +218,9 @@ void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &o
     benchfigure::emitFigure({QStringLiteral("postergrid.scroll_step_slowest"),
                              QStringLiteral("the slowest scroll step from the top to the end: load, lay out, paint"),
                              slowest, QStringLiteral("ms"), {}, {}, kPageCompassMs, {}, false});
+    const qsizetype slowestStep = std::max_element(pageTimes.cbegin(), pageTimes.cend()) - pageTimes.cbegin();
     out << "scroll to the end: " << ms << " ms over " << frames << " steps; " << early << " ms per step at the top, "
-        << late << " ms at the end\n";
+        << late << " ms at the end; the slowest is step " << slowestStep + 1 << " of " << pageTimes.size() << "\n";
     imagecache::Service::instance()->cancelAll();
 }
 

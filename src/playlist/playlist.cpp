@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTextStream>
 #include <QUrl>
 #include <QVarLengthArray>
@@ -311,9 +312,79 @@ private:
     Playlist &m_playlist;
 };
 
+// The texts of one entry that are its own (its name, the attributes whose
+// values do not repeat from entry to entry, and its URL where the lines stay
+// in memory until then), copied into one block that their strings share: one
+// allocation for the entry instead of one for each text. In a large playlist these are most of the parse's
+// allocations and, with the bookkeeping of each, a good part of its memory,
+// which a process touches for the first time while it parses. Each text ends
+// in a zero in the block, as every string does; a string that is changed later
+// gets a block of its own, as any shared string does, and the block goes when
+// its last string does.
+class LineTexts
+{
+public:
+    // A later text for the same field replaces the earlier one.
+    void set(QString *target, QStringView text)
+    {
+        for (qsizetype i = 0; i < m_texts.size(); ++i) {
+            if (m_texts[i].target == target) {
+                m_texts.remove(i);
+                break;
+            }
+        }
+        // An empty text stays what it always was (empty, or null for a null view).
+        if (text.isEmpty())
+            *target = text.toString();
+        else
+            m_texts.append({target, text});
+    }
+
+    void clear() { m_texts.clear(); }
+
+    // Copies the texts gathered so far into their fields; the text they were
+    // read from may go after this.
+    void store()
+    {
+        const auto done = qScopeGuard([this] { m_texts.clear(); });
+        if (m_texts.size() == 1)
+            *m_texts[0].target = m_texts[0].text.toString();
+        if (m_texts.size() <= 1)
+            return;
+        qsizetype total = 0;
+        for (const Text &text : std::as_const(m_texts))
+            total += text.text.size() + 1;
+        const QString::DataPointer block(QTypedArrayData<char16_t>::allocate(total));
+        if (!block.d) {
+            for (const Text &text : std::as_const(m_texts))
+                *text.target = text.text.toString();
+            return;
+        }
+        char16_t *at = block.ptr;
+        for (const Text &text : std::as_const(m_texts)) {
+            const qsizetype size = text.text.size();
+            std::copy_n(text.text.utf16(), size, at);
+            at[size] = u'\0';
+            QString::DataPointer part(block);
+            part.setBegin(at);
+            part.size = size;
+            *text.target = QString(std::move(part));
+            at += size + 1;
+        }
+    }
+
+private:
+    struct Text
+    {
+        QString *target;
+        QStringView text;
+    };
+    QVarLengthArray<Text, 8> m_texts;
+};
+
 // Sets the fixed field the key names, or else keeps the pair among the extras.
-void applyAttribute(Entry &entry, ExtraAttributes &extras, RepeatedValues &shared, QStringView key,
-                    QStringView value)
+void applyAttribute(Entry &entry, ExtraAttributes &extras, RepeatedValues &shared, LineTexts &texts,
+                    QStringView key, QStringView value)
 {
     struct Field
     {
@@ -333,7 +404,10 @@ void applyAttribute(Entry &entry, ExtraAttributes &extras, RepeatedValues &share
         {QLatin1StringView("group-title"), &Entry::groupTitle, true},
     };
     const auto set = [&](const Field &field) {
-        entry.*field.member = field.repeats ? shared.text(value) : value.toString();
+        if (field.repeats)
+            entry.*field.member = shared.text(value);
+        else
+            texts.set(&(entry.*field.member), value);
     };
     // For an ASCII key, comparing with A-Z folded equals comparing the
     // lower-cased key, and saves building it.
@@ -392,7 +466,7 @@ double readDuration(QStringView token)
     return ok ? duration : -1.0;
 }
 
-void readExtinf(QStringView line, Entry &entry, RepeatedValues &shared)
+void readExtinf(QStringView line, Entry &entry, RepeatedValues &shared, LineTexts &texts)
 {
     const QStringView rest = line.mid(8);
 
@@ -409,7 +483,7 @@ void readExtinf(QStringView line, Entry &entry, RepeatedValues &shared)
     }
     QStringView head = rest;
     if (comma >= 0) {
-        entry.name = rest.mid(comma + 1).trimmed().toString();
+        texts.set(&entry.name, rest.mid(comma + 1).trimmed());
         head = rest.left(comma);
     }
 
@@ -423,7 +497,7 @@ void readExtinf(QStringView line, Entry &entry, RepeatedValues &shared)
 
     ExtraAttributes extras;
     forEachAttribute(head.mid(p), [&](QStringView key, QStringView value) {
-        applyAttribute(entry, extras, shared, key, value);
+        applyAttribute(entry, extras, shared, texts, key, value);
     });
     entry.extras = shared.extras(extras);
 }
@@ -610,6 +684,10 @@ void adviseHugePages(const void *data, qsizetype bytes)
 class LineParser
 {
 public:
+    // Lines that stay in memory until the parse ends (a whole text) let an
+    // entry's texts wait for its URL and go into one block with it.
+    explicit LineParser(bool linesStay = false) : m_linesStay(linesStay) {}
+
     void reserve(qsizetype entries);
     void addLine(QStringView line);
     Playlist finish();
@@ -622,6 +700,8 @@ private:
     bool m_pending = false;
     Entry m_entry;
     RepeatedValues m_shared;
+    LineTexts m_texts;
+    bool m_linesStay = false;
 };
 
 void LineParser::addLine(QStringView line)
@@ -652,7 +732,13 @@ void LineParser::addLine(QStringView line)
                 [&] { return QStringLiteral("URL without preceding #EXTINF at line %1").arg(m_lineNumber); });
             return;
         }
-        m_entry.url = applyUrlOptions(line, m_entry).toString();
+        const QStringView url = applyUrlOptions(line, m_entry);
+        if (m_linesStay) {
+            m_texts.set(&m_entry.url, url);
+            m_texts.store();
+        } else {
+            m_entry.url = url.toString();
+        }
         if (m_entry.groupTitle.isEmpty() && !m_entry.extGrp.isEmpty())
             m_entry.groupTitle = m_entry.extGrp;
         guessKind(m_entry);
@@ -665,7 +751,10 @@ void LineParser::addLine(QStringView line)
             m_warnings.addLazy([&] { return QStringLiteral("EXTINF without URL at line %1").arg(m_lineNumber); });
         }
         m_entry = Entry();
-        readExtinf(line, m_entry, m_shared);
+        m_texts.clear();
+        readExtinf(line, m_entry, m_shared, m_texts);
+        if (!m_linesStay)
+            m_texts.store();
         m_pending = true;
     } else if (line.startsWith(u"#EXTGRP:")) {
         if (m_pending)
@@ -739,7 +828,7 @@ qsizetype maxEntries(QStringView text)
 // line out of the text.
 Playlist parseText(QStringView text)
 {
-    LineParser parser;
+    LineParser parser(true);
     parser.reserve(maxEntries(text));
     qsizetype from = 0;
     while (from < text.size()) {

@@ -164,6 +164,13 @@ public:
     // firstNumber; ids no longer in the catalogue are left out.
     QList<ContentRow> contentForIds(int categoryId, const QString &type, const QList<int> &ids,
                                     int firstNumber) const;
+    // The rows contentFor lists right after the item `afterId` (the xtreamId of
+    // a row it gave), up to `limit`, numbered from firstNumber: the next page of
+    // a listing, read from where the last one ended, at the same cost at the
+    // end of a large category as at its start. Nothing when that item has left
+    // the catalogue or the read failed; the caller then reads by offset.
+    std::optional<QList<ContentRow>> contentAfter(int categoryId, const QString &type, int sort, int afterId,
+                                                  int limit, int firstNumber) const;
     QList<ContentRow> favoritesFor(const QString &type) const;
     int contentCountFor(int categoryId, const QString &type) const;
     QHash<int, int> categoryContentCountsFor(const QString &type) const;

@@ -37,26 +37,133 @@ QString categoryJoin(const char *linkType, const char *idColumn, bool walk = fal
              walk ? u"CROSS JOIN"_s : u"INNER JOIN"_s);
 }
 
-// ORDER BY of the movie and series pages. `prefix` is the table alias; the
-// time expression differs between the two tables.
-QString sortOrder(int sort, const QString &prefix, const QString &timeExpression)
+// One key of a listing's order, as the ORDER BY writes it; `nullable` where
+// the value may be NULL, which sorts before every other value.
+struct OrderKey
 {
+    QString expression;
+    QLatin1StringView direction; // "", " ASC" or " DESC"
+    bool nullable = true;
+
+    bool descending() const { return direction == " DESC"_L1; }
+};
+
+// The order of a listing: the keys of its sort code (the same for every type
+// but movies and series), then the item's id. The sort codes leave rows with
+// equal keys in the engine's order, which can differ from one plan to the next
+// (a walk of an index, a sort of a category's links); with the id last, every
+// page of a listing, whichever way it is read, continues exactly where the one
+// before it ended. The indexes of the orders end in the id too.
+QList<OrderKey> orderKeys(int sort, const QString &prefix, const QString &timeExpression, const QString &idColumn)
+{
+    const OrderKey num {prefix + ".num"_L1, {}, true};
+    const OrderKey name {prefix + ".name"_L1, {}, true};
+    const OrderKey id {idColumn, {}, false};
+    const QString rating = QStringLiteral("COALESCE(%1.rating, 0)").arg(prefix);
     switch (sort) {
     case 1:
-        return QStringLiteral(" ORDER BY %1 DESC, %2.num, %2.name").arg(timeExpression, prefix);
+        return {{timeExpression, " DESC"_L1, false}, num, name, id};
     case 2:
-        return QStringLiteral(" ORDER BY %1 ASC, %2.num, %2.name").arg(timeExpression, prefix);
+        return {{timeExpression, " ASC"_L1, false}, num, name, id};
     case 3:
-        return QStringLiteral(" ORDER BY COALESCE(%1.rating, 0) DESC, %1.num, %1.name").arg(prefix);
+        return {{rating, " DESC"_L1, false}, num, name, id};
     case 4:
-        return QStringLiteral(" ORDER BY COALESCE(%1.rating, 0) ASC, %1.num, %1.name").arg(prefix);
+        return {{rating, " ASC"_L1, false}, num, name, id};
     case 5:
-        return QStringLiteral(" ORDER BY %1.name ASC, %1.num").arg(prefix);
+        return {{name.expression, " ASC"_L1, true}, num, id};
     case 6:
-        return QStringLiteral(" ORDER BY %1.name DESC, %1.num").arg(prefix);
+        return {{name.expression, " DESC"_L1, true}, num, id};
     default:
-        return QStringLiteral(" ORDER BY %1.num, %1.name").arg(prefix);
+        return {num, name, id};
     }
+}
+
+QList<OrderKey> liveOrderKeys()
+{
+    return orderKeys(0, u"ls"_s, {}, u"ls.stream_id"_s);
+}
+
+QList<OrderKey> movieOrderKeys(int sort)
+{
+    return orderKeys(sort, u"vs"_s, u"COALESCE(vs.added, 0)"_s, u"vs.stream_id"_s);
+}
+
+QList<OrderKey> seriesOrderKeys(int sort)
+{
+    return orderKeys(sort, u"s"_s, u"COALESCE(s.last_modified, s.release_date, 0)"_s, u"s.series_id"_s);
+}
+
+QList<OrderKey> m3uOrderKeys()
+{
+    return {{u"sort_index"_s, {}, false}, {u"name"_s, {}, true}, {u"id"_s, {}, false}};
+}
+
+QString orderBy(const QList<OrderKey> &keys)
+{
+    QString text = u" ORDER BY "_s;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (i > 0)
+            text += u", "_s;
+        text += keys.at(i).expression + keys.at(i).direction;
+    }
+    return text;
+}
+
+// The rows that follow a row whose keys hold `values`, as conditions to be read
+// one after the other, each in the listing's order: first the rows that share
+// every key with it but the last and follow on that one, then those that share
+// one key less, and so on to the rows that follow on the first key. Each
+// condition is a range of the order's index, so a page read this way costs the
+// same at the end of a listing as at its start. NULL sorts first: it follows
+// nothing ascending and precedes nothing descending. The keys a condition holds
+// equal are left out of its order, which lets the engine read the index in
+// order instead of sorting what the range holds.
+struct AfterCondition
+{
+    QString text;
+    QVariantList values;
+    qsizetype orderFrom = 0; // the first key of the order that still varies
+};
+
+QList<AfterCondition> afterConditions(const QList<OrderKey> &keys, const QVariantList &values)
+{
+    QList<AfterCondition> conditions;
+    for (qsizetype last = keys.size() - 1; last >= 0; --last) {
+        AfterCondition same;
+        for (qsizetype i = 0; i < last; ++i) {
+            if (!same.text.isEmpty())
+                same.text += u" AND "_s;
+            if (values.at(i).isNull()) {
+                same.text += keys.at(i).expression + u" IS NULL"_s;
+            } else {
+                same.text += keys.at(i).expression + u" = ?"_s;
+                same.values << values.at(i);
+            }
+        }
+        const auto add = [&](const QString &test, const QVariant &value, qsizetype orderFrom) {
+            AfterCondition condition = same;
+            if (!condition.text.isEmpty())
+                condition.text += u" AND "_s;
+            condition.text += keys.at(last).expression + test;
+            if (value.isValid())
+                condition.values << value;
+            condition.orderFrom = orderFrom;
+            conditions << condition;
+        };
+        const OrderKey &key = keys.at(last);
+        const QVariant &value = values.at(last);
+        if (!key.descending()) {
+            if (value.isNull())
+                add(u" IS NOT NULL"_s, {}, last);
+            else
+                add(u" > ?"_s, value, last);
+        } else if (!value.isNull()) {
+            add(u" < ?"_s, value, last);
+            if (key.nullable)
+                add(u" IS NULL"_s, {}, last + 1);
+        }
+    }
+    return conditions;
 }
 
 void appendPaging(QString &statement, int limit)
@@ -394,7 +501,10 @@ bool PlaylistDb::walksCategory(const char *linkType, const QString &table, int c
         return false;
     QSqlQuery span(m_db);
     span.setForwardOnly(true);
-    if (!span.exec(QStringLiteral("SELECT COALESCE(max(id) - min(id) + 1, 0) FROM %1").arg(table)) || !span.next())
+    // Each of min and max alone is read from the end of the table's key; the
+    // two in one aggregate would read every row.
+    if (!span.exec(QStringLiteral("SELECT COALESCE((SELECT max(id) FROM %1) - (SELECT min(id) FROM %1) + 1, 0)").arg(table))
+        || !span.next())
         return false;
     const double walked = double(qMax(0, offset) + limit) * double(span.value(0).toLongLong());
     const qint64 share = qint64(std::ceil(std::sqrt(walked / kLinkedRowCost)));
@@ -422,7 +532,7 @@ QList<LiveStreamRow> PlaylistDb::liveStreamsFor(int categoryId, int offset, int 
         statement += categoryJoin("live", "ls.stream_id", walksCategory("live", u"live_streams"_s, categoryId, offset, limit));
     else
         appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"live"_s, u"ls.stream_id"_s));
-    statement += QStringLiteral(" ORDER BY ls.num, ls.name");
+    statement += orderBy(liveOrderKeys());
     appendPaging(statement, limit);
 
     QSqlQuery query(m_db);
@@ -447,7 +557,7 @@ QList<VodStreamRow> PlaylistDb::vodStreamsFor(int categoryId, int sort, int offs
         statement += categoryJoin("movie", "vs.stream_id", walksCategory("movie", u"vod_streams"_s, categoryId, offset, limit));
     else
         appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"movie"_s, u"vs.stream_id"_s));
-    statement += sortOrder(sort, u"vs"_s, u"COALESCE(vs.added, 0)"_s);
+    statement += orderBy(movieOrderKeys(sort));
     appendPaging(statement, limit);
 
     QSqlQuery query(m_db);
@@ -471,7 +581,7 @@ QList<SeriesRow> PlaylistDb::seriesFor(int categoryId, int sort, int offset, int
         statement += categoryJoin("series", "s.series_id", walksCategory("series", u"series"_s, categoryId, offset, limit));
     else
         appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"series"_s, u"s.series_id"_s));
-    statement += sortOrder(sort, u"s"_s, u"COALESCE(s.last_modified, s.release_date, 0)"_s);
+    statement += orderBy(seriesOrderKeys(sort));
     appendPaging(statement, limit);
 
     QSqlQuery query(m_db);
@@ -495,7 +605,7 @@ QList<M3uChannelRow> PlaylistDb::m3uChannelsFor(int categoryId, int offset, int 
         statement += QStringLiteral(" WHERE category_id = ?");
     else
         appendCondition(statement, u" WHERE "_s, categoryExclusionClause(u"category_id"_s));
-    statement += QStringLiteral(" ORDER BY sort_index, name");
+    statement += orderBy(m3uOrderKeys());
     appendPaging(statement, limit);
 
     QSqlQuery query(m_db);
@@ -558,28 +668,28 @@ QList<int> PlaylistDb::contentOrderFor(int categoryId, const QString &type, int 
             statement += QStringLiteral(" WHERE category_id = ?");
         else
             appendCondition(statement, u" WHERE "_s, categoryExclusionClause(u"category_id"_s));
-        statement += QStringLiteral(" ORDER BY sort_index, name");
+        statement += orderBy(m3uOrderKeys());
     } else if (type == "live"_L1) {
         statement = QStringLiteral("SELECT ls.stream_id FROM live_streams ls");
         if (categoryId > 0)
             statement += categoryJoin("live", "ls.stream_id");
         else
             appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"live"_s, u"ls.stream_id"_s));
-        statement += QStringLiteral(" ORDER BY ls.num, ls.name");
+        statement += orderBy(liveOrderKeys());
     } else if (type == "movie"_L1) {
         statement = QStringLiteral("SELECT vs.stream_id FROM vod_streams vs");
         if (categoryId > 0)
             statement += categoryJoin("movie", "vs.stream_id");
         else
             appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"movie"_s, u"vs.stream_id"_s));
-        statement += sortOrder(sort, u"vs"_s, u"COALESCE(vs.added, 0)"_s);
+        statement += orderBy(movieOrderKeys(sort));
     } else if (type == "series"_L1) {
         statement = QStringLiteral("SELECT s.series_id FROM series s");
         if (categoryId > 0)
             statement += categoryJoin("series", "s.series_id");
         else
             appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"series"_s, u"s.series_id"_s));
-        statement += sortOrder(sort, u"s"_s, u"COALESCE(s.last_modified, s.release_date, 0)"_s);
+        statement += orderBy(seriesOrderKeys(sort));
     } else {
         return ids;
     }
@@ -659,6 +769,116 @@ QList<ContentRow> PlaylistDb::contentForIds(int categoryId, const QString &type,
         if (!m3u)
             row.id = firstNumber + static_cast<int>(i);
         rows << row;
+    }
+    return rows;
+}
+
+std::optional<QList<ContentRow>> PlaylistDb::contentAfter(int categoryId, const QString &type, int sort, int afterId,
+                                                          int limit, int firstNumber) const
+{
+    QList<ContentRow> rows;
+    if (!isOpen() || limit <= 0)
+        return rows;
+    const bool m3u = isM3uPlaylist();
+    const char *columns = nullptr;
+    const char *linkType = nullptr;
+    QString table;
+    QString idColumn;
+    QList<OrderKey> keys;
+    if (m3u) {
+        columns = kM3uColumns;
+        table = u"m3u_channels"_s;
+        idColumn = u"id"_s;
+        keys = m3uOrderKeys();
+    } else if (type == "live"_L1) {
+        columns = kLiveColumns;
+        linkType = "live";
+        table = u"live_streams"_s;
+        idColumn = u"ls.stream_id"_s;
+        keys = liveOrderKeys();
+    } else if (type == "movie"_L1) {
+        columns = kVodColumns;
+        linkType = "movie";
+        table = u"vod_streams"_s;
+        idColumn = u"vs.stream_id"_s;
+        keys = movieOrderKeys(sort);
+    } else if (type == "series"_L1) {
+        columns = kSeriesColumns;
+        linkType = "series";
+        table = u"series"_s;
+        idColumn = u"s.series_id"_s;
+        keys = seriesOrderKeys(sort);
+    } else {
+        return rows;
+    }
+    // The table as the statements name it, with the alias the keys use.
+    const QString from = m3u ? table : table + u' ' + idColumn.section(u'.', 0, 0);
+
+    // Where the row read last stands in the order. A row that left the
+    // catalogue since has no place any more.
+    QSqlQuery anchor(m_db);
+    anchor.setForwardOnly(true);
+    QStringList keyColumns;
+    for (const OrderKey &key : std::as_const(keys))
+        keyColumns << key.expression;
+    anchor.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(keyColumns.join(u", "_s), from, idColumn));
+    anchor.addBindValue(afterId);
+    if (!anchor.exec()) {
+        sql::warnFailed("contentAfter"_L1, anchor);
+        return std::nullopt;
+    }
+    if (!anchor.next())
+        return std::nullopt;
+    QVariantList values;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        values << anchor.value(int(i));
+
+    // The listing's statement as contentFor writes it, up to its order. The
+    // walk of the order's index is weighed for one page from the start.
+    QString base = QString::fromLatin1(columns);
+    QString exclusion;
+    if (m3u && categoryId > 0) {
+        base += QStringLiteral(" WHERE category_id = ?");
+    } else if (categoryId > 0) {
+        base += categoryJoin(linkType, idColumn.toLatin1().constData(),
+                             walksCategory(linkType, table, categoryId, 0, limit));
+    } else {
+        exclusion = m3u ? categoryExclusionClause(u"category_id"_s)
+                        : linkExclusionClause(QString::fromLatin1(linkType), idColumn);
+        appendCondition(base, u" WHERE "_s, exclusion);
+    }
+    const bool hasWhere = categoryId > 0 || !exclusion.isEmpty();
+
+    for (const AfterCondition &condition : afterConditions(keys, values)) {
+        if (rows.size() >= limit)
+            break;
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        query.prepare(base + (hasWhere ? u" AND ("_s : u" WHERE ("_s) + condition.text + u')'
+                      + orderBy(keys.mid(condition.orderFrom)) + u" LIMIT ?"_s);
+        if (categoryId > 0)
+            query.addBindValue(categoryId);
+        for (const QVariant &value : condition.values)
+            query.addBindValue(value);
+        query.addBindValue(limit - int(rows.size()));
+        if (!query.exec()) {
+            sql::warnFailed("contentAfter"_L1, query);
+            return std::nullopt;
+        }
+        const auto number = [&] { return firstNumber + int(rows.size()); };
+        if (m3u) {
+            for (const M3uChannelRow &c : readM3uRows(query))
+                rows << m3uContentRow(c);
+        } else if (type == "live"_L1) {
+            for (const LiveStreamRow &r : readLiveRows(query))
+                rows << liveContentRow(r, number(), categoryId);
+        } else if (type == "movie"_L1) {
+            for (const VodStreamRow &r : readVodRows(query))
+                rows << movieContentRow(r, number(), categoryId);
+        } else {
+            for (const SeriesRow &r : readSeriesRows(query))
+                rows << seriesContentRow(r, number(), categoryId);
+        }
     }
     return rows;
 }

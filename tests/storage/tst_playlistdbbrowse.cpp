@@ -2,6 +2,8 @@
 // paging, counts, favourites as rows, content clearing and the search.
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 #include "cataloguefixture.h"
@@ -58,6 +60,8 @@ private slots:
     void pagingByOrder();
     void largeAndSmallCategoryPages_data();
     void largeAndSmallCategoryPages();
+    void pagesAfterARow_data();
+    void pagesAfterARow();
     void nameKeyedCategoriesOfXtreamPlaylists();
     void oneCategoryThroughLinks();
     void contentRowsCarryTheirFields();
@@ -365,6 +369,177 @@ void TstPlaylistDbBrowse::largeAndSmallCategoryPages()
         for (const int limit : {1, 10, 100})
             QCOMPARE(idsOf(db.contentFor(categoryId, type, sort, offset, limit)), idsOf(whole.mid(offset, limit)));
     }
+}
+
+// The next page read from the last row of the one before (as the grid pages
+// through a category) holds exactly the rows of the page read by its offset,
+// for every type and order, in a large category (its index walked), a small one
+// (its links sorted) and all categories, on rows whose keys tie (equal numbers,
+// names, times and ratings) or are missing (no number, no name). The listing
+// keeps the order of each sort code; rows with equal keys follow their ids.
+void TstPlaylistDbBrowse::pagesAfterARow_data()
+{
+    QTest::addColumn<bool>("m3u");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("category"); // 0: all categories
+    QTest::addColumn<int>("sort");
+    // The sort code's own order, keys only, as the listing states it.
+    QTest::addColumn<QString>("order");
+    const char *const movieOrders[] = {
+        "vs.num, vs.name",
+        "COALESCE(vs.added, 0) DESC, vs.num, vs.name",
+        "COALESCE(vs.added, 0) ASC, vs.num, vs.name",
+        "COALESCE(vs.rating, 0) DESC, vs.num, vs.name",
+        "COALESCE(vs.rating, 0) ASC, vs.num, vs.name",
+        "vs.name ASC, vs.num",
+        "vs.name DESC, vs.num",
+    };
+    for (const int category : {40, 41, 0}) {
+        for (int sort = 0; sort <= 6; ++sort) {
+            const QString movie = QString::fromLatin1(movieOrders[sort]);
+            QTest::addRow("movies, category %d, sort %d", category, sort)
+                << false << u"movie"_qs << category << sort << movie;
+            QString series = movie;
+            series.replace(u"vs."_qs, u"s."_qs).replace(u"s.added"_qs, u"s.last_modified, s.release_date"_qs);
+            QTest::addRow("series, category %d, sort %d", category, sort)
+                << false << u"series"_qs << category << sort << series;
+        }
+        QTest::addRow("live, category %d", category) << false << u"live"_qs << category << 0 << u"ls.num, ls.name"_qs;
+        QTest::addRow("m3u, group %d", category) << true << u"live"_qs << category << 0 << u"sort_index, name"_qs;
+    }
+}
+
+void TstPlaylistDbBrowse::pagesAfterARow()
+{
+    QFETCH(bool, m3u);
+    QFETCH(QString, type);
+    QFETCH(int, category);
+    QFETCH(int, sort);
+    QFETCH(QString, order);
+
+    static PlaylistDb db;
+    static PlaylistDb m3uDb;
+    static QHash<QString, int> rowIds; // "<type> <provider id>" -> row id
+    if (!db.isOpen()) {
+        QVERIFY(db.open(4, u"browse-after"_qs));
+        for (const int id : {40, 41}) {
+            rowIds.insert(u"movie %1"_qs.arg(id), fixture::addCategory(db, u"vod"_qs, id, u"Movies %1"_qs.arg(id)));
+            rowIds.insert(u"series %1"_qs.arg(id), fixture::addCategory(db, u"series"_qs, id, u"Series %1"_qs.arg(id)));
+            rowIds.insert(u"live %1"_qs.arg(id), fixture::addCategory(db, u"live"_qs, id, u"Live %1"_qs.arg(id)));
+        }
+        QList<storage::VodStreamRow> movies;
+        QList<storage::SeriesRow> series;
+        QList<storage::LiveStreamRow> channels;
+        for (int i = 1; i <= 300; ++i) {
+            // Every ninth row in the small category, one in twenty-five in none.
+            const QList<int> links = i % 25 == 0 ? QList<int>{} : QList<int>{i % 9 == 0 ? 41 : 40};
+            const std::optional<qint64> added = i % 5 == 0 ? std::nullopt : std::optional<qint64>(i % 4);
+            const std::optional<double> rating = i % 3 == 0 ? std::nullopt : std::optional<double>((i % 4) / 2.0);
+            storage::VodStreamRow movie = fixture::movie(1000 - i, i % 17, u"Title %1"_qs.arg(i % 6), links, added, rating);
+            if (i % 11 == 0)
+                movie.num = std::nullopt;
+            if (i % 13 == 0)
+                movie.name = std::nullopt;
+            movies << movie;
+            if (i <= 150) {
+                storage::SeriesRow show = fixture::series(500 - i, i % 17, u"Show %1"_qs.arg(i % 6), links, added,
+                                                          i % 2 ? std::optional<qint64>(i % 3) : std::nullopt, rating);
+                show.num = movie.num;
+                show.name = i % 13 == 0 ? std::nullopt : show.name;
+                series << show;
+                storage::LiveStreamRow channel = fixture::live(700 - i, i % 10, u"Channel %1"_qs.arg(i % 4), links);
+                if (i % 7 == 0)
+                    channel.num = std::nullopt;
+                channels << channel;
+            }
+        }
+        QVERIFY(db.upsertVodStreams(movies));
+        QVERIFY(db.upsertSeries(series));
+        QVERIFY(db.upsertLiveStreams(channels));
+
+        QVERIFY(m3uDb.open(5, u"browse-after-m3u"_qs));
+        QVERIFY(m3uDb.setMeta(u"kind"_qs, u"m3u"_qs));
+        const int large = fixture::addCategory(m3uDb, u"live"_qs, 0, u"Large"_qs);
+        const int small = fixture::addCategory(m3uDb, u"live"_qs, 0, u"Small"_qs);
+        rowIds.insert(u"m3u 40"_qs, large);
+        rowIds.insert(u"m3u 41"_qs, small);
+        QList<storage::M3uChannelRow> rows;
+        for (int i = 1; i <= 150; ++i)
+            rows << fixture::channel(i % 25 == 0 ? 0 : i % 9 == 0 ? small : large, i % 15, u"N %1"_qs.arg(i % 3));
+        QVERIFY(m3uDb.insertM3uChannels(rows));
+    }
+    PlaylistDb &source = m3u ? m3uDb : db;
+    const int categoryId = category == 0 ? -1 : rowIds.value(u"%1 %2"_qs.arg(m3u ? u"m3u"_qs : type).arg(category));
+    const QList<ContentRow> whole = source.contentFor(categoryId, type, sort, 0, -1);
+    QVERIFY(whole.size() > 10);
+
+    // The listing follows the sort code's keys; only rows whose keys tie may
+    // come in an order of the listing's own.
+    const QString table = m3u ? u"m3u_channels"_qs
+                          : type == u"movie"_qs ? u"vod_streams vs"_qs
+                          : type == u"series"_qs ? u"series s"_qs
+                                                 : u"live_streams ls"_qs;
+    const QString id = m3u ? u"id"_qs
+                       : type == u"movie"_qs ? u"vs.stream_id"_qs
+                       : type == u"series"_qs ? u"s.series_id"_qs
+                                              : u"ls.stream_id"_qs;
+    const QString keys = order;
+    QString keysText = keys;
+    keysText.replace(u" DESC"_qs, QString()).replace(u" ASC"_qs, QString());
+    const auto keysOf = [&](int itemId) {
+        QSqlQuery query(fixture::connectionOf(source));
+        query.prepare(u"SELECT %1 FROM %2 WHERE %3 = ?"_qs.arg(keysText, table, id));
+        query.addBindValue(itemId);
+        QStringList values;
+        if (query.exec() && query.next()) {
+            for (int i = 0; i < query.record().count(); ++i)
+                values << (query.isNull(i) ? u"NULL"_qs : query.value(i).toString());
+        }
+        return values.join(u'|');
+    };
+    QStringList expectedKeys;
+    {
+        QSqlQuery query(fixture::connectionOf(source));
+        QVERIFY(query.exec(u"SELECT %1 FROM %2 ORDER BY %3"_qs.arg(id, table, keys)));
+        QSet<int> listed;
+        for (const ContentRow &row : whole)
+            listed.insert(row.xtreamId);
+        while (query.next()) {
+            if (listed.contains(query.value(0).toInt()))
+                expectedKeys << keysOf(query.value(0).toInt());
+        }
+    }
+    QStringList listedKeys;
+    for (const ContentRow &row : whole)
+        listedKeys << keysOf(row.xtreamId);
+    QCOMPARE(listedKeys, expectedKeys);
+
+    for (const int limit : {1, 7, 100}) {
+        QList<ContentRow> paged = source.contentFor(categoryId, type, sort, 0, limit);
+        while (paged.size() < whole.size()) {
+            const int offset = int(paged.size());
+            const std::optional<QList<ContentRow>> next =
+                source.contentAfter(categoryId, type, sort, paged.last().xtreamId, limit, offset + 1);
+            QVERIFY(next);
+            QVERIFY(!next->isEmpty());
+            const QList<ContentRow> byOffset = source.contentFor(categoryId, type, sort, offset, limit);
+            QCOMPARE(idsOf(*next), idsOf(byOffset));
+            for (int i = 0; i < next->size(); ++i) {
+                QCOMPARE(next->at(i).id, byOffset.at(i).id);
+                QCOMPARE(next->at(i).categoryId, byOffset.at(i).categoryId);
+                QCOMPARE(next->at(i).name, byOffset.at(i).name);
+            }
+            paged += *next;
+        }
+        QCOMPARE(idsOf(paged), idsOf(whole));
+        // After the last row: nothing more.
+        const std::optional<QList<ContentRow>> beyond =
+            source.contentAfter(categoryId, type, sort, whole.last().xtreamId, limit, int(whole.size()) + 1);
+        QVERIFY(beyond);
+        QVERIFY(beyond->isEmpty());
+    }
+    // A row that left the catalogue has no place to go on from.
+    QVERIFY(!source.contentAfter(categoryId, type, sort, 987654, 10, 11));
 }
 
 // A category of an Xtream Codes playlist without a provider id is locked by

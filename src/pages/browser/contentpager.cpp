@@ -9,7 +9,7 @@ ContentPager::ContentPager(storage::PlaylistDb *db, int categoryId, const QStrin
     , m_categoryId(categoryId)
     , m_type(type)
     , m_sort(sort)
-    , m_order(std::make_shared<Order>())
+    , m_end(std::make_shared<End>())
 {
 }
 
@@ -17,14 +17,13 @@ QList<storage::ContentRow> ContentPager::operator()(int offset, int limit) const
 {
     if (!m_db || limit <= 0)
         return {};
-    if (offset <= 0 && !m_order->loaded)
-        return m_db->contentFor(m_categoryId, m_type, m_sort, 0, limit);
-    if (!m_order->loaded) {
-        m_order->ids = m_db->contentOrderFor(m_categoryId, m_type, m_sort);
-        m_order->loaded = true;
-    }
-    const QList<int> ids = m_order->ids.mid(offset, limit);
-    return m_db->contentForIds(m_categoryId, m_type, ids, offset + 1);
+    std::optional<QList<storage::ContentRow>> rows;
+    if (offset > 0 && offset == m_end->offset)
+        rows = m_db->contentAfter(m_categoryId, m_type, m_sort, m_end->lastId, limit, offset + 1);
+    if (!rows)
+        rows = m_db->contentFor(m_categoryId, m_type, m_sort, offset, limit);
+    *m_end = rows->isEmpty() ? End() : End{offset + int(rows->size()), rows->last().xtreamId};
+    return *rows;
 }
 
 } // namespace xui

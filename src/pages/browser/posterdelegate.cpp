@@ -65,6 +65,43 @@ QPixmap blankPixmap(int width, int height, double ratio)
     return pixmap;
 }
 
+// A picture cut to the card's inner shape once, as the card shows it, so that
+// a card at rest draws it without clipping to a path at every paint.
+QPixmap innerCut(const QPixmap &picture, int width, int height)
+{
+    if (picture.isNull())
+        return picture;
+    QPixmap cut(picture.size());
+    cut.setDevicePixelRatio(picture.devicePixelRatio());
+    cut.fill(Qt::transparent);
+    QPainter painter(&cut);
+    painter.setRenderHints(kHints);
+    painter.setClipPath(innerShape(width, height));
+    painter.drawPixmap(0, 0, picture);
+    return cut;
+}
+
+// Draws a card-sized pixmap at (x, y) in bands of a few thousand pixels: the
+// raster engine hands a larger blend to its worker threads, which for a card
+// costs many times the blend itself. Fractional pixel ratios, whose bands
+// would not meet on whole device pixels, draw it whole.
+void drawInBands(QPainter *painter, int x, int y, const QPixmap &pixmap)
+{
+    constexpr int kBandPixels = 8192;
+    const double ratio = pixmap.devicePixelRatio();
+    const int whole = qRound(ratio);
+    if (pixmap.isNull() || whole < 1 || !qFuzzyCompare(ratio, double(whole))) {
+        painter->drawPixmap(x, y, pixmap);
+        return;
+    }
+    const int rows = qMax(whole, kBandPixels / qMax(1, pixmap.width()) / whole * whole);
+    for (int top = 0; top < pixmap.height(); top += rows) {
+        const int band = qMin(rows, pixmap.height() - top);
+        painter->drawPixmap(QRectF(x, y + top / ratio, pixmap.width() / ratio, band / ratio), pixmap,
+                            QRectF(0, top, pixmap.width(), band));
+    }
+}
+
 const QImage &placeholderImage()
 {
     static const QImage image(QStringLiteral(":/images/preview.png"));
@@ -163,16 +200,19 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     const QPainterPath inner = innerShape(width, height);
 
     // Picture, zoomed about the centre while hovered; the overflow is clipped.
+    // The cached pictures are cut to the inner shape already, so a card at rest
+    // draws its picture as it is.
     QPixmap picture;
     const QString url = index.data(ContentModel::ImageRole).toString();
     if (!url.isEmpty()) {
-        picture = posterPixmap(url);
-        if (picture.isNull())
+        bool deferred = false;
+        picture = posterPixmap(url, &deferred);
+        if (picture.isNull() && !deferred)
             requestPoster(url);
     }
     if (picture.isNull())
         picture = placeholderPixmap(width, height);
-    if (!picture.isNull()) {
+    if (!picture.isNull() && hover > kHoverEpsilon) {
         painter->save();
         painter->setClipPath(inner, Qt::ReplaceClip);
         const double scale = 1.0 + kHoverZoom * hover;
@@ -180,12 +220,15 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
                                    height * scale),
                             picture, QRectF(QPointF(0, 0), QSizeF(picture.size())));
         painter->restore();
+    } else if (!picture.isNull()) {
+        drawInBands(painter, 0, 0, picture);
     }
 
-    painter->drawPixmap(0, 0, gradientPixmap(width, height));
+    drawInBands(painter, 0, 0, gradientPixmap(width, height));
 
+    // The title, the pill and the heart lie inside the inner shape, so they
+    // need no clip to it.
     painter->save();
-    painter->setClipPath(inner, Qt::ReplaceClip);
     const theme::Theme *t = theme::current();
     const QString name = index.data(ContentModel::NameRole).toString();
     if (!name.isEmpty()) {
@@ -212,7 +255,7 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     }
     painter->restore();
 
-    painter->drawPixmap(0, 0, borderPixmap(width, height));
+    drawInBands(painter, 0, 0, borderPixmap(width, height));
 
     if (hover > kHoverEpsilon) {
         QColor ring = theme::parseColor(t->accent(theme::currentScheme()).base);
@@ -244,15 +287,34 @@ QPixmap PosterDelegate::coverPixmap(const QImage &image, int width, int height, 
     return pixmap;
 }
 
-QPixmap PosterDelegate::posterPixmap(const QString &url) const
+void PosterDelegate::limitScaling(int milliseconds)
+{
+    m_scalingLimitMs = milliseconds;
+    m_scaledSinceLimit = false;
+    m_scalingDeferred = false;
+    if (milliseconds >= 0)
+        m_scalingClock.start();
+    else
+        m_scalingClock.invalidate();
+}
+
+QPixmap PosterDelegate::posterPixmap(const QString &url, bool *deferred) const
 {
     if (const QPixmap *cached = m_posters.object(url))
         return *cached;
     const QImage image = imagecache::Service::instance()->cachedImage(url, imagecache::Kind::Poster);
     if (image.isNull())
         return {};
+    if (m_scalingClock.isValid() && m_scaledSinceLimit && m_scalingClock.elapsed() >= m_scalingLimitMs) {
+        m_scalingDeferred = true;
+        if (deferred)
+            *deferred = true;
+        return {};
+    }
+    m_scaledSinceLimit = true;
     const QSize card = cardSize();
-    const QPixmap pixmap = coverPixmap(image, card.width(), card.height(), deviceRatio());
+    const QPixmap pixmap = innerCut(coverPixmap(image, card.width(), card.height(), deviceRatio()), card.width(),
+                                    card.height());
     qint64 bytes = qint64(pixmap.width()) * pixmap.height();
     if (pixmap.depth() >= 16)
         bytes *= pixmap.depth() / 8;
@@ -288,7 +350,7 @@ QPixmap PosterDelegate::placeholderPixmap(int width, int height) const
     const auto found = m_placeholders.constFind(width);
     if (found != m_placeholders.constEnd())
         return *found;
-    const QPixmap pixmap = coverPixmap(placeholderImage(), width, height, deviceRatio());
+    const QPixmap pixmap = innerCut(coverPixmap(placeholderImage(), width, height, deviceRatio()), width, height);
     m_placeholders.insert(width, pixmap);
     return pixmap;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCache>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPersistentModelIndex>
 #include <QPixmap>
@@ -39,6 +40,15 @@ public:
     // Scaled posters, decoration pixmaps, requests in flight and failure counts.
     void clearCache();
 
+    // Bounds the scaling of posters from now on to about `milliseconds` (at
+    // least one poster is scaled); a poster beyond it is left for a later pass
+    // and the card shows the placeholder meanwhile. A negative bound lifts it.
+    // The grid bounds each paint and prefetch pass, so that the posters of a
+    // whole new screen do not all scale within one frame.
+    void limitScaling(int milliseconds);
+    // Whether a poster was left unscaled since the bound was set.
+    bool scalingDeferred() const { return m_scalingDeferred; }
+
     QSize cellSize() const { return m_cellSize; }
     QSize spacing() const { return m_spacing; }
     double hoverProgress(const QModelIndex &index) const;
@@ -58,7 +68,9 @@ public:
     static double deviceRatio();
 
 private:
-    QPixmap posterPixmap(const QString &url) const;
+    // Null when the image has not arrived, or (with *deferred set) when the
+    // scaling bound leaves it for a later pass.
+    QPixmap posterPixmap(const QString &url, bool *deferred = nullptr) const;
     void requestPoster(const QString &url) const;
     QPixmap placeholderPixmap(int width, int height) const;
     QPixmap gradientPixmap(int width, int height) const;
@@ -74,6 +86,10 @@ private:
     mutable QHash<quint64, QPixmap> m_borders;
     mutable QSet<QString> m_inFlight;
     QHash<QString, int> m_failures;
+    QElapsedTimer m_scalingClock;
+    int m_scalingLimitMs = -1;
+    mutable bool m_scaledSinceLimit = false;
+    mutable bool m_scalingDeferred = false;
 };
 
 } // namespace xui

@@ -1,6 +1,12 @@
 #include "pages/browser/postergridview.h"
 
+#include <climits>
+
+#include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -24,6 +30,9 @@ constexpr double kFetchMoreAt = 0.9;
 constexpr int kHoverDurationMs = 360;
 constexpr double kHoverEpsilon = 0.001;
 constexpr double kWheelFactor = 0.65;
+// Poster scaling in one paint or prefetch pass, so that a frame stays short
+// when a whole new screen of posters has arrived at once.
+constexpr int kScalingPerPassMs = 6;
 
 } // namespace
 
@@ -149,6 +158,185 @@ void PosterGridView::setCellMetrics(QSize posterSize, QSize spacing)
     schedulePrefetch();
 }
 
+QSize PosterGridView::cellSize() const
+{
+    const QSize grid = gridSize();
+    return grid.isValid() && !grid.isEmpty() ? grid : m_posterSize + m_spacing;
+}
+
+// As many cells as fit the viewport's width, which the grid size leaves one
+// pixel wider than a whole number of cells.
+int PosterGridView::columnCount() const
+{
+    const int cell = cellSize().width();
+    return cell > 0 ? qMax(1, viewport()->width() / cell) : 1;
+}
+
+int PosterGridView::rowCount() const
+{
+    const QAbstractItemModel *source = model();
+    return source ? source->rowCount(rootIndex()) : 0;
+}
+
+QRect PosterGridView::visualRect(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != model() || index.parent() != rootIndex()
+        || index.column() != modelColumn())
+        return {};
+    const QSize cell = cellSize();
+    const int columns = columnCount();
+    return QRect(QPoint((index.row() % columns) * cell.width() - horizontalOffset(),
+                        (index.row() / columns) * cell.height() - verticalOffset()),
+                 cell);
+}
+
+QModelIndex PosterGridView::indexAt(const QPoint &point) const
+{
+    QAbstractItemModel *source = model();
+    const QSize cell = cellSize();
+    const int x = point.x() + horizontalOffset();
+    const int y = point.y() + verticalOffset();
+    if (!source || x < 0 || y < 0 || cell.isEmpty())
+        return {};
+    const int column = x / cell.width();
+    const int columns = columnCount();
+    if (column >= columns)
+        return {};
+    const qint64 row = qint64(y / cell.height()) * columns + column;
+    if (row >= rowCount())
+        return {};
+    return source->index(int(row), modelColumn(), rootIndex());
+}
+
+void PosterGridView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    const QRect rect = visualRect(index);
+    if (!rect.isValid())
+        return;
+    QScrollBar *bar = verticalScrollBar();
+    const int height = viewport()->height();
+    const int top = rect.top() + bar->value();
+    int value = bar->value();
+    switch (hint) {
+    case PositionAtTop:
+        value = top;
+        break;
+    case PositionAtBottom:
+        value = top + rect.height() - height;
+        break;
+    case PositionAtCenter:
+        value = top - (height - rect.height()) / 2;
+        break;
+    case EnsureVisible:
+        if (rect.top() < 0 || rect.height() > height)
+            value = top;
+        else if (rect.bottom() >= height)
+            value = top + rect.height() - height;
+        break;
+    }
+    bar->setValue(value);
+}
+
+// Nothing to lay out: the cells follow from the rows. The list view's own
+// layout would place every row again.
+void PosterGridView::doItemsLayout()
+{
+    QAbstractItemView::doItemsLayout();
+}
+
+void PosterGridView::updateGeometries()
+{
+    QScrollBar *bar = verticalScrollBar();
+    const QSize cell = cellSize();
+    const int rows = rowCount();
+    if (geometry().isEmpty() || rows <= 0 || cell.isEmpty()) {
+        bar->setRange(0, 0);
+    } else {
+        const int columns = columnCount();
+        const qint64 lines = (qint64(rows) + columns - 1) / columns;
+        bar->setSingleStep(cell.height());
+        bar->setPageStep(viewport()->height());
+        bar->setRange(0, int(qBound(qint64(0), lines * cell.height() - viewport()->height(), qint64(INT_MAX))));
+    }
+    horizontalScrollBar()->setRange(0, 0);
+    QAbstractItemView::updateGeometries();
+}
+
+// Rows appended to the model take the next cells; those before them stay.
+void PosterGridView::rowsInserted(const QModelIndex &parent, int start, int end)
+{
+    QAbstractItemView::rowsInserted(parent, start, end);
+    if (parent != rootIndex())
+        return;
+    updateGeometries();
+    viewport()->update();
+}
+
+int PosterGridView::horizontalOffset() const
+{
+    return 0;
+}
+
+int PosterGridView::verticalOffset() const
+{
+    return verticalScrollBar()->value();
+}
+
+// The cells the area touches, each handed to the delegate as the list view
+// does (the delegate paints the whole cell; the view's background is clear).
+void PosterGridView::paintEvent(QPaintEvent *event)
+{
+    QAbstractItemModel *source = model();
+    const int rows = rowCount();
+    const QSize cell = cellSize();
+    if (!source || rows <= 0 || cell.isEmpty())
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QStyle::State state = option.state;
+    const bool enabled = state & QStyle::State_Enabled;
+    const QItemSelectionModel *selections = selectionModel();
+    // Posters left unscaled by the bound show their placeholder in this frame
+    // and come in the next ones.
+    if (m_delegate)
+        m_delegate->limitScaling(kScalingPerPassMs);
+    const auto lift = qScopeGuard([this] {
+        if (!m_delegate)
+            return;
+        if (m_delegate->scalingDeferred())
+            QTimer::singleShot(0, viewport(), qOverload<>(&QWidget::update));
+        m_delegate->limitScaling(-1);
+    });
+    QPainter painter(viewport());
+    const QRect area = event->rect();
+    const int columns = columnCount();
+    const int offset = verticalOffset();
+    const int firstLine = qMax(0, (area.top() + offset) / cell.height());
+    const int lastLine = (area.bottom() + offset) / cell.height();
+    for (int line = firstLine; line <= lastLine; ++line) {
+        for (int column = 0; column < columns; ++column) {
+            const qint64 row = qint64(line) * columns + column;
+            if (row >= rows)
+                return;
+            const QModelIndex index = source->index(int(row), modelColumn(), rootIndex());
+            option.rect = visualRect(index);
+            if (!option.rect.intersects(area))
+                continue;
+            option.state = state;
+            if (selections && selections->isSelected(index))
+                option.state |= QStyle::State_Selected;
+            if (enabled) {
+                const bool itemEnabled = source->flags(index) & Qt::ItemIsEnabled;
+                option.state.setFlag(QStyle::State_Enabled, itemEnabled);
+                option.palette.setCurrentColorGroup(itemEnabled ? QPalette::Normal : QPalette::Disabled);
+            }
+            option.state.setFlag(QStyle::State_MouseOver, index == m_hovered);
+            if (QAbstractItemDelegate *delegate = itemDelegateForIndex(index))
+                delegate->paint(&painter, option, index);
+        }
+    }
+}
+
 void PosterGridView::schedulePrefetch()
 {
     m_prefetchTimer->start();
@@ -176,8 +364,13 @@ void PosterGridView::prefetchVisible()
     const int first = value > kPrefetchReach ? ((value - kPrefetchReach) / cell.height()) * columns : 0;
     const int end = ((value + kPrefetchReach + viewportHeight) / cell.height() + 1) * columns;
     const int last = qMin(end, rows) - 1;
+    // What the bound leaves is scaled in the next pass.
+    m_delegate->limitScaling(kScalingPerPassMs);
     for (int row = first; row <= last; ++row)
         m_delegate->prefetch(source->index(row, 0));
+    if (m_delegate->scalingDeferred())
+        schedulePrefetch();
+    m_delegate->limitScaling(-1);
 }
 
 QVariantAnimation *PosterGridView::hoverAnimation(const QModelIndex &index) const

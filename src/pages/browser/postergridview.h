@@ -18,6 +18,11 @@ class PosterDelegate;
 // a hover highlight per poster (painted by the delegate), prefetches the posters
 // within 900 px of the visible area, asks the model for more rows near the end,
 // and reports a left click on a poster as itemActivated. It paints nothing itself.
+//
+// Every cell has the same size, so a cell's place follows from its row by
+// arithmetic: the view finds, paints and scrolls to cells without laying out
+// the rows, where the list view would lay out every loaded row again each time
+// a page is appended (a category of 200,000 rows grows by a page at a time).
 class PosterGridView : public QListView {
     Q_OBJECT
 
@@ -43,6 +48,11 @@ public:
     // The prefetch pass, at once.
     void prefetchVisible();
 
+    QRect visualRect(const QModelIndex &index) const override;
+    QModelIndex indexAt(const QPoint &point) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void doItemsLayout() override;
+
 signals:
     void itemActivated(QModelIndex index);
 
@@ -54,6 +64,11 @@ protected:
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void updateGeometries() override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
 
 private:
     struct HoverState {
@@ -61,6 +76,10 @@ private:
         QVariantAnimation *animation = nullptr;
     };
 
+    // One cell (poster and spacing), and the cells in each line of the grid.
+    QSize cellSize() const;
+    int columnCount() const;
+    int rowCount() const;
     void schedulePrefetch();
     void setCellMetrics(QSize posterSize, QSize spacing);
     void setHoveredIndex(const QModelIndex &index);

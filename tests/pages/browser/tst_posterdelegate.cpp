@@ -256,6 +256,33 @@ private slots:
         imagecache::Service::instance()->cancelAll();
     }
 
+    // Under a bound a pass scales one poster at least and leaves the rest for
+    // later (a bound of 0 ms is spent by the first); a card whose poster was
+    // left shows the placeholder without asking for the poster again.
+    void scalingBoundLeavesPostersForLaterPasses()
+    {
+        PosterDelegate delegate;
+        ContentModel model;
+        const QStringList urls = {cachedPoster(QStringLiteral("bound-a"), Qt::red),
+                                  cachedPoster(QStringLiteral("bound-b"), Qt::green),
+                                  cachedPoster(QStringLiteral("bound-c"), Qt::blue)};
+        model.setRows({item(urls.at(0)), item(urls.at(1)), item(urls.at(2))});
+        delegate.limitScaling(0);
+        for (int row = 0; row < 3; ++row)
+            delegate.prefetch(model.index(row, 0));
+        QCOMPARE(delegate.posterCount(), 1);
+        QVERIFY(delegate.hasPoster(urls.at(0)));
+        QVERIFY(delegate.scalingDeferred());
+        paintCard(delegate, model.index(1, 0));
+        QVERIFY(!delegate.hasPoster(urls.at(1)));
+        QCOMPARE(delegate.inFlightCount(), 0);
+        delegate.limitScaling(-1);
+        QVERIFY(!delegate.scalingDeferred());
+        for (int row = 0; row < 3; ++row)
+            delegate.prefetch(model.index(row, 0));
+        QCOMPARE(delegate.posterCount(), 3);
+    }
+
     void accentKeepsDecorationsModeDropsAll()
     {
         PosterDelegate delegate;
