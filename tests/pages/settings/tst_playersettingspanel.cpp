@@ -1,0 +1,629 @@
+// The player settings panel: the subtitle look, the playlist's per-stream
+// options and live reconnect against the settings file (load, fallbacks, edit,
+// pending, Save, Restore), the restart question through the restart seam, the
+// font list loaded on demand, the wheel guard, language changes and grabs.
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include "pages/settings/playersettingspanel.h"
+#include "pages/settings/subtitlepreview.h"
+#include "panelfixture.h"
+#include "player/engine/engineconfig.h"
+#include "player/engine/subtitlestyle.h"
+#include "support/grabwriter.h"
+#include "support/layeranswers.h"
+#include "support/layerwindow.h"
+#include "support/markingtranslator.h"
+#include "support/testenvironment.h"
+#include "theme/theme.h"
+#include "toastrecorder.h"
+#include "xui/animations.h"
+#include "xui/button.h"
+#include "xui/colorpickerfield.h"
+#include "xui/gappedcombobox.h"
+#include "xui/iconbutton.h"
+#include "xui/keyvalueeditor.h"
+#include "xui/section.h"
+#include "xui/stepperfield.h"
+#include "xui/text.h"
+#include "xui/textfield.h"
+#include "xui/toggleswitch.h"
+
+using xui::PlayerSettingsPanel;
+using Entries = PlayerSettingsPanel::Entries;
+
+namespace {
+
+const QString kId = QStringLiteral("pl-42");
+
+bool pending(const xui::account::CardSaveFooter &footer)
+{
+    return !footer.pending->isHidden() && footer.save->isEnabled();
+}
+
+QVariant storedValue(const QString &key)
+{
+    QSettings settings;
+    settings.sync();
+    return settings.value(key);
+}
+
+void store(const QString &key, const QVariant &value)
+{
+    QSettings settings;
+    settings.setValue(key, value);
+    settings.sync();
+}
+
+void choose(QComboBox *combo, int value)
+{
+    combo->setCurrentIndex(combo->findData(value));
+}
+
+// Types into a field as the person does (the editor hears textEdited).
+void typeInto(xui::TextField *field, const QString &text)
+{
+    QLineEdit *edit = field->lineEdit();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+Entries defaultEntries()
+{
+    Entries out;
+    for (const player::VlcParam &param : player::defaultMediaParams())
+        out.append({param.key, param.value});
+    return out;
+}
+
+Entries storedEntries(const QString &id)
+{
+    Entries out;
+    for (const player::VlcParam &param : player::playlistVlcParams(id))
+        out.append({param.key, param.value});
+    return out;
+}
+
+QStringList subtitleKeys()
+{
+    QSettings settings;
+    settings.sync();
+    settings.beginGroup(QStringLiteral("player/subtitles"));
+    QStringList keys = settings.allKeys();
+    keys.sort();
+    return keys;
+}
+
+} // namespace
+
+class TstPlayerSettingsPanel : public QObject
+{
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+
+private slots:
+    void initTestCase() { xui::setAnimationsInstant(true); }
+    void init()
+    {
+        theme::applyTheme(QStringLiteral("light"));
+        QSettings settings;
+        settings.clear();
+        settings.sync();
+        qApp->setProperty("ombrix/restarting", QVariant());
+    }
+
+    void defaults();
+    void storedValues_data();
+    void storedValues();
+    void appearanceEditsAndBack();
+    void saveAppearance_data();
+    void saveAppearance();
+    void restoreAppearanceDefaults();
+    void liveReconnect();
+    void stepperLabels_data();
+    void stepperLabels();
+    void perStreamOptions();
+    void perStreamRestoreDefaults();
+    void playlistIdentity_data();
+    void playlistIdentity();
+    void reloadKeepsApplicationWideEdits();
+    void fontFamiliesOnDemand();
+    void wheelLeavesCombosAlone();
+    void languageChange();
+    void grabs();
+};
+
+void TstPlayerSettingsPanel::defaults()
+{
+    PlayerSettingsPanel panel;
+    panel.loadPlaylist(kId);
+    QCOMPARE(panel.appearanceSection()->title(), QStringLiteral("Custom subtitle appearance"));
+    QCOMPARE(panel.playbackSection()->title(), QStringLiteral("Playback parameters"));
+    QCOMPARE(panel.reconnectSection()->title(), QStringLiteral("Live reconnect"));
+    for (const auto *footer : {&panel.appearanceFooter(), &panel.perStreamFooter(), &panel.reconnectFooter()}) {
+        QVERIFY(!pending(*footer));
+        QVERIFY(footer->restore->isEnabled());
+    }
+    QVERIFY(!panel.customStylingSwitch()->isChecked());
+    QVERIFY(!panel.appearanceForm()->isEnabled());
+    QCOMPARE(panel.fontCombo()->count(), 1);
+    QCOMPARE(panel.fontCombo()->currentText(), QStringLiteral("System default"));
+    QCOMPARE(panel.sizeCombo()->currentText(), QStringLiteral("Normal"));
+    QCOMPARE(panel.outlineCombo()->currentText(), QStringLiteral("Normal"));
+    QCOMPARE(panel.backgroundCombo()->currentText(), QStringLiteral("None"));
+    QCOMPARE(panel.textColorPicker()->color(), QColor(Qt::white));
+    QCOMPARE(panel.sizeCombo()->iconSize(), QSize(14, 14));
+    QCOMPARE(panel.sizeCombo()->width(), 220);
+    QVERIFY(panel.reconnectSwitch()->isChecked());
+    QVERIFY(panel.attemptsStepper()->isEnabled());
+    QCOMPARE(panel.attemptsStepper()->value(), 3);
+    QCOMPARE(panel.delayStepper()->value(), 1500);
+    QCOMPARE(panel.perStreamEditor()->entries(), defaultEntries());
+    QVERIFY(panel.playbackSection()->isEnabled());
+    // The preview shows the form's style, painted as custom.
+    QVERIFY(panel.preview()->subtitleStyle().customEnabled);
+    QCOMPARE(panel.preview()->subtitleStyle().relFontSize, 16);
+    // Opening the page writes nothing.
+    QCOMPARE(storedValue(QStringLiteral("player/subtitles/custom_enabled")), QVariant());
+    QVERIFY(panelfixture::playlistKeys(kId).isEmpty());
+}
+
+// What the settings file holds, and what the page shows for it: values the page
+// does not offer show its fallback and leave the card waiting for Save, while
+// live reconnect values out of range are clamped as the player reads them.
+void TstPlayerSettingsPanel::storedValues_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("shown"); // the text of the control the key feeds
+    QTest::addColumn<bool>("appearancePending");
+
+    QTest::newRow("offered size") << "player/subtitles/rel_font_size" << QVariant(12) << "Large" << false;
+    QTest::newRow("size 14 is not offered") << "player/subtitles/rel_font_size" << QVariant(14) << "Normal" << true;
+    QTest::newRow("outline 5") << "player/subtitles/outline_thickness" << QVariant(5) << "Normal" << true;
+    QTest::newRow("offered outline") << "player/subtitles/outline_thickness" << QVariant(6) << "Thick" << false;
+    QTest::newRow("box 100") << "player/subtitles/background_opacity" << QVariant(100) << "None" << true;
+    QTest::newRow("offered box") << "player/subtitles/background_opacity" << QVariant(140) << "Medium" << false;
+    QTest::newRow("font not installed") << "player/subtitles/font_family" << QVariant(QStringLiteral("No Such Face"))
+                                        << "System default" << true;
+    QTest::newRow("attempts 0") << "player/livereconnect/max_attempts" << QVariant(0) << "1 attempt" << false;
+    QTest::newRow("delay 60 s") << "player/livereconnect/delay_ms" << QVariant(60000) << "10 s" << false;
+}
+
+void TstPlayerSettingsPanel::storedValues()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    QFETCH(QString, shown);
+    QFETCH(bool, appearancePending);
+    store(key, value);
+    PlayerSettingsPanel panel;
+    QString text;
+    if (key.endsWith(QLatin1String("rel_font_size")))
+        text = panel.sizeCombo()->currentText();
+    else if (key.endsWith(QLatin1String("outline_thickness")))
+        text = panel.outlineCombo()->currentText();
+    else if (key.endsWith(QLatin1String("background_opacity")))
+        text = panel.backgroundCombo()->currentText();
+    else if (key.endsWith(QLatin1String("font_family")))
+        text = panel.fontCombo()->currentText();
+    else if (key.endsWith(QLatin1String("max_attempts")))
+        text = panel.attemptsStepper()->valueLabel()->text();
+    else
+        text = panel.delayStepper()->valueLabel()->text();
+    QCOMPARE(text, shown);
+    QCOMPARE(pending(panel.appearanceFooter()), appearancePending);
+    QVERIFY(!pending(panel.reconnectFooter()));
+}
+
+void TstPlayerSettingsPanel::appearanceEditsAndBack()
+{
+    PlayerSettingsPanel panel;
+    panel.customStylingSwitch()->setCheckedAnimated(true);
+    QVERIFY(panel.appearanceForm()->isEnabled());
+    QVERIFY(pending(panel.appearanceFooter()));
+    choose(panel.sizeCombo(), 12);
+    QCOMPARE(panel.preview()->subtitleStyle().relFontSize, 12);
+    panel.customStylingSwitch()->setCheckedAnimated(false);
+    QVERIFY(!panel.appearanceForm()->isEnabled());
+    QCOMPARE(panel.sizeCombo()->currentData().toInt(), 12); // kept while off
+    QVERIFY(pending(panel.appearanceFooter()));
+    choose(panel.sizeCombo(), 16);
+    QVERIFY(!pending(panel.appearanceFooter()));
+
+    // A colour picked by the person counts as an edit too.
+    panel.outlineColorPicker()->onEditorColorChanged(QColor(200, 30, 30));
+    QVERIFY(pending(panel.appearanceFooter()));
+    QCOMPARE(panel.preview()->subtitleStyle().outlineColor, QColor(200, 30, 30));
+    panel.outlineColorPicker()->onEditorColorChanged(QColor(Qt::black));
+    QVERIFY(!pending(panel.appearanceFooter()));
+}
+
+// Save stores the eight keys and asks about the restart; the answer and the
+// restart's outcome decide what follows. The restart goes through the seam.
+void TstPlayerSettingsPanel::saveAppearance_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<bool>("storedOn"); // custom styling on before the edit, and switched off by it
+    QTest::newRow("later") << "Later" << true << false;
+    QTest::newRow("restart now") << "Restart now" << true << false;
+    QTest::newRow("restart that fails") << "Restart now" << false << false;
+    QTest::newRow("switched off, later") << "Later" << true << true;
+}
+
+void TstPlayerSettingsPanel::saveAppearance()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, starts);
+    QFETCH(bool, storedOn);
+    if (storedOn) {
+        store(QStringLiteral("player/subtitles/custom_enabled"), true);
+        store(QStringLiteral("player/subtitles/outline_thickness"), 6);
+    }
+    QWidget *window = testsupport::showLayerWindow(QSize(900, 700));
+    QVERIFY(window);
+    auto *panel = new PlayerSettingsPanel(window);
+    int restarts = 0;
+    panel->setRestarter([&restarts, starts] {
+        ++restarts;
+        return starts;
+    });
+    ToastRecorder toasts(panel);
+
+    panel->customStylingSwitch()->setCheckedAnimated(!storedOn);
+    choose(panel->sizeCombo(), 8);
+    choose(panel->backgroundCombo(), 220);
+    panel->textColorPicker()->onEditorColorChanged(QColor(255, 235, 59));
+    QVERIFY(pending(panel->appearanceFooter()));
+
+    panelfixture::LogCapture log("player");
+    testsupport::LayerAnswers answers;
+    answers.next().click(answer);
+    panel->appearanceFooter().save->click();
+    QCOMPARE(answers.presented(), 1);
+    QCOMPARE(answers.titles(), QStringList(QStringLiteral("Restart required")));
+    QCOMPARE(answers.unanswered(), 0);
+
+    QCOMPARE(subtitleKeys(), QStringLiteral("background_color background_opacity custom_enabled font_family "
+                                            "outline_color outline_thickness rel_font_size text_color")
+                                 .split(QLatin1Char(' ')));
+    const player::SubtitleStyle stored = player::loadSubtitleStyle();
+    QCOMPARE(stored.customEnabled, !storedOn);
+    QCOMPARE(stored.relFontSize, 8);
+    QCOMPARE(stored.backgroundOpacity, 220);
+    QCOMPARE(stored.textColor, QColor(255, 235, 59));
+    QCOMPARE(stored.outlineThickness, storedOn ? 6 : 4);
+    QVERIFY(!pending(panel->appearanceFooter()));
+    QVERIFY(log.messages().contains(
+        QStringLiteral("subtitle appearance saved enabled=%1").arg(QLatin1String(storedOn ? "false" : "true"))));
+
+    auto *quit = qApp->findChild<QTimer *>(QLatin1String(PlayerSettingsPanel::kQuitTimerName),
+                                           Qt::FindDirectChildrenOnly);
+    const bool restarted = answer == QLatin1String("Restart now") && starts;
+    QCOMPARE(restarts, answer == QLatin1String("Restart now") ? 1 : 0);
+    QCOMPARE(qApp->property("ombrix/restarting").toBool(), restarted);
+    QCOMPARE(quit != nullptr, restarted);
+    if (quit) {
+        // The quit is armed; the test stops it rather than end its own process.
+        QVERIFY(quit->isActive());
+        QVERIFY(quit->isSingleShot());
+        QCOMPARE(quit->interval(), 200);
+        delete quit;
+    }
+    const bool failed = answer == QLatin1String("Restart now") && !starts;
+    if (failed)
+        QTRY_COMPARE(toasts.shown(xui::Toast::Warning),
+                     QStringList(QStringLiteral("Please close and reopen the app manually.")));
+    else
+        QCOMPARE(toasts.count(), 0);
+    delete window;
+}
+
+void TstPlayerSettingsPanel::restoreAppearanceDefaults()
+{
+    store(QStringLiteral("player/subtitles/custom_enabled"), true);
+    store(QStringLiteral("player/subtitles/rel_font_size"), 12);
+    store(QStringLiteral("player/subtitles/background_opacity"), 140);
+    PlayerSettingsPanel panel;
+    QVERIFY(panel.appearanceForm()->isEnabled());
+    QVERIFY(!pending(panel.appearanceFooter()));
+    panelfixture::LogCapture log("player");
+    panel.appearanceFooter().restore->click();
+    QVERIFY(!panel.customStylingSwitch()->isChecked());
+    QVERIFY(!panel.appearanceForm()->isEnabled());
+    QCOMPARE(panel.sizeCombo()->currentData().toInt(), 16);
+    QCOMPARE(panel.backgroundCombo()->currentData().toInt(), 0);
+    QCOMPARE(panel.preview()->subtitleStyle().relFontSize, 16);
+    QCOMPARE(panel.preview()->subtitleStyle().backgroundOpacity, 0);
+    QVERIFY(pending(panel.appearanceFooter()));
+    QCOMPARE(log.messages(), QStringList(QStringLiteral("subtitle appearance reset pending save")));
+    QCOMPARE(player::loadSubtitleStyle().relFontSize, 12); // nothing stored
+}
+
+void TstPlayerSettingsPanel::liveReconnect()
+{
+    PlayerSettingsPanel panel;
+    ToastRecorder toasts(&panel);
+    panelfixture::LogCapture log("player");
+    panel.attemptsStepper()->plusButton()->click();
+    panel.attemptsStepper()->plusButton()->click();
+    QCOMPARE(panel.attemptsStepper()->value(), 5);
+    QVERIFY(pending(panel.reconnectFooter()));
+    QVERIFY(!pending(panel.appearanceFooter()));
+
+    panel.reconnectFooter().save->click();
+    QCOMPARE(storedValue(QStringLiteral("player/livereconnect/enabled")).toBool(), true);
+    QCOMPARE(storedValue(QStringLiteral("player/livereconnect/max_attempts")).toInt(), 5);
+    QCOMPARE(storedValue(QStringLiteral("player/livereconnect/delay_ms")).toInt(), 1500);
+    QVERIFY(!pending(panel.reconnectFooter()));
+    QCOMPARE(log.messages(), QStringList(QStringLiteral("live reconnect saved enabled=true maxAttempts=5 delay=1500ms")));
+    QTRY_COMPARE(toasts.shown(xui::Toast::Success), QStringList(QStringLiteral("Live reconnect settings saved.")));
+
+    // Off greys the steppers; Restore brings the defaults back without storing.
+    panel.reconnectSwitch()->setCheckedAnimated(false);
+    QVERIFY(!panel.attemptsStepper()->isEnabled());
+    QVERIFY(!panel.delayStepper()->isEnabled());
+    panel.reconnectFooter().restore->click();
+    QVERIFY(panel.reconnectSwitch()->isChecked());
+    QVERIFY(panel.delayStepper()->isEnabled());
+    QCOMPARE(panel.attemptsStepper()->value(), 3);
+    QVERIFY(pending(panel.reconnectFooter()));
+    QCOMPARE(storedValue(QStringLiteral("player/livereconnect/max_attempts")).toInt(), 5);
+    QVERIFY(log.messages().contains(QStringLiteral("live reconnect reset pending save")));
+    QCOMPARE(player::loadLiveReconnectSettings().maxAttempts, 5);
+}
+
+void TstPlayerSettingsPanel::stepperLabels_data()
+{
+    QTest::addColumn<int>("attempts");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<QString>("attemptsText");
+    QTest::addColumn<QString>("delayText");
+    QTest::newRow("least") << 1 << 500 << "1 attempt" << "0.5 s";
+    QTest::newRow("whole second") << 2 << 1000 << "2 attempts" << "1 s";
+    QTest::newRow("default") << 3 << 1500 << "3 attempts" << "1.5 s";
+    QTest::newRow("most") << 10 << 10000 << "10 attempts" << "10 s";
+}
+
+void TstPlayerSettingsPanel::stepperLabels()
+{
+    QFETCH(int, attempts);
+    QFETCH(int, delayMs);
+    QFETCH(QString, attemptsText);
+    QFETCH(QString, delayText);
+    store(QStringLiteral("player/livereconnect/max_attempts"), attempts);
+    store(QStringLiteral("player/livereconnect/delay_ms"), delayMs);
+    PlayerSettingsPanel panel;
+    QCOMPARE(panel.attemptsStepper()->valueLabel()->text(), attemptsText);
+    QCOMPARE(panel.delayStepper()->valueLabel()->text(), delayText);
+}
+
+void TstPlayerSettingsPanel::perStreamOptions()
+{
+    PlayerSettingsPanel panel;
+    panel.loadPlaylist(kId);
+    xui::KeyValueEditor *editor = panel.perStreamEditor();
+    QCOMPARE(editor->rowCount(), 3);
+    QCOMPARE(editor->maxRows(), 20);
+
+    // Rows without a key are no entries, and spaces around a value are not kept.
+    editor->addButton()->click();
+    QCOMPARE(editor->rowCount(), 4);
+    QVERIFY(!pending(panel.perStreamFooter()));
+    typeInto(editor->valueField(0), QStringLiteral(" 1500  "));
+    QVERIFY(!pending(panel.perStreamFooter()));
+    typeInto(editor->valueField(0), QStringLiteral("3000"));
+    QVERIFY(pending(panel.perStreamFooter()));
+
+    panelfixture::LogCapture log("player");
+    panel.perStreamFooter().save->click();
+    QVERIFY(!pending(panel.perStreamFooter()));
+    Entries expected = defaultEntries();
+    expected[0].second = QStringLiteral("3000");
+    QCOMPARE(storedEntries(kId), expected);
+    QCOMPARE(log.messages(), QStringList(QStringLiteral("per-stream vlc params saved publicId=pl-42 count=3")));
+
+    // Every row removed and saved: an empty list, which a later load shows as such.
+    while (editor->rowCount() > 0)
+        editor->removeButton(0)->click();
+    QVERIFY(pending(panel.perStreamFooter()));
+    panel.perStreamFooter().save->click();
+    QCOMPARE(storedEntries(kId), Entries());
+    PlayerSettingsPanel later;
+    later.loadPlaylist(kId);
+    QCOMPARE(later.perStreamEditor()->rowCount(), 0);
+    QVERIFY(!pending(later.perStreamFooter()));
+}
+
+void TstPlayerSettingsPanel::perStreamRestoreDefaults()
+{
+    player::savePlaylistVlcParams(kId, {{QStringLiteral("no-audio"), QString()}});
+    PlayerSettingsPanel panel;
+    panel.loadPlaylist(kId);
+    QCOMPARE(panel.perStreamEditor()->entries(), (Entries{{QStringLiteral("no-audio"), QString()}}));
+    panelfixture::LogCapture log("player");
+    panel.perStreamFooter().restore->click();
+    QCOMPARE(panel.perStreamEditor()->entries(), defaultEntries());
+    QVERIFY(pending(panel.perStreamFooter()));
+    QCOMPARE(storedEntries(kId).size(), 1); // nothing stored yet
+    panel.perStreamFooter().save->click();
+    QCOMPARE(storedEntries(kId), defaultEntries());
+    QCOMPARE(log.messages(), (QStringList{QStringLiteral("per-stream vlc params reset pending save"),
+                                          QStringLiteral("per-stream vlc params saved publicId=pl-42 count=3")}));
+}
+
+// Without a playlist the card is disabled and keeps the rows it shows; an
+// identifier that cannot name a settings group is no playlist either, so that
+// no Save seems to store what is then lost.
+void TstPlayerSettingsPanel::playlistIdentity_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("path") << QStringLiteral("../pl-42");
+    QTest::newRow("group separator") << QStringLiteral("pl/42");
+}
+
+void TstPlayerSettingsPanel::playlistIdentity()
+{
+    QFETCH(QString, id);
+    player::savePlaylistVlcParams(kId, {{QStringLiteral("network-caching"), QStringLiteral("900")}});
+    PlayerSettingsPanel panel;
+    panel.loadPlaylist(kId);
+    QVERIFY(panel.playbackSection()->isEnabled());
+    typeInto(panel.perStreamEditor()->valueField(0), QStringLiteral("1200"));
+    QVERIFY(pending(panel.perStreamFooter()));
+
+    panel.loadPlaylist(id);
+    QVERIFY(!panel.playbackSection()->isEnabled());
+    QCOMPARE(panel.publicId(), QString());
+    QCOMPARE(panel.perStreamEditor()->entries(),
+             (Entries{{QStringLiteral("network-caching"), QStringLiteral("1200")}}));
+    QVERIFY(!pending(panel.perStreamFooter()));
+
+    QSettings settings;
+    settings.sync();
+    const QStringList before = settings.allKeys();
+    panel.perStreamFooter().save->click();
+    settings.sync();
+    QCOMPARE(settings.allKeys(), before);
+
+    panel.loadPlaylist(kId);
+    QVERIFY(panel.playbackSection()->isEnabled());
+    QCOMPARE(panel.perStreamEditor()->entries(),
+             (Entries{{QStringLiteral("network-caching"), QStringLiteral("900")}}));
+}
+
+// A later load (another playlist, or the same again) replaces the unsaved rows
+// with that playlist's options; the application-wide cards keep their edits.
+void TstPlayerSettingsPanel::reloadKeepsApplicationWideEdits()
+{
+    player::savePlaylistVlcParams(QStringLiteral("other"), {{QStringLiteral("deinterlace"), QStringLiteral("1")}});
+    PlayerSettingsPanel panel;
+    panel.loadPlaylist(kId);
+    panel.perStreamEditor()->addButton()->click();
+    typeInto(panel.perStreamEditor()->keyField(3), QStringLiteral("clock-jitter"));
+    choose(panel.outlineCombo(), 2);
+    panel.attemptsStepper()->plusButton()->click();
+
+    panel.loadPlaylist(QStringLiteral("other"));
+    QCOMPARE(panel.perStreamEditor()->entries(),
+             (Entries{{QStringLiteral("deinterlace"), QStringLiteral("1")}}));
+    QVERIFY(!pending(panel.perStreamFooter()));
+    QCOMPARE(panel.outlineCombo()->currentData().toInt(), 2);
+    QCOMPARE(panel.attemptsStepper()->value(), 4);
+    QVERIFY(pending(panel.appearanceFooter()));
+    QVERIFY(pending(panel.reconnectFooter()));
+
+    panel.loadPlaylist(QStringLiteral("other"));
+    QVERIFY(pending(panel.appearanceFooter()));
+}
+
+void TstPlayerSettingsPanel::fontFamiliesOnDemand()
+{
+    const QStringList families = player::subtitleFontFamilies();
+    if (families.isEmpty())
+        QSKIP("no font families installed");
+    {
+        PlayerSettingsPanel panel;
+        QCOMPARE(panel.fontCombo()->count(), 1);
+        QVERIFY(!panel.fontFamiliesLoaded());
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(panel.fontCombo(), &focus);
+        QVERIFY(panel.fontFamiliesLoaded());
+        QCOMPARE(panel.fontCombo()->count(), families.size() + 1);
+        QCOMPARE(panel.fontCombo()->currentIndex(), 0); // the choice stays
+        QVERIFY(!pending(panel.appearanceFooter()));
+
+        // A language change keeps the loaded list and the choice.
+        panel.fontCombo()->setCurrentIndex(1);
+        testsupport::MarkingTranslator translator("xui::PlayerSettingsPanel");
+        translator.install();
+        QCOMPARE(panel.fontCombo()->count(), families.size() + 1);
+        QCOMPARE(panel.fontCombo()->currentText(), families.first());
+        QCOMPARE(panel.fontCombo()->itemText(0), QStringLiteral("[System default]"));
+    }
+    // A stored family is shown at once.
+    store(QStringLiteral("player/subtitles/font_family"), families.last());
+    PlayerSettingsPanel panel;
+    QVERIFY(panel.fontFamiliesLoaded());
+    QCOMPARE(panel.fontCombo()->currentData().toString(), families.last());
+    QVERIFY(!pending(panel.appearanceFooter()));
+}
+
+void TstPlayerSettingsPanel::wheelLeavesCombosAlone()
+{
+    store(QStringLiteral("player/subtitles/custom_enabled"), true);
+    auto *panel = new PlayerSettingsPanel;
+    panelfixture::ScrollPage page(panel);
+    QVERIFY(page.activate());
+    for (QComboBox *combo : {static_cast<QComboBox *>(panel->sizeCombo()), static_cast<QComboBox *>(panel->outlineCombo()),
+                             static_cast<QComboBox *>(panel->backgroundCombo())}) {
+        const int before = combo->currentIndex();
+        page.area.verticalScrollBar()->setValue(0);
+        panelfixture::turnWheel(combo);
+        QCOMPARE(combo->currentIndex(), before);
+        QVERIFY(page.area.verticalScrollBar()->value() > 0);
+    }
+    QVERIFY(!pending(panel->appearanceFooter()));
+}
+
+void TstPlayerSettingsPanel::languageChange()
+{
+    PlayerSettingsPanel panel;
+    panel.loadPlaylist(kId);
+    choose(panel.sizeCombo(), 12);
+    choose(panel.backgroundCombo(), 80);
+    {
+        testsupport::MarkingTranslator translator("xui::PlayerSettingsPanel");
+        translator.install();
+        QCOMPARE(panel.appearanceSection()->title(), QStringLiteral("[Custom subtitle appearance]"));
+        QCOMPARE(panel.perStreamTitle()->text(), QStringLiteral("[Per-stream options]"));
+        QCOMPARE(panel.previewLabel()->text(), QStringLiteral("[Preview]"));
+        QCOMPARE(panel.sizeCombo()->currentText(), QStringLiteral("[Large]"));
+        QCOMPARE(panel.backgroundCombo()->currentText(), QStringLiteral("[Light]"));
+        QCOMPARE(panel.outlineCombo()->currentText(), QStringLiteral("[Normal]"));
+        QCOMPARE(panel.attemptsStepper()->valueLabel()->text(), QStringLiteral("[3 attempt(s)]"));
+        QCOMPARE(panel.delayStepper()->valueLabel()->text(), QStringLiteral("[1.5 s]"));
+        QCOMPARE(panel.appearanceFooter().save->text(), QStringLiteral("[Save]"));
+        QCOMPARE(panel.reconnectFooter().pendingLabel->text(), QStringLiteral("[Pending changes · click Save to apply]"));
+        QCOMPARE(panel.customStylingInfo()->toolTip(), QStringLiteral("[Show info]"));
+        QVERIFY(pending(panel.appearanceFooter()));
+        QVERIFY(!pending(panel.perStreamFooter()));
+    }
+    QCOMPARE(panel.sizeCombo()->currentText(), QStringLiteral("Large"));
+    QCOMPARE(panel.attemptsStepper()->valueLabel()->text(), QStringLiteral("3 attempts"));
+}
+
+void TstPlayerSettingsPanel::grabs()
+{
+    store(QStringLiteral("player/subtitles/custom_enabled"), true);
+    store(QStringLiteral("player/subtitles/outline_thickness"), 4);
+    store(QStringLiteral("player/subtitles/background_opacity"), 140);
+    PlayerSettingsPanel panel;
+    panel.loadPlaylist(kId);
+    choose(panel.sizeCombo(), 12);
+    panel.attemptsStepper()->plusButton()->click();
+    panel.resize(630, panel.sizeHint().height());
+    testsupport::saveGrabs(&panel, QStringLiteral("player-settings"));
+
+    store(QStringLiteral("player/subtitles/custom_enabled"), false);
+    PlayerSettingsPanel styleOff;
+    styleOff.loadPlaylist(kId);
+    styleOff.resize(630, styleOff.sizeHint().height());
+    testsupport::saveGrabs(&styleOff, QStringLiteral("player-settings-off"));
+}
+
+QTEST_MAIN(TstPlayerSettingsPanel)
+#include "tst_playersettingspanel.moc"
