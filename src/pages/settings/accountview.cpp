@@ -12,7 +12,9 @@
 #include "pages/settings/connectionspanel.h"
 #include "pages/settings/customizepanel.h"
 #include "pages/settings/epgsettingspanel.h"
+#include "pages/settings/generalinfopanel.h"
 #include "pages/settings/hiddencategoriespanel.h"
+#include "pages/settings/playersettingspanel.h"
 #include "pages/settings/playlistsettingspanel.h"
 #include "theme/theme.h"
 #include "xui/tabbar.h"
@@ -260,7 +262,7 @@ QWidget *AccountView::buildPage(int kind)
     if (!panel) {
         switch (kind) {
         case GeneralInfoPage:
-            m_generalInfoPanel = new QWidget;
+            m_generalInfoPanel = new GeneralInfoPanel;
             panel = m_generalInfoPanel;
             break;
         case EpgPage:
@@ -273,7 +275,7 @@ QWidget *AccountView::buildPage(int kind)
             panel = m_playlistPanel;
             break;
         case PlayerPage:
-            m_playerPanel = new QWidget;
+            m_playerPanel = new PlayerSettingsPanel;
             panel = m_playerPanel;
             break;
         case ConnectionsPage:
@@ -300,6 +302,10 @@ void AccountView::loadPage(int kind)
     if (!m_hasPlaylist)
         return;
     switch (kind) {
+    case GeneralInfoPage:
+        if (m_generalInfoPanel)
+            m_generalInfoPanel->loadPlaylist(m_isXtreamKind, m_serverInfo);
+        break;
     case EpgPage:
         if (m_epgPanel)
             m_epgPanel->loadPlaylist(m_publicId, m_isXtreamKind);
@@ -307,6 +313,10 @@ void AccountView::loadPage(int kind)
     case PlaylistPage:
         if (m_playlistPanel)
             m_playlistPanel->loadPlaylist(m_publicId, m_playlistDb, m_isXtreamKind);
+        break;
+    case PlayerPage:
+        if (m_playerPanel)
+            m_playerPanel->loadPlaylist(m_publicId);
         break;
     case ConnectionsPage:
         if (m_connectionsPanel)
@@ -406,10 +416,14 @@ void AccountView::retranslateUi()
         if (current > 0 && current < m_tabBar->count())
             m_tabBar->setCurrentIndex(current, false);
     }
+    if (m_generalInfoPanel)
+        m_generalInfoPanel->retranslateUi();
     if (m_epgPanel)
         m_epgPanel->retranslateUi();
     if (m_playlistPanel)
         m_playlistPanel->retranslateUi();
+    if (m_playerPanel)
+        m_playerPanel->retranslateUi();
     if (m_connectionsPanel)
         m_connectionsPanel->retranslateUi();
     if (m_categoriesPanel)

@@ -22,7 +22,9 @@ namespace xui {
 class ConnectionsPanel;
 class CustomizePanel;
 class EpgSettingsPanel;
+class GeneralInfoPanel;
 class HiddenCategoriesPanel;
+class PlayerSettingsPanel;
 class PlaylistSettingsPanel;
 class TabBar;
 class Text;
@@ -66,8 +68,10 @@ public:
     QList<QWidget *> tabPages() const { return m_tabPages; }
     QWidget *pageOfKind(int kind) const;
     QWidget *panelOfKind(int kind) const;
+    GeneralInfoPanel *generalInfoPanel() const { return m_generalInfoPanel; }
     EpgSettingsPanel *epgPanel() const { return m_epgPanel; }
     PlaylistSettingsPanel *playlistPanel() const { return m_playlistPanel; }
+    PlayerSettingsPanel *playerPanel() const { return m_playerPanel; }
     ConnectionsPanel *connectionsPanel() const { return m_connectionsPanel; }
     HiddenCategoriesPanel *categoriesPanel() const { return m_categoriesPanel; }
     CustomizePanel *customizePanel() const { return m_customizePanel; }
@@ -107,10 +111,10 @@ private:
     QStackedWidget *m_pageStack = nullptr;
     QWidget *m_waitPage = nullptr;
     Text *m_waitLabel = nullptr;
-    QWidget *m_generalInfoPanel = nullptr;
+    GeneralInfoPanel *m_generalInfoPanel = nullptr;
     EpgSettingsPanel *m_epgPanel = nullptr;
     PlaylistSettingsPanel *m_playlistPanel = nullptr;
-    QWidget *m_playerPanel = nullptr;
+    PlayerSettingsPanel *m_playerPanel = nullptr;
     ConnectionsPanel *m_connectionsPanel = nullptr;
     HiddenCategoriesPanel *m_categoriesPanel = nullptr;
     CustomizePanel *m_customizePanel = nullptr;

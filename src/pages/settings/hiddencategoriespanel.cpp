@@ -329,6 +329,10 @@ void HiddenCategoriesPanel::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     reload();
+    // A rebuild while the tab was not on screen found every column invisible;
+    // the dividers follow the columns as they are shown now.
+    list_column::updateDividers(m_leftDivider, m_rightDivider, m_columns[LiveColumn], m_columns[MoviesColumn],
+                                m_columns[SeriesColumn]);
 }
 
 void HiddenCategoriesPanel::reload()

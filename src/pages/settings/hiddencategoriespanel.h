@@ -33,7 +33,7 @@ public:
     // Rows put into a column in one pass of the event loop. The first pass of a
     // rebuild fills the visible part of every column at once; long columns get
     // the rest in later passes, so no pass holds the window for long.
-    static constexpr int kChipsPerPass = 150;
+    static constexpr int kChipsPerPass = 50;
 
     explicit HiddenCategoriesPanel(QWidget *parent = nullptr);
 

@@ -16,7 +16,9 @@
 #include "pages/settings/accountview.h"
 #include "pages/settings/customizepanel.h"
 #include "pages/settings/epgsettingspanel.h"
+#include "pages/settings/generalinfopanel.h"
 #include "pages/settings/hiddencategoriespanel.h"
+#include "pages/settings/playersettingspanel.h"
 #include "panelfixture.h"
 #include "settings/playlistsettings.h"
 #include "storage/cataloguefixture.h"
@@ -178,6 +180,8 @@ void TstAccountView::warmUp()
     QVERIFY(view.tabBar()->isEnabled());
     QCOMPARE(view.pageStack()->currentWidget(), view.tabPages().at(0));
     QCOMPARE(view.tabPages().at(0), view.pageOfKind(xtream ? 0 : 1));
+    if (xtream)
+        QVERIFY(view.generalInfoPanel()->isVisible());
     QCOMPARE(view.epgPanel()->sourceRow()->isHidden(), !xtream);
     QCOMPARE(view.epgPanel()->saved().source, xtream ? settings::loadEpg(kXtreamId).source : QStringLiteral("external"));
 }
@@ -199,6 +203,13 @@ void TstAccountView::editsSurviveTabAndLanguageSwitches()
     epg->enableSwitch()->setCheckedAnimated(!enabled);
     QVERIFY(pending(epg->epgFooter()));
 
+    select(view, AccountView::PlayerPage);
+    xui::PlayerSettingsPanel *player = view.playerPanel();
+    QCOMPARE(view.pageStack()->currentWidget(), view.pageOfKind(AccountView::PlayerPage));
+    const bool reconnect = player->reconnectSwitch()->isChecked();
+    player->reconnectSwitch()->setCheckedAnimated(!reconnect);
+    QVERIFY(pending(player->reconnectFooter()));
+
     select(view, AccountView::CustomizePage);
     xui::CustomizePanel *customize = view.customizePanel();
     QCOMPARE(view.pageStack()->currentWidget(), view.pageOfKind(AccountView::CustomizePage));
@@ -213,7 +224,8 @@ void TstAccountView::editsSurviveTabAndLanguageSwitches()
     QCOMPARE(epg->enableSwitch()->isChecked(), !enabled);
 
     {
-        testsupport::MarkingTranslator translator({"xui::AccountView", "xui::CustomizePanel", "xui::EpgSettingsPanel"});
+        testsupport::MarkingTranslator translator(
+            {"xui::AccountView", "xui::CustomizePanel", "xui::EpgSettingsPanel", "xui::PlayerSettingsPanel"});
         translator.install();
         QCOMPARE(view.tabBar()->tabs().at(1), QStringLiteral("[EPG settings]"));
         QCOMPARE(view.waitLabel()->text(), QStringLiteral("[Please wait...]"));
@@ -225,6 +237,8 @@ void TstAccountView::editsSurviveTabAndLanguageSwitches()
         QVERIFY(pending(customize->searchFooter()));
         QCOMPARE(epg->enableSwitch()->isChecked(), !enabled);
         QVERIFY(pending(epg->epgFooter()));
+        QCOMPARE(player->reconnectSwitch()->isChecked(), !reconnect);
+        QVERIFY(pending(player->reconnectFooter()));
     }
     QCOMPARE(view.tabBar()->tabs(), kXtreamTabs);
     QCOMPARE(limit->currentIndex(), chosen);
@@ -305,6 +319,12 @@ void TstAccountView::grabs()
         testsupport::saveGrabs(&view, QStringLiteral("account-%1-guide").arg(kind));
         select(view, AccountView::CategoriesPage);
         testsupport::saveGrabs(&view, QStringLiteral("account-%1-categories").arg(kind));
+        select(view, AccountView::PlayerPage);
+        testsupport::saveGrabs(&view, QStringLiteral("account-%1-player").arg(kind));
+        if (xtream) {
+            select(view, AccountView::GeneralInfoPage);
+            testsupport::saveGrabs(&view, QStringLiteral("account-%1-general").arg(kind));
+        }
     }
     AccountView waiting;
     waiting.resize(1100, 500);
