@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "guide/epgmanager.h"
 #include "i18n/i18n.h"
 #include "pages/settings/connectionspanel.h"
 #include "pages/settings/customizepanel.h"
@@ -16,6 +17,7 @@
 #include "pages/settings/hiddencategoriespanel.h"
 #include "pages/settings/playersettingspanel.h"
 #include "pages/settings/playlistsettingspanel.h"
+#include "storage/playlistdb.h"
 #include "theme/theme.h"
 #include "xui/tabbar.h"
 #include "xui/text.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -105,8 +106,8 @@ private:
     QString m_publicId;
     xtreamcodes::GeneralInformation m_serverInfo;
     QString m_playlistUrl;
-    guide::EpgManager *m_epgManager = nullptr;
-    storage::PlaylistDb *m_playlistDb = nullptr;
+    QPointer<guide::EpgManager> m_epgManager;
+    QPointer<storage::PlaylistDb> m_playlistDb;
     TabBar *m_tabBar = nullptr;
     QStackedWidget *m_pageStack = nullptr;
     QWidget *m_waitPage = nullptr;

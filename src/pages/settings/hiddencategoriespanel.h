@@ -1,18 +1,16 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include "storage/playlistdb.h"
 #include "xui/listcolumn.h"
 
 class QStackedWidget;
-
-namespace storage {
-class PlaylistDb;
-}
 
 namespace xui {
 
@@ -76,7 +74,9 @@ private:
     void schedulePendingRows();
     void placePendingRows(int budget);
 
-    storage::PlaylistDb *m_playlistDb = nullptr;
+    // The view hands over the session's database, which may go before the panel
+    // does; an appearance change must then find none, not a dangling one.
+    QPointer<storage::PlaylistDb> m_playlistDb;
     QString m_publicId;
     bool m_apiSupport = true;
     QStackedWidget *m_pages = nullptr;

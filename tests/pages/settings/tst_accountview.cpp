@@ -184,6 +184,11 @@ void TstAccountView::warmUp()
         QVERIFY(view.generalInfoPanel()->isVisible());
     QCOMPARE(view.epgPanel()->sourceRow()->isHidden(), !xtream);
     QCOMPARE(view.epgPanel()->saved().source, xtream ? settings::loadEpg(kXtreamId).source : QStringLiteral("external"));
+
+    // The categories were laid out off screen; on screen the divider stands
+    // between the live and movie columns where both are shown.
+    select(view, AccountView::CategoriesPage);
+    QCOMPARE(view.categoriesPanel()->leftDivider()->isVisible(), xtream);
 }
 
 // Unsaved edits stay through tab switches and a language switch: the strip and

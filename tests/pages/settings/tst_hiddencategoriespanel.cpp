@@ -460,6 +460,19 @@ void TstHiddenCategoriesPanel::emptyStates()
     QCOMPARE(panel.pages()->currentIndex(), 1);
     panel.loadPlaylist(nullptr, playlist->publicId, true);
     QCOMPARE(panel.pages()->currentIndex(), 0);
+
+    // The session closes its database while the tab lives on: a later
+    // appearance change finds no database instead of a dangling one.
+    {
+        storage::PlaylistDb gone;
+        QVERIFY(gone.open(++m_serial, QStringLiteral("pl_gone")));
+        QVERIFY(fill(gone, xtreamCategories()));
+        panel.loadPlaylist(&gone, QStringLiteral("pl_gone"), true);
+        QCOMPARE(panel.pages()->currentIndex(), 1);
+    }
+    theme::applyTheme(QStringLiteral("dark"));
+    theme::applyTheme(QStringLiteral("light"));
+    QCOMPARE(panel.pages()->currentIndex(), 0);
 }
 
 void TstHiddenCategoriesPanel::grabs()
