@@ -58,6 +58,7 @@ benches=(
   "bench_liveoverlays||240"
   "bench_settingsdialog||60"
   "bench_epgsettings||180"
+  "bench_hiddencategories||120"
   "bench_imagecache||180"
   "bench_requestoptions||60"
   "bench_logger||60"

@@ -1,5 +1,6 @@
 #include "settings/prefs.h"
 
+#include <QSet>
 #include <QSettings>
 #include <QVariant>
 
@@ -47,6 +48,38 @@ void setInList(const char *group, const QString &playlistId, bool isApi, const Q
         list.append(categoryKey);
     else
         list.removeAll(categoryKey);
+    if (list.isEmpty())
+        s.remove(key);
+    else
+        s.setValue(key, list);
+    settings::commit(s);
+}
+
+// The many-keys form of setInList: one read, one write, whatever the number of keys.
+void setManyInList(const char *group, const QString &playlistId, bool isApi, const QStringList &categoryKeys,
+                   bool on)
+{
+    if (!settings::isValidPlaylistId(playlistId) || categoryKeys.isEmpty())
+        return;
+    settings::holdParsedFile();
+    QSettings s;
+    const QString key = listKey(group, playlistId, isApi);
+    const QStringList before = s.value(key).toStringList();
+    QStringList list = before;
+    if (on) {
+        QSet<QString> present(list.cbegin(), list.cend());
+        for (const QString &categoryKey : categoryKeys) {
+            if (!categoryKey.isEmpty() && !present.contains(categoryKey)) {
+                present.insert(categoryKey);
+                list.append(categoryKey);
+            }
+        }
+    } else {
+        const QSet<QString> leaving(categoryKeys.cbegin(), categoryKeys.cend());
+        list.removeIf([&leaving](const QString &k) { return leaving.contains(k); });
+    }
+    if (list == before)
+        return; // already as asked: nothing written
     if (list.isEmpty())
         s.remove(key);
     else
@@ -164,6 +197,11 @@ bool isCategoryHidden(const QString &playlistId, bool isApi, const QString &cate
 void setCategoryHidden(const QString &playlistId, bool isApi, const QString &categoryKey, bool hidden)
 {
     setInList(keys::kHiddenCategoriesGroup, playlistId, isApi, categoryKey, hidden);
+}
+
+void setCategoriesHidden(const QString &playlistId, bool isApi, const QStringList &categoryKeys, bool hidden)
+{
+    setManyInList(keys::kHiddenCategoriesGroup, playlistId, isApi, categoryKeys, hidden);
 }
 
 QStringList hiddenCategories(const QString &playlistId, bool isApi)

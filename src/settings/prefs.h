@@ -29,6 +29,8 @@ void removeParentalLocks(const QString &playlistId);
 QString hiddenCategoriesKey(const QString &playlistId, bool isApi);
 bool isCategoryHidden(const QString &playlistId, bool isApi, const QString &categoryKey);
 void setCategoryHidden(const QString &playlistId, bool isApi, const QString &categoryKey, bool hidden);
+// Hides or shows many categories with one write of the list (none when nothing changes).
+void setCategoriesHidden(const QString &playlistId, bool isApi, const QStringList &categoryKeys, bool hidden);
 QStringList hiddenCategories(const QString &playlistId, bool isApi);
 void clearAllHiddenCategories();
 void removeHiddenCategories(const QString &playlistId);

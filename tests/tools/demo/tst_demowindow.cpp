@@ -58,6 +58,8 @@
 #include "pages/live/livechanneldelegate.h"
 #include "pages/live/livechanneloverlay.h"
 #include "pages/live/livepane.h"
+#include "pages/settings/accountview.h"
+#include "pages/settings/epgsettingspanel.h"
 #include "player/engine/engineconfig.h"
 #include "player/ui/fullscreenwindow.h"
 #include "player/ui/multiscreentile.h"
@@ -80,6 +82,7 @@
 #include "xui/iconbutton.h"
 #include "xui/layerhost.h"
 #include "xui/segmentedcontrol.h"
+#include "xui/tabbar.h"
 #include "xui/text.h"
 #include "xui/textfield.h"
 
@@ -761,6 +764,63 @@ private slots:
         // The video frame is in the picture where the player stands; the form is not.
         QVERIFY2(sampledColours(shot, video) > 8, qPrintable(QString::number(sampledColours(shot, video))));
         QCOMPARE(answers.unanswered(), 0);
+    }
+
+    // The Account tab of the Xtream Codes playlist: the guide card's time shift
+    // changed and saved; the browser reads the guide settings again and its guide
+    // drawer follows. The shift is put back afterwards.
+    void accountGuideSettingsSaved()
+    {
+        if (!m_window) {
+            QSettings().setValue(accountkeys::kAccessToken, m_service->accountService().issueToken());
+            m_window = std::make_unique<AppWindow>(testsupport::demoClientConfig(m_service->connection()));
+            m_window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        }
+        if (currentPage() != static_cast<QWidget *>(playlistPage())
+            || playlistPage()->state() != PlaylistDetailPage::State::Browsing
+            || !playlistPage()->browser()->isXtream()) {
+            if (currentPage() != static_cast<QWidget *>(m_window->dashboard()))
+                fromSidebar(&xui::Sidebar::playlistsEntry);
+            DashboardPage *dashboard = m_window->dashboard();
+            QTRY_VERIFY_WITH_TIMEOUT(dashboard->listPane()->isVisible() && dashboard->carousel()->cards().size() == 2,
+                                     kLoadTimeoutMs);
+            click(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
+            QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kLoadTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Summary
+                                         || playlistPage()->state() == PlaylistDetailPage::State::Browsing,
+                                     kLoadTimeoutMs);
+            if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
+                click(playlistPage()->continueButton());
+            QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
+        }
+        CategoryBrowserView *browser = playlistPage()->browser();
+        clickTab(QStringLiteral("account"));
+        QTRY_VERIFY(browser->accountView());
+        xui::AccountView *view = browser->accountView();
+        QTRY_VERIFY_WITH_TIMEOUT(view->isReady() && view->isVisible(), kLoadTimeoutMs);
+        const int guideTab = int(view->tabKinds().indexOf(xui::AccountView::EpgPage));
+        QTest::mouseClick(view->tabBar(), Qt::LeftButton, {}, view->tabBar()->tabRect(guideTab).center());
+        QTRY_COMPARE(view->pageStack()->currentWidget(), view->pageOfKind(xui::AccountView::EpgPage));
+        xui::EpgSettingsPanel *epg = view->epgPanel();
+
+        QSignalSpy reread(browser, &CategoryBrowserView::accountEpgConfigChanged);
+        const int before = epg->shiftHours();
+        const auto saveShift = [&](QPushButton *step) {
+            click(step);
+            QVERIFY(epg->epgFooter().save->isEnabled());
+            click(epg->epgFooter().save);
+        };
+        saveShift(epg->shiftPlusButton());
+        QCOMPARE(reread.size(), 1);
+        QCOMPARE(epg->saved().shiftHours, before + 1);
+        QCOMPARE(browser->guideDrawer()->epgShiftHours(), before + 1);
+        grabStep(QStringLiteral("account-guide-saved"));
+
+        saveShift(epg->shiftMinusButton());
+        QCOMPARE(reread.size(), 2);
+        QCOMPARE(browser->guideDrawer()->epgShiftHours(), before);
+        clickTab(QStringLiteral("live"));
     }
 };
 

@@ -1,0 +1,553 @@
+#include "pages/settings/hiddencategoriespanel.h"
+
+#include <functional>
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "i18n/i18n.h"
+#include "logger/logger.h"
+#include "settings/prefs.h"
+#include "storage/playlistdb.h"
+#include "theme/icons.h"
+#include "theme/theme.h"
+#include "theme/themerecord.h"
+#include "xui/emptystate.h"
+#include "xui/iconbutton.h"
+#include "xui/text.h"
+#include "xui/toggleswitch.h"
+#include "xui/verticalgradientdivider.h"
+
+namespace xui {
+
+namespace {
+
+constexpr int kChipHeight = 52;
+constexpr int kChipRadius = 12;
+constexpr int kIconSize = 16;
+constexpr int kListSpacing = 8;
+constexpr int kActionIconSize = 14;
+constexpr int kHoverAlpha = 14;
+// Rows a column gets at once on a rebuild: more than a tall window shows.
+constexpr int kFirstRows = 24;
+
+const char *const kFolderIcon = ":/icons/folder.svg";
+
+QColor mutedColour()
+{
+    return theme::parseColor(theme::current()->textMuted);
+}
+
+QPixmap folderPixmap()
+{
+    return icons::pixmap(QString::fromLatin1(kFolderIcon), theme::parseColor(theme::current()->textTertiary),
+                         QSize(kIconSize, kIconSize));
+}
+
+// One category: folder icon, name, and a switch that is on while the category
+// is shown. A click anywhere on the row flips the switch.
+class CategoryChip : public QFrame {
+public:
+    CategoryChip(const QString &publicId, bool apiSupport, const QString &key, const QString &name, bool hidden,
+                 QWidget *parent)
+        : QFrame(parent)
+        , m_publicId(publicId)
+        , m_apiSupport(apiSupport)
+        , m_key(key)
+        , m_name(name)
+    {
+        setObjectName(QStringLiteral("CategoryChip"));
+        setProperty("categoryKey", key);
+        setFixedHeight(kChipHeight);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setCursor(Qt::PointingHandCursor);
+
+        auto *layout = new QHBoxLayout(this);
+        layout->setContentsMargins(14, 8, 14, 8);
+        layout->setSpacing(10);
+
+        m_icon = new QLabel(this);
+        m_icon->setFixedSize(kIconSize, kIconSize);
+        m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_icon->setPixmap(folderPixmap());
+        layout->addWidget(m_icon, 0, Qt::AlignVCenter);
+        theme::onAppearanceChanged(this, [this] {
+            m_icon->setPixmap(folderPixmap());
+            update();
+        });
+
+        // The provider's name: plain text, and escaped where Qt would read markup.
+        m_nameLabel = new Text(name, Text::BodyStrong, Text::Primary, this);
+        m_nameLabel->setObjectName(QStringLiteral("categoryName"));
+        m_nameLabel->setTextFormat(Qt::PlainText);
+        m_nameLabel->setWordWrap(false);
+        m_nameLabel->setToolTip(name.toHtmlEscaped());
+        m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        m_nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        layout->addWidget(m_nameLabel, 1, Qt::AlignVCenter);
+
+        m_toggle = new ToggleSwitch(this);
+        m_toggle->setChecked(!hidden);
+        layout->addWidget(m_toggle, 0, Qt::AlignVCenter);
+        QObject::connect(m_toggle, &ToggleSwitch::toggled, this, [this](bool checked) {
+            prefs::setCategoryHidden(m_publicId, m_apiSupport, m_key, !checked);
+            if (onChanged)
+                onChanged();
+        });
+    }
+
+    QString key() const { return m_key; }
+    ToggleSwitch *toggle() const { return m_toggle; }
+
+    std::function<void()> onChanged;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_pressed = true;
+        QFrame::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const bool wasPressed = m_pressed;
+        m_pressed = false;
+        if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_toggle->setCheckedAnimated(!m_toggle->isChecked());
+        QFrame::mouseReleaseEvent(event);
+    }
+    void enterEvent(QEnterEvent *event) override
+    {
+        m_hovered = true;
+        update();
+        QFrame::enterEvent(event);
+    }
+    void leaveEvent(QEvent *event) override
+    {
+        m_hovered = false;
+        update();
+        QFrame::leaveEvent(event);
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kChipRadius, kChipRadius);
+        const theme::Theme *t = theme::current();
+        painter.fillPath(path, theme::parseColor(t->cardBg));
+        if (m_hovered) {
+            QColor hover = theme::parseColor(t->hoverOverlay);
+            hover.setAlpha(kHoverAlpha);
+            painter.fillPath(path, hover);
+        }
+        painter.setPen(QPen(theme::parseColor(t->border), 1.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QFrame::resizeEvent(event);
+        const int width = m_nameLabel->width();
+        m_nameLabel->setText(width > 0 ? m_nameLabel->fontMetrics().elidedText(m_name, Qt::ElideRight, width)
+                                       : m_name);
+    }
+
+private:
+    QString m_publicId;
+    bool m_apiSupport = true;
+    QString m_key;
+    QString m_name;
+    bool m_hovered = false;
+    bool m_pressed = false;
+    QLabel *m_icon = nullptr;
+    Text *m_nameLabel = nullptr;
+    ToggleSwitch *m_toggle = nullptr;
+};
+
+// Rows go into their column in blocks: a block is filled while it is hidden and
+// then shown as one item of the column's list, so that placing many rows costs
+// one layout pass of the list, not one per row.
+QWidget *newBlock(QWidget *content)
+{
+    auto *block = new QWidget(content);
+    block->setObjectName(QStringLiteral("categoryBlock"));
+    block->setAttribute(Qt::WA_TranslucentBackground);
+    block->hide();
+    auto *layout = new QVBoxLayout(block);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kListSpacing);
+    return block;
+}
+
+QList<CategoryChip *> chipsOf(const list_column::Column &column)
+{
+    QList<CategoryChip *> chips;
+    if (!column.listLayout)
+        return chips;
+    for (int i = 0; i < column.listLayout->count(); ++i) {
+        QWidget *block = column.listLayout->itemAt(i)->widget();
+        if (!block || block == column.emptyWidget)
+            continue;
+        for (QObject *child : block->children()) {
+            if (auto *chip = dynamic_cast<CategoryChip *>(child))
+                chips << chip;
+        }
+    }
+    return chips;
+}
+
+QString categoriesText(int shown, int total)
+{
+    return QCoreApplication::translate("xui::HiddenCategoriesPanel", "%1/%2 categories")
+        .arg(QString::number(shown), QString::number(total));
+}
+
+} // namespace
+
+HiddenCategoriesPanel::HiddenCategoriesPanel(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_pages = new QStackedWidget(this);
+    theme::bindStyleSheet(m_pages, [] { return QStringLiteral("QStackedWidget { background: transparent; }"); });
+    layout->addWidget(m_pages, 1);
+
+    auto *emptyPage = new QWidget;
+    auto *emptyLayout = new QVBoxLayout(emptyPage);
+    emptyLayout->setContentsMargins(0, 0, 0, 0);
+    emptyLayout->setSpacing(0);
+    emptyLayout->addStretch();
+    m_emptyState = new EmptyState(QString::fromLatin1(kFolderIcon), tr("No categories"),
+                                  tr("This playlist has no Live, Movies, or Series categories to manage yet."),
+                                  EmptyState::Medium, emptyPage);
+    emptyLayout->addWidget(m_emptyState, 0, Qt::AlignHCenter);
+    emptyLayout->addStretch();
+    m_pages->addWidget(emptyPage);
+
+    auto *columnsPage = new QWidget;
+    columnsPage->setAttribute(Qt::WA_TranslucentBackground);
+    auto *row = new QHBoxLayout(columnsPage);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    const char *const icons[ColumnCount] = {":/icons/tv.svg", ":/icons/film.svg", ":/icons/clapperboard.svg"};
+    for (int i = 0; i < ColumnCount; ++i) {
+        m_columns[i] = list_column::build(this, QString(), QString::fromLatin1(icons[i]), QString(), false);
+        m_columns[i].listLayout->setSpacing(kListSpacing);
+        m_columns[i].root->setObjectName(typeOf(i) + QStringLiteral("CategoriesColumn"));
+        connect(m_columns[i].extraButton, &QPushButton::clicked, this,
+                [this, i] { toggleColumn(m_columns[i], typeOf(i)); });
+    }
+    m_leftDivider = new VerticalGradientDivider(columnsPage);
+    m_rightDivider = new VerticalGradientDivider(columnsPage);
+    row->addStretch(1);
+    row->addWidget(m_columns[LiveColumn].root);
+    row->addWidget(m_leftDivider, 0, Qt::AlignVCenter);
+    row->addWidget(m_columns[MoviesColumn].root);
+    row->addWidget(m_rightDivider, 0, Qt::AlignVCenter);
+    row->addWidget(m_columns[SeriesColumn].root);
+    row->addStretch(1);
+    m_pages->addWidget(columnsPage);
+    m_pages->setCurrentIndex(0);
+
+    retranslateUi();
+    theme::onAppearanceChanged(this, [this] { reload(); });
+    i18n::onLanguageChanged(this, [this] { retranslateUi(); });
+}
+
+QWidget *HiddenCategoriesPanel::leftDivider() const
+{
+    return m_leftDivider;
+}
+
+QWidget *HiddenCategoriesPanel::rightDivider() const
+{
+    return m_rightDivider;
+}
+
+QString HiddenCategoriesPanel::typeOf(int index)
+{
+    switch (index) {
+    case LiveColumn:
+        return QStringLiteral("live");
+    case MoviesColumn:
+        return QStringLiteral("vod");
+    default:
+        return QStringLiteral("series");
+    }
+}
+
+int HiddenCategoriesPanel::indexOf(const list_column::Column &column) const
+{
+    for (int i = 0; i < ColumnCount; ++i) {
+        if (m_columns[i].root == column.root)
+            return i;
+    }
+    return -1;
+}
+
+void HiddenCategoriesPanel::loadPlaylist(storage::PlaylistDb *db, const QString &publicId, bool apiSupport)
+{
+    m_playlistDb = db;
+    m_publicId = publicId;
+    m_apiSupport = apiSupport;
+    retranslateUi();
+}
+
+void HiddenCategoriesPanel::retranslateUi()
+{
+    m_emptyState->setTitle(tr("No categories"));
+    m_emptyState->setSubtitle(tr("This playlist has no Live, Movies, or Series categories to manage yet."));
+    m_columns[LiveColumn].titleLabel->setText(m_apiSupport ? tr("LIVE") : tr("CATEGORIES"));
+    m_columns[MoviesColumn].titleLabel->setText(tr("MOVIES"));
+    m_columns[SeriesColumn].titleLabel->setText(tr("SERIES"));
+    m_rebuildPending = true;
+    reload();
+}
+
+QSet<QString> HiddenCategoriesPanel::readHidden() const
+{
+    const QStringList list = prefs::hiddenCategories(m_publicId, m_apiSupport);
+    return QSet<QString>(list.cbegin(), list.cend());
+}
+
+void HiddenCategoriesPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    reload();
+    // A rebuild while the tab was not on screen found every column invisible;
+    // the dividers follow the columns as they are shown now.
+    list_column::updateDividers(m_leftDivider, m_rightDivider, m_columns[LiveColumn], m_columns[MoviesColumn],
+                                m_columns[SeriesColumn]);
+}
+
+void HiddenCategoriesPanel::reload()
+{
+    if (!m_playlistDb || !m_playlistDb->isOpen() || m_publicId.isEmpty()) {
+        m_pages->setCurrentIndex(0);
+        m_lastFingerprint.clear();
+        return;
+    }
+    const QSet<QString> hidden = readHidden();
+    const QStringList print = fingerprint(hidden);
+    if (!m_rebuildPending && print == m_lastFingerprint)
+        return;
+    m_rebuildPending = false;
+    m_lastFingerprint = print;
+    m_hidden = hidden;
+    ++m_generation;
+    ++m_rebuilds;
+    int total = 0;
+    for (int i = 0; i < ColumnCount; ++i)
+        total += fillColumn(m_columns[i], typeOf(i), hidden);
+    if (total > 0) {
+        m_pages->setCurrentIndex(1);
+        list_column::updateDividers(m_leftDivider, m_rightDivider, m_columns[LiveColumn], m_columns[MoviesColumn],
+                                    m_columns[SeriesColumn]);
+        for (const list_column::Column &column : m_columns)
+            column.scrollArea->verticalScrollBar()->setValue(0);
+    } else {
+        m_pages->setCurrentIndex(0);
+    }
+    schedulePendingRows();
+}
+
+QStringList HiddenCategoriesPanel::fingerprint(const QSet<QString> &hidden) const
+{
+    QStringList print{m_apiSupport ? QStringLiteral("api") : QStringLiteral("m3u")};
+    if (!m_playlistDb)
+        return print;
+    for (int i = 0; i < ColumnCount; ++i) {
+        const QString type = typeOf(i);
+        const QList<storage::CategoryRow> rows = m_playlistDb->categoriesFor(type);
+        print.reserve(print.size() + 2 + 2 * rows.size());
+        print << type << QString::number(rows.size());
+        for (const storage::CategoryRow &row : rows) {
+            const QString key = prefs::categoryKey(type, row.xtreamId, row.name, m_apiSupport);
+            print << key << (hidden.contains(key) ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+    }
+    return print;
+}
+
+int HiddenCategoriesPanel::fillColumn(list_column::Column &column, const QString &type, const QSet<QString> &hidden)
+{
+    const int index = indexOf(column);
+    list_column::clearItems(column);
+    if (index >= 0) {
+        m_keys[index].clear();
+        m_pending[index].clear();
+    }
+    const QList<storage::CategoryRow> rows = m_playlistDb->categoriesFor(type);
+    if (rows.isEmpty()) {
+        column.root->hide();
+        return 0;
+    }
+    column.root->show();
+    int shown = 0;
+    QList<Pending> first;
+    for (const storage::CategoryRow &row : rows) {
+        const QString key = prefs::categoryKey(type, row.xtreamId, row.name, m_apiSupport);
+        if (!hidden.contains(key))
+            ++shown;
+        if (index >= 0)
+            m_keys[index] << key;
+        // Long columns get their first screen now and the rest in later passes.
+        if (index < 0 || first.size() < kFirstRows)
+            first.append({key, row.name});
+        else
+            m_pending[index].append({key, row.name});
+    }
+    placeRows(column, first, hidden);
+    const int total = int(rows.size());
+    column.countLabel->setText(categoriesText(shown, total));
+    refreshColumnAction(column, shown, total);
+    return total;
+}
+
+void HiddenCategoriesPanel::addCategoryRow(list_column::Column &column, const QString &key, const QString &name,
+                                           bool hidden)
+{
+    placeRows(column, {{key, name}}, QSet<QString>{} << (hidden ? key : QString()));
+}
+
+void HiddenCategoriesPanel::placeRows(list_column::Column &column, const QList<Pending> &rows,
+                                      const QSet<QString> &hidden)
+{
+    if (!column.listLayout || !column.scrollArea || rows.isEmpty())
+        return;
+    QWidget *block = newBlock(column.scrollArea->widget());
+    auto *layout = static_cast<QVBoxLayout *>(block->layout());
+    for (const Pending &row : rows) {
+        auto *chip = new CategoryChip(m_publicId, m_apiSupport, row.key, row.name, hidden.contains(row.key), block);
+        chip->onChanged = [this] { refreshCounters(); };
+        layout->addWidget(chip);
+    }
+    column.listLayout->insertWidget(list_column::insertionIndex(column), block);
+    block->show();
+}
+
+int HiddenCategoriesPanel::pendingRows() const
+{
+    int n = 0;
+    for (const QList<Pending> &pending : m_pending)
+        n += int(pending.size());
+    return n;
+}
+
+void HiddenCategoriesPanel::schedulePendingRows()
+{
+    if (m_placing || pendingRows() == 0)
+        return;
+    m_placing = true;
+    const int generation = m_generation;
+    QTimer::singleShot(0, this, [this, generation] {
+        m_placing = false;
+        if (generation != m_generation)
+            return;
+        placePendingRows(kChipsPerPass);
+        schedulePendingRows();
+    });
+}
+
+void HiddenCategoriesPanel::placePendingRows(int budget)
+{
+    for (int i = 0; i < ColumnCount && budget > 0; ++i) {
+        QList<Pending> &pending = m_pending[i];
+        const int n = qMin(budget, int(pending.size()));
+        if (n == 0)
+            continue;
+        placeRows(m_columns[i], pending.mid(0, n), m_hidden);
+        pending.remove(0, n);
+        budget -= n;
+    }
+}
+
+void HiddenCategoriesPanel::refreshColumnAction(list_column::Column &column, int shown, int total)
+{
+    IconButton *action = column.extraButton;
+    if (!action)
+        return;
+    if (total < 1) {
+        action->hide();
+        return;
+    }
+    if (shown < total) {
+        action->setSvgIcon(QStringLiteral(":/icons/eye-off.svg"), kActionIconSize, &mutedColour);
+        action->setToolTip(tr("Show all"));
+    } else {
+        action->setSvgIcon(QStringLiteral(":/icons/eye.svg"), kActionIconSize, &mutedColour);
+        action->setToolTip(tr("Hide all"));
+    }
+    action->show();
+}
+
+void HiddenCategoriesPanel::refreshCounters()
+{
+    if (!m_playlistDb || !m_playlistDb->isOpen() || m_publicId.isEmpty())
+        return;
+    const QSet<QString> hidden = readHidden();
+    m_hidden = hidden;
+    for (int i = 0; i < ColumnCount; ++i) {
+        list_column::Column &column = m_columns[i];
+        if (!column.countLabel)
+            continue;
+        const QString type = typeOf(i);
+        const QList<storage::CategoryRow> rows = m_playlistDb->categoriesFor(type);
+        if (rows.isEmpty())
+            continue;
+        int shown = 0;
+        for (const storage::CategoryRow &row : rows) {
+            if (!hidden.contains(prefs::categoryKey(type, row.xtreamId, row.name, m_apiSupport)))
+                ++shown;
+        }
+        column.countLabel->setText(categoriesText(shown, int(rows.size())));
+        refreshColumnAction(column, shown, int(rows.size()));
+    }
+    m_lastFingerprint = fingerprint(hidden);
+}
+
+// The whole column in one write of the list, however many categories it holds.
+void HiddenCategoriesPanel::toggleColumn(list_column::Column &column, const QString &type)
+{
+    const int index = indexOf(column);
+    if (!column.listLayout || m_publicId.isEmpty() || index < 0)
+        return;
+    const QStringList &keys = m_keys[index];
+    if (keys.isEmpty())
+        return;
+    const QSet<QString> hidden = readHidden();
+    bool allShown = true;
+    for (const QString &key : keys) {
+        if (hidden.contains(key)) {
+            allShown = false;
+            break;
+        }
+    }
+    prefs::setCategoriesHidden(m_publicId, m_apiSupport, keys, allShown);
+    QWidget *content = column.scrollArea->widget();
+    content->setUpdatesEnabled(false);
+    for (CategoryChip *chip : chipsOf(column))
+        chip->toggle()->setChecked(!allShown);
+    content->setUpdatesEnabled(true);
+    qCInfo(logger::lcUi).noquote() << QStringLiteral("category bulk %1 type=%2 count=%3")
+                                          .arg(allShown ? QStringLiteral("hidden") : QStringLiteral("shown"), type,
+                                               QString::number(keys.size()));
+    refreshCounters();
+}
+
+} // namespace xui

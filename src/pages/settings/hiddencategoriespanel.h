@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "storage/playlistdb.h"
+#include "xui/listcolumn.h"
+
+class QStackedWidget;
+
+namespace xui {
+
+class EmptyState;
+class VerticalGradientDivider;
+
+// The "Categories" tab of a playlist's settings: every category of the
+// catalogue as a row with a switch (on = shown), one column per content type,
+// each with an action that hides or shows the whole column. The hidden list
+// lives in the local preference store, which the catalogue browser reads too;
+// every change is written there at once.
+class HiddenCategoriesPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    // Column order, which every loop over the columns follows.
+    enum ColumnIndex { LiveColumn = 0, MoviesColumn = 1, SeriesColumn = 2, ColumnCount = 3 };
+    // Rows put into a column in one pass of the event loop. The first pass of a
+    // rebuild fills the visible part of every column at once; long columns get
+    // the rest in later passes, so no pass holds the window for long.
+    static constexpr int kChipsPerPass = 50;
+
+    explicit HiddenCategoriesPanel(QWidget *parent = nullptr);
+
+    void loadPlaylist(storage::PlaylistDb *db, const QString &publicId, bool apiSupport);
+    void retranslateUi();
+    void reload();
+
+    QStringList fingerprint(const QSet<QString> &hidden) const;
+    int fillColumn(list_column::Column &column, const QString &type, const QSet<QString> &hidden);
+    void addCategoryRow(list_column::Column &column, const QString &key, const QString &name, bool hidden);
+    void refreshColumnAction(list_column::Column &column, int shown, int total);
+    void refreshCounters();
+    void toggleColumn(list_column::Column &column, const QString &type);
+
+    // For tests and the settings view.
+    QStackedWidget *pages() const { return m_pages; }
+    EmptyState *emptyState() const { return m_emptyState; }
+    list_column::Column &column(int index) { return m_columns[index]; }
+    QWidget *leftDivider() const;
+    QWidget *rightDivider() const;
+    QStringList lastFingerprint() const { return m_lastFingerprint; }
+    // Rows of the last rebuild that are not in their column yet.
+    int pendingRows() const;
+    // Times the columns were rebuilt, since construction.
+    int rebuildCount() const { return m_rebuilds; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct Pending {
+        QString key;
+        QString name;
+    };
+
+    static QString typeOf(int index);
+    int indexOf(const list_column::Column &column) const;
+    QSet<QString> readHidden() const;
+    void placeRows(list_column::Column &column, const QList<Pending> &rows, const QSet<QString> &hidden);
+    void schedulePendingRows();
+    void placePendingRows(int budget);
+
+    // The view hands over the session's database, which may go before the panel
+    // does; an appearance change must then find none, not a dangling one.
+    QPointer<storage::PlaylistDb> m_playlistDb;
+    QString m_publicId;
+    bool m_apiSupport = true;
+    QStackedWidget *m_pages = nullptr;
+    EmptyState *m_emptyState = nullptr;
+    list_column::Column m_columns[ColumnCount];
+    VerticalGradientDivider *m_leftDivider = nullptr;
+    VerticalGradientDivider *m_rightDivider = nullptr;
+    QStringList m_lastFingerprint;
+    bool m_rebuildPending = true;
+    // Every category key of each column, in query order, and the rows still to place.
+    QStringList m_keys[ColumnCount];
+    QList<Pending> m_pending[ColumnCount];
+    QSet<QString> m_hidden; // as last read, for the rows placed later
+    int m_generation = 0;
+    bool m_placing = false;
+    int m_rebuilds = 0;
+};
+
+} // namespace xui

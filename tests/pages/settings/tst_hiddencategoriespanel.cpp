@@ -1,0 +1,500 @@
+// The hidden-categories tab against a real catalogue and the preference store:
+// keys per playlist kind, columns and counters, single switches, the bulk action
+// (an M3U playlist of 5,000 groups included), the fingerprint that spares
+// rebuilds, clicks on a row, provider names as plain text; and every change as
+// the catalogue browser's category list shows it.
+
+#include <QApplication>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "pages/browser/categorybrowserview.h"
+#include "pages/settings/hiddencategoriespanel.h"
+#include "panelfixture.h"
+#include "settings/prefs.h"
+#include "storage/cataloguefixture.h"
+#include "storage/playlistdb.h"
+#include "support/grabwriter.h"
+#include "support/testenvironment.h"
+#include "theme/theme.h"
+#include "xui/animations.h"
+#include "xui/emptystate.h"
+#include "xui/gutterlistwidget.h"
+#include "xui/iconbutton.h"
+#include "xui/layerhost.h"
+#include "xui/segmentedcontrol.h"
+#include "xui/text.h"
+#include "xui/toggleswitch.h"
+
+using xui::HiddenCategoriesPanel;
+
+namespace {
+
+constexpr int kManyGroups = 5000;
+
+struct Category {
+    QString type;
+    int xtreamId;
+    QString name;
+};
+
+// An Xtream Codes catalogue: one live category without a provider id, twelve movie
+// categories, no series.
+QList<Category> xtreamCategories()
+{
+    QList<Category> out{{QStringLiteral("live"), 1, QStringLiteral("News")},
+                        {QStringLiteral("live"), 0, QStringLiteral("Local")}};
+    for (int i = 0; i < 12; ++i)
+        out.append({QStringLiteral("vod"), 10 + i, QStringLiteral("Movies %1").arg(i)});
+    return out;
+}
+
+QString groupName(int i)
+{
+    return QStringLiteral("Group %1").arg(i, 4, 10, QLatin1Char('0'));
+}
+
+bool fill(storage::PlaylistDb &db, const QList<Category> &categories)
+{
+    int sort = 0;
+    for (const Category &c : categories) {
+        if (fixture::addCategory(db, c.type, c.xtreamId, c.name, sort++) <= 0)
+            return false;
+    }
+    return true;
+}
+
+// M3U groups as the import writes them: live categories without a provider id.
+bool fillGroups(storage::PlaylistDb &db, int count)
+{
+    QSqlDatabase connection = fixture::connectionOf(db);
+    connection.transaction();
+    for (int i = 0; i < count; ++i) {
+        if (!fixture::exec(connection,
+                           QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) "
+                                          "VALUES (NULL, 'live', ?, ?)"),
+                           {groupName(i), i}))
+            return false;
+    }
+    return connection.commit();
+}
+
+QList<QWidget *> chips(HiddenCategoriesPanel &panel, int column)
+{
+    // Rows sit in blocks, the blocks in the column's list, both in query order.
+    QList<QWidget *> out;
+    QVBoxLayout *layout = panel.column(column).listLayout;
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QWidget *block = layout->itemAt(i)->widget())
+            out << block->findChildren<QWidget *>(QStringLiteral("CategoryChip"), Qt::FindDirectChildrenOnly);
+    }
+    return out;
+}
+
+QStringList keysOf(const QList<QWidget *> &list)
+{
+    QStringList out;
+    for (QWidget *chip : list)
+        out << chip->property("categoryKey").toString();
+    return out;
+}
+
+xui::ToggleSwitch *switchOf(QWidget *chip)
+{
+    return chip->findChild<xui::ToggleSwitch *>();
+}
+
+QWidget *chipNamed(HiddenCategoriesPanel &panel, int column, const QString &key)
+{
+    for (QWidget *chip : chips(panel, column)) {
+        if (chip->property("categoryKey").toString() == key)
+            return chip;
+    }
+    return nullptr;
+}
+
+QString countText(HiddenCategoriesPanel &panel, int column)
+{
+    return panel.column(column).countLabel->text();
+}
+
+} // namespace
+
+class TstHiddenCategoriesPanel : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+    int m_serial = 0;
+
+    // A catalogue of its own per test, opened under a fresh public identifier.
+    struct Playlist {
+        storage::PlaylistDb db;
+        QString publicId;
+    };
+    std::unique_ptr<Playlist> openPlaylist()
+    {
+        auto playlist = std::make_unique<Playlist>();
+        playlist->publicId = QStringLiteral("pl_%1").arg(++m_serial);
+        if (!playlist->db.open(m_serial, playlist->publicId))
+            return {};
+        return playlist;
+    }
+
+    // The browser of the same playlist, as a person would look at it next.
+    struct Browser {
+        QWidget window;
+        xui::CategoryBrowserView *view = nullptr;
+
+        Browser(storage::PlaylistDb *db, const QString &publicId, bool isXtream, int playlistId)
+        {
+            new xui::LayerHost(&window);
+            auto *layout = new QVBoxLayout(&window);
+            view = new xui::CategoryBrowserView(db, &window);
+            layout->addWidget(view);
+            window.resize(1200, 800);
+            window.show();
+            view->setXtreamKind(isXtream);
+            view->setPlaylistInfo(publicId, isXtream, xtreamcodes::GeneralInformation(),
+                                  QStringLiteral("http://panel.test"));
+            view->restoreLastTab(playlistId);
+        }
+        // The category list of a tab, read afresh as a visit of the tab does.
+        QStringList list(const char *rail)
+        {
+            emit view->tabRail()->valueChanged(QStringLiteral("favorites"));
+            emit view->tabRail()->valueChanged(QString::fromLatin1(rail));
+            QStringList texts;
+            for (int i = 0; i < view->categoryList()->count(); ++i)
+                texts << view->categoryList()->item(i)->text();
+            return texts;
+        }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        theme::applyTheme(QStringLiteral("light"));
+        xui::setAnimationsInstant(true);
+    }
+
+    void columnsAndKeys_data();
+    void columnsAndKeys();
+    void singleSwitch();
+    void bulkAction();
+    void manyGroups();
+    void rebuildOnlyWhenSomethingChanged();
+    void clicksOnTheRow();
+    void namesArePlainText();
+    void emptyStates();
+    void grabs();
+};
+
+void TstHiddenCategoriesPanel::columnsAndKeys_data()
+{
+    QTest::addColumn<bool>("xtream");
+    QTest::addColumn<QString>("firstTitle");
+    QTest::addColumn<QStringList>("liveKeys");
+    QTest::addColumn<QStringList>("visible"); // live, movies, series
+    QTest::addColumn<QString>("hiddenKey");   // turned off, then looked for in the store
+
+    QTest::newRow("xtream: a category without provider id is keyed by its name")
+        << true << "LIVE" << QStringList{QStringLiteral("live|x1"), QStringLiteral("live|nLocal")}
+        << QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}
+        << QStringLiteral("live|nLocal");
+    QTest::newRow("m3u: every group keyed by its name, listed under CATEGORIES")
+        << false << "CATEGORIES" << QStringList{QStringLiteral("live|nGroup 0000"), QStringLiteral("live|nGroup 0001")}
+        << QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")}
+        << QStringLiteral("live|nGroup 0001");
+}
+
+void TstHiddenCategoriesPanel::columnsAndKeys()
+{
+    QFETCH(bool, xtream);
+    QFETCH(QString, firstTitle);
+    QFETCH(QStringList, liveKeys);
+    QFETCH(QStringList, visible);
+    QFETCH(QString, hiddenKey);
+    auto playlist = openPlaylist();
+    QVERIFY(playlist);
+    QVERIFY(xtream ? fill(playlist->db, xtreamCategories()) : fillGroups(playlist->db, 2));
+
+    HiddenCategoriesPanel panel;
+    panel.resize(1000, 700);
+    panel.show();
+    panel.loadPlaylist(&playlist->db, playlist->publicId, xtream);
+    QCOMPARE(panel.pages()->currentIndex(), 1);
+    QCOMPARE(panel.column(0).titleLabel->text(), firstTitle);
+    QCOMPARE(keysOf(chips(panel, 0)), liveKeys);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(panel.column(i).root->isVisible(), visible.at(i) == QLatin1String("1"));
+    QCOMPARE(panel.leftDivider()->isVisible(), visible.at(1) == QLatin1String("1"));
+    QVERIFY(!panel.rightDivider()->isVisible());
+
+    switchOf(chipNamed(panel, 0, hiddenKey))->setCheckedAnimated(false);
+    QCOMPARE(prefs::hiddenCategories(playlist->publicId, xtream), QStringList{hiddenKey});
+    QCOMPARE(prefs::hiddenCategoriesKey(playlist->publicId, xtream).section(QLatin1Char('/'), -1),
+             xtream ? QStringLiteral("api") : QStringLiteral("m3u"));
+    QVERIFY(prefs::hiddenCategories(playlist->publicId, !xtream).isEmpty());
+}
+
+// One switch: stored at once, the counter and the action follow, nothing is
+// rebuilt, and the browser no longer lists the category.
+void TstHiddenCategoriesPanel::singleSwitch()
+{
+    auto playlist = openPlaylist();
+    QVERIFY(playlist);
+    QVERIFY(fill(playlist->db, xtreamCategories()));
+    HiddenCategoriesPanel panel;
+    panel.resize(1000, 700);
+    panel.show();
+    panel.loadPlaylist(&playlist->db, playlist->publicId, true);
+    const int movies = HiddenCategoriesPanel::MoviesColumn;
+    QCOMPARE(countText(panel, movies), QStringLiteral("12/12 categories"));
+    QCOMPARE(panel.column(movies).extraButton->toolTip(), QStringLiteral("Hide all"));
+    const int rebuilds = panel.rebuildCount();
+
+    QWidget *chip = chipNamed(panel, movies, QStringLiteral("vod|x13"));
+    switchOf(chip)->setCheckedAnimated(false);
+    QVERIFY(prefs::isCategoryHidden(playlist->publicId, true, QStringLiteral("vod|x13")));
+    QCOMPARE(countText(panel, movies), QStringLiteral("11/12 categories"));
+    QCOMPARE(panel.column(movies).extraButton->toolTip(), QStringLiteral("Show all"));
+    QCOMPARE(panel.rebuildCount(), rebuilds);
+    QCOMPARE(chipNamed(panel, movies, QStringLiteral("vod|x13")), chip);
+    panel.reload();
+    QCOMPARE(panel.rebuildCount(), rebuilds);
+
+    Browser browser(&playlist->db, playlist->publicId, true, m_serial);
+    const QStringList listed = browser.list("vod");
+    QVERIFY(!listed.contains(QStringLiteral("Movies 3")));
+    QVERIFY(listed.contains(QStringLiteral("Movies 2")));
+    QVERIFY(browser.list("live").contains(QStringLiteral("Local")));
+}
+
+// The column's action hides every category when all are shown and shows them
+// all when any is hidden; one log line each; the browser's list follows.
+void TstHiddenCategoriesPanel::bulkAction()
+{
+    auto playlist = openPlaylist();
+    QVERIFY(playlist);
+    QVERIFY(fill(playlist->db, xtreamCategories()));
+    HiddenCategoriesPanel panel;
+    panel.resize(1000, 700);
+    panel.show();
+    panel.loadPlaylist(&playlist->db, playlist->publicId, true);
+    const int movies = HiddenCategoriesPanel::MoviesColumn;
+    Browser browser(&playlist->db, playlist->publicId, true, m_serial);
+    const int rebuilds = panel.rebuildCount();
+
+    panelfixture::LogCapture log("ui");
+    QTest::mouseClick(panel.column(movies).extraButton, Qt::LeftButton);
+    QCOMPARE(prefs::hiddenCategories(playlist->publicId, true).size(), 12);
+    for (QWidget *chip : chips(panel, movies))
+        QVERIFY(!switchOf(chip)->isChecked());
+    QCOMPARE(countText(panel, movies), QStringLiteral("0/12 categories"));
+    QCOMPARE(panel.column(movies).extraButton->toolTip(), QStringLiteral("Show all"));
+    QCOMPARE(browser.list("vod"), QStringList{QStringLiteral("All Movies")});
+
+    // One shown again: the action now shows the whole column.
+    switchOf(chipNamed(panel, movies, QStringLiteral("vod|x10")))->setCheckedAnimated(true);
+    QCOMPARE(prefs::hiddenCategories(playlist->publicId, true).size(), 11);
+    QTest::mouseClick(panel.column(movies).extraButton, Qt::LeftButton);
+    QVERIFY(prefs::hiddenCategories(playlist->publicId, true).isEmpty());
+    for (QWidget *chip : chips(panel, movies))
+        QVERIFY(switchOf(chip)->isChecked());
+    QCOMPARE(browser.list("vod").size(), 13);
+    QCOMPARE(log.messages().filter(QStringLiteral("category bulk")),
+             (QStringList{QStringLiteral("category bulk hidden type=vod count=12"),
+                                          QStringLiteral("category bulk shown type=vod count=12")}));
+    QCOMPARE(panel.rebuildCount(), rebuilds);
+}
+
+// An M3U playlist of 5,000 groups: the first rows at once, the rest in later
+// passes; a reload with nothing changed keeps every row; the bulk action covers
+// the groups not placed yet too; the browser lists none, then all again.
+void TstHiddenCategoriesPanel::manyGroups()
+{
+    auto playlist = openPlaylist();
+    QVERIFY(playlist);
+    QVERIFY(fillGroups(playlist->db, kManyGroups));
+    HiddenCategoriesPanel panel;
+    panel.resize(1000, 700);
+    panel.show();
+    panel.loadPlaylist(&playlist->db, playlist->publicId, false);
+    const int live = HiddenCategoriesPanel::LiveColumn;
+    QCOMPARE(countText(panel, live), QStringLiteral("5000/5000 categories"));
+    QVERIFY(!chips(panel, live).isEmpty());
+    QVERIFY(panel.pendingRows() > 0);
+
+    // The bulk action before the last rows are in: those come in switched off.
+    QTest::mouseClick(panel.column(live).extraButton, Qt::LeftButton);
+    QCOMPARE(prefs::hiddenCategories(playlist->publicId, false).size(), kManyGroups);
+    QTRY_COMPARE_WITH_TIMEOUT(panel.pendingRows(), 0, 60000);
+    const QList<QWidget *> all = chips(panel, live);
+    QCOMPARE(all.size(), kManyGroups);
+    QCOMPARE(all.constLast()->property("categoryKey").toString(), QStringLiteral("live|nGroup 4999"));
+    for (QWidget *chip : all)
+        QVERIFY(!switchOf(chip)->isChecked());
+    QCOMPARE(countText(panel, live), QStringLiteral("0/5000 categories"));
+
+    Browser browser(&playlist->db, playlist->publicId, false, m_serial);
+    QCOMPARE(browser.list("live").size(), 1); // the "all channels" row alone
+
+    const int rebuilds = panel.rebuildCount();
+    panel.reload();
+    QCOMPARE(panel.rebuildCount(), rebuilds);
+    QCOMPARE(chips(panel, live).constFirst(), all.constFirst());
+
+    QTest::mouseClick(panel.column(live).extraButton, Qt::LeftButton);
+    QVERIFY(prefs::hiddenCategories(playlist->publicId, false).isEmpty());
+    QCOMPARE(countText(panel, live), QStringLiteral("5000/5000 categories"));
+    QCOMPARE(browser.list("live").size(), kManyGroups + 1);
+    QCOMPARE(panel.rebuildCount(), rebuilds);
+}
+
+// Shows and appearance changes rebuild only when the catalogue or the hidden
+// list changed elsewhere, as when the browser hides a category.
+void TstHiddenCategoriesPanel::rebuildOnlyWhenSomethingChanged()
+{
+    auto playlist = openPlaylist();
+    QVERIFY(playlist);
+    QVERIFY(fill(playlist->db, xtreamCategories()));
+    HiddenCategoriesPanel panel;
+    panel.resize(1000, 700);
+    panel.show();
+    panel.loadPlaylist(&playlist->db, playlist->publicId, true);
+    int rebuilds = panel.rebuildCount();
+    panel.hide();
+    panel.show();
+    theme::applyTheme(QStringLiteral("dark"));
+    theme::applyTheme(QStringLiteral("light"));
+    QCOMPARE(panel.rebuildCount(), rebuilds);
+
+    panel.hide();
+    {
+        Browser browser(&playlist->db, playlist->publicId, true, m_serial);
+        emit browser.view->tabRail()->valueChanged(QStringLiteral("live"));
+        storage::CategoryRow local;
+        for (const storage::CategoryRow &row : browser.view->categories()) {
+            if (row.name == QLatin1String("Local"))
+                local = row;
+        }
+        QVERIFY(local.id > 0);
+        browser.view->hideCategory(local);
+    }
+    panel.show();
+    QCOMPARE(panel.rebuildCount(), ++rebuilds);
+    QVERIFY(!switchOf(chipNamed(panel, 0, QStringLiteral("live|nLocal")))->isChecked());
+
+    QVERIFY(fixture::addCategory(playlist->db, QStringLiteral("series"), 30, QStringLiteral("Crime"), 99) > 0);
+    panel.reload();
+    QCOMPARE(panel.rebuildCount(), ++rebuilds);
+    QVERIFY(panel.column(HiddenCategoriesPanel::SeriesColumn).root->isVisible());
+    QVERIFY(panel.rightDivider()->isVisible());
+}
+
+void TstHiddenCategoriesPanel::clicksOnTheRow()
+{
+    auto playlist = openPlaylist();
+    QVERIFY(playlist);
+    QVERIFY(fill(playlist->db, xtreamCategories()));
+    HiddenCategoriesPanel panel;
+    panel.resize(1000, 700);
+    panel.show();
+    panel.loadPlaylist(&playlist->db, playlist->publicId, true);
+    QWidget *chip = chipNamed(panel, 0, QStringLiteral("live|x1"));
+    QVERIFY(chip);
+    auto *name = chip->findChild<xui::Text *>(QStringLiteral("categoryName"));
+
+    // Pressed on the row, released outside it: nothing.
+    QTest::mousePress(chip, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(chip, Qt::LeftButton, {}, QPoint(5, chip->height() + 20));
+    QVERIFY(switchOf(chip)->isChecked());
+    QVERIFY(!prefs::isCategoryHidden(playlist->publicId, true, QStringLiteral("live|x1")));
+
+    // Pressed and released on the name: the click reaches the row and flips it.
+    const QPoint onName = name->mapTo(chip, name->rect().center());
+    QTest::mousePress(chip, Qt::LeftButton, {}, onName);
+    QTest::mouseRelease(chip, Qt::LeftButton, {}, onName);
+    QVERIFY(!switchOf(chip)->isChecked());
+    QVERIFY(prefs::isCategoryHidden(playlist->publicId, true, QStringLiteral("live|x1")));
+}
+
+// A provider's category name is shown as it is, never read as markup.
+void TstHiddenCategoriesPanel::namesArePlainText()
+{
+    auto playlist = openPlaylist();
+    QVERIFY(playlist);
+    const QString markup = QStringLiteral("<b>Bold</b> & <img src=x>");
+    QVERIFY(fill(playlist->db, {{QStringLiteral("live"), 5, markup}}));
+    HiddenCategoriesPanel panel;
+    panel.resize(1000, 700);
+    panel.show();
+    panel.loadPlaylist(&playlist->db, playlist->publicId, true);
+    QWidget *chip = chipNamed(panel, 0, QStringLiteral("live|x5"));
+    QVERIFY(chip);
+    auto *name = chip->findChild<xui::Text *>(QStringLiteral("categoryName"));
+    QCOMPARE(name->textFormat(), Qt::PlainText);
+    QVERIFY(markup.startsWith(name->text().chopped(name->text().endsWith(QChar(0x2026)) ? 1 : 0)));
+    QCOMPARE(name->toolTip(), markup.toHtmlEscaped());
+}
+
+void TstHiddenCategoriesPanel::emptyStates()
+{
+    HiddenCategoriesPanel panel;
+    panel.show();
+    QCOMPARE(panel.pages()->currentIndex(), 0);
+    QCOMPARE(panel.emptyState()->titleLabel()->text(), QStringLiteral("No categories"));
+
+    auto playlist = openPlaylist();
+    QVERIFY(playlist);
+    panel.loadPlaylist(&playlist->db, playlist->publicId, true);
+    QCOMPARE(panel.pages()->currentIndex(), 0); // no category at all
+
+    QVERIFY(fill(playlist->db, xtreamCategories()));
+    panel.loadPlaylist(&playlist->db, QString(), true);
+    QCOMPARE(panel.pages()->currentIndex(), 0); // no playlist identifier
+    panel.loadPlaylist(&playlist->db, playlist->publicId, true);
+    QCOMPARE(panel.pages()->currentIndex(), 1);
+    panel.loadPlaylist(nullptr, playlist->publicId, true);
+    QCOMPARE(panel.pages()->currentIndex(), 0);
+
+    // The session closes its database while the tab lives on: a later
+    // appearance change finds no database instead of a dangling one.
+    {
+        storage::PlaylistDb gone;
+        QVERIFY(gone.open(++m_serial, QStringLiteral("pl_gone")));
+        QVERIFY(fill(gone, xtreamCategories()));
+        panel.loadPlaylist(&gone, QStringLiteral("pl_gone"), true);
+        QCOMPARE(panel.pages()->currentIndex(), 1);
+    }
+    theme::applyTheme(QStringLiteral("dark"));
+    theme::applyTheme(QStringLiteral("light"));
+    QCOMPARE(panel.pages()->currentIndex(), 0);
+}
+
+void TstHiddenCategoriesPanel::grabs()
+{
+    auto playlist = openPlaylist();
+    QVERIFY(playlist);
+    QList<Category> categories = xtreamCategories();
+    categories.append({QStringLiteral("series"), 40, QStringLiteral("Crime and investigation documentaries")});
+    categories.append({QStringLiteral("series"), 41, QStringLiteral("Kids")});
+    QVERIFY(fill(playlist->db, categories));
+    prefs::setCategoryHidden(playlist->publicId, true, QStringLiteral("vod|x12"), true);
+    HiddenCategoriesPanel panel;
+    panel.resize(1000, 640);
+    panel.show();
+    panel.loadPlaylist(&playlist->db, playlist->publicId, true);
+    testsupport::saveGrabs(&panel, QStringLiteral("hidden-categories"));
+
+    HiddenCategoriesPanel empty;
+    empty.resize(1000, 400);
+    empty.show();
+    testsupport::saveGrabs(&empty, QStringLiteral("hidden-categories-empty"));
+}
+
+QTEST_MAIN(TstHiddenCategoriesPanel)
+#include "tst_hiddencategoriespanel.moc"
