@@ -25,7 +25,7 @@ ombrix_config_args() {
     bench) # bench/run.sh
       OMBRIX_CONFIG_ARGS=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DOMBRIX_BUILD_BENCH=ON -DOMBRIX_BUILD_TESTS=ON) ;;
     sanitize) # scripts/sanitize.sh
-      OMBRIX_CONFIG_ARGS=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DOMBRIX_BUILD_TESTS=ON
+      OMBRIX_CONFIG_ARGS=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DOMBRIX_BUILD_TESTS=ON -DOMBRIX_TEST_TIMEOUT_SCALE=4
         "-DCMAKE_C_FLAGS=$sanitizers -fno-omit-frame-pointer -g -O1"
         "-DCMAKE_CXX_FLAGS=$sanitizers -fno-omit-frame-pointer -g -O1"
         "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitizers") ;;

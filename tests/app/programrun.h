@@ -25,8 +25,10 @@ public:
     static QString logPath(const QProcessEnvironment &environment);
     static QString settingsPath(const QProcessEnvironment &environment);
 
-    bool waitForOutput(const QString &text, int timeoutMs = 15000);
-    bool waitForExit(int timeoutMs = 15000);
+    // Generous limits: a run under the sanitizers on a busy machine takes a quarter
+    // of a minute to print its first line; the waits end as soon as the text comes.
+    bool waitForOutput(const QString &text, int timeoutMs = 120000);
+    bool waitForExit(int timeoutMs = 120000);
     QString output();
     int exitCode() const { return m_process.exitCode(); }
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }

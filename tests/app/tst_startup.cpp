@@ -120,7 +120,7 @@ private slots:
         environment.remove(QStringLiteral("LC_NUMERIC"));
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(30000));
+        QVERIFY(child.waitForFinished(120000));
         const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
         QCOMPARE(lines.size(), 2);
         // The application object took the German numeric locale from LANG ...
@@ -202,7 +202,7 @@ private slots:
         // The old instance goes away without cleaning up: its socket file stays.
         old.kill();
         QVERIFY(QFileInfo::exists(socketPath()));
-        QVERIFY(restarted.waitForOutput(QStringLiteral("ready"), 5000));
+        QVERIFY(restarted.waitForOutput(QStringLiteral("ready")));
         QVERIFY(!restarted.output().contains(QLatin1String(kForwarded)));
 
         ProgramRun third(m_base);
@@ -217,7 +217,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         ProgramRun restarted(m_base, {QStringLiteral("--restart")});
-        QVERIFY(restarted.waitForOutput(QStringLiteral("ready"), 120000));
+        QVERIFY(restarted.waitForOutput(QStringLiteral("ready")));
         // Forty attempts with 100 ms pauses.
         QVERIFY2(timer.elapsed() >= 4000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(old.isRunning());
@@ -277,7 +277,7 @@ private slots:
         selfTest.insert(QStringLiteral("OMBRIX_FFMPEG_URL"), m_env.path(QStringLiteral("no-such-clip.mp4")));
         selfTest.insert(QStringLiteral("OMBRIX_FFMPEG_COUNT"), QStringLiteral("1"));
         ProgramRun run(selfTest);
-        QVERIFY(run.waitForExit(60000));
+        QVERIFY(run.waitForExit());
         QCOMPARE(run.exitCode(), 0);
         QVERIFY(run.output().contains(QStringLiteral("starting")));
         QVERIFY(!run.output().contains(QLatin1String(kForwarded)));

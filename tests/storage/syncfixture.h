@@ -20,9 +20,10 @@
 
 namespace syncfixture {
 
-// Waits for a job while the test thread keeps delivering queued signals.
+// Waits for a job while the test thread keeps delivering queued signals. The limit
+// is generous: thousands of rows take long under the sanitizers on a busy machine.
 template <typename T>
-T await(QFuture<T> future, int timeoutMs = 15000)
+T await(QFuture<T> future, int timeoutMs = 120000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!future.isFinished() && !deadline.hasExpired()) {
