@@ -26,15 +26,9 @@ namespace xui {
 
 namespace {
 
-constexpr char kContext[] = "xui::ConnectionsPanel";
 constexpr int kUserAgentMaxLength = 500;
 constexpr int kTimeoutMaxSeconds = 300;
 constexpr int kTimeoutStep = 5;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
 
 struct HostChoice {
     const char *value;
