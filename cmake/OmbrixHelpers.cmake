@@ -59,6 +59,11 @@ function(ombrix_add_test name)
   endif()
   math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${OMBRIX_TEST_TIMEOUT_SCALE}")
   set_tests_properties(${name} PROPERTIES LABELS "${labels}" TIMEOUT ${ARG_TIMEOUT})
+  # Every test notes the texts it looked up for translation; after the last one the
+  # catalogs are checked to hold them all (tests/i18n).
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT_MODIFICATION "OMBRIX_TRANSLATION_LOOKUPS=set:${CMAKE_BINARY_DIR}/test-output/translation-lookups"
+    FIXTURES_REQUIRED translation-lookups)
 endfunction()
 
 # ombrix_add_bench(<name> SOURCES ... [LIBS ...]): a benchmark executable (never a test).

@@ -58,6 +58,13 @@ QString currentLanguage()
     return currentCode();
 }
 
+QString toUpper(const QString &text)
+{
+    QString name = currentCode();
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    return QLocale(name).toUpper(text);
+}
+
 void onLanguageChanged(QObject *context, std::function<void()> callback)
 {
     if (!context || !callback)

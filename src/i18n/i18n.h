@@ -24,5 +24,8 @@ bool hasCatalog(const QString &code);
 QString systemLanguage();
 void setLanguage(const QString &code);
 QList<Language> availableLanguages();
+// The text in capitals by the current language's rules (Turkish "i" becomes "İ"),
+// for texts shown upper-cased.
+QString toUpper(const QString &text);
 
 } // namespace i18n

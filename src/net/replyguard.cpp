@@ -44,8 +44,8 @@ QString sizeMessage(qint64 maxBytes)
 
 QString deadlineMessage(qint64 deadlineMs)
 {
-    return QCoreApplication::translate("net", "The download did not finish within the allowed %1 seconds.")
-        .arg((deadlineMs + 999) / 1000);
+    return QCoreApplication::translate("net", "The download did not finish within the allowed %n seconds.", nullptr,
+                                       static_cast<int>((deadlineMs + 999) / 1000));
 }
 
 void markFailed(QNetworkReply *reply, const GuardState &state)

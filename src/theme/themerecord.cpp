@@ -13,7 +13,7 @@ namespace {
 // steps of "light" and "dark".
 constexpr Theme kThemes[] = {
     {
-        .id = "light", .name = "Light", .icon = ":/icons/sun.svg", .mode = 0,
+        .id = "light", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Light"), .icon = ":/icons/sun.svg", .mode = 0,
         .accent = &scheme::lightColors,
         .windowBg = "#FDFEFF", .heroBg = "#FCFCFC", .cardBg = "#ffffff", .dialogBg = "#ffffff",
         .insetBg = "#FDFEFF", .mutedBg = "#f1f1f4", .popoverBg = "#212636", .sidebarBg = "#fbfcfc",
@@ -52,7 +52,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "paper", .name = "Paper", .icon = ":/icons/book-open.svg", .mode = 0,
+        .id = "paper", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Paper"), .icon = ":/icons/book-open.svg", .mode = 0,
         .accent = &scheme::lightColors,
         .windowBg = "#F9F4E8", .heroBg = "#FCF8F0", .cardBg = "#FFFDF7", .dialogBg = "#FFFDF7",
         .insetBg = "#F9F4E8", .mutedBg = "#ECE4D0", .popoverBg = "#32281A", .sidebarBg = "#FCF8F0",
@@ -91,7 +91,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "mist", .name = "Mist", .icon = ":/icons/cloud-fog.svg", .mode = 0,
+        .id = "mist", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Mist"), .icon = ":/icons/cloud-fog.svg", .mode = 0,
         .accent = &scheme::lightColors,
         .windowBg = "#F0F3F7", .heroBg = "#F6F8FA", .cardBg = "#FCFDFE", .dialogBg = "#FCFDFE",
         .insetBg = "#F0F3F7", .mutedBg = "#DEE5EC", .popoverBg = "#243240", .sidebarBg = "#F6F8FA",
@@ -130,7 +130,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "sage", .name = "Sage", .icon = ":/icons/leaf.svg", .mode = 0,
+        .id = "sage", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Sage"), .icon = ":/icons/leaf.svg", .mode = 0,
         .accent = &scheme::lightColors,
         .windowBg = "#F1F5EE", .heroBg = "#F6F9F4", .cardBg = "#FCFDFB", .dialogBg = "#FCFDFB",
         .insetBg = "#F1F5EE", .mutedBg = "#DEE7D7", .popoverBg = "#25331B", .sidebarBg = "#F6F9F4",
@@ -169,7 +169,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "iris", .name = "Iris", .icon = ":/icons/flower.svg", .mode = 0,
+        .id = "iris", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Iris"), .icon = ":/icons/flower.svg", .mode = 0,
         .accent = &scheme::lightColors,
         .windowBg = "#F4EFFA", .heroBg = "#F8F4FC", .cardBg = "#FCFAFE", .dialogBg = "#FCFAFE",
         .insetBg = "#F4EFFA", .mutedBg = "#E4DDEF", .popoverBg = "#2E2540", .sidebarBg = "#F8F4FC",
@@ -208,7 +208,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "solarized-light", .name = "Solarized Light", .icon = ":/icons/cloud.svg", .mode = 0,
+        .id = "solarized-light", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Solarized Light"), .icon = ":/icons/cloud.svg", .mode = 0,
         .accent = &scheme::lightColors,
         .windowBg = "#FDF6E3", .heroBg = "#FDF8E8", .cardBg = "#FDF9EE", .dialogBg = "#FDF9EE",
         .insetBg = "#FDF6E3", .mutedBg = "#EBE7D4", .popoverBg = "#073642", .sidebarBg = "#FDF8E8",
@@ -247,7 +247,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "latte", .name = "Latte", .icon = ":/icons/palette.svg", .mode = 0,
+        .id = "latte", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Latte"), .icon = ":/icons/palette.svg", .mode = 0,
         .accent = &scheme::lightColors,
         .windowBg = "#EFF1F5", .heroBg = "#F2F4F7", .cardBg = "#F5F6F9", .dialogBg = "#F5F6F9",
         .insetBg = "#EFF1F5", .mutedBg = "#DBDDE5", .popoverBg = "#4C4F69", .sidebarBg = "#F2F4F7",
@@ -286,7 +286,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "dawn", .name = "Dawn", .icon = ":/icons/image.svg", .mode = 0,
+        .id = "dawn", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Dawn"), .icon = ":/icons/image.svg", .mode = 0,
         .accent = &scheme::lightColors,
         .windowBg = "#FAF4ED", .heroBg = "#FCF7F0", .cardBg = "#FFFAF3", .dialogBg = "#FFFAF3",
         .insetBg = "#FAF4ED", .mutedBg = "#EEE3DA", .popoverBg = "#403027", .sidebarBg = "#FCF7F0",
@@ -325,7 +325,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "gruvbox-light", .name = "Gruvbox Light", .icon = ":/icons/library.svg", .mode = 0,
+        .id = "gruvbox-light", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Gruvbox Light"), .icon = ":/icons/library.svg", .mode = 0,
         .accent = &scheme::lightColors,
         .windowBg = "#F9F2CF", .heroBg = "#FAF4D6", .cardBg = "#FBF6DE", .dialogBg = "#FBF6DE",
         .insetBg = "#F9F2CF", .mutedBg = "#EBE0BD", .popoverBg = "#3C3836", .sidebarBg = "#FAF4D6",
@@ -364,7 +364,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "snow", .name = "Snow", .icon = ":/icons/snowflake.svg", .mode = 0,
+        .id = "snow", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Snow"), .icon = ":/icons/snowflake.svg", .mode = 0,
         .accent = &scheme::lightColors,
         .windowBg = "#ECEFF4", .heroBg = "#F3F5F8", .cardBg = "#FAFBFD", .dialogBg = "#FAFBFD",
         .insetBg = "#ECEFF4", .mutedBg = "#D6DBE5", .popoverBg = "#2E3440", .sidebarBg = "#F3F5F8",
@@ -403,7 +403,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "dark", .name = "Dark", .icon = ":/icons/moon.svg", .mode = 1,
+        .id = "dark", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Dark"), .icon = ":/icons/moon.svg", .mode = 1,
         .accent = &scheme::darkColors,
         .windowBg = "#21252B", .heroBg = "#21252B", .cardBg = "#2F333D", .dialogBg = "#2F333D",
         .insetBg = "#202029", .mutedBg = "#373B45", .popoverBg = "#DFE3E8", .sidebarBg = "#21232a",
@@ -444,7 +444,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "midnight", .name = "Midnight", .icon = ":/icons/moon-star.svg", .mode = 1,
+        .id = "midnight", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Midnight"), .icon = ":/icons/moon-star.svg", .mode = 1,
         .accent = &scheme::darkColors,
         .windowBg = "#0B0D10", .heroBg = "#0B0D10", .cardBg = "#14171C", .dialogBg = "#14171C",
         .insetBg = "#060708", .mutedBg = "#1B1F26", .popoverBg = "#E8EBEF", .sidebarBg = "#080A0C",
@@ -485,7 +485,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "fjord", .name = "Fjord", .icon = ":/icons/snowflake.svg", .mode = 1,
+        .id = "fjord", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Fjord"), .icon = ":/icons/snowflake.svg", .mode = 1,
         .accent = &scheme::darkColors,
         .windowBg = "#2E3440", .heroBg = "#2E3440", .cardBg = "#3B4252", .dialogBg = "#3B4252",
         .insetBg = "#272C36", .mutedBg = "#464F62", .popoverBg = "#E5E9F0", .sidebarBg = "#2A303B",
@@ -526,7 +526,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "mocha", .name = "Mocha", .icon = ":/icons/coffee.svg", .mode = 1,
+        .id = "mocha", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Mocha"), .icon = ":/icons/coffee.svg", .mode = 1,
         .accent = &scheme::darkColors,
         .windowBg = "#2E2620", .heroBg = "#2E2620", .cardBg = "#3A3028", .dialogBg = "#3A3028",
         .insetBg = "#261F1B", .mutedBg = "#483C32", .popoverBg = "#EFE5D8", .sidebarBg = "#2A221E",
@@ -567,7 +567,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "abyss", .name = "Abyss", .icon = ":/icons/anchor.svg", .mode = 1,
+        .id = "abyss", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Abyss"), .icon = ":/icons/anchor.svg", .mode = 1,
         .accent = &scheme::darkColors,
         .windowBg = "#122036", .heroBg = "#122036", .cardBg = "#1A2B47", .dialogBg = "#1A2B47",
         .insetBg = "#0D182C", .mutedBg = "#243755", .popoverBg = "#E2EAF6", .sidebarBg = "#101C31",
@@ -608,7 +608,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "dracula", .name = "Dracula", .icon = ":/icons/star.svg", .mode = 1,
+        .id = "dracula", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Dracula"), .icon = ":/icons/star.svg", .mode = 1,
         .accent = &scheme::darkColors,
         .windowBg = "#282A36", .heroBg = "#282A36", .cardBg = "#383B4C", .dialogBg = "#383B4C",
         .insetBg = "#21222C", .mutedBg = "#444758", .popoverBg = "#F8F8F2", .sidebarBg = "#242631",
@@ -649,7 +649,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "tokyo-night", .name = "Tokyo Night", .icon = ":/icons/zap.svg", .mode = 1,
+        .id = "tokyo-night", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Tokyo Night"), .icon = ":/icons/zap.svg", .mode = 1,
         .accent = &scheme::darkColors,
         .windowBg = "#1A1B26", .heroBg = "#1A1B26", .cardBg = "#292E42", .dialogBg = "#292E42",
         .insetBg = "#171823", .mutedBg = "#373D57", .popoverBg = "#C0CAF5", .sidebarBg = "#181A24",
@@ -690,7 +690,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "catppuccin", .name = "Catppuccin", .icon = ":/icons/heart.svg", .mode = 1,
+        .id = "catppuccin", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Catppuccin"), .icon = ":/icons/heart.svg", .mode = 1,
         .accent = &scheme::darkColors,
         .windowBg = "#1E1E2E", .heroBg = "#1E1E2E", .cardBg = "#313244", .dialogBg = "#313244",
         .insetBg = "#181825", .mutedBg = "#494B5E", .popoverBg = "#CDD6F4", .sidebarBg = "#1B1B2A",
@@ -731,7 +731,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "gruvbox", .name = "Gruvbox", .icon = ":/icons/gauge.svg", .mode = 1,
+        .id = "gruvbox", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Gruvbox"), .icon = ":/icons/gauge.svg", .mode = 1,
         .accent = &scheme::darkColors,
         .windowBg = "#282828", .heroBg = "#282828", .cardBg = "#3C3836", .dialogBg = "#3C3836",
         .insetBg = "#252523", .mutedBg = "#4D4642", .popoverBg = "#D5C4A1", .sidebarBg = "#262626",
@@ -772,7 +772,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
     {
-        .id = "solarized-dark", .name = "Solarized Dark", .icon = ":/icons/globe.svg", .mode = 1,
+        .id = "solarized-dark", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Solarized Dark"), .icon = ":/icons/globe.svg", .mode = 1,
         .accent = &scheme::darkColors,
         .windowBg = "#002B36", .heroBg = "#002B36", .cardBg = "#073642", .dialogBg = "#073642",
         .insetBg = "#00222B", .mutedBg = "#164450", .popoverBg = "#AEBEBE", .sidebarBg = "#002630",

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "i18n/i18n.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -66,7 +67,7 @@ void Section::buildHeader()
     m_iconLabel->setFixedSize(kIconSide, kIconSide);
     row->addWidget(m_iconLabel, 0, Qt::AlignVCenter);
 
-    m_titleLabel = new Text(m_title.toUpper(), Text::Overline, Text::Tertiary, m_header);
+    m_titleLabel = new Text(i18n::toUpper(m_title), Text::Overline, Text::Tertiary, m_header);
     m_titleLabel->setTextFormat(Qt::PlainText);
     row->addWidget(m_titleLabel, 0, Qt::AlignVCenter);
     row->addStretch();
@@ -85,7 +86,7 @@ void Section::setTitle(const QString &title)
     m_title = title;
     if (!m_titleLabel)
         return;
-    m_titleLabel->setText(title.toUpper());
+    m_titleLabel->setText(i18n::toUpper(title));
     applyTitleColour();
 }
 

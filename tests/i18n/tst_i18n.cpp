@@ -52,6 +52,24 @@ private slots:
             QVERIFY(logged(QStringLiteral("language catalog load failed path=\"%1\"").arg(failedCatalog)));
     }
 
+    void toUpper_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("upper");
+        QTest::newRow("english") << "en-US" << "live tv" << "LIVE TV";
+        QTest::newRow("turkish dotted i") << "tr-TR" << "canlı yayın listesi" << "CANLI YAYIN LİSTESİ";
+        QTest::newRow("german sharp s") << "de-DE" << "straße" << "STRASSE";
+    }
+    void toUpper()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(QString, upper);
+        i18n::setLanguage(language);
+        QCOMPARE(i18n::toUpper(text), upper);
+    }
+
     void translatedArgumentsStillFill()
     {
         i18n::setLanguage(QStringLiteral("fr-FR"));

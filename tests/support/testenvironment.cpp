@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+
+#include "support/recordingtranslator.h"
 
 namespace testsupport {
 
@@ -12,6 +15,32 @@ namespace {
 
 const char *const kVariables[] = {"HOME",          "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
                                   "XDG_STATE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"};
+
+// Set for the whole suite by CTest: the folder where each test program leaves the
+// texts it looked up for translation.
+constexpr char kLookupsVariable[] = "OMBRIX_TRANSLATION_LOOKUPS";
+
+RecordingTranslator *g_recorder = nullptr;
+
+void startRecording()
+{
+    if (g_recorder || qEnvironmentVariableIsEmpty(kLookupsVariable) || !QCoreApplication::instance())
+        return;
+    g_recorder = new RecordingTranslator;
+    QCoreApplication::installTranslator(g_recorder);
+}
+
+void stopRecording()
+{
+    if (!g_recorder)
+        return;
+    QCoreApplication::removeTranslator(g_recorder);
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    g_recorder->writeTo(qEnvironmentVariable(kLookupsVariable) + QLatin1Char('/') +
+                        (program.isEmpty() ? QStringLiteral("unnamed") : program) + QStringLiteral(".txt"));
+    delete g_recorder;
+    g_recorder = nullptr;
+}
 
 } // namespace
 
@@ -32,9 +61,13 @@ TestEnvironment::TestEnvironment()
     QCoreApplication::setOrganizationName(QStringLiteral("Velmor Technology"));
     QCoreApplication::setApplicationName(QStringLiteral("Ombrix Player"));
     QCoreApplication::setApplicationVersion(QStringLiteral("4.2.0"));
+    startRecording();
 }
 
-TestEnvironment::~TestEnvironment() = default;
+TestEnvironment::~TestEnvironment()
+{
+    stopRecording();
+}
 
 QString TestEnvironment::tempPath() const
 {

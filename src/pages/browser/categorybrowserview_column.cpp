@@ -672,7 +672,7 @@ void CategoryBrowserView::updateFilterPlaceholder()
         if (row.id != -1)
             ++n;
     }
-    m_filterField->setPlaceholderText(n > 0 ? tr("Search in %1 categories").arg(QLocale().toString(n))
+    m_filterField->setPlaceholderText(n > 0 ? tr("Search in %Ln categories", nullptr, n)
                                             : tr("Search in category"));
 }
 

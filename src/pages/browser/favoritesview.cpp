@@ -198,7 +198,7 @@ void FavoritesView::clearType(const QString &type, const QString &label)
     }
     if (failed > 0) {
         const QString message = failed == 1 ? tr("1 favorite could not be removed.")
-                                            : tr("%1 favorites could not be removed.").arg(failed);
+                                            : tr("%n favorites could not be removed.", nullptr, failed);
         Toast::showMessage(window(), message, Toast::Error, kToastMs);
     }
     reload();

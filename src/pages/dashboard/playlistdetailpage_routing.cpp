@@ -254,7 +254,7 @@ void PlaylistDetailPage::sendToMultiScreen(const storage::ContentRow &row)
         Toast::showMessage(this, tr("\"%1\" is already playing in Multi Screen.").arg(row.name), Toast::Info, kToastMs);
         break;
     case 2:
-        Toast::showMessage(this, tr("Multi Screen is full (%1 streams). Close one there first.").arg(kTiles),
+        Toast::showMessage(this, tr("Multi Screen is full (%n streams). Close one there first.", nullptr, kTiles),
                            Toast::Warning, kToastMs);
         break;
     default:

@@ -40,7 +40,7 @@ SceneCountMenu::SceneCountMenu(QWidget *parent, std::function<void(int)> onChose
     QPointer<QObject> guard = context ? context : static_cast<QObject *>(parent);
     const bool bound = !guard.isNull();
     for (const int count : kCounts) {
-        QPushButton *item = addItem(QStringLiteral(":/icons/image.svg"), tr("%1 scenes").arg(count));
+        QPushButton *item = addItem(QStringLiteral(":/icons/image.svg"), tr("%n scenes", nullptr, count));
         item->setProperty("sceneCount", count);
         connect(item, &QPushButton::clicked, this, [this, onChosen, count, guard, bound] {
             const std::function<void(int)> callback = onChosen;

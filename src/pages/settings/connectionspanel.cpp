@@ -26,15 +26,9 @@ namespace xui {
 
 namespace {
 
-constexpr char kContext[] = "xui::ConnectionsPanel";
 constexpr int kUserAgentMaxLength = 500;
 constexpr int kTimeoutMaxSeconds = 300;
 constexpr int kTimeoutStep = 5;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
 
 struct HostChoice {
     const char *value;
@@ -133,10 +127,12 @@ void showPending(const account::CardSaveFooter &footer, bool pending)
 
 void translateFooter(const account::CardSaveFooter &footer)
 {
-    footer.save->setText(tr("Save"));
-    footer.restore->setText(tr("Restore defaults"));
-    footer.restore->setToolTip(tr("Reset these fields to their defaults, then Save to apply"));
-    footer.pendingLabel->setText(tr("Pending changes · click Save to apply"));
+    footer.save->setText(QCoreApplication::translate("xui::ConnectionsPanel", "Save"));
+    footer.restore->setText(QCoreApplication::translate("xui::ConnectionsPanel", "Restore defaults"));
+    footer.restore->setToolTip(
+        QCoreApplication::translate("xui::ConnectionsPanel", "Reset these fields to their defaults, then Save to apply"));
+    footer.pendingLabel->setText(
+        QCoreApplication::translate("xui::ConnectionsPanel", "Pending changes · click Save to apply"));
 }
 
 Section *makeCard(const char *icon, QVBoxLayout *layout)

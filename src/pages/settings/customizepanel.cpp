@@ -66,16 +66,18 @@ void translateRow(const RowText &text, Text *title, Text *description, IconButto
 {
     title->setText(tr(text.title));
     description->setText(tr(text.description));
-    info->setToolTip(tr("Show info"));
+    info->setToolTip(QCoreApplication::translate("xui::CustomizePanel", "Show info"));
     InfoPopover::attach(info, tr(text.info));
 }
 
 void translateFooter(const account::CardSaveFooter &footer)
 {
-    footer.save->setText(tr("Save"));
-    footer.restore->setText(tr("Restore defaults"));
-    footer.restore->setToolTip(tr("Reset these fields to their defaults, then Save to apply"));
-    footer.pendingLabel->setText(tr("Pending changes · click Save to apply"));
+    footer.save->setText(QCoreApplication::translate("xui::CustomizePanel", "Save"));
+    footer.restore->setText(QCoreApplication::translate("xui::CustomizePanel", "Restore defaults"));
+    footer.restore->setToolTip(
+        QCoreApplication::translate("xui::CustomizePanel", "Reset these fields to their defaults, then Save to apply"));
+    footer.pendingLabel->setText(
+        QCoreApplication::translate("xui::CustomizePanel", "Pending changes · click Save to apply"));
 }
 
 void showPending(const account::CardSaveFooter &footer, bool pending)
@@ -209,7 +211,7 @@ void CustomizePanel::retranslateUi()
     const int limit = m_limitCombo->count() > 0 ? m_limitCombo->currentData().toInt() : 0;
     m_limitCombo->clear();
     for (int value : kLimits)
-        m_limitCombo->addSvgItem(QStringLiteral(":/icons/list-filter.svg"), tr("%1 results").arg(value), value);
+        m_limitCombo->addSvgItem(QStringLiteral(":/icons/list-filter.svg"), QCoreApplication::translate(kContext, "%n results", nullptr, value), value);
     m_limitCombo->addSvgItem(QStringLiteral(":/icons/infinity.svg"), tr("Unlimited"), 0);
     selectData(m_limitCombo, limit);
 

@@ -103,7 +103,7 @@ void translateRow(const RowText &text, Text *title, Text *description, IconButto
     if (description)
         description->setText(tr(text.description));
     if (info && text.info) {
-        info->setToolTip(tr("Show info"));
+        info->setToolTip(QCoreApplication::translate("xui::PlayerSettingsPanel", "Show info"));
         InfoPopover::attach(info, tr(text.info));
     }
 }

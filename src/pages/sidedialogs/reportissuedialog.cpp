@@ -434,12 +434,12 @@ void ReportIssueDialog::updateCounters()
 {
     const QString subject = m_subjectField->text();
     if (subject.trimmed().size() < kSubjectMinimum)
-        m_subjectCounter->setText(tr("Minimum %1 characters").arg(kSubjectMinimum));
+        m_subjectCounter->setText(tr("Minimum %n characters", nullptr, kSubjectMinimum));
     else
         m_subjectCounter->setText(QStringLiteral("%1 / %2").arg(subject.size()).arg(kSubjectMaximum));
     const QString message = m_messageEdit->toPlainText();
     if (message.trimmed().size() < kMessageMinimum)
-        m_messageCounter->setText(tr("Minimum %1 characters").arg(kMessageMinimum));
+        m_messageCounter->setText(tr("Minimum %n characters", nullptr, kMessageMinimum));
     else
         m_messageCounter->setText(QStringLiteral("%1 / %2").arg(message.size()).arg(kMessageMaximum));
 }

@@ -302,8 +302,8 @@ void MultiScreenWindow::retranslate()
     setWindowTitle(tr("Multi Screen"));
     m_emptyState->setTitle(tr("No Streams Yet"));
     m_emptyState->setSubtitle(tr("Right-click a live channel and choose Play in Multi Screen. "
-                                 "Up to %1 streams can play at once.")
-                                  .arg(kMaxTiles));
+                                 "Up to %n streams can play at once.",
+                                 nullptr, kMaxTiles));
 }
 
 MultiScreenTile *MultiScreenWindow::fullscreenTile() const

@@ -1,0 +1,40 @@
+#!/bin/sh
+# Refreshes the translation catalogs in resources/translations from the texts in src/.
+# Every run uses the same options, so the catalogs only change when the sources do:
+# all of src/ (headers included, so lupdate sees each class with its namespace and
+# files the texts under the context tr() uses at run time), no file locations, and
+# entries whose source text vanished are dropped.
+#
+#   scripts/refresh-translations.sh            all nine catalogs
+#   scripts/refresh-translations.sh de-DE ...  only the named languages
+#
+# LUPDATE may name the lupdate binary; otherwise Qt 6's is looked up.
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+languages="fr-FR it-IT es-ES de-DE pt-BR ar-SA tr-TR pl-PL ru-RU"
+[ $# -gt 0 ] && languages="$*"
+
+lupdate=${LUPDATE:-}
+if [ -z "$lupdate" ]; then
+    for candidate in /usr/lib/qt6/bin/lupdate /usr/lib/qt6/libexec/lupdate lupdate-qt6 lupdate6; do
+        if command -v "$candidate" >/dev/null 2>&1; then lupdate=$candidate; break; fi
+    done
+fi
+if [ -z "$lupdate" ]; then
+    echo "refresh-translations: Qt 6 lupdate not found (install qt6-l10n-tools or set LUPDATE)" >&2
+    exit 1
+fi
+
+cd "$root"
+for code in $languages; do
+    ts="resources/translations/ombrixplayer_${code}.ts"
+    if [ ! -f "$ts" ]; then
+        echo "refresh-translations: no catalog $ts" >&2
+        exit 1
+    fi
+    "$lupdate" -extensions cpp,h -no-obsolete -locations none \
+        -disable-heuristic sametext \
+        -target-language "$(echo "$code" | tr - _)" \
+        src -ts "$ts"
+done
