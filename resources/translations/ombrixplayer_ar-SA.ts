@@ -5,1040 +5,1056 @@
     <name>AppWindow</name>
     <message>
         <source>Could not clear the cache. It may still be in use. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر مسح ذاكرة التخزين المؤقت. ربما لا تزال قيد الاستخدام. حاول مرة أخرى بعد قليل.</translation>
     </message>
     <message>
         <source>Delete cache</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف ذاكرة التخزين المؤقت</translation>
     </message>
     <message>
         <source>Delete the local cache for this playlist?&lt;br&gt;This clears channels, movies, series and the program guide (EPG), which are re-downloaded the next time you open it. Your favorites and settings are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف ذاكرة التخزين المؤقت المحلية لقائمة التشغيل هذه؟&lt;br&gt;سيؤدي ذلك إلى مسح القنوات والأفلام والمسلسلات ودليل البرامج (EPG)، وستُنزَّل من جديد عند فتحها في المرة القادمة. ستُحفَظ المفضلة والإعدادات.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>The cache for this playlist has been cleared. Open it to fetch fresh data from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم مسح ذاكرة التخزين المؤقت لقائمة التشغيل هذه. افتحها لجلب بيانات جديدة من الخادم.</translation>
     </message>
     <message>
         <source>Delete settings</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الإعدادات</translation>
     </message>
     <message>
         <source>Delete your saved settings for this playlist?&lt;br&gt;This removes favorites, watch history, parental locks, and player, EPG and connection preferences. The cached content is kept. EPG and stream settings cannot be restored from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف إعداداتك المحفوظة لقائمة التشغيل هذه؟&lt;br&gt;سيؤدي ذلك إلى إزالة المفضلة وسجل المشاهدة وأقفال الرقابة الأبوية وتفضيلات المشغّل ودليل البرامج (EPG) والاتصال. سيُحتفَظ بالمحتوى المخزَّن مؤقتًا. لا يمكن استعادة إعدادات EPG والبث من الخادم.</translation>
     </message>
     <message>
         <source>Your settings for this playlist have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة إعداداتك لقائمة التشغيل هذه.</translation>
     </message>
     <message>
         <source>Could not remove the settings. The cache may still be in use. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إزالة الإعدادات. ربما لا تزال ذاكرة التخزين المؤقت قيد الاستخدام. حاول مرة أخرى بعد قليل.</translation>
     </message>
     <message>
         <source>Show Ombrix Player</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار Ombrix Player</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التبديل</translation>
     </message>
     <message>
         <source>Still running in the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يزال يعمل في منطقة الإشعارات</translation>
     </message>
     <message>
         <source>Right-click the tray icon to quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر بزر الماوس الأيمن على أيقونة شريط النظام للإنهاء.</translation>
     </message>
     <message>
         <source>Quit Ombrix Player</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء Ombrix Player</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد الإنهاء؟</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>البقاء</translation>
     </message>
 </context>
 <context>
     <name>AppleOAuth</name>
     <message>
         <source>Failed to start local callback listener: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء مستمع رد الاتصال المحلي: %1</translation>
     </message>
     <message>
         <source>Invalid sign-in callback request.</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب رد اتصال تسجيل الدخول غير صالح.</translation>
     </message>
     <message>
         <source>Sign-in callback missing query parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>معلمات الاستعلام مفقودة في رد اتصال تسجيل الدخول.</translation>
     </message>
     <message>
         <source>Sign-in cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء تسجيل الدخول</translation>
     </message>
     <message>
         <source>No changes were made. Close this tab and return to Ombrix Player.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم إجراء أي تغييرات. أغلق علامة التبويب هذه وعُد إلى Ombrix Player.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل الدخول</translation>
     </message>
     <message>
         <source>You&apos;re signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد سجّلت الدخول</translation>
     </message>
     <message>
         <source>Welcome back. You can return to Ombrix Player and continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بعودتك. يمكنك العودة إلى Ombrix Player والمتابعة.</translation>
     </message>
     <message>
         <source>Sign-in code missing from callback.</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز تسجيل الدخول مفقود في رد الاتصال.</translation>
     </message>
     <message>
         <source>Sign in timed out. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة تسجيل الدخول. يُرجى المحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>
     <name>DashboardPage</name>
     <message>
         <source>No playlists yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد قوائم تشغيل بعد.</translation>
     </message>
     <message>
         <source>Add your first playlist to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف أول قائمة تشغيل لك للبدء.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the server</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى الخادم</translation>
     </message>
     <message>
         <source>Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقق من اتصالك وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Under maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد الصيانة</translation>
     </message>
     <message>
         <source>The service is briefly down for maintenance. Please try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخدمة متوقفة مؤقتًا للصيانة. يُرجى المحاولة مرة أخرى بعد قليل.</translation>
     </message>
     <message>
         <source>Loading playlists…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل قوائم التشغيل…</translation>
     </message>
     <message>
         <source>playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة تشغيل</translation>
     </message>
     <message>
         <source>playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>قوائم تشغيل</translation>
     </message>
     <message>
         <source>You have %1 %2 in total.</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك %1 %2 إجمالًا.</translation>
     </message>
     <message>
         <source>Your</source>
-        <translation type="unfinished"></translation>
+        <translation>قوائم</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيلك</translation>
     </message>
     <message>
         <source>Manage and switch between your saved sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدِر مصادرك المحفوظة وبدّل بينها.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Continue offline</source>
-        <translation type="unfinished"></translation>
+        <translation>المتابعة دون اتصال</translation>
     </message>
     <message>
         <source>New playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة تشغيل جديدة</translation>
     </message>
     <message>
         <source>Add playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قائمة تشغيل</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Something went wrong on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ ما في الخادم</translation>
     </message>
     <message>
         <source>Please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى المحاولة مرة أخرى بعد قليل.</translation>
     </message>
     <message>
         <source>Couldn&apos;t load your playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل قوائم التشغيل</translation>
     </message>
     <message>
         <source>Offline mode. Showing your saved playlists from cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع عدم الاتصال. يتم عرض قوائم التشغيل المحفوظة من ذاكرة التخزين المؤقت.</translation>
     </message>
     <message>
         <source>Not available in offline mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متاح في وضع عدم الاتصال.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has been added to your list.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة &quot;%1&quot; إلى قائمتك.</translation>
     </message>
     <message>
         <source>edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Delete playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف قائمة التشغيل</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;?
 This will remove the playlist and its local cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف &quot;%1&quot;؟
+سيؤدي ذلك إلى إزالة قائمة التشغيل وذاكرة التخزين المؤقت المحلية الخاصة بها.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Delete failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الحذف</translation>
     </message>
     <message>
         <source>Parental password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور الرقابة الأبوية</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <source>Deleting this playlist&apos;s settings also removes its parental locks.
 
 Enter the parental password to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>يؤدي حذف إعدادات قائمة التشغيل هذه أيضًا إلى إزالة أقفال الرقابة الأبوية الخاصة بها.
+
+أدخل كلمة مرور الرقابة الأبوية للمتابعة.</translation>
     </message>
     <message>
         <source>Wrong password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور خاطئة</translation>
     </message>
     <message>
         <source>The password is incorrect. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور غير صحيحة. يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>This playlist is password-protected.
 
 Enter the password to %1 &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة التشغيل هذه محمية بكلمة مرور.
+
+أدخل كلمة المرور من أجل %1 &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح القفل</translation>
     </message>
     <message>
         <source>Unlock playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح قفل قائمة التشغيل</translation>
     </message>
     <message>
         <source>Invalid playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة تشغيل غير صالحة</translation>
     </message>
     <message>
         <source>This playlist&apos;s URL is missing the username or password needed to authenticate with the provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينقص عنوان URL لقائمة التشغيل هذه اسمُ المستخدم أو كلمة المرور اللازمان للمصادقة لدى المزوّد.</translation>
     </message>
     <message>
         <source>Credentials rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض بيانات الاعتماد</translation>
     </message>
     <message>
         <source>The provider rejected this playlist&apos;s username and password.
 
 Open the playlist&apos;s edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض المزوّد اسم المستخدم وكلمة المرور لقائمة التشغيل هذه.
+
+افتح قائمة التعديل لقائمة التشغيل وتحقق من بيانات الاعتماد، أو تواصل مع مزوّدك إذا كنت تعتقد أنها يجب أن تعمل.</translation>
     </message>
     <message>
         <source>Subscription expired</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى الاشتراك</translation>
     </message>
     <message>
         <source>Your subscription ended on %1.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى اشتراكك في %1.
+
+</translation>
     </message>
     <message>
         <source>Renew with your provider, then come back and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>جدّد اشتراكك لدى مزوّدك، ثم عُد وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Account banned</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب محظور</translation>
     </message>
     <message>
         <source>The provider has permanently banned this account.
 
 Contact your provider to find out why. We can&apos;t open the playlist while the account is in this state.</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر المزوّد هذا الحساب نهائيًا.
+
+تواصل مع مزوّدك لمعرفة السبب. لا يمكننا فتح قائمة التشغيل ما دام الحساب في هذه الحالة.</translation>
     </message>
     <message>
         <source>Account disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب معطّل</translation>
     </message>
     <message>
         <source>The provider has temporarily disabled this account.
 
 This usually clears once the provider re-enables it. Try again later, or contact them if it persists.</source>
-        <translation type="unfinished"></translation>
+        <translation>عطّل المزوّد هذا الحساب مؤقتًا.
+
+يزول هذا عادةً بعد أن يعيد المزوّد تفعيله. حاول مرة أخرى لاحقًا، أو تواصل معه إذا استمرت المشكلة.</translation>
     </message>
     <message>
         <source>Account not active</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب غير نشط</translation>
     </message>
     <message>
         <source> (&quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation> (&quot;%1&quot;)</translation>
     </message>
     <message>
         <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعاد المزوّد حالة غير متوقعة%1 لهذا الحساب، لذا لا يمكننا فتح قائمة التشغيل الآن.</translation>
     </message>
     <message>
         <source>
 
 Provider message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+رسالة المزوّد: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach server</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى الخادم</translation>
     </message>
     <message>
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر علينا التحقق من حساب قائمة التشغيل هذه لأن الخادم لم يستجب. تحقق من شبكتك وحاول مرة أخرى.%1</translation>
     </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
     <message>
         <source>Failed to start local callback listener: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء مستمع رد الاتصال المحلي: %1</translation>
     </message>
     <message>
         <source>Invalid OAuth callback request.</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب رد اتصال OAuth غير صالح.</translation>
     </message>
     <message>
         <source>OAuth callback missing query parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>معلمات الاستعلام مفقودة في رد اتصال OAuth.</translation>
     </message>
     <message>
         <source>Sign-in cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء تسجيل الدخول</translation>
     </message>
     <message>
         <source>No changes were made. Close this tab and return to Ombrix Player.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم إجراء أي تغييرات. أغلق علامة التبويب هذه وعُد إلى Ombrix Player.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تسجيل الدخول</translation>
     </message>
     <message>
         <source>You&apos;re signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد سجّلت الدخول</translation>
     </message>
     <message>
         <source>Welcome back. You can return to Ombrix Player and continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بعودتك. يمكنك العودة إلى Ombrix Player والمتابعة.</translation>
     </message>
     <message>
         <source>Token exchange failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تبادل الرمز المميز: %1</translation>
     </message>
     <message>
         <source>Google did not return an id_token.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُرجِع Google قيمة id_token.</translation>
     </message>
 </context>
 <context>
     <name>LoginWindow</name>
     <message>
         <source>Your playlists,</source>
-        <translation type="unfinished"></translation>
+        <translation>قوائم التشغيل الخاصة بك،</translation>
     </message>
     <message>
         <source>anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>في أي مكان.</translation>
     </message>
     <message>
         <source>Cloud-stored M3U playlists you can reach from any of your devices. No exports, no re-pasting links.</source>
-        <translation type="unfinished"></translation>
+        <translation>قوائم تشغيل M3U مخزّنة في السحابة يمكنك الوصول إليها من أي جهاز من أجهزتك. لا تصدير، ولا إعادة لصق للروابط.</translation>
     </message>
     <message>
         <source>One cloud, every device</source>
-        <translation type="unfinished"></translation>
+        <translation>سحابة واحدة، لكل الأجهزة</translation>
     </message>
     <message>
         <source>Save once, sign in anywhere. No re-pasting, no setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ مرة واحدة، وسجّل الدخول من أي مكان. لا إعادة لصق، ولا إعداد.</translation>
     </message>
     <message>
         <source>Built-in security</source>
-        <translation type="unfinished"></translation>
+        <translation>أمان مدمج</translation>
     </message>
     <message>
         <source>Two-factor auth, OAuth, and active device control.</source>
-        <translation type="unfinished"></translation>
+        <translation>مصادقة ثنائية، وOAuth، وتحكم في الأجهزة النشطة.</translation>
     </message>
     <message>
         <source>Fast, clean, private</source>
-        <translation type="unfinished"></translation>
+        <translation>سريع ونظيف وخاص</translation>
     </message>
     <message>
         <source>No ads, no tracking. Just your playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا إعلانات ولا تتبّع. قوائم تشغيلك فقط.</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لديك حساب؟</translation>
     </message>
     <message>
         <source>Sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء حساب</translation>
     </message>
     <message>
         <source>Sign in with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول باستخدام Google</translation>
     </message>
     <message>
         <source>Sign in with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول باستخدام Apple</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل نسيت كلمة المرور؟</translation>
     </message>
     <message>
         <source>Go to homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى الصفحة الرئيسية</translation>
     </message>
     <message>
         <source>or continue with email</source>
-        <translation type="unfinished"></translation>
+        <translation>أو تابع باستخدام البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان البريد الإلكتروني</translation>
     </message>
     <message>
         <source>you@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>you@example.com</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>Your password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الخاصة بك</translation>
     </message>
     <message>
         <source>Show / hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار / إخفاء كلمة المرور</translation>
     </message>
     <message>
         <source>Email is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني مطلوب.</translation>
     </message>
     <message>
         <source>A valid email is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم إدخال بريد إلكتروني صالح.</translation>
     </message>
     <message>
         <source>Password is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور مطلوبة.</translation>
     </message>
     <message>
         <source>Password must be at least 6 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تتكون كلمة المرور من 6 أحرف على الأقل.</translation>
     </message>
     <message>
         <source>Signing in…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تسجيل الدخول…</translation>
     </message>
     <message>
         <source>Finish signing in in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>أكمل تسجيل الدخول في متصفحك.</translation>
     </message>
     <message>
         <source>Connection problem</source>
-        <translation type="unfinished"></translation>
+        <translation>مشكلة في الاتصال</translation>
     </message>
     <message>
         <source>Server problem</source>
-        <translation type="unfinished"></translation>
+        <translation>مشكلة في الخادم</translation>
     </message>
     <message>
         <source>Email not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني غير مُؤكَّد</translation>
     </message>
     <message>
         <source>Apple sign in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الدخول باستخدام Apple</translation>
     </message>
     <message>
         <source>Google sign in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الدخول باستخدام Google</translation>
     </message>
     <message>
         <source>Sign in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الدخول</translation>
     </message>
 </context>
 <context>
     <name>QXmlStream</name>
     <message>
         <source>Expected character data.</source>
-        <translation type="unfinished"></translation>
+        <translation>كان من المتوقع وجود بيانات نصية.</translation>
     </message>
     <message>
         <source>Encountered incorrectly encoded content.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت مصادفة محتوى مُرمَّز بشكل غير صحيح.</translation>
     </message>
     <message>
         <source>Entity expands to more characters than the entity expansion limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوسّع الكيان إلى عدد من الأحرف يتجاوز حد توسيع الكيانات.</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>النظام</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>فاتح</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>ورقي</translation>
     </message>
     <message>
         <source>Mist</source>
-        <translation type="unfinished"></translation>
+        <translation>ضباب</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>مريمية</translation>
     </message>
     <message>
         <source>Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>سوسن</translation>
     </message>
     <message>
         <source>Solarized Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarized فاتح</translation>
     </message>
     <message>
         <source>Latte</source>
-        <translation type="unfinished"></translation>
+        <translation>لاتيه</translation>
     </message>
     <message>
         <source>Dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>فجر</translation>
     </message>
     <message>
         <source>Gruvbox Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruvbox فاتح</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>ثلج</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>داكن</translation>
     </message>
     <message>
         <source>Midnight</source>
-        <translation type="unfinished"></translation>
+        <translation>منتصف الليل</translation>
     </message>
     <message>
         <source>Fjord</source>
-        <translation type="unfinished"></translation>
+        <translation>فيورد</translation>
     </message>
     <message>
         <source>Mocha</source>
-        <translation type="unfinished"></translation>
+        <translation>موكا</translation>
     </message>
     <message>
         <source>Abyss</source>
-        <translation type="unfinished"></translation>
+        <translation>الهاوية</translation>
     </message>
     <message>
         <source>Dracula</source>
-        <translation type="unfinished"></translation>
+        <translation>Dracula</translation>
     </message>
     <message>
         <source>Tokyo Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokyo Night</translation>
     </message>
     <message>
         <source>Catppuccin</source>
-        <translation type="unfinished"></translation>
+        <translation>Catppuccin</translation>
     </message>
     <message>
         <source>Gruvbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruvbox</translation>
     </message>
     <message>
         <source>Solarized Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarized داكن</translation>
     </message>
 </context>
 <context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم تحديث حرج</translation>
     </message>
     <message>
         <source>Ombrix Player needs to install a critical update before you can continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج Ombrix Player إلى تثبيت تحديث حرج قبل أن تتمكن من المتابعة.</translation>
     </message>
 </context>
 <context>
     <name>app::PlaylistSession</name>
     <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينقص قائمة التشغيل هذه معرّف عام من الخادم. حدّث قائمة قوائم التشغيل وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Could not open the local cache for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح ذاكرة التخزين المؤقت المحلية لقائمة التشغيل هذه.</translation>
     </message>
     <message>
         <source>This playlist has no offline content yet.
 Connect once to download it, then it will be available offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد محتوى متاح دون اتصال لقائمة التشغيل هذه بعد.
+اتصل مرة واحدة لتنزيله، وبعدها سيكون متاحًا دون اتصال.</translation>
     </message>
     <message>
         <source>Downloading playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل قائمة التشغيل</translation>
     </message>
     <message>
         <source>%1 / %2  ·  %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2  ·  %3%</translation>
     </message>
     <message>
         <source>The server returned an empty playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعاد الخادم قائمة تشغيل فارغة.</translation>
     </message>
     <message>
         <source>Parsing playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحليل قائمة التشغيل</translation>
     </message>
     <message>
         <source>Parsing %1  ·  0.0s</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحليل %1  ·  0.0 ث</translation>
     </message>
     <message>
         <source>This URL does not appear to be a valid M3U playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يبدو أن عنوان URL هذا قائمة تشغيل M3U صالحة.</translation>
     </message>
     <message>
         <source>Playlist downloaded but contains no entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تنزيل قائمة التشغيل لكنها لا تحتوي على أي عناصر.</translation>
     </message>
     <message>
         <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استيراد قائمة التشغيل. ربما يكون ملف ذاكرة التخزين المؤقت مقفلًا أو القرص ممتلئًا.</translation>
     </message>
     <message>
         <source>Finishing up</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإنهاء</translation>
     </message>
     <message>
         <source>Saving to local cache</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الحفظ في ذاكرة التخزين المؤقت المحلية</translation>
     </message>
     <message>
         <source>Couldn&apos;t finish saving this playlist to the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إكمال حفظ قائمة التشغيل هذه في ذاكرة التخزين المؤقت.</translation>
     </message>
     <message>
         <source>This playlist URL is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان URL لقائمة التشغيل هذه غير صالح.</translation>
     </message>
     <message>
         <source>Connecting to server…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال بالخادم…</translation>
     </message>
     <message>
         <source>The server rejected the credentials for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض الخادم بيانات الاعتماد لقائمة التشغيل هذه.</translation>
     </message>
     <message>
         <source>Saving %L1 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حفظ %L1 من الفئات</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ فئات %1 في ذاكرة التخزين المؤقت.</translation>
     </message>
     <message>
         <source>Loading Live TV</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل البث المباشر</translation>
     </message>
     <message>
         <source>GET get_live_categories</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_live_categories</translation>
     </message>
     <message>
         <source>Live TV</source>
-        <translation type="unfinished"></translation>
+        <translation>البث المباشر</translation>
     </message>
     <message>
         <source>Loading channels</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل القنوات</translation>
     </message>
     <message>
         <source>GET get_live_streams</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_live_streams</translation>
     </message>
     <message>
         <source>Couldn&apos;t save Live TV channels to the cache. The cache file may be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ قنوات البث المباشر في ذاكرة التخزين المؤقت. ربما يكون ملف ذاكرة التخزين المؤقت مقفلًا.</translation>
     </message>
     <message>
         <source>Loading Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل الأفلام</translation>
     </message>
     <message>
         <source>GET get_vod_categories</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_vod_categories</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>الأفلام</translation>
     </message>
     <message>
         <source>Loading movies</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل الأفلام</translation>
     </message>
     <message>
         <source>GET get_vod_streams</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_vod_streams</translation>
     </message>
     <message>
         <source>Couldn&apos;t save Movies to the cache. The cache file may be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الأفلام في ذاكرة التخزين المؤقت. ربما يكون ملف ذاكرة التخزين المؤقت مقفلًا.</translation>
     </message>
     <message>
         <source>Loading Series</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل المسلسلات</translation>
     </message>
     <message>
         <source>GET get_series_categories</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_series_categories</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>المسلسلات</translation>
     </message>
     <message>
         <source>Loading series</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحميل المسلسلات</translation>
     </message>
     <message>
         <source>GET get_series</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_series</translation>
     </message>
     <message>
         <source>Couldn&apos;t save Series to the cache. The cache file may be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ المسلسلات في ذاكرة التخزين المؤقت. ربما يكون ملف ذاكرة التخزين المؤقت مقفلًا.</translation>
     </message>
     <message>
         <source>0 / %L1  ·  0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / %L1  ·  0%</translation>
     </message>
     <message>
         <source>The server returned an error while syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعاد الخادم خطأً أثناء المزامنة.</translation>
     </message>
     <message>
         <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستجب الخادم خلال 30 ثانية. تحقق من اتصالك أو حاول مرة أخرى.</translation>
     </message>
     <message>
         <source>The playlist address must start with http:// or https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يبدأ عنوان قائمة التشغيل بـ http:// أو https://.</translation>
     </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
     <message>
         <source>Could not create the download file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء ملف التنزيل (%1).</translation>
     </message>
     <message>
         <source>The downloaded file is incomplete (%1 of %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف الذي تم تنزيله غير مكتمل (%1 من %2 بايت).</translation>
     </message>
     <message>
         <source>Could not write the download to disk (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة التنزيل على القرص (%1).</translation>
     </message>
     <message>
         <source>The download server responded with HTTP %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>استجاب خادم التنزيل برمز HTTP %1.</translation>
     </message>
     <message>
         <source>The download failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التنزيل (%1).</translation>
     </message>
     <message>
         <source>The downloaded file failed its integrity check.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الملف الذي تم تنزيله في اختبار السلامة.</translation>
     </message>
     <message>
         <source>Could not save the installer (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ برنامج التثبيت (%1).</translation>
     </message>
 </context>
 <context>
     <name>guide::EpgWorker</name>
     <message>
         <source>Could not open local cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح ذاكرة التخزين المؤقت المحلية.</translation>
     </message>
     <message>
         <source>Invalid EPG URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان URL لدليل البرامج (EPG) غير صالح.</translation>
     </message>
     <message>
         <source>Could not update local cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحديث ذاكرة التخزين المؤقت المحلية.</translation>
     </message>
     <message>
         <source>Could not process the program guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت معالجة دليل البرامج.</translation>
     </message>
 </context>
 <context>
     <name>human</name>
     <message>
         <source>Bad request format (HTTP 400). The server didn&apos;t understand the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق طلب غير صالح (HTTP 400). لم يفهم الخادم الطلب.</translation>
     </message>
     <message>
         <source>Authentication failed (HTTP 401). Check your username and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المصادقة (HTTP 401). تحقق من اسم المستخدم وكلمة المرور.</translation>
     </message>
     <message>
         <source>Payment required (HTTP 402). Your subscription may be inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>الدفع مطلوب (HTTP 402). ربما يكون اشتراكك غير نشط.</translation>
     </message>
     <message>
         <source>Access denied (HTTP 403). Your account may be expired or your IP may be blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض الوصول (HTTP 403). ربما انتهت صلاحية حسابك أو تم حظر عنوان IP الخاص بك.</translation>
     </message>
     <message>
         <source>The playlist URL was not found on the server (HTTP 404).</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم العثور على عنوان URL لقائمة التشغيل على الخادم (HTTP 404).</translation>
     </message>
     <message>
         <source>The server doesn&apos;t allow this method (HTTP 405).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يسمح الخادم بهذا الأسلوب (HTTP 405).</translation>
     </message>
     <message>
         <source>The server can&apos;t return the playlist in a usable format (HTTP 406).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع الخادم إرجاع قائمة التشغيل بتنسيق قابل للاستخدام (HTTP 406).</translation>
     </message>
     <message>
         <source>Proxy authentication required (HTTP 407).</source>
-        <translation type="unfinished"></translation>
+        <translation>مصادقة الوكيل مطلوبة (HTTP 407).</translation>
     </message>
     <message>
         <source>The server timed out waiting for the request (HTTP 408).</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة انتظار الخادم للطلب (HTTP 408).</translation>
     </message>
     <message>
         <source>Request conflicts with the server&apos;s state (HTTP 409).</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعارض الطلب مع حالة الخادم (HTTP 409).</translation>
     </message>
     <message>
         <source>The playlist is permanently gone from the server (HTTP 410).</source>
-        <translation type="unfinished"></translation>
+        <translation>أُزيلت قائمة التشغيل نهائيًا من الخادم (HTTP 410).</translation>
     </message>
     <message>
         <source>The server requires a content length (HTTP 411).</source>
-        <translation type="unfinished"></translation>
+        <translation>يتطلب الخادم تحديد طول المحتوى (HTTP 411).</translation>
     </message>
     <message>
         <source>A precondition failed (HTTP 412).</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل شرط مسبق (HTTP 412).</translation>
     </message>
     <message>
         <source>Request is too large (HTTP 413).</source>
-        <translation type="unfinished"></translation>
+        <translation>الطلب كبير جدًا (HTTP 413).</translation>
     </message>
     <message>
         <source>Request URL is too long (HTTP 414).</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان URL للطلب طويل جدًا (HTTP 414).</translation>
     </message>
     <message>
         <source>Unsupported content type (HTTP 415).</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع محتوى غير مدعوم (HTTP 415).</translation>
     </message>
     <message>
         <source>Requested range can&apos;t be satisfied (HTTP 416).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تلبية النطاق المطلوب (HTTP 416).</translation>
     </message>
     <message>
         <source>The server couldn&apos;t meet the request&apos;s expectations (HTTP 417).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على الخادم تلبية توقعات الطلب (HTTP 417).</translation>
     </message>
     <message>
         <source>The request was sent to the wrong server (HTTP 421).</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إرسال الطلب إلى الخادم الخطأ (HTTP 421).</translation>
     </message>
     <message>
         <source>The server understood the request but can&apos;t process it (HTTP 422).</source>
-        <translation type="unfinished"></translation>
+        <translation>فهم الخادم الطلب لكنه لا يستطيع معالجته (HTTP 422).</translation>
     </message>
     <message>
         <source>The resource is locked (HTTP 423).</source>
-        <translation type="unfinished"></translation>
+        <translation>المورد مقفل (HTTP 423).</translation>
     </message>
     <message>
         <source>The server won&apos;t process an early request (HTTP 425).</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يعالج الخادم طلبًا مبكرًا (HTTP 425).</translation>
     </message>
     <message>
         <source>The server requires an upgraded protocol (HTTP 426).</source>
-        <translation type="unfinished"></translation>
+        <translation>يتطلب الخادم ترقية البروتوكول (HTTP 426).</translation>
     </message>
     <message>
         <source>The server requires a precondition (HTTP 428).</source>
-        <translation type="unfinished"></translation>
+        <translation>يتطلب الخادم شرطًا مسبقًا (HTTP 428).</translation>
     </message>
     <message>
         <source>Too many requests. Wait a moment and try again (HTTP 429).</source>
-        <translation type="unfinished"></translation>
+        <translation>طلبات كثيرة جدًا. انتظر قليلًا وحاول مرة أخرى (HTTP 429).</translation>
     </message>
     <message>
         <source>Request headers are too large (HTTP 431).</source>
-        <translation type="unfinished"></translation>
+        <translation>ترويسات الطلب كبيرة جدًا (HTTP 431).</translation>
     </message>
     <message>
         <source>The content is legally unavailable (HTTP 451).</source>
-        <translation type="unfinished"></translation>
+        <translation>المحتوى غير متاح لأسباب قانونية (HTTP 451).</translation>
     </message>
     <message>
         <source>The server crashed while processing the request (HTTP 500). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطّل الخادم أثناء معالجة الطلب (HTTP 500). حاول مرة أخرى لاحقًا.</translation>
     </message>
     <message>
         <source>The server doesn&apos;t support this operation (HTTP 501).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يدعم الخادم هذه العملية (HTTP 501).</translation>
     </message>
     <message>
         <source>Bad gateway. The server got a bad response from upstream (HTTP 502).</source>
-        <translation type="unfinished"></translation>
+        <translation>بوابة غير صالحة. تلقّى الخادم استجابة غير صالحة من الخادم الأعلى (HTTP 502).</translation>
     </message>
     <message>
         <source>The server is temporarily unavailable (HTTP 503). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم غير متاح مؤقتًا (HTTP 503). حاول مرة أخرى لاحقًا.</translation>
     </message>
     <message>
         <source>Gateway timed out (HTTP 504). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة البوابة (HTTP 504). حاول مرة أخرى لاحقًا.</translation>
     </message>
     <message>
         <source>HTTP version not supported by the server (HTTP 505).</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار HTTP غير مدعوم من الخادم (HTTP 505).</translation>
     </message>
     <message>
         <source>The server has a variant negotiation loop (HTTP 506).</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد لدى الخادم حلقة في التفاوض على المتغيرات (HTTP 506).</translation>
     </message>
     <message>
         <source>The server is out of storage (HTTP 507).</source>
-        <translation type="unfinished"></translation>
+        <translation>نفدت مساحة التخزين على الخادم (HTTP 507).</translation>
     </message>
     <message>
         <source>The server detected a request loop (HTTP 508).</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتشف الخادم حلقة في الطلبات (HTTP 508).</translation>
     </message>
     <message>
         <source>The server requires further request extensions (HTTP 510).</source>
-        <translation type="unfinished"></translation>
+        <translation>يتطلب الخادم امتدادات إضافية للطلب (HTTP 510).</translation>
     </message>
     <message>
         <source>Network authentication required (HTTP 511).</source>
-        <translation type="unfinished"></translation>
+        <translation>مصادقة الشبكة مطلوبة (HTTP 511).</translation>
     </message>
     <message>
         <source>The server rejected the request (HTTP %1).</source>
@@ -1058,43 +1074,43 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The server returned an unexpected response.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعاد الخادم استجابة غير متوقعة.</translation>
     </message>
     <message>
         <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض الخادم الاتصال. ربما يكون متوقفًا أو يحظر عنوان IP الخاص بك.</translation>
     </message>
     <message>
         <source>The server closed the connection before the response was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>أغلق الخادم الاتصال قبل اكتمال الاستجابة.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على الخادم. ربما يكون عنوان URL خاطئًا أو أنك غير متصل.</translation>
     </message>
     <message>
         <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة التنزيل. لم يستجب الخادم خلال 30 ثانية.</translation>
     </message>
     <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاتصال الآمن (HTTPS). ربما تكون الشهادة غير صالحة أو منتهية الصلاحية.</translation>
     </message>
     <message>
         <source>Your network connection is failing.</source>
-        <translation>اتصال الشبكة لديك يتعطل.</translation>
+        <translation>اتصالك بالشبكة يتعطّل.</translation>
     </message>
     <message>
         <source>Background network requests are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>طلبات الشبكة في الخلفية غير مسموح بها.</translation>
     </message>
     <message>
         <source>The server redirected too many times.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعاد الخادم التوجيه مرات كثيرة جدًا.</translation>
     </message>
     <message>
         <source>The server redirected from HTTPS to HTTP, which is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>أعاد الخادم التوجيه من HTTPS إلى HTTP، وهذا غير مسموح به.</translation>
     </message>
     <message>
         <source>An unknown network error occurred.</source>
@@ -1102,119 +1118,119 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Proxy server error. Check your proxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم الوكيل. تحقق من إعدادات الوكيل.</translation>
     </message>
     <message>
         <source>The requested operation isn&apos;t permitted on this content.</source>
-        <translation type="unfinished"></translation>
+        <translation>العملية المطلوبة غير مسموح بها على هذا المحتوى.</translation>
     </message>
     <message>
         <source>The server asked us to resend the request, which can&apos;t be done safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب الخادم إعادة إرسال الطلب، ولا يمكن القيام بذلك بأمان.</translation>
     </message>
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في البروتوكول. استجابة الخادم مشوّهة.</translation>
     </message>
 </context>
 <context>
     <name>net</name>
     <message>
         <source>The download is larger than the allowed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم التنزيل أكبر من الحد المسموح به %1.</translation>
     </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
     <message>
         <source>Couldn&apos;t reach the speed test server.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى خادم اختبار السرعة.</translation>
     </message>
     <message>
         <source>The speed test connection dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع اتصال اختبار السرعة.</translation>
     </message>
 </context>
 <context>
     <name>player::CastOverlay</name>
     <message>
         <source>Still searching. Make sure your TV and this device are on the same network.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يزال البحث جاريًا. تأكد من أن التلفاز وهذا الجهاز على الشبكة نفسها.</translation>
     </message>
     <message>
         <source>Searching for cast devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البحث عن أجهزة البث...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>متصل</translation>
     </message>
     <message>
         <source>Cast to TV</source>
-        <translation type="unfinished"></translation>
+        <translation>البث إلى التلفاز</translation>
     </message>
 </context>
 <context>
     <name>player::EpisodePickerOverlay</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Previous season</source>
-        <translation type="unfinished"></translation>
+        <translation>الموسم السابق</translation>
     </message>
     <message>
         <source>Next season</source>
-        <translation type="unfinished"></translation>
+        <translation>الموسم التالي</translation>
     </message>
     <message>
         <source>Browse seasons</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفّح المواسم</translation>
     </message>
     <message>
         <source>Seasons</source>
-        <translation type="unfinished"></translation>
+        <translation>المواسم</translation>
     </message>
     <message>
         <source>Episodes</source>
-        <translation type="unfinished"></translation>
+        <translation>الحلقات</translation>
     </message>
     <message>
         <source>E%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ح%1</translation>
     </message>
 </context>
 <context>
     <name>player::EqualizerPanel</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصص</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>مُفعَّل</translation>
     </message>
 </context>
 <context>
     <name>player::MultiScreenWindow</name>
     <message>
         <source>Multi Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشات المتعددة</translation>
     </message>
     <message>
         <source>No Streams Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد عمليات بث بعد</translation>
     </message>
     <message numerus="yes">
         <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n بث في آن واحد.</numerusform>
+            <numerusform>انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n بث في آن واحد.</numerusform>
+            <numerusform>انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n بثّين في آن واحد.</numerusform>
+            <numerusform>انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n عمليات بث في آن واحد.</numerusform>
+            <numerusform>انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n عملية بث في آن واحد.</numerusform>
+            <numerusform>انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n عملية بث في آن واحد.</numerusform>
         </translation>
     </message>
 </context>
@@ -1222,666 +1238,701 @@ Connect once to download it, then it will be available offline.</source>
     <name>player::PipPlaceholder</name>
     <message>
         <source>Playing in picture-in-picture</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد التشغيل في وضع صورة داخل صورة</translation>
     </message>
 </context>
 <context>
     <name>player::PipWindow</name>
     <message>
         <source>Picture in Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة داخل صورة</translation>
     </message>
 </context>
 <context>
     <name>player::PlaybackBadgeRow</name>
     <message>
         <source>%1%2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 مللي ث</translation>
     </message>
     <message>
         <source>%1%2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 ث</translation>
     </message>
 </context>
 <context>
     <name>player::Player</name>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة</translation>
     </message>
     <message>
         <source>Close player</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق المشغّل</translation>
     </message>
     <message>
         <source>Episode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الحلقة %1</translation>
     </message>
     <message>
         <source>Next episode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الحلقة التالية %1</translation>
     </message>
     <message>
         <source>Next episode</source>
-        <translation type="unfinished"></translation>
+        <translation>الحلقة التالية</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <source>Could not play stream</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل البث</translation>
     </message>
     <message>
         <source>Stream did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يبدأ البث</translation>
     </message>
     <message>
         <source>Timed out waiting for the stream</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة انتظار البث</translation>
     </message>
     <message>
         <source>The live source closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>أغلق المصدر المباشر الاتصال.</translation>
     </message>
     <message>
         <source>Casting unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>البث إلى جهاز آخر غير متاح</translation>
     </message>
     <message>
         <source>Chromecast is turned off on the VLC 4.0 engine because that build is not yet stable. This is a VLC limitation, not the app. Switch to VLC 3.0 in Settings; VLC 4.0 support will return with its stable release.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف Chromecast في محرك VLC 4.0 لأن هذا الإصدار غير مستقر بعد. هذا قيد في VLC وليس في التطبيق. انتقل إلى VLC 3.0 من الإعدادات؛ وسيعود دعم VLC 4.0 مع صدور إصداره المستقر.</translation>
     </message>
     <message>
         <source>Chromecast is not available on the VLC 2.x engine. Switch to the VLC 3.0 engine in Settings to cast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromecast غير متاح في محرك VLC 2.x. انتقل إلى محرك VLC 3.0 من الإعدادات لتتمكن من البث.</translation>
     </message>
     <message>
         <source>Casting is off</source>
-        <translation type="unfinished"></translation>
+        <translation>البث إلى جهاز آخر متوقف</translation>
     </message>
     <message>
         <source>Turn on Chromecast in Settings, then restart the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل Chromecast من الإعدادات، ثم أعد تشغيل التطبيق.</translation>
     </message>
     <message>
         <source>Start playback first</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ التشغيل أولًا</translation>
     </message>
     <message>
         <source>Casting sends what you&apos;re watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرسل البث إلى جهاز آخر ما تشاهده إلى التلفاز. افتح قناة أو فيديو أولًا، ثم ابدأ البث. يتم اكتشاف الأجهزة على شبكتك بعد بدء التشغيل.</translation>
     </message>
     <message>
         <source>Casting to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البث إلى %1</translation>
     </message>
     <message>
         <source>Casting failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل البث إلى الجهاز</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى الجهاز. تمت العودة إلى التشغيل المحلي.</translation>
     </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
     <message>
         <source>0 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>0 مللي ث</translation>
     </message>
     <message>
         <source>%1%2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 مللي ث</translation>
     </message>
     <message>
         <source>0 s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 ث</translation>
     </message>
     <message>
         <source>%1%2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 ث</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>الإحصائيات</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>سرعة التشغيل</translation>
     </message>
     <message>
         <source>Track delay</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخير المسار</translation>
     </message>
     <message>
         <source>Video settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الفيديو</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمة</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
 </context>
 <context>
     <name>player::PlayerControlBar</name>
     <message>
         <source>Restart stream</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تشغيل البث</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل / إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>المسارات الصوتية</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مسارات صوتية</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمة</translation>
     </message>
     <message>
         <source>No subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ترجمة</translation>
     </message>
     <message>
         <source>Exit picture in picture</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج من وضع صورة داخل صورة</translation>
     </message>
     <message>
         <source>Picture in picture</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة داخل صورة</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>السابق</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Mute / Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم / إلغاء كتم الصوت</translation>
     </message>
     <message>
         <source>Cast to device</source>
-        <translation type="unfinished"></translation>
+        <translation>البث إلى جهاز</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>سرعة التشغيل</translation>
     </message>
     <message>
         <source>Stream info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات البث</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Episodes</source>
-        <translation type="unfinished"></translation>
+        <translation>الحلقات</translation>
     </message>
     <message>
         <source>Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة القنوات</translation>
     </message>
     <message>
         <source>Toggle fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل ملء الشاشة</translation>
     </message>
     <message>
         <source>Go Live</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى البث المباشر</translation>
     </message>
 </context>
 <context>
     <name>player::PlayerEndedOverlay</name>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى</translation>
     </message>
     <message>
         <source>Would you like to watch it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد مشاهدته مرة أخرى؟</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل مجددًا</translation>
     </message>
 </context>
 <context>
     <name>player::PlayerTrackOverlay</name>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>المسارات</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مسارات صوتية</translation>
     </message>
     <message>
         <source>No subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ترجمة</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمة</translation>
     </message>
     <message>
         <source>Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار %1</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل</translation>
     </message>
 </context>
 <context>
     <name>player::ResumeOverlay</name>
     <message>
         <source>Continue watching?</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة المشاهدة؟</translation>
     </message>
     <message>
         <source>Continue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة · %1</translation>
     </message>
     <message>
         <source>You left off at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقفت عند %1.</translation>
     </message>
 </context>
 <context>
     <name>player::SeekSkipButton</name>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ث</translation>
     </message>
 </context>
 <context>
     <name>player::StreamInfoOverlay</name>
     <message>
         <source>%1 corr · %2 disc</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 تالف · %2 انقطاع</translation>
     </message>
     <message>
         <source>v %1 / a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو %1 / صوت %2</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>مباشر</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>فيلم</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>مسلسل</translation>
     </message>
     <message>
         <source>Timeshift</source>
-        <translation type="unfinished"></translation>
+        <translation>الإزاحة الزمنية</translation>
     </message>
     <message>
         <source>Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الفتح</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد التشغيل</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف مؤقتًا</translation>
     </message>
     <message>
         <source>Buffering</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التخزين المؤقت</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف</translation>
     </message>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>خامل</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>أحادي</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>ستيريو</translation>
     </message>
     <message>
         <source>%1 ch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 قناة</translation>
     </message>
     <message>
         <source>Stream Info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات البث</translation>
     </message>
     <message>
         <source>SOURCE URL</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان URL للمصدر</translation>
     </message>
     <message>
         <source>Stream type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع البث</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>الدقة</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة العرض إلى الارتفاع</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل الإطارات</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>ترميز الفيديو</translation>
     </message>
     <message>
         <source>Audio codec</source>
-        <translation type="unfinished"></translation>
+        <translation>ترميز الصوت</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>القنوات الصوتية</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل العينة</translation>
     </message>
     <message>
         <source>Input bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل البت للإدخال</translation>
     </message>
     <message>
         <source>Demux bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل البت لفك التجميع</translation>
     </message>
     <message>
         <source>Buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>المخزن المؤقت</translation>
     </message>
     <message>
         <source>Dropped frames</source>
-        <translation type="unfinished"></translation>
+        <translation>الإطارات المُسقَطة</translation>
     </message>
     <message>
         <source>Displayed frames</source>
-        <translation type="unfinished"></translation>
+        <translation>الإطارات المعروضة</translation>
     </message>
     <message>
         <source>Lost audio buffers</source>
-        <translation type="unfinished"></translation>
+        <translation>المخازن الصوتية المفقودة</translation>
     </message>
     <message>
         <source>Stream health</source>
-        <translation type="unfinished"></translation>
+        <translation>سلامة البث</translation>
     </message>
     <message>
         <source>Decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>فك الترميز</translation>
     </message>
     <message>
         <source>Data read</source>
-        <translation type="unfinished"></translation>
+        <translation>البيانات المقروءة</translation>
     </message>
 </context>
 <context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الإعدادات الافتراضية</translation>
     </message>
     <message>
         <source>Save to playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ في قائمة التشغيل</translation>
     </message>
     <message>
         <source>Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>الأبعاد</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة</translation>
     </message>
     <message>
         <source>Deinterlace</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة التشابك</translation>
     </message>
     <message>
         <source>Equalizer</source>
-        <translation type="unfinished"></translation>
+        <translation>المعادل الصوتي</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>المرشّح</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>السطوع</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>التباين</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>التشبّع</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>غاما</translation>
     </message>
 </context>
 <context>
     <name>player::VlcController</name>
     <message>
         <source>Could not load libvlc from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل libvlc من %1</translation>
     </message>
     <message>
         <source>libvlc_new returned null</source>
-        <translation type="unfinished"></translation>
+        <translation>أعادت libvlc_new القيمة null</translation>
     </message>
     <message>
         <source>libvlc_media_player_new returned null</source>
-        <translation type="unfinished"></translation>
+        <translation>أعادت libvlc_media_player_new القيمة null</translation>
     </message>
     <message>
         <source>VLC playback error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تشغيل VLC</translation>
     </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>
     <message>
         <source>Clearing old cache</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ مسح ذاكرة التخزين المؤقت القديمة</translation>
     </message>
     <message>
         <source>Saving categories</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حفظ الفئات</translation>
     </message>
     <message>
         <source>Saving channels</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حفظ القنوات</translation>
+    </message>
+</context>
+<context>
+    <name>xui::AccountView</name>
+    <message>
+        <source>General info</source>
+        <translation>معلومات عامة</translation>
+    </message>
+    <message>
+        <source>EPG settings</source>
+        <translation>إعدادات EPG</translation>
+    </message>
+    <message>
+        <source>Playlist settings</source>
+        <translation>إعدادات قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>Player settings</source>
+        <translation>إعدادات المشغّل</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>الاتصالات</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>الفئات</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>تخصيص</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>يُرجى الانتظار...</translation>
     </message>
 </context>
 <context>
     <name>xui::AppChromeBar</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة</translation>
     </message>
     <message>
         <source>Your playlist is updating</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحديث قائمة التشغيل</translation>
     </message>
 </context>
 <context>
     <name>xui::CategoryBrowserView</name>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>مباشر</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>الأفلام</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>المسلسلات</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>المفضلة</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>القنوات</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Search in category</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في الفئة</translation>
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>كل القنوات</translation>
     </message>
     <message>
         <source>All Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الأفلام</translation>
     </message>
     <message>
         <source>All Series</source>
-        <translation type="unfinished"></translation>
+        <translation>كل المسلسلات</translation>
     </message>
     <message>
         <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور غير صحيحة</translation>
     </message>
     <message>
         <source>Lock category</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل الفئة</translation>
     </message>
     <message>
         <source>Unlock category</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح قفل الفئة</translation>
     </message>
     <message>
         <source>Hide category</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء الفئة</translation>
     </message>
     <message>
         <source>Parental password required</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور الرقابة الأبوية مطلوبة</translation>
     </message>
     <message>
         <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>عيّن كلمة مرور للرقابة الأبوية في الإعدادات، ضمن «الرقابة الأبوية»، قبل قفل الفئات.</translation>
     </message>
     <message numerus="yes">
         <source>Search in %Ln categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>البحث في %Ln فئة</numerusform>
+            <numerusform>البحث في %Ln فئة</numerusform>
+            <numerusform>البحث في %Ln فئتين</numerusform>
+            <numerusform>البحث في %Ln فئات</numerusform>
+            <numerusform>البحث في %Ln فئة</numerusform>
+            <numerusform>البحث في %Ln فئة</numerusform>
         </translation>
     </message>
 </context>
@@ -1890,2262 +1941,2305 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>H</source>
         <comment>hue</comment>
-        <translation type="unfinished"></translation>
+        <translation>ل</translation>
     </message>
     <message>
         <source>Hue (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>درجة اللون (بالدرجات)</translation>
     </message>
     <message>
         <source>S</source>
         <comment>saturation</comment>
-        <translation type="unfinished"></translation>
+        <translation>ت</translation>
     </message>
     <message>
         <source>Saturation (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>التشبّع (%)</translation>
     </message>
     <message>
         <source>B</source>
         <comment>brightness</comment>
-        <translation type="unfinished"></translation>
+        <translation>س</translation>
     </message>
     <message>
         <source>Brightness (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>السطوع (%)</translation>
     </message>
     <message>
         <source>R</source>
         <comment>red</comment>
-        <translation type="unfinished"></translation>
+        <translation>ح</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>أحمر</translation>
     </message>
     <message>
         <source>G</source>
         <comment>green</comment>
-        <translation type="unfinished"></translation>
+        <translation>خ</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>أخضر</translation>
     </message>
     <message>
         <source>B</source>
         <comment>blue</comment>
-        <translation type="unfinished"></translation>
+        <translation>ز</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>أزرق</translation>
     </message>
 </context>
 <context>
     <name>xui::ColorPickerField</name>
     <message>
         <source>Pick a color</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار لون</translation>
     </message>
 </context>
 <context>
     <name>xui::ConnectionsPanel</name>
     <message>
         <source>from playlist URL (HTTPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>من عنوان URL لقائمة التشغيل (HTTPS)</translation>
     </message>
     <message>
         <source>from playlist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>من عنوان URL لقائمة التشغيل</translation>
     </message>
     <message>
         <source>from server</source>
-        <translation type="unfinished"></translation>
+        <translation>من الخادم</translation>
     </message>
     <message>
         <source>from server (HTTPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>من الخادم (HTTPS)</translation>
     </message>
     <message>
         <source>MPEG-TS</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-TS</translation>
     </message>
     <message>
         <source>HLS (M3U8)</source>
-        <translation type="unfinished"></translation>
+        <translation>HLS (M3U8)</translation>
     </message>
     <message>
         <source>Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>التوافق</translation>
     </message>
     <message>
         <source>Playlist API</source>
-        <translation type="unfinished"></translation>
+        <translation>واجهة API لقائمة التشغيل</translation>
     </message>
     <message>
         <source>Sent when this app contacts your provider, including the playlist download and API calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرسَل عندما يتصل هذا التطبيق بمزوّدك، بما في ذلك تنزيل قائمة التشغيل واستدعاءات API.</translation>
     </message>
     <message>
         <source>HTTP User-Agent header sent when downloading the playlist and making API calls (live URLs, auth, catalog). Some providers block unknown agents; leave empty to use the app default.</source>
-        <translation type="unfinished"></translation>
+        <translation>ترويسة HTTP User-Agent المُرسَلة عند تنزيل قائمة التشغيل وإجراء استدعاءات API (روابط البث المباشر، والمصادقة، والكتالوج). يحظر بعض المزوّدين الوكلاء غير المعروفين؛ اتركه فارغًا لاستخدام القيمة الافتراضية للتطبيق.</translation>
     </message>
     <message>
         <source>Give up on a playlist or API request if no data arrives in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>التخلي عن طلب قائمة التشغيل أو API إذا لم تصل البيانات في الوقت المحدد.</translation>
     </message>
     <message>
         <source>How long to wait for the first byte from a playlist or API request before treating it as failed. Increase on slow networks; zero uses the built-in default.</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة انتظار أول بايت من طلب قائمة التشغيل أو API قبل اعتباره فاشلًا. زِد القيمة على الشبكات البطيئة؛ والصفر يستخدم القيمة الافتراضية المدمجة.</translation>
     </message>
     <message>
         <source>EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG</translation>
     </message>
     <message>
         <source>Sent when downloading the program guide for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرسَل عند تنزيل دليل البرامج لقائمة التشغيل هذه.</translation>
     </message>
     <message>
         <source>User-Agent for program guide downloads. Only some external XMLTV hosts check this header.</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent لتنزيلات دليل البرامج. لا يتحقق من هذه الترويسة إلا بعض مضيفي XMLTV الخارجيين.</translation>
     </message>
     <message>
         <source>Give up on a guide download if it stalls without data.</source>
-        <translation type="unfinished"></translation>
+        <translation>التخلي عن تنزيل الدليل إذا توقف دون بيانات.</translation>
     </message>
     <message>
         <source>Same limit for guide downloads, which can be large and slow on busy providers.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد نفسه لتنزيلات الدليل، التي قد تكون كبيرة وبطيئة لدى المزوّدين المزدحمين.</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <source>Sent when fetching channel logos and poster artwork.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرسَل عند جلب شعارات القنوات وصور الملصقات.</translation>
     </message>
     <message>
         <source>User-Agent for poster and channel logo requests. Useful when a CDN rejects the default agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent لطلبات الملصقات وشعارات القنوات. مفيد عندما ترفض شبكة CDN الوكيل الافتراضي.</translation>
     </message>
     <message>
         <source>Give up on an artwork download if it stalls without data.</source>
-        <translation type="unfinished"></translation>
+        <translation>التخلي عن تنزيل الصور إذا توقف دون بيانات.</translation>
     </message>
     <message>
         <source>Same limit for artwork downloads. Lower values fail faster on dead image links.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد نفسه لتنزيلات الصور. القيم الأقل تفشل بشكل أسرع مع روابط الصور المعطّلة.</translation>
     </message>
     <message>
         <source>Endpoint the player connects to when streaming. The host you entered and the one the API reports can differ, in which case both are valid choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة الاتصال التي يتصل بها المشغّل عند البث. قد يختلف المضيف الذي أدخلته عن المضيف الذي تُبلغ عنه واجهة API، وفي هذه الحالة يكون كلاهما خيارًا صالحًا.</translation>
     </message>
     <message>
         <source>MPEG-TS and HLS use the standard /live/ path with the matching extension. Compatibility drops /live/ and the extension, useful when an ISP blocks the /live/ route.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم MPEG-TS وHLS المسار القياسي /live/ مع الامتداد المطابق. أما «التوافق» فيحذف /live/ والامتداد، وهو مفيد عندما يحظر مزوّد خدمة الإنترنت المسار /live/.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الإعدادات الافتراضية</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين هذه الحقول إلى قيمها الافتراضية، ثم انقر «حفظ» للتطبيق</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات معلّقة · انقر «حفظ» للتطبيق</translation>
     </message>
     <message>
         <source>Default · %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي · %1 ث</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ث</translation>
     </message>
     <message>
         <source>Live streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>البث المباشر</translation>
     </message>
     <message>
         <source>User agents</source>
-        <translation type="unfinished"></translation>
+        <translation>وكلاء المستخدم (User-Agent)</translation>
     </message>
     <message>
         <source>Connection timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>مهلات الاتصال</translation>
     </message>
     <message>
         <source>Stream host</source>
-        <translation type="unfinished"></translation>
+        <translation>مضيف البث</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المعلومات</translation>
     </message>
     <message>
         <source>Some providers expose a different host for streams than the API server you logged into. Pick the endpoint that actually plays for you. Changing host only affects live streams, not catalog sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوفّر بعض المزوّدين مضيفًا للبث يختلف عن خادم API الذي سجّلت الدخول إليه. اختر نقطة الاتصال التي تعمل فعلًا لديك. لا يؤثر تغيير المضيف إلا في البث المباشر، وليس في مزامنة الكتالوج.</translation>
     </message>
     <message>
         <source>Stream format</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق البث</translation>
     </message>
     <message>
         <source>Leave empty to use the default.</source>
-        <translation type="unfinished"></translation>
+        <translation>اتركه فارغًا لاستخدام القيمة الافتراضية.</translation>
     </message>
     <message>
         <source>(no endpoint available)</source>
-        <translation type="unfinished"></translation>
+        <translation>(لا تتوفر نقطة اتصال)</translation>
     </message>
 </context>
 <context>
     <name>xui::CustomizePanel</name>
     <message>
         <source>Search result limit</source>
-        <translation type="unfinished"></translation>
+        <translation>حد نتائج البحث</translation>
     </message>
     <message>
         <source>How many matches each category shows for a search.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد النتائج المطابقة التي تعرضها كل فئة عند البحث.</translation>
     </message>
     <message>
         <source>Caps how many results appear per category (Live, Movies, Series) when you search. Higher values or Unlimited can slow searches on very large playlists. Takes effect on your next search.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحدّ من عدد النتائج التي تظهر لكل فئة (مباشر، الأفلام، المسلسلات) عند البحث. قد تؤدي القيم الأعلى أو «غير محدود» إلى إبطاء البحث في قوائم التشغيل الكبيرة جدًا. يسري مفعوله في عملية البحث التالية.</translation>
     </message>
     <message>
         <source>Confirm before closing the player</source>
-        <translation type="unfinished"></translation>
+        <translation>التأكيد قبل إغلاق المشغّل</translation>
     </message>
     <message>
         <source>Ask before stopping a stream you are watching.</source>
-        <translation type="unfinished"></translation>
+        <translation>السؤال قبل إيقاف بث تشاهده.</translation>
     </message>
     <message>
         <source>When on, closing a movie or series while it is playing asks for confirmation first. Turn it off to close right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند التفعيل، يطلب إغلاق فيلم أو مسلسل أثناء تشغيله تأكيدًا أولًا. أوقف هذا الخيار للإغلاق فورًا.</translation>
     </message>
     <message>
         <source>Auto play next episode</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل التلقائي للحلقة التالية</translation>
     </message>
     <message>
         <source>Jump to the next episode automatically as the current one ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال تلقائيًا إلى الحلقة التالية عند انتهاء الحلقة الحالية.</translation>
     </message>
     <message>
         <source>When on, the next episode starts on its own shortly before the current one finishes. Applies to series, not movies or live.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند التفعيل، تبدأ الحلقة التالية تلقائيًا قبل انتهاء الحلقة الحالية بقليل. ينطبق على المسلسلات، وليس على الأفلام أو البث المباشر.</translation>
     </message>
     <message>
         <source>Switch before the end</source>
-        <translation type="unfinished"></translation>
+        <translation>التبديل قبل النهاية</translation>
     </message>
     <message>
         <source>How many seconds before the end the next episode takes over.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الثواني قبل النهاية التي تبدأ عندها الحلقة التالية.</translation>
     </message>
     <message>
         <source>The next episode takes over this many seconds before the current one ends, so there is no gap between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>تبدأ الحلقة التالية قبل انتهاء الحلقة الحالية بهذا العدد من الثواني، فلا تكون هناك فجوة بينهما.</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المعلومات</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الإعدادات الافتراضية</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين هذه الحقول إلى قيمها الافتراضية، ثم انقر «حفظ» للتطبيق</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات معلّقة · انقر «حفظ» للتطبيق</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث</translation>
     </message>
     <message>
         <source>Dialogs</source>
-        <translation type="unfinished"></translation>
+        <translation>مربعات الحوار</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>غير محدود</translation>
     </message>
     <message>
         <source>%1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ث</translation>
     </message>
 </context>
 <context>
     <name>xui::DetailMovieInfoPanel</name>
     <message>
         <source>Cast: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>طاقم التمثيل: %1</translation>
     </message>
     <message>
         <source>Director: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإخراج: %1</translation>
     </message>
 </context>
 <context>
     <name>xui::DetailPage</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Close player</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق المشغّل</translation>
     </message>
     <message>
         <source>This will stop the stream you&apos;re watching. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إيقاف البث الذي تشاهده. هل أنت متأكد؟</translation>
     </message>
     <message>
         <source>Keep watching</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة المشاهدة</translation>
     </message>
     <message>
         <source>Sleep timer · stops in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤقت النوم · يتوقف بعد %1</translation>
     </message>
     <message>
         <source>Sleep timer</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤقت النوم</translation>
     </message>
     <message>
         <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء عنوان URL لـ &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير</translation>
     </message>
     <message>
         <source>Getting information</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ جلب المعلومات</translation>
     </message>
     <message>
         <source>Watch Trailer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاهدة الإعلان التشويقي</translation>
     </message>
     <message>
         <source>Clear watch history</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح سجل المشاهدة</translation>
     </message>
     <message>
         <source>Scene preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة المشاهد</translation>
     </message>
     <message>
         <source>Stream info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات البث</translation>
     </message>
     <message>
         <source>Movie details cannot be loaded right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تحميل تفاصيل الفيلم حاليًا.</translation>
     </message>
     <message>
         <source>Not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متصل.</translation>
     </message>
     <message>
         <source>Series details cannot be loaded right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تحميل تفاصيل المسلسل حاليًا.</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot; from your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إزالة &quot;%1&quot; من المفضلة.</translation>
     </message>
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إضافة &quot;%1&quot; إلى المفضلة.</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى</translation>
     </message>
     <message>
         <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد نسيان مواضع الاستئناف لكل حلقات &quot;%1&quot;؟ لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message>
         <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد نسيان موضع الاستئناف لـ &quot;%1&quot;؟ لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Watch history cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم مسح سجل المشاهدة.</translation>
     </message>
     <message>
         <source>Playback stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف التشغيل</translation>
     </message>
     <message>
         <source>Your stream was stopped by the sleep timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف مؤقت النوم البث.</translation>
     </message>
 </context>
 <context>
     <name>xui::DetailSeriesInfoPanel</name>
     <message>
         <source>%1 min/ep</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 دقيقة/حلقة</translation>
     </message>
     <message>
         <source>Cast: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>طاقم التمثيل: %1</translation>
     </message>
     <message>
         <source>Director: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإخراج: %1</translation>
     </message>
 </context>
 <context>
     <name>xui::DetailSeriesPanel</name>
     <message>
         <source>Episode · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الحلقة · %1</translation>
     </message>
 </context>
 <context>
     <name>xui::DialogHeader</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>xui::EpgGuideDrawer</name>
     <message>
         <source>This channel has no EPG identifier, so no programme data is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي هذه القناة على معرّف EPG، لذلك لا تتوفر بيانات البرامج.</translation>
     </message>
     <message>
         <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل البرامج غير متاح بعد. حاول مرة أخرى بعد قليل.</translation>
     </message>
     <message>
         <source>No programmes for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد برامج لهذا اليوم.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>القناة</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>غدًا</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>أمس</translation>
     </message>
     <message>
         <source>ddd, MMM d</source>
-        <translation type="unfinished"></translation>
+        <translation>ddd، d MMM</translation>
     </message>
     <message>
         <source>PROGRAM GUIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل البرامج</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>xui::EpgNowNextStrip</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
 </context>
 <context>
     <name>xui::EpgSettingsPanel</name>
     <message>
         <source>Manual refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديث اليدوي</translation>
     </message>
     <message>
         <source>Force re-download now.</source>
-        <translation type="unfinished"></translation>
+        <translation>فرض إعادة التنزيل الآن.</translation>
     </message>
     <message>
         <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>إجبار المشغّل على إعادة تنزيل دليل البرامج لقائمة التشغيل هذه، حتى لو لم تنتهِ صلاحية ذاكرة التخزين المؤقت بعد.</translation>
     </message>
     <message>
         <source>Enable EPG fetching</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل جلب دليل البرامج (EPG)</translation>
     </message>
     <message>
         <source>Download program guide data for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل بيانات دليل البرامج لقائمة التشغيل هذه.</translation>
     </message>
     <message>
         <source>Master switch for this playlist. When off the app stops downloading new program guide data but keeps anything already cached.</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح الرئيسي لقائمة التشغيل هذه. عند إيقافه يتوقف التطبيق عن تنزيل بيانات جديدة لدليل البرامج مع الاحتفاظ بكل ما هو مخزّن مؤقتًا.</translation>
     </message>
     <message>
         <source>EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>مصدر EPG</translation>
     </message>
     <message>
         <source>Where this playlist&apos;s program guide comes from.</source>
-        <translation type="unfinished"></translation>
+        <translation>مصدر دليل البرامج لقائمة التشغيل هذه.</translation>
     </message>
     <message>
         <source>Provider EPG uses the guide served by your provider. XMLTV URL downloads guide data from a separate file you specify. Changing the source discards stale cache on the next refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدم «EPG المزوّد» الدليل الذي يقدّمه مزوّدك. أما «عنوان XMLTV URL» فينزّل بيانات الدليل من ملف منفصل تحدده أنت. يؤدي تغيير المصدر إلى تجاهل ذاكرة التخزين المؤقت القديمة عند التحديث التالي.</translation>
     </message>
     <message>
         <source>Used when source is XMLTV URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُستخدم عندما يكون المصدر عنوان XMLTV URL.</translation>
     </message>
     <message>
         <source>Refresh interval</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصل الزمني للتحديث</translation>
     </message>
     <message>
         <source>How often this device redownloads the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد مرات إعادة تنزيل هذا الجهاز للدليل.</translation>
     </message>
     <message>
         <source>Minimum wait before this device automatically re-downloads the program guide in the background. Manual refresh can always fetch sooner.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأدنى للانتظار قبل أن يعيد هذا الجهاز تنزيل دليل البرامج تلقائيًا في الخلفية. يمكن للتحديث اليدوي الجلب في وقت أبكر دائمًا.</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة الوقت</translation>
     </message>
     <message>
         <source>Offset every programme time by this many hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>إزاحة وقت كل برنامج بهذا العدد من الساعات.</translation>
     </message>
     <message>
         <source>Shifts every programme start and end time by the chosen offset. Use when guide times are consistently early or late compared to what actually airs.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُزيح وقتَي بدء وانتهاء كل برنامج بمقدار الإزاحة المختارة. استخدمه عندما تكون أوقات الدليل مبكرة أو متأخرة باستمرار مقارنةً بما يُبث فعليًا.</translation>
     </message>
     <message>
         <source>Show now-playing on channel cards</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار البرنامج الحالي على بطاقات القنوات</translation>
     </message>
     <message>
         <source>Current programme under each title.</source>
-        <translation type="unfinished"></translation>
+        <translation>البرنامج الحالي أسفل كل عنوان.</translation>
     </message>
     <message>
         <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض اسم البرنامج الحالي وشريط تقدم رفيع أسفل عنوان كل قناة مباشرة.</translation>
     </message>
     <message>
         <source>EPG time display</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض أوقات EPG</translation>
     </message>
     <message>
         <source>Timezone for programme times.</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الزمنية لأوقات البرامج.</translation>
     </message>
     <message>
         <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتبع الخيار «تلقائي» المنطقة الزمنية لنظامك. لا تغيّره إلا إذا كان المزوّد ينشر الأوقات بمنطقة زمنية ثابتة تختلف عن منطقتك.</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المعلومات</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديثات</translation>
     </message>
     <message>
         <source>Program guide</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل البرامج</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Last update</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر تحديث</translation>
     </message>
     <message>
         <source>Next update</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديث التالي</translation>
     </message>
     <message>
         <source>Cached</source>
-        <translation type="unfinished"></translation>
+        <translation>المخزَّن مؤقتًا</translation>
     </message>
     <message>
         <source>Provider EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG المزوّد</translation>
     </message>
     <message>
         <source>XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان XMLTV URL</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الإعدادات الافتراضية</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين هذه الحقول إلى قيمها الافتراضية، ثم انقر «حفظ» للتطبيق</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات معلّقة · انقر «حفظ» للتطبيق</translation>
     </message>
     <message>
         <source>Custom XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان XMLTV URL مخصص</translation>
     </message>
     <message>
         <source>Provider EPG URL</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان URL لـ EPG المزوّد</translation>
     </message>
     <message>
         <source>https://guide.example.com/epg.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>https://guide.example.com/epg.xml</translation>
     </message>
     <message>
         <source>Supported formats: .xml, .xml.gz, .gz</source>
-        <translation type="unfinished"></translation>
+        <translation>التنسيقات المدعومة: ‎.xml و‎.xml.gz و‎.gz</translation>
     </message>
     <message>
         <source>Read-only, provided by your provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>للقراءة فقط، يقدّمه مزوّدك.</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الإلغاء</translation>
     </message>
     <message>
         <source>Downloading…  ·  %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل…  ·  %1 ميغابايت</translation>
     </message>
     <message>
         <source>Downloading… %1%  ·  %2 / %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل… %1%  ·  %2 / %3 ميغابايت</translation>
     </message>
     <message>
         <source>Saving programmes…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حفظ البرامج…</translation>
     </message>
     <message>
         <source>Writing… %1%  ·  %2 / %3 programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الكتابة… %1%  ·  %2 / %3 برنامج</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Refresh now</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديث الآن</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل…</translation>
     </message>
     <message>
         <source>Cache sync disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>مزامنة ذاكرة التخزين المؤقت معطّلة</translation>
     </message>
     <message>
         <source>Waiting for an EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>في انتظار مصدر EPG</translation>
     </message>
     <message>
         <source>Writing to local cache…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الكتابة في ذاكرة التخزين المؤقت المحلية…</translation>
     </message>
     <message>
         <source>Last sync failed · retrying in %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت آخر مزامنة · إعادة المحاولة بعد %1 ث</translation>
     </message>
     <message>
         <source>Downloading guide data…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل بيانات الدليل…</translation>
     </message>
     <message>
         <source>Cache up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>ذاكرة التخزين المؤقت محدّثة</translation>
     </message>
     <message>
         <source>%1 ch  /  %2 pg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 قناة  /  %2 برنامج</translation>
     </message>
     <message>
         <source>Updating now…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحديث الآن…</translation>
     </message>
     <message>
         <source>Failed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل · %1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف</translation>
     </message>
     <message>
         <source>Not downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُنزَّل بعد</translation>
     </message>
     <message>
         <source>Due now · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مستحق الآن · %1</translation>
     </message>
     <message>
         <source>Device clock: %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعة الجهاز: %1  (%2)</translation>
     </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>في المفضلة</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>المفضلة</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من المفضلة</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى المفضلة</translation>
     </message>
 </context>
 <context>
     <name>xui::FavoritesView</name>
     <message>
         <source>No favorites yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد عناصر مفضلة بعد</translation>
     </message>
     <message>
         <source>Tap the heart on a channel, movie, or series to save it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط على رمز القلب في قناة أو فيلم أو مسلسل لحفظه هنا.</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot; from your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إزالة &quot;%1&quot; من المفضلة.</translation>
     </message>
     <message>
         <source>Clear %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح %1 من المفضلة؟</translation>
     </message>
     <message>
         <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إزالة جميع %1 المحفوظة في المفضلة. لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>1 favorite could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إزالة عنصر مفضل واحد.</translation>
     </message>
     <message numerus="yes">
         <source>%n favorites could not be removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تعذّرت إزالة %n عنصر من المفضلة.</numerusform>
+            <numerusform>تعذّرت إزالة %n عنصر من المفضلة.</numerusform>
+            <numerusform>تعذّرت إزالة %n عنصرين من المفضلة.</numerusform>
+            <numerusform>تعذّرت إزالة %n عناصر من المفضلة.</numerusform>
+            <numerusform>تعذّرت إزالة %n عنصرًا من المفضلة.</numerusform>
+            <numerusform>تعذّرت إزالة %n عنصر من المفضلة.</numerusform>
         </translation>
     </message>
     <message>
         <source>live channels</source>
-        <translation type="unfinished"></translation>
+        <translation>القنوات المباشرة</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>القنوات</translation>
     </message>
     <message>
         <source>movies</source>
-        <translation type="unfinished"></translation>
+        <translation>الأفلام</translation>
     </message>
     <message>
         <source>series</source>
-        <translation type="unfinished"></translation>
+        <translation>المسلسلات</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>عنصر مفضل</translation>
     </message>
     <message>
         <source>favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>عناصر مفضلة</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>مباشر</translation>
     </message>
     <message>
         <source>CHANNELS</source>
-        <translation type="unfinished"></translation>
+        <translation>القنوات</translation>
     </message>
     <message>
         <source>MOVIES</source>
-        <translation type="unfinished"></translation>
+        <translation>الأفلام</translation>
     </message>
     <message>
         <source>SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>المسلسلات</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الكل</translation>
     </message>
 </context>
 <context>
     <name>xui::GeneralInfoPanel</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>Subscription expires</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهاء الاشتراك</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الإنشاء</translation>
     </message>
     <message>
         <source>Trial account</source>
-        <translation type="unfinished"></translation>
+        <translation>حساب تجريبي</translation>
     </message>
     <message>
         <source>Max connections</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأقصى للاتصالات</translation>
     </message>
     <message>
         <source>Allowed formats</source>
-        <translation type="unfinished"></translation>
+        <translation>التنسيقات المسموح بها</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف</translation>
     </message>
     <message>
         <source>Port (HTTP)</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ (HTTP)</translation>
     </message>
     <message>
         <source>Port (HTTPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ (HTTPS)</translation>
     </message>
     <message>
         <source>Timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>المنطقة الزمنية</translation>
     </message>
     <message>
         <source>Server time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الخادم</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم</translation>
     </message>
     <message>
         <source>Provider message</source>
-        <translation type="unfinished"></translation>
+        <translation>رسالة المزوّد</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء كلمة المرور</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار كلمة المرور</translation>
     </message>
     <message>
         <source>M3U playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة تشغيل M3U</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
 </context>
 <context>
     <name>xui::GridPane</name>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>أ-ي</translation>
     </message>
     <message>
         <source>Z-A</source>
-        <translation type="unfinished"></translation>
+        <translation>ي-أ</translation>
     </message>
     <message>
         <source>Rating: high</source>
-        <translation type="unfinished"></translation>
+        <translation>التقييم: الأعلى</translation>
     </message>
     <message>
         <source>Rating: low</source>
-        <translation type="unfinished"></translation>
+        <translation>التقييم: الأدنى</translation>
     </message>
     <message>
         <source>Recently added</source>
-        <translation type="unfinished"></translation>
+        <translation>المضاف حديثًا</translation>
     </message>
     <message>
         <source>Oldest added</source>
-        <translation type="unfinished"></translation>
+        <translation>المضاف أولًا</translation>
     </message>
     <message>
         <source>No movies</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد أفلام</translation>
     </message>
     <message>
         <source>No series</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مسلسلات</translation>
     </message>
     <message>
         <source>This playlist has no movies.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي قائمة التشغيل هذه على أفلام.</translation>
     </message>
     <message>
         <source>This playlist has no series.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي قائمة التشغيل هذه على مسلسلات.</translation>
     </message>
     <message>
         <source>movies</source>
-        <translation type="unfinished"></translation>
+        <translation>الأفلام</translation>
     </message>
     <message>
         <source>series</source>
-        <translation type="unfinished"></translation>
+        <translation>المسلسلات</translation>
     </message>
     <message>
         <source>Search in %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في %1 من %2</translation>
     </message>
     <message>
         <source>Search in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في %1</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>الأفلام</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>المسلسلات</translation>
     </message>
 </context>
 <context>
     <name>xui::HCarousel</name>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>التمرير لليسار</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>التمرير لليمين</translation>
+    </message>
+</context>
+<context>
+    <name>xui::HiddenCategoriesPanel</name>
+    <message>
+        <source>%1/%2 categories</source>
+        <translation>الفئات: %1/%2</translation>
+    </message>
+    <message>
+        <source>No categories</source>
+        <translation>لا توجد فئات</translation>
+    </message>
+    <message>
+        <source>This playlist has no Live, Movies, or Series categories to manage yet.</source>
+        <translation>لا تحتوي قائمة التشغيل هذه بعد على فئات للبث المباشر أو الأفلام أو المسلسلات لإدارتها.</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>مباشر</translation>
+    </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation>الفئات</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>الأفلام</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>المسلسلات</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>إظهار الكل</translation>
+    </message>
+    <message>
+        <source>Hide all</source>
+        <translation>إخفاء الكل</translation>
     </message>
 </context>
 <context>
     <name>xui::KeyValueEditor</name>
     <message>
         <source>Add parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة معلمة</translation>
     </message>
     <message>
         <source>key</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة</translation>
     </message>
     <message>
         <source>Remove parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة معلمة</translation>
     </message>
 </context>
 <context>
     <name>xui::LegacyImportDialog</name>
     <message>
         <source>Import from Korvix</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستيراد من Korvix</translation>
     </message>
     <message>
         <source>We found these accounts from your previous app. Choose which ones to add to your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>عثرنا على هذه الحسابات من تطبيقك السابق. اختر الحسابات التي تريد إضافتها إلى مكتبتك.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإضافة...</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت الإضافة</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل</translation>
     </message>
 </context>
 <context>
     <name>xui::LiveChannelDelegate</name>
     <message>
         <source>Direct source (external link)</source>
-        <translation type="unfinished"></translation>
+        <translation>مصدر مباشر (رابط خارجي)</translation>
     </message>
 </context>
 <context>
     <name>xui::LiveChannelOverlay</name>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>الفئات</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>القنوات</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Previous category</source>
-        <translation type="unfinished"></translation>
+        <translation>الفئة السابقة</translation>
     </message>
     <message>
         <source>Next category</source>
-        <translation type="unfinished"></translation>
+        <translation>الفئة التالية</translation>
     </message>
     <message>
         <source>Browse categories</source>
-        <translation type="unfinished"></translation>
+        <translation>تصفّح الفئات</translation>
     </message>
 </context>
 <context>
     <name>xui::LivePane</name>
     <message>
         <source>Search live channels</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في القنوات المباشرة</translation>
     </message>
     <message>
         <source>No live channels</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد قنوات مباشرة</translation>
     </message>
     <message>
         <source>This playlist has no live channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي قائمة التشغيل هذه على قنوات مباشرة.</translation>
     </message>
     <message>
         <source>Program guide</source>
-        <translation type="unfinished"></translation>
+        <translation>دليل البرامج</translation>
     </message>
     <message>
         <source>Catch-up</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المشاهدة</translation>
     </message>
     <message>
         <source>Select a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر قناة</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التشغيل</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>استئناف</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Play in Multi Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل في الشاشات المتعددة</translation>
     </message>
     <message>
         <source>Stream info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات البث</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من المفضلة</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى المفضلة</translation>
     </message>
     <message>
         <source>Search in %1 live channels</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في %1 قناة مباشرة</translation>
     </message>
     <message>
         <source>Sleep timer · stops in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤقت النوم · يتوقف بعد %1</translation>
     </message>
     <message>
         <source>Sleep timer</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤقت النوم</translation>
     </message>
     <message>
         <source>Stream stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف البث</translation>
     </message>
     <message>
         <source>Your stream was stopped by the sleep timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف مؤقت النوم البث.</translation>
+    </message>
+    <message>
+        <source>Could not remove &quot;%1&quot; from your favorites.</source>
+        <translation>تعذّرت إزالة &quot;%1&quot; من المفضلة.</translation>
+    </message>
+    <message>
+        <source>Could not add &quot;%1&quot; to your favorites.</source>
+        <translation>تعذّرت إضافة &quot;%1&quot; إلى المفضلة.</translation>
     </message>
 </context>
 <context>
     <name>xui::LogsDialog</name>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>تصحيح الأخطاء</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Application Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>سجلات التطبيق</translation>
     </message>
     <message>
         <source>Search logs</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في السجلات</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الكل</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message numerus="yes">
         <source>%n new logs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n سجل جديد</numerusform>
+            <numerusform>%n سجل جديد</numerusform>
+            <numerusform>%n سجلان جديدان</numerusform>
+            <numerusform>%n سجلات جديدة</numerusform>
+            <numerusform>%n سجلًا جديدًا</numerusform>
+            <numerusform>%n سجل جديد</numerusform>
         </translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ إلى الحافظة</translation>
     </message>
     <message>
         <source>Save Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ السجلات</translation>
     </message>
     <message>
         <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات السجل (*.log);;ملفات نصية (*.txt);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>The logs could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ السجلات.</translation>
     </message>
 </context>
 <context>
     <name>xui::M3uGeneratorDialog</name>
     <message>
         <source>Enter the server URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عنوان URL للخادم.</translation>
     </message>
     <message>
         <source>Enter the username.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل اسم المستخدم.</translation>
     </message>
     <message>
         <source>Enter the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور.</translation>
     </message>
     <message>
         <source>The playlist URL would exceed %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتجاوز عنوان URL لقائمة التشغيل %1 حرفًا.</translation>
     </message>
     <message>
         <source>Generate Playlist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء عنوان URL لقائمة التشغيل</translation>
     </message>
     <message>
         <source>Generate playlist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء عنوان URL لقائمة التشغيل</translation>
     </message>
     <message>
         <source>Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان URL للخادم</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
     <name>xui::MessageDialog</name>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>تم بنجاح</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Type &quot;%1&quot; to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب &quot;%1&quot; للتأكيد</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة</translation>
     </message>
 </context>
 <context>
     <name>xui::ParentalGate</name>
     <message>
         <source>Locked category</source>
-        <translation type="unfinished"></translation>
+        <translation>فئة مقفلة</translation>
     </message>
     <message>
         <source>Parental password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور الرقابة الأبوية</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح القفل</translation>
     </message>
     <message>
         <source>Enter your parental password to view this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة مرور الرقابة الأبوية لعرض هذه الفئة.</translation>
     </message>
     <message>
         <source>Enter your parental password to view &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة مرور الرقابة الأبوية لعرض &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>xui::PlayerSettingsPanel</name>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>أصغر</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>صغير</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>كبير</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>أكبر</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا</translation>
     </message>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>رفيع</translation>
     </message>
     <message>
         <source>Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>سميك</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>خفيف</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسط</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>قوي</translation>
     </message>
     <message>
         <source>Use custom styling</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام تنسيق مخصص</translation>
     </message>
     <message>
         <source>Override VLC defaults with font, size, color, outline, and background.</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاوز إعدادات VLC الافتراضية بالخط والحجم واللون والحد والخلفية.</translation>
     </message>
     <message>
         <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند الإيقاف يُحتفَظ بتنسيق الترجمة المدمج في VLC. لا تفعّله إلا إذا أردت تخصيص الترجمات النصية (SRT وASS وغيرها). يُطبَّق التنسيق المحفوظ عند تشغيل التطبيق في المرة القادمة.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط</translation>
     </message>
     <message>
         <source>Typeface used for text-based subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخط المستخدم للترجمات النصية.</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Relative subtitle size on the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم النسبي للترجمة على الفيديو.</translation>
     </message>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون النص</translation>
     </message>
     <message>
         <source>Foreground color for rendered subtitle text.</source>
-        <translation type="unfinished"></translation>
+        <translation>لون المقدمة لنص الترجمة المعروض.</translation>
     </message>
     <message>
         <source>Text outline</source>
-        <translation type="unfinished"></translation>
+        <translation>حد النص</translation>
     </message>
     <message>
         <source>Border around letters for readability on bright scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>حد حول الحروف لتسهيل القراءة في المشاهد الساطعة.</translation>
     </message>
     <message>
         <source>Outline color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الحد</translation>
     </message>
     <message>
         <source>Color of the letter border.</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الحد المحيط بالحروف.</translation>
     </message>
     <message>
         <source>Background box</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع الخلفية</translation>
     </message>
     <message>
         <source>Semi-transparent box behind the subtitle line.</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع شبه شفاف خلف سطر الترجمة.</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون الخلفية</translation>
     </message>
     <message>
         <source>Fill color when a background box is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>لون التعبئة عند تفعيل مربع الخلفية.</translation>
     </message>
     <message>
         <source>Per-stream options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات كل بث</translation>
     </message>
     <message>
         <source>libvlc options applied to every stream this playlist opens, one :key=value per row (leave the value empty for a flag). Takes effect the next time you open a stream, no restart needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات libvlc المطبَّقة على كل بث تفتحه قائمة التشغيل هذه، خيار ‎:key=value واحد في كل صف (اترك القيمة فارغة للعلامة). يسري مفعولها عند فتح بث في المرة القادمة، دون الحاجة إلى إعادة التشغيل.</translation>
     </message>
     <message>
         <source>Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات وسائط libVLC متقدمة تُمرَّر إلى كل بث يُفتح من قائمة التشغيل هذه. استخدم ‎:key=value واحدًا في كل سطر، أو اسم علامة دون قيمة. قد تؤدي القيم الخاطئة إلى تعطّل التشغيل؛ استعد الإعدادات الافتراضية إذا لم تكن متأكدًا.</translation>
     </message>
     <message>
         <source>Auto-reconnect live streams</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الاتصال التلقائي بالبث المباشر</translation>
     </message>
     <message>
         <source>When a live stream is interrupted, try to reopen it automatically before showing an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند انقطاع بث مباشر، حاول إعادة فتحه تلقائيًا قبل إظهار خطأ.</translation>
     </message>
     <message>
         <source>If the provider drops a live stream, the player reopens the same channel a few times instead of freezing the picture. If every attempt fails, an error is shown so you are not left waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا قطع المزوّد بثًا مباشرًا، يعيد المشغّل فتح القناة نفسها بضع مرات بدلًا من تجميد الصورة. وإذا فشلت كل المحاولات، يظهر خطأ حتى لا تبقى في الانتظار.</translation>
     </message>
     <message>
         <source>Reconnect attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>محاولات إعادة الاتصال</translation>
     </message>
     <message>
         <source>How many times to retry before giving up.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد مرات إعادة المحاولة قبل التوقف.</translation>
     </message>
     <message>
         <source>Delay between attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>التأخير بين المحاولات</translation>
     </message>
     <message>
         <source>How long to wait before each retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة الانتظار قبل كل إعادة محاولة.</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المعلومات</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم إعادة التشغيل</translation>
     </message>
     <message>
         <source>Subtitle styling changed. The app needs to restart for it to apply in playback. Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير تنسيق الترجمة. يحتاج التطبيق إلى إعادة التشغيل لتطبيقه أثناء التشغيل. هل تريد إعادة التشغيل الآن؟</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التشغيل الآن</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>لاحقًا</translation>
     </message>
     <message>
         <source>Please close and reopen the app manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إغلاق التطبيق وإعادة فتحه يدويًا.</translation>
     </message>
     <message>
         <source>Live reconnect settings saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ إعدادات إعادة الاتصال بالبث المباشر.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>الافتراضي للنظام</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الإعدادات الافتراضية</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين هذه الحقول إلى قيمها الافتراضية، ثم انقر «حفظ» للتطبيق</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات معلّقة · انقر «حفظ» للتطبيق</translation>
     </message>
     <message>
         <source>Custom subtitle appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>مظهر مخصص للترجمة</translation>
     </message>
     <message>
         <source>Playback parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>معلمات التشغيل</translation>
     </message>
     <message>
         <source>Live reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الاتصال بالبث المباشر</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistCard</name>
     <message>
         <source>Never synced</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم المزامنة مطلقًا</translation>
     </message>
     <message>
         <source>Synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت المزامنة الآن</translation>
     </message>
     <message>
         <source>Synced %1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت المزامنة قبل %1 دقيقة</translation>
     </message>
     <message>
         <source>Synced %1 h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت المزامنة قبل %1 ساعة</translation>
     </message>
     <message>
         <source>Synced %1 d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت المزامنة قبل %1 يوم</translation>
     </message>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت المزامنة %1</translation>
     </message>
     <message>
         <source>MMM d, yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>مزيد من الخيارات</translation>
     </message>
     <message>
         <source>Password-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>محمية بكلمة مرور</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الحذف</translation>
     </message>
     <message>
         <source>Opens via provider API</source>
-        <translation type="unfinished"></translation>
+        <translation>تُفتح عبر واجهة API للمزوّد</translation>
     </message>
     <message>
         <source>Opens as a raw M3U playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>تُفتح كقائمة تشغيل M3U خام</translation>
     </message>
     <message>
         <source>Add notes</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملاحظات</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistCarousel</name>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>التمرير لليسار</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>التمرير لليمين</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistDetailPage</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ ما</translation>
     </message>
     <message>
         <source>Back to playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>العودة إلى قوائم التشغيل</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Show app logs</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار سجلات التطبيق</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال</translation>
     </message>
     <message>
         <source>Reaching server</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الوصول إلى الخادم</translation>
     </message>
     <message>
         <source>%L1 / %L2  ·  %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 / %L2  ·  %3%</translation>
     </message>
     <message>
         <source>Parsing %1  ·  %2s</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحليل %1  ·  %2 ث</translation>
     </message>
     <message>
         <source>Playlist updated in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث قائمة التشغيل في الخلفية</translation>
     </message>
     <message>
         <source>Your playlist is already up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة التشغيل محدّثة بالفعل</translation>
     </message>
     <message>
         <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء عنوان URL لـ &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تشغيل &quot;%1&quot; في الشاشات المتعددة (%2/%3).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is already playing in Multi Screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; قيد التشغيل بالفعل في الشاشات المتعددة.</translation>
     </message>
     <message numerus="yes">
         <source>Multi Screen is full (%n streams). Close one there first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>الشاشات المتعددة ممتلئة (%n بث). أغلق أحدها هناك أولًا.</numerusform>
+            <numerusform>الشاشات المتعددة ممتلئة (%n بث). أغلق أحدها هناك أولًا.</numerusform>
+            <numerusform>الشاشات المتعددة ممتلئة (%n بثّان). أغلق أحدها هناك أولًا.</numerusform>
+            <numerusform>الشاشات المتعددة ممتلئة (%n عمليات بث). أغلق أحدها هناك أولًا.</numerusform>
+            <numerusform>الشاشات المتعددة ممتلئة (%n عملية بث). أغلق أحدها هناك أولًا.</numerusform>
+            <numerusform>الشاشات المتعددة ممتلئة (%n عملية بث). أغلق أحدها هناك أولًا.</numerusform>
         </translation>
     </message>
     <message>
         <source>Live TV</source>
-        <translation type="unfinished"></translation>
+        <translation>البث المباشر</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>قنوات</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>الأفلام</translation>
     </message>
     <message>
         <source>movies</source>
-        <translation type="unfinished"></translation>
+        <translation>أفلام</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>المسلسلات</translation>
     </message>
     <message>
         <source>series</source>
-        <translation type="unfinished"></translation>
+        <translation>مسلسلات</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>الفئات</translation>
     </message>
     <message>
         <source>categories</source>
-        <translation type="unfinished"></translation>
+        <translation>فئات</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>القنوات</translation>
     </message>
     <message>
         <source>Too many changes to list individually (%L1 total).</source>
-        <translation type="unfinished"></translation>
+        <translation>التغييرات أكثر من أن تُسرَد فرديًا (%L1 إجمالًا).</translation>
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>قناة</translation>
     </message>
     <message>
         <source>movie</source>
-        <translation type="unfinished"></translation>
+        <translation>فيلم</translation>
     </message>
     <message>
         <source> added and </source>
-        <translation type="unfinished"></translation>
+        <translation> أُضيفت، و</translation>
     </message>
     <message>
         <source> removed</source>
-        <translation type="unfinished"></translation>
+        <translation> أُزيلت</translation>
     </message>
     <message>
         <source> added</source>
-        <translation type="unfinished"></translation>
+        <translation> أُضيفت</translation>
     </message>
     <message>
         <source>Since the last update, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>منذ آخر تحديث، %1.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> و</translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation>، و</translation>
     </message>
     <message>
         <source>Playlist updated</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث قائمة التشغيل</translation>
     </message>
     <message>
         <source>View details</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض التفاصيل</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تم التحديث بنجاح</translation>
     </message>
     <message>
         <source>Added successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت الإضافة بنجاح</translation>
     </message>
     <message>
         <source>Edit Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل قائمة التشغيل</translation>
     </message>
     <message>
         <source>Add Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة قائمة تشغيل</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون الاسم فارغًا.</translation>
     </message>
     <message>
         <source>Playlist URL cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون عنوان URL لقائمة التشغيل فارغًا.</translation>
     </message>
     <message>
         <source>Could not update playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحديث قائمة التشغيل</translation>
     </message>
     <message>
         <source>Could not add playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إضافة قائمة التشغيل</translation>
     </message>
     <message>
         <source>Updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحديث…</translation>
     </message>
     <message>
         <source>Adding…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإضافة…</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>  Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>  خيارات متقدمة</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>My playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة التشغيل الخاصة بي</translation>
     </message>
     <message>
         <source>Playlist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان URL لقائمة التشغيل</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظات</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>اختياري</translation>
     </message>
     <message>
         <source>Provider API support</source>
-        <translation type="unfinished"></translation>
+        <translation>دعم واجهة API للمزوّد</translation>
     </message>
     <message>
         <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّله إذا كان مزوّدك يدعم واجهة API لقوائم التشغيل. عطّله لعناوين M3U العادية.</translation>
     </message>
     <message>
         <source>Lock password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور القفل</translation>
     </message>
     <message>
         <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور إضافية على مستوى الواجهة، تُطلب عند فتح قائمة التشغيل هذه في مشغّل أصلي. اتركها فارغة لعدم القفل.</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistMenu</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديل</translation>
     </message>
     <message>
         <source>Reload cache</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تحميل ذاكرة التخزين المؤقت</translation>
     </message>
     <message>
         <source>Delete cache</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف ذاكرة التخزين المؤقت</translation>
     </message>
     <message>
         <source>Delete settings</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الإعدادات</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistNavMenu</name>
     <message>
         <source>Exit playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج من قائمة التشغيل</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistSettingsPanel</name>
     <message>
         <source>Refresh interval</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصل الزمني للتحديث</translation>
     </message>
     <message>
         <source>How long the local catalog is considered fresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>المدة التي يُعَدّ فيها الكتالوج المحلي حديثًا.</translation>
     </message>
     <message>
         <source>Live channels, movies, and series stay cached on this device for the chosen window. After it elapses, the next playlist open re-fetches from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>تبقى القنوات المباشرة والأفلام والمسلسلات مخزّنة مؤقتًا على هذا الجهاز طوال المدة المختارة. وبعد انقضائها، يُعاد الجلب من الخادم عند فتح قائمة التشغيل في المرة التالية.</translation>
     </message>
     <message>
         <source>Refresh on every open</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديث عند كل فتح</translation>
     </message>
     <message>
         <source>Always re-fetch when entering this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الجلب دائمًا عند الدخول إلى قائمة التشغيل هذه.</translation>
     </message>
     <message>
         <source>Bypasses the cache window. Use it for small playlists where freshness matters more than load time.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتجاوز مدة ذاكرة التخزين المؤقت. استخدمه لقوائم التشغيل الصغيرة التي تهمّ فيها حداثة البيانات أكثر من وقت التحميل.</translation>
     </message>
     <message>
         <source>Update in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديث في الخلفية</translation>
     </message>
     <message>
         <source>Open instantly from cache, then refresh quietly.</source>
-        <translation type="unfinished"></translation>
+        <translation>الفتح فورًا من ذاكرة التخزين المؤقت، ثم التحديث بهدوء.</translation>
     </message>
     <message>
         <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when &quot;Refresh on every open&quot; is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند وجود ذاكرة تخزين مؤقت، تُفتح قائمة التشغيل فورًا ويُحدَّث الكتالوج في الخلفية. يظهر مؤشر دوّار صغير في الترويسة أثناء ذلك. غير متاح عند تفعيل «التحديث عند كل فتح».</translation>
     </message>
     <message>
         <source>Continue watching</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة المشاهدة</translation>
     </message>
     <message>
         <source>Remember where you left off in movies and episodes and offer to resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكّر موضع توقفك في الأفلام والحلقات وعرض الاستئناف.</translation>
     </message>
     <message>
         <source>When on, this playlist tracks your position in movies and episodes, shows progress bars, and offers to continue. Turning it off clears the saved positions for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند التفعيل، تتتبّع قائمة التشغيل هذه موضعك في الأفلام والحلقات، وتعرض أشرطة التقدم، وتعرض المتابعة. يؤدي إيقافه إلى مسح المواضع المحفوظة لقائمة التشغيل هذه.</translation>
     </message>
     <message>
         <source>Resume positions</source>
-        <translation type="unfinished"></translation>
+        <translation>مواضع الاستئناف</translation>
     </message>
     <message>
         <source>Forget where you left off on every movie and episode in this playlist. Progress bars and the resume prompt reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>نسيان موضع توقفك في كل فيلم وحلقة في قائمة التشغيل هذه. يُعاد تعيين أشرطة التقدم وطلب الاستئناف.</translation>
     </message>
     <message>
         <source>Clears stored watch progress for this playlist only. Movies and episodes forget where you stopped; the continue prompt and progress bars reset. Does not affect catalog cache or favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمسح تقدّم المشاهدة المخزّن لقائمة التشغيل هذه فقط. تنسى الأفلام والحلقات موضع توقفك؛ ويُعاد تعيين طلب المتابعة وأشرطة التقدم. لا يؤثر في ذاكرة التخزين المؤقت للكتالوج أو المفضلة.</translation>
     </message>
     <message>
         <source>Playlist data</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات قائمة التشغيل</translation>
     </message>
     <message>
         <source>Watch history</source>
-        <translation type="unfinished"></translation>
+        <translation>سجل المشاهدة</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المعلومات</translation>
     </message>
     <message>
         <source>Clear watch history</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح سجل المشاهدة</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الإعدادات الافتراضية</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين هذه الحقول إلى قيمها الافتراضية، ثم انقر «حفظ» للتطبيق</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات معلّقة · انقر «حفظ» للتطبيق</translation>
     </message>
     <message>
         <source>Forget your resume positions for every movie and episode in this playlist? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد نسيان مواضع الاستئناف لكل فيلم وحلقة في قائمة التشغيل هذه؟ لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Could not clear the watch history. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر مسح سجل المشاهدة. يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Watch history cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم مسح سجل المشاهدة.</translation>
     </message>
     <message>
         <source>Turn off continue watching</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف متابعة المشاهدة</translation>
     </message>
     <message>
         <source>Stop remembering where you left off and clear the saved positions for every movie and episode in this playlist? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد التوقف عن تذكّر موضع توقفك ومسح المواضع المحفوظة لكل فيلم وحلقة في قائمة التشغيل هذه؟ لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Continue watching turned off, but the saved positions could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف متابعة المشاهدة، لكن تعذّر مسح المواضع المحفوظة.</translation>
     </message>
     <message>
         <source>Continue watching turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف متابعة المشاهدة.</translation>
     </message>
 </context>
 <context>
     <name>xui::ReportIssueDialog</name>
     <message>
         <source>Report an Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبلاغ عن مشكلة</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>الموضوع</translation>
     </message>
     <message>
         <source>Brief summary of the issue</source>
-        <translation type="unfinished"></translation>
+        <translation>ملخص موجز للمشكلة</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>الرسالة</translation>
     </message>
     <message>
         <source>Describe what happened and the steps to reproduce it.</source>
-        <translation type="unfinished"></translation>
+        <translation>صف ما حدث وخطوات إعادة إنتاجه.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>Attach app screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>إرفاق لقطة شاشة للتطبيق</translation>
     </message>
     <message>
         <source>Click to preview</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر للمعاينة</translation>
     </message>
     <message>
         <source>Remove screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة لقطة الشاشة</translation>
     </message>
     <message>
         <source>This form is for app issues only. Reports are sent to %1, not to your playlist provider. Your app.log file is attached to this report to help us investigate.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا النموذج مخصص لمشكلات التطبيق فقط. تُرسَل البلاغات إلى %1، وليس إلى مزوّد قائمة التشغيل. يُرفَق ملف app.log بهذا البلاغ لمساعدتنا في التحقيق.</translation>
     </message>
     <message numerus="yes">
         <source>Minimum %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>الحد الأدنى: %n حرف</numerusform>
+            <numerusform>الحد الأدنى: %n حرف</numerusform>
+            <numerusform>الحد الأدنى: %n حرفان</numerusform>
+            <numerusform>الحد الأدنى: %n أحرف</numerusform>
+            <numerusform>الحد الأدنى: %n حرفًا</numerusform>
+            <numerusform>الحد الأدنى: %n حرف</numerusform>
         </translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإرسال…</translation>
     </message>
     <message>
         <source>Thanks. Your report has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>شكرًا. تم إرسال بلاغك.</translation>
     </message>
     <message>
         <source>Could not send report</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إرسال البلاغ</translation>
     </message>
 </context>
 <context>
     <name>xui::ReviewDialog</name>
     <message>
         <source>Your rating</source>
-        <translation type="unfinished"></translation>
+        <translation>تقييمك</translation>
     </message>
     <message>
         <source>Your rating (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>تقييمك (%1/%2)</translation>
     </message>
     <message>
         <source>Submitting…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الإرسال…</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>Enjoying Ombrix Player?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل يعجبك Ombrix Player؟</translation>
     </message>
     <message>
         <source>Rate your experience</source>
-        <translation type="unfinished"></translation>
+        <translation>قيّم تجربتك</translation>
     </message>
     <message>
         <source>Your feedback helps us make the app better.</source>
-        <translation type="unfinished"></translation>
+        <translation>تساعدنا ملاحظاتك في تحسين التطبيق.</translation>
     </message>
     <message>
         <source>Tell us more (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>أخبرنا بالمزيد (اختياري)</translation>
     </message>
     <message>
         <source>What do you love, or what could be better?</source>
-        <translation type="unfinished"></translation>
+        <translation>ما الذي يعجبك، أو ما الذي يمكن تحسينه؟</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس الآن</translation>
     </message>
     <message>
         <source>Thanks for your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>شكرًا على ملاحظاتك.</translation>
     </message>
     <message>
         <source>Couldn&apos;t send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إرسال الملاحظات</translation>
     </message>
 </context>
 <context>
     <name>xui::SceneCountMenu</name>
     <message>
         <source>Scene preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة المشاهد</translation>
     </message>
     <message numerus="yes">
         <source>%n scenes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مشهد</numerusform>
+            <numerusform>%n مشهد</numerusform>
+            <numerusform>%n مشهدان</numerusform>
+            <numerusform>%n مشاهد</numerusform>
+            <numerusform>%n مشهدًا</numerusform>
+            <numerusform>%n مشهد</numerusform>
         </translation>
     </message>
 </context>
@@ -4153,1139 +4247,1139 @@ Connect once to download it, then it will be available offline.</source>
     <name>xui::ScenePreviewDialog</name>
     <message>
         <source>Scene preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة المشاهد</translation>
     </message>
     <message>
         <source>Play from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل من %1</translation>
     </message>
     <message>
         <source>Capturing %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الالتقاط %1 / %2</translation>
     </message>
     <message>
         <source>Could not load a preview for this title.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل معاينة لهذا العنوان.</translation>
     </message>
 </context>
 <context>
     <name>xui::ScreenshotButton</name>
     <message>
         <source>Capture window</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط النافذة</translation>
     </message>
     <message>
         <source>Saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ: %1</translation>
     </message>
 </context>
 <context>
     <name>xui::SearchView</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج مطابقة</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot; from your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إزالة &quot;%1&quot; من المفضلة.</translation>
     </message>
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إضافة &quot;%1&quot; إلى المفضلة.</translation>
     </message>
     <message>
         <source>Find a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن قناة</translation>
     </message>
     <message>
         <source>Find a movie</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن فيلم</translation>
     </message>
     <message>
         <source>Find a series</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث عن مسلسل</translation>
     </message>
     <message>
         <source>Search across Live, Movies, Series</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في البث المباشر والأفلام والمسلسلات</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>مباشر</translation>
     </message>
     <message>
         <source>MOVIES</source>
-        <translation type="unfinished"></translation>
+        <translation>الأفلام</translation>
     </message>
     <message>
         <source>SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>المسلسلات</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الكل</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>نتيجة</translation>
     </message>
     <message>
         <source>results</source>
-        <translation type="unfinished"></translation>
+        <translation>نتائج</translation>
     </message>
     <message>
         <source>First %1 of many</source>
-        <translation type="unfinished"></translation>
+        <translation>أول %1 من نتائج كثيرة</translation>
     </message>
     <message>
         <source>%1 more not shown. Keep typing to narrow the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نتيجة أخرى غير معروضة. تابع الكتابة لتضييق نطاق البحث.</translation>
     </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>ذاكرة التخزين المؤقت</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل</translation>
     </message>
     <message>
         <source>Parental control</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقابة الأبوية</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المعلومات</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم إعادة التشغيل</translation>
     </message>
     <message>
         <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير إعدادات محرك VLC. يحتاج التطبيق إلى إعادة التشغيل لتسري. هل تريد إعادة التشغيل الآن؟</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التشغيل الآن</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>لاحقًا</translation>
     </message>
     <message>
         <source>Please close and reopen the app manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إغلاق التطبيق وإعادة فتحه يدويًا.</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق</translation>
     </message>
     <message>
         <source>Image Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>ذاكرة التخزين المؤقت للصور</translation>
     </message>
     <message>
         <source>Playback engine</source>
-        <translation type="unfinished"></translation>
+        <translation>محرك التشغيل</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>السمة</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون التمييز</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Global parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>المعلمات العامة</translation>
     </message>
     <message>
         <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات libvlc المُمرَّرة عند بدء المحرك، خيار ‎--key=value واحد في كل صف (اترك القيمة فارغة للعلامة). تُطبَّق على كل قوائم التشغيل بعد إعادة تشغيل التطبيق.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الإعدادات الافتراضية</translation>
     </message>
     <message>
         <source>Reset the list to the stock engine parameters, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين القائمة إلى معلمات المحرك الأصلية، ثم انقر «حفظ» للتطبيق</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الحالية</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الجديدة</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد كلمة المرور الجديدة</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخطاء فقط</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخطاء والتحذيرات</translation>
     </message>
     <message>
         <source>Verbose</source>
-        <translation type="unfinished"></translation>
+        <translation>مفصّل</translation>
     </message>
     <message>
         <source>Rec. 709</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec. 709</translation>
     </message>
     <message>
         <source>Rec. 601</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec. 601</translation>
     </message>
     <message>
         <source>Rec. 2020</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec. 2020</translation>
     </message>
     <message>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>محدود</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>كامل</translation>
     </message>
     <message>
         <source>Single instance</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخة واحدة</translation>
     </message>
     <message>
         <source>Only allow one Ombrix Player window at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح بنافذة واحدة فقط من Ombrix Player في كل مرة.</translation>
     </message>
     <message>
         <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند التفعيل، يؤدي تشغيل التطبيق مرة أخرى إلى إحضار النافذة الحالية إلى المقدمة بدلًا من فتح نسخة ثانية.</translation>
     </message>
     <message>
         <source>Close to tray</source>
-        <translation type="unfinished"></translation>
+        <translation>الإغلاق إلى شريط النظام</translation>
     </message>
     <message>
         <source>Hide to the notification area instead of quitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>الإخفاء في منطقة الإشعارات بدلًا من الإنهاء.</translation>
     </message>
     <message>
         <source>When enabled, pressing the X button minimises Ombrix Player to the system tray. Use the tray icon menu to quit fully.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند التفعيل، يؤدي الضغط على زر X إلى تصغير Ombrix Player إلى شريط النظام. استخدم قائمة أيقونة شريط النظام للإنهاء تمامًا.</translation>
     </message>
     <message>
         <source>Confirm before quit</source>
-        <translation type="unfinished"></translation>
+        <translation>التأكيد قبل الإنهاء</translation>
     </message>
     <message>
         <source>Ask before closing the app from the dashboard or playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>السؤال قبل إغلاق التطبيق من لوحة التحكم أو قائمة التشغيل.</translation>
     </message>
     <message>
         <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُعطَّل تلقائيًا عند تفعيل «الإغلاق إلى شريط النظام»، لأن زر X لن ينهي التطبيق فعليًا ولا حاجة إلى التأكيد.</translation>
     </message>
     <message>
         <source>Screenshot button</source>
-        <translation type="unfinished"></translation>
+        <translation>زر لقطة الشاشة</translation>
     </message>
     <message>
         <source>Show a small capture button in the bottom-right corner.</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار زر التقاط صغير في الزاوية السفلية اليمنى.</translation>
     </message>
     <message>
         <source>Clicking it hides the button, saves a PNG of the window to Pictures/OmbrixPlayer, then restores the button.</source>
-        <translation type="unfinished"></translation>
+        <translation>يؤدي النقر عليه إلى إخفاء الزر، وحفظ صورة PNG للنافذة في Pictures/OmbrixPlayer، ثم إعادة إظهار الزر.</translation>
     </message>
     <message>
         <source>Customization</source>
-        <translation type="unfinished"></translation>
+        <translation>التخصيص</translation>
     </message>
     <message>
         <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation type="unfinished"></translation>
+        <translation>سمة النظام، وحجم النافذة الموصى به، ولون التمييز Coral.</translation>
     </message>
     <message>
         <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>يضبط السمة على «النظام» ولون التمييز على Coral، ويمسح حجم النافذة المحفوظ. تُطبَّق التغييرات عند الضغط على «تطبيق».</translation>
     </message>
     <message>
         <source>Image cache size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم ذاكرة التخزين المؤقت للصور</translation>
     </message>
     <message>
         <source>RAM for images.</source>
-        <translation type="unfinished"></translation>
+        <translation>الذاكرة العشوائية (RAM) للصور.</translation>
     </message>
     <message>
         <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>مقدار الذاكرة العشوائية (RAM) المخصص لإبقاء الصور في الذاكرة للعرض الفوري. كلما زادت القيمة قلّت قراءات القرص عند إعادة زيارة الفئات.</translation>
     </message>
     <message>
         <source>Disk cache limit</source>
-        <translation type="unfinished"></translation>
+        <translation>حد ذاكرة التخزين المؤقت على القرص</translation>
     </message>
     <message>
         <source>Max disk space for images.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأقصى لمساحة القرص للصور.</translation>
     </message>
     <message>
         <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأقصى لمساحة القرص للصور التي تم تنزيلها. تُحذَف أقدم الملفات عند بلوغ الحد.</translation>
     </message>
     <message>
         <source>Video engine</source>
-        <translation type="unfinished"></translation>
+        <translation>محرك الفيديو</translation>
     </message>
     <message>
         <source>Which libVLC generation decodes and renders video.</source>
-        <translation type="unfinished"></translation>
+        <translation>جيل libVLC الذي يفك ترميز الفيديو ويعرضه.</translation>
     </message>
     <message>
         <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر المحرك الذي يفك ترميز الفيديو ويعرضه. يناسب الخيار الافتراضي معظم الأنظمة. يسري مفعوله بعد إعادة تشغيل التطبيق.</translation>
     </message>
     <message>
         <source>Chromecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromecast</translation>
     </message>
     <message>
         <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتشاف أجهزة Chromecast على شبكتك والبث إليها. الترجمة غير مدعومة أثناء البث إلى جهاز آخر؛ أما المسارات الصوتية فمدعومة.</translation>
     </message>
     <message>
         <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يعمل البث إلى جهاز آخر إلا مع محرك VLC 3.0. وهو غير ممكن في VLC 2.x، ومتوقف في VLC 4.0 لأن هذا الإصدار غير مستقر بعد. هذا قيد في VLC وليس في التطبيق؛ وسيعود دعم VLC 4.0 مع صدور إصداره المستقر. معطّل افتراضيًا، ويسري مفعوله بعد إعادة تشغيل التطبيق.</translation>
     </message>
     <message>
         <source>Log level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى السجل</translation>
     </message>
     <message>
         <source>How much detail the player writes to the diagnostics log.</source>
-        <translation type="unfinished"></translation>
+        <translation>مقدار التفاصيل التي يكتبها المشغّل في سجل التشخيص.</translation>
     </message>
     <message>
         <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>«الأخطاء والتحذيرات» هو الخيار الافتراضي. يلتقط الخيار «مفصّل» تتبّع VLC الكامل لاستكشاف الأخطاء وإصلاحها؛ ويعطّل الخيار «إيقاف» تسجيل المشغّل. يسري مفعوله عند القناة التالية.</translation>
     </message>
     <message>
         <source>Renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة العرض</translation>
     </message>
     <message>
         <source>GPU API used to present decoded video frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>واجهة GPU البرمجية المستخدمة لعرض إطارات الفيديو المفكوك ترميزها.</translation>
     </message>
     <message>
         <source>NV12 (8-bit, 4:2:0)</source>
-        <translation type="unfinished"></translation>
+        <translation>NV12 (8 بت، 4:2:0)</translation>
     </message>
     <message>
         <source>Color format</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق الألوان</translation>
     </message>
     <message>
         <source>Pixel format the decoder delivers frames in.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق البكسل الذي يسلّم به مفكك الترميز الإطارات.</translation>
     </message>
     <message>
         <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>مثبّت على NV12 (8 بت 4:2:0). تتطلب أعماق البت الأعلى شاشة ومسار معالجة بدقة 10 بت.</translation>
     </message>
     <message>
         <source>Color space</source>
-        <translation type="unfinished"></translation>
+        <translation>فضاء الألوان</translation>
     </message>
     <message>
         <source>YUV to RGB conversion matrix used by the renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>مصفوفة التحويل من YUV إلى RGB التي تستخدمها أداة العرض.</translation>
     </message>
     <message>
         <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>يناسب Rec. 709 معظم المحتوى عالي الدقة. لا يطبّق هذا إلا المحركان 2.2 و3.0؛ أما 4.0 فيترك القرار لوحدة GPU. يسري مفعوله عند القناة التالية.</translation>
     </message>
     <message>
         <source>Color range</source>
-        <translation type="unfinished"></translation>
+        <translation>نطاق الألوان</translation>
     </message>
     <message>
         <source>How luma and chroma levels map to display values.</source>
-        <translation type="unfinished"></translation>
+        <translation>كيفية تحويل مستويات الإضاءة والتلوين إلى قيم العرض.</translation>
     </message>
     <message>
         <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>يطابق «محدود» (16-235) فيديو البث التلفزيوني. لا يطبّق هذا إلا المحركان 2.2 و3.0؛ أما 4.0 فيترك القرار لوحدة GPU. يسري مفعوله عند القناة التالية.</translation>
     </message>
     <message>
         <source>Set password</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كلمة المرور</translation>
     </message>
     <message>
         <source>Parental password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور الرقابة الأبوية</translation>
     </message>
     <message>
         <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل الفئات بكلمة مرور. تُحفَظ على هذا الجهاز فقط وتنطبق على كل قوائم التشغيل.</translation>
     </message>
     <message>
         <source>Email my password</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال كلمة المرور إلى بريدي</translation>
     </message>
     <message>
         <source>Send the password to your account email if you forget it.</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال كلمة المرور إلى البريد الإلكتروني لحسابك إذا نسيتها.</translation>
     </message>
     <message>
         <source>Remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الحماية</translation>
     </message>
     <message>
         <source>Clear the password and unlock every category.</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح كلمة المرور وفتح قفل كل الفئات.</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير</translation>
     </message>
     <message>
         <source>Incorrect current password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الحالية غير صحيحة</translation>
     </message>
     <message>
         <source>Enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة مرور</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمتا المرور غير متطابقتين</translation>
     </message>
     <message>
         <source>Parental password updated</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث كلمة مرور الرقابة الأبوية</translation>
     </message>
     <message>
         <source>Parental password set</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعيين كلمة مرور الرقابة الأبوية</translation>
     </message>
     <message>
         <source>You need to be signed in to do that.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب تسجيل الدخول للقيام بذلك.</translation>
     </message>
     <message>
         <source>Sending your parental password to your email...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إرسال كلمة مرور الرقابة الأبوية إلى بريدك الإلكتروني...</translation>
     </message>
     <message>
         <source>Sent. Check your email for your parental password.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الإرسال. تحقق من بريدك الإلكتروني للحصول على كلمة مرور الرقابة الأبوية.</translation>
     </message>
     <message>
         <source>Remove parental protection</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة حماية الرقابة الأبوية</translation>
     </message>
     <message>
         <source>Enter your parental password to remove it and unlock every category.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة مرور الرقابة الأبوية لإزالتها وفتح قفل كل الفئات.</translation>
     </message>
     <message>
         <source>Wrong password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور خاطئة</translation>
     </message>
     <message>
         <source>The password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور غير صحيحة.</translation>
     </message>
     <message>
         <source>Parental protection removed</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة حماية الرقابة الأبوية</translation>
     </message>
 </context>
 <context>
     <name>xui::Sidebar</name>
     <message>
         <source>Close menu</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق القائمة</translation>
     </message>
     <message>
         <source>Theme settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات السمة</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>قوائم التشغيل</translation>
     </message>
     <message>
         <source>Multi Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>الشاشات المتعددة</translation>
     </message>
     <message>
         <source>Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبار السرعة</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>App Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>سجلات التطبيق</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <source>Report an Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبلاغ عن مشكلة</translation>
     </message>
     <message>
         <source>Rate the App</source>
-        <translation type="unfinished"></translation>
+        <translation>قيّم التطبيق</translation>
     </message>
     <message>
         <source>App version: v%1 - </source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار التطبيق: v%1 - </translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
 </context>
 <context>
     <name>xui::SleepTimerMenu</name>
     <message>
         <source>Sleep timer</source>
-        <translation type="unfinished"></translation>
+        <translation>مؤقت النوم</translation>
     </message>
     <message>
         <source>Stops in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوقف بعد %1</translation>
     </message>
     <message>
         <source>Playback stops when the timer ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوقف التشغيل عند انتهاء المؤقت.</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Playback will stop in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتوقف التشغيل بعد %1.</translation>
     </message>
     <message>
         <source>Sleep timer turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف مؤقت النوم.</translation>
     </message>
 </context>
 <context>
     <name>xui::SpeedTestDialog</name>
     <message>
         <source>Speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>اختبار السرعة</translation>
     </message>
     <message>
         <source>Ready when you are</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز عندما تكون مستعدًا</translation>
     </message>
     <message>
         <source>Server: EU-Central · Frankfurt</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم: EU-Central · فرانكفورت</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل</translation>
     </message>
     <message>
         <source>UPLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>الرفع</translation>
     </message>
     <message>
         <source>PING</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن الاستجابة</translation>
     </message>
     <message>
         <source>JITTER</source>
-        <translation type="unfinished"></translation>
+        <translation>التذبذب</translation>
     </message>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء الاختبار</translation>
     </message>
     <message>
         <source>Stop test</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الاختبار</translation>
     </message>
     <message>
         <source>Measuring latency…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قياس زمن الاستجابة…</translation>
     </message>
     <message>
         <source>Testing download…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ اختبار التنزيل…</translation>
     </message>
     <message>
         <source>Testing upload…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ اختبار الرفع…</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>مللي ث</translation>
     </message>
     <message>
         <source>Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>ميغابت/ث</translation>
     </message>
     <message>
         <source>Test again</source>
-        <translation type="unfinished"></translation>
+        <translation>الاختبار مرة أخرى</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاختبار</translation>
     </message>
 </context>
 <context>
     <name>xui::StreamProbeDialog</name>
     <message>
         <source>Stream info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات البث</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Reading stream information for &quot;%1&quot;…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قراءة معلومات البث لـ &quot;%1&quot;…</translation>
     </message>
     <message>
         <source>Could not read stream information for this channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة معلومات البث لهذه القناة.</translation>
     </message>
     <message>
         <source>Stream info copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ معلومات البث إلى الحافظة.</translation>
     </message>
 </context>
 <context>
     <name>xui::SubtitlePreview</name>
     <message>
         <source>This is a subtitle preview</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه معاينة للترجمة</translation>
     </message>
 </context>
 <context>
     <name>xui::SyncChangesDialog</name>
     <message>
         <source>Live TV</source>
-        <translation type="unfinished"></translation>
+        <translation>البث المباشر</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>الأفلام</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>المسلسلات</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>المُضاف</translation>
     </message>
     <message>
         <source>Nothing added</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُضَف شيء</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>المُزال</translation>
     </message>
     <message>
         <source>Nothing removed</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُزَل شيء</translation>
     </message>
     <message>
         <source>Sync changes</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات المزامنة</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل الرمز المكوّن من 6 أرقام.</translation>
     </message>
     <message>
         <source>Two-Factor Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>المصادقة الثنائية</translation>
     </message>
     <message>
         <source>Two-factor authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>المصادقة الثنائية</translation>
     </message>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز مكوّن من 6 أرقام</translation>
     </message>
     <message>
         <source>123456</source>
-        <translation type="unfinished"></translation>
+        <translation>123456</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Verifying…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق…</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقق</translation>
     </message>
 </context>
 <context>
     <name>xui::TrailerWindow</name>
     <message>
         <source>Trailer</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعلان التشويقي</translation>
     </message>
     <message>
         <source>This trailer link cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح رابط هذا الإعلان التشويقي.</translation>
     </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم التحديث</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوفر تحديث</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل التحديث...</translation>
     </message>
     <message>
         <source>The update could not be installed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تثبيت التحديث</translation>
     </message>
     <message>
         <source>Open download page</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح صفحة التنزيل</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>لاحقًا</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديث الآن</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1</translation>
     </message>
     <message>
         <source>d MMMM yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM yyyy</translation>
     </message>
     <message>
         <source>Verifying download...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من التنزيل...</translation>
     </message>
     <message>
         <source>Starting installer...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تشغيل برنامج التثبيت...</translation>
     </message>
     <message>
         <source>The installer was downloaded but could not be started. You can download the update manually from our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تنزيل برنامج التثبيت لكن تعذّر تشغيله. يمكنك تنزيل التحديث يدويًا من موقعنا الإلكتروني.</translation>
     </message>
 </context>
 <context>
     <name>xui::WelcomeDialog</name>
     <message>
         <source>Welcome to Ombrix Player</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بك في Ombrix Player</translation>
     </message>
     <message>
         <source>Choose your language and appearance. You can change these anytime in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر لغتك والمظهر. يمكنك تغييرهما في أي وقت من الإعدادات.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>السمة</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>لون التمييز</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التعيين إلى الإعدادات الافتراضية</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
 </context>
 <context>
     <name>xui::account</name>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار المعلومات</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 ساعات</translation>
     </message>
     <message>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 ساعة</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 ساعة</translation>
     </message>
     <message>
         <source>3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>3 أيام</translation>
     </message>
     <message>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 أيام</translation>
     </message>
     <message>
         <source>30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 يومًا</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>أبدًا</translation>
     </message>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>كل ساعة</translation>
     </message>
     <message>
         <source>Every 3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 3 ساعات</translation>
     </message>
     <message>
         <source>Every 6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 6 ساعات</translation>
     </message>
     <message>
         <source>Every 12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 12 ساعة</translation>
     </message>
     <message>
         <source>Every 24 hours (daily)</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 24 ساعة (يوميًا)</translation>
     </message>
     <message>
         <source>Every 2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>كل يومين</translation>
     </message>
     <message>
         <source>Every 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>كل 3 أيام</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>كل أسبوع</translation>
     </message>
     <message>
         <source>Auto (system timezone)</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي (المنطقة الزمنية للنظام)</translation>
     </message>
     <message>
         <source>UTC -12:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -12:00</translation>
     </message>
     <message>
         <source>UTC -11:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -11:00</translation>
     </message>
     <message>
         <source>UTC -10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -10:00</translation>
     </message>
     <message>
         <source>UTC -09:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -09:00</translation>
     </message>
     <message>
         <source>UTC -08:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -08:00</translation>
     </message>
     <message>
         <source>UTC -07:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -07:00</translation>
     </message>
     <message>
         <source>UTC -06:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -06:00</translation>
     </message>
     <message>
         <source>UTC -05:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -05:00</translation>
     </message>
     <message>
         <source>UTC -04:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -04:00</translation>
     </message>
     <message>
         <source>UTC -03:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -03:00</translation>
     </message>
     <message>
         <source>UTC -02:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -02:00</translation>
     </message>
     <message>
         <source>UTC -01:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -01:00</translation>
     </message>
     <message>
         <source>UTC +/-00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +/-00:00</translation>
     </message>
     <message>
         <source>UTC +01:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +01:00</translation>
     </message>
     <message>
         <source>UTC +02:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +02:00</translation>
     </message>
     <message>
         <source>UTC +03:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +03:00</translation>
     </message>
     <message>
         <source>UTC +04:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +04:00</translation>
     </message>
     <message>
         <source>UTC +05:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +05:00</translation>
     </message>
     <message>
         <source>UTC +05:30</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +05:30</translation>
     </message>
     <message>
         <source>UTC +05:45</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +05:45</translation>
     </message>
     <message>
         <source>UTC +06:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +06:00</translation>
     </message>
     <message>
         <source>UTC +07:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +07:00</translation>
     </message>
     <message>
         <source>UTC +08:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +08:00</translation>
     </message>
     <message>
         <source>UTC +09:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +09:00</translation>
     </message>
     <message>
         <source>UTC +10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +10:00</translation>
     </message>
     <message>
         <source>UTC +11:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +11:00</translation>
     </message>
     <message>
         <source>UTC +12:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +12:00</translation>
     </message>
     <message>
         <source>UTC +13:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +13:00</translation>
     </message>
     <message>
         <source>UTC +14:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +14:00</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تغييرات معلّقة · انقر «حفظ» للتطبيق</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الإعدادات الافتراضية</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين هذه الحقول إلى قيمها الافتراضية، ثم انقر «حفظ» للتطبيق</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
     <name>xui::detail</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا عنوان</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 د</translation>
     </message>
     <message>
         <source>%1h %2m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 س %2 د</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 دقيقة</translation>
     </message>
     <message>
         <source>4K</source>
-        <translation type="unfinished"></translation>
+        <translation>4K</translation>
     </message>
     <message>
         <source>1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p</translation>
     </message>
     <message>
         <source>720p</source>
-        <translation type="unfinished"></translation>
+        <translation>720p</translation>
     </message>
     <message>
         <source>480p</source>
-        <translation type="unfinished"></translation>
+        <translation>480p</translation>
     </message>
     <message>
         <source>%1p</source>
-        <translation type="unfinished"></translation>
+        <translation>%1p</translation>
     </message>
     <message>
         <source>%1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 كيلوبت/ث</translation>
     </message>
     <message>
         <source>E%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ح%1</translation>
     </message>
     <message>
         <source>Episode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الحلقة %1</translation>
     </message>
     <message>
         <source>Season %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الموسم %1</translation>
     </message>
 </context>
 <context>
     <name>xui::list_column</name>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الكل</translation>
     </message>
 </context>
 </TS>

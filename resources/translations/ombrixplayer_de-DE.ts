@@ -1801,6 +1801,41 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
 </context>
 <context>
+    <name>xui::AccountView</name>
+    <message>
+        <source>General info</source>
+        <translation>Allgemeine Infos</translation>
+    </message>
+    <message>
+        <source>EPG settings</source>
+        <translation>EPG-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Playlist settings</source>
+        <translation>Wiedergabelisten-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Player settings</source>
+        <translation>Player-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+</context>
+<context>
     <name>xui::AppChromeBar</name>
     <message>
         <source>Menu</source>
@@ -2267,10 +2302,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Watch Trailer</source>
         <translation>Trailer ansehen</translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Clear watch history</source>
@@ -2942,6 +2973,45 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
 </context>
 <context>
+    <name>xui::HiddenCategoriesPanel</name>
+    <message>
+        <source>%1/%2 categories</source>
+        <translation>%1/%2 Kategorien</translation>
+    </message>
+    <message>
+        <source>No categories</source>
+        <translation>Keine Kategorien</translation>
+    </message>
+    <message>
+        <source>This playlist has no Live, Movies, or Series categories to manage yet.</source>
+        <translation>Diese Wiedergabeliste hat noch keine Live-, Film- oder Serienkategorien zum Verwalten.</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>LIVE</translation>
+    </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation>KATEGORIEN</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>FILME</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SERIEN</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alle einblenden</translation>
+    </message>
+    <message>
+        <source>Hide all</source>
+        <translation>Alle ausblenden</translation>
+    </message>
+</context>
+<context>
     <name>xui::KeyValueEditor</name>
     <message>
         <source>Add parameter</source>
@@ -3110,6 +3180,14 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Your stream was stopped by the sleep timer.</source>
         <translation>Ihr Stream wurde vom Schlaf-Timer beendet.</translation>
+    </message>
+    <message>
+        <source>Could not remove &quot;%1&quot; from your favorites.</source>
+        <translation>„%1“ konnte nicht aus Ihren Favoriten entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Could not add &quot;%1&quot; to your favorites.</source>
+        <translation>„%1“ konnte nicht zu Ihren Favoriten hinzugefügt werden.</translation>
     </message>
 </context>
 <context>

@@ -5,1048 +5,1064 @@
     <name>AppWindow</name>
     <message>
         <source>Could not clear the cache. It may still be in use. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido borrar la caché. Es posible que todavía esté en uso. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <source>Delete cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar caché</translation>
     </message>
     <message>
         <source>Delete the local cache for this playlist?&lt;br&gt;This clears channels, movies, series and the program guide (EPG), which are re-downloaded the next time you open it. Your favorites and settings are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar la caché local de esta lista de reproducción?&lt;br&gt;Se borrarán los canales, las películas, las series y la guía de programación (EPG), que se volverán a descargar la próxima vez que la abras. Se conservarán tus favoritos y tu configuración.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>The cache for this playlist has been cleared. Open it to fetch fresh data from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha borrado la caché de esta lista de reproducción. Ábrela para obtener datos actualizados del servidor.</translation>
     </message>
     <message>
         <source>Delete settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar configuración</translation>
     </message>
     <message>
         <source>Delete your saved settings for this playlist?&lt;br&gt;This removes favorites, watch history, parental locks, and player, EPG and connection preferences. The cached content is kept. EPG and stream settings cannot be restored from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar la configuración guardada de esta lista de reproducción?&lt;br&gt;Se eliminarán los favoritos, el historial de reproducción, los bloqueos parentales y las preferencias del reproductor, de la EPG y de conexión. Se conservará el contenido en caché. La configuración de la EPG y de los streams no se puede restaurar desde el servidor.</translation>
     </message>
     <message>
         <source>Your settings for this playlist have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha eliminado la configuración de esta lista de reproducción.</translation>
     </message>
     <message>
         <source>Could not remove the settings. The cache may still be in use. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido eliminar la configuración. Es posible que la caché todavía esté en uso. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <source>Show Ombrix Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar Ombrix Player</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiando</translation>
     </message>
     <message>
         <source>Still running in the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigue en ejecución en el área de notificación</translation>
     </message>
     <message>
         <source>Right-click the tray icon to quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic con el botón derecho en el icono de la bandeja para salir.</translation>
     </message>
     <message>
         <source>Quit Ombrix Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Ombrix Player</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres salir?</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Quedarse</translation>
     </message>
 </context>
 <context>
     <name>AppleOAuth</name>
     <message>
         <source>Failed to start local callback listener: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar el receptor local de retorno: %1</translation>
     </message>
     <message>
         <source>Invalid sign-in callback request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de retorno de inicio de sesión no válida.</translation>
     </message>
     <message>
         <source>Sign-in callback missing query parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan los parámetros de consulta en el retorno de inicio de sesión.</translation>
     </message>
     <message>
         <source>Sign-in cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión cancelado</translation>
     </message>
     <message>
         <source>No changes were made. Close this tab and return to Ombrix Player.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha realizado ningún cambio. Cierra esta pestaña y vuelve a Ombrix Player.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada</translation>
     </message>
     <message>
         <source>You&apos;re signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Has iniciado sesión</translation>
     </message>
     <message>
         <source>Welcome back. You can return to Ombrix Player and continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida de nuevo. Puedes volver a Ombrix Player y continuar.</translation>
     </message>
     <message>
         <source>Sign-in code missing from callback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el código de inicio de sesión en el retorno.</translation>
     </message>
     <message>
         <source>Sign in timed out. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha agotado el tiempo de inicio de sesión. Inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>DashboardPage</name>
     <message>
         <source>No playlists yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay listas de reproducción.</translation>
     </message>
     <message>
         <source>Add your first playlist to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade tu primera lista de reproducción para empezar.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the server</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido conectar con el servidor</translation>
     </message>
     <message>
         <source>Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Under maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>En mantenimiento</translation>
     </message>
     <message>
         <source>The service is briefly down for maintenance. Please try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio está en mantenimiento durante unos instantes. Inténtalo de nuevo en breve.</translation>
     </message>
     <message>
         <source>Loading playlists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando listas de reproducción…</translation>
     </message>
     <message>
         <source>playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>lista de reproducción</translation>
     </message>
     <message>
         <source>playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>listas de reproducción</translation>
     </message>
     <message>
         <source>You have %1 %2 in total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes %1 %2 en total.</translation>
     </message>
     <message>
         <source>Your</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>listas de reproducción</translation>
     </message>
     <message>
         <source>Manage and switch between your saved sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestiona tus fuentes guardadas y cambia entre ellas.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Continue offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar sin conexión</translation>
     </message>
     <message>
         <source>New playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva lista de reproducción</translation>
     </message>
     <message>
         <source>Add playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir lista de reproducción</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Something went wrong on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error en el servidor</translation>
     </message>
     <message>
         <source>Please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <source>Couldn&apos;t load your playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido cargar tus listas de reproducción</translation>
     </message>
     <message>
         <source>Offline mode. Showing your saved playlists from cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo sin conexión. Se muestran tus listas de reproducción guardadas en la caché.</translation>
     </message>
     <message>
         <source>Not available in offline mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible en modo sin conexión.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has been added to your list.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» se ha añadido a tu lista.</translation>
     </message>
     <message>
         <source>edit</source>
-        <translation type="unfinished"></translation>
+        <translation>editar</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminar</translation>
     </message>
     <message>
         <source>Delete playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar lista de reproducción</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;?
 This will remove the playlist and its local cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres eliminar «%1»?
+Se eliminarán la lista de reproducción y su caché local.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Delete failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al eliminar</translation>
     </message>
     <message>
         <source>Parental password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña parental</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Deleting this playlist&apos;s settings also removes its parental locks.
 
 Enter the parental password to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al eliminar la configuración de esta lista de reproducción también se eliminan sus bloqueos parentales.
+
+Introduce la contraseña parental para continuar.</translation>
     </message>
     <message>
         <source>Wrong password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta</translation>
     </message>
     <message>
         <source>The password is incorrect. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no es correcta. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir</translation>
     </message>
     <message>
         <source>This playlist is password-protected.
 
 Enter the password to %1 &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lista de reproducción está protegida con contraseña.
+
+Introduce la contraseña para %1 «%2».</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>Unlock playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear lista de reproducción</translation>
     </message>
     <message>
         <source>Invalid playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reproducción no válida</translation>
     </message>
     <message>
         <source>This playlist&apos;s URL is missing the username or password needed to authenticate with the provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>A la URL de esta lista de reproducción le faltan el nombre de usuario o la contraseña necesarios para autenticarse con el proveedor.</translation>
     </message>
     <message>
         <source>Credentials rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenciales rechazadas</translation>
     </message>
     <message>
         <source>The provider rejected this playlist&apos;s username and password.
 
 Open the playlist&apos;s edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proveedor ha rechazado el nombre de usuario y la contraseña de esta lista de reproducción.
+
+Abre el menú de edición de la lista de reproducción y revisa las credenciales, o ponte en contacto con tu proveedor si crees que deberían seguir funcionando.</translation>
     </message>
     <message>
         <source>Subscription expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Suscripción caducada</translation>
     </message>
     <message>
         <source>Your subscription ended on %1.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tu suscripción finalizó el %1.
+
+</translation>
     </message>
     <message>
         <source>Renew with your provider, then come back and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renueva la suscripción con tu proveedor y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Account banned</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta bloqueada</translation>
     </message>
     <message>
         <source>The provider has permanently banned this account.
 
 Contact your provider to find out why. We can&apos;t open the playlist while the account is in this state.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proveedor ha bloqueado esta cuenta de forma permanente.
+
+Ponte en contacto con tu proveedor para saber el motivo. No podemos abrir la lista de reproducción mientras la cuenta esté en este estado.</translation>
     </message>
     <message>
         <source>Account disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta desactivada</translation>
     </message>
     <message>
         <source>The provider has temporarily disabled this account.
 
 This usually clears once the provider re-enables it. Try again later, or contact them if it persists.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proveedor ha desactivado temporalmente esta cuenta.
+
+Normalmente se soluciona cuando el proveedor la vuelve a activar. Inténtalo más tarde o ponte en contacto con él si el problema continúa.</translation>
     </message>
     <message>
         <source>Account not active</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta no activa</translation>
     </message>
     <message>
         <source> (&quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation> («%1»)</translation>
     </message>
     <message>
         <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proveedor ha devuelto un estado inesperado%1 para esta cuenta, por lo que ahora mismo no podemos abrir la lista de reproducción.</translation>
     </message>
     <message>
         <source>
 
 Provider message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Mensaje del proveedor: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach server</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido conectar con el servidor</translation>
     </message>
     <message>
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hemos podido verificar la cuenta de esta lista de reproducción porque el servidor no ha respondido. Comprueba tu red e inténtalo de nuevo.%1</translation>
     </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
     <message>
         <source>Failed to start local callback listener: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar el receptor local de retorno: %1</translation>
     </message>
     <message>
         <source>Invalid OAuth callback request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud de retorno de OAuth no válida.</translation>
     </message>
     <message>
         <source>OAuth callback missing query parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan los parámetros de consulta en el retorno de OAuth.</translation>
     </message>
     <message>
         <source>Sign-in cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión cancelado</translation>
     </message>
     <message>
         <source>No changes were made. Close this tab and return to Ombrix Player.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha realizado ningún cambio. Cierra esta pestaña y vuelve a Ombrix Player.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada</translation>
     </message>
     <message>
         <source>You&apos;re signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Has iniciado sesión</translation>
     </message>
     <message>
         <source>Welcome back. You can return to Ombrix Player and continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida de nuevo. Puedes volver a Ombrix Player y continuar.</translation>
     </message>
     <message>
         <source>Token exchange failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el intercambio de token: %1</translation>
     </message>
     <message>
         <source>Google did not return an id_token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google no ha devuelto un id_token.</translation>
     </message>
 </context>
 <context>
     <name>LoginWindow</name>
     <message>
         <source>Your playlists,</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus listas de reproducción,</translation>
     </message>
     <message>
         <source>anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>en cualquier lugar.</translation>
     </message>
     <message>
         <source>Cloud-stored M3U playlists you can reach from any of your devices. No exports, no re-pasting links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de reproducción M3U guardadas en la nube a las que puedes acceder desde cualquiera de tus dispositivos. Sin exportar ni volver a pegar enlaces.</translation>
     </message>
     <message>
         <source>One cloud, every device</source>
-        <translation type="unfinished"></translation>
+        <translation>Una nube, todos tus dispositivos</translation>
     </message>
     <message>
         <source>Save once, sign in anywhere. No re-pasting, no setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda una vez e inicia sesión en cualquier lugar. Sin volver a pegar nada ni configurar.</translation>
     </message>
     <message>
         <source>Built-in security</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguridad integrada</translation>
     </message>
     <message>
         <source>Two-factor auth, OAuth, and active device control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticación en dos pasos, OAuth y control de dispositivos activos.</translation>
     </message>
     <message>
         <source>Fast, clean, private</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido, limpio y privado</translation>
     </message>
     <message>
         <source>No ads, no tracking. Just your playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin anuncios ni rastreo. Solo tus listas de reproducción.</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿No tienes cuenta?</translation>
     </message>
     <message>
         <source>Sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrarse</translation>
     </message>
     <message>
         <source>Sign in with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión con Google</translation>
     </message>
     <message>
         <source>Sign in with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión con Apple</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Has olvidado la contraseña?</translation>
     </message>
     <message>
         <source>Go to homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página de inicio</translation>
     </message>
     <message>
         <source>or continue with email</source>
-        <translation type="unfinished"></translation>
+        <translation>o continúa con el correo electrónico</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>you@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>tu@ejemplo.com</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu contraseña</translation>
     </message>
     <message>
         <source>Show / hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar contraseña</translation>
     </message>
     <message>
         <source>Email is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>El correo electrónico es obligatorio.</translation>
     </message>
     <message>
         <source>A valid email is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita un correo electrónico válido.</translation>
     </message>
     <message>
         <source>Password is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña es obligatoria.</translation>
     </message>
     <message>
         <source>Password must be at least 6 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña debe tener al menos 6 caracteres.</translation>
     </message>
     <message>
         <source>Signing in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando sesión…</translation>
     </message>
     <message>
         <source>Finish signing in in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina de iniciar sesión en el navegador.</translation>
     </message>
     <message>
         <source>Connection problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema de conexión</translation>
     </message>
     <message>
         <source>Server problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema del servidor</translation>
     </message>
     <message>
         <source>Email not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico no verificado</translation>
     </message>
     <message>
         <source>Apple sign in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al iniciar sesión con Apple</translation>
     </message>
     <message>
         <source>Google sign in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al iniciar sesión con Google</translation>
     </message>
     <message>
         <source>Sign in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al iniciar sesión</translation>
     </message>
 </context>
 <context>
     <name>QXmlStream</name>
     <message>
         <source>Expected character data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se esperaban datos de caracteres.</translation>
     </message>
     <message>
         <source>Encountered incorrectly encoded content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha encontrado contenido con una codificación incorrecta.</translation>
     </message>
     <message>
         <source>Entity expands to more characters than the entity expansion limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entidad se expande a más caracteres que el límite de expansión de entidades.</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel</translation>
     </message>
     <message>
         <source>Mist</source>
-        <translation type="unfinished"></translation>
+        <translation>Niebla</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvia</translation>
     </message>
     <message>
         <source>Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Iris</translation>
     </message>
     <message>
         <source>Solarized Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarized Light</translation>
     </message>
     <message>
         <source>Latte</source>
-        <translation type="unfinished"></translation>
+        <translation>Latte</translation>
     </message>
     <message>
         <source>Dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Amanecer</translation>
     </message>
     <message>
         <source>Gruvbox Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruvbox Light</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieve</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Oscuro</translation>
     </message>
     <message>
         <source>Midnight</source>
-        <translation type="unfinished"></translation>
+        <translation>Medianoche</translation>
     </message>
     <message>
         <source>Fjord</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiordo</translation>
     </message>
     <message>
         <source>Mocha</source>
-        <translation type="unfinished"></translation>
+        <translation>Moca</translation>
     </message>
     <message>
         <source>Abyss</source>
-        <translation type="unfinished"></translation>
+        <translation>Abismo</translation>
     </message>
     <message>
         <source>Dracula</source>
-        <translation type="unfinished"></translation>
+        <translation>Dracula</translation>
     </message>
     <message>
         <source>Tokyo Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokyo Night</translation>
     </message>
     <message>
         <source>Catppuccin</source>
-        <translation type="unfinished"></translation>
+        <translation>Catppuccin</translation>
     </message>
     <message>
         <source>Gruvbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruvbox</translation>
     </message>
     <message>
         <source>Solarized Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarized Dark</translation>
     </message>
 </context>
 <context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización crítica necesaria</translation>
     </message>
     <message>
         <source>Ombrix Player needs to install a critical update before you can continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombrix Player necesita instalar una actualización crítica antes de que puedas continuar.</translation>
     </message>
 </context>
 <context>
     <name>app::PlaylistSession</name>
     <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A esta lista de reproducción le falta un identificador público del servidor. Actualiza las listas de reproducción e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Could not open the local cache for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir la caché local de esta lista de reproducción.</translation>
     </message>
     <message>
         <source>This playlist has no offline content yet.
 Connect once to download it, then it will be available offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lista de reproducción aún no tiene contenido sin conexión.
+Conéctate una vez para descargarlo y después estará disponible sin conexión.</translation>
     </message>
     <message>
         <source>Downloading playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando lista de reproducción</translation>
     </message>
     <message>
         <source>%1 / %2  ·  %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2  ·  %3%</translation>
     </message>
     <message>
         <source>The server returned an empty playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha devuelto una lista de reproducción vacía.</translation>
     </message>
     <message>
         <source>Parsing playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando lista de reproducción</translation>
     </message>
     <message>
         <source>Parsing %1  ·  0.0s</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando %1  ·  0,0 s</translation>
     </message>
     <message>
         <source>This URL does not appear to be a valid M3U playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta URL no parece ser una lista de reproducción M3U válida.</translation>
     </message>
     <message>
         <source>Playlist downloaded but contains no entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de reproducción se ha descargado, pero no contiene entradas.</translation>
     </message>
     <message>
         <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido importar la lista de reproducción. Es posible que el archivo de caché esté bloqueado o que el disco esté lleno.</translation>
     </message>
     <message>
         <source>Finishing up</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando</translation>
     </message>
     <message>
         <source>Saving to local cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando en la caché local</translation>
     </message>
     <message>
         <source>Couldn&apos;t finish saving this playlist to the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido terminar de guardar esta lista de reproducción en la caché.</translation>
     </message>
     <message>
         <source>This playlist URL is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL de esta lista de reproducción no es válida.</translation>
     </message>
     <message>
         <source>Connecting to server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con el servidor…</translation>
     </message>
     <message>
         <source>The server rejected the credentials for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha rechazado las credenciales de esta lista de reproducción.</translation>
     </message>
     <message>
         <source>Saving %L1 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando %L1 categorías</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar %1 categorías en la caché.</translation>
     </message>
     <message>
         <source>Loading Live TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando TV en directo</translation>
     </message>
     <message>
         <source>GET get_live_categories</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_live_categories</translation>
     </message>
     <message>
         <source>Live TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV en directo</translation>
     </message>
     <message>
         <source>Loading channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando canales</translation>
     </message>
     <message>
         <source>GET get_live_streams</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_live_streams</translation>
     </message>
     <message>
         <source>Couldn&apos;t save Live TV channels to the cache. The cache file may be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar los canales de TV en directo en la caché. Es posible que el archivo de caché esté bloqueado.</translation>
     </message>
     <message>
         <source>Loading Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando películas</translation>
     </message>
     <message>
         <source>GET get_vod_categories</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_vod_categories</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Películas</translation>
     </message>
     <message>
         <source>Loading movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando películas</translation>
     </message>
     <message>
         <source>GET get_vod_streams</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_vod_streams</translation>
     </message>
     <message>
         <source>Couldn&apos;t save Movies to the cache. The cache file may be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar las películas en la caché. Es posible que el archivo de caché esté bloqueado.</translation>
     </message>
     <message>
         <source>Loading Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando series</translation>
     </message>
     <message>
         <source>GET get_series_categories</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_series_categories</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Series</translation>
     </message>
     <message>
         <source>Loading series</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando series</translation>
     </message>
     <message>
         <source>GET get_series</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_series</translation>
     </message>
     <message>
         <source>Couldn&apos;t save Series to the cache. The cache file may be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar las series en la caché. Es posible que el archivo de caché esté bloqueado.</translation>
     </message>
     <message>
         <source>0 / %L1  ·  0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / %L1  ·  0%</translation>
     </message>
     <message>
         <source>The server returned an error while syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha devuelto un error durante la sincronización.</translation>
     </message>
     <message>
         <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no ha respondido en 30 segundos. Comprueba tu conexión o inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>The playlist address must start with http:// or https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de la lista de reproducción debe empezar por http:// o https://.</translation>
     </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
     <message>
         <source>Could not create the download file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear el archivo de descarga (%1).</translation>
     </message>
     <message>
         <source>The downloaded file is incomplete (%1 of %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo descargado está incompleto (%1 de %2 bytes).</translation>
     </message>
     <message>
         <source>Could not write the download to disk (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir la descarga en el disco (%1).</translation>
     </message>
     <message>
         <source>The download server responded with HTTP %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de descarga ha respondido con HTTP %1.</translation>
     </message>
     <message>
         <source>The download failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga ha fallado (%1).</translation>
     </message>
     <message>
         <source>The downloaded file failed its integrity check.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo descargado no ha superado la comprobación de integridad.</translation>
     </message>
     <message>
         <source>Could not save the installer (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el instalador (%1).</translation>
     </message>
 </context>
 <context>
     <name>guide::EpgWorker</name>
     <message>
         <source>Could not open local cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir la caché local.</translation>
     </message>
     <message>
         <source>Invalid EPG URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de EPG no válida.</translation>
     </message>
     <message>
         <source>Could not update local cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido actualizar la caché local.</translation>
     </message>
     <message>
         <source>Could not process the program guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido procesar la guía de programación.</translation>
     </message>
 </context>
 <context>
     <name>human</name>
     <message>
         <source>Bad request format (HTTP 400). The server didn&apos;t understand the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de solicitud incorrecto (HTTP 400). El servidor no ha entendido la solicitud.</translation>
     </message>
     <message>
         <source>Authentication failed (HTTP 401). Check your username and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de autenticación (HTTP 401). Comprueba tu nombre de usuario y contraseña.</translation>
     </message>
     <message>
         <source>Payment required (HTTP 402). Your subscription may be inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pago necesario (HTTP 402). Es posible que tu suscripción no esté activa.</translation>
     </message>
     <message>
         <source>Access denied (HTTP 403). Your account may be expired or your IP may be blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso denegado (HTTP 403). Es posible que tu cuenta haya caducado o que tu IP esté bloqueada.</translation>
     </message>
     <message>
         <source>The playlist URL was not found on the server (HTTP 404).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la URL de la lista de reproducción en el servidor (HTTP 404).</translation>
     </message>
     <message>
         <source>The server doesn&apos;t allow this method (HTTP 405).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no permite este método (HTTP 405).</translation>
     </message>
     <message>
         <source>The server can&apos;t return the playlist in a usable format (HTTP 406).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no puede devolver la lista de reproducción en un formato utilizable (HTTP 406).</translation>
     </message>
     <message>
         <source>Proxy authentication required (HTTP 407).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se requiere autenticación del proxy (HTTP 407).</translation>
     </message>
     <message>
         <source>The server timed out waiting for the request (HTTP 408).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha agotado el tiempo de espera del servidor para la solicitud (HTTP 408).</translation>
     </message>
     <message>
         <source>Request conflicts with the server&apos;s state (HTTP 409).</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud entra en conflicto con el estado del servidor (HTTP 409).</translation>
     </message>
     <message>
         <source>The playlist is permanently gone from the server (HTTP 410).</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de reproducción ya no está disponible en el servidor de forma permanente (HTTP 410).</translation>
     </message>
     <message>
         <source>The server requires a content length (HTTP 411).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor requiere una longitud de contenido (HTTP 411).</translation>
     </message>
     <message>
         <source>A precondition failed (HTTP 412).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha fallado una condición previa (HTTP 412).</translation>
     </message>
     <message>
         <source>Request is too large (HTTP 413).</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud es demasiado grande (HTTP 413).</translation>
     </message>
     <message>
         <source>Request URL is too long (HTTP 414).</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL de la solicitud es demasiado larga (HTTP 414).</translation>
     </message>
     <message>
         <source>Unsupported content type (HTTP 415).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de contenido no admitido (HTTP 415).</translation>
     </message>
     <message>
         <source>Requested range can&apos;t be satisfied (HTTP 416).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede satisfacer el rango solicitado (HTTP 416).</translation>
     </message>
     <message>
         <source>The server couldn&apos;t meet the request&apos;s expectations (HTTP 417).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no ha podido cumplir las expectativas de la solicitud (HTTP 417).</translation>
     </message>
     <message>
         <source>The request was sent to the wrong server (HTTP 421).</source>
-        <translation type="unfinished"></translation>
+        <translation>La solicitud se ha enviado al servidor equivocado (HTTP 421).</translation>
     </message>
     <message>
         <source>The server understood the request but can&apos;t process it (HTTP 422).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha entendido la solicitud, pero no puede procesarla (HTTP 422).</translation>
     </message>
     <message>
         <source>The resource is locked (HTTP 423).</source>
-        <translation type="unfinished"></translation>
+        <translation>El recurso está bloqueado (HTTP 423).</translation>
     </message>
     <message>
         <source>The server won&apos;t process an early request (HTTP 425).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no procesará una solicitud anticipada (HTTP 425).</translation>
     </message>
     <message>
         <source>The server requires an upgraded protocol (HTTP 426).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor requiere una versión actualizada del protocolo (HTTP 426).</translation>
     </message>
     <message>
         <source>The server requires a precondition (HTTP 428).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor requiere una condición previa (HTTP 428).</translation>
     </message>
     <message>
         <source>Too many requests. Wait a moment and try again (HTTP 429).</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiadas solicitudes. Espera un momento e inténtalo de nuevo (HTTP 429).</translation>
     </message>
     <message>
         <source>Request headers are too large (HTTP 431).</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cabeceras de la solicitud son demasiado grandes (HTTP 431).</translation>
     </message>
     <message>
         <source>The content is legally unavailable (HTTP 451).</source>
-        <translation type="unfinished"></translation>
+        <translation>El contenido no está disponible por motivos legales (HTTP 451).</translation>
     </message>
     <message>
         <source>The server crashed while processing the request (HTTP 500). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha fallado al procesar la solicitud (HTTP 500). Inténtalo más tarde.</translation>
     </message>
     <message>
         <source>The server doesn&apos;t support this operation (HTTP 501).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no admite esta operación (HTTP 501).</translation>
     </message>
     <message>
         <source>Bad gateway. The server got a bad response from upstream (HTTP 502).</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta de enlace incorrecta. El servidor ha recibido una respuesta incorrecta del servidor de origen (HTTP 502).</translation>
     </message>
     <message>
         <source>The server is temporarily unavailable (HTTP 503). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no está disponible temporalmente (HTTP 503). Inténtalo más tarde.</translation>
     </message>
     <message>
         <source>Gateway timed out (HTTP 504). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha agotado el tiempo de espera de la puerta de enlace (HTTP 504). Inténtalo más tarde.</translation>
     </message>
     <message>
         <source>HTTP version not supported by the server (HTTP 505).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no admite la versión de HTTP (HTTP 505).</translation>
     </message>
     <message>
         <source>The server has a variant negotiation loop (HTTP 506).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor tiene un bucle de negociación de variantes (HTTP 506).</translation>
     </message>
     <message>
         <source>The server is out of storage (HTTP 507).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no tiene espacio de almacenamiento (HTTP 507).</translation>
     </message>
     <message>
         <source>The server detected a request loop (HTTP 508).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha detectado un bucle en la solicitud (HTTP 508).</translation>
     </message>
     <message>
         <source>The server requires further request extensions (HTTP 510).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor requiere extensiones adicionales de la solicitud (HTTP 510).</translation>
     </message>
     <message>
         <source>Network authentication required (HTTP 511).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se requiere autenticación de red (HTTP 511).</translation>
     </message>
     <message>
         <source>The server rejected the request (HTTP %1).</source>
-        <translation>El servidor rechazó la solicitud (HTTP %1).</translation>
+        <translation>El servidor ha rechazado la solicitud (HTTP %1).</translation>
     </message>
     <message>
         <source>Server error (HTTP %1). Try again later.</source>
-        <translation>Error del servidor (HTTP %1). Inténtalo de nuevo más tarde.</translation>
+        <translation>Error del servidor (HTTP %1). Inténtalo más tarde.</translation>
     </message>
     <message>
         <source>Unexpected HTTP response: %1</source>
@@ -1054,31 +1070,31 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Network request failed.</source>
-        <translation>La solicitud de red ha fallado.</translation>
+        <translation>Error en la solicitud de red.</translation>
     </message>
     <message>
         <source>The server returned an unexpected response.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha devuelto una respuesta inesperada.</translation>
     </message>
     <message>
         <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha rechazado la conexión. Es posible que no esté disponible o que esté bloqueando tu IP.</translation>
     </message>
     <message>
         <source>The server closed the connection before the response was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha cerrado la conexión antes de completar la respuesta.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el servidor. Es posible que la URL sea incorrecta o que no tengas conexión.</translation>
     </message>
     <message>
         <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha agotado el tiempo de descarga. El servidor no ha respondido en 30 segundos.</translation>
     </message>
     <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la conexión segura (HTTPS). Es posible que el certificado no sea válido o haya caducado.</translation>
     </message>
     <message>
         <source>Your network connection is failing.</source>
@@ -1086,131 +1102,131 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Background network requests are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se permiten solicitudes de red en segundo plano.</translation>
     </message>
     <message>
         <source>The server redirected too many times.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha redirigido demasiadas veces.</translation>
     </message>
     <message>
         <source>The server redirected from HTTPS to HTTP, which is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha redirigido de HTTPS a HTTP, lo cual no está permitido.</translation>
     </message>
     <message>
         <source>An unknown network error occurred.</source>
-        <translation>Se produjo un error de red desconocido.</translation>
+        <translation>Se ha producido un error de red desconocido.</translation>
     </message>
     <message>
         <source>Proxy server error. Check your proxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del servidor proxy. Comprueba la configuración del proxy.</translation>
     </message>
     <message>
         <source>The requested operation isn&apos;t permitted on this content.</source>
-        <translation type="unfinished"></translation>
+        <translation>La operación solicitada no está permitida en este contenido.</translation>
     </message>
     <message>
         <source>The server asked us to resend the request, which can&apos;t be done safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor ha pedido que se reenvíe la solicitud, pero no se puede hacer de forma segura.</translation>
     </message>
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de protocolo. La respuesta del servidor no tiene un formato válido.</translation>
     </message>
 </context>
 <context>
     <name>net</name>
     <message>
         <source>The download is larger than the allowed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga supera el máximo permitido de %1.</translation>
     </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
     <message>
         <source>Couldn&apos;t reach the speed test server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido conectar con el servidor de la prueba de velocidad.</translation>
     </message>
     <message>
         <source>The speed test connection dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha perdido la conexión de la prueba de velocidad.</translation>
     </message>
 </context>
 <context>
     <name>player::CastOverlay</name>
     <message>
         <source>Still searching. Make sure your TV and this device are on the same network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguimos buscando. Asegúrate de que tu televisor y este dispositivo están en la misma red.</translation>
     </message>
     <message>
         <source>Searching for cast devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando dispositivos para enviar...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Cast to TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a la TV</translation>
     </message>
 </context>
 <context>
     <name>player::EpisodePickerOverlay</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Previous season</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporada anterior</translation>
     </message>
     <message>
         <source>Next season</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporada siguiente</translation>
     </message>
     <message>
         <source>Browse seasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorar temporadas</translation>
     </message>
     <message>
         <source>Seasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporadas</translation>
     </message>
     <message>
         <source>Episodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Episodios</translation>
     </message>
     <message>
         <source>E%1</source>
-        <translation type="unfinished"></translation>
+        <translation>E%1</translation>
     </message>
 </context>
 <context>
     <name>player::EqualizerPanel</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
 </context>
 <context>
     <name>player::MultiScreenWindow</name>
     <message>
         <source>Multi Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Multipantalla</translation>
     </message>
     <message>
         <source>No Streams Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay streams</translation>
     </message>
     <message numerus="yes">
         <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Haz clic con el botón derecho en un canal en directo y elige Reproducir en Multipantalla. Se puede reproducir hasta %n stream a la vez.</numerusform>
+            <numerusform>Haz clic con el botón derecho en un canal en directo y elige Reproducir en Multipantalla. Se pueden reproducir hasta %n streams a la vez.</numerusform>
         </translation>
     </message>
 </context>
@@ -1218,662 +1234,697 @@ Connect once to download it, then it will be available offline.</source>
     <name>player::PipPlaceholder</name>
     <message>
         <source>Playing in picture-in-picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduciendo en modo imagen en imagen</translation>
     </message>
 </context>
 <context>
     <name>player::PipWindow</name>
     <message>
         <source>Picture in Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen en imagen</translation>
     </message>
 </context>
 <context>
     <name>player::PlaybackBadgeRow</name>
     <message>
         <source>%1%2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 ms</translation>
     </message>
     <message>
         <source>%1%2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 s</translation>
     </message>
 </context>
 <context>
     <name>player::Player</name>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Close player</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar reproductor</translation>
     </message>
     <message>
         <source>Episode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Episodio %1</translation>
     </message>
     <message>
         <source>Next episode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente episodio %1</translation>
     </message>
     <message>
         <source>Next episode</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente episodio</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Could not play stream</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido reproducir el stream</translation>
     </message>
     <message>
         <source>Stream did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>El stream no se ha iniciado</translation>
     </message>
     <message>
         <source>Timed out waiting for the stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha agotado el tiempo de espera del stream</translation>
     </message>
     <message>
         <source>The live source closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fuente en directo ha cerrado la conexión.</translation>
     </message>
     <message>
         <source>Casting unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Envío no disponible</translation>
     </message>
     <message>
         <source>Chromecast is turned off on the VLC 4.0 engine because that build is not yet stable. This is a VLC limitation, not the app. Switch to VLC 3.0 in Settings; VLC 4.0 support will return with its stable release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromecast está desactivado en el motor VLC 4.0 porque esa versión todavía no es estable. Es una limitación de VLC, no de la aplicación. Cambia a VLC 3.0 en Configuración; la compatibilidad con VLC 4.0 volverá con su versión estable.</translation>
     </message>
     <message>
         <source>Chromecast is not available on the VLC 2.x engine. Switch to the VLC 3.0 engine in Settings to cast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromecast no está disponible en el motor VLC 2.x. Cambia al motor VLC 3.0 en Configuración para enviar contenido.</translation>
     </message>
     <message>
         <source>Casting is off</source>
-        <translation type="unfinished"></translation>
+        <translation>El envío está desactivado</translation>
     </message>
     <message>
         <source>Turn on Chromecast in Settings, then restart the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa Chromecast en Configuración y reinicia la aplicación.</translation>
     </message>
     <message>
         <source>Start playback first</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia primero la reproducción</translation>
     </message>
     <message>
         <source>Casting sends what you&apos;re watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La función de envío manda lo que estás viendo a tu televisor. Abre primero un canal o un vídeo y después envíalo. Los dispositivos de tu red se detectan cuando empieza la reproducción.</translation>
     </message>
     <message>
         <source>Casting to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando a %1</translation>
     </message>
     <message>
         <source>Casting failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al enviar</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido conectar con el dispositivo. Se vuelve a la reproducción local.</translation>
     </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>0 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>0 ms</translation>
     </message>
     <message>
         <source>%1%2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 ms</translation>
     </message>
     <message>
         <source>0 s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 s</translation>
     </message>
     <message>
         <source>%1%2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 s</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de reproducción</translation>
     </message>
     <message>
         <source>Track delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de pista</translation>
     </message>
     <message>
         <source>Video settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de vídeo</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>player::PlayerControlBar</name>
     <message>
         <source>Restart stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar stream</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir/Pausa</translation>
     </message>
     <message>
         <source>Audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas de audio</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay pistas de audio</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos</translation>
     </message>
     <message>
         <source>No subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin subtítulos</translation>
     </message>
     <message>
         <source>Exit picture in picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir del modo imagen en imagen</translation>
     </message>
     <message>
         <source>Picture in picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen en imagen</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Mute / Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar/Activar sonido</translation>
     </message>
     <message>
         <source>Cast to device</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a un dispositivo</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de reproducción</translation>
     </message>
     <message>
         <source>Stream info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del stream</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Episodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Episodios</translation>
     </message>
     <message>
         <source>Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de canales</translation>
     </message>
     <message>
         <source>Toggle fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>Go Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir al directo</translation>
     </message>
 </context>
 <context>
     <name>player::PlayerEndedOverlay</name>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizado</translation>
     </message>
     <message>
         <source>Would you like to watch it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres volver a verlo?</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a ver</translation>
     </message>
 </context>
 <context>
     <name>player::PlayerTrackOverlay</name>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pistas</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay pistas de audio</translation>
     </message>
     <message>
         <source>No subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin subtítulos</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos</translation>
     </message>
     <message>
         <source>Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista %1</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
 </context>
 <context>
     <name>player::ResumeOverlay</name>
     <message>
         <source>Continue watching?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Continuar viendo?</translation>
     </message>
     <message>
         <source>Continue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar · %1</translation>
     </message>
     <message>
         <source>You left off at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo dejaste en %1.</translation>
     </message>
 </context>
 <context>
     <name>player::SeekSkipButton</name>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
     <name>player::StreamInfoOverlay</name>
     <message>
         <source>%1 corr · %2 disc</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 corr. · %2 discont.</translation>
     </message>
     <message>
         <source>v %1 / a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>v %1 / a %2</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>En directo</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Película</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>Timeshift</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeshift</translation>
     </message>
     <message>
         <source>Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduciendo</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Buffering</source>
-        <translation type="unfinished"></translation>
+        <translation>Almacenando en búfer</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido</translation>
     </message>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizado</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactivo</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo</translation>
     </message>
     <message>
         <source>%1 ch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 canales</translation>
     </message>
     <message>
         <source>Stream Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del stream</translation>
     </message>
     <message>
         <source>SOURCE URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL DE ORIGEN</translation>
     </message>
     <message>
         <source>Stream type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de stream</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Relación de aspecto</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de fotogramas</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Códec de vídeo</translation>
     </message>
     <message>
         <source>Audio codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Códec de audio</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de muestreo</translation>
     </message>
     <message>
         <source>Input bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de bits de entrada</translation>
     </message>
     <message>
         <source>Demux bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de bits de demux</translation>
     </message>
     <message>
         <source>Buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Búfer</translation>
     </message>
     <message>
         <source>Dropped frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas perdidos</translation>
     </message>
     <message>
         <source>Displayed frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramas mostrados</translation>
     </message>
     <message>
         <source>Lost audio buffers</source>
-        <translation type="unfinished"></translation>
+        <translation>Búferes de audio perdidos</translation>
     </message>
     <message>
         <source>Stream health</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del stream</translation>
     </message>
     <message>
         <source>Decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificado</translation>
     </message>
     <message>
         <source>Data read</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos leídos</translation>
     </message>
 </context>
 <context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valores predeterminados</translation>
     </message>
     <message>
         <source>Save to playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar en la lista de reproducción</translation>
     </message>
     <message>
         <source>Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen</translation>
     </message>
     <message>
         <source>Deinterlace</source>
-        <translation type="unfinished"></translation>
+        <translation>Desentrelazado</translation>
     </message>
     <message>
         <source>Equalizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecualizador</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
 </context>
 <context>
     <name>player::VlcController</name>
     <message>
         <source>Could not load libvlc from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar libvlc desde %1</translation>
     </message>
     <message>
         <source>libvlc_new returned null</source>
-        <translation type="unfinished"></translation>
+        <translation>libvlc_new ha devuelto null</translation>
     </message>
     <message>
         <source>libvlc_media_player_new returned null</source>
-        <translation type="unfinished"></translation>
+        <translation>libvlc_media_player_new ha devuelto null</translation>
     </message>
     <message>
         <source>VLC playback error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de reproducción de VLC</translation>
     </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>
     <message>
         <source>Clearing old cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrando caché antigua</translation>
     </message>
     <message>
         <source>Saving categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando categorías</translation>
     </message>
     <message>
         <source>Saving channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando canales</translation>
+    </message>
+</context>
+<context>
+    <name>xui::AccountView</name>
+    <message>
+        <source>General info</source>
+        <translation>Información general</translation>
+    </message>
+    <message>
+        <source>EPG settings</source>
+        <translation>Ajustes de EPG</translation>
+    </message>
+    <message>
+        <source>Playlist settings</source>
+        <translation>Ajustes de la lista</translation>
+    </message>
+    <message>
+        <source>Player settings</source>
+        <translation>Ajustes del reproductor</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Conexiones</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Espera, por favor...</translation>
     </message>
 </context>
 <context>
     <name>xui::AppChromeBar</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú</translation>
     </message>
     <message>
         <source>Your playlist is updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu lista de reproducción se está actualizando</translation>
     </message>
 </context>
 <context>
     <name>xui::CategoryBrowserView</name>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>En directo</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Películas</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Series</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Search in category</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en la categoría</translation>
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los canales</translation>
     </message>
     <message>
         <source>All Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las películas</translation>
     </message>
     <message>
         <source>All Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las series</translation>
     </message>
     <message>
         <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta</translation>
     </message>
     <message>
         <source>Lock category</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear categoría</translation>
     </message>
     <message>
         <source>Unlock category</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear categoría</translation>
     </message>
     <message>
         <source>Hide category</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar categoría</translation>
     </message>
     <message>
         <source>Parental password required</source>
-        <translation type="unfinished"></translation>
+        <translation>Se requiere la contraseña parental</translation>
     </message>
     <message>
         <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Establece una contraseña parental en Configuración, en Control parental, antes de bloquear categorías.</translation>
     </message>
     <message numerus="yes">
         <source>Search in %Ln categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Buscar en %Ln categoría</numerusform>
+            <numerusform>Buscar en %Ln categorías</numerusform>
         </translation>
     </message>
 </context>
@@ -1882,2242 +1933,2285 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>H</source>
         <comment>hue</comment>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Hue (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono (grados)</translation>
     </message>
     <message>
         <source>S</source>
         <comment>saturation</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Saturation (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación (%)</translation>
     </message>
     <message>
         <source>B</source>
         <comment>brightness</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Brightness (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo (%)</translation>
     </message>
     <message>
         <source>R</source>
         <comment>red</comment>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>G</source>
         <comment>green</comment>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>B</source>
         <comment>blue</comment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
 </context>
 <context>
     <name>xui::ColorPickerField</name>
     <message>
         <source>Pick a color</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un color</translation>
     </message>
 </context>
 <context>
     <name>xui::ConnectionsPanel</name>
     <message>
         <source>from playlist URL (HTTPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>de la URL de la lista de reproducción (HTTPS)</translation>
     </message>
     <message>
         <source>from playlist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>de la URL de la lista de reproducción</translation>
     </message>
     <message>
         <source>from server</source>
-        <translation type="unfinished"></translation>
+        <translation>del servidor</translation>
     </message>
     <message>
         <source>from server (HTTPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>del servidor (HTTPS)</translation>
     </message>
     <message>
         <source>MPEG-TS</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-TS</translation>
     </message>
     <message>
         <source>HLS (M3U8)</source>
-        <translation type="unfinished"></translation>
+        <translation>HLS (M3U8)</translation>
     </message>
     <message>
         <source>Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad</translation>
     </message>
     <message>
         <source>Playlist API</source>
-        <translation type="unfinished"></translation>
+        <translation>API de la lista de reproducción</translation>
     </message>
     <message>
         <source>Sent when this app contacts your provider, including the playlist download and API calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se envía cuando esta aplicación contacta con tu proveedor, incluidas la descarga de la lista de reproducción y las llamadas a la API.</translation>
     </message>
     <message>
         <source>HTTP User-Agent header sent when downloading the playlist and making API calls (live URLs, auth, catalog). Some providers block unknown agents; leave empty to use the app default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabecera HTTP User-Agent que se envía al descargar la lista de reproducción y al hacer llamadas a la API (URL en directo, autenticación, catálogo). Algunos proveedores bloquean agentes desconocidos; déjalo vacío para usar el predeterminado de la aplicación.</translation>
     </message>
     <message>
         <source>Give up on a playlist or API request if no data arrives in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonar una solicitud de lista de reproducción o de la API si no llegan datos a tiempo.</translation>
     </message>
     <message>
         <source>How long to wait for the first byte from a playlist or API request before treating it as failed. Increase on slow networks; zero uses the built-in default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto tiempo esperar el primer byte de una solicitud de lista de reproducción o de la API antes de considerarla fallida. Auméntalo en redes lentas; cero usa el valor predeterminado integrado.</translation>
     </message>
     <message>
         <source>EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG</translation>
     </message>
     <message>
         <source>Sent when downloading the program guide for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se envía al descargar la guía de programación de esta lista de reproducción.</translation>
     </message>
     <message>
         <source>User-Agent for program guide downloads. Only some external XMLTV hosts check this header.</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent para las descargas de la guía de programación. Solo algunos servidores XMLTV externos comprueban esta cabecera.</translation>
     </message>
     <message>
         <source>Give up on a guide download if it stalls without data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonar una descarga de la guía si se detiene sin recibir datos.</translation>
     </message>
     <message>
         <source>Same limit for guide downloads, which can be large and slow on busy providers.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mismo límite para las descargas de la guía, que pueden ser grandes y lentas en proveedores saturados.</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Sent when fetching channel logos and poster artwork.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se envía al obtener logotipos de canales y carátulas.</translation>
     </message>
     <message>
         <source>User-Agent for poster and channel logo requests. Useful when a CDN rejects the default agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent para las solicitudes de carátulas y logotipos de canales. Útil cuando una CDN rechaza el agente predeterminado.</translation>
     </message>
     <message>
         <source>Give up on an artwork download if it stalls without data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonar una descarga de imágenes si se detiene sin recibir datos.</translation>
     </message>
     <message>
         <source>Same limit for artwork downloads. Lower values fail faster on dead image links.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mismo límite para las descargas de imágenes. Con valores más bajos, los enlaces de imágenes rotos fallan antes.</translation>
     </message>
     <message>
         <source>Endpoint the player connects to when streaming. The host you entered and the one the API reports can differ, in which case both are valid choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto de conexión al que se conecta el reproductor al hacer streaming. El servidor que introdujiste y el que indica la API pueden ser distintos; en ese caso, ambos son opciones válidas.</translation>
     </message>
     <message>
         <source>MPEG-TS and HLS use the standard /live/ path with the matching extension. Compatibility drops /live/ and the extension, useful when an ISP blocks the /live/ route.</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-TS y HLS usan la ruta estándar /live/ con la extensión correspondiente. Compatibilidad elimina /live/ y la extensión, lo que resulta útil cuando un proveedor de Internet bloquea la ruta /live/.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valores predeterminados</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablece estos campos a sus valores predeterminados y pulsa Guardar para aplicarlos</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios pendientes · haz clic en Guardar para aplicarlos</translation>
     </message>
     <message>
         <source>Default · %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado · %1 s</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Live streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming en directo</translation>
     </message>
     <message>
         <source>User agents</source>
-        <translation type="unfinished"></translation>
+        <translation>Agentes de usuario</translation>
     </message>
     <message>
         <source>Connection timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempos de espera de conexión</translation>
     </message>
     <message>
         <source>Stream host</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de streams</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información</translation>
     </message>
     <message>
         <source>Some providers expose a different host for streams than the API server you logged into. Pick the endpoint that actually plays for you. Changing host only affects live streams, not catalog sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos proveedores ofrecen para los streams un servidor distinto del servidor de la API en el que iniciaste sesión. Elige el punto de conexión que realmente te funcione. Cambiar de servidor solo afecta a los streams en directo, no a la sincronización del catálogo.</translation>
     </message>
     <message>
         <source>Stream format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato del stream</translation>
     </message>
     <message>
         <source>Leave empty to use the default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjalo vacío para usar el valor predeterminado.</translation>
     </message>
     <message>
         <source>(no endpoint available)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no hay ningún punto de conexión disponible)</translation>
     </message>
 </context>
 <context>
     <name>xui::CustomizePanel</name>
     <message>
         <source>Search result limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de resultados de búsqueda</translation>
     </message>
     <message>
         <source>How many matches each category shows for a search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas coincidencias muestra cada categoría en una búsqueda.</translation>
     </message>
     <message>
         <source>Caps how many results appear per category (Live, Movies, Series) when you search. Higher values or Unlimited can slow searches on very large playlists. Takes effect on your next search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita cuántos resultados aparecen por categoría (En directo, Películas, Series) al buscar. Con valores más altos o Ilimitado, las búsquedas pueden ser más lentas en listas de reproducción muy grandes. Se aplica en la siguiente búsqueda.</translation>
     </message>
     <message>
         <source>Confirm before closing the player</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar antes de cerrar el reproductor</translation>
     </message>
     <message>
         <source>Ask before stopping a stream you are watching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar antes de detener un stream que estás viendo.</translation>
     </message>
     <message>
         <source>When on, closing a movie or series while it is playing asks for confirmation first. Turn it off to close right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está activado, al cerrar una película o serie mientras se reproduce se pide confirmación. Desactívalo para cerrar al instante.</translation>
     </message>
     <message>
         <source>Auto play next episode</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir automáticamente el siguiente episodio</translation>
     </message>
     <message>
         <source>Jump to the next episode automatically as the current one ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar automáticamente al siguiente episodio cuando termine el actual.</translation>
     </message>
     <message>
         <source>When on, the next episode starts on its own shortly before the current one finishes. Applies to series, not movies or live.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está activado, el siguiente episodio empieza solo poco antes de que termine el actual. Se aplica a las series, no a las películas ni a la TV en directo.</translation>
     </message>
     <message>
         <source>Switch before the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar antes del final</translation>
     </message>
     <message>
         <source>How many seconds before the end the next episode takes over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos segundos antes del final empieza el siguiente episodio.</translation>
     </message>
     <message>
         <source>The next episode takes over this many seconds before the current one ends, so there is no gap between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>El siguiente episodio empieza este número de segundos antes de que termine el actual, para que no haya pausa entre ellos.</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valores predeterminados</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablece estos campos a sus valores predeterminados y pulsa Guardar para aplicarlos</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios pendientes · haz clic en Guardar para aplicarlos</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Dialogs</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogos</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducción</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilimitado</translation>
     </message>
     <message>
         <source>%1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
     <name>xui::DetailMovieInfoPanel</name>
     <message>
         <source>Cast: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparto: %1</translation>
     </message>
     <message>
         <source>Director: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Director: %1</translation>
     </message>
 </context>
 <context>
     <name>xui::DetailPage</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Close player</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar reproductor</translation>
     </message>
     <message>
         <source>This will stop the stream you&apos;re watching. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detendrá el stream que estás viendo. ¿Seguro que quieres continuar?</translation>
     </message>
     <message>
         <source>Keep watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir viendo</translation>
     </message>
     <message>
         <source>Sleep timer · stops in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de apagado · se detiene dentro de %1</translation>
     </message>
     <message>
         <source>Sleep timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de apagado</translation>
     </message>
     <message>
         <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear una URL para «%1».</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Getting information</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo información</translation>
     </message>
     <message>
         <source>Watch Trailer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver tráiler</translation>
     </message>
     <message>
         <source>Clear watch history</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar historial de reproducción</translation>
     </message>
     <message>
         <source>Scene preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de escenas</translation>
     </message>
     <message>
         <source>Stream info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del stream</translation>
     </message>
     <message>
         <source>Movie details cannot be loaded right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora mismo no se pueden cargar los detalles de la película.</translation>
     </message>
     <message>
         <source>Not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión.</translation>
     </message>
     <message>
         <source>Series details cannot be loaded right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora mismo no se pueden cargar los detalles de la serie.</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot; from your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido quitar «%1» de tus favoritos.</translation>
     </message>
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido añadir «%1» a tus favoritos.</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizado</translation>
     </message>
     <message>
         <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Olvidar las posiciones de reanudación de todos los episodios de «%1»? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Olvidar la posición de reanudación de «%1»? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Watch history cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de reproducción borrado.</translation>
     </message>
     <message>
         <source>Playback stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducción detenida</translation>
     </message>
     <message>
         <source>Your stream was stopped by the sleep timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El temporizador de apagado ha detenido tu stream.</translation>
     </message>
 </context>
 <context>
     <name>xui::DetailSeriesInfoPanel</name>
     <message>
         <source>%1 min/ep</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min/ep.</translation>
     </message>
     <message>
         <source>Cast: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparto: %1</translation>
     </message>
     <message>
         <source>Director: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Director: %1</translation>
     </message>
 </context>
 <context>
     <name>xui::DetailSeriesPanel</name>
     <message>
         <source>Episode · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Episodio · %1</translation>
     </message>
 </context>
 <context>
     <name>xui::DialogHeader</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>xui::EpgGuideDrawer</name>
     <message>
         <source>This channel has no EPG identifier, so no programme data is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este canal no tiene identificador de EPG, por lo que no hay datos de programación disponibles.</translation>
     </message>
     <message>
         <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>La guía de programación aún no está disponible. Inténtalo de nuevo en un momento.</translation>
     </message>
     <message>
         <source>No programmes for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay programas para este día.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Mañana</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayer</translation>
     </message>
     <message>
         <source>ddd, MMM d</source>
-        <translation type="unfinished"></translation>
+        <translation>ddd, d MMM</translation>
     </message>
     <message>
         <source>PROGRAM GUIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>GUÍA DE PROGRAMACIÓN</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>xui::EpgNowNextStrip</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>A continuación</translation>
     </message>
 </context>
 <context>
     <name>xui::EpgSettingsPanel</name>
     <message>
         <source>Manual refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización manual</translation>
     </message>
     <message>
         <source>Force re-download now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar una nueva descarga ahora.</translation>
     </message>
     <message>
         <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliga al reproductor a volver a descargar la guía de programación de esta lista de reproducción, aunque la caché aún no haya caducado.</translation>
     </message>
     <message>
         <source>Enable EPG fetching</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la descarga de la EPG</translation>
     </message>
     <message>
         <source>Download program guide data for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar los datos de la guía de programación de esta lista de reproducción.</translation>
     </message>
     <message>
         <source>Master switch for this playlist. When off the app stops downloading new program guide data but keeps anything already cached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptor general de esta lista de reproducción. Si está desactivado, la aplicación deja de descargar nuevos datos de la guía de programación, pero conserva lo que ya está en caché.</translation>
     </message>
     <message>
         <source>EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de la EPG</translation>
     </message>
     <message>
         <source>Where this playlist&apos;s program guide comes from.</source>
-        <translation type="unfinished"></translation>
+        <translation>De dónde procede la guía de programación de esta lista de reproducción.</translation>
     </message>
     <message>
         <source>Provider EPG uses the guide served by your provider. XMLTV URL downloads guide data from a separate file you specify. Changing the source discards stale cache on the next refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG del proveedor usa la guía que ofrece tu proveedor. URL XMLTV descarga los datos de la guía de un archivo independiente que indiques. Al cambiar la fuente, la caché obsoleta se descarta en la siguiente actualización.</translation>
     </message>
     <message>
         <source>Used when source is XMLTV URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa cuando la fuente es URL XMLTV.</translation>
     </message>
     <message>
         <source>Refresh interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de actualización</translation>
     </message>
     <message>
         <source>How often this device redownloads the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con qué frecuencia este dispositivo vuelve a descargar la guía.</translation>
     </message>
     <message>
         <source>Minimum wait before this device automatically re-downloads the program guide in the background. Manual refresh can always fetch sooner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo mínimo de espera antes de que este dispositivo vuelva a descargar automáticamente la guía de programación en segundo plano. La actualización manual siempre puede obtenerla antes.</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase horario</translation>
     </message>
     <message>
         <source>Offset every programme time by this many hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar la hora de cada programa este número de horas.</translation>
     </message>
     <message>
         <source>Shifts every programme start and end time by the chosen offset. Use when guide times are consistently early or late compared to what actually airs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplaza la hora de inicio y fin de cada programa según el desfase elegido. Úsalo cuando las horas de la guía vayan siempre adelantadas o atrasadas respecto a lo que realmente se emite.</translation>
     </message>
     <message>
         <source>Show now-playing on channel cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar lo que se emite ahora en las tarjetas de canal</translation>
     </message>
     <message>
         <source>Current programme under each title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa actual bajo cada título.</translation>
     </message>
     <message>
         <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el nombre del programa actual y una fina barra de progreso bajo el título de cada canal en directo.</translation>
     </message>
     <message>
         <source>EPG time display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización de la hora de la EPG</translation>
     </message>
     <message>
         <source>Timezone for programme times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria de las horas de los programas.</translation>
     </message>
     <message>
         <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático sigue la zona horaria del sistema. Cámbiala solo si el proveedor publica las horas en una zona horaria fija distinta de la tuya.</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizaciones</translation>
     </message>
     <message>
         <source>Program guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de programación</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización</translation>
     </message>
     <message>
         <source>Last update</source>
-        <translation type="unfinished"></translation>
+        <translation>Última actualización</translation>
     </message>
     <message>
         <source>Next update</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima actualización</translation>
     </message>
     <message>
         <source>Cached</source>
-        <translation type="unfinished"></translation>
+        <translation>En caché</translation>
     </message>
     <message>
         <source>Provider EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG del proveedor</translation>
     </message>
     <message>
         <source>XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL XMLTV</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valores predeterminados</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablece estos campos a sus valores predeterminados y pulsa Guardar para aplicarlos</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios pendientes · haz clic en Guardar para aplicarlos</translation>
     </message>
     <message>
         <source>Custom XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL XMLTV personalizada</translation>
     </message>
     <message>
         <source>Provider EPG URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de la EPG del proveedor</translation>
     </message>
     <message>
         <source>https://guide.example.com/epg.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>https://guide.example.com/epg.xml</translation>
     </message>
     <message>
         <source>Supported formats: .xml, .xml.gz, .gz</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos admitidos: .xml, .xml.gz, .gz</translation>
     </message>
     <message>
         <source>Read-only, provided by your provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lectura; la facilita tu proveedor.</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Downloading…  ·  %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando…  ·  %1 MB</translation>
     </message>
     <message>
         <source>Downloading… %1%  ·  %2 / %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando… %1%  ·  %2 / %3 MB</translation>
     </message>
     <message>
         <source>Saving programmes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando programas…</translation>
     </message>
     <message>
         <source>Writing… %1%  ·  %2 / %3 programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo… %1%  ·  %2 / %3 programas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Refresh now</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar ahora</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando…</translation>
     </message>
     <message>
         <source>Cache sync disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización de la caché desactivada</translation>
     </message>
     <message>
         <source>Waiting for an EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando una fuente de EPG</translation>
     </message>
     <message>
         <source>Writing to local cache…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo en la caché local…</translation>
     </message>
     <message>
         <source>Last sync failed · retrying in %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la última sincronización · se reintentará en %1 s</translation>
     </message>
     <message>
         <source>Downloading guide data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando datos de la guía…</translation>
     </message>
     <message>
         <source>Cache up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché actualizada</translation>
     </message>
     <message>
         <source>%1 ch  /  %2 pg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 can.  /  %2 prog.</translation>
     </message>
     <message>
         <source>Updating now…</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando…</translation>
     </message>
     <message>
         <source>Failed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error · %1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>error desconocido</translation>
     </message>
     <message>
         <source>Not downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no se ha descargado</translation>
     </message>
     <message>
         <source>Due now · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente ahora · %1</translation>
     </message>
     <message>
         <source>Device clock: %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj del dispositivo: %1  (%2)</translation>
     </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorito</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de favoritos</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a favoritos</translation>
     </message>
 </context>
 <context>
     <name>xui::FavoritesView</name>
     <message>
         <source>No favorites yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay favoritos</translation>
     </message>
     <message>
         <source>Tap the heart on a channel, movie, or series to save it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa el corazón de un canal, una película o una serie para guardarlo aquí.</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot; from your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido quitar «%1» de tus favoritos.</translation>
     </message>
     <message>
         <source>Clear %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar los favoritos de %1?</translation>
     </message>
     <message>
         <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminarán todos tus favoritos guardados de %1. Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>1 favorite could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido quitar 1 favorito.</translation>
     </message>
     <message numerus="yes">
         <source>%n favorites could not be removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se ha podido quitar %n favorito.</numerusform>
+            <numerusform>No se han podido quitar %n favoritos.</numerusform>
         </translation>
     </message>
     <message>
         <source>live channels</source>
-        <translation type="unfinished"></translation>
+        <translation>canales en directo</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>canales</translation>
     </message>
     <message>
         <source>movies</source>
-        <translation type="unfinished"></translation>
+        <translation>películas</translation>
     </message>
     <message>
         <source>series</source>
-        <translation type="unfinished"></translation>
+        <translation>series</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>favorito</translation>
     </message>
     <message>
         <source>favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>favoritos</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>EN DIRECTO</translation>
     </message>
     <message>
         <source>CHANNELS</source>
-        <translation type="unfinished"></translation>
+        <translation>CANALES</translation>
     </message>
     <message>
         <source>MOVIES</source>
-        <translation type="unfinished"></translation>
+        <translation>PELÍCULAS</translation>
     </message>
     <message>
         <source>SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>SERIES</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
 </context>
 <context>
     <name>xui::GeneralInfoPanel</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Subscription expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducidad de la suscripción</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de creación</translation>
     </message>
     <message>
         <source>Trial account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta de prueba</translation>
     </message>
     <message>
         <source>Max connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexiones máximas</translation>
     </message>
     <message>
         <source>Allowed formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos permitidos</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Port (HTTP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto (HTTP)</translation>
     </message>
     <message>
         <source>Port (HTTPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto (HTTPS)</translation>
     </message>
     <message>
         <source>Timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria</translation>
     </message>
     <message>
         <source>Server time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora del servidor</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Provider message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje del proveedor</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar contraseña</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar contraseña</translation>
     </message>
     <message>
         <source>M3U playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reproducción M3U</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>xui::GridPane</name>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>Z-A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-A</translation>
     </message>
     <message>
         <source>Rating: high</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración: más alta</translation>
     </message>
     <message>
         <source>Rating: low</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración: más baja</translation>
     </message>
     <message>
         <source>Recently added</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidas recientemente</translation>
     </message>
     <message>
         <source>Oldest added</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidas hace más tiempo</translation>
     </message>
     <message>
         <source>No movies</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay películas</translation>
     </message>
     <message>
         <source>No series</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay series</translation>
     </message>
     <message>
         <source>This playlist has no movies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lista de reproducción no tiene películas.</translation>
     </message>
     <message>
         <source>This playlist has no series.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lista de reproducción no tiene series.</translation>
     </message>
     <message>
         <source>movies</source>
-        <translation type="unfinished"></translation>
+        <translation>películas</translation>
     </message>
     <message>
         <source>series</source>
-        <translation type="unfinished"></translation>
+        <translation>series</translation>
     </message>
     <message>
         <source>Search in %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en %1 %2</translation>
     </message>
     <message>
         <source>Search in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en %1</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Películas</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Series</translation>
     </message>
 </context>
 <context>
     <name>xui::HCarousel</name>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar a la izquierda</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar a la derecha</translation>
+    </message>
+</context>
+<context>
+    <name>xui::HiddenCategoriesPanel</name>
+    <message>
+        <source>%1/%2 categories</source>
+        <translation>%1/%2 categorías</translation>
+    </message>
+    <message>
+        <source>No categories</source>
+        <translation>No hay categorías</translation>
+    </message>
+    <message>
+        <source>This playlist has no Live, Movies, or Series categories to manage yet.</source>
+        <translation>Esta lista de reproducción todavía no tiene categorías de directo, películas o series que gestionar.</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>EN DIRECTO</translation>
+    </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation>CATEGORÍAS</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>PELÍCULAS</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SERIES</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar todas</translation>
+    </message>
+    <message>
+        <source>Hide all</source>
+        <translation>Ocultar todas</translation>
     </message>
 </context>
 <context>
     <name>xui::KeyValueEditor</name>
     <message>
         <source>Add parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir parámetro</translation>
     </message>
     <message>
         <source>key</source>
-        <translation type="unfinished"></translation>
+        <translation>clave</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>valor</translation>
     </message>
     <message>
         <source>Remove parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar parámetro</translation>
     </message>
 </context>
 <context>
     <name>xui::LegacyImportDialog</name>
     <message>
         <source>Import from Korvix</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar desde Korvix</translation>
     </message>
     <message>
         <source>We found these accounts from your previous app. Choose which ones to add to your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hemos encontrado estas cuentas de tu aplicación anterior. Elige cuáles quieres añadir a tu biblioteca.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadiendo...</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadida</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>xui::LiveChannelDelegate</name>
     <message>
         <source>Direct source (external link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente directa (enlace externo)</translation>
     </message>
 </context>
 <context>
     <name>xui::LiveChannelOverlay</name>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorías</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Previous category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría anterior</translation>
     </message>
     <message>
         <source>Next category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría siguiente</translation>
     </message>
     <message>
         <source>Browse categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorar categorías</translation>
     </message>
 </context>
 <context>
     <name>xui::LivePane</name>
     <message>
         <source>Search live channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar canales en directo</translation>
     </message>
     <message>
         <source>No live channels</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay canales en directo</translation>
     </message>
     <message>
         <source>This playlist has no live channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta lista de reproducción no tiene canales en directo.</translation>
     </message>
     <message>
         <source>Program guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de programación</translation>
     </message>
     <message>
         <source>Catch-up</source>
-        <translation type="unfinished"></translation>
+        <translation>TV a la carta</translation>
     </message>
     <message>
         <source>Select a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un canal</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Play in Multi Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir en Multipantalla</translation>
     </message>
     <message>
         <source>Stream info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del stream</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de favoritos</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a favoritos</translation>
     </message>
     <message>
         <source>Search in %1 live channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en %1 canales en directo</translation>
     </message>
     <message>
         <source>Sleep timer · stops in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de apagado · se detiene dentro de %1</translation>
     </message>
     <message>
         <source>Sleep timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de apagado</translation>
     </message>
     <message>
         <source>Stream stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream detenido</translation>
     </message>
     <message>
         <source>Your stream was stopped by the sleep timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El temporizador de apagado ha detenido tu stream.</translation>
+    </message>
+    <message>
+        <source>Could not remove &quot;%1&quot; from your favorites.</source>
+        <translation>No se ha podido quitar «%1» de tus favoritos.</translation>
+    </message>
+    <message>
+        <source>Could not add &quot;%1&quot; to your favorites.</source>
+        <translation>No se ha podido añadir «%1» a tus favoritos.</translation>
     </message>
 </context>
 <context>
     <name>xui::LogsDialog</name>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuración</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Application Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de la aplicación</translation>
     </message>
     <message>
         <source>Search logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en los registros</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todo</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message numerus="yes">
         <source>%n new logs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro nuevo</numerusform>
+            <numerusform>%n registros nuevos</numerusform>
         </translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado en el portapapeles</translation>
     </message>
     <message>
         <source>Save Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar registros</translation>
     </message>
     <message>
         <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de registro (*.log);;Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>The logs could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido guardar los registros.</translation>
     </message>
 </context>
 <context>
     <name>xui::M3uGeneratorDialog</name>
     <message>
         <source>Enter the server URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la URL del servidor.</translation>
     </message>
     <message>
         <source>Enter the username.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el nombre de usuario.</translation>
     </message>
     <message>
         <source>Enter the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la contraseña.</translation>
     </message>
     <message>
         <source>The playlist URL would exceed %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL de la lista de reproducción superaría los %1 caracteres.</translation>
     </message>
     <message>
         <source>Generate Playlist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar URL de lista de reproducción</translation>
     </message>
     <message>
         <source>Generate playlist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar URL de lista de reproducción</translation>
     </message>
     <message>
         <source>Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL del servidor</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>xui::MessageDialog</name>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación correcta</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Type &quot;%1&quot; to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe «%1» para confirmar</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
     <name>xui::ParentalGate</name>
     <message>
         <source>Locked category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría bloqueada</translation>
     </message>
     <message>
         <source>Parental password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña parental</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la contraseña</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>Enter your parental password to view this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce tu contraseña parental para ver esta categoría.</translation>
     </message>
     <message>
         <source>Enter your parental password to view &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce tu contraseña parental para ver «%1».</translation>
     </message>
 </context>
 <context>
     <name>xui::PlayerSettingsPanel</name>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Más pequeño</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeño</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Más grande</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino</translation>
     </message>
     <message>
         <source>Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>Grueso</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerte</translation>
     </message>
     <message>
         <source>Use custom styling</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar estilo personalizado</translation>
     </message>
     <message>
         <source>Override VLC defaults with font, size, color, outline, and background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir los valores predeterminados de VLC por fuente, tamaño, color, contorno y fondo propios.</translation>
     </message>
     <message>
         <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado mantiene el estilo de subtítulos integrado de VLC. Actívalo solo si quieres personalizar los subtítulos de texto (SRT, ASS, etc.). El estilo guardado se aplica la próxima vez que inicies la aplicación.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Typeface used for text-based subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra de los subtítulos de texto.</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Relative subtitle size on the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño relativo de los subtítulos sobre el vídeo.</translation>
     </message>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto</translation>
     </message>
     <message>
         <source>Foreground color for rendered subtitle text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto de los subtítulos.</translation>
     </message>
     <message>
         <source>Text outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno del texto</translation>
     </message>
     <message>
         <source>Border around letters for readability on bright scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde alrededor de las letras para que se lean mejor en escenas claras.</translation>
     </message>
     <message>
         <source>Outline color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del contorno</translation>
     </message>
     <message>
         <source>Color of the letter border.</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde de las letras.</translation>
     </message>
     <message>
         <source>Background box</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de fondo</translation>
     </message>
     <message>
         <source>Semi-transparent box behind the subtitle line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro semitransparente detrás de la línea de subtítulos.</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo</translation>
     </message>
     <message>
         <source>Fill color when a background box is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de relleno cuando el cuadro de fondo está activado.</translation>
     </message>
     <message>
         <source>Per-stream options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones por stream</translation>
     </message>
     <message>
         <source>libvlc options applied to every stream this playlist opens, one :key=value per row (leave the value empty for a flag). Takes effect the next time you open a stream, no restart needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de libvlc aplicadas a cada stream que abre esta lista de reproducción, una :clave=valor por fila (deja el valor vacío para un indicador). Se aplican la próxima vez que abras un stream, sin necesidad de reiniciar.</translation>
     </message>
     <message>
         <source>Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones multimedia avanzadas de libVLC que se pasan a cada stream abierto desde esta lista de reproducción. Usa una :clave=valor por línea, o un nombre de indicador sin valor. Los valores incorrectos pueden impedir la reproducción; si tienes dudas, restaura los valores predeterminados.</translation>
     </message>
     <message>
         <source>Auto-reconnect live streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectar automáticamente los streams en directo</translation>
     </message>
     <message>
         <source>When a live stream is interrupted, try to reopen it automatically before showing an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando se interrumpe un stream en directo, intentar volver a abrirlo automáticamente antes de mostrar un error.</translation>
     </message>
     <message>
         <source>If the provider drops a live stream, the player reopens the same channel a few times instead of freezing the picture. If every attempt fails, an error is shown so you are not left waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el proveedor corta un stream en directo, el reproductor vuelve a abrir el mismo canal varias veces en lugar de congelar la imagen. Si todos los intentos fallan, se muestra un error para que no te quedes esperando.</translation>
     </message>
     <message>
         <source>Reconnect attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentos de reconexión</translation>
     </message>
     <message>
         <source>How many times to retry before giving up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas veces reintentar antes de desistir.</translation>
     </message>
     <message>
         <source>Delay between attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera entre intentos</translation>
     </message>
     <message>
         <source>How long to wait before each retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto esperar antes de cada reintento.</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Es necesario reiniciar</translation>
     </message>
     <message>
         <source>Subtitle styling changed. The app needs to restart for it to apply in playback. Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha cambiado el estilo de los subtítulos. La aplicación debe reiniciarse para aplicarlo en la reproducción. ¿Reiniciar ahora?</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar ahora</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>Please close and reopen the app manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra y vuelve a abrir la aplicación manualmente.</translation>
     </message>
     <message>
         <source>Live reconnect settings saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de reconexión en directo guardada.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valores predeterminados</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablece estos campos a sus valores predeterminados y pulsa Guardar para aplicarlos</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios pendientes · haz clic en Guardar para aplicarlos</translation>
     </message>
     <message>
         <source>Custom subtitle appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspecto personalizado de los subtítulos</translation>
     </message>
     <message>
         <source>Playback parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de reproducción</translation>
     </message>
     <message>
         <source>Live reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconexión en directo</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistCard</name>
     <message>
         <source>Never synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca sincronizada</translation>
     </message>
     <message>
         <source>Synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizada ahora mismo</translation>
     </message>
     <message>
         <source>Synced %1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizada hace %1 min</translation>
     </message>
     <message>
         <source>Synced %1 h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizada hace %1 h</translation>
     </message>
     <message>
         <source>Synced %1 d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizada hace %1 d</translation>
     </message>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizada el %1</translation>
     </message>
     <message>
         <source>MMM d, yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Más opciones</translation>
     </message>
     <message>
         <source>Password-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Protegida con contraseña</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando</translation>
     </message>
     <message>
         <source>Opens via provider API</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abre mediante la API del proveedor</translation>
     </message>
     <message>
         <source>Opens as a raw M3U playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Se abre como lista de reproducción M3U sin procesar</translation>
     </message>
     <message>
         <source>Add notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir notas</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistCarousel</name>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar a la izquierda</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar a la derecha</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistDetailPage</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error</translation>
     </message>
     <message>
         <source>Back to playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a las listas de reproducción</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Show app logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar registros de la aplicación</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>Reaching server</source>
-        <translation type="unfinished"></translation>
+        <translation>Contactando con el servidor</translation>
     </message>
     <message>
         <source>%L1 / %L2  ·  %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 / %L2  ·  %3%</translation>
     </message>
     <message>
         <source>Parsing %1  ·  %2s</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizando %1  ·  %2 s</translation>
     </message>
     <message>
         <source>Playlist updated in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reproducción actualizada en segundo plano</translation>
     </message>
     <message>
         <source>Your playlist is already up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu lista de reproducción ya está actualizada</translation>
     </message>
     <message>
         <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear una URL para «%1».</translation>
     </message>
     <message>
         <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduciendo «%1» en Multipantalla (%2/%3).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is already playing in Multi Screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya se está reproduciendo en Multipantalla.</translation>
     </message>
     <message numerus="yes">
         <source>Multi Screen is full (%n streams). Close one there first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Multipantalla está completa (%n stream). Cierra uno allí primero.</numerusform>
+            <numerusform>Multipantalla está completa (%n streams). Cierra uno allí primero.</numerusform>
         </translation>
     </message>
     <message>
         <source>Live TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV en directo</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>canales</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Películas</translation>
     </message>
     <message>
         <source>movies</source>
-        <translation type="unfinished"></translation>
+        <translation>películas</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Series</translation>
     </message>
     <message>
         <source>series</source>
-        <translation type="unfinished"></translation>
+        <translation>series</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorías</translation>
     </message>
     <message>
         <source>categories</source>
-        <translation type="unfinished"></translation>
+        <translation>categorías</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales</translation>
     </message>
     <message>
         <source>Too many changes to list individually (%L1 total).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay demasiados cambios para mostrarlos uno a uno (%L1 en total).</translation>
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>canal</translation>
     </message>
     <message>
         <source>movie</source>
-        <translation type="unfinished"></translation>
+        <translation>película</translation>
     </message>
     <message>
         <source> added and </source>
-        <translation type="unfinished"></translation>
+        <translation> más y </translation>
     </message>
     <message>
         <source> removed</source>
-        <translation type="unfinished"></translation>
+        <translation> menos</translation>
     </message>
     <message>
         <source> added</source>
-        <translation type="unfinished"></translation>
+        <translation> más</translation>
     </message>
     <message>
         <source>Since the last update, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde la última actualización hay %1.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source>Playlist updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de reproducción actualizada</translation>
     </message>
     <message>
         <source>View details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver detalles</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizada correctamente</translation>
     </message>
     <message>
         <source>Added successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadida correctamente</translation>
     </message>
     <message>
         <source>Edit Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar lista de reproducción</translation>
     </message>
     <message>
         <source>Add Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir lista de reproducción</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre no puede estar vacío.</translation>
     </message>
     <message>
         <source>Playlist URL cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La URL de la lista de reproducción no puede estar vacía.</translation>
     </message>
     <message>
         <source>Could not update playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido actualizar la lista de reproducción</translation>
     </message>
     <message>
         <source>Could not add playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido añadir la lista de reproducción</translation>
     </message>
     <message>
         <source>Updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando…</translation>
     </message>
     <message>
         <source>Adding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadiendo…</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>  Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>  Opciones avanzadas</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>My playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi lista de reproducción</translation>
     </message>
     <message>
         <source>Playlist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de la lista de reproducción</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <source>Provider API support</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidad con la API del proveedor</translation>
     </message>
     <message>
         <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actívalo si tu proveedor admite una API de listas de reproducción. Desactívalo para URL M3U simples.</translation>
     </message>
     <message>
         <source>Lock password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña de bloqueo</translation>
     </message>
     <message>
         <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña adicional a nivel de interfaz que se pide al abrir esta lista de reproducción en un reproductor nativo. Déjala vacía para no bloquearla.</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistMenu</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Reload cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar caché</translation>
     </message>
     <message>
         <source>Delete cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar caché</translation>
     </message>
     <message>
         <source>Delete settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar configuración</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistNavMenu</name>
     <message>
         <source>Exit playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la lista de reproducción</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistSettingsPanel</name>
     <message>
         <source>Refresh interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de actualización</translation>
     </message>
     <message>
         <source>How long the local catalog is considered fresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante cuánto tiempo se considera actualizado el catálogo local.</translation>
     </message>
     <message>
         <source>Live channels, movies, and series stay cached on this device for the chosen window. After it elapses, the next playlist open re-fetches from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los canales en directo, las películas y las series se guardan en la caché de este dispositivo durante el periodo elegido. Cuando termina, la próxima vez que se abra la lista de reproducción se volverán a obtener del servidor.</translation>
     </message>
     <message>
         <source>Refresh on every open</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar cada vez que se abra</translation>
     </message>
     <message>
         <source>Always re-fetch when entering this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a obtener siempre los datos al entrar en esta lista de reproducción.</translation>
     </message>
     <message>
         <source>Bypasses the cache window. Use it for small playlists where freshness matters more than load time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Omite el periodo de la caché. Úsalo en listas de reproducción pequeñas en las que importe más tener datos actualizados que el tiempo de carga.</translation>
     </message>
     <message>
         <source>Update in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar en segundo plano</translation>
     </message>
     <message>
         <source>Open instantly from cache, then refresh quietly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir al instante desde la caché y actualizar en segundo plano.</translation>
     </message>
     <message>
         <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when &quot;Refresh on every open&quot; is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si ya existe una caché, la lista de reproducción se abre enseguida y el catálogo se actualiza en segundo plano. Mientras tanto se muestra un pequeño indicador de carga en la cabecera. No disponible cuando «Actualizar cada vez que se abra» está activado.</translation>
     </message>
     <message>
         <source>Continue watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar viendo</translation>
     </message>
     <message>
         <source>Remember where you left off in movies and episodes and offer to resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordar dónde lo dejaste en películas y episodios y ofrecer reanudar la reproducción.</translation>
     </message>
     <message>
         <source>When on, this playlist tracks your position in movies and episodes, shows progress bars, and offers to continue. Turning it off clears the saved positions for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está activado, esta lista de reproducción registra tu posición en películas y episodios, muestra barras de progreso y ofrece continuar. Al desactivarlo se borran las posiciones guardadas de esta lista de reproducción.</translation>
     </message>
     <message>
         <source>Resume positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posiciones de reanudación</translation>
     </message>
     <message>
         <source>Forget where you left off on every movie and episode in this playlist. Progress bars and the resume prompt reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvidar dónde lo dejaste en todas las películas y episodios de esta lista de reproducción. Se restablecen las barras de progreso y el aviso de reanudación.</translation>
     </message>
     <message>
         <source>Clears stored watch progress for this playlist only. Movies and episodes forget where you stopped; the continue prompt and progress bars reset. Does not affect catalog cache or favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra el progreso de visualización guardado solo de esta lista de reproducción. Las películas y los episodios olvidan dónde te detuviste; se restablecen el aviso para continuar y las barras de progreso. No afecta a la caché del catálogo ni a los favoritos.</translation>
     </message>
     <message>
         <source>Playlist data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la lista de reproducción</translation>
     </message>
     <message>
         <source>Watch history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de reproducción</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información</translation>
     </message>
     <message>
         <source>Clear watch history</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar historial de reproducción</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valores predeterminados</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablece estos campos a sus valores predeterminados y pulsa Guardar para aplicarlos</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios pendientes · haz clic en Guardar para aplicarlos</translation>
     </message>
     <message>
         <source>Forget your resume positions for every movie and episode in this playlist? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Olvidar las posiciones de reanudación de todas las películas y episodios de esta lista de reproducción? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Could not clear the watch history. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido borrar el historial de reproducción. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Watch history cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de reproducción borrado.</translation>
     </message>
     <message>
         <source>Turn off continue watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar Continuar viendo</translation>
     </message>
     <message>
         <source>Stop remembering where you left off and clear the saved positions for every movie and episode in this playlist? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Dejar de recordar dónde lo dejaste y borrar las posiciones guardadas de todas las películas y episodios de esta lista de reproducción? Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source>Continue watching turned off, but the saved positions could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha desactivado Continuar viendo, pero no se han podido borrar las posiciones guardadas.</translation>
     </message>
     <message>
         <source>Continue watching turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha desactivado Continuar viendo.</translation>
     </message>
 </context>
 <context>
     <name>xui::ReportIssueDialog</name>
     <message>
         <source>Report an Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Informar de un problema</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Asunto</translation>
     </message>
     <message>
         <source>Brief summary of the issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Breve resumen del problema</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>Describe what happened and the steps to reproduce it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Describe qué ha pasado y los pasos para reproducirlo.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Attach app screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjuntar captura de pantalla de la aplicación</translation>
     </message>
     <message>
         <source>Click to preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para ver la vista previa</translation>
     </message>
     <message>
         <source>Remove screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar captura de pantalla</translation>
     </message>
     <message>
         <source>This form is for app issues only. Reports are sent to %1, not to your playlist provider. Your app.log file is attached to this report to help us investigate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este formulario es solo para problemas de la aplicación. Los informes se envían a %1, no a tu proveedor de la lista de reproducción. Tu archivo app.log se adjunta a este informe para ayudarnos a investigar.</translation>
     </message>
     <message numerus="yes">
         <source>Minimum %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mínimo %n carácter</numerusform>
+            <numerusform>Mínimo %n caracteres</numerusform>
         </translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando…</translation>
     </message>
     <message>
         <source>Thanks. Your report has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias. Se ha enviado tu informe.</translation>
     </message>
     <message>
         <source>Could not send report</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido enviar el informe</translation>
     </message>
 </context>
 <context>
     <name>xui::ReviewDialog</name>
     <message>
         <source>Your rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu valoración</translation>
     </message>
     <message>
         <source>Your rating (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu valoración (%1/%2)</translation>
     </message>
     <message>
         <source>Submitting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando…</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Enjoying Ombrix Player?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Te gusta Ombrix Player?</translation>
     </message>
     <message>
         <source>Rate your experience</source>
-        <translation type="unfinished"></translation>
+        <translation>Valora tu experiencia</translation>
     </message>
     <message>
         <source>Your feedback helps us make the app better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu opinión nos ayuda a mejorar la aplicación.</translation>
     </message>
     <message>
         <source>Tell us more (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuéntanos más (opcional)</translation>
     </message>
     <message>
         <source>What do you love, or what could be better?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué te encanta o qué podría mejorar?</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>Thanks for your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias por tu opinión.</translation>
     </message>
     <message>
         <source>Couldn&apos;t send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido enviar tu opinión</translation>
     </message>
 </context>
 <context>
     <name>xui::SceneCountMenu</name>
     <message>
         <source>Scene preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de escenas</translation>
     </message>
     <message numerus="yes">
         <source>%n scenes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n escena</numerusform>
+            <numerusform>%n escenas</numerusform>
         </translation>
     </message>
 </context>
@@ -4125,1139 +4219,1139 @@ Connect once to download it, then it will be available offline.</source>
     <name>xui::ScenePreviewDialog</name>
     <message>
         <source>Scene preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de escenas</translation>
     </message>
     <message>
         <source>Play from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir desde %1</translation>
     </message>
     <message>
         <source>Capturing %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturando %1 / %2</translation>
     </message>
     <message>
         <source>Could not load a preview for this title.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar una vista previa de este título.</translation>
     </message>
 </context>
 <context>
     <name>xui::ScreenshotButton</name>
     <message>
         <source>Capture window</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar ventana</translation>
     </message>
     <message>
         <source>Saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado: %1</translation>
     </message>
 </context>
 <context>
     <name>xui::SearchView</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay coincidencias</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot; from your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido quitar «%1» de tus favoritos.</translation>
     </message>
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido añadir «%1» a tus favoritos.</translation>
     </message>
     <message>
         <source>Find a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un canal</translation>
     </message>
     <message>
         <source>Find a movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar una película</translation>
     </message>
     <message>
         <source>Find a series</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar una serie</translation>
     </message>
     <message>
         <source>Search across Live, Movies, Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en En directo, Películas y Series</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>EN DIRECTO</translation>
     </message>
     <message>
         <source>MOVIES</source>
-        <translation type="unfinished"></translation>
+        <translation>PELÍCULAS</translation>
     </message>
     <message>
         <source>SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>SERIES</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>resultado</translation>
     </message>
     <message>
         <source>results</source>
-        <translation type="unfinished"></translation>
+        <translation>resultados</translation>
     </message>
     <message>
         <source>First %1 of many</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros %1 de muchos</translation>
     </message>
     <message>
         <source>%1 more not shown. Keep typing to narrow the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 más sin mostrar. Sigue escribiendo para acotar la búsqueda.</translation>
     </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducción</translation>
     </message>
     <message>
         <source>Parental control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control parental</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Es necesario reiniciar</translation>
     </message>
     <message>
         <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha cambiado la configuración del motor VLC. La aplicación debe reiniciarse para que se aplique. ¿Reiniciar ahora?</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar ahora</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>Please close and reopen the app manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra y vuelve a abrir la aplicación manualmente.</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación</translation>
     </message>
     <message>
         <source>Image Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Caché de imágenes</translation>
     </message>
     <message>
         <source>Playback engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor de reproducción</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de énfasis</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Global parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros globales</translation>
     </message>
     <message>
         <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de libvlc que se pasan al iniciar el motor, una --clave=valor por fila (deja el valor vacío para un indicador). Se aplican a todas las listas de reproducción tras reiniciar la aplicación.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valores predeterminados</translation>
     </message>
     <message>
         <source>Reset the list to the stock engine parameters, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablece la lista a los parámetros de fábrica del motor y pulsa Guardar para aplicarlos</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña actual</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar nueva contraseña</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo errores</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores y advertencias</translation>
     </message>
     <message>
         <source>Verbose</source>
-        <translation type="unfinished"></translation>
+        <translation>Detallado</translation>
     </message>
     <message>
         <source>Rec. 709</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec. 709</translation>
     </message>
     <message>
         <source>Rec. 601</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec. 601</translation>
     </message>
     <message>
         <source>Rec. 2020</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec. 2020</translation>
     </message>
     <message>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitado</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Completo</translation>
     </message>
     <message>
         <source>Single instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Instancia única</translation>
     </message>
     <message>
         <source>Only allow one Ombrix Player window at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir solo una ventana de Ombrix Player a la vez.</translation>
     </message>
     <message>
         <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está activado, al volver a abrir la aplicación se trae al frente la ventana existente en lugar de abrir una segunda copia.</translation>
     </message>
     <message>
         <source>Close to tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar en la bandeja al cerrar</translation>
     </message>
     <message>
         <source>Hide to the notification area instead of quitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar en el área de notificación en lugar de salir.</translation>
     </message>
     <message>
         <source>When enabled, pressing the X button minimises Ombrix Player to the system tray. Use the tray icon menu to quit fully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está activado, al pulsar el botón X, Ombrix Player se minimiza en la bandeja del sistema. Usa el menú del icono de la bandeja para salir por completo.</translation>
     </message>
     <message>
         <source>Confirm before quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar antes de salir</translation>
     </message>
     <message>
         <source>Ask before closing the app from the dashboard or playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar antes de cerrar la aplicación desde el panel o la lista de reproducción.</translation>
     </message>
     <message>
         <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se desactiva automáticamente cuando «Minimizar en la bandeja al cerrar» está activado, ya que el botón X no cierra realmente la aplicación y la confirmación no es necesaria.</translation>
     </message>
     <message>
         <source>Screenshot button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón de captura de pantalla</translation>
     </message>
     <message>
         <source>Show a small capture button in the bottom-right corner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un pequeño botón de captura en la esquina inferior derecha.</translation>
     </message>
     <message>
         <source>Clicking it hides the button, saves a PNG of the window to Pictures/OmbrixPlayer, then restores the button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al hacer clic, el botón se oculta, se guarda un PNG de la ventana en Imágenes/OmbrixPlayer y el botón vuelve a aparecer.</translation>
     </message>
     <message>
         <source>Customization</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalización</translation>
     </message>
     <message>
         <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema del sistema, tamaño de ventana recomendado y color de énfasis Coral.</translation>
     </message>
     <message>
         <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Establece el tema Sistema y el color de énfasis Coral, y borra el tamaño de ventana guardado. Los cambios se aplican al pulsar Aplicar.</translation>
     </message>
     <message>
         <source>Image cache size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la caché de imágenes</translation>
     </message>
     <message>
         <source>RAM for images.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM para imágenes.</translation>
     </message>
     <message>
         <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánta RAM se usa para mantener las imágenes en memoria y mostrarlas al instante. Cuanto mayor, menos lecturas de disco al volver a visitar categorías.</translation>
     </message>
     <message>
         <source>Disk cache limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de la caché en disco</translation>
     </message>
     <message>
         <source>Max disk space for images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio máximo en disco para imágenes.</translation>
     </message>
     <message>
         <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio máximo en disco para las imágenes descargadas. Cuando se alcanza el límite, se eliminan los archivos más antiguos.</translation>
     </message>
     <message>
         <source>Video engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor de vídeo</translation>
     </message>
     <message>
         <source>Which libVLC generation decodes and renders video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué generación de libVLC decodifica y renderiza el vídeo.</translation>
     </message>
     <message>
         <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el motor que decodifica y renderiza el vídeo. El predeterminado sirve para la mayoría de los equipos. Se aplica después de reiniciar la aplicación.</translation>
     </message>
     <message>
         <source>Chromecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromecast</translation>
     </message>
     <message>
         <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecta dispositivos Chromecast en tu red y envía contenido a ellos. Los subtítulos no son compatibles durante el envío; las pistas de audio, sí.</translation>
     </message>
     <message>
         <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>El envío solo funciona con el motor VLC 3.0. No es posible con VLC 2.x y está desactivado en VLC 4.0 porque esa versión todavía no es estable. Es una limitación de VLC, no de la aplicación; la compatibilidad con VLC 4.0 volverá con su versión estable. Desactivado de forma predeterminada; se aplica después de reiniciar la aplicación.</translation>
     </message>
     <message>
         <source>Log level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de registro</translation>
     </message>
     <message>
         <source>How much detail the player writes to the diagnostics log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuánto detalle escribe el reproductor en el registro de diagnóstico.</translation>
     </message>
     <message>
         <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores y advertencias es el valor predeterminado. Detallado recoge la traza completa de VLC para solucionar problemas; Desactivado desactiva el registro del reproductor. Se aplica en el siguiente canal.</translation>
     </message>
     <message>
         <source>Renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizador</translation>
     </message>
     <message>
         <source>GPU API used to present decoded video frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>API de GPU usada para presentar los fotogramas de vídeo decodificados.</translation>
     </message>
     <message>
         <source>NV12 (8-bit, 4:2:0)</source>
-        <translation type="unfinished"></translation>
+        <translation>NV12 (8 bits, 4:2:0)</translation>
     </message>
     <message>
         <source>Color format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de color</translation>
     </message>
     <message>
         <source>Pixel format the decoder delivers frames in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de píxel en el que el decodificador entrega los fotogramas.</translation>
     </message>
     <message>
         <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijo en NV12 (8 bits 4:2:0). Las profundidades de bits mayores necesitan una pantalla y una cadena de procesamiento de 10 bits.</translation>
     </message>
     <message>
         <source>Color space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio de color</translation>
     </message>
     <message>
         <source>YUV to RGB conversion matrix used by the renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de conversión de YUV a RGB que usa el renderizador.</translation>
     </message>
     <message>
         <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec. 709 es adecuado para la mayoría del contenido HD. Solo los motores 2.2 y 3.0 lo aplican; con 4.0 decide la GPU. Se aplica en el siguiente canal.</translation>
     </message>
     <message>
         <source>Color range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de color</translation>
     </message>
     <message>
         <source>How luma and chroma levels map to display values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se asignan los niveles de luma y croma a los valores de la pantalla.</translation>
     </message>
     <message>
         <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitado (16-235) corresponde al vídeo de emisión. Solo los motores 2.2 y 3.0 lo aplican; con 4.0 decide la GPU. Se aplica en el siguiente canal.</translation>
     </message>
     <message>
         <source>Set password</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer contraseña</translation>
     </message>
     <message>
         <source>Parental password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña parental</translation>
     </message>
     <message>
         <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquea categorías con una contraseña. Solo se guarda en este dispositivo y se aplica a todas las listas de reproducción.</translation>
     </message>
     <message>
         <source>Email my password</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviarme la contraseña por correo</translation>
     </message>
     <message>
         <source>Send the password to your account email if you forget it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía la contraseña al correo electrónico de tu cuenta si la olvidas.</translation>
     </message>
     <message>
         <source>Remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar protección</translation>
     </message>
     <message>
         <source>Clear the password and unlock every category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borra la contraseña y desbloquea todas las categorías.</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Incorrect current password</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña actual es incorrecta</translation>
     </message>
     <message>
         <source>Enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce una contraseña</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Las contraseñas no coinciden</translation>
     </message>
     <message>
         <source>Parental password updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña parental actualizada</translation>
     </message>
     <message>
         <source>Parental password set</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña parental establecida</translation>
     </message>
     <message>
         <source>You need to be signed in to do that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debes haber iniciado sesión para hacer eso.</translation>
     </message>
     <message>
         <source>Sending your parental password to your email...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando tu contraseña parental a tu correo electrónico...</translation>
     </message>
     <message>
         <source>Sent. Check your email for your parental password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviada. Consulta tu correo electrónico para ver tu contraseña parental.</translation>
     </message>
     <message>
         <source>Remove parental protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar la protección parental</translation>
     </message>
     <message>
         <source>Enter your parental password to remove it and unlock every category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce tu contraseña parental para quitarla y desbloquear todas las categorías.</translation>
     </message>
     <message>
         <source>Wrong password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta</translation>
     </message>
     <message>
         <source>The password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no es correcta.</translation>
     </message>
     <message>
         <source>Parental protection removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha quitado la protección parental</translation>
     </message>
 </context>
 <context>
     <name>xui::Sidebar</name>
     <message>
         <source>Close menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar menú</translation>
     </message>
     <message>
         <source>Theme settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del tema</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de reproducción</translation>
     </message>
     <message>
         <source>Multi Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Multipantalla</translation>
     </message>
     <message>
         <source>Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de velocidad</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>App Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de la aplicación</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <source>Report an Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Informar de un problema</translation>
     </message>
     <message>
         <source>Rate the App</source>
-        <translation type="unfinished"></translation>
+        <translation>Valorar la aplicación</translation>
     </message>
     <message>
         <source>App version: v%1 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la aplicación: v%1 - </translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>
     <name>xui::SleepTimerMenu</name>
     <message>
         <source>Sleep timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de apagado</translation>
     </message>
     <message>
         <source>Stops in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detiene dentro de %1</translation>
     </message>
     <message>
         <source>Playback stops when the timer ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reproducción se detiene cuando termina el temporizador.</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Playback will stop in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La reproducción se detendrá dentro de %1.</translation>
     </message>
     <message>
         <source>Sleep timer turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de apagado desactivado.</translation>
     </message>
 </context>
 <context>
     <name>xui::SpeedTestDialog</name>
     <message>
         <source>Speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de velocidad</translation>
     </message>
     <message>
         <source>Ready when you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando quieras</translation>
     </message>
     <message>
         <source>Server: EU-Central · Frankfurt</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor: EU-Central · Fráncfort</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>DESCARGA</translation>
     </message>
     <message>
         <source>UPLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>SUBIDA</translation>
     </message>
     <message>
         <source>PING</source>
-        <translation type="unfinished"></translation>
+        <translation>PING</translation>
     </message>
     <message>
         <source>JITTER</source>
-        <translation type="unfinished"></translation>
+        <translation>JITTER</translation>
     </message>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar prueba</translation>
     </message>
     <message>
         <source>Stop test</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener prueba</translation>
     </message>
     <message>
         <source>Measuring latency…</source>
-        <translation type="unfinished"></translation>
+        <translation>Midiendo la latencia…</translation>
     </message>
     <message>
         <source>Testing download…</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando la descarga…</translation>
     </message>
     <message>
         <source>Testing upload…</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando la subida…</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbps</translation>
     </message>
     <message>
         <source>Test again</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir prueba</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la prueba</translation>
     </message>
 </context>
 <context>
     <name>xui::StreamProbeDialog</name>
     <message>
         <source>Stream info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del stream</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Reading stream information for &quot;%1&quot;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la información del stream de «%1»…</translation>
     </message>
     <message>
         <source>Could not read stream information for this channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la información del stream de este canal.</translation>
     </message>
     <message>
         <source>Stream info copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del stream copiada en el portapapeles.</translation>
     </message>
 </context>
 <context>
     <name>xui::SubtitlePreview</name>
     <message>
         <source>This is a subtitle preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto es una vista previa de los subtítulos</translation>
     </message>
 </context>
 <context>
     <name>xui::SyncChangesDialog</name>
     <message>
         <source>Live TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV en directo</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Películas</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Series</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidos</translation>
     </message>
     <message>
         <source>Nothing added</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha añadido nada</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminados</translation>
     </message>
     <message>
         <source>Nothing removed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha eliminado nada</translation>
     </message>
     <message>
         <source>Sync changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios de la sincronización</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce el código de 6 dígitos.</translation>
     </message>
     <message>
         <source>Two-Factor Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticación en dos pasos</translation>
     </message>
     <message>
         <source>Two-factor authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticación en dos pasos</translation>
     </message>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de 6 dígitos</translation>
     </message>
     <message>
         <source>123456</source>
-        <translation type="unfinished"></translation>
+        <translation>123456</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Verifying…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando…</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar</translation>
     </message>
 </context>
 <context>
     <name>xui::TrailerWindow</name>
     <message>
         <source>Trailer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tráiler</translation>
     </message>
     <message>
         <source>This trailer link cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir este enlace del tráiler.</translation>
     </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización obligatoria</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización disponible</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando actualización...</translation>
     </message>
     <message>
         <source>The update could not be installed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido instalar la actualización</translation>
     </message>
     <message>
         <source>Open download page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir página de descarga</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar ahora</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>d MMMM yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
     <message>
         <source>Verifying download...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando la descarga...</translation>
     </message>
     <message>
         <source>Starting installer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el instalador...</translation>
     </message>
     <message>
         <source>The installer was downloaded but could not be started. You can download the update manually from our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instalador se ha descargado, pero no se ha podido iniciar. Puedes descargar la actualización manualmente desde nuestro sitio web.</translation>
     </message>
 </context>
 <context>
     <name>xui::WelcomeDialog</name>
     <message>
         <source>Welcome to Ombrix Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Ombrix Player</translation>
     </message>
     <message>
         <source>Choose your language and appearance. You can change these anytime in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el idioma y la apariencia. Puedes cambiarlos cuando quieras en Configuración.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de énfasis</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer valores predeterminados</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>xui::account</name>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar información</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 horas</translation>
     </message>
     <message>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 horas</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 horas</translation>
     </message>
     <message>
         <source>3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>3 días</translation>
     </message>
     <message>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 días</translation>
     </message>
     <message>
         <source>30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 días</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada hora</translation>
     </message>
     <message>
         <source>Every 3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 3 horas</translation>
     </message>
     <message>
         <source>Every 6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 6 horas</translation>
     </message>
     <message>
         <source>Every 12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 12 horas</translation>
     </message>
     <message>
         <source>Every 24 hours (daily)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 24 horas (a diario)</translation>
     </message>
     <message>
         <source>Every 2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 2 días</translation>
     </message>
     <message>
         <source>Every 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada 3 días</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada semana</translation>
     </message>
     <message>
         <source>Auto (system timezone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (zona horaria del sistema)</translation>
     </message>
     <message>
         <source>UTC -12:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -12:00</translation>
     </message>
     <message>
         <source>UTC -11:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -11:00</translation>
     </message>
     <message>
         <source>UTC -10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -10:00</translation>
     </message>
     <message>
         <source>UTC -09:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -09:00</translation>
     </message>
     <message>
         <source>UTC -08:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -08:00</translation>
     </message>
     <message>
         <source>UTC -07:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -07:00</translation>
     </message>
     <message>
         <source>UTC -06:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -06:00</translation>
     </message>
     <message>
         <source>UTC -05:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -05:00</translation>
     </message>
     <message>
         <source>UTC -04:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -04:00</translation>
     </message>
     <message>
         <source>UTC -03:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -03:00</translation>
     </message>
     <message>
         <source>UTC -02:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -02:00</translation>
     </message>
     <message>
         <source>UTC -01:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -01:00</translation>
     </message>
     <message>
         <source>UTC +/-00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +/-00:00</translation>
     </message>
     <message>
         <source>UTC +01:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +01:00</translation>
     </message>
     <message>
         <source>UTC +02:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +02:00</translation>
     </message>
     <message>
         <source>UTC +03:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +03:00</translation>
     </message>
     <message>
         <source>UTC +04:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +04:00</translation>
     </message>
     <message>
         <source>UTC +05:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +05:00</translation>
     </message>
     <message>
         <source>UTC +05:30</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +05:30</translation>
     </message>
     <message>
         <source>UTC +05:45</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +05:45</translation>
     </message>
     <message>
         <source>UTC +06:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +06:00</translation>
     </message>
     <message>
         <source>UTC +07:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +07:00</translation>
     </message>
     <message>
         <source>UTC +08:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +08:00</translation>
     </message>
     <message>
         <source>UTC +09:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +09:00</translation>
     </message>
     <message>
         <source>UTC +10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +10:00</translation>
     </message>
     <message>
         <source>UTC +11:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +11:00</translation>
     </message>
     <message>
         <source>UTC +12:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +12:00</translation>
     </message>
     <message>
         <source>UTC +13:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +13:00</translation>
     </message>
     <message>
         <source>UTC +14:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +14:00</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios pendientes · haz clic en Guardar para aplicarlos</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valores predeterminados</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablece estos campos a sus valores predeterminados y pulsa Guardar para aplicarlos</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>xui::detail</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1h %2m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>4K</source>
-        <translation type="unfinished"></translation>
+        <translation>4K</translation>
     </message>
     <message>
         <source>1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p</translation>
     </message>
     <message>
         <source>720p</source>
-        <translation type="unfinished"></translation>
+        <translation>720p</translation>
     </message>
     <message>
         <source>480p</source>
-        <translation type="unfinished"></translation>
+        <translation>480p</translation>
     </message>
     <message>
         <source>%1p</source>
-        <translation type="unfinished"></translation>
+        <translation>%1p</translation>
     </message>
     <message>
         <source>%1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbps</translation>
     </message>
     <message>
         <source>E%1</source>
-        <translation type="unfinished"></translation>
+        <translation>E%1</translation>
     </message>
     <message>
         <source>Episode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Episodio %1</translation>
     </message>
     <message>
         <source>Season %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporada %1</translation>
     </message>
 </context>
 <context>
     <name>xui::list_column</name>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
 </context>
 </TS>

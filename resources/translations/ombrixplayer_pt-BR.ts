@@ -5,1048 +5,1064 @@
     <name>AppWindow</name>
     <message>
         <source>Could not clear the cache. It may still be in use. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível limpar o cache. Ele ainda pode estar em uso. Tente novamente em instantes.</translation>
     </message>
     <message>
         <source>Delete cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir cache</translation>
     </message>
     <message>
         <source>Delete the local cache for this playlist?&lt;br&gt;This clears channels, movies, series and the program guide (EPG), which are re-downloaded the next time you open it. Your favorites and settings are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o cache local desta playlist?&lt;br&gt;Isso apaga canais, filmes, séries e o guia de programação (EPG), que serão baixados novamente na próxima vez que você abri-la. Seus favoritos e configurações são mantidos.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>The cache for this playlist has been cleared. Open it to fetch fresh data from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cache desta playlist foi limpo. Abra-a para obter dados atualizados do servidor.</translation>
     </message>
     <message>
         <source>Delete settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir configurações</translation>
     </message>
     <message>
         <source>Delete your saved settings for this playlist?&lt;br&gt;This removes favorites, watch history, parental locks, and player, EPG and connection preferences. The cached content is kept. EPG and stream settings cannot be restored from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir as configurações salvas desta playlist?&lt;br&gt;Isso remove favoritos, histórico de exibição, bloqueios parentais e as preferências do player, do EPG e de conexão. O conteúdo em cache é mantido. As configurações de EPG e de stream não podem ser restauradas do servidor.</translation>
     </message>
     <message>
         <source>Your settings for this playlist have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas configurações desta playlist foram removidas.</translation>
     </message>
     <message>
         <source>Could not remove the settings. The cache may still be in use. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover as configurações. O cache ainda pode estar em uso. Tente novamente em instantes.</translation>
     </message>
     <message>
         <source>Show Ombrix Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o Ombrix Player</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternando</translation>
     </message>
     <message>
         <source>Still running in the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda em execução na área de notificação</translation>
     </message>
     <message>
         <source>Right-click the tray icon to quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique com o botão direito no ícone da bandeja para sair.</translation>
     </message>
     <message>
         <source>Quit Ombrix Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Ombrix Player</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja sair?</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficar</translation>
     </message>
 </context>
 <context>
     <name>AppleOAuth</name>
     <message>
         <source>Failed to start local callback listener: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao iniciar o receptor local de retorno: %1</translation>
     </message>
     <message>
         <source>Invalid sign-in callback request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação de retorno de login inválida.</translation>
     </message>
     <message>
         <source>Sign-in callback missing query parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam parâmetros de consulta no retorno de login.</translation>
     </message>
     <message>
         <source>Sign-in cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Login cancelado</translation>
     </message>
     <message>
         <source>No changes were made. Close this tab and return to Ombrix Player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma alteração foi feita. Feche esta aba e volte ao Ombrix Player.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>You&apos;re signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está conectado</translation>
     </message>
     <message>
         <source>Welcome back. You can return to Ombrix Player and continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo de volta. Você pode voltar ao Ombrix Player e continuar.</translation>
     </message>
     <message>
         <source>Sign-in code missing from callback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de login ausente no retorno.</translation>
     </message>
     <message>
         <source>Sign in timed out. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tempo de login se esgotou. Tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>DashboardPage</name>
     <message>
         <source>No playlists yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma playlist ainda.</translation>
     </message>
     <message>
         <source>Add your first playlist to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione sua primeira playlist para começar.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar o servidor</translation>
     </message>
     <message>
         <source>Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique sua conexão e tente novamente.</translation>
     </message>
     <message>
         <source>Under maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Em manutenção</translation>
     </message>
     <message>
         <source>The service is briefly down for maintenance. Please try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço está temporariamente fora do ar para manutenção. Tente novamente em breve.</translation>
     </message>
     <message>
         <source>Loading playlists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando playlists…</translation>
     </message>
     <message>
         <source>playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>playlist</translation>
     </message>
     <message>
         <source>playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>playlists</translation>
     </message>
     <message>
         <source>You have %1 %2 in total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você tem %1 %2 no total.</translation>
     </message>
     <message>
         <source>Your</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>playlists</translation>
     </message>
     <message>
         <source>Manage and switch between your saved sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerencie e alterne entre suas fontes salvas.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Continue offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar offline</translation>
     </message>
     <message>
         <source>New playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova playlist</translation>
     </message>
     <message>
         <source>Add playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar playlist</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Something went wrong on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo deu errado no servidor</translation>
     </message>
     <message>
         <source>Please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente novamente em instantes.</translation>
     </message>
     <message>
         <source>Couldn&apos;t load your playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar suas playlists</translation>
     </message>
     <message>
         <source>Offline mode. Showing your saved playlists from cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo offline. Mostrando suas playlists salvas do cache.</translation>
     </message>
     <message>
         <source>Not available in offline mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível no modo offline.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has been added to your list.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; foi adicionada à sua lista.</translation>
     </message>
     <message>
         <source>edit</source>
-        <translation type="unfinished"></translation>
+        <translation>editar</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>excluir</translation>
     </message>
     <message>
         <source>Delete playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir playlist</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;?
 This will remove the playlist and its local cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja excluir &quot;%1&quot;?
+Isso removerá a playlist e o cache local dela.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Delete failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao excluir</translation>
     </message>
     <message>
         <source>Parental password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha parental</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Deleting this playlist&apos;s settings also removes its parental locks.
 
 Enter the parental password to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir as configurações desta playlist também remove os bloqueios parentais dela.
+
+Digite a senha parental para continuar.</translation>
     </message>
     <message>
         <source>Wrong password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha incorreta</translation>
     </message>
     <message>
         <source>The password is incorrect. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha está incorreta. Tente novamente.</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir</translation>
     </message>
     <message>
         <source>This playlist is password-protected.
 
 Enter the password to %1 &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta playlist é protegida por senha.
+
+Digite a senha para %1 &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>Unlock playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear playlist</translation>
     </message>
     <message>
         <source>Invalid playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist inválida</translation>
     </message>
     <message>
         <source>This playlist&apos;s URL is missing the username or password needed to authenticate with the provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta na URL desta playlist o nome de usuário ou a senha necessários para autenticar com o provedor.</translation>
     </message>
     <message>
         <source>Credentials rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Credenciais recusadas</translation>
     </message>
     <message>
         <source>The provider rejected this playlist&apos;s username and password.
 
 Open the playlist&apos;s edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>O provedor recusou o nome de usuário e a senha desta playlist.
+
+Abra o menu de edição da playlist e confira as credenciais, ou entre em contato com seu provedor se achar que elas ainda deveriam funcionar.</translation>
     </message>
     <message>
         <source>Subscription expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Assinatura expirada</translation>
     </message>
     <message>
         <source>Your subscription ended on %1.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sua assinatura terminou em %1.
+
+</translation>
     </message>
     <message>
         <source>Renew with your provider, then come back and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Renove com seu provedor e depois volte e tente novamente.</translation>
     </message>
     <message>
         <source>Account banned</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta banida</translation>
     </message>
     <message>
         <source>The provider has permanently banned this account.
 
 Contact your provider to find out why. We can&apos;t open the playlist while the account is in this state.</source>
-        <translation type="unfinished"></translation>
+        <translation>O provedor baniu esta conta permanentemente.
+
+Entre em contato com seu provedor para saber o motivo. Não podemos abrir a playlist enquanto a conta estiver nesse estado.</translation>
     </message>
     <message>
         <source>Account disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta desativada</translation>
     </message>
     <message>
         <source>The provider has temporarily disabled this account.
 
 This usually clears once the provider re-enables it. Try again later, or contact them if it persists.</source>
-        <translation type="unfinished"></translation>
+        <translation>O provedor desativou esta conta temporariamente.
+
+Isso geralmente se resolve quando o provedor a reativa. Tente novamente mais tarde ou entre em contato com ele se o problema persistir.</translation>
     </message>
     <message>
         <source>Account not active</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta inativa</translation>
     </message>
     <message>
         <source> (&quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation> (&quot;%1&quot;)</translation>
     </message>
     <message>
         <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>O provedor retornou um status inesperado%1 para esta conta, então não podemos abrir a playlist agora.</translation>
     </message>
     <message>
         <source>
 
 Provider message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Mensagem do provedor: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach server</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar o servidor</translation>
     </message>
     <message>
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não conseguimos verificar a conta desta playlist porque o servidor não respondeu. Verifique sua rede e tente novamente.%1</translation>
     </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
     <message>
         <source>Failed to start local callback listener: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao iniciar o receptor local de retorno: %1</translation>
     </message>
     <message>
         <source>Invalid OAuth callback request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação de retorno OAuth inválida.</translation>
     </message>
     <message>
         <source>OAuth callback missing query parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam parâmetros de consulta no retorno OAuth.</translation>
     </message>
     <message>
         <source>Sign-in cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Login cancelado</translation>
     </message>
     <message>
         <source>No changes were made. Close this tab and return to Ombrix Player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma alteração foi feita. Feche esta aba e volte ao Ombrix Player.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>You&apos;re signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está conectado</translation>
     </message>
     <message>
         <source>Welcome back. You can return to Ombrix Player and continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo de volta. Você pode voltar ao Ombrix Player e continuar.</translation>
     </message>
     <message>
         <source>Token exchange failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na troca de token: %1</translation>
     </message>
     <message>
         <source>Google did not return an id_token.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Google não retornou um id_token.</translation>
     </message>
 </context>
 <context>
     <name>LoginWindow</name>
     <message>
         <source>Your playlists,</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas playlists,</translation>
     </message>
     <message>
         <source>anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>em qualquer lugar.</translation>
     </message>
     <message>
         <source>Cloud-stored M3U playlists you can reach from any of your devices. No exports, no re-pasting links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlists M3U armazenadas na nuvem que você acessa de qualquer um dos seus dispositivos. Sem exportações, sem colar links de novo.</translation>
     </message>
     <message>
         <source>One cloud, every device</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nuvem, todos os dispositivos</translation>
     </message>
     <message>
         <source>Save once, sign in anywhere. No re-pasting, no setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salve uma vez, entre em qualquer lugar. Sem colar de novo, sem configuração.</translation>
     </message>
     <message>
         <source>Built-in security</source>
-        <translation type="unfinished"></translation>
+        <translation>Segurança integrada</translation>
     </message>
     <message>
         <source>Two-factor auth, OAuth, and active device control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticação em dois fatores, OAuth e controle de dispositivos ativos.</translation>
     </message>
     <message>
         <source>Fast, clean, private</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido, limpo e privado</translation>
     </message>
     <message>
         <source>No ads, no tracking. Just your playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem anúncios, sem rastreamento. Apenas suas playlists.</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não tem uma conta?</translation>
     </message>
     <message>
         <source>Sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadastre-se</translation>
     </message>
     <message>
         <source>Sign in with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar com Google</translation>
     </message>
     <message>
         <source>Sign in with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar com Apple</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esqueceu a senha?</translation>
     </message>
     <message>
         <source>Go to homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para a página inicial</translation>
     </message>
     <message>
         <source>or continue with email</source>
-        <translation type="unfinished"></translation>
+        <translation>ou continue com e-mail</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de e-mail</translation>
     </message>
     <message>
         <source>you@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>voce@exemplo.com</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua senha</translation>
     </message>
     <message>
         <source>Show / hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar / ocultar senha</translation>
     </message>
     <message>
         <source>Email is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>O e-mail é obrigatório.</translation>
     </message>
     <message>
         <source>A valid email is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um e-mail válido é obrigatório.</translation>
     </message>
     <message>
         <source>Password is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha é obrigatória.</translation>
     </message>
     <message>
         <source>Password must be at least 6 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha deve ter pelo menos 6 caracteres.</translation>
     </message>
     <message>
         <source>Signing in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrando…</translation>
     </message>
     <message>
         <source>Finish signing in in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclua o login no seu navegador.</translation>
     </message>
     <message>
         <source>Connection problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema de conexão</translation>
     </message>
     <message>
         <source>Server problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema no servidor</translation>
     </message>
     <message>
         <source>Email not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail não verificado</translation>
     </message>
     <message>
         <source>Apple sign in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao entrar com Apple</translation>
     </message>
     <message>
         <source>Google sign in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao entrar com Google</translation>
     </message>
     <message>
         <source>Sign in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao entrar</translation>
     </message>
 </context>
 <context>
     <name>QXmlStream</name>
     <message>
         <source>Expected character data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eram esperados dados de caracteres.</translation>
     </message>
     <message>
         <source>Encountered incorrectly encoded content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi encontrado conteúdo codificado incorretamente.</translation>
     </message>
     <message>
         <source>Entity expands to more characters than the entity expansion limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>A entidade se expande para mais caracteres do que o limite de expansão de entidades.</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel</translation>
     </message>
     <message>
         <source>Mist</source>
-        <translation type="unfinished"></translation>
+        <translation>Névoa</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>Sálvia</translation>
     </message>
     <message>
         <source>Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Íris</translation>
     </message>
     <message>
         <source>Solarized Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarized Light</translation>
     </message>
     <message>
         <source>Latte</source>
-        <translation type="unfinished"></translation>
+        <translation>Latte</translation>
     </message>
     <message>
         <source>Dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Amanhecer</translation>
     </message>
     <message>
         <source>Gruvbox Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruvbox Light</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Neve</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuro</translation>
     </message>
     <message>
         <source>Midnight</source>
-        <translation type="unfinished"></translation>
+        <translation>Meia-noite</translation>
     </message>
     <message>
         <source>Fjord</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiorde</translation>
     </message>
     <message>
         <source>Mocha</source>
-        <translation type="unfinished"></translation>
+        <translation>Mocha</translation>
     </message>
     <message>
         <source>Abyss</source>
-        <translation type="unfinished"></translation>
+        <translation>Abismo</translation>
     </message>
     <message>
         <source>Dracula</source>
-        <translation type="unfinished"></translation>
+        <translation>Dracula</translation>
     </message>
     <message>
         <source>Tokyo Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokyo Night</translation>
     </message>
     <message>
         <source>Catppuccin</source>
-        <translation type="unfinished"></translation>
+        <translation>Catppuccin</translation>
     </message>
     <message>
         <source>Gruvbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruvbox</translation>
     </message>
     <message>
         <source>Solarized Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarized Dark</translation>
     </message>
 </context>
 <context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização crítica necessária</translation>
     </message>
     <message>
         <source>Ombrix Player needs to install a critical update before you can continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Ombrix Player precisa instalar uma atualização crítica antes que você possa continuar.</translation>
     </message>
 </context>
 <context>
     <name>app::PlaylistSession</name>
     <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta nesta playlist um identificador público do servidor. Atualize a lista de playlists e tente novamente.</translation>
     </message>
     <message>
         <source>Could not open the local cache for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o cache local desta playlist.</translation>
     </message>
     <message>
         <source>This playlist has no offline content yet.
 Connect once to download it, then it will be available offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta playlist ainda não tem conteúdo offline.
+Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</translation>
     </message>
     <message>
         <source>Downloading playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando playlist</translation>
     </message>
     <message>
         <source>%1 / %2  ·  %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2  ·  %3%</translation>
     </message>
     <message>
         <source>The server returned an empty playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor retornou uma playlist vazia.</translation>
     </message>
     <message>
         <source>Parsing playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando playlist</translation>
     </message>
     <message>
         <source>Parsing %1  ·  0.0s</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando %1  ·  0.0s</translation>
     </message>
     <message>
         <source>This URL does not appear to be a valid M3U playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta URL não parece ser uma playlist M3U válida.</translation>
     </message>
     <message>
         <source>Playlist downloaded but contains no entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>A playlist foi baixada, mas não contém entradas.</translation>
     </message>
     <message>
         <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível importar a playlist. O arquivo de cache pode estar bloqueado ou o disco pode estar cheio.</translation>
     </message>
     <message>
         <source>Finishing up</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando</translation>
     </message>
     <message>
         <source>Saving to local cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando no cache local</translation>
     </message>
     <message>
         <source>Couldn&apos;t finish saving this playlist to the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível concluir o salvamento desta playlist no cache.</translation>
     </message>
     <message>
         <source>This playlist URL is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta URL de playlist não é válida.</translation>
     </message>
     <message>
         <source>Connecting to server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando ao servidor…</translation>
     </message>
     <message>
         <source>The server rejected the credentials for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor recusou as credenciais desta playlist.</translation>
     </message>
     <message>
         <source>Saving %L1 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando %L1 categorias</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as categorias de %1 no cache.</translation>
     </message>
     <message>
         <source>Loading Live TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando TV ao vivo</translation>
     </message>
     <message>
         <source>GET get_live_categories</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_live_categories</translation>
     </message>
     <message>
         <source>Live TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV ao vivo</translation>
     </message>
     <message>
         <source>Loading channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando canais</translation>
     </message>
     <message>
         <source>GET get_live_streams</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_live_streams</translation>
     </message>
     <message>
         <source>Couldn&apos;t save Live TV channels to the cache. The cache file may be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar os canais de TV ao vivo no cache. O arquivo de cache pode estar bloqueado.</translation>
     </message>
     <message>
         <source>Loading Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando filmes</translation>
     </message>
     <message>
         <source>GET get_vod_categories</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_vod_categories</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmes</translation>
     </message>
     <message>
         <source>Loading movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando filmes</translation>
     </message>
     <message>
         <source>GET get_vod_streams</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_vod_streams</translation>
     </message>
     <message>
         <source>Couldn&apos;t save Movies to the cache. The cache file may be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar os filmes no cache. O arquivo de cache pode estar bloqueado.</translation>
     </message>
     <message>
         <source>Loading Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando séries</translation>
     </message>
     <message>
         <source>GET get_series_categories</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_series_categories</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries</translation>
     </message>
     <message>
         <source>Loading series</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando séries</translation>
     </message>
     <message>
         <source>GET get_series</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_series</translation>
     </message>
     <message>
         <source>Couldn&apos;t save Series to the cache. The cache file may be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as séries no cache. O arquivo de cache pode estar bloqueado.</translation>
     </message>
     <message>
         <source>0 / %L1  ·  0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / %L1  ·  0%</translation>
     </message>
     <message>
         <source>The server returned an error while syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor retornou um erro durante a sincronização.</translation>
     </message>
     <message>
         <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não respondeu em 30 segundos. Verifique sua conexão ou tente novamente.</translation>
     </message>
     <message>
         <source>The playlist address must start with http:// or https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço da playlist deve começar com http:// ou https://.</translation>
     </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
     <message>
         <source>Could not create the download file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo de download (%1).</translation>
     </message>
     <message>
         <source>The downloaded file is incomplete (%1 of %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo baixado está incompleto (%1 de %2 bytes).</translation>
     </message>
     <message>
         <source>Could not write the download to disk (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o download no disco (%1).</translation>
     </message>
     <message>
         <source>The download server responded with HTTP %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de download respondeu com HTTP %1.</translation>
     </message>
     <message>
         <source>The download failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>O download falhou (%1).</translation>
     </message>
     <message>
         <source>The downloaded file failed its integrity check.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo baixado não passou na verificação de integridade.</translation>
     </message>
     <message>
         <source>Could not save the installer (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o instalador (%1).</translation>
     </message>
 </context>
 <context>
     <name>guide::EpgWorker</name>
     <message>
         <source>Could not open local cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o cache local.</translation>
     </message>
     <message>
         <source>Invalid EPG URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de EPG inválida.</translation>
     </message>
     <message>
         <source>Could not update local cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível atualizar o cache local.</translation>
     </message>
     <message>
         <source>Could not process the program guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível processar o guia de programação.</translation>
     </message>
 </context>
 <context>
     <name>human</name>
     <message>
         <source>Bad request format (HTTP 400). The server didn&apos;t understand the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de solicitação inválido (HTTP 400). O servidor não entendeu a solicitação.</translation>
     </message>
     <message>
         <source>Authentication failed (HTTP 401). Check your username and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na autenticação (HTTP 401). Verifique seu nome de usuário e senha.</translation>
     </message>
     <message>
         <source>Payment required (HTTP 402). Your subscription may be inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagamento necessário (HTTP 402). Sua assinatura pode estar inativa.</translation>
     </message>
     <message>
         <source>Access denied (HTTP 403). Your account may be expired or your IP may be blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso negado (HTTP 403). Sua conta pode ter expirado ou seu IP pode estar bloqueado.</translation>
     </message>
     <message>
         <source>The playlist URL was not found on the server (HTTP 404).</source>
-        <translation type="unfinished"></translation>
+        <translation>A URL da playlist não foi encontrada no servidor (HTTP 404).</translation>
     </message>
     <message>
         <source>The server doesn&apos;t allow this method (HTTP 405).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não permite este método (HTTP 405).</translation>
     </message>
     <message>
         <source>The server can&apos;t return the playlist in a usable format (HTTP 406).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não consegue retornar a playlist em um formato utilizável (HTTP 406).</translation>
     </message>
     <message>
         <source>Proxy authentication required (HTTP 407).</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticação de proxy necessária (HTTP 407).</translation>
     </message>
     <message>
         <source>The server timed out waiting for the request (HTTP 408).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor esgotou o tempo de espera pela solicitação (HTTP 408).</translation>
     </message>
     <message>
         <source>Request conflicts with the server&apos;s state (HTTP 409).</source>
-        <translation type="unfinished"></translation>
+        <translation>A solicitação entra em conflito com o estado do servidor (HTTP 409).</translation>
     </message>
     <message>
         <source>The playlist is permanently gone from the server (HTTP 410).</source>
-        <translation type="unfinished"></translation>
+        <translation>A playlist foi removida permanentemente do servidor (HTTP 410).</translation>
     </message>
     <message>
         <source>The server requires a content length (HTTP 411).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor exige um tamanho de conteúdo (HTTP 411).</translation>
     </message>
     <message>
         <source>A precondition failed (HTTP 412).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pré-condição falhou (HTTP 412).</translation>
     </message>
     <message>
         <source>Request is too large (HTTP 413).</source>
-        <translation type="unfinished"></translation>
+        <translation>A solicitação é grande demais (HTTP 413).</translation>
     </message>
     <message>
         <source>Request URL is too long (HTTP 414).</source>
-        <translation type="unfinished"></translation>
+        <translation>A URL da solicitação é longa demais (HTTP 414).</translation>
     </message>
     <message>
         <source>Unsupported content type (HTTP 415).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de conteúdo não suportado (HTTP 415).</translation>
     </message>
     <message>
         <source>Requested range can&apos;t be satisfied (HTTP 416).</source>
-        <translation type="unfinished"></translation>
+        <translation>O intervalo solicitado não pode ser atendido (HTTP 416).</translation>
     </message>
     <message>
         <source>The server couldn&apos;t meet the request&apos;s expectations (HTTP 417).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não conseguiu atender às expectativas da solicitação (HTTP 417).</translation>
     </message>
     <message>
         <source>The request was sent to the wrong server (HTTP 421).</source>
-        <translation type="unfinished"></translation>
+        <translation>A solicitação foi enviada ao servidor errado (HTTP 421).</translation>
     </message>
     <message>
         <source>The server understood the request but can&apos;t process it (HTTP 422).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor entendeu a solicitação, mas não consegue processá-la (HTTP 422).</translation>
     </message>
     <message>
         <source>The resource is locked (HTTP 423).</source>
-        <translation type="unfinished"></translation>
+        <translation>O recurso está bloqueado (HTTP 423).</translation>
     </message>
     <message>
         <source>The server won&apos;t process an early request (HTTP 425).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não processará uma solicitação antecipada (HTTP 425).</translation>
     </message>
     <message>
         <source>The server requires an upgraded protocol (HTTP 426).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor exige uma versão atualizada do protocolo (HTTP 426).</translation>
     </message>
     <message>
         <source>The server requires a precondition (HTTP 428).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor exige uma pré-condição (HTTP 428).</translation>
     </message>
     <message>
         <source>Too many requests. Wait a moment and try again (HTTP 429).</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitações demais. Aguarde um momento e tente novamente (HTTP 429).</translation>
     </message>
     <message>
         <source>Request headers are too large (HTTP 431).</source>
-        <translation type="unfinished"></translation>
+        <translation>Os cabeçalhos da solicitação são grandes demais (HTTP 431).</translation>
     </message>
     <message>
         <source>The content is legally unavailable (HTTP 451).</source>
-        <translation type="unfinished"></translation>
+        <translation>O conteúdo está indisponível por motivos legais (HTTP 451).</translation>
     </message>
     <message>
         <source>The server crashed while processing the request (HTTP 500). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor travou ao processar a solicitação (HTTP 500). Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>The server doesn&apos;t support this operation (HTTP 501).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não suporta esta operação (HTTP 501).</translation>
     </message>
     <message>
         <source>Bad gateway. The server got a bad response from upstream (HTTP 502).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway inválido. O servidor recebeu uma resposta inválida do servidor upstream (HTTP 502).</translation>
     </message>
     <message>
         <source>The server is temporarily unavailable (HTTP 503). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor está temporariamente indisponível (HTTP 503). Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Gateway timed out (HTTP 504). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo limite do gateway esgotado (HTTP 504). Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>HTTP version not supported by the server (HTTP 505).</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do HTTP não suportada pelo servidor (HTTP 505).</translation>
     </message>
     <message>
         <source>The server has a variant negotiation loop (HTTP 506).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor tem um loop de negociação de variantes (HTTP 506).</translation>
     </message>
     <message>
         <source>The server is out of storage (HTTP 507).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor está sem espaço de armazenamento (HTTP 507).</translation>
     </message>
     <message>
         <source>The server detected a request loop (HTTP 508).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor detectou um loop de solicitações (HTTP 508).</translation>
     </message>
     <message>
         <source>The server requires further request extensions (HTTP 510).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor exige extensões adicionais na solicitação (HTTP 510).</translation>
     </message>
     <message>
         <source>Network authentication required (HTTP 511).</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticação de rede necessária (HTTP 511).</translation>
     </message>
     <message>
         <source>The server rejected the request (HTTP %1).</source>
-        <translation>O servidor rejeitou a solicitação (HTTP %1).</translation>
+        <translation>O servidor recusou a solicitação (HTTP %1).</translation>
     </message>
     <message>
         <source>Server error (HTTP %1). Try again later.</source>
-        <translation>Erro do servidor (HTTP %1). Tente novamente mais tarde.</translation>
+        <translation>Erro no servidor (HTTP %1). Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Unexpected HTTP response: %1</source>
@@ -1058,27 +1074,27 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The server returned an unexpected response.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor retornou uma resposta inesperada.</translation>
     </message>
     <message>
         <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor recusou a conexão. Ele pode estar fora do ar ou bloqueando seu IP.</translation>
     </message>
     <message>
         <source>The server closed the connection before the response was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor fechou a conexão antes de a resposta terminar.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encontrar o servidor. A URL pode estar errada ou você pode estar offline.</translation>
     </message>
     <message>
         <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo limite do download esgotado. O servidor não respondeu em 30 segundos.</translation>
     </message>
     <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na conexão segura (HTTPS). O certificado pode ser inválido ou ter expirado.</translation>
     </message>
     <message>
         <source>Your network connection is failing.</source>
@@ -1086,15 +1102,15 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Background network requests are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitações de rede em segundo plano não são permitidas.</translation>
     </message>
     <message>
         <source>The server redirected too many times.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor redirecionou vezes demais.</translation>
     </message>
     <message>
         <source>The server redirected from HTTPS to HTTP, which is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor redirecionou de HTTPS para HTTP, o que não é permitido.</translation>
     </message>
     <message>
         <source>An unknown network error occurred.</source>
@@ -1102,115 +1118,115 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Proxy server error. Check your proxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro no servidor proxy. Verifique suas configurações de proxy.</translation>
     </message>
     <message>
         <source>The requested operation isn&apos;t permitted on this content.</source>
-        <translation type="unfinished"></translation>
+        <translation>A operação solicitada não é permitida neste conteúdo.</translation>
     </message>
     <message>
         <source>The server asked us to resend the request, which can&apos;t be done safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor pediu para reenviar a solicitação, o que não pode ser feito com segurança.</translation>
     </message>
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de protocolo. A resposta do servidor está malformada.</translation>
     </message>
 </context>
 <context>
     <name>net</name>
     <message>
         <source>The download is larger than the allowed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download é maior do que o limite permitido de %1.</translation>
     </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
     <message>
         <source>Couldn&apos;t reach the speed test server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar o servidor do teste de velocidade.</translation>
     </message>
     <message>
         <source>The speed test connection dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão do teste de velocidade caiu.</translation>
     </message>
 </context>
 <context>
     <name>player::CastOverlay</name>
     <message>
         <source>Still searching. Make sure your TV and this device are on the same network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda procurando. Verifique se a sua TV e este dispositivo estão na mesma rede.</translation>
     </message>
     <message>
         <source>Searching for cast devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando dispositivos de transmissão...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Cast to TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmitir para a TV</translation>
     </message>
 </context>
 <context>
     <name>player::EpisodePickerOverlay</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Previous season</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporada anterior</translation>
     </message>
     <message>
         <source>Next season</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima temporada</translation>
     </message>
     <message>
         <source>Browse seasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegar pelas temporadas</translation>
     </message>
     <message>
         <source>Seasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporadas</translation>
     </message>
     <message>
         <source>Episodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Episódios</translation>
     </message>
     <message>
         <source>E%1</source>
-        <translation type="unfinished"></translation>
+        <translation>E%1</translation>
     </message>
 </context>
 <context>
     <name>player::EqualizerPanel</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
 </context>
 <context>
     <name>player::MultiScreenWindow</name>
     <message>
         <source>Multi Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Multitela</translation>
     </message>
     <message>
         <source>No Streams Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum stream ainda</translation>
     </message>
     <message numerus="yes">
         <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Clique com o botão direito em um canal ao vivo e escolha Reproduzir em Multitela. Até %n stream pode ser reproduzido ao mesmo tempo.</numerusform>
+            <numerusform>Clique com o botão direito em um canal ao vivo e escolha Reproduzir em Multitela. Até %n streams podem ser reproduzidos ao mesmo tempo.</numerusform>
         </translation>
     </message>
 </context>
@@ -1218,662 +1234,697 @@ Connect once to download it, then it will be available offline.</source>
     <name>player::PipPlaceholder</name>
     <message>
         <source>Playing in picture-in-picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzindo em picture-in-picture</translation>
     </message>
 </context>
 <context>
     <name>player::PipWindow</name>
     <message>
         <source>Picture in Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture-in-picture</translation>
     </message>
 </context>
 <context>
     <name>player::PlaybackBadgeRow</name>
     <message>
         <source>%1%2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 ms</translation>
     </message>
     <message>
         <source>%1%2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 s</translation>
     </message>
 </context>
 <context>
     <name>player::Player</name>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Close player</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar player</translation>
     </message>
     <message>
         <source>Episode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Episódio %1</translation>
     </message>
     <message>
         <source>Next episode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo episódio %1</translation>
     </message>
     <message>
         <source>Next episode</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo episódio</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Could not play stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível reproduzir o stream</translation>
     </message>
     <message>
         <source>Stream did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>O stream não iniciou</translation>
     </message>
     <message>
         <source>Timed out waiting for the stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo esgotado aguardando o stream</translation>
     </message>
     <message>
         <source>The live source closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fonte ao vivo fechou a conexão.</translation>
     </message>
     <message>
         <source>Casting unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmissão indisponível</translation>
     </message>
     <message>
         <source>Chromecast is turned off on the VLC 4.0 engine because that build is not yet stable. This is a VLC limitation, not the app. Switch to VLC 3.0 in Settings; VLC 4.0 support will return with its stable release.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Chromecast está desativado no mecanismo VLC 4.0 porque essa versão ainda não é estável. Esta é uma limitação do VLC, não do aplicativo. Mude para o VLC 3.0 em Configurações; o suporte ao VLC 4.0 voltará com a versão estável.</translation>
     </message>
     <message>
         <source>Chromecast is not available on the VLC 2.x engine. Switch to the VLC 3.0 engine in Settings to cast.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Chromecast não está disponível no mecanismo VLC 2.x. Mude para o mecanismo VLC 3.0 em Configurações para transmitir.</translation>
     </message>
     <message>
         <source>Casting is off</source>
-        <translation type="unfinished"></translation>
+        <translation>A transmissão está desativada</translation>
     </message>
     <message>
         <source>Turn on Chromecast in Settings, then restart the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative o Chromecast em Configurações e reinicie o aplicativo.</translation>
     </message>
     <message>
         <source>Start playback first</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicie a reprodução primeiro</translation>
     </message>
     <message>
         <source>Casting sends what you&apos;re watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>A transmissão envia o que você está assistindo para a sua TV. Abra um canal ou vídeo primeiro e depois transmita. Os dispositivos da sua rede são detectados quando a reprodução começa.</translation>
     </message>
     <message>
         <source>Casting to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmitindo para %1</translation>
     </message>
     <message>
         <source>Casting failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na transmissão</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar o dispositivo. Voltando à reprodução local.</translation>
     </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>0 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>0 ms</translation>
     </message>
     <message>
         <source>%1%2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 ms</translation>
     </message>
     <message>
         <source>0 s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 s</translation>
     </message>
     <message>
         <source>%1%2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 s</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de reprodução</translation>
     </message>
     <message>
         <source>Track delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso da faixa</translation>
     </message>
     <message>
         <source>Video settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de vídeo</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
 </context>
 <context>
     <name>player::PlayerControlBar</name>
     <message>
         <source>Restart stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar stream</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir / Pausar</translation>
     </message>
     <message>
         <source>Audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixas de áudio</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma faixa de áudio</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas</translation>
     </message>
     <message>
         <source>No subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem legendas</translation>
     </message>
     <message>
         <source>Exit picture in picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do picture-in-picture</translation>
     </message>
     <message>
         <source>Picture in picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture-in-picture</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Mute / Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar / desativar som</translation>
     </message>
     <message>
         <source>Cast to device</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmitir para dispositivo</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de reprodução</translation>
     </message>
     <message>
         <source>Stream info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do stream</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Episodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Episódios</translation>
     </message>
     <message>
         <source>Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de canais</translation>
     </message>
     <message>
         <source>Toggle fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar tela cheia</translation>
     </message>
     <message>
         <source>Go Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao vivo</translation>
     </message>
 </context>
 <context>
     <name>player::PlayerEndedOverlay</name>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Would you like to watch it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja assistir novamente?</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistir de novo</translation>
     </message>
 </context>
 <context>
     <name>player::PlayerTrackOverlay</name>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixas</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma faixa de áudio</translation>
     </message>
     <message>
         <source>No subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem legendas</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Legendas</translation>
     </message>
     <message>
         <source>Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa %1</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar</translation>
     </message>
 </context>
 <context>
     <name>player::ResumeOverlay</name>
     <message>
         <source>Continue watching?</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar assistindo?</translation>
     </message>
     <message>
         <source>Continue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar · %1</translation>
     </message>
     <message>
         <source>You left off at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você parou em %1.</translation>
     </message>
 </context>
 <context>
     <name>player::SeekSkipButton</name>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1s</translation>
     </message>
 </context>
 <context>
     <name>player::StreamInfoOverlay</name>
     <message>
         <source>%1 corr · %2 disc</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 corromp. · %2 descont.</translation>
     </message>
     <message>
         <source>v %1 / a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>v %1 / a %2</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao vivo</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Filme</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <source>Timeshift</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeshift</translation>
     </message>
     <message>
         <source>Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzindo</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Buffering</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando buffer</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado</translation>
     </message>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocioso</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo</translation>
     </message>
     <message>
         <source>%1 ch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 canais</translation>
     </message>
     <message>
         <source>Stream Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do stream</translation>
     </message>
     <message>
         <source>SOURCE URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL DE ORIGEM</translation>
     </message>
     <message>
         <source>Stream type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de stream</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporção</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de quadros</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec de vídeo</translation>
     </message>
     <message>
         <source>Audio codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec de áudio</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de amostragem</translation>
     </message>
     <message>
         <source>Input bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits de entrada</translation>
     </message>
     <message>
         <source>Demux bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de bits do demux</translation>
     </message>
     <message>
         <source>Buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffer</translation>
     </message>
     <message>
         <source>Dropped frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros descartados</translation>
     </message>
     <message>
         <source>Displayed frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros exibidos</translation>
     </message>
     <message>
         <source>Lost audio buffers</source>
-        <translation type="unfinished"></translation>
+        <translation>Buffers de áudio perdidos</translation>
     </message>
     <message>
         <source>Stream health</source>
-        <translation type="unfinished"></translation>
+        <translation>Saúde do stream</translation>
     </message>
     <message>
         <source>Decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificado</translation>
     </message>
     <message>
         <source>Data read</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados lidos</translation>
     </message>
 </context>
 <context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrões</translation>
     </message>
     <message>
         <source>Save to playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar na playlist</translation>
     </message>
     <message>
         <source>Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporção</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>Deinterlace</source>
-        <translation type="unfinished"></translation>
+        <translation>Desentrelaçar</translation>
     </message>
     <message>
         <source>Equalizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Equalizador</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturação</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama</translation>
     </message>
 </context>
 <context>
     <name>player::VlcController</name>
     <message>
         <source>Could not load libvlc from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar a libvlc de %1</translation>
     </message>
     <message>
         <source>libvlc_new returned null</source>
-        <translation type="unfinished"></translation>
+        <translation>libvlc_new retornou null</translation>
     </message>
     <message>
         <source>libvlc_media_player_new returned null</source>
-        <translation type="unfinished"></translation>
+        <translation>libvlc_media_player_new retornou null</translation>
     </message>
     <message>
         <source>VLC playback error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de reprodução do VLC</translation>
     </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>
     <message>
         <source>Clearing old cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpando cache antigo</translation>
     </message>
     <message>
         <source>Saving categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando categorias</translation>
     </message>
     <message>
         <source>Saving channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando canais</translation>
+    </message>
+</context>
+<context>
+    <name>xui::AccountView</name>
+    <message>
+        <source>General info</source>
+        <translation>Informações gerais</translation>
+    </message>
+    <message>
+        <source>EPG settings</source>
+        <translation>Configurações de EPG</translation>
+    </message>
+    <message>
+        <source>Playlist settings</source>
+        <translation>Configurações da playlist</translation>
+    </message>
+    <message>
+        <source>Player settings</source>
+        <translation>Configurações do player</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Conexões</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorias</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizar</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Aguarde...</translation>
     </message>
 </context>
 <context>
     <name>xui::AppChromeBar</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Your playlist is updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua playlist está sendo atualizada</translation>
     </message>
 </context>
 <context>
     <name>xui::CategoryBrowserView</name>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao vivo</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmes</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Search in category</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar na categoria</translation>
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os canais</translation>
     </message>
     <message>
         <source>All Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os filmes</translation>
     </message>
     <message>
         <source>All Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as séries</translation>
     </message>
     <message>
         <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha incorreta</translation>
     </message>
     <message>
         <source>Lock category</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear categoria</translation>
     </message>
     <message>
         <source>Unlock category</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear categoria</translation>
     </message>
     <message>
         <source>Hide category</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar categoria</translation>
     </message>
     <message>
         <source>Parental password required</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha parental necessária</translation>
     </message>
     <message>
         <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina uma senha parental em Configurações, em Controle parental, antes de bloquear categorias.</translation>
     </message>
     <message numerus="yes">
         <source>Search in %Ln categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pesquisar em %Ln categoria</numerusform>
+            <numerusform>Pesquisar em %Ln categorias</numerusform>
         </translation>
     </message>
 </context>
@@ -1882,2242 +1933,2285 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>H</source>
         <comment>hue</comment>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Hue (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matiz (graus)</translation>
     </message>
     <message>
         <source>S</source>
         <comment>saturation</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Saturation (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturação (%)</translation>
     </message>
     <message>
         <source>B</source>
         <comment>brightness</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Brightness (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho (%)</translation>
     </message>
     <message>
         <source>R</source>
         <comment>red</comment>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>G</source>
         <comment>green</comment>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>B</source>
         <comment>blue</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
 </context>
 <context>
     <name>xui::ColorPickerField</name>
     <message>
         <source>Pick a color</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma cor</translation>
     </message>
 </context>
 <context>
     <name>xui::ConnectionsPanel</name>
     <message>
         <source>from playlist URL (HTTPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>da URL da playlist (HTTPS)</translation>
     </message>
     <message>
         <source>from playlist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>da URL da playlist</translation>
     </message>
     <message>
         <source>from server</source>
-        <translation type="unfinished"></translation>
+        <translation>do servidor</translation>
     </message>
     <message>
         <source>from server (HTTPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>do servidor (HTTPS)</translation>
     </message>
     <message>
         <source>MPEG-TS</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-TS</translation>
     </message>
     <message>
         <source>HLS (M3U8)</source>
-        <translation type="unfinished"></translation>
+        <translation>HLS (M3U8)</translation>
     </message>
     <message>
         <source>Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatibilidade</translation>
     </message>
     <message>
         <source>Playlist API</source>
-        <translation type="unfinished"></translation>
+        <translation>API da playlist</translation>
     </message>
     <message>
         <source>Sent when this app contacts your provider, including the playlist download and API calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado quando este aplicativo contata seu provedor, incluindo o download da playlist e as chamadas de API.</translation>
     </message>
     <message>
         <source>HTTP User-Agent header sent when downloading the playlist and making API calls (live URLs, auth, catalog). Some providers block unknown agents; leave empty to use the app default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabeçalho HTTP User-Agent enviado ao baixar a playlist e fazer chamadas de API (URLs ao vivo, autenticação, catálogo). Alguns provedores bloqueiam agentes desconhecidos; deixe em branco para usar o padrão do aplicativo.</translation>
     </message>
     <message>
         <source>Give up on a playlist or API request if no data arrives in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desistir de uma solicitação de playlist ou de API se nenhum dado chegar a tempo.</translation>
     </message>
     <message>
         <source>How long to wait for the first byte from a playlist or API request before treating it as failed. Increase on slow networks; zero uses the built-in default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto tempo aguardar pelo primeiro byte de uma solicitação de playlist ou de API antes de considerá-la como falha. Aumente em redes lentas; zero usa o padrão interno.</translation>
     </message>
     <message>
         <source>EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG</translation>
     </message>
     <message>
         <source>Sent when downloading the program guide for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado ao baixar o guia de programação desta playlist.</translation>
     </message>
     <message>
         <source>User-Agent for program guide downloads. Only some external XMLTV hosts check this header.</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent para downloads do guia de programação. Apenas alguns hosts XMLTV externos verificam este cabeçalho.</translation>
     </message>
     <message>
         <source>Give up on a guide download if it stalls without data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desistir de um download do guia se ele travar sem dados.</translation>
     </message>
     <message>
         <source>Same limit for guide downloads, which can be large and slow on busy providers.</source>
-        <translation type="unfinished"></translation>
+        <translation>O mesmo limite para downloads do guia, que podem ser grandes e lentos em provedores sobrecarregados.</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens</translation>
     </message>
     <message>
         <source>Sent when fetching channel logos and poster artwork.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado ao buscar logotipos de canais e pôsteres.</translation>
     </message>
     <message>
         <source>User-Agent for poster and channel logo requests. Useful when a CDN rejects the default agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent para solicitações de pôsteres e logotipos de canais. Útil quando uma CDN recusa o agente padrão.</translation>
     </message>
     <message>
         <source>Give up on an artwork download if it stalls without data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desistir de um download de imagem se ele travar sem dados.</translation>
     </message>
     <message>
         <source>Same limit for artwork downloads. Lower values fail faster on dead image links.</source>
-        <translation type="unfinished"></translation>
+        <translation>O mesmo limite para downloads de imagens. Valores menores falham mais rápido em links de imagem quebrados.</translation>
     </message>
     <message>
         <source>Endpoint the player connects to when streaming. The host you entered and the one the API reports can differ, in which case both are valid choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpoint ao qual o player se conecta durante o streaming. O host que você digitou e o informado pela API podem ser diferentes; nesse caso, ambos são opções válidas.</translation>
     </message>
     <message>
         <source>MPEG-TS and HLS use the standard /live/ path with the matching extension. Compatibility drops /live/ and the extension, useful when an ISP blocks the /live/ route.</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-TS e HLS usam o caminho padrão /live/ com a extensão correspondente. Compatibilidade remove o /live/ e a extensão, útil quando um provedor de internet bloqueia a rota /live/.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrões</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir estes campos para os padrões; depois clique em Salvar para aplicar</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações pendentes · clique em Salvar para aplicar</translation>
     </message>
     <message>
         <source>Default · %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão · %1 s</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Live streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming ao vivo</translation>
     </message>
     <message>
         <source>User agents</source>
-        <translation type="unfinished"></translation>
+        <translation>User agents</translation>
     </message>
     <message>
         <source>Connection timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempos limite de conexão</translation>
     </message>
     <message>
         <source>Stream host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host do stream</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar informações</translation>
     </message>
     <message>
         <source>Some providers expose a different host for streams than the API server you logged into. Pick the endpoint that actually plays for you. Changing host only affects live streams, not catalog sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns provedores usam para os streams um host diferente do servidor de API em que você entrou. Escolha o endpoint que realmente funciona para você. Mudar o host afeta apenas os streams ao vivo, não a sincronização do catálogo.</translation>
     </message>
     <message>
         <source>Stream format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato do stream</translation>
     </message>
     <message>
         <source>Leave empty to use the default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixe em branco para usar o padrão.</translation>
     </message>
     <message>
         <source>(no endpoint available)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nenhum endpoint disponível)</translation>
     </message>
 </context>
 <context>
     <name>xui::CustomizePanel</name>
     <message>
         <source>Search result limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de resultados da pesquisa</translation>
     </message>
     <message>
         <source>How many matches each category shows for a search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos resultados cada categoria mostra em uma pesquisa.</translation>
     </message>
     <message>
         <source>Caps how many results appear per category (Live, Movies, Series) when you search. Higher values or Unlimited can slow searches on very large playlists. Takes effect on your next search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita quantos resultados aparecem por categoria (Ao vivo, Filmes, Séries) quando você pesquisa. Valores maiores ou Ilimitado podem deixar as pesquisas lentas em playlists muito grandes. Vale a partir da sua próxima pesquisa.</translation>
     </message>
     <message>
         <source>Confirm before closing the player</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar antes de fechar o player</translation>
     </message>
     <message>
         <source>Ask before stopping a stream you are watching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar antes de parar um stream que você está assistindo.</translation>
     </message>
     <message>
         <source>When on, closing a movie or series while it is playing asks for confirmation first. Turn it off to close right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando ativado, fechar um filme ou série durante a reprodução pede confirmação antes. Desative para fechar imediatamente.</translation>
     </message>
     <message>
         <source>Auto play next episode</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir o próximo episódio automaticamente</translation>
     </message>
     <message>
         <source>Jump to the next episode automatically as the current one ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passar automaticamente para o próximo episódio quando o atual terminar.</translation>
     </message>
     <message>
         <source>When on, the next episode starts on its own shortly before the current one finishes. Applies to series, not movies or live.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando ativado, o próximo episódio começa sozinho pouco antes de o atual terminar. Vale para séries, não para filmes nem canais ao vivo.</translation>
     </message>
     <message>
         <source>Switch before the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar antes do fim</translation>
     </message>
     <message>
         <source>How many seconds before the end the next episode takes over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos segundos antes do fim o próximo episódio assume.</translation>
     </message>
     <message>
         <source>The next episode takes over this many seconds before the current one ends, so there is no gap between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>O próximo episódio assume essa quantidade de segundos antes de o atual terminar, para que não haja intervalo entre eles.</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar informações</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrões</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir estes campos para os padrões; depois clique em Salvar para aplicar</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações pendentes · clique em Salvar para aplicar</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisa</translation>
     </message>
     <message>
         <source>Dialogs</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogos</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodução</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilimitado</translation>
     </message>
     <message>
         <source>%1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
     <name>xui::DetailMovieInfoPanel</name>
     <message>
         <source>Cast: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco: %1</translation>
     </message>
     <message>
         <source>Director: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção: %1</translation>
     </message>
 </context>
 <context>
     <name>xui::DetailPage</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Close player</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar player</translation>
     </message>
     <message>
         <source>This will stop the stream you&apos;re watching. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso vai parar o stream que você está assistindo. Tem certeza?</translation>
     </message>
     <message>
         <source>Keep watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar assistindo</translation>
     </message>
     <message>
         <source>Sleep timer · stops in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer de desligamento · termina em %1</translation>
     </message>
     <message>
         <source>Sleep timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer de desligamento</translation>
     </message>
     <message>
         <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível montar uma URL para &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Getting information</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtendo informações</translation>
     </message>
     <message>
         <source>Watch Trailer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver trailer</translation>
     </message>
     <message>
         <source>Clear watch history</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar histórico de exibição</translation>
     </message>
     <message>
         <source>Scene preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia de cenas</translation>
     </message>
     <message>
         <source>Stream info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do stream</translation>
     </message>
     <message>
         <source>Movie details cannot be loaded right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar os detalhes do filme agora.</translation>
     </message>
     <message>
         <source>Not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não conectado.</translation>
     </message>
     <message>
         <source>Series details cannot be loaded right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar os detalhes da série agora.</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot; from your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover &quot;%1&quot; dos seus favoritos.</translation>
     </message>
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível adicionar &quot;%1&quot; aos seus favoritos.</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquecer suas posições de retomada de todos os episódios de &quot;%1&quot;? Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquecer sua posição de retomada de &quot;%1&quot;? Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Watch history cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de exibição limpo.</translation>
     </message>
     <message>
         <source>Playback stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodução interrompida</translation>
     </message>
     <message>
         <source>Your stream was stopped by the sleep timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu stream foi interrompido pelo timer de desligamento.</translation>
     </message>
 </context>
 <context>
     <name>xui::DetailSeriesInfoPanel</name>
     <message>
         <source>%1 min/ep</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min/ep.</translation>
     </message>
     <message>
         <source>Cast: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco: %1</translation>
     </message>
     <message>
         <source>Director: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção: %1</translation>
     </message>
 </context>
 <context>
     <name>xui::DetailSeriesPanel</name>
     <message>
         <source>Episode · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Episódio · %1</translation>
     </message>
 </context>
 <context>
     <name>xui::DialogHeader</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>xui::EpgGuideDrawer</name>
     <message>
         <source>This channel has no EPG identifier, so no programme data is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este canal não tem identificador de EPG, então não há dados de programação disponíveis.</translation>
     </message>
     <message>
         <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>O guia de programação ainda não está disponível. Tente novamente em instantes.</translation>
     </message>
     <message>
         <source>No programmes for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa para este dia.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amanhã</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontem</translation>
     </message>
     <message>
         <source>ddd, MMM d</source>
-        <translation type="unfinished"></translation>
+        <translation>ddd, d &apos;de&apos; MMM</translation>
     </message>
     <message>
         <source>PROGRAM GUIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>GUIA DE PROGRAMAÇÃO</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>xui::EpgNowNextStrip</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>A seguir</translation>
     </message>
 </context>
 <context>
     <name>xui::EpgSettingsPanel</name>
     <message>
         <source>Manual refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização manual</translation>
     </message>
     <message>
         <source>Force re-download now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar novo download agora.</translation>
     </message>
     <message>
         <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Força o player a baixar novamente o guia de programação desta playlist, mesmo que o cache ainda não tenha expirado.</translation>
     </message>
     <message>
         <source>Enable EPG fetching</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar download do EPG</translation>
     </message>
     <message>
         <source>Download program guide data for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar dados do guia de programação para esta playlist.</translation>
     </message>
     <message>
         <source>Master switch for this playlist. When off the app stops downloading new program guide data but keeps anything already cached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave geral desta playlist. Quando desativada, o aplicativo para de baixar novos dados do guia de programação, mas mantém o que já está em cache.</translation>
     </message>
     <message>
         <source>EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte do EPG</translation>
     </message>
     <message>
         <source>Where this playlist&apos;s program guide comes from.</source>
-        <translation type="unfinished"></translation>
+        <translation>De onde vem o guia de programação desta playlist.</translation>
     </message>
     <message>
         <source>Provider EPG uses the guide served by your provider. XMLTV URL downloads guide data from a separate file you specify. Changing the source discards stale cache on the next refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG do provedor usa o guia fornecido pelo seu provedor. URL XMLTV baixa os dados do guia de um arquivo separado que você especifica. Mudar a fonte descarta o cache desatualizado na próxima atualização.</translation>
     </message>
     <message>
         <source>Used when source is XMLTV URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usado quando a fonte é URL XMLTV.</translation>
     </message>
     <message>
         <source>Refresh interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de atualização</translation>
     </message>
     <message>
         <source>How often this device redownloads the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com que frequência este dispositivo baixa o guia novamente.</translation>
     </message>
     <message>
         <source>Minimum wait before this device automatically re-downloads the program guide in the background. Manual refresh can always fetch sooner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera mínima antes de este dispositivo baixar novamente o guia de programação em segundo plano. A atualização manual sempre pode buscá-lo antes.</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento de horário</translation>
     </message>
     <message>
         <source>Offset every programme time by this many hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desloca o horário de cada programa por esta quantidade de horas.</translation>
     </message>
     <message>
         <source>Shifts every programme start and end time by the chosen offset. Use when guide times are consistently early or late compared to what actually airs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desloca o início e o fim de cada programa pelo deslocamento escolhido. Use quando os horários do guia estão sempre adiantados ou atrasados em relação ao que realmente vai ao ar.</translation>
     </message>
     <message>
         <source>Show now-playing on channel cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o que está passando nos cards de canais</translation>
     </message>
     <message>
         <source>Current programme under each title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa atual sob cada título.</translation>
     </message>
     <message>
         <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibe o nome do programa atual e uma barra de progresso fina sob o título de cada canal ao vivo.</translation>
     </message>
     <message>
         <source>EPG time display</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição de horários do EPG</translation>
     </message>
     <message>
         <source>Timezone for programme times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso horário dos horários dos programas.</translation>
     </message>
     <message>
         <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático segue o fuso horário do seu sistema. Altere somente se o provedor publicar os horários em um fuso horário fixo diferente do seu.</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar informações</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações</translation>
     </message>
     <message>
         <source>Program guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de programação</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição</translation>
     </message>
     <message>
         <source>Last update</source>
-        <translation type="unfinished"></translation>
+        <translation>Última atualização</translation>
     </message>
     <message>
         <source>Next update</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima atualização</translation>
     </message>
     <message>
         <source>Cached</source>
-        <translation type="unfinished"></translation>
+        <translation>Em cache</translation>
     </message>
     <message>
         <source>Provider EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG do provedor</translation>
     </message>
     <message>
         <source>XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL XMLTV</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrões</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir estes campos para os padrões; depois clique em Salvar para aplicar</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações pendentes · clique em Salvar para aplicar</translation>
     </message>
     <message>
         <source>Custom XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL XMLTV personalizada</translation>
     </message>
     <message>
         <source>Provider EPG URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL do EPG do provedor</translation>
     </message>
     <message>
         <source>https://guide.example.com/epg.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>https://guide.example.com/epg.xml</translation>
     </message>
     <message>
         <source>Supported formats: .xml, .xml.gz, .gz</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos suportados: .xml, .xml.gz, .gz</translation>
     </message>
     <message>
         <source>Read-only, provided by your provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente leitura, fornecida pelo seu provedor.</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Downloading…  ·  %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando…  ·  %1 MB</translation>
     </message>
     <message>
         <source>Downloading… %1%  ·  %2 / %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando… %1%  ·  %2 / %3 MB</translation>
     </message>
     <message>
         <source>Saving programmes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando programas…</translation>
     </message>
     <message>
         <source>Writing… %1%  ·  %2 / %3 programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando… %1%  ·  %2 / %3 programas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Refresh now</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar agora</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando…</translation>
     </message>
     <message>
         <source>Cache sync disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização do cache desativada</translation>
     </message>
     <message>
         <source>Waiting for an EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando uma fonte de EPG</translation>
     </message>
     <message>
         <source>Writing to local cache…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando no cache local…</translation>
     </message>
     <message>
         <source>Last sync failed · retrying in %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>A última sincronização falhou · nova tentativa em %1s</translation>
     </message>
     <message>
         <source>Downloading guide data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando dados do guia…</translation>
     </message>
     <message>
         <source>Cache up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache atualizado</translation>
     </message>
     <message>
         <source>%1 ch  /  %2 pg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 can.  /  %2 prog.</translation>
     </message>
     <message>
         <source>Updating now…</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando agora…</translation>
     </message>
     <message>
         <source>Failed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou · %1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erro desconhecido</translation>
     </message>
     <message>
         <source>Not downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não baixado</translation>
     </message>
     <message>
         <source>Due now · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevista para agora · %1</translation>
     </message>
     <message>
         <source>Device clock: %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relógio do dispositivo: %1  (%2)</translation>
     </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorito</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover dos favoritos</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aos favoritos</translation>
     </message>
 </context>
 <context>
     <name>xui::FavoritesView</name>
     <message>
         <source>No favorites yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum favorito ainda</translation>
     </message>
     <message>
         <source>Tap the heart on a channel, movie, or series to save it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique no coração de um canal, filme ou série para salvá-lo aqui.</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot; from your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover &quot;%1&quot; dos seus favoritos.</translation>
     </message>
     <message>
         <source>Clear %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar favoritos de %1?</translation>
     </message>
     <message>
         <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso removerá todos os favoritos de %1 que você salvou. Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>1 favorite could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 favorito não pôde ser removido.</translation>
     </message>
     <message numerus="yes">
         <source>%n favorites could not be removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n favorito não pôde ser removido.</numerusform>
+            <numerusform>%n favoritos não puderam ser removidos.</numerusform>
         </translation>
     </message>
     <message>
         <source>live channels</source>
-        <translation type="unfinished"></translation>
+        <translation>canais ao vivo</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>canais</translation>
     </message>
     <message>
         <source>movies</source>
-        <translation type="unfinished"></translation>
+        <translation>filmes</translation>
     </message>
     <message>
         <source>series</source>
-        <translation type="unfinished"></translation>
+        <translation>séries</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>favorito</translation>
     </message>
     <message>
         <source>favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>favoritos</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>AO VIVO</translation>
     </message>
     <message>
         <source>CHANNELS</source>
-        <translation type="unfinished"></translation>
+        <translation>CANAIS</translation>
     </message>
     <message>
         <source>MOVIES</source>
-        <translation type="unfinished"></translation>
+        <translation>FILMES</translation>
     </message>
     <message>
         <source>SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>SÉRIES</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tudo</translation>
     </message>
 </context>
 <context>
     <name>xui::GeneralInfoPanel</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Subscription expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Assinatura expira em</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Criada em</translation>
     </message>
     <message>
         <source>Trial account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta de teste</translation>
     </message>
     <message>
         <source>Max connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de conexões</translation>
     </message>
     <message>
         <source>Allowed formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatos permitidos</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host</translation>
     </message>
     <message>
         <source>Port (HTTP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta (HTTP)</translation>
     </message>
     <message>
         <source>Port (HTTPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta (HTTPS)</translation>
     </message>
     <message>
         <source>Timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso horário</translation>
     </message>
     <message>
         <source>Server time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora do servidor</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Provider message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem do provedor</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar senha</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar senha</translation>
     </message>
     <message>
         <source>M3U playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist M3U</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
     <name>xui::GridPane</name>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>A-Z</translation>
     </message>
     <message>
         <source>Z-A</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-A</translation>
     </message>
     <message>
         <source>Rating: high</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaliação: mais alta</translation>
     </message>
     <message>
         <source>Rating: low</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaliação: mais baixa</translation>
     </message>
     <message>
         <source>Recently added</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionados recentemente</translation>
     </message>
     <message>
         <source>Oldest added</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionados há mais tempo</translation>
     </message>
     <message>
         <source>No movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum filme</translation>
     </message>
     <message>
         <source>No series</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma série</translation>
     </message>
     <message>
         <source>This playlist has no movies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta playlist não tem filmes.</translation>
     </message>
     <message>
         <source>This playlist has no series.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta playlist não tem séries.</translation>
     </message>
     <message>
         <source>movies</source>
-        <translation type="unfinished"></translation>
+        <translation>filmes</translation>
     </message>
     <message>
         <source>series</source>
-        <translation type="unfinished"></translation>
+        <translation>séries</translation>
     </message>
     <message>
         <source>Search in %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar em %1 %2</translation>
     </message>
     <message>
         <source>Search in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar em %1</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmes</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries</translation>
     </message>
 </context>
 <context>
     <name>xui::HCarousel</name>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolar para a esquerda</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolar para a direita</translation>
+    </message>
+</context>
+<context>
+    <name>xui::HiddenCategoriesPanel</name>
+    <message>
+        <source>%1/%2 categories</source>
+        <translation>%1/%2 categorias</translation>
+    </message>
+    <message>
+        <source>No categories</source>
+        <translation>Nenhuma categoria</translation>
+    </message>
+    <message>
+        <source>This playlist has no Live, Movies, or Series categories to manage yet.</source>
+        <translation>Esta playlist ainda não tem categorias de TV ao vivo, filmes ou séries para gerenciar.</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>AO VIVO</translation>
+    </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation>CATEGORIAS</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>FILMES</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>SÉRIES</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar todas</translation>
+    </message>
+    <message>
+        <source>Hide all</source>
+        <translation>Ocultar todas</translation>
     </message>
 </context>
 <context>
     <name>xui::KeyValueEditor</name>
     <message>
         <source>Add parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar parâmetro</translation>
     </message>
     <message>
         <source>key</source>
-        <translation type="unfinished"></translation>
+        <translation>chave</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>valor</translation>
     </message>
     <message>
         <source>Remove parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover parâmetro</translation>
     </message>
 </context>
 <context>
     <name>xui::LegacyImportDialog</name>
     <message>
         <source>Import from Korvix</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar do Korvix</translation>
     </message>
     <message>
         <source>We found these accounts from your previous app. Choose which ones to add to your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontramos estas contas do seu aplicativo anterior. Escolha quais adicionar à sua biblioteca.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionando...</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionada</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou</translation>
     </message>
 </context>
 <context>
     <name>xui::LiveChannelDelegate</name>
     <message>
         <source>Direct source (external link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte direta (link externo)</translation>
     </message>
 </context>
 <context>
     <name>xui::LiveChannelOverlay</name>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorias</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Previous category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria anterior</translation>
     </message>
     <message>
         <source>Next category</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima categoria</translation>
     </message>
     <message>
         <source>Browse categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Navegar pelas categorias</translation>
     </message>
 </context>
 <context>
     <name>xui::LivePane</name>
     <message>
         <source>Search live channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar canais ao vivo</translation>
     </message>
     <message>
         <source>No live channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum canal ao vivo</translation>
     </message>
     <message>
         <source>This playlist has no live channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta playlist não tem canais ao vivo.</translation>
     </message>
     <message>
         <source>Program guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de programação</translation>
     </message>
     <message>
         <source>Catch-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Catch-up</translation>
     </message>
     <message>
         <source>Select a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um canal</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Play in Multi Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir em Multitela</translation>
     </message>
     <message>
         <source>Stream info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do stream</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover dos favoritos</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aos favoritos</translation>
     </message>
     <message>
         <source>Search in %1 live channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar em %1 canais ao vivo</translation>
     </message>
     <message>
         <source>Sleep timer · stops in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer de desligamento · termina em %1</translation>
     </message>
     <message>
         <source>Sleep timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer de desligamento</translation>
     </message>
     <message>
         <source>Stream stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream interrompido</translation>
     </message>
     <message>
         <source>Your stream was stopped by the sleep timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu stream foi interrompido pelo timer de desligamento.</translation>
+    </message>
+    <message>
+        <source>Could not remove &quot;%1&quot; from your favorites.</source>
+        <translation>Não foi possível remover &quot;%1&quot; dos seus favoritos.</translation>
+    </message>
+    <message>
+        <source>Could not add &quot;%1&quot; to your favorites.</source>
+        <translation>Não foi possível adicionar &quot;%1&quot; aos seus favoritos.</translation>
     </message>
 </context>
 <context>
     <name>xui::LogsDialog</name>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuração</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Application Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs do aplicativo</translation>
     </message>
     <message>
         <source>Search logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar nos logs</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar tudo</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message numerus="yes">
         <source>%n new logs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n novo log</numerusform>
+            <numerusform>%n novos logs</numerusform>
         </translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado para a área de transferência</translation>
     </message>
     <message>
         <source>Save Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar logs</translation>
     </message>
     <message>
         <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de log (*.log);;Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>The logs could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar os logs.</translation>
     </message>
 </context>
 <context>
     <name>xui::M3uGeneratorDialog</name>
     <message>
         <source>Enter the server URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a URL do servidor.</translation>
     </message>
     <message>
         <source>Enter the username.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome de usuário.</translation>
     </message>
     <message>
         <source>Enter the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a senha.</translation>
     </message>
     <message>
         <source>The playlist URL would exceed %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>A URL da playlist excederia %1 caracteres.</translation>
     </message>
     <message>
         <source>Generate Playlist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar URL da playlist</translation>
     </message>
     <message>
         <source>Generate playlist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar URL da playlist</translation>
     </message>
     <message>
         <source>Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL do servidor</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>xui::MessageDialog</name>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucesso</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Type &quot;%1&quot; to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite &quot;%1&quot; para confirmar</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
     <name>xui::ParentalGate</name>
     <message>
         <source>Locked category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria bloqueada</translation>
     </message>
     <message>
         <source>Parental password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha parental</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a senha</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>Enter your parental password to view this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite sua senha parental para ver esta categoria.</translation>
     </message>
     <message>
         <source>Enter your parental password to view &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite sua senha parental para ver &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>xui::PlayerSettingsPanel</name>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeno</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Maior</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fino</translation>
     </message>
     <message>
         <source>Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>Grosso</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Leve</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte</translation>
     </message>
     <message>
         <source>Use custom styling</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar estilo personalizado</translation>
     </message>
     <message>
         <source>Override VLC defaults with font, size, color, outline, and background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitui os padrões do VLC por fonte, tamanho, cor, contorno e fundo.</translation>
     </message>
     <message>
         <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado mantém o estilo de legendas interno do VLC. Ative somente se quiser personalizar legendas de texto (SRT, ASS etc.). O estilo salvo é aplicado na próxima vez que você iniciar o aplicativo.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>Typeface used for text-based subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte usada nas legendas de texto.</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Relative subtitle size on the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho relativo da legenda no vídeo.</translation>
     </message>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do texto</translation>
     </message>
     <message>
         <source>Foreground color for rendered subtitle text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de primeiro plano do texto das legendas.</translation>
     </message>
     <message>
         <source>Text outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno do texto</translation>
     </message>
     <message>
         <source>Border around letters for readability on bright scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borda ao redor das letras para facilitar a leitura em cenas claras.</translation>
     </message>
     <message>
         <source>Outline color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor do contorno</translation>
     </message>
     <message>
         <source>Color of the letter border.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da borda das letras.</translation>
     </message>
     <message>
         <source>Background box</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de fundo</translation>
     </message>
     <message>
         <source>Semi-transparent box behind the subtitle line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa semitransparente atrás da linha da legenda.</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo</translation>
     </message>
     <message>
         <source>Fill color when a background box is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de preenchimento quando a caixa de fundo está ativada.</translation>
     </message>
     <message>
         <source>Per-stream options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções por stream</translation>
     </message>
     <message>
         <source>libvlc options applied to every stream this playlist opens, one :key=value per row (leave the value empty for a flag). Takes effect the next time you open a stream, no restart needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções da libvlc aplicadas a todo stream que esta playlist abre, uma :chave=valor por linha (deixe o valor em branco para uma flag). Vale na próxima vez que você abrir um stream, sem precisar reiniciar.</translation>
     </message>
     <message>
         <source>Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções avançadas de mídia da libVLC passadas a todo stream aberto a partir desta playlist. Use uma :chave=valor por linha ou um nome de flag sem valor. Valores errados podem prejudicar a reprodução; restaure os padrões se não tiver certeza.</translation>
     </message>
     <message>
         <source>Auto-reconnect live streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectar streams ao vivo automaticamente</translation>
     </message>
     <message>
         <source>When a live stream is interrupted, try to reopen it automatically before showing an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando um stream ao vivo for interrompido, tentar reabri-lo automaticamente antes de mostrar um erro.</translation>
     </message>
     <message>
         <source>If the provider drops a live stream, the player reopens the same channel a few times instead of freezing the picture. If every attempt fails, an error is shown so you are not left waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se o provedor derrubar um stream ao vivo, o player reabre o mesmo canal algumas vezes em vez de congelar a imagem. Se todas as tentativas falharem, um erro é exibido para que você não fique esperando.</translation>
     </message>
     <message>
         <source>Reconnect attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativas de reconexão</translation>
     </message>
     <message>
         <source>How many times to retry before giving up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas vezes tentar novamente antes de desistir.</translation>
     </message>
     <message>
         <source>Delay between attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo entre tentativas</translation>
     </message>
     <message>
         <source>How long to wait before each retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto tempo aguardar antes de cada nova tentativa.</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar informações</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicialização necessária</translation>
     </message>
     <message>
         <source>Subtitle styling changed. The app needs to restart for it to apply in playback. Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>O estilo das legendas foi alterado. O aplicativo precisa ser reiniciado para que ele seja aplicado na reprodução. Reiniciar agora?</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar agora</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>Please close and reopen the app manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche e abra o aplicativo novamente manualmente.</translation>
     </message>
     <message>
         <source>Live reconnect settings saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de reconexão ao vivo salvas.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrões</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir estes campos para os padrões; depois clique em Salvar para aplicar</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações pendentes · clique em Salvar para aplicar</translation>
     </message>
     <message>
         <source>Custom subtitle appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência personalizada das legendas</translation>
     </message>
     <message>
         <source>Playback parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros de reprodução</translation>
     </message>
     <message>
         <source>Live reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconexão ao vivo</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistCard</name>
     <message>
         <source>Never synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca sincronizada</translation>
     </message>
     <message>
         <source>Synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizada agora mesmo</translation>
     </message>
     <message>
         <source>Synced %1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizada há %1 min</translation>
     </message>
     <message>
         <source>Synced %1 h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizada há %1 h</translation>
     </message>
     <message>
         <source>Synced %1 d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizada há %1 d</translation>
     </message>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizada em %1</translation>
     </message>
     <message>
         <source>MMM d, yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d &apos;de&apos; MMM &apos;de&apos; yyyy</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais opções</translation>
     </message>
     <message>
         <source>Password-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Protegida por senha</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluindo</translation>
     </message>
     <message>
         <source>Opens via provider API</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre pela API do provedor</translation>
     </message>
     <message>
         <source>Opens as a raw M3U playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre como playlist M3U simples</translation>
     </message>
     <message>
         <source>Add notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar notas</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistCarousel</name>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolar para a esquerda</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolar para a direita</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistDetailPage</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo deu errado</translation>
     </message>
     <message>
         <source>Back to playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar às playlists</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Show app logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar logs do aplicativo</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando</translation>
     </message>
     <message>
         <source>Reaching server</source>
-        <translation type="unfinished"></translation>
+        <translation>Acessando o servidor</translation>
     </message>
     <message>
         <source>%L1 / %L2  ·  %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 / %L2  ·  %3%</translation>
     </message>
     <message>
         <source>Parsing %1  ·  %2s</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando %1  ·  %2s</translation>
     </message>
     <message>
         <source>Playlist updated in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist atualizada em segundo plano</translation>
     </message>
     <message>
         <source>Your playlist is already up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua playlist já está atualizada</translation>
     </message>
     <message>
         <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível montar uma URL para &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzindo &quot;%1&quot; na Multitela (%2/%3).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is already playing in Multi Screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; já está sendo reproduzido na Multitela.</translation>
     </message>
     <message numerus="yes">
         <source>Multi Screen is full (%n streams). Close one there first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A Multitela está cheia (%n stream). Feche um deles primeiro.</numerusform>
+            <numerusform>A Multitela está cheia (%n streams). Feche um deles primeiro.</numerusform>
         </translation>
     </message>
     <message>
         <source>Live TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV ao vivo</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>canais</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmes</translation>
     </message>
     <message>
         <source>movies</source>
-        <translation type="unfinished"></translation>
+        <translation>filmes</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries</translation>
     </message>
     <message>
         <source>series</source>
-        <translation type="unfinished"></translation>
+        <translation>séries</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorias</translation>
     </message>
     <message>
         <source>categories</source>
-        <translation type="unfinished"></translation>
+        <translation>categorias</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais</translation>
     </message>
     <message>
         <source>Too many changes to list individually (%L1 total).</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações demais para listar individualmente (%L1 no total).</translation>
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>canal</translation>
     </message>
     <message>
         <source>movie</source>
-        <translation type="unfinished"></translation>
+        <translation>filme</translation>
     </message>
     <message>
         <source> added and </source>
-        <translation type="unfinished"></translation>
+        <translation> a mais e </translation>
     </message>
     <message>
         <source> removed</source>
-        <translation type="unfinished"></translation>
+        <translation> a menos</translation>
     </message>
     <message>
         <source> added</source>
-        <translation type="unfinished"></translation>
+        <translation> a mais</translation>
     </message>
     <message>
         <source>Since the last update, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde a última atualização, %1.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>Playlist updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist atualizada</translation>
     </message>
     <message>
         <source>View details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver detalhes</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizada com sucesso</translation>
     </message>
     <message>
         <source>Added successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionada com sucesso</translation>
     </message>
     <message>
         <source>Edit Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar playlist</translation>
     </message>
     <message>
         <source>Add Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar playlist</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome não pode ficar vazio.</translation>
     </message>
     <message>
         <source>Playlist URL cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A URL da playlist não pode ficar vazia.</translation>
     </message>
     <message>
         <source>Could not update playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível atualizar a playlist</translation>
     </message>
     <message>
         <source>Could not add playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível adicionar a playlist</translation>
     </message>
     <message>
         <source>Updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando…</translation>
     </message>
     <message>
         <source>Adding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionando…</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>  Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>  Opções avançadas</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>My playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Minha playlist</translation>
     </message>
     <message>
         <source>Playlist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL da playlist</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <source>Provider API support</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte à API do provedor</translation>
     </message>
     <message>
         <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative se o seu provedor oferece uma API de playlist. Desative para URLs M3U simples.</translation>
     </message>
     <message>
         <source>Lock password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha de bloqueio</translation>
     </message>
     <message>
         <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha extra no nível da interface, solicitada ao abrir esta playlist em um player nativo. Deixe em branco para não usar bloqueio.</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistMenu</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Reload cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar cache</translation>
     </message>
     <message>
         <source>Delete cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir cache</translation>
     </message>
     <message>
         <source>Delete settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir configurações</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistNavMenu</name>
     <message>
         <source>Exit playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da playlist</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistSettingsPanel</name>
     <message>
         <source>Refresh interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de atualização</translation>
     </message>
     <message>
         <source>How long the local catalog is considered fresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por quanto tempo o catálogo local é considerado atualizado.</translation>
     </message>
     <message>
         <source>Live channels, movies, and series stay cached on this device for the chosen window. After it elapses, the next playlist open re-fetches from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Canais ao vivo, filmes e séries ficam em cache neste dispositivo pelo período escolhido. Depois que ele termina, a próxima abertura da playlist busca tudo novamente do servidor.</translation>
     </message>
     <message>
         <source>Refresh on every open</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar a cada abertura</translation>
     </message>
     <message>
         <source>Always re-fetch when entering this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre buscar novamente ao entrar nesta playlist.</translation>
     </message>
     <message>
         <source>Bypasses the cache window. Use it for small playlists where freshness matters more than load time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora o período do cache. Use para playlists pequenas, em que dados atualizados importam mais do que o tempo de carregamento.</translation>
     </message>
     <message>
         <source>Update in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar em segundo plano</translation>
     </message>
     <message>
         <source>Open instantly from cache, then refresh quietly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir instantaneamente do cache e depois atualizar discretamente.</translation>
     </message>
     <message>
         <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when &quot;Refresh on every open&quot; is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando já existe um cache, a playlist abre imediatamente e o catálogo é atualizado em segundo plano. Um pequeno indicador de carregamento aparece no cabeçalho enquanto isso acontece. Indisponível quando &quot;Atualizar a cada abertura&quot; está ativado.</translation>
     </message>
     <message>
         <source>Continue watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar assistindo</translation>
     </message>
     <message>
         <source>Remember where you left off in movies and episodes and offer to resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar onde você parou em filmes e episódios e oferecer a retomada.</translation>
     </message>
     <message>
         <source>When on, this playlist tracks your position in movies and episodes, shows progress bars, and offers to continue. Turning it off clears the saved positions for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando ativado, esta playlist acompanha sua posição em filmes e episódios, mostra barras de progresso e oferece a opção de continuar. Desativar apaga as posições salvas desta playlist.</translation>
     </message>
     <message>
         <source>Resume positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posições de retomada</translation>
     </message>
     <message>
         <source>Forget where you left off on every movie and episode in this playlist. Progress bars and the resume prompt reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquecer onde você parou em todos os filmes e episódios desta playlist. As barras de progresso e o aviso de retomada são redefinidos.</translation>
     </message>
     <message>
         <source>Clears stored watch progress for this playlist only. Movies and episodes forget where you stopped; the continue prompt and progress bars reset. Does not affect catalog cache or favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apaga o progresso de exibição armazenado somente desta playlist. Filmes e episódios esquecem onde você parou; o aviso de continuar e as barras de progresso são redefinidos. Não afeta o cache do catálogo nem os favoritos.</translation>
     </message>
     <message>
         <source>Playlist data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados da playlist</translation>
     </message>
     <message>
         <source>Watch history</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de exibição</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar informações</translation>
     </message>
     <message>
         <source>Clear watch history</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar histórico de exibição</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrões</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir estes campos para os padrões; depois clique em Salvar para aplicar</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações pendentes · clique em Salvar para aplicar</translation>
     </message>
     <message>
         <source>Forget your resume positions for every movie and episode in this playlist? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquecer suas posições de retomada de todos os filmes e episódios desta playlist? Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Could not clear the watch history. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível limpar o histórico de exibição. Tente novamente.</translation>
     </message>
     <message>
         <source>Watch history cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de exibição limpo.</translation>
     </message>
     <message>
         <source>Turn off continue watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar o Continuar assistindo</translation>
     </message>
     <message>
         <source>Stop remembering where you left off and clear the saved positions for every movie and episode in this playlist? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar de lembrar onde você parou e apagar as posições salvas de todos os filmes e episódios desta playlist? Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar</translation>
     </message>
     <message>
         <source>Continue watching turned off, but the saved positions could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar assistindo foi desativado, mas não foi possível apagar as posições salvas.</translation>
     </message>
     <message>
         <source>Continue watching turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar assistindo foi desativado.</translation>
     </message>
 </context>
 <context>
     <name>xui::ReportIssueDialog</name>
     <message>
         <source>Report an Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar um problema</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Assunto</translation>
     </message>
     <message>
         <source>Brief summary of the issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Breve resumo do problema</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem</translation>
     </message>
     <message>
         <source>Describe what happened and the steps to reproduce it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descreva o que aconteceu e os passos para reproduzir o problema.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Attach app screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Anexar captura de tela do aplicativo</translation>
     </message>
     <message>
         <source>Click to preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para visualizar</translation>
     </message>
     <message>
         <source>Remove screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover captura de tela</translation>
     </message>
     <message>
         <source>This form is for app issues only. Reports are sent to %1, not to your playlist provider. Your app.log file is attached to this report to help us investigate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este formulário é somente para problemas do aplicativo. Os relatos são enviados para %1, não para o provedor da sua playlist. Seu arquivo app.log é anexado a este relato para nos ajudar a investigar.</translation>
     </message>
     <message numerus="yes">
         <source>Minimum %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mínimo de %n caractere</numerusform>
+            <numerusform>Mínimo de %n caracteres</numerusform>
         </translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando…</translation>
     </message>
     <message>
         <source>Thanks. Your report has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigado. Seu relato foi enviado.</translation>
     </message>
     <message>
         <source>Could not send report</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar o relato</translation>
     </message>
 </context>
 <context>
     <name>xui::ReviewDialog</name>
     <message>
         <source>Your rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua avaliação</translation>
     </message>
     <message>
         <source>Your rating (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua avaliação (%1/%2)</translation>
     </message>
     <message>
         <source>Submitting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando…</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Enjoying Ombrix Player?</source>
-        <translation type="unfinished"></translation>
+        <translation>Está gostando do Ombrix Player?</translation>
     </message>
     <message>
         <source>Rate your experience</source>
-        <translation type="unfinished"></translation>
+        <translation>Avalie sua experiência</translation>
     </message>
     <message>
         <source>Your feedback helps us make the app better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua opinião nos ajuda a melhorar o aplicativo.</translation>
     </message>
     <message>
         <source>Tell us more (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conte-nos mais (opcional)</translation>
     </message>
     <message>
         <source>What do you love, or what could be better?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do que você gosta ou o que poderia ser melhor?</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>Thanks for your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigado pela sua opinião.</translation>
     </message>
     <message>
         <source>Couldn&apos;t send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar a opinião</translation>
     </message>
 </context>
 <context>
     <name>xui::SceneCountMenu</name>
     <message>
         <source>Scene preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia de cenas</translation>
     </message>
     <message numerus="yes">
         <source>%n scenes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cena</numerusform>
+            <numerusform>%n cenas</numerusform>
         </translation>
     </message>
 </context>
@@ -4125,1139 +4219,1139 @@ Connect once to download it, then it will be available offline.</source>
     <name>xui::ScenePreviewDialog</name>
     <message>
         <source>Scene preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia de cenas</translation>
     </message>
     <message>
         <source>Play from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir a partir de %1</translation>
     </message>
     <message>
         <source>Capturing %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturando %1 / %2</translation>
     </message>
     <message>
         <source>Could not load a preview for this title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar uma prévia deste título.</translation>
     </message>
 </context>
 <context>
     <name>xui::ScreenshotButton</name>
     <message>
         <source>Capture window</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar janela</translation>
     </message>
     <message>
         <source>Saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo: %1</translation>
     </message>
 </context>
 <context>
     <name>xui::SearchView</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum resultado</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot; from your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover &quot;%1&quot; dos seus favoritos.</translation>
     </message>
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível adicionar &quot;%1&quot; aos seus favoritos.</translation>
     </message>
     <message>
         <source>Find a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar um canal</translation>
     </message>
     <message>
         <source>Find a movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar um filme</translation>
     </message>
     <message>
         <source>Find a series</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar uma série</translation>
     </message>
     <message>
         <source>Search across Live, Movies, Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquise em Ao vivo, Filmes e Séries</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>AO VIVO</translation>
     </message>
     <message>
         <source>MOVIES</source>
-        <translation type="unfinished"></translation>
+        <translation>FILMES</translation>
     </message>
     <message>
         <source>SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>SÉRIES</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>resultado</translation>
     </message>
     <message>
         <source>results</source>
-        <translation type="unfinished"></translation>
+        <translation>resultados</translation>
     </message>
     <message>
         <source>First %1 of many</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiros %1 de muitos</translation>
     </message>
     <message>
         <source>%1 more not shown. Keep typing to narrow the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros %1 não exibidos. Continue digitando para refinar a pesquisa.</translation>
     </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprodução</translation>
     </message>
     <message>
         <source>Parental control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle parental</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar informações</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicialização necessária</translation>
     </message>
     <message>
         <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>As configurações do mecanismo VLC foram alteradas. O aplicativo precisa ser reiniciado para que elas entrem em vigor. Reiniciar agora?</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar agora</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>Please close and reopen the app manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feche e abra o aplicativo novamente manualmente.</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativo</translation>
     </message>
     <message>
         <source>Image Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache de imagens</translation>
     </message>
     <message>
         <source>Playback engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mecanismo de reprodução</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de destaque</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Global parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros globais</translation>
     </message>
     <message>
         <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções da libvlc passadas quando o mecanismo inicia, uma --chave=valor por linha (deixe o valor em branco para uma flag). Vale para todas as playlists após reiniciar o aplicativo.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrões</translation>
     </message>
     <message>
         <source>Reset the list to the stock engine parameters, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir a lista para os parâmetros originais do mecanismo; depois clique em Salvar para aplicar</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha atual</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova senha</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar nova senha</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente erros</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erros e avisos</translation>
     </message>
     <message>
         <source>Verbose</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhado</translation>
     </message>
     <message>
         <source>Rec. 709</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec. 709</translation>
     </message>
     <message>
         <source>Rec. 601</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec. 601</translation>
     </message>
     <message>
         <source>Rec. 2020</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec. 2020</translation>
     </message>
     <message>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitado</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Completo</translation>
     </message>
     <message>
         <source>Single instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Instância única</translation>
     </message>
     <message>
         <source>Only allow one Ombrix Player window at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir apenas uma janela do Ombrix Player por vez.</translation>
     </message>
     <message>
         <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando ativado, abrir o aplicativo novamente traz a janela existente para a frente em vez de abrir uma segunda cópia.</translation>
     </message>
     <message>
         <source>Close to tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar para a bandeja</translation>
     </message>
     <message>
         <source>Hide to the notification area instead of quitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar na área de notificação em vez de sair.</translation>
     </message>
     <message>
         <source>When enabled, pressing the X button minimises Ombrix Player to the system tray. Use the tray icon menu to quit fully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando ativado, clicar no botão X minimiza o Ombrix Player para a bandeja do sistema. Use o menu do ícone da bandeja para sair completamente.</translation>
     </message>
     <message>
         <source>Confirm before quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar antes de sair</translation>
     </message>
     <message>
         <source>Ask before closing the app from the dashboard or playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar antes de fechar o aplicativo a partir do painel ou da playlist.</translation>
     </message>
     <message>
         <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado automaticamente quando &apos;Fechar para a bandeja&apos; está ativado, pois o botão X não fecha de fato o aplicativo e a confirmação é desnecessária.</translation>
     </message>
     <message>
         <source>Screenshot button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão de captura de tela</translation>
     </message>
     <message>
         <source>Show a small capture button in the bottom-right corner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar um pequeno botão de captura no canto inferior direito.</translation>
     </message>
     <message>
         <source>Clicking it hides the button, saves a PNG of the window to Pictures/OmbrixPlayer, then restores the button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao clicar, o botão é ocultado, um PNG da janela é salvo em Imagens/OmbrixPlayer e o botão volta a aparecer.</translation>
     </message>
     <message>
         <source>Customization</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalização</translation>
     </message>
     <message>
         <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema do sistema, tamanho de janela recomendado e cor de destaque Coral.</translation>
     </message>
     <message>
         <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Define o tema como Sistema, o destaque como Coral e apaga o tamanho de janela salvo. As alterações são aplicadas quando você clica em Aplicar.</translation>
     </message>
     <message>
         <source>Image cache size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do cache de imagens</translation>
     </message>
     <message>
         <source>RAM for images.</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM para imagens.</translation>
     </message>
     <message>
         <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanta RAM usar para manter imagens na memória e exibi-las instantaneamente. Mais alto = menos leituras do disco ao revisitar categorias.</translation>
     </message>
     <message>
         <source>Disk cache limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite do cache em disco</translation>
     </message>
     <message>
         <source>Max disk space for images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço máximo em disco para imagens.</translation>
     </message>
     <message>
         <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço máximo em disco para imagens baixadas. Os arquivos mais antigos são removidos quando o limite é atingido.</translation>
     </message>
     <message>
         <source>Video engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Mecanismo de vídeo</translation>
     </message>
     <message>
         <source>Which libVLC generation decodes and renders video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual geração da libVLC decodifica e renderiza o vídeo.</translation>
     </message>
     <message>
         <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o mecanismo que decodifica e renderiza o vídeo. O padrão atende à maioria das configurações. Vale após reiniciar o aplicativo.</translation>
     </message>
     <message>
         <source>Chromecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromecast</translation>
     </message>
     <message>
         <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descobrir dispositivos Chromecast na sua rede e transmitir para eles. Legendas não são suportadas durante a transmissão; faixas de áudio, sim.</translation>
     </message>
     <message>
         <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>A transmissão funciona somente com o mecanismo VLC 3.0. Ela não é possível no VLC 2.x e está desativada no VLC 4.0 porque essa versão ainda não é estável. Esta é uma limitação do VLC, não do aplicativo; o suporte ao VLC 4.0 voltará com a versão estável. Desativado por padrão; vale após reiniciar o aplicativo.</translation>
     </message>
     <message>
         <source>Log level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de log</translation>
     </message>
     <message>
         <source>How much detail the player writes to the diagnostics log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto detalhe o player grava no log de diagnóstico.</translation>
     </message>
     <message>
         <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erros e avisos é o padrão. Detalhado captura o rastreamento completo do VLC para solução de problemas; Desativado desliga o log do player. Vale a partir do próximo canal.</translation>
     </message>
     <message>
         <source>Renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizador</translation>
     </message>
     <message>
         <source>GPU API used to present decoded video frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>API de GPU usada para apresentar os quadros de vídeo decodificados.</translation>
     </message>
     <message>
         <source>NV12 (8-bit, 4:2:0)</source>
-        <translation type="unfinished"></translation>
+        <translation>NV12 (8 bits, 4:2:0)</translation>
     </message>
     <message>
         <source>Color format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de cor</translation>
     </message>
     <message>
         <source>Pixel format the decoder delivers frames in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de pixel em que o decodificador entrega os quadros.</translation>
     </message>
     <message>
         <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixo em NV12 (8 bits, 4:2:0). Profundidades de bits maiores exigem uma tela e um pipeline de 10 bits.</translation>
     </message>
     <message>
         <source>Color space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço de cor</translation>
     </message>
     <message>
         <source>YUV to RGB conversion matrix used by the renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de conversão de YUV para RGB usada pelo renderizador.</translation>
     </message>
     <message>
         <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec. 709 atende à maioria do conteúdo HD. Somente os mecanismos 2.2 e 3.0 aplicam isto; o 4.0 deixa a GPU decidir. Vale a partir do próximo canal.</translation>
     </message>
     <message>
         <source>Color range</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa de cores</translation>
     </message>
     <message>
         <source>How luma and chroma levels map to display values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como os níveis de luma e croma são mapeados para os valores da tela.</translation>
     </message>
     <message>
         <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitado (16-235) corresponde ao vídeo de transmissão televisiva. Somente os mecanismos 2.2 e 3.0 aplicam isto; o 4.0 deixa a GPU decidir. Vale a partir do próximo canal.</translation>
     </message>
     <message>
         <source>Set password</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir senha</translation>
     </message>
     <message>
         <source>Parental password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha parental</translation>
     </message>
     <message>
         <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear categorias com uma senha. Ela fica somente neste dispositivo e vale para todas as playlists.</translation>
     </message>
     <message>
         <source>Email my password</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar minha senha por e-mail</translation>
     </message>
     <message>
         <source>Send the password to your account email if you forget it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar a senha para o e-mail da sua conta caso você a esqueça.</translation>
     </message>
     <message>
         <source>Remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover proteção</translation>
     </message>
     <message>
         <source>Clear the password and unlock every category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar a senha e desbloquear todas as categorias.</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar</translation>
     </message>
     <message>
         <source>Incorrect current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha atual incorreta</translation>
     </message>
     <message>
         <source>Enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma senha</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>As senhas não coincidem</translation>
     </message>
     <message>
         <source>Parental password updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha parental atualizada</translation>
     </message>
     <message>
         <source>Parental password set</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha parental definida</translation>
     </message>
     <message>
         <source>You need to be signed in to do that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você precisa estar conectado para fazer isso.</translation>
     </message>
     <message>
         <source>Sending your parental password to your email...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando sua senha parental para o seu e-mail...</translation>
     </message>
     <message>
         <source>Sent. Check your email for your parental password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado. Verifique seu e-mail para obter sua senha parental.</translation>
     </message>
     <message>
         <source>Remove parental protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover proteção parental</translation>
     </message>
     <message>
         <source>Enter your parental password to remove it and unlock every category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite sua senha parental para removê-la e desbloquear todas as categorias.</translation>
     </message>
     <message>
         <source>Wrong password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha incorreta</translation>
     </message>
     <message>
         <source>The password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha está incorreta.</translation>
     </message>
     <message>
         <source>Parental protection removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteção parental removida</translation>
     </message>
 </context>
 <context>
     <name>xui::Sidebar</name>
     <message>
         <source>Close menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar menu</translation>
     </message>
     <message>
         <source>Theme settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de tema</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlists</translation>
     </message>
     <message>
         <source>Multi Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Multitela</translation>
     </message>
     <message>
         <source>Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste de velocidade</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>App Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs do aplicativo</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da conta</translation>
     </message>
     <message>
         <source>Report an Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar um problema</translation>
     </message>
     <message>
         <source>Rate the App</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaliar o aplicativo</translation>
     </message>
     <message>
         <source>App version: v%1 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do aplicativo: v%1 - </translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
 </context>
 <context>
     <name>xui::SleepTimerMenu</name>
     <message>
         <source>Sleep timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer de desligamento</translation>
     </message>
     <message>
         <source>Stops in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina em %1</translation>
     </message>
     <message>
         <source>Playback stops when the timer ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>A reprodução para quando o timer terminar.</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Playback will stop in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A reprodução vai parar em %1.</translation>
     </message>
     <message>
         <source>Sleep timer turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer de desligamento desativado.</translation>
     </message>
 </context>
 <context>
     <name>xui::SpeedTestDialog</name>
     <message>
         <source>Speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste de velocidade</translation>
     </message>
     <message>
         <source>Ready when you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto quando você estiver</translation>
     </message>
     <message>
         <source>Server: EU-Central · Frankfurt</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor: EU-Central · Frankfurt</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>DOWNLOAD</translation>
     </message>
     <message>
         <source>UPLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>UPLOAD</translation>
     </message>
     <message>
         <source>PING</source>
-        <translation type="unfinished"></translation>
+        <translation>PING</translation>
     </message>
     <message>
         <source>JITTER</source>
-        <translation type="unfinished"></translation>
+        <translation>JITTER</translation>
     </message>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar teste</translation>
     </message>
     <message>
         <source>Stop test</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar teste</translation>
     </message>
     <message>
         <source>Measuring latency…</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo a latência…</translation>
     </message>
     <message>
         <source>Testing download…</source>
-        <translation type="unfinished"></translation>
+        <translation>Testando o download…</translation>
     </message>
     <message>
         <source>Testing upload…</source>
-        <translation type="unfinished"></translation>
+        <translation>Testando o upload…</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbps</translation>
     </message>
     <message>
         <source>Test again</source>
-        <translation type="unfinished"></translation>
+        <translation>Testar novamente</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>O teste falhou</translation>
     </message>
 </context>
 <context>
     <name>xui::StreamProbeDialog</name>
     <message>
         <source>Stream info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do stream</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Reading stream information for &quot;%1&quot;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo as informações do stream de &quot;%1&quot;…</translation>
     </message>
     <message>
         <source>Could not read stream information for this channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler as informações do stream deste canal.</translation>
     </message>
     <message>
         <source>Stream info copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do stream copiadas para a área de transferência.</translation>
     </message>
 </context>
 <context>
     <name>xui::SubtitlePreview</name>
     <message>
         <source>This is a subtitle preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta é uma prévia da legenda</translation>
     </message>
 </context>
 <context>
     <name>xui::SyncChangesDialog</name>
     <message>
         <source>Live TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV ao vivo</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmes</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionados</translation>
     </message>
     <message>
         <source>Nothing added</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada adicionado</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Removidos</translation>
     </message>
     <message>
         <source>Nothing removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada removido</translation>
     </message>
     <message>
         <source>Sync changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações da sincronização</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o código de 6 dígitos.</translation>
     </message>
     <message>
         <source>Two-Factor Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticação em dois fatores</translation>
     </message>
     <message>
         <source>Two-factor authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticação em dois fatores</translation>
     </message>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de 6 dígitos</translation>
     </message>
     <message>
         <source>123456</source>
-        <translation type="unfinished"></translation>
+        <translation>123456</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Verifying…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando…</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar</translation>
     </message>
 </context>
 <context>
     <name>xui::TrailerWindow</name>
     <message>
         <source>Trailer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trailer</translation>
     </message>
     <message>
         <source>This trailer link cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir este link de trailer.</translation>
     </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização necessária</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização disponível</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando a atualização...</translation>
     </message>
     <message>
         <source>The update could not be installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível instalar a atualização</translation>
     </message>
     <message>
         <source>Open download page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a página de download</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar agora</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>d MMMM yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
     <message>
         <source>Verifying download...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando o download...</translation>
     </message>
     <message>
         <source>Starting installer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando o instalador...</translation>
     </message>
     <message>
         <source>The installer was downloaded but could not be started. You can download the update manually from our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>O instalador foi baixado, mas não pôde ser iniciado. Você pode baixar a atualização manualmente no nosso site.</translation>
     </message>
 </context>
 <context>
     <name>xui::WelcomeDialog</name>
     <message>
         <source>Welcome to Ombrix Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo ao Ombrix Player</translation>
     </message>
     <message>
         <source>Choose your language and appearance. You can change these anytime in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha seu idioma e a aparência. Você pode alterá-los a qualquer momento em Configurações.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de destaque</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir para os padrões</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>xui::account</name>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar informações</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 horas</translation>
     </message>
     <message>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 horas</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 horas</translation>
     </message>
     <message>
         <source>3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>3 dias</translation>
     </message>
     <message>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dias</translation>
     </message>
     <message>
         <source>30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 dias</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada hora</translation>
     </message>
     <message>
         <source>Every 3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada 3 horas</translation>
     </message>
     <message>
         <source>Every 6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada 6 horas</translation>
     </message>
     <message>
         <source>Every 12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada 12 horas</translation>
     </message>
     <message>
         <source>Every 24 hours (daily)</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada 24 horas (diariamente)</translation>
     </message>
     <message>
         <source>Every 2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada 2 dias</translation>
     </message>
     <message>
         <source>Every 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>A cada 3 dias</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Toda semana</translation>
     </message>
     <message>
         <source>Auto (system timezone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (fuso horário do sistema)</translation>
     </message>
     <message>
         <source>UTC -12:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -12:00</translation>
     </message>
     <message>
         <source>UTC -11:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -11:00</translation>
     </message>
     <message>
         <source>UTC -10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -10:00</translation>
     </message>
     <message>
         <source>UTC -09:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -09:00</translation>
     </message>
     <message>
         <source>UTC -08:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -08:00</translation>
     </message>
     <message>
         <source>UTC -07:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -07:00</translation>
     </message>
     <message>
         <source>UTC -06:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -06:00</translation>
     </message>
     <message>
         <source>UTC -05:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -05:00</translation>
     </message>
     <message>
         <source>UTC -04:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -04:00</translation>
     </message>
     <message>
         <source>UTC -03:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -03:00</translation>
     </message>
     <message>
         <source>UTC -02:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -02:00</translation>
     </message>
     <message>
         <source>UTC -01:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -01:00</translation>
     </message>
     <message>
         <source>UTC +/-00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +/-00:00</translation>
     </message>
     <message>
         <source>UTC +01:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +01:00</translation>
     </message>
     <message>
         <source>UTC +02:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +02:00</translation>
     </message>
     <message>
         <source>UTC +03:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +03:00</translation>
     </message>
     <message>
         <source>UTC +04:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +04:00</translation>
     </message>
     <message>
         <source>UTC +05:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +05:00</translation>
     </message>
     <message>
         <source>UTC +05:30</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +05:30</translation>
     </message>
     <message>
         <source>UTC +05:45</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +05:45</translation>
     </message>
     <message>
         <source>UTC +06:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +06:00</translation>
     </message>
     <message>
         <source>UTC +07:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +07:00</translation>
     </message>
     <message>
         <source>UTC +08:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +08:00</translation>
     </message>
     <message>
         <source>UTC +09:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +09:00</translation>
     </message>
     <message>
         <source>UTC +10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +10:00</translation>
     </message>
     <message>
         <source>UTC +11:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +11:00</translation>
     </message>
     <message>
         <source>UTC +12:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +12:00</translation>
     </message>
     <message>
         <source>UTC +13:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +13:00</translation>
     </message>
     <message>
         <source>UTC +14:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +14:00</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações pendentes · clique em Salvar para aplicar</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar padrões</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir estes campos para os padrões; depois clique em Salvar para aplicar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
     <name>xui::detail</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1min</translation>
     </message>
     <message>
         <source>%1h %2m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1h %2min</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>4K</source>
-        <translation type="unfinished"></translation>
+        <translation>4K</translation>
     </message>
     <message>
         <source>1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p</translation>
     </message>
     <message>
         <source>720p</source>
-        <translation type="unfinished"></translation>
+        <translation>720p</translation>
     </message>
     <message>
         <source>480p</source>
-        <translation type="unfinished"></translation>
+        <translation>480p</translation>
     </message>
     <message>
         <source>%1p</source>
-        <translation type="unfinished"></translation>
+        <translation>%1p</translation>
     </message>
     <message>
         <source>%1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbps</translation>
     </message>
     <message>
         <source>E%1</source>
-        <translation type="unfinished"></translation>
+        <translation>E%1</translation>
     </message>
     <message>
         <source>Episode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Episódio %1</translation>
     </message>
     <message>
         <source>Season %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporada %1</translation>
     </message>
 </context>
 <context>
     <name>xui::list_column</name>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tudo</translation>
     </message>
 </context>
 </TS>

@@ -5,1040 +5,1056 @@
     <name>AppWindow</name>
     <message>
         <source>Could not clear the cache. It may still be in use. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось очистить кэш. Возможно, он еще используется. Повторите попытку через несколько секунд.</translation>
     </message>
     <message>
         <source>Delete cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить кэш</translation>
     </message>
     <message>
         <source>Delete the local cache for this playlist?&lt;br&gt;This clears channels, movies, series and the program guide (EPG), which are re-downloaded the next time you open it. Your favorites and settings are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить локальный кэш этого плейлиста?&lt;br&gt;Будут удалены каналы, фильмы, сериалы и телепрограмма (EPG); они будут загружены заново при следующем открытии. Избранное и настройки сохранятся.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>The cache for this playlist has been cleared. Open it to fetch fresh data from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кэш этого плейлиста очищен. Откройте плейлист, чтобы получить свежие данные с сервера.</translation>
     </message>
     <message>
         <source>Delete settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить настройки</translation>
     </message>
     <message>
         <source>Delete your saved settings for this playlist?&lt;br&gt;This removes favorites, watch history, parental locks, and player, EPG and connection preferences. The cached content is kept. EPG and stream settings cannot be restored from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить сохраненные настройки этого плейлиста?&lt;br&gt;Будут удалены избранное, история просмотра, родительские блокировки, а также настройки плеера, EPG и подключения. Кэшированное содержимое сохранится. Настройки EPG и потоков невозможно восстановить с сервера.</translation>
     </message>
     <message>
         <source>Your settings for this playlist have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши настройки для этого плейлиста удалены.</translation>
     </message>
     <message>
         <source>Could not remove the settings. The cache may still be in use. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить настройки. Возможно, кэш еще используется. Повторите попытку через несколько секунд.</translation>
     </message>
     <message>
         <source>Show Ombrix Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать Ombrix Player</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Switching</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключение</translation>
     </message>
     <message>
         <source>Still running in the notification area</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа продолжает работать в области уведомлений</translation>
     </message>
     <message>
         <source>Right-click the tray icon to quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы выйти, щелкните значок в трее правой кнопкой мыши.</translation>
     </message>
     <message>
         <source>Quit Ombrix Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход из Ombrix Player</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите выйти?</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Остаться</translation>
     </message>
 </context>
 <context>
     <name>AppleOAuth</name>
     <message>
         <source>Failed to start local callback listener: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить локальный обработчик обратного вызова: %1</translation>
     </message>
     <message>
         <source>Invalid sign-in callback request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый запрос обратного вызова при входе.</translation>
     </message>
     <message>
         <source>Sign-in callback missing query parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>В обратном вызове при входе отсутствуют параметры запроса.</translation>
     </message>
     <message>
         <source>Sign-in cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход отменен</translation>
     </message>
     <message>
         <source>No changes were made. Close this tab and return to Ombrix Player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменения не внесены. Закройте эту вкладку и вернитесь в Ombrix Player.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход выполнен</translation>
     </message>
     <message>
         <source>You&apos;re signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы вошли в систему</translation>
     </message>
     <message>
         <source>Welcome back. You can return to Ombrix Player and continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>С возвращением! Вернитесь в Ombrix Player, чтобы продолжить.</translation>
     </message>
     <message>
         <source>Sign-in code missing from callback.</source>
-        <translation type="unfinished"></translation>
+        <translation>В обратном вызове отсутствует код входа.</translation>
     </message>
     <message>
         <source>Sign in timed out. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время ожидания входа истекло. Повторите попытку.</translation>
     </message>
 </context>
 <context>
     <name>DashboardPage</name>
     <message>
         <source>No playlists yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Плейлистов пока нет.</translation>
     </message>
     <message>
         <source>Add your first playlist to get started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавьте первый плейлист, чтобы начать.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось связаться с сервером</translation>
     </message>
     <message>
         <source>Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте подключение и повторите попытку.</translation>
     </message>
     <message>
         <source>Under maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>Технические работы</translation>
     </message>
     <message>
         <source>The service is briefly down for maintenance. Please try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервис ненадолго отключен для технического обслуживания. Повторите попытку немного позже.</translation>
     </message>
     <message>
         <source>Loading playlists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка плейлистов…</translation>
     </message>
     <message>
         <source>playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>плейлистов</translation>
     </message>
     <message>
         <source>playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>плейлистов</translation>
     </message>
     <message>
         <source>You have %1 %2 in total.</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего %2: %1.</translation>
     </message>
     <message>
         <source>Your</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>плейлисты</translation>
     </message>
     <message>
         <source>Manage and switch between your saved sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Управляйте сохраненными источниками и переключайтесь между ними.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Continue offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить офлайн</translation>
     </message>
     <message>
         <source>New playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый плейлист</translation>
     </message>
     <message>
         <source>Add playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить плейлист</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Something went wrong on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка на сервере</translation>
     </message>
     <message>
         <source>Please try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторите попытку через несколько секунд.</translation>
     </message>
     <message>
         <source>Couldn&apos;t load your playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить плейлисты</translation>
     </message>
     <message>
         <source>Offline mode. Showing your saved playlists from cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автономный режим. Показаны сохраненные плейлисты из кэша.</translation>
     </message>
     <message>
         <source>Not available in offline mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно в автономном режиме.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has been added to your list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Плейлист «%1» добавлен в ваш список.</translation>
     </message>
     <message>
         <source>edit</source>
-        <translation type="unfinished"></translation>
+        <translation>изменить</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>удалить</translation>
     </message>
     <message>
         <source>Delete playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить плейлист</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;?
 This will remove the playlist and its local cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить «%1»?
+Плейлист и его локальный кэш будут удалены.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Delete failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить</translation>
     </message>
     <message>
         <source>Parental password</source>
-        <translation type="unfinished"></translation>
+        <translation>Родительский пароль</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Deleting this playlist&apos;s settings also removes its parental locks.
 
 Enter the parental password to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>При удалении настроек этого плейлиста также удаляются его родительские блокировки.
+
+Введите родительский пароль, чтобы продолжить.</translation>
     </message>
     <message>
         <source>Wrong password</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль</translation>
     </message>
     <message>
         <source>The password is incorrect. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль. Повторите попытку.</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>открыть</translation>
     </message>
     <message>
         <source>This playlist is password-protected.
 
 Enter the password to %1 &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот плейлист защищен паролем.
+
+Введите пароль, чтобы %1 «%2».</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировать</translation>
     </message>
     <message>
         <source>Unlock playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировать плейлист</translation>
     </message>
     <message>
         <source>Invalid playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый плейлист</translation>
     </message>
     <message>
         <source>This playlist&apos;s URL is missing the username or password needed to authenticate with the provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>В URL этого плейлиста отсутствует имя пользователя или пароль, необходимые для аутентификации у провайдера.</translation>
     </message>
     <message>
         <source>Credentials rejected</source>
-        <translation type="unfinished"></translation>
+        <translation>Учетные данные отклонены</translation>
     </message>
     <message>
         <source>The provider rejected this playlist&apos;s username and password.
 
 Open the playlist&apos;s edit menu and double-check the credentials, or contact your provider if you believe they should still work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Провайдер отклонил имя пользователя и пароль этого плейлиста.
+
+Откройте меню изменения плейлиста и проверьте учетные данные или обратитесь к провайдеру, если считаете, что они должны работать.</translation>
     </message>
     <message>
         <source>Subscription expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Подписка истекла</translation>
     </message>
     <message>
         <source>Your subscription ended on %1.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша подписка закончилась %1.
+
+</translation>
     </message>
     <message>
         <source>Renew with your provider, then come back and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Продлите ее у провайдера, затем вернитесь и повторите попытку.</translation>
     </message>
     <message>
         <source>Account banned</source>
-        <translation type="unfinished"></translation>
+        <translation>Аккаунт заблокирован</translation>
     </message>
     <message>
         <source>The provider has permanently banned this account.
 
 Contact your provider to find out why. We can&apos;t open the playlist while the account is in this state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Провайдер навсегда заблокировал этот аккаунт.
+
+Обратитесь к провайдеру, чтобы узнать причину. Открыть плейлист, пока аккаунт находится в таком состоянии, невозможно.</translation>
     </message>
     <message>
         <source>Account disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Аккаунт отключен</translation>
     </message>
     <message>
         <source>The provider has temporarily disabled this account.
 
 This usually clears once the provider re-enables it. Try again later, or contact them if it persists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Провайдер временно отключил этот аккаунт.
+
+Обычно это проходит, когда провайдер снова его включает. Повторите попытку позже или обратитесь к провайдеру, если проблема сохраняется.</translation>
     </message>
     <message>
         <source>Account not active</source>
-        <translation type="unfinished"></translation>
+        <translation>Аккаунт неактивен</translation>
     </message>
     <message>
         <source> (&quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation> («%1»)</translation>
     </message>
     <message>
         <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Провайдер вернул неожиданный статус%1 для этого аккаунта, поэтому открыть плейлист сейчас невозможно.</translation>
     </message>
     <message>
         <source>
 
 Provider message: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Сообщение провайдера: %1</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach server</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось связаться с сервером</translation>
     </message>
     <message>
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить аккаунт этого плейлиста, так как сервер не ответил. Проверьте сетевое подключение и повторите попытку.%1</translation>
     </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
     <message>
         <source>Failed to start local callback listener: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить локальный обработчик обратного вызова: %1</translation>
     </message>
     <message>
         <source>Invalid OAuth callback request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый запрос обратного вызова OAuth.</translation>
     </message>
     <message>
         <source>OAuth callback missing query parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>В обратном вызове OAuth отсутствуют параметры запроса.</translation>
     </message>
     <message>
         <source>Sign-in cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход отменен</translation>
     </message>
     <message>
         <source>No changes were made. Close this tab and return to Ombrix Player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменения не внесены. Закройте эту вкладку и вернитесь в Ombrix Player.</translation>
     </message>
     <message>
         <source>Signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход выполнен</translation>
     </message>
     <message>
         <source>You&apos;re signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы вошли в систему</translation>
     </message>
     <message>
         <source>Welcome back. You can return to Ombrix Player and continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>С возвращением! Вернитесь в Ombrix Player, чтобы продолжить.</translation>
     </message>
     <message>
         <source>Token exchange failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обменять токен: %1</translation>
     </message>
     <message>
         <source>Google did not return an id_token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google не вернул id_token.</translation>
     </message>
 </context>
 <context>
     <name>LoginWindow</name>
     <message>
         <source>Your playlists,</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши плейлисты —</translation>
     </message>
     <message>
         <source>anywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>где угодно.</translation>
     </message>
     <message>
         <source>Cloud-stored M3U playlists you can reach from any of your devices. No exports, no re-pasting links.</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U-плейлисты в облаке, доступные с любого вашего устройства. Без экспорта и повторной вставки ссылок.</translation>
     </message>
     <message>
         <source>One cloud, every device</source>
-        <translation type="unfinished"></translation>
+        <translation>Одно облако — все устройства</translation>
     </message>
     <message>
         <source>Save once, sign in anywhere. No re-pasting, no setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраните один раз и входите где угодно. Без повторной вставки и настройки.</translation>
     </message>
     <message>
         <source>Built-in security</source>
-        <translation type="unfinished"></translation>
+        <translation>Встроенная защита</translation>
     </message>
     <message>
         <source>Two-factor auth, OAuth, and active device control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Двухфакторная аутентификация, OAuth и управление активными устройствами.</translation>
     </message>
     <message>
         <source>Fast, clean, private</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро, чисто, конфиденциально</translation>
     </message>
     <message>
         <source>No ads, no tracking. Just your playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без рекламы и отслеживания. Только ваши плейлисты.</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти</translation>
     </message>
     <message>
         <source>Don&apos;t have an account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет аккаунта?</translation>
     </message>
     <message>
         <source>Sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>Регистрация</translation>
     </message>
     <message>
         <source>Sign in with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти через Google</translation>
     </message>
     <message>
         <source>Sign in with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти через Apple</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation type="unfinished"></translation>
+        <translation>Забыли пароль?</translation>
     </message>
     <message>
         <source>Go to homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти на сайт</translation>
     </message>
     <message>
         <source>or continue with email</source>
-        <translation type="unfinished"></translation>
+        <translation>или войдите по электронной почте</translation>
     </message>
     <message>
         <source>Email address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес электронной почты</translation>
     </message>
     <message>
         <source>you@example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>you@example.com</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш пароль</translation>
     </message>
     <message>
         <source>Show / hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать / скрыть пароль</translation>
     </message>
     <message>
         <source>Email is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите адрес электронной почты.</translation>
     </message>
     <message>
         <source>A valid email is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите действительный адрес электронной почты.</translation>
     </message>
     <message>
         <source>Password is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите пароль.</translation>
     </message>
     <message>
         <source>Password must be at least 6 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль должен содержать не менее 6 символов.</translation>
     </message>
     <message>
         <source>Signing in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется вход…</translation>
     </message>
     <message>
         <source>Finish signing in in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершите вход в браузере.</translation>
     </message>
     <message>
         <source>Connection problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблема с подключением</translation>
     </message>
     <message>
         <source>Server problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблема на сервере</translation>
     </message>
     <message>
         <source>Email not verified</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес электронной почты не подтвержден</translation>
     </message>
     <message>
         <source>Apple sign in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось войти через Apple</translation>
     </message>
     <message>
         <source>Google sign in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось войти через Google</translation>
     </message>
     <message>
         <source>Sign in failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось войти</translation>
     </message>
 </context>
 <context>
     <name>QXmlStream</name>
     <message>
         <source>Expected character data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидались символьные данные.</translation>
     </message>
     <message>
         <source>Encountered incorrectly encoded content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружено содержимое в неверной кодировке.</translation>
     </message>
     <message>
         <source>Entity expands to more characters than the entity expansion limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сущность раскрывается в большее число символов, чем допускает ограничение на раскрытие сущностей.</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Системная</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Светлая</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Бумага</translation>
     </message>
     <message>
         <source>Mist</source>
-        <translation type="unfinished"></translation>
+        <translation>Туман</translation>
     </message>
     <message>
         <source>Sage</source>
-        <translation type="unfinished"></translation>
+        <translation>Шалфей</translation>
     </message>
     <message>
         <source>Iris</source>
-        <translation type="unfinished"></translation>
+        <translation>Ирис</translation>
     </message>
     <message>
         <source>Solarized Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarized Light</translation>
     </message>
     <message>
         <source>Latte</source>
-        <translation type="unfinished"></translation>
+        <translation>Латте</translation>
     </message>
     <message>
         <source>Dawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Рассвет</translation>
     </message>
     <message>
         <source>Gruvbox Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruvbox Light</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Снег</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Темная</translation>
     </message>
     <message>
         <source>Midnight</source>
-        <translation type="unfinished"></translation>
+        <translation>Полночь</translation>
     </message>
     <message>
         <source>Fjord</source>
-        <translation type="unfinished"></translation>
+        <translation>Фьорд</translation>
     </message>
     <message>
         <source>Mocha</source>
-        <translation type="unfinished"></translation>
+        <translation>Мокко</translation>
     </message>
     <message>
         <source>Abyss</source>
-        <translation type="unfinished"></translation>
+        <translation>Бездна</translation>
     </message>
     <message>
         <source>Dracula</source>
-        <translation type="unfinished"></translation>
+        <translation>Dracula</translation>
     </message>
     <message>
         <source>Tokyo Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokyo Night</translation>
     </message>
     <message>
         <source>Catppuccin</source>
-        <translation type="unfinished"></translation>
+        <translation>Catppuccin</translation>
     </message>
     <message>
         <source>Gruvbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruvbox</translation>
     </message>
     <message>
         <source>Solarized Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarized Dark</translation>
     </message>
 </context>
 <context>
     <name>UpdateGatePage</name>
     <message>
         <source>Critical update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется критическое обновление</translation>
     </message>
     <message>
         <source>Ombrix Player needs to install a critical update before you can continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы продолжить, Ombrix Player необходимо установить критическое обновление.</translation>
     </message>
 </context>
 <context>
     <name>app::PlaylistSession</name>
     <message>
         <source>This playlist is missing a public identifier from the server. Refresh the playlists list and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этого плейлиста нет публичного идентификатора с сервера. Обновите список плейлистов и повторите попытку.</translation>
     </message>
     <message>
         <source>Could not open the local cache for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть локальный кэш этого плейлиста.</translation>
     </message>
     <message>
         <source>This playlist has no offline content yet.
 Connect once to download it, then it will be available offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этого плейлиста еще нет офлайн-содержимого.
+Подключитесь один раз, чтобы загрузить его, после чего он будет доступен в автономном режиме.</translation>
     </message>
     <message>
         <source>Downloading playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка плейлиста</translation>
     </message>
     <message>
         <source>%1 / %2  ·  %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2  ·  %3%</translation>
     </message>
     <message>
         <source>The server returned an empty playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер вернул пустой плейлист.</translation>
     </message>
     <message>
         <source>Parsing playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка плейлиста</translation>
     </message>
     <message>
         <source>Parsing %1  ·  0.0s</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка %1  ·  0.0 с</translation>
     </message>
     <message>
         <source>This URL does not appear to be a valid M3U playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот URL не похож на действительный M3U-плейлист.</translation>
     </message>
     <message>
         <source>Playlist downloaded but contains no entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Плейлист загружен, но не содержит записей.</translation>
     </message>
     <message>
         <source>Couldn&apos;t import the playlist. The cache file may be locked or the disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать плейлист. Возможно, файл кэша заблокирован или диск заполнен.</translation>
     </message>
     <message>
         <source>Finishing up</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершение</translation>
     </message>
     <message>
         <source>Saving to local cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение в локальный кэш</translation>
     </message>
     <message>
         <source>Couldn&apos;t finish saving this playlist to the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось завершить сохранение плейлиста в кэш.</translation>
     </message>
     <message>
         <source>This playlist URL is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый URL плейлиста.</translation>
     </message>
     <message>
         <source>Connecting to server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к серверу…</translation>
     </message>
     <message>
         <source>The server rejected the credentials for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер отклонил учетные данные этого плейлиста.</translation>
     </message>
     <message>
         <source>Saving %L1 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение категорий: %L1</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить категории (%1) в кэш.</translation>
     </message>
     <message>
         <source>Loading Live TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка прямого эфира</translation>
     </message>
     <message>
         <source>GET get_live_categories</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_live_categories</translation>
     </message>
     <message>
         <source>Live TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямой эфир</translation>
     </message>
     <message>
         <source>Loading channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка каналов</translation>
     </message>
     <message>
         <source>GET get_live_streams</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_live_streams</translation>
     </message>
     <message>
         <source>Couldn&apos;t save Live TV channels to the cache. The cache file may be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить каналы прямого эфира в кэш. Возможно, файл кэша заблокирован.</translation>
     </message>
     <message>
         <source>Loading Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка фильмов</translation>
     </message>
     <message>
         <source>GET get_vod_categories</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_vod_categories</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильмы</translation>
     </message>
     <message>
         <source>Loading movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка фильмов</translation>
     </message>
     <message>
         <source>GET get_vod_streams</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_vod_streams</translation>
     </message>
     <message>
         <source>Couldn&apos;t save Movies to the cache. The cache file may be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить фильмы в кэш. Возможно, файл кэша заблокирован.</translation>
     </message>
     <message>
         <source>Loading Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка сериалов</translation>
     </message>
     <message>
         <source>GET get_series_categories</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_series_categories</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Сериалы</translation>
     </message>
     <message>
         <source>Loading series</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка сериалов</translation>
     </message>
     <message>
         <source>GET get_series</source>
-        <translation type="unfinished"></translation>
+        <translation>GET get_series</translation>
     </message>
     <message>
         <source>Couldn&apos;t save Series to the cache. The cache file may be locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить сериалы в кэш. Возможно, файл кэша заблокирован.</translation>
     </message>
     <message>
         <source>0 / %L1  ·  0%</source>
-        <translation type="unfinished"></translation>
+        <translation>0 / %L1  ·  0%</translation>
     </message>
     <message>
         <source>The server returned an error while syncing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер вернул ошибку во время синхронизации.</translation>
     </message>
     <message>
         <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не ответил в течение 30 секунд. Проверьте подключение или повторите попытку.</translation>
     </message>
     <message>
         <source>The playlist address must start with http:// or https://.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес плейлиста должен начинаться с http:// или https://.</translation>
     </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
     <message>
         <source>Could not create the download file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать файл загрузки (%1).</translation>
     </message>
     <message>
         <source>The downloaded file is incomplete (%1 of %2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл загружен не полностью (%1 из %2 байт).</translation>
     </message>
     <message>
         <source>Could not write the download to disk (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать загрузку на диск (%1).</translation>
     </message>
     <message>
         <source>The download server responded with HTTP %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер загрузки ответил с кодом HTTP %1.</translation>
     </message>
     <message>
         <source>The download failed (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки (%1).</translation>
     </message>
     <message>
         <source>The downloaded file failed its integrity check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загруженный файл не прошел проверку целостности.</translation>
     </message>
     <message>
         <source>Could not save the installer (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить установщик (%1).</translation>
     </message>
 </context>
 <context>
     <name>guide::EpgWorker</name>
     <message>
         <source>Could not open local cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть локальный кэш.</translation>
     </message>
     <message>
         <source>Invalid EPG URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый URL EPG.</translation>
     </message>
     <message>
         <source>Could not update local cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить локальный кэш.</translation>
     </message>
     <message>
         <source>Could not process the program guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обработать телепрограмму.</translation>
     </message>
 </context>
 <context>
     <name>human</name>
     <message>
         <source>Bad request format (HTTP 400). The server didn&apos;t understand the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный формат запроса (HTTP 400). Сервер не понял запрос.</translation>
     </message>
     <message>
         <source>Authentication failed (HTTP 401). Check your username and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка аутентификации (HTTP 401). Проверьте имя пользователя и пароль.</translation>
     </message>
     <message>
         <source>Payment required (HTTP 402). Your subscription may be inactive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется оплата (HTTP 402). Возможно, ваша подписка неактивна.</translation>
     </message>
     <message>
         <source>Access denied (HTTP 403). Your account may be expired or your IP may be blocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ запрещен (HTTP 403). Возможно, срок действия аккаунта истек или ваш IP-адрес заблокирован.</translation>
     </message>
     <message>
         <source>The playlist URL was not found on the server (HTTP 404).</source>
-        <translation type="unfinished"></translation>
+        <translation>URL плейлиста не найден на сервере (HTTP 404).</translation>
     </message>
     <message>
         <source>The server doesn&apos;t allow this method (HTTP 405).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не разрешает этот метод (HTTP 405).</translation>
     </message>
     <message>
         <source>The server can&apos;t return the playlist in a usable format (HTTP 406).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не может вернуть плейлист в пригодном формате (HTTP 406).</translation>
     </message>
     <message>
         <source>Proxy authentication required (HTTP 407).</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется аутентификация на прокси-сервере (HTTP 407).</translation>
     </message>
     <message>
         <source>The server timed out waiting for the request (HTTP 408).</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время ожидания запроса на сервере (HTTP 408).</translation>
     </message>
     <message>
         <source>Request conflicts with the server&apos;s state (HTTP 409).</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос конфликтует с состоянием сервера (HTTP 409).</translation>
     </message>
     <message>
         <source>The playlist is permanently gone from the server (HTTP 410).</source>
-        <translation type="unfinished"></translation>
+        <translation>Плейлист окончательно удален с сервера (HTTP 410).</translation>
     </message>
     <message>
         <source>The server requires a content length (HTTP 411).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер требует указать длину содержимого (HTTP 411).</translation>
     </message>
     <message>
         <source>A precondition failed (HTTP 412).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не выполнено предварительное условие (HTTP 412).</translation>
     </message>
     <message>
         <source>Request is too large (HTTP 413).</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком большой запрос (HTTP 413).</translation>
     </message>
     <message>
         <source>Request URL is too long (HTTP 414).</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком длинный URL запроса (HTTP 414).</translation>
     </message>
     <message>
         <source>Unsupported content type (HTTP 415).</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый тип содержимого (HTTP 415).</translation>
     </message>
     <message>
         <source>Requested range can&apos;t be satisfied (HTTP 416).</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрошенный диапазон не может быть предоставлен (HTTP 416).</translation>
     </message>
     <message>
         <source>The server couldn&apos;t meet the request&apos;s expectations (HTTP 417).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не может удовлетворить ожидания запроса (HTTP 417).</translation>
     </message>
     <message>
         <source>The request was sent to the wrong server (HTTP 421).</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос отправлен не на тот сервер (HTTP 421).</translation>
     </message>
     <message>
         <source>The server understood the request but can&apos;t process it (HTTP 422).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер понял запрос, но не может его обработать (HTTP 422).</translation>
     </message>
     <message>
         <source>The resource is locked (HTTP 423).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ресурс заблокирован (HTTP 423).</translation>
     </message>
     <message>
         <source>The server won&apos;t process an early request (HTTP 425).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не будет обрабатывать преждевременный запрос (HTTP 425).</translation>
     </message>
     <message>
         <source>The server requires an upgraded protocol (HTTP 426).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер требует обновления протокола (HTTP 426).</translation>
     </message>
     <message>
         <source>The server requires a precondition (HTTP 428).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер требует предварительного условия (HTTP 428).</translation>
     </message>
     <message>
         <source>Too many requests. Wait a moment and try again (HTTP 429).</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много запросов. Подождите немного и повторите попытку (HTTP 429).</translation>
     </message>
     <message>
         <source>Request headers are too large (HTTP 431).</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком большие заголовки запроса (HTTP 431).</translation>
     </message>
     <message>
         <source>The content is legally unavailable (HTTP 451).</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержимое недоступно по юридическим причинам (HTTP 451).</translation>
     </message>
     <message>
         <source>The server crashed while processing the request (HTTP 500). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой сервера при обработке запроса (HTTP 500). Повторите попытку позже.</translation>
     </message>
     <message>
         <source>The server doesn&apos;t support this operation (HTTP 501).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не поддерживает эту операцию (HTTP 501).</translation>
     </message>
     <message>
         <source>Bad gateway. The server got a bad response from upstream (HTTP 502).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка шлюза. Сервер получил недопустимый ответ от вышестоящего сервера (HTTP 502).</translation>
     </message>
     <message>
         <source>The server is temporarily unavailable (HTTP 503). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер временно недоступен (HTTP 503). Повторите попытку позже.</translation>
     </message>
     <message>
         <source>Gateway timed out (HTTP 504). Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время ожидания шлюза (HTTP 504). Повторите попытку позже.</translation>
     </message>
     <message>
         <source>HTTP version not supported by the server (HTTP 505).</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия HTTP не поддерживается сервером (HTTP 505).</translation>
     </message>
     <message>
         <source>The server has a variant negotiation loop (HTTP 506).</source>
-        <translation type="unfinished"></translation>
+        <translation>На сервере возник цикл согласования вариантов (HTTP 506).</translation>
     </message>
     <message>
         <source>The server is out of storage (HTTP 507).</source>
-        <translation type="unfinished"></translation>
+        <translation>На сервере закончилось место (HTTP 507).</translation>
     </message>
     <message>
         <source>The server detected a request loop (HTTP 508).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер обнаружил цикл запросов (HTTP 508).</translation>
     </message>
     <message>
         <source>The server requires further request extensions (HTTP 510).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер требует дополнительных расширений запроса (HTTP 510).</translation>
     </message>
     <message>
         <source>Network authentication required (HTTP 511).</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется сетевая аутентификация (HTTP 511).</translation>
     </message>
     <message>
         <source>The server rejected the request (HTTP %1).</source>
@@ -1054,47 +1070,47 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Network request failed.</source>
-        <translation>Сетевой запрос не выполнен.</translation>
+        <translation>Ошибка сетевого запроса.</translation>
     </message>
     <message>
         <source>The server returned an unexpected response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер вернул неожиданный ответ.</translation>
     </message>
     <message>
         <source>The server refused the connection. It may be down or blocking your IP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер отклонил подключение. Возможно, он не работает или блокирует ваш IP-адрес.</translation>
     </message>
     <message>
         <source>The server closed the connection before the response was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер закрыл соединение до завершения ответа.</translation>
     </message>
     <message>
         <source>Couldn&apos;t find the server. The URL may be wrong or you may be offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось найти сервер. Возможно, URL неверен или нет подключения к сети.</translation>
     </message>
     <message>
         <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время ожидания загрузки. Сервер не ответил в течение 30 секунд.</translation>
     </message>
     <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить защищенное (HTTPS) соединение. Возможно, сертификат недействителен или просрочен.</translation>
     </message>
     <message>
         <source>Your network connection is failing.</source>
-        <translation>Сетевое подключение работает с перебоями.</translation>
+        <translation>Сбой сетевого подключения.</translation>
     </message>
     <message>
         <source>Background network requests are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновые сетевые запросы запрещены.</translation>
     </message>
     <message>
         <source>The server redirected too many times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер выполнил слишком много перенаправлений.</translation>
     </message>
     <message>
         <source>The server redirected from HTTPS to HTTP, which is not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер перенаправил с HTTPS на HTTP, что недопустимо.</translation>
     </message>
     <message>
         <source>An unknown network error occurred.</source>
@@ -1102,116 +1118,116 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Proxy server error. Check your proxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка прокси-сервера. Проверьте настройки прокси.</translation>
     </message>
     <message>
         <source>The requested operation isn&apos;t permitted on this content.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрошенная операция недопустима для этого содержимого.</translation>
     </message>
     <message>
         <source>The server asked us to resend the request, which can&apos;t be done safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер запросил повторную отправку запроса, но это невозможно сделать безопасно.</translation>
     </message>
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка протокола. Ответ сервера имеет неверный формат.</translation>
     </message>
 </context>
 <context>
     <name>net</name>
     <message>
         <source>The download is larger than the allowed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер загрузки превышает допустимые %1.</translation>
     </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
     <message>
         <source>Couldn&apos;t reach the speed test server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось связаться с сервером проверки скорости.</translation>
     </message>
     <message>
         <source>The speed test connection dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение для проверки скорости прервано.</translation>
     </message>
 </context>
 <context>
     <name>player::CastOverlay</name>
     <message>
         <source>Still searching. Make sure your TV and this device are on the same network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск продолжается. Убедитесь, что телевизор и это устройство находятся в одной сети.</translation>
     </message>
     <message>
         <source>Searching for cast devices...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск устройств для трансляции...</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено</translation>
     </message>
     <message>
         <source>Cast to TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляция на телевизор</translation>
     </message>
 </context>
 <context>
     <name>player::EpisodePickerOverlay</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Previous season</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий сезон</translation>
     </message>
     <message>
         <source>Next season</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий сезон</translation>
     </message>
     <message>
         <source>Browse seasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор сезонов</translation>
     </message>
     <message>
         <source>Seasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Сезоны</translation>
     </message>
     <message>
         <source>Episodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Серии</translation>
     </message>
     <message>
         <source>E%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Серия %1</translation>
     </message>
 </context>
 <context>
     <name>player::EqualizerPanel</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательский</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Включен</translation>
     </message>
 </context>
 <context>
     <name>player::MultiScreenWindow</name>
     <message>
         <source>Multi Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Мультиэкран</translation>
     </message>
     <message>
         <source>No Streams Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Потоков пока нет</translation>
     </message>
     <message numerus="yes">
         <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Щелкните канал прямого эфира правой кнопкой мыши и выберите «Воспроизвести в мультиэкране». Одновременно можно воспроизводить до %n потока.</numerusform>
+            <numerusform>Щелкните канал прямого эфира правой кнопкой мыши и выберите «Воспроизвести в мультиэкране». Одновременно можно воспроизводить до %n потоков.</numerusform>
+            <numerusform>Щелкните канал прямого эфира правой кнопкой мыши и выберите «Воспроизвести в мультиэкране». Одновременно можно воспроизводить до %n потоков.</numerusform>
         </translation>
     </message>
 </context>
@@ -1219,663 +1235,698 @@ Connect once to download it, then it will be available offline.</source>
     <name>player::PipPlaceholder</name>
     <message>
         <source>Playing in picture-in-picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизводится в режиме «картинка в картинке»</translation>
     </message>
 </context>
 <context>
     <name>player::PipWindow</name>
     <message>
         <source>Picture in Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка в картинке</translation>
     </message>
 </context>
 <context>
     <name>player::PlaybackBadgeRow</name>
     <message>
         <source>%1%2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 мс</translation>
     </message>
     <message>
         <source>%1%2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 с</translation>
     </message>
 </context>
 <context>
     <name>player::Player</name>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>Close player</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть плеер</translation>
     </message>
     <message>
         <source>Episode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Серия %1</translation>
     </message>
     <message>
         <source>Next episode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая серия %1</translation>
     </message>
     <message>
         <source>Next episode</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая серия</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Could not play stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось воспроизвести поток</translation>
     </message>
     <message>
         <source>Stream did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>Поток не запустился</translation>
     </message>
     <message>
         <source>Timed out waiting for the stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время ожидания потока</translation>
     </message>
     <message>
         <source>The live source closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник прямого эфира закрыл соединение.</translation>
     </message>
     <message>
         <source>Casting unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляция недоступна</translation>
     </message>
     <message>
         <source>Chromecast is turned off on the VLC 4.0 engine because that build is not yet stable. This is a VLC limitation, not the app. Switch to VLC 3.0 in Settings; VLC 4.0 support will return with its stable release.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromecast отключен в движке VLC 4.0, так как эта сборка еще нестабильна. Это ограничение VLC, а не приложения. Переключитесь на VLC 3.0 в настройках; поддержка VLC 4.0 вернется с выходом стабильной версии.</translation>
     </message>
     <message>
         <source>Chromecast is not available on the VLC 2.x engine. Switch to the VLC 3.0 engine in Settings to cast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromecast недоступен в движке VLC 2.x. Чтобы использовать трансляцию, переключитесь на движок VLC 3.0 в настройках.</translation>
     </message>
     <message>
         <source>Casting is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляция отключена</translation>
     </message>
     <message>
         <source>Turn on Chromecast in Settings, then restart the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите Chromecast в настройках, затем перезапустите приложение.</translation>
     </message>
     <message>
         <source>Start playback first</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала начните воспроизведение</translation>
     </message>
     <message>
         <source>Casting sends what you&apos;re watching to your TV. Open a channel or video first, then cast it. Devices on your network are discovered once playback starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляция передает то, что вы смотрите, на телевизор. Сначала откройте канал или видео, затем начните трансляцию. Устройства в вашей сети обнаруживаются после начала воспроизведения.</translation>
     </message>
     <message>
         <source>Casting to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляция на %1</translation>
     </message>
     <message>
         <source>Casting failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка трансляции</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the device. Back to local playback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось связаться с устройством. Воспроизведение возвращено на это устройство.</translation>
     </message>
 </context>
 <context>
     <name>player::PlayerActionMenu</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычная</translation>
     </message>
     <message>
         <source>0 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>0 мс</translation>
     </message>
     <message>
         <source>%1%2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 мс</translation>
     </message>
     <message>
         <source>0 s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 с</translation>
     </message>
     <message>
         <source>%1%2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%2 с</translation>
     </message>
     <message>
         <source>Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость воспроизведения</translation>
     </message>
     <message>
         <source>Track delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка дорожки</translation>
     </message>
     <message>
         <source>Video settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки видео</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио</translation>
     </message>
     <message>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Субтитры</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
 </context>
 <context>
     <name>player::PlayerControlBar</name>
     <message>
         <source>Restart stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить поток</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение / пауза</translation>
     </message>
     <message>
         <source>Audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковые дорожки</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет звуковых дорожек</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Субтитры</translation>
     </message>
     <message>
         <source>No subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет субтитров</translation>
     </message>
     <message>
         <source>Exit picture in picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из режима «картинка в картинке»</translation>
     </message>
     <message>
         <source>Picture in picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка в картинке</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Mute / Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить / включить звук</translation>
     </message>
     <message>
         <source>Cast to device</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляция на устройство</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость воспроизведения</translation>
     </message>
     <message>
         <source>Stream info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о потоке</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Episodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Серии</translation>
     </message>
     <message>
         <source>Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Список каналов</translation>
     </message>
     <message>
         <source>Toggle fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Полноэкранный режим</translation>
     </message>
     <message>
         <source>Go Live</source>
-        <translation type="unfinished"></translation>
+        <translation>В прямой эфир</translation>
     </message>
 </context>
 <context>
     <name>player::PlayerEndedOverlay</name>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр завершен</translation>
     </message>
     <message>
         <source>Would you like to watch it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Хотите посмотреть еще раз?</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Смотреть снова</translation>
     </message>
 </context>
 <context>
     <name>player::PlayerTrackOverlay</name>
     <message>
         <source>Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Дорожки</translation>
     </message>
     <message>
         <source>No audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет звуковых дорожек</translation>
     </message>
     <message>
         <source>No subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет субтитров</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио</translation>
     </message>
     <message>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Субтитры</translation>
     </message>
     <message>
         <source>Track %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Дорожка %1</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
 </context>
 <context>
     <name>player::ResumeOverlay</name>
     <message>
         <source>Continue watching?</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить просмотр?</translation>
     </message>
     <message>
         <source>Continue · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить · %1</translation>
     </message>
     <message>
         <source>You left off at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы остановились на %1.</translation>
     </message>
 </context>
 <context>
     <name>player::SeekSkipButton</name>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
 </context>
 <context>
     <name>player::StreamInfoOverlay</name>
     <message>
         <source>%1 corr · %2 disc</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 повр. · %2 разр.</translation>
     </message>
     <message>
         <source>v %1 / a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>в %1 / а %2</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямой эфир</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильм</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Сериал</translation>
     </message>
     <message>
         <source>Timeshift</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймшифт</translation>
     </message>
     <message>
         <source>Opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Buffering</source>
-        <translation type="unfinished"></translation>
+        <translation>Буферизация</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено</translation>
     </message>
     <message>
         <source>Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Моно</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерео</translation>
     </message>
     <message>
         <source>%1 ch</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 кан.</translation>
     </message>
     <message>
         <source>Stream Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о потоке</translation>
     </message>
     <message>
         <source>SOURCE URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL ИСТОЧНИКА</translation>
     </message>
     <message>
         <source>Stream type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип потока</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение</translation>
     </message>
     <message>
         <source>Aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Соотношение сторон</translation>
     </message>
     <message>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота кадров</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеокодек</translation>
     </message>
     <message>
         <source>Audio codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудиокодек</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы</translation>
     </message>
     <message>
         <source>Sample rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота дискретизации</translation>
     </message>
     <message>
         <source>Input bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Входной битрейт</translation>
     </message>
     <message>
         <source>Demux bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Битрейт демультиплексора</translation>
     </message>
     <message>
         <source>Buffer</source>
-        <translation type="unfinished"></translation>
+        <translation>Буфер</translation>
     </message>
     <message>
         <source>Dropped frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущенные кадры</translation>
     </message>
     <message>
         <source>Displayed frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Показанные кадры</translation>
     </message>
     <message>
         <source>Lost audio buffers</source>
-        <translation type="unfinished"></translation>
+        <translation>Потерянные аудиобуферы</translation>
     </message>
     <message>
         <source>Stream health</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние потока</translation>
     </message>
     <message>
         <source>Decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Декодировано</translation>
     </message>
     <message>
         <source>Data read</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитано данных</translation>
     </message>
 </context>
 <context>
     <name>player::VideoSettingsOverlay</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить по умолчанию</translation>
     </message>
     <message>
         <source>Save to playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить для плейлиста</translation>
     </message>
     <message>
         <source>Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропорции</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение</translation>
     </message>
     <message>
         <source>Deinterlace</source>
-        <translation type="unfinished"></translation>
+        <translation>Устранение чересстрочности</translation>
     </message>
     <message>
         <source>Equalizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Эквалайзер</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрастность</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Насыщенность</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Гамма</translation>
     </message>
 </context>
 <context>
     <name>player::VlcController</name>
     <message>
         <source>Could not load libvlc from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить libvlc из %1</translation>
     </message>
     <message>
         <source>libvlc_new returned null</source>
-        <translation type="unfinished"></translation>
+        <translation>libvlc_new вернул null</translation>
     </message>
     <message>
         <source>libvlc_media_player_new returned null</source>
-        <translation type="unfinished"></translation>
+        <translation>libvlc_media_player_new вернул null</translation>
     </message>
     <message>
         <source>VLC playback error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка воспроизведения VLC</translation>
     </message>
 </context>
 <context>
     <name>storage::SyncWorker</name>
     <message>
         <source>Clearing old cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистка старого кэша</translation>
     </message>
     <message>
         <source>Saving categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение категорий</translation>
     </message>
     <message>
         <source>Saving channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение каналов</translation>
+    </message>
+</context>
+<context>
+    <name>xui::AccountView</name>
+    <message>
+        <source>General info</source>
+        <translation>Общие сведения</translation>
+    </message>
+    <message>
+        <source>EPG settings</source>
+        <translation>Настройки EPG</translation>
+    </message>
+    <message>
+        <source>Playlist settings</source>
+        <translation>Настройки плейлиста</translation>
+    </message>
+    <message>
+        <source>Player settings</source>
+        <translation>Настройки плеера</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Подключения</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Категории</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Подождите...</translation>
     </message>
 </context>
 <context>
     <name>xui::AppChromeBar</name>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню</translation>
     </message>
     <message>
         <source>Your playlist is updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш плейлист обновляется</translation>
     </message>
 </context>
 <context>
     <name>xui::CategoryBrowserView</name>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямой эфир</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильмы</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Сериалы</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Избранное</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Аккаунт</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Search in category</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск в категории</translation>
     </message>
     <message>
         <source>All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Все каналы</translation>
     </message>
     <message>
         <source>All Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Все фильмы</translation>
     </message>
     <message>
         <source>All Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Все сериалы</translation>
     </message>
     <message>
         <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль</translation>
     </message>
     <message>
         <source>Lock category</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокировать категорию</translation>
     </message>
     <message>
         <source>Unlock category</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировать категорию</translation>
     </message>
     <message>
         <source>Hide category</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть категорию</translation>
     </message>
     <message>
         <source>Parental password required</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется родительский пароль</translation>
     </message>
     <message>
         <source>Set a parental password in Settings, under Parental control, before locking categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прежде чем блокировать категории, задайте родительский пароль в настройках, в разделе «Родительский контроль».</translation>
     </message>
     <message numerus="yes">
         <source>Search in %Ln categories</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Поиск в %Ln категории</numerusform>
+            <numerusform>Поиск в %Ln категориях</numerusform>
+            <numerusform>Поиск в %Ln категориях</numerusform>
         </translation>
     </message>
 </context>
@@ -1884,2247 +1935,2290 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>H</source>
         <comment>hue</comment>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Hue (degrees)</source>
-        <translation type="unfinished"></translation>
+        <translation>Тон (градусы)</translation>
     </message>
     <message>
         <source>S</source>
         <comment>saturation</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Saturation (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Насыщенность (%)</translation>
     </message>
     <message>
         <source>B</source>
         <comment>brightness</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Brightness (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость (%)</translation>
     </message>
     <message>
         <source>R</source>
         <comment>red</comment>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный</translation>
     </message>
     <message>
         <source>G</source>
         <comment>green</comment>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зеленый</translation>
     </message>
     <message>
         <source>B</source>
         <comment>blue</comment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синий</translation>
     </message>
 </context>
 <context>
     <name>xui::ColorPickerField</name>
     <message>
         <source>Pick a color</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите цвет</translation>
     </message>
 </context>
 <context>
     <name>xui::ConnectionsPanel</name>
     <message>
         <source>from playlist URL (HTTPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>из URL плейлиста (HTTPS)</translation>
     </message>
     <message>
         <source>from playlist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>из URL плейлиста</translation>
     </message>
     <message>
         <source>from server</source>
-        <translation type="unfinished"></translation>
+        <translation>с сервера</translation>
     </message>
     <message>
         <source>from server (HTTPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>с сервера (HTTPS)</translation>
     </message>
     <message>
         <source>MPEG-TS</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-TS</translation>
     </message>
     <message>
         <source>HLS (M3U8)</source>
-        <translation type="unfinished"></translation>
+        <translation>HLS (M3U8)</translation>
     </message>
     <message>
         <source>Compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Совместимость</translation>
     </message>
     <message>
         <source>Playlist API</source>
-        <translation type="unfinished"></translation>
+        <translation>API плейлиста</translation>
     </message>
     <message>
         <source>Sent when this app contacts your provider, including the playlist download and API calls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправляется, когда приложение обращается к провайдеру, включая загрузку плейлиста и вызовы API.</translation>
     </message>
     <message>
         <source>HTTP User-Agent header sent when downloading the playlist and making API calls (live URLs, auth, catalog). Some providers block unknown agents; leave empty to use the app default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок HTTP User-Agent, отправляемый при загрузке плейлиста и вызовах API (URL прямого эфира, аутентификация, каталог). Некоторые провайдеры блокируют неизвестные агенты; оставьте поле пустым, чтобы использовать значение приложения по умолчанию.</translation>
     </message>
     <message>
         <source>Give up on a playlist or API request if no data arrives in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прекращать запрос плейлиста или API, если данные не поступают вовремя.</translation>
     </message>
     <message>
         <source>How long to wait for the first byte from a playlist or API request before treating it as failed. Increase on slow networks; zero uses the built-in default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько ждать первого байта от запроса плейлиста или API, прежде чем считать его неудачным. Увеличьте значение в медленных сетях; ноль означает встроенное значение по умолчанию.</translation>
     </message>
     <message>
         <source>EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG</translation>
     </message>
     <message>
         <source>Sent when downloading the program guide for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправляется при загрузке телепрограммы для этого плейлиста.</translation>
     </message>
     <message>
         <source>User-Agent for program guide downloads. Only some external XMLTV hosts check this header.</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent для загрузки телепрограммы. Этот заголовок проверяют лишь некоторые внешние XMLTV-серверы.</translation>
     </message>
     <message>
         <source>Give up on a guide download if it stalls without data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прекращать загрузку телепрограммы, если она зависает без данных.</translation>
     </message>
     <message>
         <source>Same limit for guide downloads, which can be large and slow on busy providers.</source>
-        <translation type="unfinished"></translation>
+        <translation>То же ограничение для загрузки телепрограммы, которая может быть большой и медленной у загруженных провайдеров.</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения</translation>
     </message>
     <message>
         <source>Sent when fetching channel logos and poster artwork.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправляется при загрузке логотипов каналов и постеров.</translation>
     </message>
     <message>
         <source>User-Agent for poster and channel logo requests. Useful when a CDN rejects the default agent.</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent для запросов постеров и логотипов каналов. Полезно, если CDN отклоняет агент по умолчанию.</translation>
     </message>
     <message>
         <source>Give up on an artwork download if it stalls without data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прекращать загрузку изображения, если она зависает без данных.</translation>
     </message>
     <message>
         <source>Same limit for artwork downloads. Lower values fail faster on dead image links.</source>
-        <translation type="unfinished"></translation>
+        <translation>То же ограничение для загрузки изображений. Меньшие значения быстрее завершаются ошибкой на нерабочих ссылках на изображения.</translation>
     </message>
     <message>
         <source>Endpoint the player connects to when streaming. The host you entered and the one the API reports can differ, in which case both are valid choices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес, к которому подключается плеер при воспроизведении потоков. Введенный вами сервер и сервер, сообщаемый API, могут различаться; в этом случае подходят оба варианта.</translation>
     </message>
     <message>
         <source>MPEG-TS and HLS use the standard /live/ path with the matching extension. Compatibility drops /live/ and the extension, useful when an ISP blocks the /live/ route.</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-TS и HLS используют стандартный путь /live/ с соответствующим расширением. Режим совместимости убирает /live/ и расширение; это полезно, если интернет-провайдер блокирует путь /live/.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить по умолчанию</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить эти поля к значениям по умолчанию; затем нажмите «Сохранить», чтобы применить</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть несохраненные изменения · нажмите «Сохранить», чтобы применить</translation>
     </message>
     <message>
         <source>Default · %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию · %1 с</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>Live streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямой эфир</translation>
     </message>
     <message>
         <source>User agents</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent</translation>
     </message>
     <message>
         <source>Connection timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-ауты подключения</translation>
     </message>
     <message>
         <source>Stream host</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер потоков</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сведения</translation>
     </message>
     <message>
         <source>Some providers expose a different host for streams than the API server you logged into. Pick the endpoint that actually plays for you. Changing host only affects live streams, not catalog sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Некоторые провайдеры используют для потоков другой сервер, чем сервер API, к которому вы подключились. Выберите адрес, с которого воспроизведение у вас действительно работает. Смена сервера влияет только на потоки прямого эфира, но не на синхронизацию каталога.</translation>
     </message>
     <message>
         <source>Stream format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат потока</translation>
     </message>
     <message>
         <source>Leave empty to use the default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставьте поле пустым, чтобы использовать значение по умолчанию.</translation>
     </message>
     <message>
         <source>(no endpoint available)</source>
-        <translation type="unfinished"></translation>
+        <translation>(нет доступных адресов)</translation>
     </message>
 </context>
 <context>
     <name>xui::CustomizePanel</name>
     <message>
         <source>Search result limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение результатов поиска</translation>
     </message>
     <message>
         <source>How many matches each category shows for a search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько совпадений показывается в каждой категории при поиске.</translation>
     </message>
     <message>
         <source>Caps how many results appear per category (Live, Movies, Series) when you search. Higher values or Unlimited can slow searches on very large playlists. Takes effect on your next search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничивает число результатов в каждой категории (прямой эфир, фильмы, сериалы) при поиске. Большие значения или вариант «Без ограничений» могут замедлить поиск в очень больших плейлистах. Вступает в силу при следующем поиске.</translation>
     </message>
     <message>
         <source>Confirm before closing the player</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждать закрытие плеера</translation>
     </message>
     <message>
         <source>Ask before stopping a stream you are watching.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спрашивать перед остановкой просматриваемого потока.</translation>
     </message>
     <message>
         <source>When on, closing a movie or series while it is playing asks for confirmation first. Turn it off to close right away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если включено, при закрытии воспроизводимого фильма или сериала сначала запрашивается подтверждение. Выключите, чтобы закрывать сразу.</translation>
     </message>
     <message>
         <source>Auto play next episode</source>
-        <translation type="unfinished"></translation>
+        <translation>Автовоспроизведение следующей серии</translation>
     </message>
     <message>
         <source>Jump to the next episode automatically as the current one ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически переходить к следующей серии по окончании текущей.</translation>
     </message>
     <message>
         <source>When on, the next episode starts on its own shortly before the current one finishes. Applies to series, not movies or live.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если включено, следующая серия запускается сама незадолго до окончания текущей. Применяется к сериалам, но не к фильмам или прямому эфиру.</translation>
     </message>
     <message>
         <source>Switch before the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключение заранее</translation>
     </message>
     <message>
         <source>How many seconds before the end the next episode takes over.</source>
-        <translation type="unfinished"></translation>
+        <translation>За сколько секунд до конца включается следующая серия.</translation>
     </message>
     <message>
         <source>The next episode takes over this many seconds before the current one ends, so there is no gap between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая серия включается за указанное число секунд до окончания текущей, чтобы между ними не было паузы.</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сведения</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить по умолчанию</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить эти поля к значениям по умолчанию; затем нажмите «Сохранить», чтобы применить</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть несохраненные изменения · нажмите «Сохранить», чтобы применить</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Dialogs</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалоги</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Без ограничений</translation>
     </message>
     <message>
         <source>%1 sec</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
 </context>
 <context>
     <name>xui::DetailMovieInfoPanel</name>
     <message>
         <source>Cast: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>В ролях: %1</translation>
     </message>
     <message>
         <source>Director: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Режиссер: %1</translation>
     </message>
 </context>
 <context>
     <name>xui::DetailPage</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Close player</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть плеер</translation>
     </message>
     <message>
         <source>This will stop the stream you&apos;re watching. Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Поток, который вы смотрите, будет остановлен. Продолжить?</translation>
     </message>
     <message>
         <source>Keep watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить просмотр</translation>
     </message>
     <message>
         <source>Sleep timer · stops in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер сна · остановка через %1</translation>
     </message>
     <message>
         <source>Sleep timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер сна</translation>
     </message>
     <message>
         <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сформировать URL для «%1».</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть</translation>
     </message>
     <message>
         <source>Getting information</source>
-        <translation type="unfinished"></translation>
+        <translation>Получение сведений</translation>
     </message>
     <message>
         <source>Watch Trailer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Смотреть трейлер</translation>
     </message>
     <message>
         <source>Clear watch history</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить историю просмотра</translation>
     </message>
     <message>
         <source>Scene preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр сцен</translation>
     </message>
     <message>
         <source>Stream info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о потоке</translation>
     </message>
     <message>
         <source>Movie details cannot be loaded right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о фильме сейчас не удается загрузить.</translation>
     </message>
     <message>
         <source>Not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подключения.</translation>
     </message>
     <message>
         <source>Series details cannot be loaded right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о сериале сейчас не удается загрузить.</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot; from your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить «%1» из избранного.</translation>
     </message>
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить «%1» в избранное.</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотрено</translation>
     </message>
     <message>
         <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Забыть позиции продолжения просмотра для всех серий «%1»? Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Забыть позицию продолжения просмотра для «%1»? Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Watch history cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>История просмотра очищена.</translation>
     </message>
     <message>
         <source>Playback stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение остановлено</translation>
     </message>
     <message>
         <source>Your stream was stopped by the sleep timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поток остановлен таймером сна.</translation>
     </message>
 </context>
 <context>
     <name>xui::DetailSeriesInfoPanel</name>
     <message>
         <source>%1 min/ep</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин/серия</translation>
     </message>
     <message>
         <source>Cast: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>В ролях: %1</translation>
     </message>
     <message>
         <source>Director: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Режиссер: %1</translation>
     </message>
 </context>
 <context>
     <name>xui::DetailSeriesPanel</name>
     <message>
         <source>Episode · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Серий · %1</translation>
     </message>
 </context>
 <context>
     <name>xui::DialogHeader</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>xui::EpgGuideDrawer</name>
     <message>
         <source>This channel has no EPG identifier, so no programme data is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этого канала нет идентификатора EPG, поэтому данные телепрограммы недоступны.</translation>
     </message>
     <message>
         <source>Programme guide isn&apos;t available yet. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Телепрограмма пока недоступна. Повторите попытку через несколько секунд.</translation>
     </message>
     <message>
         <source>No programmes for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>На этот день передач нет.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегодня</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Завтра</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Вчера</translation>
     </message>
     <message>
         <source>ddd, MMM d</source>
-        <translation type="unfinished"></translation>
+        <translation>ddd, d MMM</translation>
     </message>
     <message>
         <source>PROGRAM GUIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>ТЕЛЕПРОГРАММА</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>xui::EpgNowNextStrip</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
     <name>xui::EpgSettingsPanel</name>
     <message>
         <source>Manual refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление вручную</translation>
     </message>
     <message>
         <source>Force re-download now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Принудительно загрузить заново сейчас.</translation>
     </message>
     <message>
         <source>Force the player to re-download the program guide for this playlist, even if the cache hasn&apos;t expired yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Принудительно загрузить заново телепрограмму для этого плейлиста, даже если срок действия кэша еще не истек.</translation>
     </message>
     <message>
         <source>Enable EPG fetching</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружать EPG</translation>
     </message>
     <message>
         <source>Download program guide data for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружать данные телепрограммы для этого плейлиста.</translation>
     </message>
     <message>
         <source>Master switch for this playlist. When off the app stops downloading new program guide data but keeps anything already cached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный переключатель для этого плейлиста. Если он выключен, приложение перестает загружать новые данные телепрограммы, но сохраняет уже кэшированные.</translation>
     </message>
     <message>
         <source>EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник EPG</translation>
     </message>
     <message>
         <source>Where this playlist&apos;s program guide comes from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Откуда берется телепрограмма этого плейлиста.</translation>
     </message>
     <message>
         <source>Provider EPG uses the guide served by your provider. XMLTV URL downloads guide data from a separate file you specify. Changing the source discards stale cache on the next refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>«EPG провайдера» использует телепрограмму, предоставляемую провайдером. «URL XMLTV» загружает данные телепрограммы из указанного вами отдельного файла. При смене источника устаревший кэш удаляется при следующем обновлении.</translation>
     </message>
     <message>
         <source>Used when source is XMLTV URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используется, если источник — URL XMLTV.</translation>
     </message>
     <message>
         <source>Refresh interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал обновления</translation>
     </message>
     <message>
         <source>How often this device redownloads the guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Как часто это устройство загружает телепрограмму заново.</translation>
     </message>
     <message>
         <source>Minimum wait before this device automatically re-downloads the program guide in the background. Manual refresh can always fetch sooner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальный интервал, после которого это устройство автоматически загружает телепрограмму заново в фоновом режиме. Обновление вручную всегда может получить данные раньше.</translation>
     </message>
     <message>
         <source>Time shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвиг времени</translation>
     </message>
     <message>
         <source>Offset every programme time by this many hours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвинуть время всех передач на указанное число часов.</translation>
     </message>
     <message>
         <source>Shifts every programme start and end time by the chosen offset. Use when guide times are consistently early or late compared to what actually airs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвигает время начала и окончания всех передач на выбранную величину. Используйте, если время в телепрограмме постоянно опережает реальный эфир или отстает от него.</translation>
     </message>
     <message>
         <source>Show now-playing on channel cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать текущую передачу на карточках каналов</translation>
     </message>
     <message>
         <source>Current programme under each title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая передача под каждым названием.</translation>
     </message>
     <message>
         <source>Display the current programme name and a thin progress bar under each live channel&apos;s title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать название текущей передачи и тонкую полосу прогресса под названием каждого канала прямого эфира.</translation>
     </message>
     <message>
         <source>EPG time display</source>
-        <translation type="unfinished"></translation>
+        <translation>Время в EPG</translation>
     </message>
     <message>
         <source>Timezone for programme times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовой пояс для времени передач.</translation>
     </message>
     <message>
         <source>Auto follows your system&apos;s timezone. Override only if the provider publishes times in a fixed timezone that differs from yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Авто» следует часовому поясу системы. Меняйте, только если провайдер публикует время в фиксированном часовом поясе, отличном от вашего.</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сведения</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновления</translation>
     </message>
     <message>
         <source>Program guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Телепрограмма</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Отображение</translation>
     </message>
     <message>
         <source>Last update</source>
-        <translation type="unfinished"></translation>
+        <translation>Последнее обновление</translation>
     </message>
     <message>
         <source>Next update</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующее обновление</translation>
     </message>
     <message>
         <source>Cached</source>
-        <translation type="unfinished"></translation>
+        <translation>В кэше</translation>
     </message>
     <message>
         <source>Provider EPG</source>
-        <translation type="unfinished"></translation>
+        <translation>EPG провайдера</translation>
     </message>
     <message>
         <source>XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL XMLTV</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить по умолчанию</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить эти поля к значениям по умолчанию; затем нажмите «Сохранить», чтобы применить</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть несохраненные изменения · нажмите «Сохранить», чтобы применить</translation>
     </message>
     <message>
         <source>Custom XMLTV URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой URL XMLTV</translation>
     </message>
     <message>
         <source>Provider EPG URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL EPG провайдера</translation>
     </message>
     <message>
         <source>https://guide.example.com/epg.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>https://guide.example.com/epg.xml</translation>
     </message>
     <message>
         <source>Supported formats: .xml, .xml.gz, .gz</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживаемые форматы: .xml, .xml.gz, .gz</translation>
     </message>
     <message>
         <source>Read-only, provided by your provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Только для чтения, предоставляется провайдером.</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено</translation>
     </message>
     <message>
         <source>Downloading…  ·  %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка…  ·  %1 MB</translation>
     </message>
     <message>
         <source>Downloading… %1%  ·  %2 / %3 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка… %1%  ·  %2 / %3 MB</translation>
     </message>
     <message>
         <source>Saving programmes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение передач…</translation>
     </message>
     <message>
         <source>Writing… %1%  ·  %2 / %3 programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись… %1%  ·  %2 / %3 передач</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Refresh now</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить сейчас</translation>
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка…</translation>
     </message>
     <message>
         <source>Cache sync disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация кэша отключена</translation>
     </message>
     <message>
         <source>Waiting for an EPG source</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание источника EPG</translation>
     </message>
     <message>
         <source>Writing to local cache…</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись в локальный кэш…</translation>
     </message>
     <message>
         <source>Last sync failed · retrying in %1s</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя синхронизация не удалась · повтор через %1 с</translation>
     </message>
     <message>
         <source>Downloading guide data…</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка данных телепрограммы…</translation>
     </message>
     <message>
         <source>Cache up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Кэш актуален</translation>
     </message>
     <message>
         <source>%1 ch  /  %2 pg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 кан.  /  %2 перед.</translation>
     </message>
     <message>
         <source>Updating now…</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление…</translation>
     </message>
     <message>
         <source>Failed · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка · %1</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестная ошибка</translation>
     </message>
     <message>
         <source>Not downloaded yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Еще не загружено</translation>
     </message>
     <message>
         <source>Due now · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пора обновить · %1</translation>
     </message>
     <message>
         <source>Device clock: %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы устройства: %1  (%2)</translation>
     </message>
 </context>
 <context>
     <name>xui::FavoriteButton</name>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>В избранном</translation>
     </message>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>В избранное</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить из избранного</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в избранное</translation>
     </message>
 </context>
 <context>
     <name>xui::FavoritesView</name>
     <message>
         <source>No favorites yet</source>
-        <translation type="unfinished"></translation>
+        <translation>В избранном пока ничего нет</translation>
     </message>
     <message>
         <source>Tap the heart on a channel, movie, or series to save it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите на сердечко у канала, фильма или сериала, чтобы сохранить его здесь.</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot; from your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить «%1» из избранного.</translation>
     </message>
     <message>
         <source>Clear %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить избранное: %1?</translation>
     </message>
     <message>
         <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все сохраненные в избранном %1 будут удалены. Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>1 favorite could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить 1 элемент из избранного.</translation>
     </message>
     <message numerus="yes">
         <source>%n favorites could not be removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не удалось удалить %n элемент из избранного.</numerusform>
+            <numerusform>Не удалось удалить %n элемента из избранного.</numerusform>
+            <numerusform>Не удалось удалить %n элементов из избранного.</numerusform>
         </translation>
     </message>
     <message>
         <source>live channels</source>
-        <translation type="unfinished"></translation>
+        <translation>каналы прямого эфира</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>каналы</translation>
     </message>
     <message>
         <source>movies</source>
-        <translation type="unfinished"></translation>
+        <translation>фильмы</translation>
     </message>
     <message>
         <source>series</source>
-        <translation type="unfinished"></translation>
+        <translation>сериалы</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: %1</translation>
     </message>
     <message>
         <source>favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>В избранном</translation>
     </message>
     <message>
         <source>favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>В избранном</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРЯМОЙ ЭФИР</translation>
     </message>
     <message>
         <source>CHANNELS</source>
-        <translation type="unfinished"></translation>
+        <translation>КАНАЛЫ</translation>
     </message>
     <message>
         <source>MOVIES</source>
-        <translation type="unfinished"></translation>
+        <translation>ФИЛЬМЫ</translation>
     </message>
     <message>
         <source>SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>СЕРИАЛЫ</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить все</translation>
     </message>
 </context>
 <context>
     <name>xui::GeneralInfoPanel</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Статус</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Subscription expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Подписка истекает</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Создан</translation>
     </message>
     <message>
         <source>Trial account</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробный аккаунт</translation>
     </message>
     <message>
         <source>Max connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. подключений</translation>
     </message>
     <message>
         <source>Allowed formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешенные форматы</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост</translation>
     </message>
     <message>
         <source>Port (HTTP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт (HTTP)</translation>
     </message>
     <message>
         <source>Port (HTTPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт (HTTPS)</translation>
     </message>
     <message>
         <source>Timezone</source>
-        <translation type="unfinished"></translation>
+        <translation>Часовой пояс</translation>
     </message>
     <message>
         <source>Server time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время сервера</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Аккаунт</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер</translation>
     </message>
     <message>
         <source>Provider message</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение провайдера</translation>
     </message>
     <message>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть пароль</translation>
     </message>
     <message>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать пароль</translation>
     </message>
     <message>
         <source>M3U playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U-плейлист</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
     <name>xui::GridPane</name>
     <message>
         <source>A-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>А–Я</translation>
     </message>
     <message>
         <source>Z-A</source>
-        <translation type="unfinished"></translation>
+        <translation>Я–А</translation>
     </message>
     <message>
         <source>Rating: high</source>
-        <translation type="unfinished"></translation>
+        <translation>Рейтинг: по убыванию</translation>
     </message>
     <message>
         <source>Rating: low</source>
-        <translation type="unfinished"></translation>
+        <translation>Рейтинг: по возрастанию</translation>
     </message>
     <message>
         <source>Recently added</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавно добавленные</translation>
     </message>
     <message>
         <source>Oldest added</source>
-        <translation type="unfinished"></translation>
+        <translation>Давно добавленные</translation>
     </message>
     <message>
         <source>No movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет фильмов</translation>
     </message>
     <message>
         <source>No series</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет сериалов</translation>
     </message>
     <message>
         <source>This playlist has no movies.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом плейлисте нет фильмов.</translation>
     </message>
     <message>
         <source>This playlist has no series.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом плейлисте нет сериалов.</translation>
     </message>
     <message>
         <source>movies</source>
-        <translation type="unfinished"></translation>
+        <translation>фильмам</translation>
     </message>
     <message>
         <source>series</source>
-        <translation type="unfinished"></translation>
+        <translation>сериалам</translation>
     </message>
     <message>
         <source>Search in %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по %2 (%1)</translation>
     </message>
     <message>
         <source>Search in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по %1</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильмы</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Сериалы</translation>
     </message>
 </context>
 <context>
     <name>xui::HCarousel</name>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутить влево</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутить вправо</translation>
+    </message>
+</context>
+<context>
+    <name>xui::HiddenCategoriesPanel</name>
+    <message>
+        <source>%1/%2 categories</source>
+        <translation>Категории: %1/%2</translation>
+    </message>
+    <message>
+        <source>No categories</source>
+        <translation>Нет категорий</translation>
+    </message>
+    <message>
+        <source>This playlist has no Live, Movies, or Series categories to manage yet.</source>
+        <translation>В этом плейлисте пока нет категорий прямого эфира, фильмов или сериалов для настройки.</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>ПРЯМОЙ ЭФИР</translation>
+    </message>
+    <message>
+        <source>CATEGORIES</source>
+        <translation>КАТЕГОРИИ</translation>
+    </message>
+    <message>
+        <source>MOVIES</source>
+        <translation>ФИЛЬМЫ</translation>
+    </message>
+    <message>
+        <source>SERIES</source>
+        <translation>СЕРИАЛЫ</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Показать все</translation>
+    </message>
+    <message>
+        <source>Hide all</source>
+        <translation>Скрыть все</translation>
     </message>
 </context>
 <context>
     <name>xui::KeyValueEditor</name>
     <message>
         <source>Add parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить параметр</translation>
     </message>
     <message>
         <source>key</source>
-        <translation type="unfinished"></translation>
+        <translation>ключ</translation>
     </message>
     <message>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>значение</translation>
     </message>
     <message>
         <source>Remove parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить параметр</translation>
     </message>
 </context>
 <context>
     <name>xui::LegacyImportDialog</name>
     <message>
         <source>Import from Korvix</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт из Korvix</translation>
     </message>
     <message>
         <source>We found these accounts from your previous app. Choose which ones to add to your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мы нашли эти аккаунты из вашего предыдущего приложения. Выберите, какие из них добавить в вашу библиотеку.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавление...</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
 </context>
 <context>
     <name>xui::LiveChannelDelegate</name>
     <message>
         <source>Direct source (external link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямой источник (внешняя ссылка)</translation>
     </message>
 </context>
 <context>
     <name>xui::LiveChannelOverlay</name>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Категории</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Previous category</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущая категория</translation>
     </message>
     <message>
         <source>Next category</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая категория</translation>
     </message>
     <message>
         <source>Browse categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор категорий</translation>
     </message>
 </context>
 <context>
     <name>xui::LivePane</name>
     <message>
         <source>Search live channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск каналов прямого эфира</translation>
     </message>
     <message>
         <source>No live channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет каналов прямого эфира</translation>
     </message>
     <message>
         <source>This playlist has no live channels.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом плейлисте нет каналов прямого эфира.</translation>
     </message>
     <message>
         <source>Program guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Телепрограмма</translation>
     </message>
     <message>
         <source>Catch-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив</translation>
     </message>
     <message>
         <source>Select a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите канал</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Play in Multi Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести в мультиэкране</translation>
     </message>
     <message>
         <source>Stream info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о потоке</translation>
     </message>
     <message>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить из избранного</translation>
     </message>
     <message>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в избранное</translation>
     </message>
     <message>
         <source>Search in %1 live channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по каналам прямого эфира (%1)</translation>
     </message>
     <message>
         <source>Sleep timer · stops in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер сна · остановка через %1</translation>
     </message>
     <message>
         <source>Sleep timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер сна</translation>
     </message>
     <message>
         <source>Stream stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Поток остановлен</translation>
     </message>
     <message>
         <source>Your stream was stopped by the sleep timer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поток остановлен таймером сна.</translation>
+    </message>
+    <message>
+        <source>Could not remove &quot;%1&quot; from your favorites.</source>
+        <translation>Не удалось удалить «%1» из избранного.</translation>
+    </message>
+    <message>
+        <source>Could not add &quot;%1&quot; to your favorites.</source>
+        <translation>Не удалось добавить «%1» в избранное.</translation>
     </message>
 </context>
 <context>
     <name>xui::LogsDialog</name>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Отладка</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Application Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал приложения</translation>
     </message>
     <message>
         <source>Search logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск в журнале</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать все</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message numerus="yes">
         <source>%n new logs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n новая запись</numerusform>
+            <numerusform>%n новые записи</numerusform>
+            <numerusform>%n новых записей</numerusform>
         </translation>
     </message>
     <message>
         <source>Copied to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Скопировано в буфер обмена</translation>
     </message>
     <message>
         <source>Save Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить журнал</translation>
     </message>
     <message>
         <source>Log files (*.log);;Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы журнала (*.log);;Текстовые файлы (*.txt);;Все файлы (*)</translation>
     </message>
     <message>
         <source>The logs could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить журнал.</translation>
     </message>
 </context>
 <context>
     <name>xui::M3uGeneratorDialog</name>
     <message>
         <source>Enter the server URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите URL сервера.</translation>
     </message>
     <message>
         <source>Enter the username.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя пользователя.</translation>
     </message>
     <message>
         <source>Enter the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль.</translation>
     </message>
     <message>
         <source>The playlist URL would exceed %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL плейлиста превысит %1 символов.</translation>
     </message>
     <message>
         <source>Generate Playlist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание URL плейлиста</translation>
     </message>
     <message>
         <source>Generate playlist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать URL плейлиста</translation>
     </message>
     <message>
         <source>Server URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL сервера</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>xui::MessageDialog</name>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Успешно</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Type &quot;%1&quot; to confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите «%1» для подтверждения</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
 </context>
 <context>
     <name>xui::ParentalGate</name>
     <message>
         <source>Locked category</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокированная категория</translation>
     </message>
     <message>
         <source>Parental password</source>
-        <translation type="unfinished"></translation>
+        <translation>Родительский пароль</translation>
     </message>
     <message>
         <source>Enter password</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировать</translation>
     </message>
     <message>
         <source>Enter your parental password to view this category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите родительский пароль, чтобы просмотреть эту категорию.</translation>
     </message>
     <message>
         <source>Enter your parental password to view &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите родительский пароль, чтобы просмотреть «%1».</translation>
     </message>
 </context>
 <context>
     <name>xui::PlayerSettingsPanel</name>
     <message>
         <source>Smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Очень маленький</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Маленький</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Большой</translation>
     </message>
     <message>
         <source>Larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Очень большой</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>Тонкий</translation>
     </message>
     <message>
         <source>Thick</source>
-        <translation type="unfinished"></translation>
+        <translation>Толстый</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Слабый</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильный</translation>
     </message>
     <message>
         <source>Use custom styling</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать свое оформление</translation>
     </message>
     <message>
         <source>Override VLC defaults with font, size, color, outline, and background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить настройки VLC по умолчанию: шрифт, размер, цвет, контур и фон.</translation>
     </message>
     <message>
         <source>Off keeps VLC&apos;s built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, ASS, etc.). Saved styling applies the next time you start the app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если выключено, используется встроенное оформление субтитров VLC. Включайте, только если хотите настроить текстовые субтитры (SRT, ASS и т. д.). Сохраненное оформление применяется при следующем запуске приложения.</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт</translation>
     </message>
     <message>
         <source>Typeface used for text-based subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт для текстовых субтитров.</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Relative subtitle size on the video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Относительный размер субтитров на видео.</translation>
     </message>
     <message>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет текста</translation>
     </message>
     <message>
         <source>Foreground color for rendered subtitle text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Основной цвет текста субтитров.</translation>
     </message>
     <message>
         <source>Text outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Контур текста</translation>
     </message>
     <message>
         <source>Border around letters for readability on bright scenes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обводка букв для удобства чтения в светлых сценах.</translation>
     </message>
     <message>
         <source>Outline color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет контура</translation>
     </message>
     <message>
         <source>Color of the letter border.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет обводки букв.</translation>
     </message>
     <message>
         <source>Background box</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновая подложка</translation>
     </message>
     <message>
         <source>Semi-transparent box behind the subtitle line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Полупрозрачная подложка под строкой субтитров.</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет фона</translation>
     </message>
     <message>
         <source>Fill color when a background box is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет заливки, если фоновая подложка включена.</translation>
     </message>
     <message>
         <source>Per-stream options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры для каждого потока</translation>
     </message>
     <message>
         <source>libvlc options applied to every stream this playlist opens, one :key=value per row (leave the value empty for a flag). Takes effect the next time you open a stream, no restart needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры libvlc, применяемые к каждому потоку, открываемому из этого плейлиста, по одному :ключ=значение в строке (оставьте значение пустым для флага). Вступают в силу при следующем открытии потока, перезапуск не нужен.</translation>
     </message>
     <message>
         <source>Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные параметры медиа libVLC, передаваемые каждому потоку, открываемому из этого плейлиста. Указывайте по одному :ключ=значение в строке или имя флага без значения. Неверные значения могут нарушить воспроизведение; если не уверены, восстановите значения по умолчанию.</translation>
     </message>
     <message>
         <source>Auto-reconnect live streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Автопереподключение прямого эфира</translation>
     </message>
     <message>
         <source>When a live stream is interrupted, try to reopen it automatically before showing an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>При прерывании потока прямого эфира пытаться автоматически открыть его заново, прежде чем показывать ошибку.</translation>
     </message>
     <message>
         <source>If the provider drops a live stream, the player reopens the same channel a few times instead of freezing the picture. If every attempt fails, an error is shown so you are not left waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если провайдер обрывает поток прямого эфира, плеер несколько раз заново открывает тот же канал вместо того, чтобы замораживать изображение. Если все попытки неудачны, показывается ошибка, чтобы вам не пришлось ждать впустую.</translation>
     </message>
     <message>
         <source>Reconnect attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Попытки переподключения</translation>
     </message>
     <message>
         <source>How many times to retry before giving up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько раз повторить попытку, прежде чем прекратить.</translation>
     </message>
     <message>
         <source>Delay between attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Задержка между попытками</translation>
     </message>
     <message>
         <source>How long to wait before each retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько ждать перед каждой повторной попыткой.</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сведения</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется перезапуск</translation>
     </message>
     <message>
         <source>Subtitle styling changed. The app needs to restart for it to apply in playback. Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Оформление субтитров изменено. Чтобы оно применилось при воспроизведении, приложение нужно перезапустить. Перезапустить сейчас?</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить сейчас</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Позже</translation>
     </message>
     <message>
         <source>Please close and reopen the app manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закройте приложение и откройте его снова вручную.</translation>
     </message>
     <message>
         <source>Live reconnect settings saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки переподключения прямого эфира сохранены.</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Системный шрифт</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить по умолчанию</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить эти поля к значениям по умолчанию; затем нажмите «Сохранить», чтобы применить</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть несохраненные изменения · нажмите «Сохранить», чтобы применить</translation>
     </message>
     <message>
         <source>Custom subtitle appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Свое оформление субтитров</translation>
     </message>
     <message>
         <source>Playback parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры воспроизведения</translation>
     </message>
     <message>
         <source>Live reconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Переподключение прямого эфира</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistCard</name>
     <message>
         <source>Never synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Еще не синхронизирован</translation>
     </message>
     <message>
         <source>Synced just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизирован только что</translation>
     </message>
     <message>
         <source>Synced %1 min ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизирован %1 мин назад</translation>
     </message>
     <message>
         <source>Synced %1 h ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизирован %1 ч назад</translation>
     </message>
     <message>
         <source>Synced %1 d ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизирован %1 дн. назад</translation>
     </message>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизирован %1</translation>
     </message>
     <message>
         <source>MMM d, yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy</translation>
     </message>
     <message>
         <source>More options</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие действия</translation>
     </message>
     <message>
         <source>Password-protected</source>
-        <translation type="unfinished"></translation>
+        <translation>Защищен паролем</translation>
     </message>
     <message>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление</translation>
     </message>
     <message>
         <source>Opens via provider API</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывается через API провайдера</translation>
     </message>
     <message>
         <source>Opens as a raw M3U playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывается как обычный M3U-плейлист</translation>
     </message>
     <message>
         <source>Add notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить заметки</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistCarousel</name>
     <message>
         <source>Scroll left</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутить влево</translation>
     </message>
     <message>
         <source>Scroll right</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокрутить вправо</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistDetailPage</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Что-то пошло не так</translation>
     </message>
     <message>
         <source>Back to playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>К плейлистам</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Show app logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать журнал приложения</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение</translation>
     </message>
     <message>
         <source>Reaching server</source>
-        <translation type="unfinished"></translation>
+        <translation>Связь с сервером</translation>
     </message>
     <message>
         <source>%L1 / %L2  ·  %3%</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 / %L2  ·  %3%</translation>
     </message>
     <message>
         <source>Parsing %1  ·  %2s</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка %1  ·  %2 с</translation>
     </message>
     <message>
         <source>Playlist updated in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Плейлист обновлен в фоновом режиме</translation>
     </message>
     <message>
         <source>Your playlist is already up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш плейлист уже актуален</translation>
     </message>
     <message>
         <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сформировать URL для «%1».</translation>
     </message>
     <message>
         <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» воспроизводится в мультиэкране (%2/%3).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is already playing in Multi Screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» уже воспроизводится в мультиэкране.</translation>
     </message>
     <message numerus="yes">
         <source>Multi Screen is full (%n streams). Close one there first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Мультиэкран заполнен (%n поток). Сначала закройте там один из потоков.</numerusform>
+            <numerusform>Мультиэкран заполнен (%n потока). Сначала закройте там один из потоков.</numerusform>
+            <numerusform>Мультиэкран заполнен (%n потоков). Сначала закройте там один из потоков.</numerusform>
         </translation>
     </message>
     <message>
         <source>Live TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямой эфир</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>каналов</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильмы</translation>
     </message>
     <message>
         <source>movies</source>
-        <translation type="unfinished"></translation>
+        <translation>фильмов</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Сериалы</translation>
     </message>
     <message>
         <source>series</source>
-        <translation type="unfinished"></translation>
+        <translation>сериалов</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Категории</translation>
     </message>
     <message>
         <source>categories</source>
-        <translation type="unfinished"></translation>
+        <translation>категорий</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы</translation>
     </message>
     <message>
         <source>Too many changes to list individually (%L1 total).</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много изменений, чтобы перечислить их по отдельности (всего %L1).</translation>
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>канал</translation>
     </message>
     <message>
         <source>movie</source>
-        <translation type="unfinished"></translation>
+        <translation>фильм</translation>
     </message>
     <message>
         <source> added and </source>
-        <translation type="unfinished"></translation>
+        <translation> — добавлено; </translation>
     </message>
     <message>
         <source> removed</source>
-        <translation type="unfinished"></translation>
+        <translation> — удалено</translation>
     </message>
     <message>
         <source> added</source>
-        <translation type="unfinished"></translation>
+        <translation> — добавлено</translation>
     </message>
     <message>
         <source>Since the last update, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>С последнего обновления: %1.</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> и </translation>
     </message>
     <message>
         <source>, and </source>
-        <translation type="unfinished"></translation>
+        <translation> и </translation>
     </message>
     <message>
         <source>Playlist updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Плейлист обновлен</translation>
     </message>
     <message>
         <source>View details</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Успешно обновлено</translation>
     </message>
     <message>
         <source>Added successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Успешно добавлено</translation>
     </message>
     <message>
         <source>Edit Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить плейлист</translation>
     </message>
     <message>
         <source>Add Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить плейлист</translation>
     </message>
     <message>
         <source>Name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Название не может быть пустым.</translation>
     </message>
     <message>
         <source>Playlist URL cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL плейлиста не может быть пустым.</translation>
     </message>
     <message>
         <source>Could not update playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить плейлист</translation>
     </message>
     <message>
         <source>Could not add playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить плейлист</translation>
     </message>
     <message>
         <source>Updating…</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление…</translation>
     </message>
     <message>
         <source>Adding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавление…</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>  Advanced options</source>
-        <translation type="unfinished"></translation>
+        <translation>  Дополнительные параметры</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>My playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Мой плейлист</translation>
     </message>
     <message>
         <source>Playlist URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL плейлиста</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Заметки</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Необязательно</translation>
     </message>
     <message>
         <source>Provider API support</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка API провайдера</translation>
     </message>
     <message>
         <source>Enable if your provider supports a playlist API. Disable for plain M3U URLs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите, если провайдер поддерживает API плейлистов. Отключите для обычных URL M3U.</translation>
     </message>
     <message>
         <source>Lock password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль блокировки</translation>
     </message>
     <message>
         <source>UI-level extra password, asked when opening this playlist on a native player. Leave empty for no lock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительный пароль на уровне интерфейса, запрашиваемый при открытии этого плейлиста в нативном плеере. Оставьте поле пустым, чтобы не использовать блокировку.</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistMenu</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Reload cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить кэш</translation>
     </message>
     <message>
         <source>Delete cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить кэш</translation>
     </message>
     <message>
         <source>Delete settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить настройки</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistNavMenu</name>
     <message>
         <source>Exit playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из плейлиста</translation>
     </message>
 </context>
 <context>
     <name>xui::PlaylistSettingsPanel</name>
     <message>
         <source>Refresh interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал обновления</translation>
     </message>
     <message>
         <source>How long the local catalog is considered fresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько времени локальный каталог считается актуальным.</translation>
     </message>
     <message>
         <source>Live channels, movies, and series stay cached on this device for the chosen window. After it elapses, the next playlist open re-fetches from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каналы прямого эфира, фильмы и сериалы хранятся в кэше на этом устройстве в течение выбранного периода. По его истечении при следующем открытии плейлиста данные снова загружаются с сервера.</translation>
     </message>
     <message>
         <source>Refresh on every open</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновлять при каждом открытии</translation>
     </message>
     <message>
         <source>Always re-fetch when entering this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда загружать данные заново при входе в этот плейлист.</translation>
     </message>
     <message>
         <source>Bypasses the cache window. Use it for small playlists where freshness matters more than load time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игнорирует срок действия кэша. Используйте для небольших плейлистов, где актуальность важнее скорости загрузки.</translation>
     </message>
     <message>
         <source>Update in the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновлять в фоновом режиме</translation>
     </message>
     <message>
         <source>Open instantly from cache, then refresh quietly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мгновенно открывать из кэша, затем незаметно обновлять.</translation>
     </message>
     <message>
         <source>When a cache already exists, the playlist opens right away and the catalog updates in the background. A small spinner in the header shows while it runs. Unavailable when &quot;Refresh on every open&quot; is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если кэш уже существует, плейлист открывается сразу, а каталог обновляется в фоновом режиме. Во время обновления в заголовке отображается небольшой индикатор. Недоступно, если включено «Обновлять при каждом открытии».</translation>
     </message>
     <message>
         <source>Continue watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить просмотр</translation>
     </message>
     <message>
         <source>Remember where you left off in movies and episodes and offer to resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запоминать, где вы остановились в фильмах и сериях, и предлагать продолжить.</translation>
     </message>
     <message>
         <source>When on, this playlist tracks your position in movies and episodes, shows progress bars, and offers to continue. Turning it off clears the saved positions for this playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если включено, этот плейлист отслеживает вашу позицию в фильмах и сериях, показывает полосы прогресса и предлагает продолжить просмотр. При выключении сохраненные позиции для этого плейлиста удаляются.</translation>
     </message>
     <message>
         <source>Resume positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиции просмотра</translation>
     </message>
     <message>
         <source>Forget where you left off on every movie and episode in this playlist. Progress bars and the resume prompt reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Забыть, где вы остановились во всех фильмах и сериях этого плейлиста. Полосы прогресса и предложение продолжить просмотр будут сброшены.</translation>
     </message>
     <message>
         <source>Clears stored watch progress for this playlist only. Movies and episodes forget where you stopped; the continue prompt and progress bars reset. Does not affect catalog cache or favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаляет сохраненный прогресс просмотра только для этого плейлиста. Фильмы и серии забудут, где вы остановились; предложение продолжить и полосы прогресса сбрасываются. Не влияет на кэш каталога и избранное.</translation>
     </message>
     <message>
         <source>Playlist data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные плейлиста</translation>
     </message>
     <message>
         <source>Watch history</source>
-        <translation type="unfinished"></translation>
+        <translation>История просмотра</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сведения</translation>
     </message>
     <message>
         <source>Clear watch history</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить историю просмотра</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить по умолчанию</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить эти поля к значениям по умолчанию; затем нажмите «Сохранить», чтобы применить</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть несохраненные изменения · нажмите «Сохранить», чтобы применить</translation>
     </message>
     <message>
         <source>Forget your resume positions for every movie and episode in this playlist? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Забыть позиции продолжения просмотра для всех фильмов и серий этого плейлиста? Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Could not clear the watch history. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось очистить историю просмотра. Повторите попытку.</translation>
     </message>
     <message>
         <source>Watch history cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>История просмотра очищена.</translation>
     </message>
     <message>
         <source>Turn off continue watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить продолжение просмотра</translation>
     </message>
     <message>
         <source>Stop remembering where you left off and clear the saved positions for every movie and episode in this playlist? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перестать запоминать, где вы остановились, и удалить сохраненные позиции для всех фильмов и серий этого плейлиста? Это действие нельзя отменить.</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Continue watching turned off, but the saved positions could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжение просмотра отключено, но сохраненные позиции удалить не удалось.</translation>
     </message>
     <message>
         <source>Continue watching turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжение просмотра отключено.</translation>
     </message>
 </context>
 <context>
     <name>xui::ReportIssueDialog</name>
     <message>
         <source>Report an Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщить о проблеме</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема</translation>
     </message>
     <message>
         <source>Brief summary of the issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Краткое описание проблемы</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение</translation>
     </message>
     <message>
         <source>Describe what happened and the steps to reproduce it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Опишите, что произошло, и шаги для воспроизведения проблемы.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Attach app screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикрепить снимок экрана приложения</translation>
     </message>
     <message>
         <source>Click to preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите для предпросмотра</translation>
     </message>
     <message>
         <source>Remove screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить снимок экрана</translation>
     </message>
     <message>
         <source>This form is for app issues only. Reports are sent to %1, not to your playlist provider. Your app.log file is attached to this report to help us investigate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта форма предназначена только для проблем с приложением. Отчеты отправляются в %1, а не вашему провайдеру плейлиста. К отчету прикладывается файл app.log, чтобы помочь нам разобраться.</translation>
     </message>
     <message numerus="yes">
         <source>Minimum %n characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Минимум %n символ</numerusform>
+            <numerusform>Минимум %n символа</numerusform>
+            <numerusform>Минимум %n символов</numerusform>
         </translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка…</translation>
     </message>
     <message>
         <source>Thanks. Your report has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спасибо! Ваш отчет отправлен.</translation>
     </message>
     <message>
         <source>Could not send report</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить отчет</translation>
     </message>
 </context>
 <context>
     <name>xui::ReviewDialog</name>
     <message>
         <source>Your rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша оценка</translation>
     </message>
     <message>
         <source>Your rating (%1/%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша оценка (%1/%2)</translation>
     </message>
     <message>
         <source>Submitting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка…</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Enjoying Ombrix Player?</source>
-        <translation type="unfinished"></translation>
+        <translation>Нравится Ombrix Player?</translation>
     </message>
     <message>
         <source>Rate your experience</source>
-        <translation type="unfinished"></translation>
+        <translation>Оцените свои впечатления</translation>
     </message>
     <message>
         <source>Your feedback helps us make the app better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш отзыв помогает нам улучшать приложение.</translation>
     </message>
     <message>
         <source>Tell us more (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Расскажите подробнее (необязательно)</translation>
     </message>
     <message>
         <source>What do you love, or what could be better?</source>
-        <translation type="unfinished"></translation>
+        <translation>Что вам нравится или что можно улучшить?</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сейчас</translation>
     </message>
     <message>
         <source>Thanks for your feedback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спасибо за отзыв.</translation>
     </message>
     <message>
         <source>Couldn&apos;t send feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить отзыв</translation>
     </message>
 </context>
 <context>
     <name>xui::SceneCountMenu</name>
     <message>
         <source>Scene preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр сцен</translation>
     </message>
     <message numerus="yes">
         <source>%n scenes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n сцена</numerusform>
+            <numerusform>%n сцены</numerusform>
+            <numerusform>%n сцен</numerusform>
         </translation>
     </message>
 </context>
@@ -4132,1139 +4226,1139 @@ Connect once to download it, then it will be available offline.</source>
     <name>xui::ScenePreviewDialog</name>
     <message>
         <source>Scene preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр сцен</translation>
     </message>
     <message>
         <source>Play from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести с %1</translation>
     </message>
     <message>
         <source>Capturing %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Захват %1 / %2</translation>
     </message>
     <message>
         <source>Could not load a preview for this title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить предпросмотр для этого видео.</translation>
     </message>
 </context>
 <context>
     <name>xui::ScreenshotButton</name>
     <message>
         <source>Capture window</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок окна</translation>
     </message>
     <message>
         <source>Saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено: %1</translation>
     </message>
 </context>
 <context>
     <name>xui::SearchView</name>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет совпадений</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot; from your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить «%1» из избранного.</translation>
     </message>
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось добавить «%1» в избранное.</translation>
     </message>
     <message>
         <source>Find a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти канал</translation>
     </message>
     <message>
         <source>Find a movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти фильм</translation>
     </message>
     <message>
         <source>Find a series</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти сериал</translation>
     </message>
     <message>
         <source>Search across Live, Movies, Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск по прямому эфиру, фильмам и сериалам</translation>
     </message>
     <message>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРЯМОЙ ЭФИР</translation>
     </message>
     <message>
         <source>MOVIES</source>
-        <translation type="unfinished"></translation>
+        <translation>ФИЛЬМЫ</translation>
     </message>
     <message>
         <source>SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>СЕРИАЛЫ</translation>
     </message>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить все</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2: %1</translation>
     </message>
     <message>
         <source>result</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдено</translation>
     </message>
     <message>
         <source>results</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдено</translation>
     </message>
     <message>
         <source>First %1 of many</source>
-        <translation type="unfinished"></translation>
+        <translation>Первые %1 из многих</translation>
     </message>
     <message>
         <source>%1 more not shown. Keep typing to narrow the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Еще %1 не показано. Продолжайте ввод, чтобы сузить поиск.</translation>
     </message>
 </context>
 <context>
     <name>xui::SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Оформление</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Кэш</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение</translation>
     </message>
     <message>
         <source>Parental control</source>
-        <translation type="unfinished"></translation>
+        <translation>Родительский контроль</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сведения</translation>
     </message>
     <message>
         <source>Restart required</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется перезапуск</translation>
     </message>
     <message>
         <source>VLC engine settings changed. The app needs to restart for them to take effect. Restart now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки движка VLC изменены. Чтобы они вступили в силу, приложение нужно перезапустить. Перезапустить сейчас?</translation>
     </message>
     <message>
         <source>Restart now</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить сейчас</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Позже</translation>
     </message>
     <message>
         <source>Please close and reopen the app manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закройте приложение и откройте его снова вручную.</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение</translation>
     </message>
     <message>
         <source>Image Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Кэш изображений</translation>
     </message>
     <message>
         <source>Playback engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Движок воспроизведения</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>Акцентный цвет</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Global parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Глобальные параметры</translation>
     </message>
     <message>
         <source>libvlc options passed when the engine starts, one --key=value per row (leave the value empty for a flag). Applies to every playlist after an app restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры libvlc, передаваемые при запуске движка, по одному --ключ=значение в строке (оставьте значение пустым для флага). Применяются ко всем плейлистам после перезапуска приложения.</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить по умолчанию</translation>
     </message>
     <message>
         <source>Reset the list to the stock engine parameters, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть список к стандартным параметрам движка; затем нажмите «Сохранить», чтобы применить</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий пароль</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый пароль</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердите новый пароль</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Errors only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только ошибки</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибки и предупреждения</translation>
     </message>
     <message>
         <source>Verbose</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробно</translation>
     </message>
     <message>
         <source>Rec. 709</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec. 709</translation>
     </message>
     <message>
         <source>Rec. 601</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec. 601</translation>
     </message>
     <message>
         <source>Rec. 2020</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec. 2020</translation>
     </message>
     <message>
         <source>Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограниченный</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Полный</translation>
     </message>
     <message>
         <source>Single instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Один экземпляр</translation>
     </message>
     <message>
         <source>Only allow one Ombrix Player window at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешить только одно окно Ombrix Player одновременно.</translation>
     </message>
     <message>
         <source>When enabled, launching the app again brings the existing window to the front instead of opening a second copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если включено, повторный запуск приложения выводит существующее окно на передний план вместо открытия второй копии.</translation>
     </message>
     <message>
         <source>Close to tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Сворачивать в трей</translation>
     </message>
     <message>
         <source>Hide to the notification area instead of quitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрывать в область уведомлений вместо выхода.</translation>
     </message>
     <message>
         <source>When enabled, pressing the X button minimises Ombrix Player to the system tray. Use the tray icon menu to quit fully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если включено, кнопка X сворачивает Ombrix Player в системный трей. Для полного выхода используйте меню значка в трее.</translation>
     </message>
     <message>
         <source>Confirm before quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждать выход</translation>
     </message>
     <message>
         <source>Ask before closing the app from the dashboard or playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спрашивать перед закрытием приложения с главной панели или из плейлиста.</translation>
     </message>
     <message>
         <source>Disabled automatically when &apos;Close to tray&apos; is on, since the X button won&apos;t actually quit and confirmation is unnecessary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключается автоматически, если включено «Сворачивать в трей», так как кнопка X не закрывает приложение и подтверждение не нужно.</translation>
     </message>
     <message>
         <source>Screenshot button</source>
-        <translation type="unfinished"></translation>
+        <translation>Кнопка снимка экрана</translation>
     </message>
     <message>
         <source>Show a small capture button in the bottom-right corner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать небольшую кнопку снимка в правом нижнем углу.</translation>
     </message>
     <message>
         <source>Clicking it hides the button, saves a PNG of the window to Pictures/OmbrixPlayer, then restores the button.</source>
-        <translation type="unfinished"></translation>
+        <translation>При нажатии кнопка скрывается, снимок окна сохраняется в PNG в папку Pictures/OmbrixPlayer, затем кнопка появляется снова.</translation>
     </message>
     <message>
         <source>Customization</source>
-        <translation type="unfinished"></translation>
+        <translation>Персонализация</translation>
     </message>
     <message>
         <source>System theme, recommended window size, and Coral accent color.</source>
-        <translation type="unfinished"></translation>
+        <translation>Системная тема, рекомендуемый размер окна и акцентный цвет Coral.</translation>
     </message>
     <message>
         <source>Sets theme to System, accent to Coral, and clears saved window size. Changes apply when you press Apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Устанавливает системную тему, акцентный цвет Coral и сбрасывает сохраненный размер окна. Изменения применяются после нажатия «Применить».</translation>
     </message>
     <message>
         <source>Image cache size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер кэша изображений</translation>
     </message>
     <message>
         <source>RAM for images.</source>
-        <translation type="unfinished"></translation>
+        <translation>ОЗУ для изображений.</translation>
     </message>
     <message>
         <source>How much RAM to keep images in memory for instant display. Higher = fewer disk reads when revisiting categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько ОЗУ использовать для хранения изображений в памяти для мгновенного отображения. Чем больше, тем меньше чтений с диска при повторном открытии категорий.</translation>
     </message>
     <message>
         <source>Disk cache limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Лимит дискового кэша</translation>
     </message>
     <message>
         <source>Max disk space for images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. место на диске для изображений.</translation>
     </message>
     <message>
         <source>Maximum disk space for downloaded images. Oldest files are removed when the limit is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальный объем места на диске для загруженных изображений. При достижении лимита самые старые файлы удаляются.</translation>
     </message>
     <message>
         <source>Video engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеодвижок</translation>
     </message>
     <message>
         <source>Which libVLC generation decodes and renders video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Какое поколение libVLC декодирует и отображает видео.</translation>
     </message>
     <message>
         <source>Choose the engine that decodes and renders video. The default suits most setups. Takes effect after the app restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите движок, который декодирует и отображает видео. Значение по умолчанию подходит для большинства систем. Вступает в силу после перезапуска приложения.</translation>
     </message>
     <message>
         <source>Chromecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromecast</translation>
     </message>
     <message>
         <source>Discover and stream to Chromecast devices on your network. Subtitles are not supported while casting; audio tracks are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск устройств Chromecast в сети и трансляция на них. Субтитры при трансляции не поддерживаются, звуковые дорожки — поддерживаются.</translation>
     </message>
     <message>
         <source>Casting works only with the VLC 3.0 engine. It is not possible on VLC 2.x, and it is turned off on VLC 4.0 because that build is not yet stable. This is a VLC limitation, not the app; VLC 4.0 support will return with its stable release. Disabled by default and takes effect after the app restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляция работает только с движком VLC 3.0. В VLC 2.x она невозможна, а в VLC 4.0 отключена, так как эта сборка еще нестабильна. Это ограничение VLC, а не приложения; поддержка VLC 4.0 вернется с выходом стабильной версии. По умолчанию отключено; вступает в силу после перезапуска приложения.</translation>
     </message>
     <message>
         <source>Log level</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень журнала</translation>
     </message>
     <message>
         <source>How much detail the player writes to the diagnostics log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Насколько подробно плеер записывает диагностический журнал.</translation>
     </message>
     <message>
         <source>Errors and warnings is the default. Verbose captures the full VLC trace for troubleshooting; Off disables player logging. Takes effect on the next channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию — «Ошибки и предупреждения». «Подробно» записывает полную трассировку VLC для диагностики; «Выкл.» отключает журнал плеера. Вступает в силу при переключении на следующий канал.</translation>
     </message>
     <message>
         <source>Renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Рендерер</translation>
     </message>
     <message>
         <source>GPU API used to present decoded video frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>API GPU, используемый для вывода декодированных кадров.</translation>
     </message>
     <message>
         <source>NV12 (8-bit, 4:2:0)</source>
-        <translation type="unfinished"></translation>
+        <translation>NV12 (8 бит, 4:2:0)</translation>
     </message>
     <message>
         <source>Color format</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветовой формат</translation>
     </message>
     <message>
         <source>Pixel format the decoder delivers frames in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат пикселей, в котором декодер выдает кадры.</translation>
     </message>
     <message>
         <source>Fixed at NV12 (8-bit 4:2:0). Higher bit depths need a 10-bit display and pipeline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда NV12 (8 бит, 4:2:0). Большая глубина цвета требует 10-битного дисплея и конвейера.</translation>
     </message>
     <message>
         <source>Color space</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветовое пространство</translation>
     </message>
     <message>
         <source>YUV to RGB conversion matrix used by the renderer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Матрица преобразования YUV в RGB, используемая рендерером.</translation>
     </message>
     <message>
         <source>Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec. 709 подходит для большей части HD-содержимого. Применяется только движками 2.2 и 3.0; в 4.0 решает GPU. Вступает в силу при переключении на следующий канал.</translation>
     </message>
     <message>
         <source>Color range</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветовой диапазон</translation>
     </message>
     <message>
         <source>How luma and chroma levels map to display values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Как уровни яркости и цветности сопоставляются со значениями дисплея.</translation>
     </message>
     <message>
         <source>Limited (16-235) matches broadcast video. Only the 2.2 and 3.0 engines apply this; 4.0 lets the GPU decide. Takes effect on the next channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограниченный (16–235) соответствует вещательному видео. Применяется только движками 2.2 и 3.0; в 4.0 решает GPU. Вступает в силу при переключении на следующий канал.</translation>
     </message>
     <message>
         <source>Set password</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать пароль</translation>
     </message>
     <message>
         <source>Parental password</source>
-        <translation type="unfinished"></translation>
+        <translation>Родительский пароль</translation>
     </message>
     <message>
         <source>Lock categories behind a password. It is kept only on this device and applies to every playlist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Защитить категории паролем. Пароль хранится только на этом устройстве и применяется ко всем плейлистам.</translation>
     </message>
     <message>
         <source>Email my password</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить пароль на почту</translation>
     </message>
     <message>
         <source>Send the password to your account email if you forget it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить пароль на адрес электронной почты аккаунта, если вы его забудете.</translation>
     </message>
     <message>
         <source>Remove protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять защиту</translation>
     </message>
     <message>
         <source>Clear the password and unlock every category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить пароль и разблокировать все категории.</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Incorrect current password</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный текущий пароль</translation>
     </message>
     <message>
         <source>Enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите пароль</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароли не совпадают</translation>
     </message>
     <message>
         <source>Parental password updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Родительский пароль обновлен</translation>
     </message>
     <message>
         <source>Parental password set</source>
-        <translation type="unfinished"></translation>
+        <translation>Родительский пароль задан</translation>
     </message>
     <message>
         <source>You need to be signed in to do that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этого необходимо войти в систему.</translation>
     </message>
     <message>
         <source>Sending your parental password to your email...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка родительского пароля на вашу почту...</translation>
     </message>
     <message>
         <source>Sent. Check your email for your parental password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправлено. Проверьте почту: там ваш родительский пароль.</translation>
     </message>
     <message>
         <source>Remove parental protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять родительскую защиту</translation>
     </message>
     <message>
         <source>Enter your parental password to remove it and unlock every category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите родительский пароль, чтобы удалить его и разблокировать все категории.</translation>
     </message>
     <message>
         <source>Wrong password</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль</translation>
     </message>
     <message>
         <source>The password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный пароль.</translation>
     </message>
     <message>
         <source>Parental protection removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Родительская защита снята</translation>
     </message>
 </context>
 <context>
     <name>xui::Sidebar</name>
     <message>
         <source>Close menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть меню</translation>
     </message>
     <message>
         <source>Theme settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки темы</translation>
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Плейлисты</translation>
     </message>
     <message>
         <source>Multi Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Мультиэкран</translation>
     </message>
     <message>
         <source>Speed Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка скорости</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>App Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал приложения</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из аккаунта</translation>
     </message>
     <message>
         <source>Report an Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщить о проблеме</translation>
     </message>
     <message>
         <source>Rate the App</source>
-        <translation type="unfinished"></translation>
+        <translation>Оценить приложение</translation>
     </message>
     <message>
         <source>App version: v%1 - </source>
-        <translation type="unfinished"></translation>
+        <translation>Версия приложения: v%1 - </translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
 </context>
 <context>
     <name>xui::SleepTimerMenu</name>
     <message>
         <source>Sleep timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер сна</translation>
     </message>
     <message>
         <source>Stops in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановка через %1</translation>
     </message>
     <message>
         <source>Playback stops when the timer ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение остановится, когда истечет время таймера.</translation>
     </message>
     <message>
         <source>Turn off</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <source>Playback will stop in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизведение остановится через %1.</translation>
     </message>
     <message>
         <source>Sleep timer turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер сна отключен.</translation>
     </message>
 </context>
 <context>
     <name>xui::SpeedTestDialog</name>
     <message>
         <source>Speed test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка скорости</translation>
     </message>
     <message>
         <source>Ready when you are</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово к проверке</translation>
     </message>
     <message>
         <source>Server: EU-Central · Frankfurt</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер: EU-Central · Франкфурт</translation>
     </message>
     <message>
         <source>DOWNLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>СКАЧИВАНИЕ</translation>
     </message>
     <message>
         <source>UPLOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТДАЧА</translation>
     </message>
     <message>
         <source>PING</source>
-        <translation type="unfinished"></translation>
+        <translation>ПИНГ</translation>
     </message>
     <message>
         <source>JITTER</source>
-        <translation type="unfinished"></translation>
+        <translation>ДЖИТТЕР</translation>
     </message>
     <message>
         <source>Start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать проверку</translation>
     </message>
     <message>
         <source>Stop test</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить проверку</translation>
     </message>
     <message>
         <source>Measuring latency…</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение задержки…</translation>
     </message>
     <message>
         <source>Testing download…</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка скорости скачивания…</translation>
     </message>
     <message>
         <source>Testing upload…</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка скорости отдачи…</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Мбит/с</translation>
     </message>
     <message>
         <source>Test again</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить снова</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка проверки</translation>
     </message>
 </context>
 <context>
     <name>xui::StreamProbeDialog</name>
     <message>
         <source>Stream info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о потоке</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Reading stream information for &quot;%1&quot;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение сведений о потоке «%1»…</translation>
     </message>
     <message>
         <source>Could not read stream information for this channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать сведения о потоке этого канала.</translation>
     </message>
     <message>
         <source>Stream info copied to clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о потоке скопированы в буфер обмена.</translation>
     </message>
 </context>
 <context>
     <name>xui::SubtitlePreview</name>
     <message>
         <source>This is a subtitle preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Так выглядят субтитры</translation>
     </message>
 </context>
 <context>
     <name>xui::SyncChangesDialog</name>
     <message>
         <source>Live TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямой эфир</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильмы</translation>
     </message>
     <message>
         <source>Series</source>
-        <translation type="unfinished"></translation>
+        <translation>Сериалы</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено</translation>
     </message>
     <message>
         <source>Nothing added</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не добавлено</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалено</translation>
     </message>
     <message>
         <source>Nothing removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не удалено</translation>
     </message>
     <message>
         <source>Sync changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменения после синхронизации</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>xui::TotpDialog</name>
     <message>
         <source>Enter the 6-digit code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите 6-значный код.</translation>
     </message>
     <message>
         <source>Two-Factor Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Двухфакторная аутентификация</translation>
     </message>
     <message>
         <source>Two-factor authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Двухфакторная аутентификация</translation>
     </message>
     <message>
         <source>6-digit code</source>
-        <translation type="unfinished"></translation>
+        <translation>6-значный код</translation>
     </message>
     <message>
         <source>123456</source>
-        <translation type="unfinished"></translation>
+        <translation>123456</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Verifying…</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка…</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердить</translation>
     </message>
 </context>
 <context>
     <name>xui::TrailerWindow</name>
     <message>
         <source>Trailer</source>
-        <translation type="unfinished"></translation>
+        <translation>Трейлер</translation>
     </message>
     <message>
         <source>This trailer link cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удается открыть ссылку на этот трейлер.</translation>
     </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>
     <message>
         <source>Update Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется обновление</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно обновление</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка обновления...</translation>
     </message>
     <message>
         <source>The update could not be installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить обновление</translation>
     </message>
     <message>
         <source>Open download page</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть страницу загрузки</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Позже</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Update now</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить сейчас</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия %1</translation>
     </message>
     <message>
         <source>d MMMM yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>d MMMM yyyy</translation>
     </message>
     <message>
         <source>Verifying download...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка загрузки...</translation>
     </message>
     <message>
         <source>Starting installer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск установщика...</translation>
     </message>
     <message>
         <source>The installer was downloaded but could not be started. You can download the update manually from our website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Установщик загружен, но его не удалось запустить. Вы можете загрузить обновление вручную с нашего сайта.</translation>
     </message>
 </context>
 <context>
     <name>xui::WelcomeDialog</name>
     <message>
         <source>Welcome to Ombrix Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в Ombrix Player</translation>
     </message>
     <message>
         <source>Choose your language and appearance. You can change these anytime in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите язык и оформление. Их можно изменить в любое время в настройках.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Тема</translation>
     </message>
     <message>
         <source>Accent color</source>
-        <translation type="unfinished"></translation>
+        <translation>Акцентный цвет</translation>
     </message>
     <message>
         <source>Reset to defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить настройки</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
 </context>
 <context>
     <name>xui::account</name>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сведения</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 часов</translation>
     </message>
     <message>
         <source>12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 часов</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 часа</translation>
     </message>
     <message>
         <source>3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>3 дня</translation>
     </message>
     <message>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 дней</translation>
     </message>
     <message>
         <source>30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 дней</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Никогда</translation>
     </message>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый час</translation>
     </message>
     <message>
         <source>Every 3 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые 3 часа</translation>
     </message>
     <message>
         <source>Every 6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые 6 часов</translation>
     </message>
     <message>
         <source>Every 12 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые 12 часов</translation>
     </message>
     <message>
         <source>Every 24 hours (daily)</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые 24 часа (ежедневно)</translation>
     </message>
     <message>
         <source>Every 2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые 2 дня</translation>
     </message>
     <message>
         <source>Every 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждые 3 дня</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждую неделю</translation>
     </message>
     <message>
         <source>Auto (system timezone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Авто (часовой пояс системы)</translation>
     </message>
     <message>
         <source>UTC -12:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -12:00</translation>
     </message>
     <message>
         <source>UTC -11:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -11:00</translation>
     </message>
     <message>
         <source>UTC -10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -10:00</translation>
     </message>
     <message>
         <source>UTC -09:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -09:00</translation>
     </message>
     <message>
         <source>UTC -08:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -08:00</translation>
     </message>
     <message>
         <source>UTC -07:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -07:00</translation>
     </message>
     <message>
         <source>UTC -06:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -06:00</translation>
     </message>
     <message>
         <source>UTC -05:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -05:00</translation>
     </message>
     <message>
         <source>UTC -04:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -04:00</translation>
     </message>
     <message>
         <source>UTC -03:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -03:00</translation>
     </message>
     <message>
         <source>UTC -02:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -02:00</translation>
     </message>
     <message>
         <source>UTC -01:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC -01:00</translation>
     </message>
     <message>
         <source>UTC +/-00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +/-00:00</translation>
     </message>
     <message>
         <source>UTC +01:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +01:00</translation>
     </message>
     <message>
         <source>UTC +02:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +02:00</translation>
     </message>
     <message>
         <source>UTC +03:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +03:00</translation>
     </message>
     <message>
         <source>UTC +04:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +04:00</translation>
     </message>
     <message>
         <source>UTC +05:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +05:00</translation>
     </message>
     <message>
         <source>UTC +05:30</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +05:30</translation>
     </message>
     <message>
         <source>UTC +05:45</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +05:45</translation>
     </message>
     <message>
         <source>UTC +06:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +06:00</translation>
     </message>
     <message>
         <source>UTC +07:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +07:00</translation>
     </message>
     <message>
         <source>UTC +08:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +08:00</translation>
     </message>
     <message>
         <source>UTC +09:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +09:00</translation>
     </message>
     <message>
         <source>UTC +10:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +10:00</translation>
     </message>
     <message>
         <source>UTC +11:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +11:00</translation>
     </message>
     <message>
         <source>UTC +12:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +12:00</translation>
     </message>
     <message>
         <source>UTC +13:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +13:00</translation>
     </message>
     <message>
         <source>UTC +14:00</source>
-        <translation type="unfinished"></translation>
+        <translation>UTC +14:00</translation>
     </message>
     <message>
         <source>Pending changes · click Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Есть несохраненные изменения · нажмите «Сохранить», чтобы применить</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить по умолчанию</translation>
     </message>
     <message>
         <source>Reset these fields to their defaults, then Save to apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить эти поля к значениям по умолчанию; затем нажмите «Сохранить», чтобы применить</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>xui::detail</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Без названия</translation>
     </message>
     <message>
         <source>%1m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <source>%1h %2m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ч %2 мин</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <source>4K</source>
-        <translation type="unfinished"></translation>
+        <translation>4K</translation>
     </message>
     <message>
         <source>1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>1080p</translation>
     </message>
     <message>
         <source>720p</source>
-        <translation type="unfinished"></translation>
+        <translation>720p</translation>
     </message>
     <message>
         <source>480p</source>
-        <translation type="unfinished"></translation>
+        <translation>480p</translation>
     </message>
     <message>
         <source>%1p</source>
-        <translation type="unfinished"></translation>
+        <translation>%1p</translation>
     </message>
     <message>
         <source>%1 kbps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 кбит/с</translation>
     </message>
     <message>
         <source>E%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Серия %1</translation>
     </message>
     <message>
         <source>Episode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Серия %1</translation>
     </message>
     <message>
         <source>Season %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сезон %1</translation>
     </message>
 </context>
 <context>
     <name>xui::list_column</name>
     <message>
         <source>Clear all</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить все</translation>
     </message>
 </context>
 </TS>

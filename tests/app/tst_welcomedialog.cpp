@@ -234,20 +234,24 @@ private slots:
         themes->setCurrentIndex(themes->findData(QStringLiteral("dark")));
         Applied applied;
 
-        testsupport::MarkingTranslator translator{"xui::WelcomeDialog", "SettingsDialog"};
-        QCoreApplication::installTranslator(&translator);
         xui::GappedComboBox *languages = languageBox(&dialog);
         languages->setCurrentIndex(languages->findData(QStringLiteral("de-DE")));
-        QCoreApplication::removeTranslator(&translator);
 
+        // Every text is looked up again in the new language's catalog.
+        const auto german = [](const char *context, const char *text) {
+            const QString translated = QCoreApplication::translate(context, text);
+            return translated != QLatin1String(text) ? translated : QString();
+        };
+        const QString title = german("xui::WelcomeDialog", "Welcome to Ombrix Player");
+        QVERIFY(!title.isEmpty());
         QCOMPARE(setting("ui/language"), QStringLiteral("de-DE"));
         QCOMPARE(applied.language.count(), 1);
-        QCOMPARE(dialog.findChild<xui::DialogHeader *>()->title(), QStringLiteral("[Welcome to Ombrix Player]"));
-        QVERIFY(button(&dialog, QStringLiteral("[Continue]")));
-        QVERIFY(button(&dialog, QStringLiteral("[Reset to defaults]")));
+        QCOMPARE(dialog.findChild<xui::DialogHeader *>()->title(), title);
+        QVERIFY(button(&dialog, german("xui::WelcomeDialog", "Continue")));
+        QVERIFY(button(&dialog, german("xui::WelcomeDialog", "Reset to defaults")));
         // The theme list follows the language and keeps the chosen theme.
-        QCOMPARE(themes->itemText(themes->count() - 1), QStringLiteral("[System]"));
-        QCOMPARE(themes->itemText(0), QLatin1Char('[') + QString::fromLatin1(theme::themeAt(0)->name) + QLatin1Char(']'));
+        QCOMPARE(themes->itemText(themes->count() - 1), QCoreApplication::translate("SettingsDialog", "System"));
+        QCOMPARE(themes->itemText(0), QCoreApplication::translate("SettingsDialog", theme::themeAt(0)->name));
         QCOMPARE(themes->currentData().toString(), QStringLiteral("dark"));
         QCOMPARE(theme::currentThemeId(), QStringLiteral("dark"));
         QCOMPARE(applied.theme.count(), 0);
@@ -266,7 +270,8 @@ private slots:
         testsupport::drainEvents();
 
         Applied applied;
-        QTest::mouseClick(button(&dialog, QStringLiteral("Reset to defaults")), Qt::LeftButton);
+        QTest::mouseClick(button(&dialog, QCoreApplication::translate("xui::WelcomeDialog", "Reset to defaults")),
+                          Qt::LeftButton);
         QTRY_COMPARE(applied.scheme.count(), 1);
         // Each of the three applied once, by the reset itself, not by the selections.
         QCOMPARE(applied.language.count(), 1);

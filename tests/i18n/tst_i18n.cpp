@@ -32,7 +32,7 @@ private slots:
         QTest::newRow("blank") << "   " << "en-US" << "" << "Network request failed.";
         QTest::newRow("trimmed french") << " fr-FR " << "fr-FR" << "" << "La requête réseau a échoué.";
         QTest::newRow("german") << "de-DE" << "de-DE" << "" << "Die Netzwerkanfrage ist fehlgeschlagen.";
-        QTest::newRow("russian") << "ru-RU" << "ru-RU" << "" << "Сетевой запрос не выполнен.";
+        QTest::newRow("russian") << "ru-RU" << "ru-RU" << "" << "Ошибка сетевого запроса.";
         QTest::newRow("case matters") << "en-us" << "en-US" << ":/i18n/ombrixplayer_en-us.qm" << "Network request failed.";
         QTest::newRow("unknown") << "xx-XX" << "en-US" << ":/i18n/ombrixplayer_xx-XX.qm" << "Network request failed.";
     }
@@ -74,8 +74,8 @@ private slots:
     {
         i18n::setLanguage(QStringLiteral("fr-FR"));
         QCOMPARE(human::httpStatusMessage(418), QStringLiteral("Le serveur a refusé la requête (HTTP 418)."));
-        // Untranslated texts fall back to the source text.
-        QCOMPARE(human::httpStatusMessage(404), QStringLiteral("The playlist URL was not found on the server (HTTP 404)."));
+        QCOMPARE(human::httpStatusMessage(404),
+                 QStringLiteral("L'URL de la playlist est introuvable sur le serveur (HTTP 404)."));
         i18n::setLanguage(QStringLiteral("en-US"));
         QCOMPARE(human::httpStatusMessage(418), QStringLiteral("The server rejected the request (HTTP 418)."));
     }

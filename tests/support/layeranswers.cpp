@@ -82,20 +82,32 @@ LayerAnswers::Answer &LayerAnswers::Answer::press(Qt::Key key, Qt::KeyboardModif
     });
 }
 
+namespace {
+
+void clickButton(QWidget *layer, const QString &buttonText)
+{
+    const QList<QAbstractButton *> buttons = layer->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        if (button->isVisible() && text == buttonText) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    fail(QStringLiteral("LayerAnswers: no visible button \"%1\" in the layer").arg(buttonText));
+}
+
+} // namespace
+
 LayerAnswers::Answer &LayerAnswers::Answer::click(const QString &buttonText)
 {
-    return run([buttonText](QWidget *layer) {
-        const QList<QAbstractButton *> buttons = layer->findChildren<QAbstractButton *>();
-        for (QAbstractButton *button : buttons) {
-            QString text = button->text();
-            text.remove(QLatin1Char('&'));
-            if (button->isVisible() && text == buttonText) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-        fail(QStringLiteral("LayerAnswers: no visible button \"%1\" in the layer").arg(buttonText));
-    });
+    return run([buttonText](QWidget *layer) { clickButton(layer, buttonText); });
+}
+
+LayerAnswers::Answer &LayerAnswers::Answer::clickTranslated(const char *context, const char *text)
+{
+    return run([context, text](QWidget *layer) { clickButton(layer, QCoreApplication::translate(context, text)); });
 }
 
 LayerAnswers::Answer &LayerAnswers::Answer::clickScrim()

@@ -52,6 +52,9 @@ public:
         // A left click on the layer's visible button with that text (mnemonic
         // ampersands ignored). A missing button fails the test.
         Answer &click(const QString &buttonText);
+        // The button whose text is the translation of `text` in `context` when the layer
+        // shows: for a layer raised after the answer's language changed.
+        Answer &clickTranslated(const char *context, const char *text);
         // A left click on the scrim beside the layer.
         Answer &clickScrim();
         // done(1), done(0) or done(result) on the layer, as its own code would.

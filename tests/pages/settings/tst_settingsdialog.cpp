@@ -419,7 +419,8 @@ private slots:
         auto *editor = child<xui::KeyValueEditor>("globalParamsEditor");
         editor->setEntries({{QStringLiteral("no-osd"), QString()}, {QStringLiteral("network-caching"), QStringLiteral("900")}});
         LayerAnswers answers;
-        answers.next().click(QStringLiteral("Later"));
+        // Applying switches to French before the restart question shows.
+        answers.next().clickTranslated("xui::SettingsDialog", "Later");
         applyButton()->click();
         QCOMPARE(answers.presented(), 1);
         const QStringList here = startupValues();
