@@ -1139,6 +1139,17 @@ Connect once to download it, then it will be available offline.</source>
         <source>The download is larger than the allowed %1.</source>
         <translation>حجم التنزيل أكبر من الحد المسموح به %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The download did not finish within the allowed %n seconds.</source>
+        <translation>
+            <numerusform>لم يكتمل التنزيل خلال المهلة المسموح بها (%n ثانية).</numerusform>
+            <numerusform>لم يكتمل التنزيل خلال المهلة المسموح بها (%n ثانية).</numerusform>
+            <numerusform>لم يكتمل التنزيل خلال المهلة المسموح بها (%n ثانيتان).</numerusform>
+            <numerusform>لم يكتمل التنزيل خلال المهلة المسموح بها (%n ثوانٍ).</numerusform>
+            <numerusform>لم يكتمل التنزيل خلال المهلة المسموح بها (%n ثانية).</numerusform>
+            <numerusform>لم يكتمل التنزيل خلال المهلة المسموح بها (%n ثانية).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -2248,6 +2259,17 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>%1 sec</source>
         <translation>%1 ث</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجتان</numerusform>
+            <numerusform>%n نتائج</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3618,6 +3640,21 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Preview</source>
         <translation>معاينة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n محاولة</numerusform>
+            <numerusform>%n محاولة</numerusform>
+            <numerusform>%n محاولتان</numerusform>
+            <numerusform>%n محاولات</numerusform>
+            <numerusform>%n محاولة</numerusform>
+            <numerusform>%n محاولة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 ث</translation>
     </message>
 </context>
 <context>

@@ -1139,6 +1139,13 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The download is larger than the allowed %1.</source>
         <translation>Der Download ist größer als die erlaubten %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The download did not finish within the allowed %n seconds.</source>
+        <translation>
+            <numerusform>Der Download wurde nicht innerhalb der erlaubten %n Sekunde abgeschlossen.</numerusform>
+            <numerusform>Der Download wurde nicht innerhalb der erlaubten %n Sekunden abgeschlossen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -2240,6 +2247,13 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>%1 sec</source>
         <translation>%1 Sek.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation>
+            <numerusform>%n Ergebnis</numerusform>
+            <numerusform>%n Ergebnisse</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3602,6 +3616,17 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Preview</source>
         <translation>Vorschau</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n Versuch</numerusform>
+            <numerusform>%n Versuche</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

@@ -1139,6 +1139,13 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>The download is larger than the allowed %1.</source>
         <translation>La descarga supera el máximo permitido de %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The download did not finish within the allowed %n seconds.</source>
+        <translation>
+            <numerusform>La descarga no ha terminado en el tiempo permitido de %n segundo.</numerusform>
+            <numerusform>La descarga no ha terminado en el tiempo permitido de %n segundos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -2240,6 +2247,13 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3602,6 +3616,17 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Preview</source>
         <translation>Vista previa</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n intento</numerusform>
+            <numerusform>%n intentos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

@@ -1139,6 +1139,13 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>The download is larger than the allowed %1.</source>
         <translation>Il download supera il limite consentito di %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The download did not finish within the allowed %n seconds.</source>
+        <translation>
+            <numerusform>Il download non è terminato entro il limite di %n secondo.</numerusform>
+            <numerusform>Il download non è terminato entro il limite di %n secondi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -2240,6 +2247,13 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation>
+            <numerusform>%n risultato</numerusform>
+            <numerusform>%n risultati</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3602,6 +3616,17 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Preview</source>
         <translation>Anteprima</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n tentativo</numerusform>
+            <numerusform>%n tentativi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

@@ -1139,6 +1139,14 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>The download is larger than the allowed %1.</source>
         <translation>Pobierany plik jest większy niż dozwolone %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The download did not finish within the allowed %n seconds.</source>
+        <translation>
+            <numerusform>Pobieranie nie zakończyło się w dozwolonym czasie (%n sekunda).</numerusform>
+            <numerusform>Pobieranie nie zakończyło się w dozwolonym czasie (%n sekundy).</numerusform>
+            <numerusform>Pobieranie nie zakończyło się w dozwolonym czasie (%n sekund).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -2242,6 +2250,14 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>%1 sec</source>
         <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation>
+            <numerusform>%n wynik</numerusform>
+            <numerusform>%n wyniki</numerusform>
+            <numerusform>%n wyników</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3606,6 +3622,18 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Preview</source>
         <translation>Podgląd</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n próba</numerusform>
+            <numerusform>%n próby</numerusform>
+            <numerusform>%n prób</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>

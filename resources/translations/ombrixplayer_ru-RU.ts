@@ -1139,6 +1139,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>The download is larger than the allowed %1.</source>
         <translation>Размер загрузки превышает допустимые %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The download did not finish within the allowed %n seconds.</source>
+        <translation>
+            <numerusform>Загрузка не завершилась за отведенную %n секунду.</numerusform>
+            <numerusform>Загрузка не завершилась за отведенные %n секунды.</numerusform>
+            <numerusform>Загрузка не завершилась за отведенные %n секунд.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -2242,6 +2250,14 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>%1 sec</source>
         <translation>%1 с</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation>
+            <numerusform>%n результат</numerusform>
+            <numerusform>%n результата</numerusform>
+            <numerusform>%n результатов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3606,6 +3622,18 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Preview</source>
         <translation>Предпросмотр</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n попытка</numerusform>
+            <numerusform>%n попытки</numerusform>
+            <numerusform>%n попыток</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
     </message>
 </context>
 <context>

@@ -1139,6 +1139,12 @@ Connect once to download it, then it will be available offline.</source>
         <source>The download is larger than the allowed %1.</source>
         <translation>İndirme, izin verilen %1 boyutundan büyük.</translation>
     </message>
+    <message numerus="yes">
+        <source>The download did not finish within the allowed %n seconds.</source>
+        <translation>
+            <numerusform>İndirme izin verilen %n saniye içinde tamamlanmadı.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>net::SpeedTest</name>
@@ -2238,6 +2244,12 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>%1 sec</source>
         <translation>%1 sn</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation>
+            <numerusform>%n sonuç</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3598,6 +3610,16 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Preview</source>
         <translation>Önizleme</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s)</source>
+        <translation>
+            <numerusform>%n deneme</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 sn</translation>
     </message>
 </context>
 <context>

@@ -44,8 +44,10 @@ QString sizeMessage(qint64 maxBytes)
 
 QString deadlineMessage(qint64 deadlineMs)
 {
+    // A plain variable for the count: lupdate skips a call whose arguments hold a cast.
+    const int seconds = int((deadlineMs + 999) / 1000);
     return QCoreApplication::translate("net", "The download did not finish within the allowed %n seconds.", nullptr,
-                                       static_cast<int>((deadlineMs + 999) / 1000));
+                                       seconds);
 }
 
 void markFailed(QNetworkReply *reply, const GuardState &state)

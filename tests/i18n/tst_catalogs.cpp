@@ -266,17 +266,17 @@ private slots:
                 readCatalog(QStringLiteral("%1/ombrixplayer_%2.ts").arg(kDir, code), &error);
             QVERIFY2(error.isEmpty(), qPrintable(error));
             QSet<QString> keys;
-            QSet<QString> contexts;
-            for (const Message &m : messages) {
+            for (const Message &m : messages)
                 keys.insert(key(m.context, m.source, m.comment));
-                contexts.insert(m.context);
-            }
             for (const QString &line : looked) {
                 const QStringList parts = line.split(QLatin1Char('\t'));
                 const QString context = testsupport::RecordingTranslator::unescaped(parts.value(0));
                 const QString source = testsupport::RecordingTranslator::unescaped(parts.value(1));
                 const QString comment = testsupport::RecordingTranslator::unescaped(parts.value(2));
-                if (qtContext.match(context).hasMatch() && !contexts.contains(context))
+                // Qt's own classes look up their texts in Qt's catalogs; the program
+                // borrows the QXmlStream context for a few texts, which the static
+                // check above holds.
+                if (qtContext.match(context).hasMatch())
                     continue;
                 if (!keys.contains(key(context, source, comment)))
                     report << QStringLiteral("%1: %2 \"%3\" is not in the catalog").arg(code, context, source);

@@ -211,7 +211,7 @@ void CustomizePanel::retranslateUi()
     const int limit = m_limitCombo->count() > 0 ? m_limitCombo->currentData().toInt() : 0;
     m_limitCombo->clear();
     for (int value : kLimits)
-        m_limitCombo->addSvgItem(QStringLiteral(":/icons/list-filter.svg"), QCoreApplication::translate(kContext, "%n results", nullptr, value), value);
+        m_limitCombo->addSvgItem(QStringLiteral(":/icons/list-filter.svg"), QCoreApplication::translate("xui::CustomizePanel", "%n results", nullptr, value), value);
     m_limitCombo->addSvgItem(QStringLiteral(":/icons/infinity.svg"), tr("Unlimited"), 0);
     selectData(m_limitCombo, limit);
 

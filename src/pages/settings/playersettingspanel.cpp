@@ -144,7 +144,7 @@ PlayerSettingsPanel::Entries entriesOf(const player::VlcParamList &params)
 // plural is written here rather than shown with the "(s)".
 QString attemptsText(int attempts)
 {
-    const QString translated = QCoreApplication::translate(kContext, "%n attempt(s)", nullptr, attempts);
+    const QString translated = QCoreApplication::translate("xui::PlayerSettingsPanel", "%n attempt(s)", nullptr, attempts);
     if (translated != QStringLiteral("%1 attempt(s)").arg(attempts))
         return translated;
     return attempts == 1 ? QStringLiteral("1 attempt") : QStringLiteral("%1 attempts").arg(attempts);
@@ -153,7 +153,7 @@ QString attemptsText(int attempts)
 QString delayText(int ms)
 {
     const QString seconds = ms % 1000 == 0 ? QString::number(ms / 1000) : QLocale().toString(ms / 1000.0, 'f', 1);
-    return QCoreApplication::translate(kContext, "%1 s").arg(seconds);
+    return QCoreApplication::translate("xui::PlayerSettingsPanel", "%1 s").arg(seconds);
 }
 
 // Selects the first item holding the value, else the one holding the fallback,
