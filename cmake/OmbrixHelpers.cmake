@@ -17,6 +17,16 @@ endfunction()
 # (static libraries still hand PRIVATE libraries on to the link). LIBS is the older
 # spelling of PUBLIC. Which folders a library may include is checked by
 # tests/layering (see ARCHITECTURE.md).
+#
+# With OMBRIX_UNITY_BUILD the library's sources compile in batches of eight, so
+# names in a source file's anonymous namespace must not repeat within the library.
+# The interface libraries below keep per-file layout constants with the same names
+# (kIconSide, kRadius, kToastMs, ...) and compile file by file.
+set(OMBRIX_UNITY_EXCLUDED
+  ombrix_xui ombrix_player_ui ombrix_app
+  ombrix_pages_browser ombrix_pages_dashboard ombrix_pages_detail ombrix_pages_live
+  ombrix_pages_settings ombrix_pages_sidedialogs)
+
 function(ombrix_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE;LIBS" ${ARGN})
   if(OMBRIX_SHARED_LIBS)
@@ -25,6 +35,9 @@ function(ombrix_add_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
   endif()
   target_link_libraries(${name} PUBLIC ombrix_common ${ARG_PUBLIC} ${ARG_LIBS} PRIVATE ${ARG_PRIVATE})
+  if(OMBRIX_UNITY_BUILD AND NOT name IN_LIST OMBRIX_UNITY_EXCLUDED)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   set_property(GLOBAL APPEND PROPERTY OMBRIX_LIBRARIES ${name})
 endfunction()
 

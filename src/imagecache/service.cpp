@@ -50,7 +50,6 @@ void traceUrl(const char *format, const QString &url)
 
 namespace {
 
-constexpr qint64 kBytesPerMb = 1048576;
 constexpr int kMinRamMb = 64;
 constexpr int kSchemeTraceLength = 12;
 
@@ -215,17 +214,17 @@ void Service::setPlaylistId(const QString &id)
 
 void Service::setRamLimitMb(int mb)
 {
-    m_ram.setMaxCost(qsizetype(qMax(mb, kMinRamMb)) * kBytesPerMb);
+    m_ram.setMaxCost(qsizetype(qMax(mb, kMinRamMb)) * detail::kBytesPerMb);
 }
 
 int Service::ramLimitMb() const
 {
-    return int(m_ram.maxCost() / kBytesPerMb);
+    return int(m_ram.maxCost() / detail::kBytesPerMb);
 }
 
 void Service::setDiskLimitMb(int mb)
 {
-    m_diskLimitBytes = qint64(qMax(mb, 0)) * kBytesPerMb;
+    m_diskLimitBytes = qint64(qMax(mb, 0)) * detail::kBytesPerMb;
 }
 
 void Service::clear()

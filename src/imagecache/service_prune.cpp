@@ -14,14 +14,13 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "imagecache/servicelog.h"
 #include "logger/logger.h"
 #include "util/futures.h"
 
 namespace imagecache {
 
 namespace {
-
-constexpr qint64 kBytesPerMb = 1048576;
 
 struct CachedFile {
     QString path;
@@ -84,7 +83,7 @@ void Service::pruneDisk(const QString &root, qint64 limitBytes)
         return;
 
     qCInfo(logger::lcNetwork).noquote()
-        << QStringLiteral("disk over limit used=%1MB target=%2MB").arg(total / kBytesPerMb).arg(limitBytes / kBytesPerMb);
+        << QStringLiteral("disk over limit used=%1MB target=%2MB").arg(total / detail::kBytesPerMb).arg(limitBytes / detail::kBytesPerMb);
 
     std::stable_sort(files.begin(), files.end(),
                      [](const CachedFile &a, const CachedFile &b) { return a.written < b.written; });
@@ -100,7 +99,7 @@ void Service::pruneDisk(const QString &root, qint64 limitBytes)
             break;
     }
     qCInfo(logger::lcNetwork).noquote()
-        << QStringLiteral("pruned files=%1 freed=%2MB").arg(removed).arg(freed / kBytesPerMb);
+        << QStringLiteral("pruned files=%1 freed=%2MB").arg(removed).arg(freed / detail::kBytesPerMb);
 }
 
 } // namespace imagecache

@@ -35,6 +35,16 @@ inline void warnFailed(QLatin1StringView operation, const QSqlQuery &query)
         << QStringLiteral("%1 failed error=\"%2\"").arg(operation, query.lastError().text());
 }
 
+// A plain message at critical level in the database category.
+inline void logCritical(const QString &message)
+{
+    qCCritical(logger::lcDatabase).noquote() << message;
+}
+
+// From this many rows on, a long write reports progress every hundredth of its
+// rows instead of at a fixed interval.
+inline constexpr int kLargeListRows = 5100;
+
 // The same at critical level, for failures that abort a write.
 inline void criticalFailed(QLatin1StringView operation, const QSqlQuery &query)
 {

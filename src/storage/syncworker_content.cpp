@@ -19,7 +19,6 @@ using namespace Qt::StringLiterals;
 
 // Reports every this many rows, or every total / 100 rows from this many on.
 constexpr int kReportInterval = 50;
-constexpr int kLargeListRows = 5100;
 
 // What the three content jobs differ in. Every text is a fixed word of the code.
 struct ContentTable
@@ -135,11 +134,6 @@ QHash<int, QString> identityMapOf(const QList<Row> &rows)
     return after;
 }
 
-void logCritical(const QString &message)
-{
-    qCCritical(logger::lcDatabase).noquote() << message;
-}
-
 // The write of a replacement: wipe the table and its links, insert the rows
 // with their links, commit. Any failure before the commit rolls everything back.
 template <typename Row>
@@ -152,7 +146,7 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows,
     const QLatin1StringView operation(contentTable.operation);
 
     if (!db.transaction()) {
-        logCritical(QStringLiteral("begin transaction failed op=%1 error=\"%2\"")
+        sql::logCritical(QStringLiteral("begin transaction failed op=%1 error=\"%2\"")
                         .arg(operation, db.lastError().text()));
         return false;
     }
@@ -162,12 +156,12 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows,
     {
         QSqlQuery wipe(db);
         if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(table))) {
-            logCritical(QStringLiteral("wipe failed table=%1 error=\"%2\"")
+            sql::logCritical(QStringLiteral("wipe failed table=%1 error=\"%2\"")
                             .arg(table, wipe.lastError().text()));
             ok = false;
         } else if (!wipe.exec(QStringLiteral("DELETE FROM content_categories WHERE type = '%1'")
                                   .arg(linkType))) {
-            logCritical(QStringLiteral("wipe failed table=content_categories type=%1 error=\"%2\"")
+            sql::logCritical(QStringLiteral("wipe failed table=content_categories type=%1 error=\"%2\"")
                             .arg(linkType, wipe.lastError().text()));
             ok = false;
         }
@@ -191,13 +185,13 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows,
         link.prepare(QStringLiteral("INSERT OR IGNORE INTO content_categories "
                                     "(type, xtream_id, category_id) VALUES ('%1', ?, ?)")
                          .arg(linkType));
-        const int interval = total >= kLargeListRows ? total / 100 : kReportInterval;
+        const int interval = total >= sql::kLargeListRows ? total / 100 : kReportInterval;
         emit worker.progress(phase, 0, total);
         int inserted = 0;
         for (const Row &row : rows) {
             bindRow(insert, row);
             if (!insert.exec()) {
-                logCritical(QStringLiteral("insert failed table=%1 error=\"%2\"")
+                sql::logCritical(QStringLiteral("insert failed table=%1 error=\"%2\"")
                                 .arg(table, insert.lastError().text()));
                 ok = false;
                 break;
@@ -213,7 +207,7 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows,
                 link.bindValue(0, idOf(row));
                 link.bindValue(1, categoryId);
                 if (!link.exec()) {
-                    logCritical(QStringLiteral("category map failed type=%1 error=\"%2\"")
+                    sql::logCritical(QStringLiteral("category map failed type=%1 error=\"%2\"")
                                     .arg(linkType, link.lastError().text()));
                 }
             }

@@ -27,7 +27,6 @@ using namespace Qt::StringLiterals;
 using ChannelMap = QHash<QString, std::pair<QString, QString>>; // URL to (name, group)
 
 constexpr int kChannelReportInterval = 50;
-constexpr int kLargeListRows = 5100;
 constexpr int kManyCategories = 80;
 constexpr int kCategoryReports = 40;
 
@@ -70,11 +69,6 @@ const char kFavoriteRemap[] = R"(
 QString groupKeyOf(const playlist::Entry &entry)
 {
     return entry.groupTitle.isEmpty() ? u"Uncategorized"_s : entry.groupTitle;
-}
-
-void logCritical(const QString &message)
-{
-    qCCritical(logger::lcDatabase).noquote() << message;
 }
 
 void logWarning(const QString &message)
@@ -126,7 +120,7 @@ QSet<QString> readStoredLiveCategories(const QSqlDatabase &db)
 
 int channelReportInterval(int total)
 {
-    return total >= kLargeListRows ? total / 100 : kChannelReportInterval;
+    return total >= sql::kLargeListRows ? total / 100 : kChannelReportInterval;
 }
 
 } // namespace
@@ -178,7 +172,7 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
                .arg(result.categoriesRemoved.size());
 
     if (!db.transaction()) {
-        logCritical(QStringLiteral("begin transaction failed op=importM3uPlaylist error=\"%1\"")
+        sql::logCritical(QStringLiteral("begin transaction failed op=importM3uPlaylist error=\"%1\"")
                         .arg(db.lastError().text()));
         return result;
     }
@@ -193,7 +187,7 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
             for (const char *table : kWipedTables) {
                 const QString name = QString::fromLatin1(table);
                 if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(name))) {
-                    logCritical(QStringLiteral("wipe failed table=\"%1\" error=\"%2\"")
+                    sql::logCritical(QStringLiteral("wipe failed table=\"%1\" error=\"%2\"")
                                     .arg(name, wipe.lastError().text()));
                     return false;
                 }
@@ -252,7 +246,7 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
                 const int categoryId = categoryIds.value(groupKeyOf(entry), 0);
                 rowbinding::bindM3uChannelRow(insert, toM3uChannelRow(categoryId, position, entry));
                 if (!insert.exec()) {
-                    logCritical(QStringLiteral("insert failed table=m3u_channels error=\"%1\"")
+                    sql::logCritical(QStringLiteral("insert failed table=m3u_channels error=\"%1\"")
                                     .arg(insert.lastError().text()));
                     return false;
                 }
@@ -302,7 +296,7 @@ bool SyncWorker::runInsertM3uChannels(const QList<M3uChannelRow> &rows)
     }
     QSqlDatabase db = connection();
     if (!db.transaction()) {
-        logCritical(QStringLiteral("begin transaction failed op=insertM3uChannels error=\"%1\"")
+        sql::logCritical(QStringLiteral("begin transaction failed op=insertM3uChannels error=\"%1\"")
                         .arg(db.lastError().text()));
         return false;
     }
@@ -318,7 +312,7 @@ bool SyncWorker::runInsertM3uChannels(const QList<M3uChannelRow> &rows)
             ++position;
             rowbinding::bindM3uChannelRow(insert, row);
             if (!insert.exec()) {
-                logCritical(QStringLiteral("insert failed table=m3u_channels error=\"%1\"")
+                sql::logCritical(QStringLiteral("insert failed table=m3u_channels error=\"%1\"")
                                 .arg(insert.lastError().text()));
                 ok = false;
                 break;

@@ -15,7 +15,7 @@ constexpr char kPortalService[] = "org.freedesktop.portal.Desktop";
 constexpr char kPortalPath[] = "/org/freedesktop/portal/desktop";
 constexpr char kSettingsInterface[] = "org.freedesktop.portal.Settings";
 constexpr char kAppearanceGroup[] = "org.freedesktop.appearance";
-constexpr char kColorSchemeKey[] = "color-scheme";
+constexpr char kPortalColorSchemeKey[] = "color-scheme";
 // The first read blocks start-up; a portal that does not answer quickly is
 // treated as absent, and its later change signals are still followed.
 constexpr int kReadTimeoutMs = 1000;
@@ -57,7 +57,7 @@ ColorSchemeWatcher::ColorSchemeWatcher(QObject *parent)
 
     QDBusMessage read = QDBusMessage::createMethodCall(QLatin1String(kPortalService), QLatin1String(kPortalPath),
                                                        QLatin1String(kSettingsInterface), QStringLiteral("Read"));
-    read << QLatin1String(kAppearanceGroup) << QLatin1String(kColorSchemeKey);
+    read << QLatin1String(kAppearanceGroup) << QLatin1String(kPortalColorSchemeKey);
     const QDBusMessage reply = bus.call(read, QDBus::Block, kReadTimeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
         m_portalScheme = fromPortalValue(reply.arguments().constFirst());
@@ -85,7 +85,7 @@ void ColorSchemeWatcher::onSettingChanged(const QDBusMessage &message)
 {
     const QVariantList arguments = message.arguments();
     if (arguments.size() < 3 || arguments.at(0).toString() != QLatin1String(kAppearanceGroup)
-        || arguments.at(1).toString() != QLatin1String(kColorSchemeKey))
+        || arguments.at(1).toString() != QLatin1String(kPortalColorSchemeKey))
         return;
     const ColorScheme before = colorScheme();
     m_portalScheme = fromPortalValue(arguments.at(2));
