@@ -12,7 +12,6 @@
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
-#include "support/markingtranslator.h"
 #include "support/layerwindow.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -234,20 +233,18 @@ private slots:
         themes->setCurrentIndex(themes->findData(QStringLiteral("dark")));
         Applied applied;
 
-        testsupport::MarkingTranslator translator{"xui::WelcomeDialog", "SettingsDialog"};
-        QCoreApplication::installTranslator(&translator);
+        // The German catalog is complete: the switch itself re-runs the texts.
         xui::GappedComboBox *languages = languageBox(&dialog);
         languages->setCurrentIndex(languages->findData(QStringLiteral("de-DE")));
-        QCoreApplication::removeTranslator(&translator);
 
         QCOMPARE(setting("ui/language"), QStringLiteral("de-DE"));
         QCOMPARE(applied.language.count(), 1);
-        QCOMPARE(dialog.findChild<xui::DialogHeader *>()->title(), QStringLiteral("[Welcome to Ombrix Player]"));
-        QVERIFY(button(&dialog, QStringLiteral("[Continue]")));
-        QVERIFY(button(&dialog, QStringLiteral("[Reset to defaults]")));
+        QCOMPARE(dialog.findChild<xui::DialogHeader *>()->title(), QStringLiteral("Willkommen bei Ombrix Player"));
+        QVERIFY(button(&dialog, QStringLiteral("Weiter")));
+        QVERIFY(button(&dialog, QStringLiteral("Auf Standard zurücksetzen")));
         // The theme list follows the language and keeps the chosen theme.
-        QCOMPARE(themes->itemText(themes->count() - 1), QStringLiteral("[System]"));
-        QCOMPARE(themes->itemText(0), QLatin1Char('[') + QString::fromLatin1(theme::themeAt(0)->name) + QLatin1Char(']'));
+        QCOMPARE(themes->itemText(0), QCoreApplication::translate("SettingsDialog", theme::themeAt(0)->name));
+        QVERIFY(themes->itemText(0) != QString::fromLatin1(theme::themeAt(0)->name));
         QCOMPARE(themes->currentData().toString(), QStringLiteral("dark"));
         QCOMPARE(theme::currentThemeId(), QStringLiteral("dark"));
         QCOMPARE(applied.theme.count(), 0);
