@@ -4788,7 +4788,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Rate the App</source>
-        <translation>App bewerten</translation>
+        <translation>Bewerten</translation>
     </message>
     <message>
         <source>App version: v%1 - </source>

@@ -1,0 +1,149 @@
+#include <functional>
+#include <memory>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+#include "account/apiclient.h"
+#include "app/loginwindow.h"
+#include "app/sidebar.h"
+#include "app/totpdialog.h"
+#include "app/welcomedialog.h"
+#include "i18n/i18n.h"
+#include "pages/dashboard/m3ugeneratordialog.h"
+#include "pages/dashboard/playlistformdialog.h"
+#include "pages/settings/settingsdialog.h"
+#include "pages/sidedialogs/reportissuedialog.h"
+#include "pages/sidedialogs/reviewdialog.h"
+#include "pages/sidedialogs/speedtestdialog.h"
+#include "support/eventdrain.h"
+#include "support/grabwriter.h"
+#include "support/layerwindow.h"
+#include "support/testenvironment.h"
+#include "theme/theme.h"
+#include "xui/animations.h"
+
+// The screens in the languages with the longest texts, at the sizes they open at: no
+// label or button may be narrower than its one-line text, which would clip it.
+namespace {
+
+using Factory = std::function<QWidget *(QWidget *window, ApiClient *api)>;
+
+// Every shown one-line label or button narrower than what its text needs.
+QStringList clipped(QWidget *screen)
+{
+    QStringList found;
+    for (QLabel *label : screen->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(screen) || label->text().isEmpty() || label->wordWrap() ||
+            label->width() <= 0 || Qt::mightBeRichText(label->text()))
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() +
+                           label->contentsMargins().left() + label->contentsMargins().right();
+        if (needed > label->width() + 1)
+            found << QStringLiteral("label \"%1\" needs %2 px, has %3").arg(label->text()).arg(needed).arg(label->width());
+    }
+    for (QAbstractButton *button : screen->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(screen) || button->text().isEmpty() || button->width() <= 0)
+            continue;
+        const int needed = button->minimumSizeHint().width();
+        if (needed > button->width() + 1)
+            found << QStringLiteral("button \"%1\" needs %2 px, has %3").arg(button->text()).arg(needed).arg(button->width());
+    }
+    return found;
+}
+
+} // namespace
+
+class TestTextFit : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+    QWidget *m_window = nullptr;
+    std::unique_ptr<ApiClient> m_api;
+
+private slots:
+    void initTestCase()
+    {
+        m_api = std::make_unique<ApiClient>();
+        xui::setAnimationsInstant(true);
+        theme::applyTheme(QStringLiteral("light"));
+    }
+    void init()
+    {
+        m_window = testsupport::showLayerWindow(QSize(1280, 800));
+        QVERIFY(m_window);
+    }
+    void cleanup()
+    {
+        delete m_window;
+        m_window = nullptr;
+        i18n::setLanguage(QStringLiteral("en-US"));
+    }
+
+    void textsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<Factory>("make");
+        const QList<QPair<QString, Factory>> screens = {
+            {QStringLiteral("login"), [](QWidget *w, ApiClient *api) -> QWidget * {
+                 auto *page = new LoginWindow(api, w);
+                 page->setGeometry(w->rect());
+                 return page;
+             }},
+            {QStringLiteral("sidebar"), [](QWidget *w, ApiClient *) -> QWidget * {
+                 auto *sidebar = new xui::Sidebar(w);
+                 sidebar->setPlaylistsItemVisible(true);
+                 sidebar->toggleSidebar();
+                 return sidebar;
+             }},
+            {QStringLiteral("welcome"), [](QWidget *w, ApiClient *) -> QWidget * { return new xui::WelcomeDialog(w); }},
+            {QStringLiteral("two-factor"), [](QWidget *w, ApiClient *) -> QWidget * { return new xui::TotpDialog(w); }},
+            {QStringLiteral("settings"), [](QWidget *w, ApiClient *) -> QWidget * { return new xui::SettingsDialog(w); }},
+            {QStringLiteral("playlist-form"),
+             [](QWidget *w, ApiClient *api) -> QWidget * { return new xui::PlaylistFormDialog(api, w); }},
+            {QStringLiteral("m3u-generator"),
+             [](QWidget *w, ApiClient *) -> QWidget * { return new xui::M3uGeneratorDialog(w); }},
+            {QStringLiteral("report-issue"),
+             [](QWidget *w, ApiClient *api) -> QWidget * { return new xui::ReportIssueDialog(api, w); }},
+            {QStringLiteral("review"), [](QWidget *w, ApiClient *api) -> QWidget * { return new xui::ReviewDialog(api, w); }},
+            {QStringLiteral("speed-test"),
+             [](QWidget *w, ApiClient *) -> QWidget * { return new xui::SpeedTestDialog(w); }},
+        };
+        for (const QString &language : {QStringLiteral("de-DE")}) {
+            for (const auto &[name, make] : screens)
+                QTest::newRow(qPrintable(language + QLatin1Char(' ') + name)) << language << name << make;
+        }
+    }
+    void textsFit()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, screen);
+        QFETCH(Factory, make);
+        i18n::setLanguage(language);
+        QCOMPARE(i18n::currentLanguage(), language);
+        QWidget *widget = make(m_window, m_api.get());
+        widget->show();
+        testsupport::drainEvents();
+        testsupport::saveGrabs(m_window, screen + QLatin1Char('-') + language);
+        const QStringList found = clipped(widget);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // The measure itself: a box too narrow for its text is found, a wide one is not.
+    void clippingFound()
+    {
+        QWidget box;
+        auto *label = new QLabel(QStringLiteral("Wiedergabelisten werden geladen"), &box);
+        label->setFixedWidth(label->sizeHint().width());
+        QVERIFY(clipped(&box).isEmpty());
+        label->setFixedWidth(label->sizeHint().width() / 2);
+        QCOMPARE(clipped(&box).size(), 1);
+    }
+};
+
+Q_DECLARE_METATYPE(Factory)
+
+QTEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"
