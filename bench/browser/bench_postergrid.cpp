@@ -38,14 +38,14 @@
 namespace {
 
 constexpr int kMovies = 200000;
-constexpr int kPosters = 400;     // distinct poster pictures
-constexpr int kPageRows = 100;    // the model's largest batch
+constexpr int kPosters = 400;  // distinct poster pictures
+constexpr int kPageRows = 100; // the model's largest batch
 constexpr int kRuns = 7;
 // What the GUI thread may spend on one page or one scroll step: a frame.
 constexpr double kPageCompassMs = 16.0;
 constexpr int kSortCodes[] = {0, 1, 2, 3, 4, 5, 6};
-constexpr int kFlingRows = 3000;  // rows flung through
-constexpr int kFlingStep = 400;   // pixels per frame
+constexpr int kFlingRows = 3000; // rows flung through
+constexpr int kFlingStep = 400;  // pixels per frame
 
 double median(QList<double> values)
 {
@@ -68,7 +68,8 @@ int fillCatalogue(storage::PlaylistDb &db, const QString &posterBase)
 {
     QSqlDatabase connection = QSqlDatabase::database(db.connectionName(), false);
     QSqlQuery category(connection);
-    category.exec(QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) VALUES (1, 'vod', 'All of them', 0)"));
+    category.exec(QStringLiteral(
+        "INSERT INTO categories (xtream_id, type, name, sort_index) VALUES (1, 'vod', 'All of them', 0)"));
     const int categoryRow = category.lastInsertId().toInt();
     QRandomGenerator random(7);
     QList<storage::VodStreamRow> movies;
@@ -150,9 +151,10 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
             const double ms = median(byIds);
             benchfigure::Figure figure;
             figure.id = QStringLiteral("postergrid.sort%1.page%2").arg(sort).arg(offset);
-            figure.title = QStringLiteral("one page of 100 from offset %L1 on, read on from the page before, sort code %2")
-                               .arg(offset)
-                               .arg(sort);
+            figure.title =
+                QStringLiteral("one page of 100 from offset %L1 on, read on from the page before, sort code %2")
+                    .arg(offset)
+                    .arg(sort);
             figure.value = ms;
             figure.unit = QStringLiteral("ms");
             figure.baseline = median(byOffset);
@@ -209,15 +211,22 @@ void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &o
     const double early = median(pageTimes.mid(0, 20));
     const double slowest = pageTimes.isEmpty() ? 0 : *std::max_element(pageTimes.cbegin(), pageTimes.cend());
     const double late = median(pageTimes.mid(qMax<qsizetype>(0, pageTimes.size() - 20)));
-    benchfigure::emitTime(QStringLiteral("postergrid.scroll_to_end"),
-                          QStringLiteral("scrolling the grid to the last of 200,000 movies (%L1 steps, painted)").arg(frames),
-                          ms, {}, {}, {}, QStringLiteral("%1 ms per step").arg(ms / qMax(1, frames), 0, 'f', 2));
+    benchfigure::emitTime(
+        QStringLiteral("postergrid.scroll_to_end"),
+        QStringLiteral("scrolling the grid to the last of 200,000 movies (%L1 steps, painted)").arg(frames), ms, {}, {},
+        {}, QStringLiteral("%1 ms per step").arg(ms / qMax(1, frames), 0, 'f', 2));
     benchfigure::emitTime(QStringLiteral("postergrid.scroll_step_late"),
                           QStringLiteral("one scroll step near the end (median of the last 20): load, lay out, paint"),
                           late, early, QStringLiteral("the same near the top (median of the first 20)"));
     benchfigure::emitFigure({QStringLiteral("postergrid.scroll_step_slowest"),
                              QStringLiteral("the slowest scroll step from the top to the end: load, lay out, paint"),
-                             slowest, QStringLiteral("ms"), {}, {}, kPageCompassMs, {}, false});
+                             slowest,
+                             QStringLiteral("ms"),
+                             {},
+                             {},
+                             kPageCompassMs,
+                             {},
+                             false});
     const qsizetype slowestStep = std::max_element(pageTimes.cbegin(), pageTimes.cend()) - pageTimes.cbegin();
     out << "scroll to the end: " << ms << " ms over " << frames << " steps; " << early << " ms per step at the top, "
         << late << " ms at the end; the slowest is step " << slowestStep + 1 << " of " << pageTimes.size() << "\n";

@@ -42,9 +42,9 @@ QMutex g_mutex;
 QHash<QString, qint64> g_marks; // first time each worker line was seen, ms on g_clock
 
 // The lines that open and close each stage, by their leading words.
-const char *const kMarkers[] = {"downloading program guide", "downloaded size=", "body gzip-compressed",
-                                "gzip decompressed",          "hashing body",     "content hash differs",
-                                "parsing xmltv body",         "parsed programmes=", "opening transaction",
+const char *const kMarkers[] = {"downloading program guide", "downloaded size=",   "body gzip-compressed",
+                                "gzip decompressed",         "hashing body",       "content hash differs",
+                                "parsing xmltv body",        "parsed programmes=", "opening transaction",
                                 "program guide saved"};
 
 void handler(QtMsgType, const QMessageLogContext &context, const QString &message)
@@ -125,7 +125,8 @@ int main(int argc, char **argv)
     server->moveToThread(&serverThread);
     serverThread.start();
     bool listening = false;
-    QMetaObject::invokeMethod(server, [&] { listening = server->listen(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        server, [&] { listening = server->listen(); }, Qt::BlockingQueuedConnection);
     if (!listening) {
         std::fprintf(stderr, "server did not start\n");
         return 1;
@@ -183,9 +184,9 @@ int main(int argc, char **argv)
     std::printf("stored: %s, %d rows\n", ok ? "yes" : "no", db.epgProgrammeCount());
     std::printf("total from first validation to commit: %lld ms\n", total);
     std::printf("  download %lld ms, inflate %lld ms, hash %lld ms, parse %lld ms, insert and commit %lld ms\n",
-                span("downloading program guide", "downloaded size="), span("body gzip-compressed", "gzip decompressed"),
-                span("hashing body", "content hash differs"), span("parsing xmltv body", "parsed programmes="),
-                span("opening transaction", "program guide saved"));
+                span("downloading program guide", "downloaded size="),
+                span("body gzip-compressed", "gzip decompressed"), span("hashing body", "content hash differs"),
+                span("parsing xmltv body", "parsed programmes="), span("opening transaction", "program guide saved"));
     std::printf("peak memory: %.0f MiB (%.0f MiB above the %.0f MiB before the refresh)\n", peak, peak - baseline,
                 baseline);
     std::printf("longest stall of the 10 ms timer on the GUI thread: %lld ms\n", longestStall);
@@ -217,9 +218,11 @@ int main(int argc, char **argv)
     }
     std::printf("baselines: zcat %.0f ms, bare QXmlStreamReader walk %.0f ms\n", zcatMs, walkMs);
     const auto optional = [](double ms) { return ms > 0 ? std::optional<double>(ms) : std::nullopt; };
-    const QString what = QStringLiteral("%1 programmes, %2 MiB gzip").arg(programmes).arg(gzipSize / 1048576.0, 0, 'f', 1);
-    benchfigure::emitTime(QStringLiteral("epgworker.total"), QStringLiteral("guide refresh, first validation to commit, ") + what,
-                          double(total), {}, {}, {}, ok ? QString() : QStringLiteral("the refresh failed"));
+    const QString what =
+        QStringLiteral("%1 programmes, %2 MiB gzip").arg(programmes).arg(gzipSize / 1048576.0, 0, 'f', 1);
+    benchfigure::emitTime(QStringLiteral("epgworker.total"),
+                          QStringLiteral("guide refresh, first validation to commit, ") + what, double(total), {}, {},
+                          {}, ok ? QString() : QStringLiteral("the refresh failed"));
     // A stage is timed between two of the worker's log lines. When one of them
     // is missing (a line was reworded, or the refresh took another way) the
     // stage has no time: the run fails rather than reporting 0 ms.
@@ -247,12 +250,15 @@ int main(int argc, char **argv)
           kMaxParseRatio);
     stage(QStringLiteral("epgworker.insert"), QStringLiteral("guide insert and commit"), "opening transaction",
           "program guide saved");
-    benchfigure::emitTime(QStringLiteral("epgworker.stall"), QStringLiteral("longest GUI-thread stall during the guide refresh"),
-                          double(longestStall), {}, {}, kMaxGuiStallMs);
-    benchfigure::emitMemory(QStringLiteral("epgworker.peak"), QStringLiteral("peak memory above the start of the refresh"),
-                            peak - baseline, inflatedSize / 1048576.0, QStringLiteral("inflated document size"));
+    benchfigure::emitTime(QStringLiteral("epgworker.stall"),
+                          QStringLiteral("longest GUI-thread stall during the guide refresh"), double(longestStall), {},
+                          {}, kMaxGuiStallMs);
+    benchfigure::emitMemory(QStringLiteral("epgworker.peak"),
+                            QStringLiteral("peak memory above the start of the refresh"), peak - baseline,
+                            inflatedSize / 1048576.0, QStringLiteral("inflated document size"));
 
-    QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        server, [server] { delete server; }, Qt::BlockingQueuedConnection);
     serverThread.quit();
     serverThread.wait();
     return ok && missing.isEmpty() ? 0 : 1;

@@ -43,7 +43,7 @@ constexpr int kMainSize = 500000;
 
 double peakMiB()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
@@ -180,7 +180,8 @@ int main(int argc, char **argv)
         costs.append({programmes, c.parse * 1e9 / programmes, c.walk * 1e9 / programmes});
         if (programmes == mainSize) {
             benchfigure::emitMemory(QStringLiteral("xmltv.peak"),
-                                    QStringLiteral("peak resident size of the reader run, ") + sizeText(programmes, mib),
+                                    QStringLiteral("peak resident size of the reader run, ")
+                                        + sizeText(programmes, mib),
                                     c.peak, mib, QStringLiteral("document size"));
         }
     }
@@ -230,8 +231,7 @@ int main(int argc, char **argv)
     // The full reader in a process of its own, so that its peak is its own.
     {
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("epg-peak"), QString::number(mainSize)});
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("epg-peak"), QString::number(mainSize)});
         const bool finished = child.waitForFinished(600000);
         const QJsonObject line = QJsonDocument::fromJson(child.readAllStandardOutput().trimmed()).object();
         if (!finished || child.exitCode() != 0 || line.isEmpty()) {
@@ -278,10 +278,10 @@ int main(int argc, char **argv)
         benchfigure::emitTime(QStringLiteral("xmltv.epglite"),
                               QStringLiteral("xtreamcodes::parseEpgLite, ") + sizeText(mainSize, mib), lite * 1000,
                               walk * 1000, QStringLiteral("bare QXmlStreamReader walk through a QBuffer"));
-        benchfigure::emitTime(QStringLiteral("xmltv.array_walk"),
-                              QStringLiteral("bare QXmlStreamReader walk over the QByteArray, ") + sizeText(mainSize, mib),
-                              arrayWalk * 1000, walk * 1000,
-                              QStringLiteral("bare QXmlStreamReader walk through a QBuffer"));
+        benchfigure::emitTime(
+            QStringLiteral("xmltv.array_walk"),
+            QStringLiteral("bare QXmlStreamReader walk over the QByteArray, ") + sizeText(mainSize, mib),
+            arrayWalk * 1000, walk * 1000, QStringLiteral("bare QXmlStreamReader walk through a QBuffer"));
     }
 
     constexpr int kCalls = 200000;

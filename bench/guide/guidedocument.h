@@ -51,18 +51,19 @@ inline QByteArray makeGuide(int programmes, Zone zone = Zone::Offset)
     for (int c = 0; c < kChannels; ++c) {
         const QByteArray id = "channel" + QByteArray::number(c) + ".example";
         xml += "  <channel id=\"" + id + "\">\n    <display-name lang=\"en\">Channel " + QByteArray::number(c)
-            + "</display-name>\n    <icon src=\"http://img.example.invalid/" + QByteArray::number(c)
-            + ".png\"/>\n  </channel>\n";
+               + "</display-name>\n    <icon src=\"http://img.example.invalid/" + QByteArray::number(c)
+               + ".png\"/>\n  </channel>\n";
     }
     const int perChannel = (programmes + kChannels - 1) / kChannels;
     for (int i = 0; i < programmes; ++i) {
         const int channel = i / perChannel;
         const qint64 startMinute = qint64(i % perChannel) * 30; // half-hour slots from 2024-01-01 00:00
         xml += "  <programme start=\"" + stamp(startMinute) + suffix + "\" stop=\"" + stamp(startMinute + 30) + suffix
-            + "\" channel=\"channel" + QByteArray::number(channel) + ".example\">\n    <title lang=\"en\">Programme number "
-            + QByteArray::number(i) + " &amp; friends</title>\n    <desc lang=\"en\">A description of the "
-            "programme that says what happens in this episode.</desc>\n"
-            "    <category lang=\"en\">Entertainment</category>\n  </programme>\n";
+               + "\" channel=\"channel" + QByteArray::number(channel)
+               + ".example\">\n    <title lang=\"en\">Programme number " + QByteArray::number(i)
+               + " &amp; friends</title>\n    <desc lang=\"en\">A description of the "
+                 "programme that says what happens in this episode.</desc>\n"
+                 "    <category lang=\"en\">Entertainment</category>\n  </programme>\n";
     }
     xml += "</tv>\n";
     return xml;

@@ -118,8 +118,9 @@ void benchPrune(const QString &root)
     clock.restart();
     imagecache::Service::pruneDisk(root, total / 2); // nothing over the limit: the listing alone
     const double listSeconds = double(clock.nsecsElapsed()) / 1e9;
-    std::printf("prune    %6d files of 1 KiB (written in %.1f s): half removed in %.3f s, a pass under the limit %.3f s\n",
-                kPruneFiles, writeSeconds, pruneSeconds, listSeconds);
+    std::printf(
+        "prune    %6d files of 1 KiB (written in %.1f s): half removed in %.3f s, a pass under the limit %.3f s\n",
+        kPruneFiles, writeSeconds, pruneSeconds, listSeconds);
 }
 
 } // namespace
@@ -139,10 +140,9 @@ int main(int argc, char **argv)
     if (!server.listen())
         return 1;
     const QByteArray poster = posterJpeg();
-    server.routePrefix("GET", QStringLiteral("/poster/"),
-                       [poster](const testsupport::HttpRequest &) {
-                           return testsupport::HttpResponse::text(poster, "image/jpeg");
-                       });
+    server.routePrefix("GET", QStringLiteral("/poster/"), [poster](const testsupport::HttpRequest &) {
+        return testsupport::HttpResponse::text(poster, "image/jpeg");
+    });
     QStringList urls;
     for (int i = 0; i < kPosters; ++i)
         urls << server.url(QStringLiteral("/poster/%1.jpg").arg(i)).toString();

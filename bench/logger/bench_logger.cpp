@@ -37,7 +37,8 @@ Burst run(int threads, int perThread, bool warnings)
         workers.append(QThread::create([=] {
             for (int n = 0; n < perThread; ++n) {
                 if (warnings)
-                    qCWarning(logger::lcNetwork).noquote() << QStringLiteral("bench warning thread=%1 n=%2").arg(i).arg(n);
+                    qCWarning(logger::lcNetwork).noquote()
+                        << QStringLiteral("bench warning thread=%1 n=%2").arg(i).arg(n);
                 else
                     qCInfo(logger::lcNetwork).noquote() << QStringLiteral("bench info thread=%1 n=%2").arg(i).arg(n);
             }
@@ -76,7 +77,8 @@ int main(int argc, char **argv)
     const Burst info = run(8, 50000, false);
     const Burst warn = run(8, 20000, true);
     std::printf("| case | messages/s | longest lock wait (us) |\n|---|---|---|\n");
-    std::printf("| info, 8 threads | %.0f | %lld |\n", info.messagesPerSecond, static_cast<long long>(info.longestWaitUs));
+    std::printf("| info, 8 threads | %.0f | %lld |\n", info.messagesPerSecond,
+                static_cast<long long>(info.longestWaitUs));
     std::printf("| warning (flush each), 8 threads | %.0f | %lld |\n", warn.messagesPerSecond,
                 static_cast<long long>(warn.longestWaitUs));
     logger::shutdown();

@@ -23,8 +23,8 @@ void fillSettings(int keys)
     const int playlists = qMax(1, keys / 10);
     for (int p = 0; p < playlists; ++p) {
         const QString id = QStringLiteral("playlist-%1").arg(p);
-        for (const char *name : {"source", "url", "refresh_hours", "shift_hours", "enabled", "show_on_cards",
-                                 "tz_offset_minutes"})
+        for (const char *name :
+             {"source", "url", "refresh_hours", "shift_hours", "enabled", "show_on_cards", "tz_offset_minutes"})
             s.setValue(settings::epgKey(id, QLatin1String(name)), QStringLiteral("value-%1").arg(p));
         s.setValue(settings::cacheKey(id, QStringLiteral("refresh_hours")), 24);
         s.setValue(settings::connectionKey(id, QStringLiteral("stream_format")), QStringLiteral("ts"));

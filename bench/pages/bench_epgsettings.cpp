@@ -85,8 +85,7 @@ int main(int argc, char **argv)
         out() << "could not build the guide\n";
         return 1;
     }
-    out() << "guide: " << kChannels << " channels, " << kProgrammes << " programmes in " << build.elapsed()
-          << " ms\n";
+    out() << "guide: " << kChannels << " channels, " << kProgrammes << " programmes in " << build.elapsed() << " ms\n";
 
     xui::EpgSettingsPanel panel;
     panel.resize(630, 1200);
@@ -130,8 +129,8 @@ int main(int argc, char **argv)
                           QStringLiteral("Guide panel load over 500,000 guide rows, GUI thread (counts not known yet)"),
                           coldMs, {}, {}, kLimitMs);
     benchfigure::emitTime(QStringLiteral("epgsettings.refresh_cache_info"),
-                          QStringLiteral("refreshCacheInfo over 500,000 guide rows, GUI thread (median of 15)"),
-                          median, {}, {}, kLimitMs);
+                          QStringLiteral("refreshCacheInfo over 500,000 guide rows, GUI thread (median of 15)"), median,
+                          {}, {}, kLimitMs);
     benchfigure::emitTime(QStringLiteral("epgsettings.background_count"),
                           QStringLiteral("Guide row counts on the thread pool, until the row shows them (wall)"),
                           countMs);

@@ -40,7 +40,8 @@ bool addGroups(storage::PlaylistDb &db)
     QSqlDatabase connection = QSqlDatabase::database(db.connectionName(), false);
     QSqlQuery query(connection);
     connection.transaction();
-    query.prepare(QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) VALUES (NULL, 'live', ?, ?)"));
+    query.prepare(
+        QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) VALUES (NULL, 'live', ?, ?)"));
     for (int i = 0; i < kGroups; ++i) {
         query.addBindValue(QStringLiteral("Group %1 · Country channels").arg(i, 4, 10, QLatin1Char('0')));
         query.addBindValue(i);
@@ -154,8 +155,8 @@ int main(int argc, char **argv)
     }
 
     out() << kGroups << " groups\n"
-          << "first build: call " << firstCallMs << " ms, longest later pass " << longestPassMs << " ms over "
-          << passes << " passes, " << firstWallMs << " ms until every row was in\n"
+          << "first build: call " << firstCallMs << " ms, longest later pass " << longestPassMs << " ms over " << passes
+          << " passes, " << firstWallMs << " ms until every row was in\n"
           << "reload without changes: median " << median(reloads) << " ms\n"
           << "bulk action: median " << median(bulks) << " ms, the pass after it " << median(bulkPasses) << " ms\n";
     out().flush();
@@ -164,8 +165,8 @@ int main(int argc, char **argv)
                           QStringLiteral("First build over 5,000 groups: the call, GUI thread"), firstCallMs, {}, {},
                           kLimitMs);
     benchfigure::emitTime(QStringLiteral("hiddencategories.first_build_pass"),
-                          QStringLiteral("First build over 5,000 groups: longest later event-loop pass"),
-                          longestPassMs, {}, {}, kLimitMs);
+                          QStringLiteral("First build over 5,000 groups: longest later event-loop pass"), longestPassMs,
+                          {}, {}, kLimitMs);
     benchfigure::emitTime(QStringLiteral("hiddencategories.first_build_wall"),
                           QStringLiteral("First build over 5,000 groups: until every row is in (wall)"), firstWallMs);
     benchfigure::emitTime(QStringLiteral("hiddencategories.reload_unchanged"),

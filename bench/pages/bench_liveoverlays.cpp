@@ -53,7 +53,8 @@ double median(QList<double> values)
 bool insertCategory(QSqlDatabase &connection, int xtreamId, const QString &name, int *rowId)
 {
     QSqlQuery query(connection);
-    query.prepare(QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) VALUES (?, 'live', ?, ?)"));
+    query.prepare(
+        QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) VALUES (?, 'live', ?, ?)"));
     query.addBindValue(xtreamId);
     query.addBindValue(name);
     query.addBindValue(xtreamId);
@@ -245,9 +246,10 @@ int main(int argc, char **argv)
     }
     out() << "channel card: open on " << kOverlayChannels << " channels median " << median(opens) << " ms, longest "
           << *std::max_element(opens.cbegin(), opens.cend()) << " ms\n";
-    benchfigure::emitTime(QStringLiteral("liveoverlays.card.open_stall"),
-                          QStringLiteral("channel card open on a 20,000-channel category, stall before the slide (median)"),
-                          median(opens), {}, {}, kOverlayBudgetMs);
+    benchfigure::emitTime(
+        QStringLiteral("liveoverlays.card.open_stall"),
+        QStringLiteral("channel card open on a 20,000-channel category, stall before the slide (median)"),
+        median(opens), {}, {}, kOverlayBudgetMs);
     out().flush();
     return 0;
 }

@@ -102,7 +102,8 @@ bool buildCatalogue(storage::PlaylistDb &db, int *categoryId)
     const int perChannel = kProgrammes / kChannels;
     const qint64 first = QDateTime::currentSecsSinceEpoch() - 6 * 3600;
     connection.transaction();
-    query.prepare(QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title) VALUES (?, ?, ?, ?)"));
+    query.prepare(
+        QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title) VALUES (?, ?, ?, ?)"));
     for (int c = 1; c <= kChannels; ++c) {
         const QString channel = QStringLiteral("ch%1.tv").arg(c);
         for (int p = 0; p < perChannel; ++p) {
@@ -146,8 +147,8 @@ int main(int argc, char **argv)
         out() << "could not build the catalogue\n";
         return 1;
     }
-    out() << "catalogue: " << kChannels << " channels, " << kProgrammes << " programmes in "
-          << build.elapsed() << " ms\n";
+    out() << "catalogue: " << kChannels << " channels, " << kProgrammes << " programmes in " << build.elapsed()
+          << " ms\n";
     out().flush();
 
     storage::CategoryRow category;

@@ -169,14 +169,24 @@ int main(int argc, char **argv)
     benchfigure::emitFigure({QStringLiteral("logsdialog.flood.longest_pass"),
                              QStringLiteral("longest GUI-thread pass (its CPU time) while 8 threads log 1,000,000 "
                                             "lines, viewer following"),
-                             viewed.longestCpuMs, QStringLiteral("ms"), bare.longestCpuMs,
-                             QStringLiteral("the same flood without a viewer"), kPassBudgetMs, {}, true});
+                             viewed.longestCpuMs,
+                             QStringLiteral("ms"),
+                             bare.longestCpuMs,
+                             QStringLiteral("the same flood without a viewer"),
+                             kPassBudgetMs,
+                             {},
+                             true});
     benchfigure::emitTime(QStringLiteral("logsdialog.flood.longest_pass_wall"),
                           QStringLiteral("the same pass in wall time, other processes of the machine included"),
                           viewed.longestMs, bare.longestMs, QStringLiteral("the same flood without a viewer"));
     benchfigure::emitFigure({QStringLiteral("logsdialog.flood.waiting_peak"),
-                             QStringLiteral("most records waiting for the next batch"), double(dialog.pendingPeak()),
-                             QStringLiteral("records"), {}, {}, double(xui::LogsDialog::kPendingCapacity), {},
+                             QStringLiteral("most records waiting for the next batch"),
+                             double(dialog.pendingPeak()),
+                             QStringLiteral("records"),
+                             {},
+                             {},
+                             double(xui::LogsDialog::kPendingCapacity),
+                             {},
                              false});
     benchfigure::emitMemory(QStringLiteral("logsdialog.flood.growth"),
                             QStringLiteral("resident growth after the list first held 5,000 rows"),

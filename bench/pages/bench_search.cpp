@@ -80,8 +80,10 @@ bool buildCatalogue(storage::PlaylistDb &db)
 {
     QRandomGenerator random(42);
     benchcatalogue::insertCategories(QSqlDatabase::database(db.connectionName(), false), kCategories);
-    const auto movies = generatedRows<storage::VodStreamRow>(random, kMovies, [](auto &row, int id) { row.stream_id = id; });
-    const auto series = generatedRows<storage::SeriesRow>(random, kSeries, [](auto &row, int id) { row.series_id = id; });
+    const auto movies =
+        generatedRows<storage::VodStreamRow>(random, kMovies, [](auto &row, int id) { row.stream_id = id; });
+    const auto series =
+        generatedRows<storage::SeriesRow>(random, kSeries, [](auto &row, int id) { row.series_id = id; });
     const auto channels =
         generatedRows<storage::LiveStreamRow>(random, kChannels, [](auto &row, int id) { row.stream_id = id; });
     const bool written = db.upsertVodStreams(movies) && db.upsertSeries(series) && db.upsertLiveStreams(channels);
@@ -114,8 +116,8 @@ double threadCpuMs()
 
 struct Run {
     double modelCpuMs = 0; // the same in CPU time of the GUI thread
-    double modelMs = 0;   // end of the pause until the view holds its results
-    double screenMs = 0;  // end of the pause until the last chip is painted
+    double modelMs = 0;    // end of the pause until the view holds its results
+    double screenMs = 0;   // end of the pause until the last chip is painted
     double longestPassMs = 0;
     int chips = 0;
 };
@@ -228,17 +230,18 @@ private:
 void plainSearch(storage::PlaylistDb &db, const QString &text, const QString &table, int limitSetting)
 {
     const bool unlimited = limitSetting <= 0;
-    const int fetch = unlimited ? xui::SearchView::kMaxChipsPerColumn
-                                : qMin(limitSetting, xui::SearchView::kMaxChipsPerColumn);
+    const int fetch =
+        unlimited ? xui::SearchView::kMaxChipsPerColumn : qMin(limitSetting, xui::SearchView::kMaxChipsPerColumn);
     QString folded = storage::PlaylistDb::foldName(text.trimmed());
     folded.replace(u"\\"_s, u"\\\\"_s).replace(u"%"_s, u"\\%"_s).replace(u"_"_s, u"\\_"_s);
     const QString pattern = u"%"_s + folded + u"%"_s;
     const QSqlDatabase connection = QSqlDatabase::database(db.connectionName(), false);
     QSqlQuery query(connection);
     query.setForwardOnly(true);
-    query.prepare(u"SELECT %1, name, %2 FROM %3 t WHERE folded_name LIKE ? ESCAPE '\\' ORDER BY num, name LIMIT ?"_s
-                      .arg(table == "series"_L1 ? u"series_id"_s : u"stream_id"_s,
-                           table == "series"_L1 ? u"cover"_s : u"stream_icon"_s, table));
+    query.prepare(
+        u"SELECT %1, name, %2 FROM %3 t WHERE folded_name LIKE ? ESCAPE '\\' ORDER BY num, name LIMIT ?"_s.arg(
+            table == "series"_L1 ? u"series_id"_s : u"stream_id"_s,
+            table == "series"_L1 ? u"cover"_s : u"stream_icon"_s, table));
     query.addBindValue(pattern);
     query.addBindValue(fetch);
     query.exec();
@@ -294,8 +297,8 @@ int main(int argc, char **argv)
         out << "cannot write the catalogue\n";
         return 1;
     }
-    out << "catalogue of " << kMovies << " movies, " << kSeries << " series and " << kChannels
-        << " channels built in " << build.elapsed() << " ms\n";
+    out << "catalogue of " << kMovies << " movies, " << kSeries << " series and " << kChannels << " channels built in "
+        << build.elapsed() << " ms\n";
 
     Bench bench(&db);
     if (!bench.ready()) {
@@ -360,13 +363,18 @@ int main(int argc, char **argv)
         benchfigure::Figure cpuFigure{u"search.%1.keystroke_model_cpu"_s.arg(key),
                                       u"database and model work of the slowest keystroke of three or more characters, "
                                       "GUI-thread CPU, median over the rounds (%1, \"%2\")"_s.arg(label, slowest),
-                                      slowestMs, u"ms"_s, median(plainByText.value(slowest)),
+                                      slowestMs,
+                                      u"ms"_s,
+                                      median(plainByText.value(slowest)),
                                       u"the plain LIKE query of the same shape for that keystroke"_s,
-                                      kModelBudgetMs, {}, true};
+                                      kModelBudgetMs,
+                                      {},
+                                      true};
         benchfigure::emitFigure(cpuFigure);
-        benchfigure::emitTime(u"search.%1.keystroke_model_short"_s.arg(key),
-                              u"database and model work of a two-letter keystroke, GUI-thread CPU, median (%1)"_s.arg(label),
-                              median(shortCpu));
+        benchfigure::emitTime(
+            u"search.%1.keystroke_model_short"_s.arg(key),
+            u"database and model work of a two-letter keystroke, GUI-thread CPU, median (%1)"_s.arg(label),
+            median(shortCpu));
         benchfigure::emitTime(u"search.%1.keystroke_model"_s.arg(key),
                               u"database and model work per keystroke, wall time, median (%1)"_s.arg(label),
                               median(model));
@@ -394,15 +402,20 @@ int main(int argc, char **argv)
     out << "\"st\": " << matches << " matches; " << limited.chips << " chips with limit 100 ("
         << QString::number(limitedMiB, 'f', 1) << " MiB), " << unlimited.chips << " chips unlimited ("
         << QString::number(unlimitedMiB, 'f', 1) << " MiB)\n";
-    benchfigure::emitMemory(u"search.unlimited.two_letters_memory"_s,
-                            u"resident growth of a two-letter search with \"Unlimited\" (%1 matches, %2 chips)"_s
-                                .arg(matches)
-                                .arg(unlimited.chips),
-                            unlimitedMiB, std::max(limitedMiB, 0.1),
-                            u"the same search with the default limit of 100 (%1 chips)"_s.arg(limited.chips));
+    benchfigure::emitMemory(
+        u"search.unlimited.two_letters_memory"_s,
+        u"resident growth of a two-letter search with \"Unlimited\" (%1 matches, %2 chips)"_s.arg(matches).arg(
+            unlimited.chips),
+        unlimitedMiB, std::max(limitedMiB, 0.1),
+        u"the same search with the default limit of 100 (%1 chips)"_s.arg(limited.chips));
     benchfigure::emitFigure({u"search.unlimited.two_letters_chips"_s,
                              u"chips built for a two-letter search with \"Unlimited\" (%1 matches)"_s.arg(matches),
-                             double(unlimited.chips), u"chips"_s, {}, {},
-                             double(3 * xui::SearchView::kMaxChipsPerColumn), {}, false});
+                             double(unlimited.chips),
+                             u"chips"_s,
+                             {},
+                             {},
+                             double(3 * xui::SearchView::kMaxChipsPerColumn),
+                             {},
+                             false});
     return 0;
 }

@@ -74,23 +74,14 @@ int main(int argc, char **argv)
     const QByteArray piece = "10452.ts?token=abcdef0123";
     const QByteArray path = "/live/viewer/Secret12/10452.ts";
 
-    const double formatOnly = medianMicros(20000, [&](int i) {
-        format(kLines[3], i % 100);
-    });
-    const double plain = medianMicros(20000, [&](int i) {
-        logger::redactUrlsInText(format(kLines[3 + i % 3], i % 100));
-    });
+    const double formatOnly = medianMicros(20000, [&](int i) { format(kLines[3], i % 100); });
+    const double plain =
+        medianMicros(20000, [&](int i) { logger::redactUrlsInText(format(kLines[3 + i % 3], i % 100)); });
     const double withUrl = medianMicros(20000, [&](int i) {
         switch (i % 3) {
-        case 0:
-            logger::redactUrlsInText(format(kLines[0], piece.constData()));
-            break;
-        case 1:
-            logger::redactUrlsInText(format(kLines[1], url.constData()));
-            break;
-        default:
-            logger::redactUrlsInText(format(kLines[6], path.constData()));
-            break;
+        case 0: logger::redactUrlsInText(format(kLines[0], piece.constData())); break;
+        case 1: logger::redactUrlsInText(format(kLines[1], url.constData())); break;
+        default: logger::redactUrlsInText(format(kLines[6], path.constData())); break;
         }
     });
 

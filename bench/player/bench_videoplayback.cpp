@@ -45,7 +45,7 @@ double cpuSeconds()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // CPU time of the calling thread.
@@ -290,13 +290,20 @@ int main(int argc, char **argv)
                              QStringLiteral("process CPU per second of 1080p60 playback in the %1x%2 video widget")
                                  .arg(kWidth)
                                  .arg(kHeight),
-                             cpuMsPerSecond, QStringLiteral("ms/s"), baselineMs(x11),
+                             cpuMsPerSecond,
+                             QStringLiteral("ms/s"),
+                             baselineMs(x11),
                              QStringLiteral("libVLC's own X11 output (--vout=xcb_x11), same window size and display"),
-                             {}, played});
+                             {},
+                             played});
     benchfigure::emitFigure({QStringLiteral("videoplayback.cpu_vs_decode"),
-                             QStringLiteral("the same playback against decoding alone"), cpuMsPerSecond,
-                             QStringLiteral("ms/s"), baselineMs(dummy),
-                             QStringLiteral("libVLC decoding to no output (--vout=dummy)"), {}, {}});
+                             QStringLiteral("the same playback against decoding alone"),
+                             cpuMsPerSecond,
+                             QStringLiteral("ms/s"),
+                             baselineMs(dummy),
+                             QStringLiteral("libVLC decoding to no output (--vout=dummy)"),
+                             {},
+                             {}});
     benchfigure::emitTime(QStringLiteral("videoplayback.gui_per_frame"),
                           QStringLiteral("GUI-thread CPU time per presented frame"),
                           frames ? 1000.0 * guiCpu / frames : 0.0, {}, {}, {},

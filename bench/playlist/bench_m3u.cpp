@@ -34,14 +34,13 @@ constexpr double kPeerLimit = 1.0 / 5.0;
 
 double peakMiB()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
 }
 
 // The peer parser in a node process of its own, holding the playlist in memory.
-class Peer
-{
+class Peer {
 public:
     bool start(const QString &script, const QString &playlistPath)
     {
@@ -156,28 +155,29 @@ bool measure(int entries, const QString &peerScript)
     std::printf("playlist::Playlist::fromText: %.3f s, %.1f MiB/s, %lld entries, peak RSS %.0f MiB\n", best, mib / best,
                 qint64(parsed), peakMiB());
     const QString size = QStringLiteral("%1 entries, %2 MiB").arg(entries).arg(mib, 0, 'f', 1);
-    benchfigure::emitTime(figureId("m3u.parse", entries), QStringLiteral("M3U parse (Playlist::fromText), %1").arg(size),
-                          best * 1000, walk * 1000, QStringLiteral("bare line reader (one string per line)"), {},
+    benchfigure::emitTime(figureId("m3u.parse", entries),
+                          QStringLiteral("M3U parse (Playlist::fromText), %1").arg(size), best * 1000, walk * 1000,
+                          QStringLiteral("bare line reader (one string per line)"), {},
                           QStringLiteral("%1 entries").arg(parsed));
     if (peer) {
-        std::printf("iptv-playlist-parser (node): first %.3f s, best %.3f s, %lld items; Playlist::fromText is %.1fx as "
-                    "fast on the first parse, %.1fx on the best\n",
-                    peerFirst, peerBest, peerItems, peerFirst / first, peerBest / best);
-        benchfigure::emitTime(figureId("m3u.peer", entries),
-                              QStringLiteral("M3U first parse in a fresh process (Playlist::fromText) against the npm "
-                                             "peer's first, %1")
-                                  .arg(size),
-                              first * 1000, peerFirst * 1000,
-                              QStringLiteral("iptv-playlist-parser parse() in a fresh node, same file in memory"),
-                              kPeerLimit,
-                              QStringLiteral("%1x as fast as the peer; the limit asks 5x").arg(peerFirst / first, 0, 'f', 1));
-        benchfigure::emitTime(figureId("m3u.peer_best", entries),
-                              QStringLiteral("M3U parse, best of %1 rounds, against the npm peer's best, %2")
-                                  .arg(kRounds)
-                                  .arg(size),
-                              best * 1000, peerBest * 1000,
-                              QStringLiteral("iptv-playlist-parser parse() in node, best of the same rounds"), {},
-                              QStringLiteral("%1x as fast as the peer").arg(peerBest / best, 0, 'f', 1));
+        std::printf(
+            "iptv-playlist-parser (node): first %.3f s, best %.3f s, %lld items; Playlist::fromText is %.1fx as "
+            "fast on the first parse, %.1fx on the best\n",
+            peerFirst, peerBest, peerItems, peerFirst / first, peerBest / best);
+        benchfigure::emitTime(
+            figureId("m3u.peer", entries),
+            QStringLiteral("M3U first parse in a fresh process (Playlist::fromText) against the npm "
+                           "peer's first, %1")
+                .arg(size),
+            first * 1000, peerFirst * 1000,
+            QStringLiteral("iptv-playlist-parser parse() in a fresh node, same file in memory"), kPeerLimit,
+            QStringLiteral("%1x as fast as the peer; the limit asks 5x").arg(peerFirst / first, 0, 'f', 1));
+        benchfigure::emitTime(
+            figureId("m3u.peer_best", entries),
+            QStringLiteral("M3U parse, best of %1 rounds, against the npm peer's best, %2").arg(kRounds).arg(size),
+            best * 1000, peerBest * 1000,
+            QStringLiteral("iptv-playlist-parser parse() in node, best of the same rounds"), {},
+            QStringLiteral("%1x as fast as the peer").arg(peerBest / best, 0, 'f', 1));
     }
     benchfigure::emitMemory(figureId("m3u.parse.peak", entries),
                             QStringLiteral("peak resident size of the parse runs, %1 entries").arg(entries), peakMiB(),

@@ -91,7 +91,8 @@ QString writeImportScript(const QString &dir, const QList<playlist::Entry> &entr
     QTextStream sql(&script);
     sql << "PRAGMA foreign_keys = ON;\nPRAGMA journal_mode = WAL;\nPRAGMA synchronous = NORMAL;\n"
            "PRAGMA temp_store = MEMORY;\nBEGIN;\n";
-    for (const char *table : {"content_categories", "live_streams", "vod_streams", "series", "m3u_channels", "categories"})
+    for (const char *table :
+         {"content_categories", "live_streams", "vod_streams", "series", "m3u_channels", "categories"})
         sql << "DELETE FROM " << table << ";\n";
     QHash<QString, int> categories;
     for (const playlist::Entry &entry : entries) {
@@ -113,14 +114,15 @@ QString writeImportScript(const QString &dir, const QList<playlist::Entry> &entr
     int position = 0;
     for (const playlist::Entry &entry : entries) {
         ++position;
-        const storage::M3uChannelRow r = storage::toM3uChannelRow(categories.value(groupKey(entry), 0), position, entry);
+        const storage::M3uChannelRow r =
+            storage::toM3uChannelRow(categories.value(groupKey(entry), 0), position, entry);
         rows << position << '\x1F' << number(r.category_id) << '\x1F' << r.sort_index << '\x1F' << r.duration << '\x1F'
              << r.name << '\x1F' << r.url << '\x1F' << r.kind << '\x1F' << number(r.season_number) << '\x1F'
              << number(r.episode_number);
-        for (const QString *text : {&r.tvg_id, &r.tvg_name, &r.tvg_logo, &r.tvg_chno, &r.tvg_shift, &r.tvg_language,
-                                    &r.tvg_country, &r.tvg_url, &r.group_title, &r.ext_grp, &r.extras_json,
-                                    &r.http_user_agent, &r.http_referrer, &r.http_cookie, &r.http_headers_json,
-                                    &r.kodi_props_json})
+        for (const QString *text :
+             {&r.tvg_id, &r.tvg_name, &r.tvg_logo, &r.tvg_chno, &r.tvg_shift, &r.tvg_language, &r.tvg_country,
+              &r.tvg_url, &r.group_title, &r.ext_grp, &r.extras_json, &r.http_user_agent, &r.http_referrer,
+              &r.http_cookie, &r.http_headers_json, &r.kodi_props_json})
             rows << '\x1F' << *text;
         rows << '\x1F' << storage::PlaylistDb::foldName(r.name) << '\x1E';
     }
@@ -142,7 +144,8 @@ std::optional<double> runCommand(const QString &program, const QStringList &argu
     const QByteArray errors = process.readAllStandardError();
     if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0
         || errors.contains("INSERT failed") || errors.contains("expected")) {
-        std::fprintf(stderr, "%s failed (exit %d): %s\n", qPrintable(program), process.exitCode(), errors.left(300).constData());
+        std::fprintf(stderr, "%s failed (exit %d): %s\n", qPrintable(program), process.exitCode(),
+                     errors.left(300).constData());
         return std::nullopt;
     }
     return elapsedMs(timer);
@@ -190,7 +193,8 @@ int main(int argc, char **argv)
     server->moveToThread(&serverThread);
     serverThread.start();
     bool listening = false;
-    QMetaObject::invokeMethod(server, [&] { listening = server->listen(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        server, [&] { listening = server->listen(); }, Qt::BlockingQueuedConnection);
     if (!listening) {
         std::fprintf(stderr, "server did not start\n");
         return 1;
@@ -216,7 +220,6 @@ int main(int argc, char **argv)
         longestStall = std::max(longestStall, sinceTick.elapsed() - 10);
         sinceTick.restart();
     });
-
 
     std::optional<double> cliMs = runCli();
 
@@ -251,9 +254,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "download failed: %s\n", qPrintable(fetched.errorString));
 
     stage.restart();
-    const playlist::Playlist parsed = await(QtConcurrent::run([&downloadedBody] {
-        return playlist::Playlist::fromText(QString::fromUtf8(downloadedBody));
-    }));
+    const playlist::Playlist parsed = await(QtConcurrent::run(
+        [&downloadedBody] { return playlist::Playlist::fromText(QString::fromUtf8(downloadedBody)); }));
     const double parseMs = elapsedMs(stage);
     const qint64 parseStall = std::exchange(longestStall, 0);
 
@@ -273,8 +275,8 @@ int main(int argc, char **argv)
     std::printf("downloaded %lld bytes in %.0f ms (%d progress reports, last %s), parsed %lld entries in %.0f ms, "
                 "imported (%s, %lld added) in %.0f ms\n",
                 qlonglong(downloadedBody.size()), downloadMs, progressReports, qPrintable(progressText),
-                qlonglong(parsed.entries.size()), parseMs,
-                imported.success ? "ok" : "failed", qlonglong(imported.channelsAdded.size()), importMs);
+                qlonglong(parsed.entries.size()), parseMs, imported.success ? "ok" : "failed",
+                qlonglong(imported.channelsAdded.size()), importMs);
     std::printf("total %.0f ms, longest stall of the 10 ms timer %lld ms, peak %.0f MiB (%.0f MiB before)\n", totalMs,
                 longestStall, peak, before);
 
@@ -297,9 +299,10 @@ int main(int argc, char **argv)
                           downloadMs, curlMs, u"curl fetching the same URL"_s);
     benchfigure::emitTime(u"m3uimport.parse"_s, u"M3U decode and parse on a worker thread, "_s + what, parseMs, walkMs,
                           u"bare line reader, one string per line, UTF-8 decode included"_s);
-    benchfigure::emitTime(u"m3uimport.import"_s, u"M3U import by the catalogue writer (pauses 0), "_s + what, importMs,
-                          cliMs, u"sqlite3 tool .import (one prepared insert): same rows, same schema, one transaction, better of two rounds"_s, kMaxCliRatio,
-                          ok ? QString() : u"the pipeline failed"_s);
+    benchfigure::emitTime(
+        u"m3uimport.import"_s, u"M3U import by the catalogue writer (pauses 0), "_s + what, importMs, cliMs,
+        u"sqlite3 tool .import (one prepared insert): same rows, same schema, one transaction, better of two rounds"_s,
+        kMaxCliRatio, ok ? QString() : u"the pipeline failed"_s);
     benchfigure::emitTime(u"m3uimport.total"_s, u"M3U download, parse and import, "_s + what, totalMs);
     benchfigure::emitTime(u"m3uimport.stall"_s, u"longest GUI-thread stall during the M3U pipeline"_s,
                           double(longestStall), {}, {}, kMaxGuiStallMs,
@@ -311,7 +314,8 @@ int main(int argc, char **argv)
                             bodyMiB, u"reply body size"_s, {},
                             QStringLiteral("process peak %1 MiB").arg(peak, 0, 'f', 0));
 
-    QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        server, [server] { delete server; }, Qt::BlockingQueuedConnection);
     serverThread.quit();
     serverThread.wait();
     return ok ? 0 : 1;

@@ -22,11 +22,11 @@ inline QString makePlaylist(int entries)
                                            QStringLiteral("TR"), QStringLiteral("PL"), QStringLiteral("AR"),
                                            QStringLiteral("NL"), QStringLiteral("ES")};
     static const QStringList kWords = {
-        QStringLiteral("Star"),    QStringLiteral("Crème"),   QStringLiteral("Night"),  QStringLiteral("Çağrı"),
-        QStringLiteral("River"),   QStringLiteral("Łódź"),    QStringLiteral("Ghost"),  QStringLiteral("Summer"),
-        QStringLiteral("Straße"),  QStringLiteral("Empire"),  QStringLiteral("Blue"),   QStringLiteral("Ørsted"),
-        QStringLiteral("Shadow"),  QStringLiteral("Garden"),  QStringLiteral("Island"), QStringLiteral("Königin"),
-        QStringLiteral("Storm"),   QStringLiteral("Harbour"), QStringLiteral("Сказка"), QStringLiteral("القمر")};
+        QStringLiteral("Star"),   QStringLiteral("Crème"),   QStringLiteral("Night"),  QStringLiteral("Çağrı"),
+        QStringLiteral("River"),  QStringLiteral("Łódź"),    QStringLiteral("Ghost"),  QStringLiteral("Summer"),
+        QStringLiteral("Straße"), QStringLiteral("Empire"),  QStringLiteral("Blue"),   QStringLiteral("Ørsted"),
+        QStringLiteral("Shadow"), QStringLiteral("Garden"),  QStringLiteral("Island"), QStringLiteral("Königin"),
+        QStringLiteral("Storm"),  QStringLiteral("Harbour"), QStringLiteral("Сказка"), QStringLiteral("القمر")};
     static const QStringList kThemes = {QStringLiteral("News"),   QStringLiteral("Sports & More"),
                                         QStringLiteral("Kids"),   QStringLiteral("Documentary"),
                                         QStringLiteral("Movies"), QStringLiteral("Music"),
@@ -41,8 +41,9 @@ inline QString makePlaylist(int entries)
         const QString n = QString::number(i);
         const int groupNumber = int(random.bounded(quint32(kGroups)));
         const QString country = kCountries.at(groupNumber % kCountries.size());
-        const QString group = country + QStringLiteral(" | ") + kThemes.at(groupNumber / kCountries.size() % kThemes.size())
-                              + QLatin1Char(' ') + QString::number(groupNumber);
+        const QString group = country + QStringLiteral(" | ")
+                              + kThemes.at(groupNumber / kCountries.size() % kThemes.size()) + QLatin1Char(' ')
+                              + QString::number(groupNumber);
         QString title = pick(random, kWords);
         for (int w = int(random.bounded(4u)); w >= 0; --w)
             title += QLatin1Char(' ') + pick(random, kWords);

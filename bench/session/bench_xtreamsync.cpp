@@ -36,8 +36,8 @@ constexpr double kMaxGuiStallMs = 100.0;
 // Peak memory of the sync against its largest reply body.
 constexpr double kMaxBodyMultiple = 4.0;
 
-const QStringList kActions{QStringLiteral("get_live_categories"), QStringLiteral("get_live_streams"),
-                           QStringLiteral("get_vod_categories"),  QStringLiteral("get_vod_streams"),
+const QStringList kActions{QStringLiteral("get_live_categories"),   QStringLiteral("get_live_streams"),
+                           QStringLiteral("get_vod_categories"),    QStringLiteral("get_vod_streams"),
                            QStringLiteral("get_series_categories"), QStringLiteral("get_series")};
 
 // Asks the double for every list once, so that its own JSON generation is not
@@ -136,8 +136,9 @@ int main(int argc, char **argv)
 
     QElapsedTimer clock;
     QList<QPair<QString, qint64>> titles;
-    QObject::connect(&session, &app::PlaylistSession::phaseTitleChanged, &app,
-                     [&](const QString &title) { titles.append({title, clock.elapsed()}); });
+    QObject::connect(&session, &app::PlaylistSession::phaseTitleChanged, &app, [&](const QString &title) {
+        titles.append({title, clock.elapsed()});
+    });
     bool ok = false;
     storage::PlaylistDb::ContentCountsByType after;
     QObject::connect(&session, &app::PlaylistSession::finished, &app,
@@ -147,10 +148,11 @@ int main(int argc, char **argv)
                          after = counts;
                          app.quit();
                      });
-    QObject::connect(&session, &app::PlaylistSession::failed, &app, [&](const QString &message, const QString &technical) {
-        std::fprintf(stderr, "failed: %s %s\n", qPrintable(message), qPrintable(technical));
-        app.quit();
-    });
+    QObject::connect(&session, &app::PlaylistSession::failed, &app,
+                     [&](const QString &message, const QString &technical) {
+                         std::fprintf(stderr, "failed: %s %s\n", qPrintable(message), qPrintable(technical));
+                         app.quit();
+                     });
 
     qint64 longestStall = 0;
     QElapsedTimer sinceTick;
@@ -199,11 +201,12 @@ int main(int argc, char **argv)
         benchfigure::emitTime(QStringLiteral("xtreamsync.phase%1").arg(++index),
                               QStringLiteral("phase \"%1\"").arg(phase.first), phase.second);
     }
-    benchfigure::emitTime(QStringLiteral("xtreamsync.stall"), QStringLiteral("longest GUI-thread stall during the sync"),
-                          double(longestStall), {}, {}, kMaxGuiStallMs);
-    benchfigure::emitMemory(QStringLiteral("xtreamsync.peak"), QStringLiteral("peak memory above the start of the sync"),
-                            peak - baseline, largestBody / 1048576.0, QStringLiteral("largest reply body"),
-                            kMaxBodyMultiple);
+    benchfigure::emitTime(QStringLiteral("xtreamsync.stall"),
+                          QStringLiteral("longest GUI-thread stall during the sync"), double(longestStall), {}, {},
+                          kMaxGuiStallMs);
+    benchfigure::emitMemory(QStringLiteral("xtreamsync.peak"),
+                            QStringLiteral("peak memory above the start of the sync"), peak - baseline,
+                            largestBody / 1048576.0, QStringLiteral("largest reply body"), kMaxBodyMultiple);
 
     session.reset();
     server.closeWriteChannel();

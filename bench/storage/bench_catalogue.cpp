@@ -136,8 +136,7 @@ int main(int argc, char **argv)
     out << "catalogue built in " << build.elapsed() << " ms\n";
 
     const auto report = [&](const QString &label, double ms) {
-        out << qSetFieldWidth(52) << Qt::left << label << qSetFieldWidth(0)
-            << QString::number(ms, 'f', 2) << " ms\n";
+        out << qSetFieldWidth(52) << Qt::left << label << qSetFieldWidth(0) << QString::number(ms, 'f', 2) << " ms\n";
         out.flush();
     };
 
@@ -180,7 +179,8 @@ int main(int argc, char **argv)
         const char *type;
         const char *table;
         int rows;
-    } kTables[] = {{"live", "live_streams", kChannels}, {"movie", "vod_streams", kMovies}, {"series", "series", kSeries}};
+    } kTables[] = {
+        {"live", "live_streams", kChannels}, {"movie", "vod_streams", kMovies}, {"series", "series", kSeries}};
     for (const auto &table : kTables) {
         const QString t = QString::fromLatin1(table.type);
         int hits = 0;
@@ -214,8 +214,7 @@ int main(int argc, char **argv)
            medianMs([&] { db.contentFor(categoryRow, u"movie"_qs, 0, 0, 50); }));
     report(u"movie category page, sort 1 (50)"_qs,
            medianMs([&] { db.contentFor(categoryRow, u"movie"_qs, 1, 0, 50); }));
-    report(u"movie category count"_qs,
-           medianMs([&] { db.contentCountFor(categoryRow, u"movie"_qs); }));
+    report(u"movie category count"_qs, medianMs([&] { db.contentCountFor(categoryRow, u"movie"_qs); }));
     report(u"all movies count"_qs, medianMs([&] { db.contentCountFor(-1, u"movie"_qs); }));
     report(u"category counts vod"_qs, medianMs([&] { db.categoryContentCountsFor(u"vod"_qs); }));
     PlaylistDb::CategoryFilter filter;
@@ -225,8 +224,7 @@ int main(int argc, char **argv)
     report(u"movies sort 0 first page, 3 hidden categories"_qs,
            medianMs([&] { db.contentFor(-1, u"movie"_qs, 0, 0, 50); }));
     db.setCategoryFilter({});
-    report(u"search \"star\" movie, no filter"_qs,
-           medianMs([&] { db.searchContent(u"star"_qs, u"movie"_qs, 100); }));
+    report(u"search \"star\" movie, no filter"_qs, medianMs([&] { db.searchContent(u"star"_qs, u"movie"_qs, 100); }));
     db.setCategoryFilter(filter);
     report(u"search \"star\" movie, 3 hidden categories"_qs,
            medianMs([&] { db.searchContent(u"star"_qs, u"movie"_qs, 100); }));
@@ -240,7 +238,8 @@ int main(int argc, char **argv)
            medianMs([&] { db.programmesFor(u"ch777"_qs, 1700000000, 1700000000 + 86400); }));
     out << "channels with a running programme: " << running << "\n";
     out.flush();
-    benchfigure::emitMemory(u"catalogue.peak"_qs, u"peak resident size of the catalogue reads (with the generated rows)"_qs,
+    benchfigure::emitMemory(u"catalogue.peak"_qs,
+                            u"peak resident size of the catalogue reads (with the generated rows)"_qs,
                             benchfigure::statusMiB("VmHWM"));
     return 0;
 }

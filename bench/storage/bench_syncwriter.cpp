@@ -52,8 +52,8 @@ QTextStream &out()
 }
 
 const QStringList kWords = {
-    u"Star"_s,   u"Crème"_s,  u"Night"_s,  u"Çağrı"_s,  u"River"_s, u"Łódź"_s,
-    u"Ghost"_s,  u"Summer"_s, u"Straße"_s, u"Empire"_s, u"Blue"_s,  u"Ørsted"_s,
+    u"Star"_s,   u"Crème"_s,  u"Night"_s,  u"Çağrı"_s,   u"River"_s, u"Łódź"_s,
+    u"Ghost"_s,  u"Summer"_s, u"Straße"_s, u"Empire"_s,  u"Blue"_s,  u"Ørsted"_s,
     u"Shadow"_s, u"Garden"_s, u"Island"_s, u"Königin"_s, u"Storm"_s, u"Harbour"_s,
 };
 
@@ -134,8 +134,7 @@ QList<storage::SeriesRow> makeSeries(int firstId)
         row.last_modified = 1600000000000LL + i * 1000LL;
         row.rating = random.bounded(100) / 10.0;
         row.rating_5based = *row.rating / 2.0;
-        row.backdrop_paths_json =
-            QStringLiteral("[\"http://img.example.test/b/%1.jpg\"]").arg(row.series_id);
+        row.backdrop_paths_json = QStringLiteral("[\"http://img.example.test/b/%1.jpg\"]").arg(row.series_id);
         row.episode_run_time = 45;
         row.category_ids = makeCategories(random);
         row.category_id = row.category_ids->first();
@@ -176,10 +175,10 @@ QList<storage::LiveStreamRow> makeChannels(int firstId)
 // .import binds text, so a missing value is an empty text there, and the row ids
 // are given as the writer's AUTOINCREMENT would give them.
 
-class ImportFile
-{
+class ImportFile {
 public:
-    explicit ImportFile(const QString &path) : m_file(path)
+    explicit ImportFile(const QString &path)
+        : m_file(path)
     {
         m_ok = m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         m_stream.setDevice(&m_file);
@@ -248,8 +247,8 @@ void writeRows(ImportFile &rows, ImportFile &links, qint64 firstRowId, const QLi
     qint64 rowId = firstRowId;
     for (const auto &r : list) {
         rows.row(rowId++, r.series_id, r.num, r.name, r.title, r.year, r.stream_type, r.cover, r.plot, r.cast,
-                 r.director, r.genre, r.release_date, r.last_modified, r.rating, r.rating_5based,
-                 r.backdrop_paths_json, r.youtube_trailer, r.episode_run_time, r.category_id, folded(r.name));
+                 r.director, r.genre, r.release_date, r.last_modified, r.rating, r.rating_5based, r.backdrop_paths_json,
+                 r.youtube_trailer, r.episode_run_time, r.category_id, folded(r.name));
         writeLinks(links, "series", r.series_id, r.category_ids);
     }
 }
@@ -259,8 +258,8 @@ void writeRows(ImportFile &rows, ImportFile &links, qint64 firstRowId, const QLi
     qint64 rowId = firstRowId;
     for (const auto &r : list) {
         rows.row(rowId++, r.stream_id, r.num, r.name, r.stream_type, r.stream_icon, r.epg_channel_id, r.added,
-                 r.category_id, r.category_ids_json, r.custom_sid, r.tv_archive, r.direct_source,
-                 r.tv_archive_duration, folded(r.name));
+                 r.category_id, r.category_ids_json, r.custom_sid, r.tv_archive, r.direct_source, r.tv_archive_duration,
+                 folded(r.name));
         writeLinks(links, "live", r.stream_id, r.category_ids);
     }
 }
@@ -303,8 +302,7 @@ T await(QFuture<T> future)
     return future.result();
 }
 
-struct JobFigures
-{
+struct JobFigures {
     double ms = 0;
     double peakMiB = 0;   // peak resident size of the process during the job
     double beforeMiB = 0; // resident size before it (the row lists included)
@@ -312,8 +310,7 @@ struct JobFigures
     qsizetype removed = 0;
 };
 
-struct PageLatency
-{
+struct PageLatency {
     QList<double> ms;
 };
 
@@ -348,8 +345,7 @@ JobFigures runJob(Post post, PlaylistDb *pageDb, const QString &pageType, PageLa
     return figures;
 }
 
-struct CliFigures
-{
+struct CliFigures {
     double ms = 0;
     double peakMiB = 0;
     bool ok = false;
@@ -393,7 +389,8 @@ QString writeImportScript(const QString &dir, const QString &name, const char *t
     sql << "PRAGMA foreign_keys = ON;\nPRAGMA journal_mode = WAL;\nPRAGMA synchronous = NORMAL;\n"
            "PRAGMA temp_store = MEMORY;\nBEGIN;\n"
         << wipe << ".import --ascii \"" << rowFile.path() << "\" " << table << '\n'
-        << ".import --ascii \"" << linkFile.path() << "\" content_categories\n"
+        << ".import --ascii \"" << linkFile.path()
+        << "\" content_categories\n"
         // The writer refreshes the table's search index in its transaction too,
         // and merges it into one segment.
         << "INSERT INTO " << table << "_search(" << table << "_search) VALUES('rebuild');\n"
@@ -424,15 +421,15 @@ void emitJob(const QString &id, const QString &title, const JobFigures &job, con
         cliPeak = cli.peakMiB;
     }
     benchfigure::emitTime(id, title, job.ms, cliMs,
-                          u"sqlite3 tool .import (one prepared insert): same rows, same schema, one transaction"_s, kMaxCliRatio,
-                          QStringLiteral("%1 added, %2 removed").arg(job.added).arg(job.removed));
+                          u"sqlite3 tool .import (one prepared insert): same rows, same schema, one transaction"_s,
+                          kMaxCliRatio, QStringLiteral("%1 added, %2 removed").arg(job.added).arg(job.removed));
     benchfigure::emitMemory(id + u".peak"_s, u"peak memory above the row lists, "_s + title,
                             job.peakMiB - job.beforeMiB, cliPeak, u"sqlite3 tool peak resident size"_s, {},
                             QStringLiteral("process peak %1 MiB").arg(job.peakMiB, 0, 'f', 1));
 }
 
-void printJob(const QString &label, const JobFigures &first, const JobFigures &second,
-              const CliFigures &cliFirst, const CliFigures &cliSecond)
+void printJob(const QString &label, const JobFigures &first, const JobFigures &second, const CliFigures &cliFirst,
+              const CliFigures &cliSecond)
 {
     out() << label << "\n";
     out() << QStringLiteral("  first sync   writer %1 ms (peak RSS %2 MiB, %7 MiB before, %3 "
@@ -466,9 +463,9 @@ void printLatency(const QString &when, const PageLatency &latency, const QString
     }
     std::sort(ms.begin(), ms.end());
     if (!id.isEmpty()) {
-        benchfigure::emitTime(id, u"longest page query (50 movies) on the GUI thread "_s + when, ms.last(), {}, {},
-                              kMaxGuiStallMs,
-                              QStringLiteral("%1 samples, median %2 ms").arg(ms.size()).arg(ms.at(ms.size() / 2), 0, 'f', 2));
+        benchfigure::emitTime(
+            id, u"longest page query (50 movies) on the GUI thread "_s + when, ms.last(), {}, {}, kMaxGuiStallMs,
+            QStringLiteral("%1 samples, median %2 ms").arg(ms.size()).arg(ms.at(ms.size() / 2), 0, 'f', 2));
     }
     out() << QStringLiteral("page query (50 movies) on the main thread %1: %2 samples, median %3 "
                             "ms, p95 %4 ms, max %5 ms\n")
@@ -494,8 +491,7 @@ void changeListCosts()
     const QHash<int, QString> stored = labels(1, kMovies);
     const QHash<int, QString> shifted = labels(kMovies / 2 + 1, kMovies);
     const QHash<int, QString> disjoint = labels(kMovies + 1, kMovies);
-    struct Case
-    {
+    struct Case {
         const char *label;
         const QHash<int, QString> &before;
         const QHash<int, QString> &after;
@@ -565,13 +561,11 @@ int main(int argc, char **argv)
                                                 "WHERE type = '%2';\n")
                                      .arg(QLatin1StringView(table), QLatin1StringView(linkType));
             firstScript = writeImportScript(sqlDir.path(), u"first"_s, table, 1, firstRows, QString());
-            secondScript = writeImportScript(sqlDir.path(), u"second"_s, table, 1 + firstRows.size(), secondRows,
-                                             wipe);
+            secondScript = writeImportScript(sqlDir.path(), u"second"_s, table, 1 + firstRows.size(), secondRows, wipe);
         }
         CliFigures cliFirst;
         CliFigures cliSecond;
-        const JobFigures first =
-            runJob([&] { return post(firstRows); }, &db, pageType, nullptr);
+        const JobFigures first = runJob([&] { return post(firstRows); }, &db, pageType, nullptr);
         if (haveCli)
             cliFirst = runCli(cliDb, firstScript);
         PageLatency latency;
@@ -585,34 +579,35 @@ int main(int argc, char **argv)
             }
             printLatency(u"with no job running"_s, idle);
         }
-        const JobFigures second = runJob([&] { return post(secondRows); }, &db, pageType,
-                                         measurePages ? &latency : nullptr);
+        const JobFigures second =
+            runJob([&] { return post(secondRows); }, &db, pageType, measurePages ? &latency : nullptr);
         if (haveCli)
             cliSecond = runCli(cliDb, secondScript);
         printJob(label, first, second, cliFirst, cliSecond);
         out().flush();
         emitJob(id + u".first"_s, u"replace "_s + label + u", first sync into empty tables"_s, first, cliFirst);
-        emitJob(id + u".second"_s, u"replace "_s + label + u", second sync over the stored ones"_s, second,
-                cliSecond);
+        emitJob(id + u".second"_s, u"replace "_s + label + u", second sync over the stored ones"_s, second, cliSecond);
         if (measurePages)
             printLatency(u"during the second movie sync"_s, latency, u"syncwriter.page_query_during_sync"_s);
     };
 
-    benchTable(u"syncwriter.movies"_s, u"100,000 movies"_s, makeMovies,
-               [&](const QList<storage::VodStreamRow> &rows) { return worker->insertVodStreams(rows); },
-               "vod_streams", "movie", u"movie"_s, true);
-    benchTable(u"syncwriter.series"_s, u"30,000 series"_s, makeSeries,
-               [&](const QList<storage::SeriesRow> &rows) { return worker->insertSeries(rows); },
-               "series", "series", u"series"_s, false);
-    benchTable(u"syncwriter.live"_s, u"20,000 live channels"_s, makeChannels,
-               [&](const QList<storage::LiveStreamRow> &rows) { return worker->insertLiveStreams(rows); },
-               "live_streams", "live", u"live"_s, false);
+    benchTable(
+        u"syncwriter.movies"_s, u"100,000 movies"_s, makeMovies,
+        [&](const QList<storage::VodStreamRow> &rows) { return worker->insertVodStreams(rows); }, "vod_streams",
+        "movie", u"movie"_s, true);
+    benchTable(
+        u"syncwriter.series"_s, u"30,000 series"_s, makeSeries,
+        [&](const QList<storage::SeriesRow> &rows) { return worker->insertSeries(rows); }, "series", "series",
+        u"series"_s, false);
+    benchTable(
+        u"syncwriter.live"_s, u"20,000 live channels"_s, makeChannels,
+        [&](const QList<storage::LiveStreamRow> &rows) { return worker->insertLiveStreams(rows); }, "live_streams",
+        "live", u"live"_s, false);
 
     QElapsedTimer clock;
     clock.start();
     await(worker->release());
-    out() << QStringLiteral("release (checkpoint and close): %1 ms\n")
-                 .arg(clock.nsecsElapsed() / 1e6, 0, 'f', 0);
+    out() << QStringLiteral("release (checkpoint and close): %1 ms\n").arg(clock.nsecsElapsed() / 1e6, 0, 'f', 0);
     worker.reset();
     changeListCosts();
     return 0;

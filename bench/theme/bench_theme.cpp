@@ -130,16 +130,16 @@ class IconDelegate : public QStyledItemDelegate {
 public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        static const char *names[] = {"tv", "film", "heart", "star", "folder", "clock",
-                                      "lock", "info", "search", "settings", "play", "cast"};
+        static const char *names[] = {"tv",   "film", "heart",  "star",     "folder", "clock",
+                                      "lock", "info", "search", "settings", "play",   "cast"};
         static const int sizes[] = {16, 18, 24};
         const theme::Theme *t = theme::current();
         const char *colours[] = {t->textPrimary, t->textTertiary, t->error, t->accent(theme::currentScheme()).base};
         const int row = index.row();
         const int side = sizes[(row / 12) % 3];
-        const QPixmap icon = icons::pixmap(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(names[row % 12])),
-                                           QColor::fromString(QLatin1String(colours[(row / 36) % 4])),
-                                           QSize(side, side));
+        const QPixmap icon =
+            icons::pixmap(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(names[row % 12])),
+                          QColor::fromString(QLatin1String(colours[(row / 36) % 4])), QSize(side, side));
         painter->drawPixmap(option.rect.topLeft() + QPoint(4, 2), icon);
         painter->drawText(option.rect.adjusted(34, 0, 0, 0), Qt::AlignVCenter, index.data().toString());
     }
@@ -174,8 +174,8 @@ int main(int argc, char **argv)
         // The same widgets given new sheets directly, without registry or freeze.
         const QString labelSheet = QStringLiteral("QLabel { color: %1; background: transparent; }")
                                        .arg(round % 2 == 0 ? QStringLiteral("#123456") : QStringLiteral("#654321"));
-        const QString button = buttonSheet().replace(QLatin1String("8px"), round % 2 == 0 ? QLatin1String("7px")
-                                                                                           : QLatin1String("8px"));
+        const QString button =
+            buttonSheet().replace(QLatin1String("8px"), round % 2 == 0 ? QLatin1String("7px") : QLatin1String("8px"));
         bareTimes << timeAppearance(screen, [&] {
             for (QWidget *widget : std::as_const(screen.widgets))
                 widget->setStyleSheet(qobject_cast<QPushButton *>(widget) ? button : labelSheet);

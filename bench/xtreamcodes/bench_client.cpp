@@ -147,8 +147,8 @@ int main(int argc, char **argv)
         const QString path = inlineParse ? QStringLiteral("inline") : QStringLiteral("pool");
         std::printf("%s parse: %d movies, %lld mapped, %lld warnings: best %.1f ms, longest stall %.1f ms "
                     "(the call itself %.1f ms), peak +%.1f MiB\n",
-                    qPrintable(path), movies, qlonglong(best.items), qlonglong(best.warnings), best.wallMs,
-                    worstStall, worstCall, peak / 1024.0);
+                    qPrintable(path), movies, qlonglong(best.items), qlonglong(best.warnings), best.wallMs, worstStall,
+                    worstCall, peak / 1024.0);
         const auto figure = [&path](const char *key, const QString &title, double value, const char *unit) {
             benchfigure::Figure f;
             f.id = QStringLiteral("client.vod_streams_%1_%2").arg(path, QLatin1String(key));
@@ -157,13 +157,12 @@ int main(int argc, char **argv)
             f.unit = QLatin1String(unit);
             return f;
         };
-        benchfigure::emitFigure(figure("wall",
-                                       QStringLiteral("get_vod_streams with %1 movies, %2 parse: call to typed result")
-                                           .arg(movies)
-                                           .arg(path),
-                                       best.wallMs, "ms"));
-        benchfigure::emitFigure(
-            figure("stall", QStringLiteral("longest stall of the client's thread, %1 parse").arg(path), worstStall, "ms"));
+        benchfigure::emitFigure(figure(
+            "wall",
+            QStringLiteral("get_vod_streams with %1 movies, %2 parse: call to typed result").arg(movies).arg(path),
+            best.wallMs, "ms"));
+        benchfigure::emitFigure(figure(
+            "stall", QStringLiteral("longest stall of the client's thread, %1 parse").arg(path), worstStall, "ms"));
         benchfigure::Figure memory =
             figure("peak", QStringLiteral("peak resident memory above the start of the request, %1 parse").arg(path),
                    peak / 1024.0, "MiB");
@@ -171,7 +170,8 @@ int main(int argc, char **argv)
         benchfigure::emitFigure(memory);
     }
 
-    QMetaObject::invokeMethod(&anchor, [&] { delete panel; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &anchor, [&] { delete panel; }, Qt::BlockingQueuedConnection);
     serverThread.quit();
     serverThread.wait();
     return 0;

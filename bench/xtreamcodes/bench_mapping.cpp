@@ -44,10 +44,16 @@ QByteArray raw(const char *key, const QByteArray &json)
 // Titles of two to seven words, some of them non-Latin or escaped in the JSON.
 QByteArray longTitle(QRandomGenerator &random, int i)
 {
-    static const char *const kWords[] = {"Star",  "Cr\\u00e8me", "Night",  "\u00c7a\u011fr\u0131", "River",
-                                         "\u0141\u00f3d\u017a", "Ghost", "Summer", "Stra\u00dfe", "Empire",
-                                         "Blue",  "\u00d8rsted",  "Shadow", "\u0421\u043a\u0430\u0437\u043a\u0430",
-                                         "Garden", "Island", "K\u00f6nigin", "Storm", "Harbour", "Return of the"};
+    static const char *const kWords[] = {"Star",         "Cr\\u00e8me",
+                                         "Night",        "\u00c7a\u011fr\u0131",
+                                         "River",        "\u0141\u00f3d\u017a",
+                                         "Ghost",        "Summer",
+                                         "Stra\u00dfe",  "Empire",
+                                         "Blue",         "\u00d8rsted",
+                                         "Shadow",       "\u0421\u043a\u0430\u0437\u043a\u0430",
+                                         "Garden",       "Island",
+                                         "K\u00f6nigin", "Storm",
+                                         "Harbour",      "Return of the"};
     QByteArray title;
     const int words = 2 + int(random.bounded(6u));
     for (int w = 0; w < words; ++w) {
@@ -116,14 +122,16 @@ QByteArray liveBody(int count)
         body += ",\"stream_type\":\"live\"";
         body += r < 50 ? numberText("stream_id", id) : number("stream_id", id);
         body += ",\"stream_icon\":\"http://img.example.net/logos/" + QByteArray::number(id) + ".png\"";
-        body += r < 80 ? raw("epg_channel_id", "\"channel" + QByteArray::number(i) + ".example\"") : raw("epg_channel_id", "null");
+        body += r < 80 ? raw("epg_channel_id", "\"channel" + QByteArray::number(i) + ".example\"")
+                       : raw("epg_channel_id", "null");
         body += ",\"added\":\"" + QByteArray::number(1500000000 + i) + "\"";
         body += ",\"is_adult\":\"0\"";
         body += r < 60 ? numberText("category_id", i % 200) : number("category_id", i % 200);
         body += r < 70 ? raw("category_ids", "[" + QByteArray::number(i % 200) + "]")
-                        : raw("category_ids", "[\"" + QByteArray::number(i % 200) + "\",null]");
+                       : raw("category_ids", "[\"" + QByteArray::number(i % 200) + "\",null]");
         body += r < 98 ? ",\"custom_sid\":\"\"" : ",\"custom_sid\":\":0:1:2\"";
-        body += r < 20 ? ",\"tv_archive\":1,\"tv_archive_duration\":\"7\"" : ",\"tv_archive\":0,\"tv_archive_duration\":0";
+        body +=
+            r < 20 ? ",\"tv_archive\":1,\"tv_archive_duration\":\"7\"" : ",\"tv_archive\":0,\"tv_archive_duration\":0";
         body += ",\"direct_source\":\"\",\"thumbnail\":\"\"}";
     }
     body += ']';
@@ -211,16 +219,16 @@ void bench(const char *label, const char *id, const QByteArray &body, int runs, 
             return context.issues.size();
         },
         decode, full);
-    std::printf("%s: %lld records, body %.1f MB, %lld issues\n", label, qlonglong(records), mb,
-                qlonglong(full.issues));
-    std::printf("  fromJson only     %8.1f ms  %7.1f MB/s  peak +%lld MiB\n", decode.bestMs, mb / (decode.bestMs / 1000),
-                qlonglong(decode.peakKiB / 1024));
+    std::printf("%s: %lld records, body %.1f MB, %lld issues\n", label, qlonglong(records), mb, qlonglong(full.issues));
+    std::printf("  fromJson only     %8.1f ms  %7.1f MB/s  peak +%lld MiB\n", decode.bestMs,
+                mb / (decode.bestMs / 1000), qlonglong(decode.peakKiB / 1024));
     std::printf("  decode+shape+map  %8.1f ms  %7.1f MB/s  peak +%lld MiB\n", full.bestMs, mb / (full.bestMs / 1000),
                 qlonglong(full.peakKiB / 1024));
     std::printf("  ratio to fromJson %.2fx (mapping alone about %.1f ms)\n", full.bestMs / decode.bestMs,
                 full.bestMs - decode.bestMs);
     const QString key = QStringLiteral("mapping.") + QLatin1String(id);
-    const QString what = QStringLiteral("%1 (%2 records, %3 MB)").arg(QLatin1String(label)).arg(records).arg(mb, 0, 'f', 1);
+    const QString what =
+        QStringLiteral("%1 (%2 records, %3 MB)").arg(QLatin1String(label)).arg(records).arg(mb, 0, 'f', 1);
     benchfigure::emitTime(key + QStringLiteral(".decode_map"), QStringLiteral("JSON decode + map, ") + what,
                           full.bestMs, decode.bestMs, QStringLiteral("QJsonDocument::fromJson alone"), kMaxMapRatio);
     benchfigure::emitMemory(key + QStringLiteral(".peak"), QStringLiteral("peak memory of decode + map, ") + what,

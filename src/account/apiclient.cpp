@@ -54,7 +54,7 @@ QString hostNameOrDefault()
 bool isSessionCode(const QString &code)
 {
     return code == QLatin1String("unauthorized") || code == QLatin1String("invalid_token")
-        || code == QLatin1String("session_revoked");
+           || code == QLatin1String("session_revoked");
 }
 
 void registerTypes()
@@ -160,10 +160,10 @@ void ApiClient::tagRequest(QNetworkRequest &request, const char *method, const c
     request.setAttribute(kTagAttribute, QString::fromLatin1(tag));
     request.setAttribute(kSentAtAttribute, QDateTime::currentMSecsSinceEpoch());
     if (traceOn()) {
-        qCDebug(logger::lcNetwork).noquote() << QStringLiteral("request endpoint=%1 method=%2 url=%3 timeout=%4ms")
-                                                    .arg(QLatin1String(tag), QLatin1String(method),
-                                                         logger::redactUrl(request.url()))
-                                                    .arg(ms);
+        qCDebug(logger::lcNetwork).noquote()
+            << QStringLiteral("request endpoint=%1 method=%2 url=%3 timeout=%4ms")
+                   .arg(QLatin1String(tag), QLatin1String(method), logger::redactUrl(request.url()))
+                   .arg(ms);
     }
 }
 
@@ -262,9 +262,10 @@ ApiClient::ReplyOutcome ApiClient::evaluateReply(QNetworkReply *reply, const QBy
             return unreachable(QStringLiteral("unreachable (too large)"));
         // The transfer time-out aborts (cancellation); the overall deadline ends the
         // reply with a time-out error.
-        const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError
-            || reply->error() == QNetworkReply::TimeoutError;
-        return unreachable(timedOut ? QStringLiteral("unreachable (timeout)") : QStringLiteral("unreachable (no response)"));
+        const bool timedOut =
+            reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError;
+        return unreachable(timedOut ? QStringLiteral("unreachable (timeout)")
+                                    : QStringLiteral("unreachable (no response)"));
     }
     if (!hasBackend) {
         if (hasEdge)
@@ -275,7 +276,8 @@ ApiClient::ReplyOutcome ApiClient::evaluateReply(QNetworkReply *reply, const QBy
     const SignatureResult signature = verifyResponseSignature(reply->rawHeader(kSignatureHeader), body, ring);
     if (signature.trust != SignatureTrust::Ok) {
         if (traceOn())
-            qCWarning(logger::lcSystem).noquote() << QStringLiteral("response signature untrusted endpoint=\"%1\"").arg(tag);
+            qCWarning(logger::lcSystem).noquote()
+                << QStringLiteral("response signature untrusted endpoint=\"%1\"").arg(tag);
         if (hasEdge)
             return maintenance(QStringLiteral("maintenance (edge up, bad signature)"));
         return unreachable(QStringLiteral("unreachable (bad signature)"));
@@ -320,10 +322,9 @@ void ApiClient::storeForcedUserAgents(const QJsonObject &data)
         return;
     const QJsonObject agents =
         data.value(QLatin1String("settings")).toObject().value(QLatin1String("forced_user_agents")).toObject();
-    prefs::storeForcedUserAgents(agents.value(QLatin1String("api")).toString(),
-                                 agents.value(QLatin1String("epg")).toString(),
-                                 agents.value(QLatin1String("images")).toString(),
-                                 agents.value(QLatin1String("player")).toString());
+    prefs::storeForcedUserAgents(
+        agents.value(QLatin1String("api")).toString(), agents.value(QLatin1String("epg")).toString(),
+        agents.value(QLatin1String("images")).toString(), agents.value(QLatin1String("player")).toString());
 }
 
 QString ApiClient::errorMessage(const Error &error)
@@ -335,8 +336,7 @@ QString ApiClient::errorMessage(const Error &error)
         return QStringLiteral("Couldn't reach the server. Check your connection and try again.");
     case Error::Kind::ServerError:
         return QStringLiteral("The server ran into a problem. Please try again in a moment.");
-    case Error::Kind::ClientError:
-        break;
+    case Error::Kind::ClientError: break;
     }
     if (!error.message.isEmpty())
         return error.message;

@@ -159,9 +159,9 @@ public:
     // playlistSaved or playlistSaveFailed, besides the signals without it, so that
     // a form takes only the answer to its own request.
     void listPlaylists();
-    quint64 createPlaylist(const QString &name, const QString &url, const QString &notes,
-                           const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
-                           const QString &streamFormat, int epgRefreshHours, int epgShiftHours);
+    quint64 createPlaylist(const QString &name, const QString &url, const QString &notes, const QString &lockPassword,
+                           const QString &epgUrl, const QString &epgSource, const QString &streamFormat,
+                           int epgRefreshHours, int epgShiftHours);
     quint64 updatePlaylist(int id, const QString &name, const QString &url, const QString &notes,
                            const QString &lockPassword, const QString &epgUrl, const QString &epgSource,
                            const QString &streamFormat, int epgRefreshHours, int epgShiftHours);
@@ -245,8 +245,7 @@ private:
     static QByteArray readBody(QNetworkReply *reply);
 
     // The common end of create (no id) and update.
-    void finishPlaylistSave(QNetworkReply *reply, const QString &name, std::optional<int> updatedId,
-                            quint64 request);
+    void finishPlaylistSave(QNetworkReply *reply, const QString &name, std::optional<int> updatedId, quint64 request);
 
     // The reply of a sign-in: signs in, asks for the two-factor code (login only), or
     // logs failedLine with the code and emits loginFailed.
@@ -260,9 +259,9 @@ private:
     // the two signals.
     using LogCategory = const QLoggingCategory &(*)();
     quint64 sendAcknowledged(const QString &path, const char *tag, int timeoutMs, const QJsonObject &body,
-                          LogCategory category, const QString &doneLine, const QString &failedLine,
-                          void (ApiClient::*sent)(), void (ApiClient::*failedSignal)(ApiClient::Error),
-                          std::function<void(const ReplyOutcome &)> answered = {});
+                             LogCategory category, const QString &doneLine, const QString &failedLine,
+                             void (ApiClient::*sent)(), void (ApiClient::*failedSignal)(ApiClient::Error),
+                             std::function<void(const ReplyOutcome &)> answered = {});
 
     void probeNextServer();
     void useFallbackServer();

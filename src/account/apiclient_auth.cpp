@@ -30,7 +30,7 @@ ApiClient::Error browserFailure(const QString &message)
 bool isTotpRequired(const ApiClient::Error &error)
 {
     return error.kind == ApiClient::Error::Kind::ClientError && error.httpStatus == 401
-        && error.code == QLatin1String("totp_required");
+           && error.code == QLatin1String("totp_required");
 }
 
 } // namespace
@@ -239,7 +239,8 @@ void ApiClient::logout()
     if (m_reachable) {
         // Composed while the token is still held; the answer is never read, so it
         // changes no verdict.
-        QNetworkRequest request = prepareRequest(QUrl(m_baseUrl + QStringLiteral("/v1/auth/logout"), QUrl::TolerantMode));
+        QNetworkRequest request =
+            prepareRequest(QUrl(m_baseUrl + QStringLiteral("/v1/auth/logout"), QUrl::TolerantMode));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         authorize(request);
         tagRequest(request, "POST", "auth.logout", kAuthTimeoutMs);

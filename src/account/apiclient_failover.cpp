@@ -27,8 +27,8 @@ void ApiClient::resolveStartupServer()
     connect(
         m_resolver, &net::EndpointResolver::resolved, this,
         [this](bool ok) {
-            const net::EndpointResolver::Server server = ok ? m_resolver->serverById(m_serverId)
-                                                            : net::EndpointResolver::Server();
+            const net::EndpointResolver::Server server =
+                ok ? m_resolver->serverById(m_serverId) : net::EndpointResolver::Server();
             if (ok && server.id == m_serverId && !server.baseUrl.isEmpty()) {
                 m_baseUrl = server.baseUrl;
                 trace(QStringLiteral("startup server resolved"));

@@ -16,8 +16,8 @@ using accountreply::codeOrDash;
 using accountreply::intOr;
 
 // The fields that create and update share.
-QJsonObject playlistBody(const QString &name, const QString &url, const QString &epgSource,
-                         const QString &streamFormat, int epgRefreshHours, int epgShiftHours)
+QJsonObject playlistBody(const QString &name, const QString &url, const QString &epgSource, const QString &streamFormat,
+                         int epgRefreshHours, int epgShiftHours)
 {
     QJsonObject body;
     body.insert(QLatin1String("name"), name);

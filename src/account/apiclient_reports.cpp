@@ -15,7 +15,7 @@ constexpr int kParentalEmailTimeoutMs = 10000;
 } // namespace
 
 quint64 ApiClient::sendIssueReport(const QString &subject, const QString &message, const QByteArray &screenshotJpeg,
-                                const QString &log)
+                                   const QString &log)
 {
     QJsonObject body{{QStringLiteral("subject"), subject}, {QStringLiteral("message"), message}};
     if (!screenshotJpeg.isEmpty()) {
@@ -27,9 +27,10 @@ quint64 ApiClient::sendIssueReport(const QString &subject, const QString &messag
     qCInfo(logger::lcUi).noquote() << QStringLiteral("submitting issue report screenshot=%1 logBytes=%2")
                                           .arg(screenshotJpeg.size())
                                           .arg(log.toUtf8().size());
-    return sendAcknowledged(QStringLiteral("/v1/support/report"), "support.report", kReportTimeoutMs, body, logger::lcUi,
-                     QStringLiteral("issue report sent"), QStringLiteral("issue report failed code=\"%1\""),
-                     &ApiClient::issueReportSent, &ApiClient::issueReportFailed);
+    return sendAcknowledged(QStringLiteral("/v1/support/report"), "support.report", kReportTimeoutMs, body,
+                            logger::lcUi, QStringLiteral("issue report sent"),
+                            QStringLiteral("issue report failed code=\"%1\""), &ApiClient::issueReportSent,
+                            &ApiClient::issueReportFailed);
 }
 
 quint64 ApiClient::submitReview(int rating, const QString &comment)
@@ -38,8 +39,8 @@ quint64 ApiClient::submitReview(int rating, const QString &comment)
     qCInfo(logger::lcUi).noquote()
         << QStringLiteral("submitting review rating=%1 commentBytes=%2").arg(rating).arg(comment.toUtf8().size());
     return sendAcknowledged(QStringLiteral("/v1/reviews"), "reviews.submit", kReviewTimeoutMs, body, logger::lcUi,
-                     QStringLiteral("review submitted"), QStringLiteral("review submit failed code=\"%1\""),
-                     &ApiClient::reviewSubmitted, &ApiClient::reviewSubmitFailed);
+                            QStringLiteral("review submitted"), QStringLiteral("review submit failed code=\"%1\""),
+                            &ApiClient::reviewSubmitted, &ApiClient::reviewSubmitFailed);
 }
 
 quint64 ApiClient::sendParentalPasswordEmail(const QString &password)

@@ -42,20 +42,13 @@ QByteArray decodePart(const QByteArray &part)
 const char *trustName(Trust trust)
 {
     switch (trust) {
-    case Trust::Ok:
-        return "ok";
-    case Trust::MissingSignature:
-        return "missing_signature";
-    case Trust::Malformed:
-        return "malformed";
-    case Trust::UnknownKey:
-        return "unknown_key";
-    case Trust::BadAlgorithm:
-        return "bad_algorithm";
-    case Trust::BadSignature:
-        return "bad_signature";
-    case Trust::BodyMismatch:
-        return "body_mismatch";
+    case Trust::Ok: return "ok";
+    case Trust::MissingSignature: return "missing_signature";
+    case Trust::Malformed: return "malformed";
+    case Trust::UnknownKey: return "unknown_key";
+    case Trust::BadAlgorithm: return "bad_algorithm";
+    case Trust::BadSignature: return "bad_signature";
+    case Trust::BodyMismatch: return "body_mismatch";
     }
     return "?";
 }
@@ -139,10 +132,10 @@ ApiClient::SignatureResult ApiClient::verifyResponseSignature(const QByteArray &
 {
     const SignatureResult result = check(value, body, keyRing);
     if (logger::backendTraceEnabled()) {
-        qCDebug(logger::lcSystem).noquote() << QStringLiteral("response signature trust=%1 freshness=%2")
-                                                   .arg(QLatin1String(trustName(result.trust)),
-                                                        result.fresh ? QStringLiteral("fresh")
-                                                                     : QStringLiteral("stale"));
+        qCDebug(logger::lcSystem).noquote()
+            << QStringLiteral("response signature trust=%1 freshness=%2")
+                   .arg(QLatin1String(trustName(result.trust)),
+                        result.fresh ? QStringLiteral("fresh") : QStringLiteral("stale"));
     }
     return result;
 }

@@ -114,10 +114,10 @@ void ApiClient::fetchAppVersion()
             emit appVersionFailed(error);
             return;
         }
-        qCInfo(logger::lcUpdate).noquote() << QStringLiteral("update check latest=%1 force=%2 size=%3")
-                                                  .arg(update.latest,
-                                                       update.force ? QStringLiteral("true") : QStringLiteral("false"))
-                                                  .arg(update.size_bytes);
+        qCInfo(logger::lcUpdate).noquote()
+            << QStringLiteral("update check latest=%1 force=%2 size=%3")
+                   .arg(update.latest, update.force ? QStringLiteral("true") : QStringLiteral("false"))
+                   .arg(update.size_bytes);
         emit appVersionFetched(update);
     });
 }

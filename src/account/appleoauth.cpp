@@ -35,7 +35,8 @@ void AppleOAuth::start(const QString &baseUrl)
     QString listenError;
     m_server = oauthloopback::listen(this, &listenError);
     if (!m_server) {
-        qCWarning(logger::lcAuth).noquote() << QStringLiteral("apple callback listener failed error=\"%1\"").arg(listenError);
+        qCWarning(logger::lcAuth).noquote()
+            << QStringLiteral("apple callback listener failed error=\"%1\"").arg(listenError);
         emit failed(tr("Failed to start local callback listener: %1").arg(listenError));
         return;
     }
@@ -77,10 +78,9 @@ void AppleOAuth::onNewConnection(quint64 flow)
 {
     if (!m_server)
         return;
-    oauthloopback::acceptConnections(m_server, this, QStringLiteral("apple callback incoming connection"),
-                                     [this, flow](QTcpSocket *socket, QByteArray &buffer) {
-                                         onCallbackRequest(socket, buffer, flow);
-                                     });
+    oauthloopback::acceptConnections(
+        m_server, this, QStringLiteral("apple callback incoming connection"),
+        [this, flow](QTcpSocket *socket, QByteArray &buffer) { onCallbackRequest(socket, buffer, flow); });
 }
 
 void AppleOAuth::onCallbackRequest(QTcpSocket *socket, QByteArray &buffer, quint64 flow)
@@ -89,10 +89,9 @@ void AppleOAuth::onCallbackRequest(QTcpSocket *socket, QByteArray &buffer, quint
         socket->disconnectFromHost();
         return;
     }
-    const oauthloopback::RejectTexts texts{QStringLiteral("apple callback malformed request line"),
-                                           tr("Invalid sign-in callback request."),
-                                           QStringLiteral("apple callback missing query parameters"),
-                                           tr("Sign-in callback missing query parameters.")};
+    const oauthloopback::RejectTexts texts{
+        QStringLiteral("apple callback malformed request line"), tr("Invalid sign-in callback request."),
+        QStringLiteral("apple callback missing query parameters"), tr("Sign-in callback missing query parameters.")};
     const std::optional<QUrlQuery> query =
         oauthloopback::takeCallbackQuery(socket, buffer, texts, [&](const QByteArray &answer, const QString &failure) {
             respond(socket, answer);

@@ -25,17 +25,14 @@ const QUrl kTokenEndpoint(QStringLiteral("https://oauth2.googleapis.com/token"))
 
 // The application's registration with the identity provider, kept scrambled.
 constexpr unsigned char kClientId[] = {
-    0x6e, 0x46, 0xac, 0x82, 0xf9, 0xde, 0x31, 0x15, 0x70, 0x69, 0x4d, 0xad,
-    0x9b, 0xb8, 0xc3, 0x7b, 0x13, 0x36, 0x56, 0xec, 0xa9, 0xc3, 0xe9, 0x96,
-    0x2a, 0x5d, 0x79, 0x1d, 0xb6, 0xd4, 0xf4, 0xa7, 0xcc, 0x75, 0x06, 0x3f,
-    0x56, 0xe3, 0x9d, 0xaf, 0xd3, 0x8f, 0x2b, 0x5f, 0x65, 0x5d, 0xf1, 0xdd,
-    0xba, 0x94, 0x2a, 0x46, 0x51, 0x34, 0x1f, 0xf9, 0xd7, 0xba, 0x9f, 0x6c,
-    0x54, 0x20, 0x0f, 0x13, 0xee, 0xd2, 0xba, 0x85, 0x20, 0x48, 0x27, 0x08,
+    0x6e, 0x46, 0xac, 0x82, 0xf9, 0xde, 0x31, 0x15, 0x70, 0x69, 0x4d, 0xad, 0x9b, 0xb8, 0xc3, 0x7b, 0x13, 0x36,
+    0x56, 0xec, 0xa9, 0xc3, 0xe9, 0x96, 0x2a, 0x5d, 0x79, 0x1d, 0xb6, 0xd4, 0xf4, 0xa7, 0xcc, 0x75, 0x06, 0x3f,
+    0x56, 0xe3, 0x9d, 0xaf, 0xd3, 0x8f, 0x2b, 0x5f, 0x65, 0x5d, 0xf1, 0xdd, 0xba, 0x94, 0x2a, 0x46, 0x51, 0x34,
+    0x1f, 0xf9, 0xd7, 0xba, 0x9f, 0x6c, 0x54, 0x20, 0x0f, 0x13, 0xee, 0xd2, 0xba, 0x85, 0x20, 0x48, 0x27, 0x08,
 };
 constexpr unsigned char kClientSecret[] = {
-    0x1d, 0x38, 0xd7, 0xe2, 0x9e, 0xb3, 0x25, 0x7d, 0x33, 0x68, 0x30, 0xf4,
-    0x84, 0x81, 0x84, 0x34, 0x7c, 0x25, 0x50, 0xcf, 0xfd, 0x8d, 0x90, 0x8f,
-    0x23, 0x64, 0x28, 0x51, 0xd1, 0xc5, 0xf3, 0x97, 0x8a, 0x22, 0x67,
+    0x1d, 0x38, 0xd7, 0xe2, 0x9e, 0xb3, 0x25, 0x7d, 0x33, 0x68, 0x30, 0xf4, 0x84, 0x81, 0x84, 0x34, 0x7c, 0x25,
+    0x50, 0xcf, 0xfd, 0x8d, 0x90, 0x8f, 0x23, 0x64, 0x28, 0x51, 0xd1, 0xc5, 0xf3, 0x97, 0x8a, 0x22, 0x67,
 };
 
 constexpr auto kBase64Url = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
@@ -115,7 +112,8 @@ void GoogleOAuth::start()
     QString listenError;
     m_server = oauthloopback::listen(this, &listenError);
     if (!m_server) {
-        qCWarning(logger::lcAuth).noquote() << QStringLiteral("oauth callback listener failed error=\"%1\"").arg(listenError);
+        qCWarning(logger::lcAuth).noquote()
+            << QStringLiteral("oauth callback listener failed error=\"%1\"").arg(listenError);
         emit failed(tr("Failed to start local callback listener: %1").arg(listenError));
         return;
     }
@@ -160,10 +158,9 @@ void GoogleOAuth::onNewConnection(quint64 flow)
 {
     if (!m_server)
         return;
-    oauthloopback::acceptConnections(m_server, this, QStringLiteral("oauth callback incoming connection"),
-                                     [this, flow](QTcpSocket *socket, QByteArray &buffer) {
-                                         onCallbackRequest(socket, buffer, flow);
-                                     });
+    oauthloopback::acceptConnections(
+        m_server, this, QStringLiteral("oauth callback incoming connection"),
+        [this, flow](QTcpSocket *socket, QByteArray &buffer) { onCallbackRequest(socket, buffer, flow); });
 }
 
 void GoogleOAuth::onCallbackRequest(QTcpSocket *socket, QByteArray &buffer, quint64 flow)
@@ -172,10 +169,9 @@ void GoogleOAuth::onCallbackRequest(QTcpSocket *socket, QByteArray &buffer, quin
         socket->disconnectFromHost();
         return;
     }
-    const oauthloopback::RejectTexts texts{QStringLiteral("oauth callback malformed request line"),
-                                           tr("Invalid OAuth callback request."),
-                                           QStringLiteral("oauth callback missing query parameters"),
-                                           tr("OAuth callback missing query parameters.")};
+    const oauthloopback::RejectTexts texts{
+        QStringLiteral("oauth callback malformed request line"), tr("Invalid OAuth callback request."),
+        QStringLiteral("oauth callback missing query parameters"), tr("OAuth callback missing query parameters.")};
     const std::optional<QUrlQuery> query =
         oauthloopback::takeCallbackQuery(socket, buffer, texts, [&](const QByteArray &answer, const QString &failure) {
             respond(socket, answer);
@@ -184,9 +180,7 @@ void GoogleOAuth::onCallbackRequest(QTcpSocket *socket, QByteArray &buffer, quin
     if (!query)
         return;
 
-    auto item = [&query](const char *key) {
-        return query->queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
-    };
+    auto item = [&query](const char *key) { return query->queryItemValue(QLatin1String(key), QUrl::FullyDecoded); };
     const QString code = item("code");
     const QString state = item("state");
     const QString error = item("error");

@@ -98,8 +98,7 @@ std::optional<QUrlQuery> takeCallbackQuery(QTcpSocket *socket, QByteArray &buffe
 {
     const CallbackRequest request = readRequestLine(buffer, socket->readAll());
     switch (request.status) {
-    case CallbackRequest::Status::Incomplete:
-        return std::nullopt;
+    case CallbackRequest::Status::Incomplete: return std::nullopt;
     case CallbackRequest::Status::Malformed:
         qCWarning(logger::lcAuth).noquote() << texts.malformedLog;
         reject(QByteArrayLiteral("<h1>Bad Request</h1>"), texts.malformedFailure);
@@ -108,8 +107,7 @@ std::optional<QUrlQuery> takeCallbackQuery(QTcpSocket *socket, QByteArray &buffe
         qCWarning(logger::lcAuth).noquote() << texts.missingQueryLog;
         reject(QByteArrayLiteral("<h1>Missing query parameters</h1>"), texts.missingQueryFailure);
         return std::nullopt;
-    case CallbackRequest::Status::Complete:
-        break;
+    case CallbackRequest::Status::Complete: break;
     }
     return request.query;
 }

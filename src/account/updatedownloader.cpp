@@ -86,8 +86,8 @@ void UpdateDownloader::start(const QString &url, qint64 expectedSize, const QStr
     m_hash.reset();
 
     const QUrl source(url);
-    m_targetPath = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                       .filePath(installerFileName(source));
+    m_targetPath =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(installerFileName(source));
     m_file = std::make_unique<QSaveFile>(m_targetPath);
     if (!m_file->open(QIODevice::WriteOnly)) {
         const QString error = m_file->errorString();
@@ -204,12 +204,11 @@ void UpdateDownloader::onFinished()
     }
     if (reply->error() != QNetworkReply::NoError) {
         const QString error = reply->errorString();
-        const bool stalled = reply->error() == QNetworkReply::OperationCanceledError
-            || reply->error() == QNetworkReply::TimeoutError;
-        qCWarning(logger::lcUpdate).noquote()
-            << (stalled ? QStringLiteral("download stalled/timed out error=\"%1\"")
-                        : QStringLiteral("download network error error=\"%1\""))
-                   .arg(error);
+        const bool stalled =
+            reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError;
+        qCWarning(logger::lcUpdate).noquote() << (stalled ? QStringLiteral("download stalled/timed out error=\"%1\"")
+                                                          : QStringLiteral("download network error error=\"%1\""))
+                                                     .arg(error);
         dropFile();
         emit failed(tr("The download failed (%1).").arg(error));
         return;

@@ -23,8 +23,8 @@ public:
     // How the download and the start behave. The program uses the defaults; tests
     // shorten the time-out and catch the start so that no installer really runs.
     struct Config {
-        int transferTimeoutMs = 10000;          // no byte for this long ends the download
-        qint64 deadlineMs = 60LL * 60 * 1000;   // the whole transfer
+        int transferTimeoutMs = 10000;        // no byte for this long ends the download
+        qint64 deadlineMs = 60LL * 60 * 1000; // the whole transfer
         // Starts program detached with arguments in no particular working folder;
         // empty: QProcess::startDetached.
         std::function<bool(const QString &program, const QStringList &arguments)> startDetached;

@@ -76,8 +76,8 @@ AppChromeBar::AppChromeBar(QWidget *parent)
     const auto renderSpinner = [this] {
         QColor tint = accentBase();
         tint.setAlphaF(float(kSpinnerAlpha));
-        m_updatingIcon->setPixmap(icons::pixmap(QStringLiteral(":/icons/loader-circle.svg"), tint,
-                                                QSize(kTitleIconSize, kTitleIconSize)));
+        m_updatingIcon->setPixmap(
+            icons::pixmap(QStringLiteral(":/icons/loader-circle.svg"), tint, QSize(kTitleIconSize, kTitleIconSize)));
     };
     renderSpinner();
     theme::onAppearanceChanged(m_updatingIcon, renderSpinner);
@@ -105,8 +105,8 @@ void AppChromeBar::refreshPlaylistIcon()
         m_titleButton->setIcon(QIcon(blank));
         return;
     }
-    m_titleButton->setIcon(QIcon(icons::pixmap(QStringLiteral(":/icons/list-music.svg"), accentBase(),
-                                               QSize(kTitleIconSize, kTitleIconSize))));
+    m_titleButton->setIcon(QIcon(
+        icons::pixmap(QStringLiteral(":/icons/list-music.svg"), accentBase(), QSize(kTitleIconSize, kTitleIconSize))));
 }
 
 void AppChromeBar::setPlaylists(const QList<std::pair<int, QString>> &playlists, int currentId)
@@ -159,8 +159,7 @@ void AppChromeBar::placeUpdatingIcon()
 
 bool AppChromeBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_titleButton && m_updating
-        && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if (watched == m_titleButton && m_updating && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         placeUpdatingIcon();
     return QWidget::eventFilter(watched, event);
 }

@@ -121,8 +121,8 @@ AppWindow::AppWindow(const ApiClient::Config &accountConfig, QWidget *parent)
     });
 
     m_versionCheckPending = true;
-    connect(m_api, &ApiClient::startupServerReady, this, [this] { m_api->fetchAppVersion(); },
-            Qt::SingleShotConnection);
+    connect(
+        m_api, &ApiClient::startupServerReady, this, [this] { m_api->fetchAppVersion(); }, Qt::SingleShotConnection);
     m_api->resolveStartupServer();
 
     QString token = m_api->accessToken();
@@ -469,9 +469,9 @@ void AppWindow::haltStartup(bool maintenance)
     m_networkWaitingForVersion = false;
     m_networkStarted = true;
     m_connectionLost = true;
-    qCWarning(logger::lcSystem).noquote() << (maintenance
-                                                  ? QStringLiteral("startup backend maintenance halting cascade")
-                                                  : QStringLiteral("startup backend unreachable halting cascade"));
+    qCWarning(logger::lcSystem).noquote()
+        << (maintenance ? QStringLiteral("startup backend maintenance halting cascade")
+                        : QStringLiteral("startup backend unreachable halting cascade"));
     buildSignedInShell();
     showPage(m_dashboard);
     if (maintenance)

@@ -243,9 +243,10 @@ void AppWindow::confirmDeleteCache(int playlistId, const QString &publicId)
     xui::MessageDialog dialog(this);
     dialog.setWindowTitle(tr("Delete cache"));
     dialog.setKind(xui::MessageDialog::Warning);
-    dialog.setText(withLineBreaks(tr("Delete the local cache for this playlist?<br>"
-                      "This clears channels, movies, series and the program guide (EPG), which are "
-                      "re-downloaded the next time you open it. Your favorites and settings are kept.")));
+    dialog.setText(
+        withLineBreaks(tr("Delete the local cache for this playlist?<br>"
+                          "This clears channels, movies, series and the program guide (EPG), which are "
+                          "re-downloaded the next time you open it. Your favorites and settings are kept.")));
     dialog.setButtons(xui::MessageDialog::YesNo);
     dialog.setConfirmText(tr("Yes"));
     dialog.setCancelText(tr("No"));
@@ -272,10 +273,11 @@ void AppWindow::confirmDeleteSettings(int playlistId, const QString &publicId)
     xui::MessageDialog dialog(this);
     dialog.setWindowTitle(tr("Delete settings"));
     dialog.setKind(xui::MessageDialog::Warning);
-    dialog.setText(withLineBreaks(tr("Delete your saved settings for this playlist?<br>"
-                      "This removes favorites, watch history, parental locks, and player, EPG and connection "
-                      "preferences. The cached content is kept. EPG and stream settings cannot be restored "
-                      "from the server.")));
+    dialog.setText(
+        withLineBreaks(tr("Delete your saved settings for this playlist?<br>"
+                          "This removes favorites, watch history, parental locks, and player, EPG and connection "
+                          "preferences. The cached content is kept. EPG and stream settings cannot be restored "
+                          "from the server.")));
     dialog.setButtons(xui::MessageDialog::YesNo);
     dialog.setConfirmText(tr("Yes"));
     dialog.setCancelText(tr("No"));
@@ -321,9 +323,9 @@ xui::SettingsDialog *AppWindow::ensureSettingsDialog()
     m_settingsDialog = new xui::SettingsDialog(this);
     // A layer belongs to the window's layer host only while it is shown; between
     // showings it has no parent, so it goes with the window here.
-    connect(this, &QObject::destroyed, m_settingsDialog,
-            [dialog = QPointer<xui::SettingsDialog>(m_settingsDialog)] { delete dialog.data(); },
-            Qt::DirectConnection);
+    connect(
+        this, &QObject::destroyed, m_settingsDialog,
+        [dialog = QPointer<xui::SettingsDialog>(m_settingsDialog)] { delete dialog.data(); }, Qt::DirectConnection);
     m_settingsDialog->setAccountClient(m_api);
     connect(m_settingsDialog, &xui::SettingsDialog::windowGeometryResetRequested, this,
             &AppWindow::resetWindowGeometry);

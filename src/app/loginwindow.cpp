@@ -57,14 +57,10 @@ qsizetype characterCount(const QString &text)
 QString kindName(ApiClient::Error::Kind kind)
 {
     switch (kind) {
-    case ApiClient::Error::Kind::Unreachable:
-        return QStringLiteral("unreachable");
-    case ApiClient::Error::Kind::ServerError:
-        return QStringLiteral("server_error");
-    case ApiClient::Error::Kind::ClientError:
-        return QStringLiteral("backend_error");
-    case ApiClient::Error::Kind::Maintenance:
-        return QStringLiteral("maintenance");
+    case ApiClient::Error::Kind::Unreachable: return QStringLiteral("unreachable");
+    case ApiClient::Error::Kind::ServerError: return QStringLiteral("server_error");
+    case ApiClient::Error::Kind::ClientError: return QStringLiteral("backend_error");
+    case ApiClient::Error::Kind::Maintenance: return QStringLiteral("maintenance");
     }
     return QStringLiteral("backend_error");
 }
@@ -72,7 +68,7 @@ QString kindName(ApiClient::Error::Kind kind)
 bool isBrowserFailure(const QString &code)
 {
     return code == QLatin1String("oauth_failed") || code == QLatin1String("oauth_invalid_token")
-        || code == QLatin1String("oauth_email_missing");
+           || code == QLatin1String("oauth_email_missing");
 }
 
 QColor themeColour(const char *colour)

@@ -17,7 +17,8 @@ namespace app {
 namespace {
 
 // A short public H.264 sample (10 s, 720p, about 1 MB).
-constexpr char kDefaultUrl[] = "https://test-videos.co.uk/vids/bigbuckbunny/mp4/h264/720/Big_Buck_Bunny_720_10s_1MB.mp4";
+constexpr char kDefaultUrl[] =
+    "https://test-videos.co.uk/vids/bigbuckbunny/mp4/h264/720/Big_Buck_Bunny_720_10s_1MB.mp4";
 constexpr char kDefaultCount[] = "16";
 constexpr char kDefaultWidth[] = "640";
 // Spread used when the probe tells no duration.
@@ -45,10 +46,9 @@ QString probeLine(const media::ProbeResult &probe, qint64 elapsedMs)
                           "audio=%10 %11ch/%12Hz vStreams=%13 aStreams=%14 subs=%15")
         .arg(QString::number(elapsedMs), probe.container, QString::number(probe.durationMs),
              QString::number(probe.bitrate), probe.videoCodec, QString::number(probe.width),
-             QString::number(probe.height), QString::number(probe.fps, 'f', 3), probe.pixelFormat,
-             probe.audioCodec, QString::number(probe.channels), QString::number(probe.sampleRate),
-             QString::number(probe.videoStreams), QString::number(probe.audioStreams),
-             QString::number(probe.subtitleStreams));
+             QString::number(probe.height), QString::number(probe.fps, 'f', 3), probe.pixelFormat, probe.audioCodec,
+             QString::number(probe.channels), QString::number(probe.sampleRate), QString::number(probe.videoStreams),
+             QString::number(probe.audioStreams), QString::number(probe.subtitleStreams));
 }
 
 } // namespace
@@ -62,9 +62,9 @@ int runMediaSelfTest()
     const QDir tempDir(tempPath);
 
     QStringList lines;
-    lines.append(QStringLiteral("url=%1 count=%2 maxWidth=%3")
-                     .arg(logger::redactUrl(QUrl(url, QUrl::TolerantMode)), QString::number(count),
-                          QString::number(maxWidth)));
+    lines.append(
+        QStringLiteral("url=%1 count=%2 maxWidth=%3")
+            .arg(logger::redactUrl(QUrl(url, QUrl::TolerantMode)), QString::number(count), QString::number(maxWidth)));
 
     QElapsedTimer timer;
     timer.start();

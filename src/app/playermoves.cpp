@@ -88,7 +88,8 @@ PlayerMoves::~PlayerMoves()
     if (m_filterInstalled)
         qApp->removeEventFilter(this);
     // The windows have no parent; without their owner nothing would ever close them.
-    for (QWidget *window : {static_cast<QWidget *>(m_fullscreenWindow.data()), static_cast<QWidget *>(m_pipWindow.data())}) {
+    for (QWidget *window :
+         {static_cast<QWidget *>(m_fullscreenWindow.data()), static_cast<QWidget *>(m_pipWindow.data())}) {
         if (window) {
             window->hide();
             window->deleteLater();

@@ -39,9 +39,8 @@ ScreenshotButton::ScreenshotButton(QWidget *parent)
     m_button = new IconButton(this);
     m_button->setChromeVariant(IconButton::AccentTint);
     m_button->setButtonSize(kSide);
-    m_button->setSvgIcon(QStringLiteral(":/icons/camera.svg"), kIconSize, [] {
-        return theme::parseColor(theme::current()->accent(theme::currentScheme()).base);
-    });
+    m_button->setSvgIcon(QStringLiteral(":/icons/camera.svg"), kIconSize,
+                         [] { return theme::parseColor(theme::current()->accent(theme::currentScheme()).base); });
     m_button->setCursor(Qt::PointingHandCursor);
     const auto retranslate = [this] { m_button->setToolTip(tr("Capture window")); };
     retranslate();

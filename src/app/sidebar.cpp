@@ -269,9 +269,9 @@ void Sidebar::buildMenu()
     auto *logo = new QLabel(footer);
     logo->setFixedSize(kLogoSide, kLogoSide);
     const double ratio = devicePixelRatioF();
-    QPixmap logoPixmap = QPixmap(QStringLiteral(":/logos/app-icon.png"))
-                             .scaled(QSize(kLogoSide, kLogoSide) * ratio, Qt::KeepAspectRatio,
-                                     Qt::SmoothTransformation);
+    QPixmap logoPixmap =
+        QPixmap(QStringLiteral(":/logos/app-icon.png"))
+            .scaled(QSize(kLogoSide, kLogoSide) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     logoPixmap.setDevicePixelRatio(ratio);
     logo->setPixmap(logoPixmap);
     auto *logoOpacity = new QGraphicsOpacityEffect(logo);
@@ -286,8 +286,8 @@ void Sidebar::buildMenu()
     auto *textColumn = new QVBoxLayout(textColumnWidget);
     textColumn->setContentsMargins(0, 0, 0, 0);
     textColumn->setSpacing(0);
-    m_appNameButton = makeFooterTextButton(QCoreApplication::applicationName(), typography::bodyStrong(),
-                                           textColumnWidget);
+    m_appNameButton =
+        makeFooterTextButton(QCoreApplication::applicationName(), typography::bodyStrong(), textColumnWidget);
     m_appNameButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     theme::bindStyleSheet(m_appNameButton, [] {
         return QStringLiteral("QPushButton {  background: transparent;  border: none;  padding: 0;  color: %1;  "
@@ -432,8 +432,8 @@ void Sidebar::fetchAvatar(const QString &url)
             return;
         m_pendingAvatarUrl.clear();
         if (!photo.error.isEmpty()) {
-            qCDebug(logger::lcNetwork).noquote() << QStringLiteral("avatar fetch failed error=%1")
-                                                           .arg(logger::redactUrlsInText(photo.error));
+            qCDebug(logger::lcNetwork).noquote()
+                << QStringLiteral("avatar fetch failed error=%1").arg(logger::redactUrlsInText(photo.error));
             return;
         }
         if (photo.image.isNull()) {

@@ -90,7 +90,8 @@ void startSingletonListener(QWidget *window)
     QObject::connect(server, &QLocalServer::newConnection, window, [server, window] {
         while (QLocalSocket *socket = server->nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, window, [socket, window] { raiseOnData(socket, window); });
+            QObject::connect(socket, &QLocalSocket::readyRead, window,
+                             [socket, window] { raiseOnData(socket, window); });
             if (socket->bytesAvailable() > 0)
                 raiseOnData(socket, window);
         }

@@ -152,7 +152,7 @@ QWidget *UpdateDialog::buildNotesPage()
     theme::bindStyleSheet(m_notesBrowser, []() -> QString {
         return QStringLiteral("QTextBrowser {  background: transparent;  color: %1;  border: none;  padding: 0px;}")
                    .arg(QLatin1String(theme::current()->textPrimary))
-            + theme::faintScrollBarStyleSheet();
+               + theme::faintScrollBarStyleSheet();
     });
     renderNotes();
     theme::onAppearanceChanged(this, [this] { renderNotes(); });
@@ -373,7 +373,8 @@ void UpdateDialog::startUpdate()
     qCInfo(logger::lcUpdate).noquote() << QStringLiteral("download accepted version=%1").arg(m_update.latest);
     m_statusLine->setText(tr("Downloading update..."));
     m_progressBar->setValue(0);
-    m_detailLine->setText(QStringLiteral("%1 / %2  \u00B7  0%").arg(human::bytes(0), human::bytes(m_update.size_bytes)));
+    m_detailLine->setText(
+        QStringLiteral("%1 / %2  \u00B7  0%").arg(human::bytes(0), human::bytes(m_update.size_bytes)));
     setState(Downloading);
     m_downloader->start(m_update.url, m_update.size_bytes, m_update.sha256, m_update.install_args);
 }
@@ -418,8 +419,8 @@ void UpdateDialog::quitForInstaller()
 
 void UpdateDialog::showError(const QString &message)
 {
-    qCCritical(logger::lcUpdate).noquote() << QStringLiteral("install failed message=%1")
-                                                  .arg(logger::redactUrlsInText(message));
+    qCCritical(logger::lcUpdate).noquote()
+        << QStringLiteral("install failed message=%1").arg(logger::redactUrlsInText(message));
     m_errorMessage->setText(message);
     setState(Error);
 }

@@ -67,7 +67,8 @@ void UpdateGatePage::updateBadgeIcon()
     if (!m_badge)
         return;
     const QColor colour = theme::parseColor(theme::current()->accent(theme::currentScheme()).base);
-    m_badge->setPixmap(icons::pixmap(QStringLiteral(":/icons/cloud-download.svg"), colour, QSize(kIconSide, kIconSide)));
+    m_badge->setPixmap(
+        icons::pixmap(QStringLiteral(":/icons/cloud-download.svg"), colour, QSize(kIconSide, kIconSide)));
 }
 
 void UpdateGatePage::retranslate()

@@ -163,8 +163,8 @@ void WelcomeDialog::populateThemes()
                                QCoreApplication::translate("SettingsDialog", record->name),
                                QString::fromLatin1(record->id));
     }
-    m_themeBox->addSvgItem(QStringLiteral(":/icons/monitor.svg"), QCoreApplication::translate("SettingsDialog", "System"),
-                           kSystemTheme);
+    m_themeBox->addSvgItem(QStringLiteral(":/icons/monitor.svg"),
+                           QCoreApplication::translate("SettingsDialog", "System"), kSystemTheme);
 }
 
 void WelcomeDialog::syncFromCurrent()

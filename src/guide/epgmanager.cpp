@@ -57,11 +57,12 @@ void EpgManager::attach(const AccountPlaylist &playlist, const QString &database
 
     m_databasePath = databasePath;
     m_attached = true;
-    qCDebug(logger::lcEpg).noquote() << QStringLiteral("attach name=\"%1\" enabled=%2 source=%3 customUrl=%4 refresh=%5h shift=%6h")
-                                            .arg(m_playlist.name, boolText(m_settings.enabled), m_settings.source,
-                                                 boolText(!m_settings.url.isEmpty()))
-                                            .arg(m_settings.refreshHours)
-                                            .arg(m_settings.shiftHours);
+    qCDebug(logger::lcEpg).noquote()
+        << QStringLiteral("attach name=\"%1\" enabled=%2 source=%3 customUrl=%4 refresh=%5h shift=%6h")
+               .arg(m_playlist.name, boolText(m_settings.enabled), m_settings.source,
+                    boolText(!m_settings.url.isEmpty()))
+               .arg(m_settings.refreshHours)
+               .arg(m_settings.shiftHours);
     qCDebug(logger::lcEpg).noquote() << QStringLiteral("start deferred waiting for content sync");
 }
 
@@ -72,14 +73,16 @@ void EpgManager::start()
         return;
     }
     if (!m_settings.enabled) {
-        qCInfo(logger::lcEpg).noquote() << QStringLiteral("disabled name=\"%1\" worker not started").arg(m_playlist.name);
+        qCInfo(logger::lcEpg).noquote()
+            << QStringLiteral("disabled name=\"%1\" worker not started").arg(m_playlist.name);
         return;
     }
     if (hasUsableSource()) {
         startWorker(true);
         return;
     }
-    qCInfo(logger::lcEpg).noquote() << QStringLiteral("no source configured name=\"%1\" worker not started").arg(m_playlist.name);
+    qCInfo(logger::lcEpg).noquote()
+        << QStringLiteral("no source configured name=\"%1\" worker not started").arg(m_playlist.name);
 }
 
 void EpgManager::detach()
@@ -113,8 +116,8 @@ QString EpgManager::internalEpgUrl() const
     if (username.isEmpty() || password.isEmpty())
         return QString();
     url.setPath(QStringLiteral("/xmltv.php"), QUrl::DecodedMode);
-    const QByteArray encoded = "username=" + QUrl::toPercentEncoding(username) + "&password="
-                               + QUrl::toPercentEncoding(password);
+    const QByteArray encoded =
+        "username=" + QUrl::toPercentEncoding(username) + "&password=" + QUrl::toPercentEncoding(password);
     url.setQuery(QString::fromLatin1(encoded), QUrl::StrictMode);
     return url.toString();
 }
@@ -130,13 +133,12 @@ QString EpgManager::effectiveUrl() const
     case SourceKind::Internal: {
         const QString url = internalEpgUrl();
         if (url.isEmpty())
-            qCWarning(logger::lcEpg).noquote() << QStringLiteral("epg source unavailable: playlist url has no credentials");
+            qCWarning(logger::lcEpg).noquote()
+                << QStringLiteral("epg source unavailable: playlist url has no credentials");
         return url;
     }
-    case SourceKind::External:
-        return m_settings.url;
-    case SourceKind::None:
-        break;
+    case SourceKind::External: return m_settings.url;
+    case SourceKind::None: break;
     }
     return QString();
 }
@@ -144,12 +146,9 @@ QString EpgManager::effectiveUrl() const
 QString EpgManager::sourceSignature() const
 {
     switch (sourceKind()) {
-    case SourceKind::Internal:
-        return QStringLiteral("internal|");
-    case SourceKind::External:
-        return QStringLiteral("external|") + m_settings.url;
-    case SourceKind::None:
-        break;
+    case SourceKind::Internal: return QStringLiteral("internal|");
+    case SourceKind::External: return QStringLiteral("external|") + m_settings.url;
+    case SourceKind::None: break;
     }
     return QStringLiteral("none|");
 }
@@ -165,7 +164,8 @@ bool EpgManager::hasUsableSource() const
 void EpgManager::startWorker(bool validateSoon)
 {
     if (m_worker) {
-        qCDebug(logger::lcEpg).noquote() << QStringLiteral("worker already running name=\"%1\" skipping startup").arg(m_playlist.name);
+        qCDebug(logger::lcEpg).noquote()
+            << QStringLiteral("worker already running name=\"%1\" skipping startup").arg(m_playlist.name);
         return;
     }
     qCDebug(logger::lcEpg).noquote() << QStringLiteral("starting worker name=\"%1\"").arg(m_playlist.name);
@@ -203,14 +203,15 @@ void EpgManager::startWorker(bool validateSoon)
         m_periodicTimer->setInterval(m_config.periodicCheckMs);
         connect(m_periodicTimer, &QTimer::timeout, this, &EpgManager::onPeriodicTimeout);
     }
-    qCInfo(logger::lcEpg).noquote() << QStringLiteral("worker ready name=\"%1\" firstValidation=%2s periodicCheck=%3s cacheFresh=%4h")
-                                           .arg(m_playlist.name)
-                                           .arg(m_config.firstValidationMs / 1000)
-                                           .arg(m_config.periodicCheckMs / 1000)
-                                           .arg(m_settings.refreshHours);
+    qCInfo(logger::lcEpg).noquote()
+        << QStringLiteral("worker ready name=\"%1\" firstValidation=%2s periodicCheck=%3s cacheFresh=%4h")
+               .arg(m_playlist.name)
+               .arg(m_config.firstValidationMs / 1000)
+               .arg(m_config.periodicCheckMs / 1000)
+               .arg(m_settings.refreshHours);
     if (validateSoon) {
-        qCDebug(logger::lcEpg).noquote() << QStringLiteral("first validation timer armed delay=%1s")
-                                                .arg(m_config.firstValidationMs / 1000);
+        qCDebug(logger::lcEpg).noquote()
+            << QStringLiteral("first validation timer armed delay=%1s").arg(m_config.firstValidationMs / 1000);
         m_firstValidationTimer->start();
     } else {
         qCDebug(logger::lcEpg).noquote() << QStringLiteral("worker recycled skipping initial validation");
@@ -244,8 +245,9 @@ void EpgManager::stopWorker()
 
 void EpgManager::recycleWorker()
 {
-    qCInfo(logger::lcEpg).noquote()
-        << QStringLiteral("recycling worker name=\"%1\" tearing down old thread and starting fresh").arg(m_playlist.name);
+    qCInfo(logger::lcEpg).noquote() << QStringLiteral(
+                                           "recycling worker name=\"%1\" tearing down old thread and starting fresh")
+                                           .arg(m_playlist.name);
     stopWorker();
     if (hasUsableSource()) {
         startWorker(false);
@@ -261,7 +263,8 @@ void EpgManager::recycleWorker()
 
 void EpgManager::onDebounceFired()
 {
-    qCDebug(logger::lcEpg).noquote() << QStringLiteral("debounce elapsed running first validation name=\"%1\"").arg(m_playlist.name);
+    qCDebug(logger::lcEpg).noquote()
+        << QStringLiteral("debounce elapsed running first validation name=\"%1\"").arg(m_playlist.name);
     checkFreshness();
 }
 
@@ -324,7 +327,8 @@ void EpgManager::forceRefresh()
     m_cancelFlag->store(false);
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("manual refresh requested name=\"%1\"").arg(m_playlist.name);
     QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker, url = effectiveUrl(), signature = sourceSignature()] {
+        m_worker,
+        [worker = m_worker, url = effectiveUrl(), signature = sourceSignature()] {
             worker->forceFetch(url, signature);
         },
         Qt::QueuedConnection);
@@ -334,7 +338,8 @@ void EpgManager::cancel()
 {
     if (!m_attached || !m_worker)
         return;
-    qCInfo(logger::lcEpg).noquote() << QStringLiteral("cancelling in-flight operation name=\"%1\"").arg(m_playlist.name);
+    qCInfo(logger::lcEpg).noquote()
+        << QStringLiteral("cancelling in-flight operation name=\"%1\"").arg(m_playlist.name);
     m_cancelFlag->store(true);
     QMetaObject::invokeMethod(m_worker, &EpgWorker::cancelInFlight, Qt::QueuedConnection);
 }
@@ -347,7 +352,8 @@ void EpgManager::reloadSettings()
     m_settings = settings::loadEpg(m_playlist.public_id);
     const bool urlChanged = m_settings.url != old.url;
     qCDebug(logger::lcEpg).noquote()
-        << QStringLiteral("settings reloaded name=\"%1\" enabled=%2 to %3 source=%4 to %5 urlChanged=%6 refresh=%7h to %8h")
+        << QStringLiteral(
+               "settings reloaded name=\"%1\" enabled=%2 to %3 source=%4 to %5 urlChanged=%6 refresh=%7h to %8h")
                .arg(m_playlist.name, boolText(old.enabled), boolText(m_settings.enabled), old.source, m_settings.source,
                     boolText(urlChanged))
                .arg(old.refreshHours)
@@ -360,19 +366,22 @@ void EpgManager::reloadSettings()
     const bool sameSource = old.source == m_settings.source && !urlChanged;
     if (old.enabled && m_settings.enabled) {
         if (!sameSource) {
-            qCInfo(logger::lcEpg).noquote() << QStringLiteral("user changed source name=\"%1\" source=%2 to %3 urlChanged=%4 recycling worker")
-                                                   .arg(m_playlist.name, old.source, m_settings.source, boolText(urlChanged));
+            qCInfo(logger::lcEpg).noquote()
+                << QStringLiteral("user changed source name=\"%1\" source=%2 to %3 urlChanged=%4 recycling worker")
+                       .arg(m_playlist.name, old.source, m_settings.source, boolText(urlChanged));
             recycleWorker();
         } else if (old.refreshHours != m_settings.refreshHours) {
-            qCInfo(logger::lcEpg).noquote() << QStringLiteral("user changed cache freshness window name=\"%1\" refresh=%2h to %3h")
-                                                   .arg(m_playlist.name)
-                                                   .arg(old.refreshHours)
-                                                   .arg(m_settings.refreshHours);
+            qCInfo(logger::lcEpg).noquote()
+                << QStringLiteral("user changed cache freshness window name=\"%1\" refresh=%2h to %3h")
+                       .arg(m_playlist.name)
+                       .arg(old.refreshHours)
+                       .arg(m_settings.refreshHours);
         } else {
             qCDebug(logger::lcEpg).noquote() << QStringLiteral("settings reload had no effect on worker lifecycle");
         }
     } else if (old.enabled) {
-        qCInfo(logger::lcEpg).noquote() << QStringLiteral("user disabled fetching name=\"%1\" stopping worker").arg(m_playlist.name);
+        qCInfo(logger::lcEpg).noquote()
+            << QStringLiteral("user disabled fetching name=\"%1\" stopping worker").arg(m_playlist.name);
         stopWorker();
     } else if (m_settings.enabled) {
         qCInfo(logger::lcEpg).noquote() << QStringLiteral("user enabled fetching name=\"%1\"").arg(m_playlist.name);
@@ -403,9 +412,11 @@ void EpgManager::onWorkerCompleted(bool contentChanged)
         return; // an answer of a worker stopped since
     m_fetchInFlight = false;
     if (contentChanged)
-        qCInfo(logger::lcEpg).noquote() << QStringLiteral("fetch complete name=\"%1\" updated=true").arg(m_playlist.name);
+        qCInfo(logger::lcEpg).noquote()
+            << QStringLiteral("fetch complete name=\"%1\" updated=true").arg(m_playlist.name);
     else
-        qCDebug(logger::lcEpg).noquote() << QStringLiteral("fetch complete name=\"%1\" updated=false").arg(m_playlist.name);
+        qCDebug(logger::lcEpg).noquote()
+            << QStringLiteral("fetch complete name=\"%1\" updated=false").arg(m_playlist.name);
     emit completed(contentChanged);
 }
 
@@ -414,8 +425,9 @@ void EpgManager::onWorkerFailed(const QString &errorMessage)
     if (sender() != m_worker)
         return; // an answer of a worker stopped since
     m_fetchInFlight = false;
-    qCWarning(logger::lcEpg).noquote()
-        << QStringLiteral("fetch failed name=\"%1\" error=\"%2\" retry on next periodic check").arg(m_playlist.name, errorMessage);
+    qCWarning(logger::lcEpg).noquote() << QStringLiteral(
+                                              "fetch failed name=\"%1\" error=\"%2\" retry on next periodic check")
+                                              .arg(m_playlist.name, errorMessage);
     emit failed(errorMessage);
 }
 

@@ -23,14 +23,12 @@ class EpgWorker;
 // every 60 s; it fetches only when the stored guide is missing, failed, expired
 // (and changed in size) or from another source. The worker's signals are
 // re-emitted here on the GUI thread.
-class EpgManager : public QObject
-{
+class EpgManager : public QObject {
     Q_OBJECT
 
 public:
     // Intervals of the two checks. The defaults are the program's; tests shorten them.
-    struct Config
-    {
+    struct Config {
         int firstValidationMs = 20000;
         int periodicCheckMs = 60000;
     };
@@ -39,7 +37,11 @@ public:
     static constexpr char kFirstValidationTimerName[] = "epgFirstValidationTimer";
     static constexpr char kPeriodicTimerName[] = "epgPeriodicTimer";
 
-    enum class SourceKind : int { None = 0, Internal = 1, External = 2 };
+    enum class SourceKind : int {
+        None = 0,
+        Internal = 1,
+        External = 2
+    };
 
     explicit EpgManager(QObject *parent = nullptr);
     EpgManager(const Config &config, QObject *parent);

@@ -83,8 +83,8 @@ bool EpgWorker::ensureOpen()
         closeDatabase();
     }
 
-    m_connectionName = storage::connectionName(storage::kEpgWorkerConnectionBase,
-                                               QFileInfo(m_databasePath).fileName(), this);
+    m_connectionName =
+        storage::connectionName(storage::kEpgWorkerConnectionBase, QFileInfo(m_databasePath).fileName(), this);
     qCDebug(logger::lcEpg).noquote() << QStringLiteral("opening local database path=\"%1\"").arg(m_databasePath);
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
                           ? QSqlDatabase::database(m_connectionName, false)
@@ -261,8 +261,8 @@ void EpgWorker::cancelInFlight()
 
 void EpgWorker::shutdown()
 {
-    qCDebug(logger::lcEpg).noquote()
-        << QStringLiteral("worker shutting down, aborting in-flight request and closing database");
+    qCDebug(logger::lcEpg).noquote() << QStringLiteral(
+        "worker shutting down, aborting in-flight request and closing database");
     m_received.reset();
     if (QNetworkReply *reply = m_reply) {
         m_reply = nullptr;
@@ -304,15 +304,17 @@ void EpgWorker::checkAndFetch(QString epgUrl, QString sourceSignature, qlonglong
             qCDebug(logger::lcEpg).noquote()
                 << QStringLiteral("examining cache, no previous fetch on record window=%1 s").arg(refreshIntervalSec);
         } else {
-            qCDebug(logger::lcEpg).noquote() << QStringLiteral("examining cache status=\"%1\" lastUpdated=%2 s ago window=%3 s")
-                                                    .arg(status)
-                                                    .arg(now - lastUpdated)
-                                                    .arg(refreshIntervalSec);
+            qCDebug(logger::lcEpg).noquote()
+                << QStringLiteral("examining cache status=\"%1\" lastUpdated=%2 s ago window=%3 s")
+                       .arg(status)
+                       .arg(now - lastUpdated)
+                       .arg(refreshIntervalSec);
         }
     }
 
     if (sourceChanged) {
-        qCInfo(logger::lcEpg).noquote() << QStringLiteral("source changed, discarding stale cache and downloading fresh");
+        qCInfo(logger::lcEpg).noquote() << QStringLiteral(
+            "source changed, discarding stale cache and downloading fresh");
         discardStaleCache(sourceSignature);
         startDownload(epgUrl, sourceSignature);
     } else if (noCache) {
@@ -342,8 +344,8 @@ void EpgWorker::forceFetch(QString epgUrl, QString sourceSignature)
     }
     const QString storedSignature = readMeta(keys::sourceSignature());
     if (!storedSignature.isEmpty() && storedSignature != sourceSignature) {
-        qCInfo(logger::lcEpg).noquote()
-            << QStringLiteral("manual refresh after source change, discarding stale cache and downloading fresh");
+        qCInfo(logger::lcEpg).noquote() << QStringLiteral(
+            "manual refresh after source change, discarding stale cache and downloading fresh");
         discardStaleCache(sourceSignature);
         startDownload(epgUrl, sourceSignature);
         return;
@@ -376,8 +378,8 @@ void EpgWorker::sendHeadProbe(const QString &epgUrl, const QString &sourceSignat
     }
     const qint64 storedLength = toInt64OrZero(readMeta(keys::contentLength()));
     if (storedLength < 1) {
-        qCDebug(logger::lcEpg).noquote()
-            << QStringLiteral("no stored content length, downloading directly without HEAD probe");
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral(
+            "no stored content length, downloading directly without HEAD probe");
         startDownload(epgUrl, sourceSignature);
         return;
     }
@@ -407,13 +409,15 @@ void EpgWorker::onHeadFinished(const QString &epgUrl, const QString &sourceSigna
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(logger::lcEpg).noquote()
-            << QStringLiteral("HEAD probe failed error=\"%1\" falling back to full download").arg(replyErrorText(reply));
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral(
+                                                "HEAD probe failed error=\"%1\" falling back to full download")
+                                                .arg(replyErrorText(reply));
         startDownload(epgUrl, sourceSignature);
         return;
     }
     if (!reply->hasRawHeader("Content-Length")) {
-        qCDebug(logger::lcEpg).noquote() << QStringLiteral("HEAD response missing Content-Length, falling back to full download");
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral(
+            "HEAD response missing Content-Length, falling back to full download");
         startDownload(epgUrl, sourceSignature);
         return;
     }
@@ -423,13 +427,15 @@ void EpgWorker::onHeadFinished(const QString &epgUrl, const QString &sourceSigna
         remote = 0;
     if (remote < 1) {
         qCDebug(logger::lcEpg).noquote()
-            << QStringLiteral("HEAD reported unusable Content-Length contentLength=%1 falling back to full download").arg(remote);
+            << QStringLiteral("HEAD reported unusable Content-Length contentLength=%1 falling back to full download")
+                   .arg(remote);
         startDownload(epgUrl, sourceSignature);
         return;
     }
     if (remote == storedLength) {
         qCInfo(logger::lcEpg).noquote()
-            << QStringLiteral("remote size unchanged bytes=%1 keeping cached guide and refreshing timestamp").arg(remote);
+            << QStringLiteral("remote size unchanged bytes=%1 keeping cached guide and refreshing timestamp")
+                   .arg(remote);
         if (markComplete(nowSecs())) {
             writeMeta(keys::sourceSignature(), sourceSignature);
             writeMeta(keys::lastError(), QString());
@@ -437,8 +443,10 @@ void EpgWorker::onHeadFinished(const QString &epgUrl, const QString &sourceSigna
         emit completed(false);
         return;
     }
-    qCInfo(logger::lcEpg).noquote()
-        << QStringLiteral("remote size changed storedBytes=%1 remoteBytes=%2 downloading new file").arg(storedLength).arg(remote);
+    qCInfo(logger::lcEpg).noquote() << QStringLiteral(
+                                           "remote size changed storedBytes=%1 remoteBytes=%2 downloading new file")
+                                           .arg(storedLength)
+                                           .arg(remote);
     startDownload(epgUrl, sourceSignature);
 }
 

@@ -26,8 +26,7 @@ namespace guide {
 // Cancellation goes through a flag shared with the manager: the manager raises
 // it, the worker only reads it, at fixed points of every fetch (before sending,
 // when a reply finishes, while inflating, hashing, parsing and inserting).
-class EpgWorker : public QObject
-{
+class EpgWorker : public QObject {
     Q_OBJECT
 
 public:

@@ -75,9 +75,9 @@ void EpgWorker::processDownload(QNetworkReply *reply, const QString &sourceSigna
     if (reply->error() != QNetworkReply::NoError) {
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QString text = replyErrorText(reply);
-        qCWarning(logger::lcEpg).noquote() << QStringLiteral("download failed error=\"%1\" status=\"%2\"")
-                                                  .arg(text, status.isValid() ? QString::number(status.toInt())
-                                                                              : QStringLiteral("none"));
+        qCWarning(logger::lcEpg).noquote()
+            << QStringLiteral("download failed error=\"%1\" status=\"%2\"")
+                   .arg(text, status.isValid() ? QString::number(status.toInt()) : QStringLiteral("none"));
         failWith(text, text);
         return;
     }
@@ -141,21 +141,23 @@ bool EpgWorker::decodeBody(QNetworkReply *reply, QByteArray *body)
     }
 
     QByteArray inflated;
-    const InflateResult result =
-        inflateBody(*body, compression, net::epgRequestOptions(m_publicId).maxInflatedBytes,
-                    [this] { return isCancelRequested(); }, &inflated);
+    const InflateResult result = inflateBody(
+        *body, compression, net::epgRequestOptions(m_publicId).maxInflatedBytes, [this] { return isCancelRequested(); },
+        &inflated);
     if (result.outcome == InflateResult::Outcome::Cancelled) {
         qCInfo(logger::lcEpg).noquote() << QStringLiteral("cancel requested while decompressing");
         markCanceled();
         return false;
     }
     if (result.outcome != InflateResult::Outcome::Ok) {
-        qCWarning(logger::lcEpg).noquote() << QStringLiteral("gzip decompression failed error=\"%1\"").arg(result.error);
+        qCWarning(logger::lcEpg).noquote()
+            << QStringLiteral("gzip decompression failed error=\"%1\"").arg(result.error);
         failWith(result.error, result.error);
         return false;
     }
-    qCInfo(logger::lcEpg).noquote()
-        << QStringLiteral("gzip decompressed wireKB=%1 inflatedKB=%2").arg(body->size() / 1024).arg(inflated.size() / 1024);
+    qCInfo(logger::lcEpg).noquote() << QStringLiteral("gzip decompressed wireKB=%1 inflatedKB=%2")
+                                           .arg(body->size() / 1024)
+                                           .arg(inflated.size() / 1024);
     *body = std::move(inflated);
     return true;
 }
@@ -173,7 +175,8 @@ bool EpgWorker::finalizeReplaceTransaction(const QByteArray &body, const QByteAr
                                            .arg(QDateTime::currentMSecsSinceEpoch() - parseStart);
     if (parsed.skippedNoTimezone > 0) {
         qCWarning(logger::lcEpg).noquote()
-            << QStringLiteral("skipped programmes with timezone-less timestamps count=%1").arg(parsed.skippedNoTimezone);
+            << QStringLiteral("skipped programmes with timezone-less timestamps count=%1")
+                   .arg(parsed.skippedNoTimezone);
     }
     if (parsed.skippedUnparseable > 0) {
         qCWarning(logger::lcEpg).noquote()
@@ -189,7 +192,8 @@ bool EpgWorker::finalizeReplaceTransaction(const QByteArray &body, const QByteAr
     if (parsed.xmlError) {
         qCWarning(logger::lcEpg).noquote()
             << QStringLiteral("guide not readable, keeping stored guide error=\"%1\"").arg(parsed.xmlErrorText);
-        const QString text = QStringLiteral("The program guide could not be read completely (%1).").arg(parsed.xmlErrorText);
+        const QString text =
+            QStringLiteral("The program guide could not be read completely (%1).").arg(parsed.xmlErrorText);
         failWith(text, text);
         return false;
     }
@@ -203,7 +207,8 @@ bool EpgWorker::finalizeReplaceTransaction(const QByteArray &body, const QByteAr
     qCDebug(logger::lcEpg).noquote() << QStringLiteral("opening transaction to write new guide");
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.transaction()) {
-        qCCritical(logger::lcEpg).noquote() << QStringLiteral("transaction begin failed error=\"%1\"").arg(db.lastError().text());
+        qCCritical(logger::lcEpg).noquote()
+            << QStringLiteral("transaction begin failed error=\"%1\"").arg(db.lastError().text());
         const QString text = QStringLiteral("Database transaction failed to start.");
         failWith(text, text);
         return false;

@@ -11,12 +11,30 @@ namespace guide::epgworker {
 
 // The six status keys of the meta table that only the guide worker writes.
 namespace keys {
-inline QString status() { return QStringLiteral("epg_status"); }
-inline QString contentHash() { return QStringLiteral("epg_content_hash"); }
-inline QString contentLength() { return QStringLiteral("epg_content_length"); }
-inline QString lastUpdatedAt() { return QStringLiteral("epg_last_updated_at"); }
-inline QString lastError() { return QStringLiteral("epg_last_error"); }
-inline QString sourceSignature() { return QStringLiteral("epg_source_signature"); }
+inline QString status()
+{
+    return QStringLiteral("epg_status");
+}
+inline QString contentHash()
+{
+    return QStringLiteral("epg_content_hash");
+}
+inline QString contentLength()
+{
+    return QStringLiteral("epg_content_length");
+}
+inline QString lastUpdatedAt()
+{
+    return QStringLiteral("epg_last_updated_at");
+}
+inline QString lastError()
+{
+    return QStringLiteral("epg_last_error");
+}
+inline QString sourceSignature()
+{
+    return QStringLiteral("epg_source_signature");
+}
 } // namespace keys
 
 // The encodings the guide request offers; the body processing inflates both.

@@ -11,8 +11,7 @@
 namespace guide {
 
 // What the guide's XMLTV reader hands the guide worker.
-struct XmltvParseResult
-{
+struct XmltvParseResult {
     QList<storage::EpgProgrammeRow> programmes; // accepted programmes in document order
     int skippedNoTimezone = 0;                  // start with a zone that is no known zone
     int skippedUnparseable = 0;                 // start unreadable (programmes with a channel)

@@ -8,12 +8,9 @@ XmltvTime parseXmltvTime(QStringView text)
 {
     const CompactTime time = readCompactTime(text.trimmed());
     switch (time.status) {
-    case CompactTime::Status::Ok:
-        return XmltvTime{time.utcSeconds, XmltvTime::Status::Ok};
-    case CompactTime::Status::UnknownZone:
-        return XmltvTime{std::nullopt, XmltvTime::Status::NoTimezone};
-    case CompactTime::Status::Unreadable:
-        break;
+    case CompactTime::Status::Ok: return XmltvTime{time.utcSeconds, XmltvTime::Status::Ok};
+    case CompactTime::Status::UnknownZone: return XmltvTime{std::nullopt, XmltvTime::Status::NoTimezone};
+    case CompactTime::Status::Unreadable: break;
     }
     return XmltvTime{std::nullopt, XmltvTime::Status::Unparseable};
 }

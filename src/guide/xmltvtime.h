@@ -8,8 +8,7 @@
 namespace guide {
 
 // One XMLTV time converted for the guide table.
-struct XmltvTime
-{
+struct XmltvTime {
     enum class Status : int {
         Ok = 0,
         NoTimezone = 1, // date and clock time readable, zone unknown

@@ -20,10 +20,9 @@ struct Row {
 };
 
 constexpr Row kLanguages[] = {
-    {"en-US", "English", "us"},   {"fr-FR", "French", "fr"},     {"it-IT", "Italian", "it"},
-    {"es-ES", "Spanish", "es"},   {"de-DE", "German", "de"},     {"pt-BR", "Portuguese", "br"},
-    {"ar-SA", "Arabic", "sa"},    {"tr-TR", "Turkish", "tr"},    {"pl-PL", "Polish", "pl"},
-    {"ru-RU", "Russian", "ru"},
+    {"en-US", "English", "us"}, {"fr-FR", "French", "fr"},     {"it-IT", "Italian", "it"}, {"es-ES", "Spanish", "es"},
+    {"de-DE", "German", "de"},  {"pt-BR", "Portuguese", "br"}, {"ar-SA", "Arabic", "sa"},  {"tr-TR", "Turkish", "tr"},
+    {"pl-PL", "Polish", "pl"},  {"ru-RU", "Russian", "ru"},
 };
 
 const QString kSourceLanguage = QStringLiteral("en-US");

@@ -5,14 +5,10 @@ namespace imagecache {
 QLatin1StringView kindName(Kind kind)
 {
     switch (kind) {
-    case Kind::Thumb:
-        return QLatin1StringView("thumb");
-    case Kind::Backdrop:
-        return QLatin1StringView("backdrop");
-    case Kind::Icon:
-        return QLatin1StringView("icon");
-    case Kind::Poster:
-        break;
+    case Kind::Thumb: return QLatin1StringView("thumb");
+    case Kind::Backdrop: return QLatin1StringView("backdrop");
+    case Kind::Icon: return QLatin1StringView("icon");
+    case Kind::Poster: break;
     }
     return QLatin1StringView("poster");
 }
@@ -20,14 +16,10 @@ QLatin1StringView kindName(Kind kind)
 int maxDecodedHeight(Kind kind)
 {
     switch (kind) {
-    case Kind::Thumb:
-        return 135;
-    case Kind::Backdrop:
-        return 504;
-    case Kind::Icon:
-        return 96;
-    case Kind::Poster:
-        break;
+    case Kind::Thumb: return 135;
+    case Kind::Backdrop: return 504;
+    case Kind::Icon: return 96;
+    case Kind::Poster: break;
     }
     return 352;
 }

@@ -56,7 +56,7 @@ constexpr int kSchemeTraceLength = 12;
 bool isHttpUrl(const QString &url)
 {
     return url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-        || url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+           || url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
 // The scheme as the skip trace shows it: what stands before the first colon, cut to
@@ -134,7 +134,7 @@ QString Service::diskPath(const QString &url, Kind kind) const
 {
     const QByteArray digest = QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Md5).toHex();
     return m_diskRoot + QLatin1Char('/') + kindName(kind) + QLatin1Char('/') + QString::fromLatin1(digest)
-        + fileExtension(kind);
+           + fileExtension(kind);
 }
 
 void Service::makeKindFolders(bool logFailures)

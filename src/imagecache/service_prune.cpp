@@ -82,8 +82,9 @@ void Service::pruneDisk(const QString &root, qint64 limitBytes)
     if (total <= limitBytes)
         return;
 
-    qCInfo(logger::lcNetwork).noquote()
-        << QStringLiteral("disk over limit used=%1MB target=%2MB").arg(total / detail::kBytesPerMb).arg(limitBytes / detail::kBytesPerMb);
+    qCInfo(logger::lcNetwork).noquote() << QStringLiteral("disk over limit used=%1MB target=%2MB")
+                                               .arg(total / detail::kBytesPerMb)
+                                               .arg(limitBytes / detail::kBytesPerMb);
 
     std::stable_sort(files.begin(), files.end(),
                      [](const CachedFile &a, const CachedFile &b) { return a.written < b.written; });

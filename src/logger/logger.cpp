@@ -34,8 +34,8 @@ namespace {
 constexpr qsizetype kRingCapacity = 5000;
 constexpr int kFlushIntervalMs = 250;
 
-const char *const kCategoryNames[] = {"playlists", "epg",  "network",  "app",    "player",
-                                      "auth",      "ui",   "database", "update", "system"};
+const char *const kCategoryNames[] = {"playlists", "epg", "network",  "app",    "player",
+                                      "auth",      "ui",  "database", "update", "system"};
 
 struct State {
     QMutex mutex;
@@ -74,23 +74,19 @@ const QHash<QString, QString> &tagTable()
 int levelOf(QtMsgType type)
 {
     switch (type) {
-    case QtDebugMsg:
-        return 0;
-    case QtInfoMsg:
-        return 1;
-    case QtWarningMsg:
-        return 2;
+    case QtDebugMsg: return 0;
+    case QtInfoMsg: return 1;
+    case QtWarningMsg: return 2;
     case QtCriticalMsg:
-    case QtFatalMsg:
-        return 3;
+    case QtFatalMsg: return 3;
     }
     return 3;
 }
 
 const QString &levelText(int level)
 {
-    static const QString texts[] = {QStringLiteral("DEBUG"), QStringLiteral("INFO "),
-                                    QStringLiteral("WARN "), QStringLiteral("ERROR")};
+    static const QString texts[] = {QStringLiteral("DEBUG"), QStringLiteral("INFO "), QStringLiteral("WARN "),
+                                    QStringLiteral("ERROR")};
     return texts[qBound(0, level, 3)];
 }
 
@@ -170,8 +166,8 @@ bool openExclusive(QFile &file)
 bool isCredentialSection(const QString &segment)
 {
     static const QStringList sections = {
-        QStringLiteral("live"), QStringLiteral("movie"), QStringLiteral("series"),
-        QStringLiteral("timeshift"), QStringLiteral("hls"), QStringLiteral("playlist"),
+        QStringLiteral("live"),      QStringLiteral("movie"), QStringLiteral("series"),
+        QStringLiteral("timeshift"), QStringLiteral("hls"),   QStringLiteral("playlist"),
     };
     return sections.contains(segment, Qt::CaseInsensitive);
 }
@@ -214,8 +210,8 @@ QString maskCredentialPath(const QString &path, bool *changed)
         *changed = true;
         return segments.join(QLatin1Char('/'));
     }
-    if (segments.size() == 4 && segments.at(0).isEmpty() && !segments.at(1).isEmpty()
-        && !segments.at(2).isEmpty() && isStreamIdSegment(segments.at(3))) {
+    if (segments.size() == 4 && segments.at(0).isEmpty() && !segments.at(1).isEmpty() && !segments.at(2).isEmpty()
+        && isStreamIdSegment(segments.at(3))) {
         segments[1] = QStringLiteral("***");
         segments[2] = QStringLiteral("***");
         *changed = true;
@@ -394,10 +390,10 @@ bool isSensitiveQueryKey(const QString &key)
     while (lower.startsWith(QLatin1String("amp;")))
         lower.remove(0, 4);
     static const QStringList exact = {
-        QStringLiteral("username"), QStringLiteral("password"), QStringLiteral("user"),
-        QStringLiteral("pass"),     QStringLiteral("passwd"),   QStringLiteral("pwd"),
-        QStringLiteral("auth"),     QStringLiteral("authorization"), QStringLiteral("apikey"),
-        QStringLiteral("api_key"),  QStringLiteral("key"),      QStringLiteral("sig"),
+        QStringLiteral("username"),  QStringLiteral("password"),      QStringLiteral("user"),
+        QStringLiteral("pass"),      QStringLiteral("passwd"),        QStringLiteral("pwd"),
+        QStringLiteral("auth"),      QStringLiteral("authorization"), QStringLiteral("apikey"),
+        QStringLiteral("api_key"),   QStringLiteral("key"),           QStringLiteral("sig"),
         QStringLiteral("signature"),
     };
     if (exact.contains(lower))
@@ -472,7 +468,8 @@ QString redactUrlsInText(const QString &text)
     static thread_local const QRegularExpression encodedPattern(
         QStringLiteral(R"([A-Za-z][A-Za-z0-9+.\-]*%3[Aa]%2[Ff]%2[Ff][^\s"'`<>&]*)"));
     // Pass 2: whole URLs, from the scheme up to white space, a quote or an angle bracket.
-    static thread_local const QRegularExpression urlPattern(QStringLiteral(R"([A-Za-z][A-Za-z0-9+.\-]*://[^\s"'`<>]+)"));
+    static thread_local const QRegularExpression urlPattern(
+        QStringLiteral(R"([A-Za-z][A-Za-z0-9+.\-]*://[^\s"'`<>]+)"));
     // Pass 3: user:password@host[/path] without a scheme, starting a word; the host
     // follows the last "@", so a password holding one is masked whole.
     static thread_local const QRegularExpression userInfoPattern(QStringLiteral(

@@ -27,7 +27,12 @@ public:
     VideoDecoder(const VideoDecoder &) = delete;
     VideoDecoder &operator=(const VideoDecoder &) = delete;
 
-    enum class OpenError { None, NoVideoStream, AllocContext, OpenDecoder };
+    enum class OpenError {
+        None,
+        NoVideoStream,
+        AllocContext,
+        OpenDecoder
+    };
 
     // On OpenDecoder, *ffmpegError holds FFmpeg's result code.
     OpenError open(AVFormatContext *format, int *ffmpegError);

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kLogLineBytes = 1024;
 
-
 // Runs on whichever thread FFmpeg logs from (decoder threads included); keeps
 // nothing but locals and hands the line to the thread-safe logger.
 void forwardFfmpegLog(void *context, int level, const char *format, va_list args)

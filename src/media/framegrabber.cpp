@@ -48,17 +48,12 @@ QList<GrabbedFrame> grabFrames(const QString &url, const QList<qint64> &position
         detail::VideoDecoder decoder;
         int openError = 0;
         switch (decoder.open(format, &openError)) {
-        case detail::VideoDecoder::OpenError::None:
-            break;
-        case detail::VideoDecoder::OpenError::NoVideoStream:
-            failAll(frames, QStringLiteral("no video stream"));
-            break;
+        case detail::VideoDecoder::OpenError::None: break;
+        case detail::VideoDecoder::OpenError::NoVideoStream: failAll(frames, QStringLiteral("no video stream")); break;
         case detail::VideoDecoder::OpenError::AllocContext:
             failAll(frames, QStringLiteral("alloc codec context failed"));
             break;
-        case detail::VideoDecoder::OpenError::OpenDecoder:
-            failAll(frames, detail::errorText(openError));
-            break;
+        case detail::VideoDecoder::OpenError::OpenDecoder: failAll(frames, detail::errorText(openError)); break;
         }
         if (frames.constFirst().error.isEmpty()) {
             QList<qsizetype> order(positionsMs.size());

@@ -60,11 +60,8 @@ void readStreams(const AVFormatContext *context, ProbeResult &result)
                 result.sampleRate = parameters->sample_rate;
             }
             break;
-        case AVMEDIA_TYPE_SUBTITLE:
-            ++result.subtitleStreams;
-            break;
-        default:
-            break;
+        case AVMEDIA_TYPE_SUBTITLE: ++result.subtitleStreams; break;
+        default: break;
         }
     }
 }

@@ -187,8 +187,8 @@ QString StreamInfoWorker::buildReport(const AVFormatContext *context, const QStr
     QString text = QStringLiteral("Stream information\n==================\n");
     text += line("URL:", logger::redactUrl(QUrl(url)));
     if (const AVInputFormat *format = context->iformat)
-        text += line("Container:", orUnknown(format->long_name) + QStringLiteral(" (") + orUnknown(format->name)
-                                       + QLatin1Char(')'));
+        text += line("Container:",
+                     orUnknown(format->long_name) + QStringLiteral(" (") + orUnknown(format->name) + QLatin1Char(')'));
     text += line("Duration:", durationText(context->duration));
     if (context->start_time != 0 && context->start_time != AV_NOPTS_VALUE)
         text += line("Start time:",

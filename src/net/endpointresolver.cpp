@@ -32,11 +32,11 @@ const QString kDohVia = QStringLiteral("DoH");
 constexpr unsigned char kTxtName[] = {0x05, 0x16, 0xe4, 0xd8, 0xe0, 0x84, 0x65, 0x47, 0x30, 0x36, 0x04,
                                       0xe9, 0xda, 0xb2, 0x89, 0x68, 0x58, 0x69, 0x07, 0xee, 0xf3};
 // The JSON interface of a public DNS-over-HTTPS service, asking for that TXT record.
-constexpr unsigned char kDohUrl[] = {
-    0x32, 0x03, 0xe0, 0xc1, 0xbd, 0xd1, 0x27, 0x0a, 0x26, 0x31, 0x0f, 0xb7, 0xd1, 0xbc, 0x9f, 0x6a,
-    0x46, 0x22, 0x4b, 0xf3, 0xfb, 0xc8, 0xb7, 0x99, 0x64, 0x4a, 0x73, 0x07, 0xe7, 0xce, 0xa5, 0xe0,
-    0xa5, 0x76, 0x44, 0x38, 0x40, 0xe4, 0xc5, 0xa7, 0x90, 0x96, 0x64, 0x49, 0x3a, 0x12, 0xe9, 0xc8,
-    0xb8, 0xc9, 0x67, 0x4e, 0x53, 0x7d, 0x0c, 0xec, 0xc2, 0xaa, 0xd1, 0x5d, 0x7e, 0x17};
+constexpr unsigned char kDohUrl[] = {0x32, 0x03, 0xe0, 0xc1, 0xbd, 0xd1, 0x27, 0x0a, 0x26, 0x31, 0x0f, 0xb7, 0xd1,
+                                     0xbc, 0x9f, 0x6a, 0x46, 0x22, 0x4b, 0xf3, 0xfb, 0xc8, 0xb7, 0x99, 0x64, 0x4a,
+                                     0x73, 0x07, 0xe7, 0xce, 0xa5, 0xe0, 0xa5, 0x76, 0x44, 0x38, 0x40, 0xe4, 0xc5,
+                                     0xa7, 0x90, 0x96, 0x64, 0x49, 0x3a, 0x12, 0xe9, 0xc8, 0xb8, 0xc9, 0x67, 0x4e,
+                                     0x53, 0x7d, 0x0c, 0xec, 0xc2, 0xaa, 0xd1, 0x5d, 0x7e, 0x17};
 // "https://api.ombrixplayer.com"
 constexpr unsigned char kFallbackBaseUrl[] = {0x32, 0x03, 0xe0, 0xc1, 0xbd, 0xd1, 0x27, 0x0a, 0x23, 0x2f,
                                               0x15, 0xb7, 0xd9, 0xbe, 0x92, 0x7f, 0x43, 0x3f, 0x14, 0xed,
@@ -48,15 +48,9 @@ void trace(QtMsgType type, const QString &message)
     if (!logger::backendTraceEnabled())
         return;
     switch (type) {
-    case QtWarningMsg:
-        qCWarning(logger::lcNetwork).noquote() << message;
-        break;
-    case QtInfoMsg:
-        qCInfo(logger::lcNetwork).noquote() << message;
-        break;
-    default:
-        qCDebug(logger::lcNetwork).noquote() << message;
-        break;
+    case QtWarningMsg: qCWarning(logger::lcNetwork).noquote() << message; break;
+    case QtInfoMsg: qCInfo(logger::lcNetwork).noquote() << message; break;
+    default: qCDebug(logger::lcNetwork).noquote() << message; break;
     }
 }
 
@@ -212,10 +206,9 @@ EndpointResolver::Server EndpointResolver::selectServer()
         return {};
     const Server server = m_servers.at(m_cursor);
     ++m_cursor;
-    trace(QtDebugMsg, QStringLiteral("selecting server index=%1 count=%2 id=%3")
-                          .arg(m_cursor)
-                          .arg(m_servers.size())
-                          .arg(server.id));
+    trace(
+        QtDebugMsg,
+        QStringLiteral("selecting server index=%1 count=%2 id=%3").arg(m_cursor).arg(m_servers.size()).arg(server.id));
     return server;
 }
 
@@ -278,7 +271,7 @@ QString EndpointResolver::defaultBaseUrl()
 bool EndpointResolver::isAcceptableServiceUrl(const QUrl &url)
 {
     return url.isValid() && url.scheme() == QLatin1String("https") && url.userInfo().isEmpty()
-        && logger::isServiceHost(url.host(QUrl::FullyDecoded));
+           && logger::isServiceHost(url.host(QUrl::FullyDecoded));
 }
 
 void EndpointResolver::sendTxtQuery()
@@ -292,12 +285,11 @@ void EndpointResolver::sendTxtQuery()
     m_lookupOwner = new QObject(this);
     m_timer->start(m_config.txtTimeoutMs);
     QPointer<EndpointResolver> self(this);
-    m_config.txtLookup(m_config.txtName, m_config.nameServer, m_lookupOwner,
-                       [self, serial](const TxtAnswer &answer) {
-                           // An answer of a query that was replaced or timed out is dropped.
-                           if (self && serial == self->m_txtSerial)
-                               self->onTxtAnswer(answer);
-                       });
+    m_config.txtLookup(m_config.txtName, m_config.nameServer, m_lookupOwner, [self, serial](const TxtAnswer &answer) {
+        // An answer of a query that was replaced or timed out is dropped.
+        if (self && serial == self->m_txtSerial)
+            self->onTxtAnswer(answer);
+    });
 }
 
 void EndpointResolver::onTxtTimeout()
@@ -377,8 +369,7 @@ bool EndpointResolver::parseConfig(const QByteArray &payload, const QString &via
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(payload, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        trace(QtWarningMsg,
-              QStringLiteral("config not valid json via=%1 error=\"%2\"").arg(via, error.errorString()));
+        trace(QtWarningMsg, QStringLiteral("config not valid json via=%1 error=\"%2\"").arg(via, error.errorString()));
         return false;
     }
     QList<Server> servers;
@@ -392,11 +383,10 @@ bool EndpointResolver::parseConfig(const QByteArray &payload, const QString &via
             continue;
         if (!m_config.acceptBaseUrl(QUrl(server.baseUrl, QUrl::StrictMode))) {
             // Anyone on the path of a plain DNS answer could list a host of their own.
-            qCWarning(logger::lcNetwork).noquote()
-                << QStringLiteral("config server rejected via=%1 id=%2 host=%3")
-                       .arg(via)
-                       .arg(server.id)
-                       .arg(logger::redactUrl(QUrl(server.baseUrl)));
+            qCWarning(logger::lcNetwork).noquote() << QStringLiteral("config server rejected via=%1 id=%2 host=%3")
+                                                          .arg(via)
+                                                          .arg(server.id)
+                                                          .arg(logger::redactUrl(QUrl(server.baseUrl)));
             continue;
         }
         servers.append(server);
@@ -415,8 +405,9 @@ bool EndpointResolver::parseConfig(const QByteArray &payload, const QString &via
 
 void EndpointResolver::finish(bool ok)
 {
-    trace(QtDebugMsg, QStringLiteral("resolution finished result=%1")
-                          .arg(ok ? QStringLiteral("success") : QStringLiteral("failed")));
+    trace(
+        QtDebugMsg,
+        QStringLiteral("resolution finished result=%1").arg(ok ? QStringLiteral("success") : QStringLiteral("failed")));
     if (!ok)
         qCWarning(logger::lcNetwork).noquote() << QStringLiteral("endpoint resolution failed, backend unreachable");
     emit resolved(ok);

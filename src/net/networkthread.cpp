@@ -82,8 +82,8 @@ void finishFetch(QNetworkReply *reply, ReceivedBody &body, QPromise<FetchResult>
 // Hands the reply's progress to the receiver's thread, throttled here so a fast
 // download does not flood that thread's event queue.
 template <typename ControlPtr>
-void reportProgress(QNetworkReply *reply, QObject *context, const ControlPtr &control,
-                    const QPointer<QObject> &target, const NetworkThread::ProgressCallback &onProgress)
+void reportProgress(QNetworkReply *reply, QObject *context, const ControlPtr &control, const QPointer<QObject> &target,
+                    const NetworkThread::ProgressCallback &onProgress)
 {
     auto lastReport = std::make_shared<QElapsedTimer>();
     QObject::connect(reply, &QNetworkReply::downloadProgress, context,

@@ -19,15 +19,15 @@ namespace net {
 // What a GET on the network thread ended with, gathered there before it is handed
 // on: the reply object itself never leaves that thread.
 struct FetchResult {
-    QByteArray body;                              // everything received; empty after a limit ended it
-    int status = 0;                               // HTTP status; 0 when none arrived
-    QList<QNetworkReply::RawHeaderPair> headers;  // as received, in order
-    QUrl url;                                     // the URL the reply reached (after redirects)
-    qint64 durationMs = 0;                        // from sending to the end of the reply
+    QByteArray body;                             // everything received; empty after a limit ended it
+    int status = 0;                              // HTTP status; 0 when none arrived
+    QList<QNetworkReply::RawHeaderPair> headers; // as received, in order
+    QUrl url;                                    // the URL the reply reached (after redirects)
+    qint64 durationMs = 0;                       // from sending to the end of the reply
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
     QString errorString;
-    QString reasonPhrase;                         // the HTTP reason phrase, as the server sent it
-    QString limitError;                           // set when the size cap or deadline ended it
+    QString reasonPhrase; // the HTTP reason phrase, as the server sent it
+    QString limitError;   // set when the size cap or deadline ended it
 };
 
 // One GET running on the network thread. Copies share the download; the future

@@ -29,9 +29,9 @@ struct ReplyAccess : QNetworkReply {
 struct GuardState {
     qint64 maxBytes = 0;
     qint64 deadlineMs = 0;
-    qint64 received = 0;    // the last progress report: every byte, read or not
-    bool failing = false;   // an end is scheduled or done
-    bool aborting = false;  // the guard itself is aborting the reply
+    qint64 received = 0;   // the last progress report: every byte, read or not
+    bool failing = false;  // an end is scheduled or done
+    bool aborting = false; // the guard itself is aborting the reply
     QNetworkReply::NetworkError code = QNetworkReply::NoError;
     QString message;
 };
@@ -132,11 +132,12 @@ void guardReply(QNetworkReply *reply)
             if (reply->bytesAvailable() > maxBytes)
                 endSoon(reply, state, QNetworkReply::UnknownContentError, sizeMessage(maxBytes));
         });
-        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, state, maxBytes](qint64 received, qint64) {
-            state->received = received;
-            if (received > maxBytes)
-                endSoon(reply, state, QNetworkReply::UnknownContentError, sizeMessage(maxBytes));
-        });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                         [reply, state, maxBytes](qint64 received, qint64) {
+                             state->received = received;
+                             if (received > maxBytes)
+                                 endSoon(reply, state, QNetworkReply::UnknownContentError, sizeMessage(maxBytes));
+                         });
     }
 
     if (state->deadlineMs > 0) {

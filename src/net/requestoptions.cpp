@@ -45,16 +45,11 @@ QString forcedKindName(RequestKind kind)
 QString playlistUserAgent(RequestKind kind, const settings::ConnectionSettings &c)
 {
     switch (kind) {
-    case RequestKind::Api:
-        return c.uaXtream;
-    case RequestKind::Epg:
-        return c.uaEpg;
-    case RequestKind::Images:
-        return c.uaImages;
-    case RequestKind::Player:
-        return c.uaPlayer;
-    case RequestKind::App:
-        break;
+    case RequestKind::Api: return c.uaXtream;
+    case RequestKind::Epg: return c.uaEpg;
+    case RequestKind::Images: return c.uaImages;
+    case RequestKind::Player: return c.uaPlayer;
+    case RequestKind::App: break;
     }
     return QString();
 }
@@ -62,15 +57,11 @@ QString playlistUserAgent(RequestKind kind, const settings::ConnectionSettings &
 int playlistTimeoutSeconds(RequestKind kind, const settings::ConnectionSettings &c)
 {
     switch (kind) {
-    case RequestKind::Api:
-        return c.timeoutXtream;
-    case RequestKind::Epg:
-        return c.timeoutEpg;
-    case RequestKind::Images:
-        return c.timeoutImages;
+    case RequestKind::Api: return c.timeoutXtream;
+    case RequestKind::Epg: return c.timeoutEpg;
+    case RequestKind::Images: return c.timeoutImages;
     case RequestKind::App:
-    case RequestKind::Player:
-        break;
+    case RequestKind::Player: break;
     }
     return 0;
 }
@@ -100,16 +91,11 @@ RequestOptions providerOptions(RequestKind kind, const QString &playlistId, cons
 QString requestKindName(RequestKind kind)
 {
     switch (kind) {
-    case RequestKind::Api:
-        return QStringLiteral("api");
-    case RequestKind::Epg:
-        return QStringLiteral("epg");
-    case RequestKind::Images:
-        return QStringLiteral("images");
-    case RequestKind::Player:
-        return QStringLiteral("player");
-    case RequestKind::App:
-        break;
+    case RequestKind::Api: return QStringLiteral("api");
+    case RequestKind::Epg: return QStringLiteral("epg");
+    case RequestKind::Images: return QStringLiteral("images");
+    case RequestKind::Player: return QStringLiteral("player");
+    case RequestKind::App: break;
     }
     return QStringLiteral("app");
 }
@@ -169,16 +155,11 @@ QString resolveUserAgent(RequestKind kind, const QString &playlistId)
 int defaultTimeoutMs(RequestKind kind)
 {
     switch (kind) {
-    case RequestKind::Api:
-        return kApiTimeoutMs;
-    case RequestKind::Epg:
-        return kEpgTimeoutMs;
-    case RequestKind::Images:
-        return kImagesTimeoutMs;
-    case RequestKind::Player:
-        return kPlayerTimeoutMs;
-    case RequestKind::App:
-        break;
+    case RequestKind::Api: return kApiTimeoutMs;
+    case RequestKind::Epg: return kEpgTimeoutMs;
+    case RequestKind::Images: return kImagesTimeoutMs;
+    case RequestKind::Player: return kPlayerTimeoutMs;
+    case RequestKind::App: break;
     }
     return kAppTimeoutMs;
 }
@@ -213,8 +194,7 @@ RequestOptions xtreamRequestOptions(const QString &playlistId)
 
 RequestOptions epgRequestOptions(const QString &playlistId)
 {
-    RequestOptions options =
-        providerOptions(RequestKind::Epg, playlistId, "net.epg", kEpgMaxBodyBytes, kEpgDeadlineMs);
+    RequestOptions options = providerOptions(RequestKind::Epg, playlistId, "net.epg", kEpgMaxBodyBytes, kEpgDeadlineMs);
     options.maxInflatedBytes = kEpgMaxInflatedBytes;
     return options;
 }

@@ -19,9 +19,9 @@ enum class RequestKind : qint32 {
 // Download limits per kind. A body larger than the cap, or a transfer still running
 // at the deadline, ends the reply with an error and nothing of it is delivered.
 inline constexpr qint64 kMiB = 1024 * 1024;
-inline constexpr qint64 kAppMaxBodyBytes = 16 * kMiB;     // account-service replies
-inline constexpr qint64 kApiMaxBodyBytes = 512 * kMiB;    // provider JSON and M3U
-inline constexpr qint64 kEpgMaxBodyBytes = 512 * kMiB;    // XMLTV as transferred
+inline constexpr qint64 kAppMaxBodyBytes = 16 * kMiB;       // account-service replies
+inline constexpr qint64 kApiMaxBodyBytes = 512 * kMiB;      // provider JSON and M3U
+inline constexpr qint64 kEpgMaxBodyBytes = 512 * kMiB;      // XMLTV as transferred
 inline constexpr qint64 kEpgMaxInflatedBytes = 2048 * kMiB; // XMLTV after gunzip
 inline constexpr qint64 kImagesMaxBodyBytes = 16 * kMiB;
 inline constexpr qint64 kAppDeadlineMs = 5 * 60 * 1000;
@@ -31,9 +31,9 @@ inline constexpr qint64 kImagesDeadlineMs = 2 * 60 * 1000;
 
 struct RequestOptions {
     RequestKind kind = RequestKind::App;
-    QString userAgent;       // applied only when the request carries none
-    int timeoutMs = 30000;   // transfer (idle) time-out; 0 or less: none
-    int redirectPolicy = 1;  // QNetworkRequest::NoLessSafeRedirectPolicy
+    QString userAgent;      // applied only when the request carries none
+    int timeoutMs = 30000;  // transfer (idle) time-out; 0 or less: none
+    int redirectPolicy = 1; // QNetworkRequest::NoLessSafeRedirectPolicy
     const char *label = "net";
     bool skipPeerVerification = false;
     // Enforced by the per-thread client's manager (and by guardReply for other

@@ -243,8 +243,8 @@ void SpeedTest::endPing()
     }
     m_result.pingMs = mean(m_pingSamples);
     m_result.jitterMs = sampleStdDev(m_pingSamples);
-    qCInfo(logger::lcNetwork).noquote()
-        << QStringLiteral("ping complete ping=%1ms jitter=%2ms").arg(oneDecimal(m_result.pingMs), oneDecimal(m_result.jitterMs));
+    qCInfo(logger::lcNetwork).noquote() << QStringLiteral("ping complete ping=%1ms jitter=%2ms")
+                                               .arg(oneDecimal(m_result.pingMs), oneDecimal(m_result.jitterMs));
     emit phaseCompleted(Phase::Ping, m_result);
     beginTransfer(Phase::Download);
 }
@@ -358,9 +358,9 @@ void SpeedTest::onTransferFinished()
         m_result.downloadMinMbps =
             m_rateSamples.isEmpty() ? 0 : *std::min_element(m_rateSamples.cbegin(), m_rateSamples.cend());
         m_result.downloadStdDevMbps = sampleStdDev(m_rateSamples);
-        qCInfo(logger::lcNetwork).noquote() << QStringLiteral("download complete download=%1Mbps min=%2Mbps")
-                                                   .arg(oneDecimal(m_result.downloadMbps),
-                                                        oneDecimal(m_result.downloadMinMbps));
+        qCInfo(logger::lcNetwork).noquote()
+            << QStringLiteral("download complete download=%1Mbps min=%2Mbps")
+                   .arg(oneDecimal(m_result.downloadMbps), oneDecimal(m_result.downloadMinMbps));
         emit phaseCompleted(Phase::Download, m_result);
         beginTransfer(Phase::Upload);
         return;

@@ -41,12 +41,12 @@ public:
     // Where the test runs and how long its steps take. The program uses the
     // defaults; tests point it at a local server and shorten the phases.
     struct Config {
-        QString host = defaultHost();     // scheme and host, no trailing slash
-        int tickIntervalMs = 1000;        // live readings; the first one is not counted
-        int phaseMs = 10000;              // length of each transfer from its first data
-        int pingGapMs = 120;              // pause between two pings
-        int transferTimeoutMs = 30000;    // a request with no data for this long fails
-        qint64 uploadBytes = 8000000000;  // the upload body, made on demand
+        QString host = defaultHost();    // scheme and host, no trailing slash
+        int tickIntervalMs = 1000;       // live readings; the first one is not counted
+        int phaseMs = 10000;             // length of each transfer from its first data
+        int pingGapMs = 120;             // pause between two pings
+        int transferTimeoutMs = 30000;   // a request with no data for this long fails
+        qint64 uploadBytes = 8000000000; // the upload body, made on demand
         // Monotonic nanoseconds read as a ping is sent and as its answer arrives; empty:
         // the steady clock. Tests pass a clock their server advances, so the latency
         // measured is the one the server plays, whatever the machine's load.

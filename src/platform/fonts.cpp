@@ -25,19 +25,24 @@ const QStringList &preferredMonoFamilies()
 
 const QStringList &preferredPickerFamilies()
 {
-    static const QStringList families{QStringLiteral("Noto Sans"),       QStringLiteral("Ubuntu"),
-                                      QStringLiteral("DejaVu Sans"),     QStringLiteral("Liberation Sans"),
-                                      QStringLiteral("Roboto"),          QStringLiteral("Cantarell")};
+    static const QStringList families{QStringLiteral("Noto Sans"),   QStringLiteral("Ubuntu"),
+                                      QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                      QStringLiteral("Roboto"),      QStringLiteral("Cantarell")};
     return families;
 }
 
 const QStringList &symbolFamilies()
 {
-    static const QStringList families{QStringLiteral("Webdings"),          QStringLiteral("Wingdings"),
-                                      QStringLiteral("Wingdings 2"),       QStringLiteral("Wingdings 3"),
-                                      QStringLiteral("Symbol"),            QStringLiteral("Marlett"),
-                                      QStringLiteral("Segoe MDL2 Assets"), QStringLiteral("Segoe Fluent Icons"),
-                                      QStringLiteral("MS Outlook"),        QStringLiteral("MT Extra")};
+    static const QStringList families{QStringLiteral("Webdings"),
+                                      QStringLiteral("Wingdings"),
+                                      QStringLiteral("Wingdings 2"),
+                                      QStringLiteral("Wingdings 3"),
+                                      QStringLiteral("Symbol"),
+                                      QStringLiteral("Marlett"),
+                                      QStringLiteral("Segoe MDL2 Assets"),
+                                      QStringLiteral("Segoe Fluent Icons"),
+                                      QStringLiteral("MS Outlook"),
+                                      QStringLiteral("MT Extra")};
     return families;
 }
 
@@ -115,7 +120,7 @@ QStringList pickerFontFamilies()
         others.append(family);
     }
     std::stable_sort(others.begin(), others.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     g_pickerFamilies += others;
     return g_pickerFamilies;
 }

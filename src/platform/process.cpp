@@ -14,8 +14,7 @@ bool restartApp(qint64 *pid)
     const QString program = QCoreApplication::applicationFilePath();
     const QString workingDirectory = QFileInfo(program).absolutePath();
     qint64 newPid = 0;
-    const bool started =
-        QProcess::startDetached(program, {QStringLiteral("--restart")}, workingDirectory, &newPid);
+    const bool started = QProcess::startDetached(program, {QStringLiteral("--restart")}, workingDirectory, &newPid);
     if (!started) {
         newPid = 0;
         qCCritical(logger::lcSystem).noquote() << QStringLiteral("startDetached failed program=\"%1\"").arg(program);

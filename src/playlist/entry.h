@@ -8,9 +8,14 @@ namespace playlist {
 
 // One item of an M3U playlist: its "#EXTINF:" attributes, the options that
 // travel with its URL and a guess of what kind of stream it is.
-struct Entry
-{
-    enum class Kind : int { Unknown = 0, Live = 1, Movie = 2, Series = 3, Radio = 4 };
+struct Entry {
+    enum class Kind : int {
+        Unknown = 0,
+        Live = 1,
+        Movie = 2,
+        Series = 3,
+        Radio = 4
+    };
 
     double duration = -1.0;
     QString name;

@@ -40,7 +40,7 @@ bool isKeyChar(QChar c)
     const char16_t u = c.unicode();
     if (u < 0x80) {
         return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-'
-            || u == u'.' || u == u'_';
+               || u == u'.' || u == u'_';
     }
     return c.isLetterOrNumber();
 }
@@ -121,8 +121,7 @@ bool equalsFolded(QStringView text, QLatin1StringView lowerName)
 // Texts that repeat across a playlist (its groups, its languages) are held
 // once: a text equal to one met before shares that copy instead of holding
 // its own. Found by content, without building the text first.
-class SharedTexts
-{
+class SharedTexts {
 public:
     QString text(QStringView view)
     {
@@ -148,8 +147,7 @@ private:
 
 // One attribute of an "#EXTINF:" line that is none of the fixed fields, as
 // written in the line.
-struct ExtraAttribute
-{
+struct ExtraAttribute {
     QStringView key;
     QStringView value;
 };
@@ -160,8 +158,7 @@ using ExtraAttributes = QVarLengthArray<ExtraAttribute, 8>;
 // copies: a hash with one pair takes kilobytes, which for a large playlist
 // would be many times the size of its text, and building it is most of the
 // cost of an entry.
-class RepeatedValues
-{
+class RepeatedValues {
 public:
     QString text(QStringView view) { return m_texts.text(view); }
 
@@ -261,8 +258,7 @@ private:
         return made;
     }
 
-    static bool sameExtras(const QHash<QString, QString> &known, const ExtraAttributes &attributes,
-                           qsizetype distinct)
+    static bool sameExtras(const QHash<QString, QString> &known, const ExtraAttributes &attributes, qsizetype distinct)
     {
         if (known.size() != distinct)
             return false;
@@ -285,10 +281,12 @@ private:
 };
 
 // Collects warnings up to the cap and counts the rest.
-class Warnings
-{
+class Warnings {
 public:
-    explicit Warnings(Playlist &playlist) : m_playlist(playlist) {}
+    explicit Warnings(Playlist &playlist)
+        : m_playlist(playlist)
+    {
+    }
 
     void add(const QString &text)
     {
@@ -321,8 +319,7 @@ private:
 // in a zero in the block, as every string does; a string that is changed later
 // gets a block of its own, as any shared string does, and the block goes when
 // its last string does.
-class LineTexts
-{
+class LineTexts {
 public:
     // A later text for the same field replaces the earlier one.
     void set(QString *target, QStringView text)
@@ -374,8 +371,7 @@ public:
     }
 
 private:
-    struct Text
-    {
+    struct Text {
         QString *target;
         QStringView text;
     };
@@ -383,11 +379,10 @@ private:
 };
 
 // Sets the fixed field the key names, or else keeps the pair among the extras.
-void applyAttribute(Entry &entry, ExtraAttributes &extras, RepeatedValues &shared, LineTexts &texts,
-                    QStringView key, QStringView value)
+void applyAttribute(Entry &entry, ExtraAttributes &extras, RepeatedValues &shared, LineTexts &texts, QStringView key,
+                    QStringView value)
 {
-    struct Field
-    {
+    struct Field {
         QLatin1StringView name;
         QString Entry::*member;
         bool repeats; // values that recur across entries, held once
@@ -529,8 +524,7 @@ std::optional<int> readMarkNumber(QStringView text, qsizetype &p)
     return value;
 }
 
-struct SeriesMark
-{
+struct SeriesMark {
     int season = 0;
     int episode = 0;
 };
@@ -583,8 +577,7 @@ std::optional<SeriesMark> findSeriesMark(const QString &name)
 // text is lowered here into a buffer of the parser's own, which gives the
 // same as QString::toLower at a fraction of its cost; other text goes
 // through toLower.
-class LowerCased
-{
+class LowerCased {
 public:
     explicit LowerCased(const QString &text)
     {
@@ -624,8 +617,7 @@ void guessKind(Entry &entry)
     const LowerCased url(entry.url);
     if (url.endsWith(u".m3u8") || url.endsWith(u".ts") || url.contains(u"mpegts") || url.contains(u"/live/")) {
         entry.kind = Entry::Kind::Live;
-    } else if (url.endsWith(u".mp4") || url.endsWith(u".mkv") || url.endsWith(u".avi")
-               || url.contains(u"/movie/")) {
+    } else if (url.endsWith(u".mp4") || url.endsWith(u".mkv") || url.endsWith(u".avi") || url.contains(u"/movie/")) {
         entry.kind = Entry::Kind::Movie;
     } else if (url.contains(u"/series/")) {
         entry.kind = Entry::Kind::Series;
@@ -651,8 +643,7 @@ QStringView applyUrlOptions(QStringView line, Entry &entry)
         // checked for that because it also survives the trip through UTF-8
         // (an empty value takes the decoder, which decides what it gives).
         const bool plain = !value.isEmpty() && isAscii(value) && !value.contains(u'%');
-        applyHttpOption(entry, key.toString(),
-                        plain ? value.toString() : QUrl::fromPercentEncoding(value.toUtf8()));
+        applyHttpOption(entry, key.toString(), plain ? value.toString() : QUrl::fromPercentEncoding(value.toUtf8()));
     }
     return line.left(bar);
 }
@@ -681,12 +672,14 @@ void adviseHugePages(const void *data, qsizetype bytes)
 
 // Builds a playlist from its lines, given one at a time as a line reader
 // returns them (without their line feed).
-class LineParser
-{
+class LineParser {
 public:
     // Lines that stay in memory until the parse ends (a whole text) let an
     // entry's texts wait for its URL and go into one block with it.
-    explicit LineParser(bool linesStay = false) : m_linesStay(linesStay) {}
+    explicit LineParser(bool linesStay = false)
+        : m_linesStay(linesStay)
+    {
+    }
 
     void reserve(qsizetype entries);
     void addLine(QStringView line);
@@ -694,7 +687,7 @@ public:
 
 private:
     Playlist m_result;
-    Warnings m_warnings {m_result};
+    Warnings m_warnings{m_result};
     qint64 m_lineNumber = 0;
     bool m_headerSeen = false;
     bool m_pending = false;
@@ -887,8 +880,8 @@ Playlist parseLines(QTextStream &in)
 QHash<QString, QString> parseAttributes(QStringView text)
 {
     QHash<QString, QString> result;
-    forEachAttribute(text,
-                     [&](QStringView key, QStringView value) { result.insert(key.toString().toLower(), value.toString()); });
+    forEachAttribute(
+        text, [&](QStringView key, QStringView value) { result.insert(key.toString().toLower(), value.toString()); });
     return result;
 }
 

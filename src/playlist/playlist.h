@@ -15,8 +15,7 @@ namespace playlist {
 // A parsed M3U/M3U8 playlist. Parsing never throws and never stops at a bad
 // line: irregular lines become warnings, and only input that is no playlist at
 // all (or a file that cannot be opened) clears `ok`.
-struct Playlist
-{
+struct Playlist {
     // Only the first kMaxWarnings warnings are kept; the rest are counted in
     // omittedWarnings, so a huge non-playlist body cannot multiply its size in
     // warning texts.

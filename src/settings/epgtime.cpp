@@ -69,8 +69,8 @@ qint64 epgDayStart(const QDate &date, int shiftHours, int tzOffsetMinutes)
     const qint64 shift = qint64(shiftHours) * kSecondsPerHour;
     if (tzOffsetMinutes == kEpgOffsetUnset)
         return QDateTime(date, QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch() - shift;
-    return QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch()
-           - qint64(tzOffsetMinutes) * kSecondsPerMinute - shift;
+    return QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch() - qint64(tzOffsetMinutes) * kSecondsPerMinute
+           - shift;
 }
 
 } // namespace settings

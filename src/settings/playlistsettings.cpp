@@ -81,8 +81,7 @@ EpgSettings readEpg(QSettings &s, const QString &id, const EpgSettings &fallback
     e.shiftHours = s.value(fillKey(keys::kEpgKeyFormat, id, kShiftHours), fallback.shiftHours).toInt();
     e.enabled = s.value(fillKey(keys::kEpgKeyFormat, id, kEnabled), fallback.enabled).toBool();
     e.showOnCards = s.value(fillKey(keys::kEpgKeyFormat, id, kShowOnCards), fallback.showOnCards).toBool();
-    e.tzOffsetMinutes =
-        s.value(fillKey(keys::kEpgKeyFormat, id, kTzOffsetMinutes), fallback.tzOffsetMinutes).toInt();
+    e.tzOffsetMinutes = s.value(fillKey(keys::kEpgKeyFormat, id, kTzOffsetMinutes), fallback.tzOffsetMinutes).toInt();
     return e;
 }
 

@@ -56,8 +56,7 @@ void setInList(const char *group, const QString &playlistId, bool isApi, const Q
 }
 
 // The many-keys form of setInList: one read, one write, whatever the number of keys.
-void setManyInList(const char *group, const QString &playlistId, bool isApi, const QStringList &categoryKeys,
-                   bool on)
+void setManyInList(const char *group, const QString &playlistId, bool isApi, const QStringList &categoryKeys, bool on)
 {
     if (!settings::isValidPlaylistId(playlistId) || categoryKeys.isEmpty())
         return;
@@ -115,8 +114,8 @@ void removePlaylistLists(const char *group, const QString &playlistId)
 
 QString categoryKey(const QString &section, int categoryId, const QString &name, bool useIds)
 {
-    const QString tail = (categoryId > 0 && useIds) ? QLatin1Char('x') + QString::number(categoryId)
-                                                     : QLatin1Char('n') + name;
+    const QString tail =
+        (categoryId > 0 && useIds) ? QLatin1Char('x') + QString::number(categoryId) : QLatin1Char('n') + name;
     return section + QLatin1Char('|') + tail;
 }
 

@@ -20,9 +20,8 @@ bool ensurePrivateFile(const QString &path)
         return false;
     const QFileInfo info(path);
     if (info.exists()) {
-        const QFileDevice::Permissions mask = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                              | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                                              | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        const QFileDevice::Permissions mask = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                                               | QFileDevice::ReadOther | QFileDevice::WriteOther
                                               | QFileDevice::ExeOther;
         if ((QFile::permissions(path) & mask) == kPrivate)

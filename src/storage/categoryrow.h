@@ -6,8 +6,7 @@ namespace storage {
 
 // One category of the catalogue. `type` uses the category words "live", "vod"
 // and "series"; `xtreamId` is 0 when the provider gave none.
-struct CategoryRow
-{
+struct CategoryRow {
     int id = 0;
     int xtreamId = 0;
     QString type;

@@ -13,17 +13,14 @@ namespace storage {
 QString connectionName(const char *base, const QString &key, const void *owner)
 {
     return QStringLiteral("%1_%2_%3")
-        .arg(QString::fromUtf8(base), key,
-             QString::number(static_cast<quintptr>(reinterpret_cast<quintptr>(owner))));
+        .arg(QString::fromUtf8(base), key, QString::number(static_cast<quintptr>(reinterpret_cast<quintptr>(owner))));
 }
 
 const QStringList &connectionPragmas()
 {
     static const QStringList pragmas = {
-        QStringLiteral("PRAGMA foreign_keys = ON"),
-        QStringLiteral("PRAGMA journal_mode = WAL"),
-        QStringLiteral("PRAGMA busy_timeout = 5000"),
-        QStringLiteral("PRAGMA synchronous = NORMAL"),
+        QStringLiteral("PRAGMA foreign_keys = ON"),   QStringLiteral("PRAGMA journal_mode = WAL"),
+        QStringLiteral("PRAGMA busy_timeout = 5000"), QStringLiteral("PRAGMA synchronous = NORMAL"),
         QStringLiteral("PRAGMA temp_store = MEMORY"),
     };
     return pragmas;
@@ -35,8 +32,7 @@ bool applyConnectionPragmas(const QSqlDatabase &db)
     for (const QString &pragma : connectionPragmas()) {
         if (!query.exec(pragma)) {
             qCCritical(logger::lcDatabase).noquote()
-                << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"")
-                       .arg(pragma, query.lastError().text());
+                << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, query.lastError().text());
             return false;
         }
     }
@@ -52,8 +48,7 @@ bool preparePrivateDatabaseFile(const QString &path)
             narrowed = settings::ensurePrivateFile(sideFile) && narrowed;
     }
     if (!narrowed) {
-        qCWarning(logger::lcDatabase).noquote()
-            << QStringLiteral("private file mode not set path=\"%1\"").arg(path);
+        qCWarning(logger::lcDatabase).noquote() << QStringLiteral("private file mode not set path=\"%1\"").arg(path);
     }
     return narrowed;
 }

@@ -10,12 +10,11 @@ namespace storage {
 
 // One browsable item as the interface shows it: a page row, a favourite or a
 // search hit. Which fields are filled depends on the query that made it.
-struct ContentRow
-{
-    int id = 0;          // 1-based position in the result, or an M3U channel's row id
+struct ContentRow {
+    int id = 0; // 1-based position in the result, or an M3U channel's row id
     int categoryId = 0;
     QString categoryName;
-    QString type;        // "live", "movie" or "series"
+    QString type; // "live", "movie" or "series"
     int xtreamId = 0;
     int seriesId = 0;
     QString name;

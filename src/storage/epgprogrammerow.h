@@ -9,8 +9,7 @@ namespace storage {
 
 // One guide programme as stored in epg_programmes. Times are UTC seconds since
 // the epoch; a programme without a known end has no stopUtc.
-struct EpgProgrammeRow
-{
+struct EpgProgrammeRow {
     QString channelId;
     qint64 startUtc = 0;
     std::optional<qint64> stopUtc;

@@ -54,8 +54,7 @@ PlaylistDb::~PlaylistDb()
 
 QString PlaylistDb::playlistsDirectory()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-           + QStringLiteral("/playlists");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/playlists");
 }
 
 QString PlaylistDb::databasePathFor(const QString &publicId)
@@ -69,8 +68,7 @@ QString PlaylistDb::databasePathFor(const QString &publicId)
 bool PlaylistDb::ensurePlaylistsDirectory()
 {
     if (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).isEmpty()) {
-        qCCritical(logger::lcDatabase).noquote()
-            << QStringLiteral("open failed reason=AppDataLocation empty");
+        qCCritical(logger::lcDatabase).noquote() << QStringLiteral("open failed reason=AppDataLocation empty");
         return false;
     }
     const QString dir = playlistsDirectory();
@@ -91,11 +89,9 @@ bool PlaylistDb::deleteCacheFile(const QString &publicId)
     removeWithRetries(path + QStringLiteral("-wal"));
     removeWithRetries(path + QStringLiteral("-shm"));
     if (result) {
-        qCInfo(logger::lcDatabase).noquote()
-            << QStringLiteral("cache file deleted path=\"%1\"").arg(path);
+        qCInfo(logger::lcDatabase).noquote() << QStringLiteral("cache file deleted path=\"%1\"").arg(path);
     } else {
-        qCWarning(logger::lcDatabase).noquote()
-            << QStringLiteral("cache file delete failed path=\"%1\"").arg(path);
+        qCWarning(logger::lcDatabase).noquote() << QStringLiteral("cache file delete failed path=\"%1\"").arg(path);
     }
     return result;
 }
@@ -124,8 +120,7 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
     m_db.setDatabaseName(m_path);
     if (!m_db.open()) {
         qCCritical(logger::lcDatabase).noquote()
-            << QStringLiteral("open failed path=\"%1\" error=\"%2\"")
-                   .arg(m_path, m_db.lastError().text());
+            << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(m_path, m_db.lastError().text());
         return false;
     }
     if (!applyPragmas() || !migrate()) {
@@ -184,8 +179,7 @@ bool PlaylistDb::applyPragmas()
 int PlaylistDb::schemaVersion() const
 {
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral(
-            "SELECT name FROM sqlite_master WHERE type='table' AND name='schema_version'"))
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name='schema_version'"))
         || !query.next()) {
         return 0;
     }
@@ -199,9 +193,8 @@ bool PlaylistDb::migrate()
     const int from = schemaVersion();
     if (from >= schema::kCurrentVersion)
         return true;
-    qCDebug(logger::lcDatabase).noquote() << QStringLiteral("migrating schema from=%1 to=%2")
-                                                 .arg(from)
-                                                 .arg(schema::kCurrentVersion);
+    qCDebug(logger::lcDatabase).noquote()
+        << QStringLiteral("migrating schema from=%1 to=%2").arg(from).arg(schema::kCurrentVersion);
 
     // Foreign keys cannot be switched inside a transaction; the categories
     // rebuild drops the table that m3u_channels refers to.
@@ -273,8 +266,7 @@ bool PlaylistDb::insertSchemaVersion(int version)
     query.addBindValue(QDateTime::currentMSecsSinceEpoch());
     if (!query.exec()) {
         qCCritical(logger::lcDatabase).noquote()
-            << QStringLiteral("schema version insert failed error=\"%1\"")
-                   .arg(query.lastError().text());
+            << QStringLiteral("schema version insert failed error=\"%1\"").arg(query.lastError().text());
         return false;
     }
     return true;

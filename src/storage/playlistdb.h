@@ -24,30 +24,27 @@ namespace storage {
 // and migrates the schema, and serves every read the browser, the favourites,
 // watch progress and the guide need. Every query returns its empty result while
 // the object is closed.
-class PlaylistDb : public QObject
-{
+class PlaylistDb : public QObject {
     Q_OBJECT
 
 public:
     // Locked and hidden categories that the listings of all categories, the
     // favourites and the search leave out.
-    struct CategoryFilter
-    {
+    struct CategoryFilter {
         bool active = false;
         bool isXtreamKind = true;
-        QSet<int> lockedLive;   // provider category ids
+        QSet<int> lockedLive; // provider category ids
         QSet<int> lockedVod;
         QSet<int> lockedSeries;
-        QSet<int> lockedM3u;    // category row ids (M3U groups, and categories
-                                // without a provider id in Xtream Codes playlists)
+        QSet<int> lockedM3u; // category row ids (M3U groups, and categories
+                             // without a provider id in Xtream Codes playlists)
         QSet<int> hiddenLive;
         QSet<int> hiddenVod;
         QSet<int> hiddenSeries;
         QSet<int> hiddenM3u;
     };
 
-    struct PlaylistMeta
-    {
+    struct PlaylistMeta {
         QString name;
         QString url;
         QString kind;
@@ -55,14 +52,12 @@ public:
         QString serverInfoJson;
     };
 
-    struct WatchProgress
-    {
+    struct WatchProgress {
         qint64 positionSecs = 0;
         qint64 durationSecs = 0;
     };
 
-    struct EpgStatus
-    {
+    struct EpgStatus {
         QString status;
         QString contentHash;
         qint64 lastUpdatedAt = 0; // seconds since the epoch
@@ -70,8 +65,7 @@ public:
         QString sourceSignature;
     };
 
-    struct ContentCountsByType
-    {
+    struct ContentCountsByType {
         int liveStreams = 0;
         int vodStreams = 0;
         int series = 0;
@@ -129,8 +123,7 @@ public:
 
     // Watch progress ("movie", "episode").
     std::optional<WatchProgress> watchProgress(const QString &type, int xtreamId) const;
-    bool saveWatchProgress(const QString &type, int xtreamId, int seriesId, qint64 positionSecs,
-                           qint64 durationSecs);
+    bool saveWatchProgress(const QString &type, int xtreamId, int seriesId, qint64 positionSecs, qint64 durationSecs);
     bool clearWatchProgress(const QString &type, int xtreamId);
     bool clearWatchProgressForSeries(int seriesId);
     QHash<int, WatchProgress> watchProgressForSeries(int seriesId) const;
@@ -155,22 +148,20 @@ public:
     QList<VodStreamRow> vodStreamsFor(int categoryId, int sort, int offset, int limit) const;
     QList<SeriesRow> seriesFor(int categoryId, int sort, int offset, int limit) const;
     QList<M3uChannelRow> m3uChannelsFor(int categoryId, int offset, int limit) const;
-    QList<ContentRow> contentFor(int categoryId, const QString &type, int sort, int offset,
-                                 int limit) const;
+    QList<ContentRow> contentFor(int categoryId, const QString &type, int sort, int offset, int limit) const;
     // The ids of the items contentFor would list, in its order and unpaged:
     // provider ids, or channel row ids in an M3U playlist.
     QList<int> contentOrderFor(int categoryId, const QString &type, int sort) const;
     // contentFor's rows for those ids, in the order given, numbered from
     // firstNumber; ids no longer in the catalogue are left out.
-    QList<ContentRow> contentForIds(int categoryId, const QString &type, const QList<int> &ids,
-                                    int firstNumber) const;
+    QList<ContentRow> contentForIds(int categoryId, const QString &type, const QList<int> &ids, int firstNumber) const;
     // The rows contentFor lists right after the item `afterId` (the xtreamId of
     // a row it gave), up to `limit`, numbered from firstNumber: the next page of
     // a listing, read from where the last one ended, at the same cost at the
     // end of a large category as at its start. Nothing when that item has left
     // the catalogue or the read failed; the caller then reads by offset.
-    std::optional<QList<ContentRow>> contentAfter(int categoryId, const QString &type, int sort, int afterId,
-                                                  int limit, int firstNumber) const;
+    std::optional<QList<ContentRow>> contentAfter(int categoryId, const QString &type, int sort, int afterId, int limit,
+                                                  int firstNumber) const;
     QList<ContentRow> favoritesFor(const QString &type) const;
     int contentCountFor(int categoryId, const QString &type) const;
     QHash<int, int> categoryContentCountsFor(const QString &type) const;
@@ -187,8 +178,7 @@ public:
     // searchContentCount's statement with its bound values, under the filter in
     // force now, for a connection of another thread to the same file; an empty
     // statement where nothing is counted (the count is 0).
-    struct CountQuery
-    {
+    struct CountQuery {
         QString statement;
         QVariantList values;
         // Answered by the search index alone, without reading the table's rows.
@@ -207,8 +197,7 @@ public:
     QHash<QString, EpgProgrammeRow> currentProgrammesForAllChannels(qint64 t) const;
     // The earliest start of a programme after t, if there is one.
     std::optional<qint64> nextProgrammeStart(qint64 t) const;
-    QList<EpgProgrammeRow> programmesFor(const QString &channelId, qint64 windowStart,
-                                         qint64 windowEnd) const;
+    QList<EpgProgrammeRow> programmesFor(const QString &channelId, qint64 windowStart, qint64 windowEnd) const;
 
 private:
     bool applyPragmas();

@@ -33,14 +33,12 @@ QString categoryJoin(const char *linkType, const char *idColumn, bool walk = fal
                           "                ON cc.type = '%1' AND cc.xtream_id = %2\n"
                           "            WHERE cc.category_id = (SELECT xtream_id FROM categories "
                           "WHERE id = ?)\n        ")
-        .arg(QString::fromUtf8(linkType), QString::fromUtf8(idColumn),
-             walk ? u"CROSS JOIN"_s : u"INNER JOIN"_s);
+        .arg(QString::fromUtf8(linkType), QString::fromUtf8(idColumn), walk ? u"CROSS JOIN"_s : u"INNER JOIN"_s);
 }
 
 // One key of a listing's order, as the ORDER BY writes it; `nullable` where
 // the value may be NULL, which sorts before every other value.
-struct OrderKey
-{
+struct OrderKey {
     QString expression;
     QLatin1StringView direction; // "", " ASC" or " DESC"
     bool nullable = true;
@@ -56,25 +54,18 @@ struct OrderKey
 // before it ended. The indexes of the orders end in the id too.
 QList<OrderKey> orderKeys(int sort, const QString &prefix, const QString &timeExpression, const QString &idColumn)
 {
-    const OrderKey num {prefix + ".num"_L1, {}, true};
-    const OrderKey name {prefix + ".name"_L1, {}, true};
-    const OrderKey id {idColumn, {}, false};
+    const OrderKey num{prefix + ".num"_L1, {}, true};
+    const OrderKey name{prefix + ".name"_L1, {}, true};
+    const OrderKey id{idColumn, {}, false};
     const QString rating = QStringLiteral("COALESCE(%1.rating, 0)").arg(prefix);
     switch (sort) {
-    case 1:
-        return {{timeExpression, " DESC"_L1, false}, num, name, id};
-    case 2:
-        return {{timeExpression, " ASC"_L1, false}, num, name, id};
-    case 3:
-        return {{rating, " DESC"_L1, false}, num, name, id};
-    case 4:
-        return {{rating, " ASC"_L1, false}, num, name, id};
-    case 5:
-        return {{name.expression, " ASC"_L1, true}, num, id};
-    case 6:
-        return {{name.expression, " DESC"_L1, true}, num, id};
-    default:
-        return {num, name, id};
+    case 1: return {{timeExpression, " DESC"_L1, false}, num, name, id};
+    case 2: return {{timeExpression, " ASC"_L1, false}, num, name, id};
+    case 3: return {{rating, " DESC"_L1, false}, num, name, id};
+    case 4: return {{rating, " ASC"_L1, false}, num, name, id};
+    case 5: return {{name.expression, " ASC"_L1, true}, num, id};
+    case 6: return {{name.expression, " DESC"_L1, true}, num, id};
+    default: return {num, name, id};
     }
 }
 
@@ -118,8 +109,7 @@ QString orderBy(const QList<OrderKey> &keys)
 // nothing ascending and precedes nothing descending. The keys a condition holds
 // equal are left out of its order, which lets the engine read the index in
 // order instead of sorting what the range holds.
-struct AfterCondition
-{
+struct AfterCondition {
     QString text;
     QVariantList values;
     qsizetype orderFrom = 0; // the first key of the order that still varies
@@ -188,31 +178,27 @@ void appendCondition(QString &statement, const QString &joiner, const QString &c
         statement += joiner + clause;
 }
 
-const char kLiveColumns[] =
-    "\n        SELECT ls.stream_id, ls.num, ls.name, ls.stream_type, ls.stream_icon,\n"
-    "               ls.epg_channel_id, ls.added, ls.category_id, ls.category_ids_json,\n"
-    "               ls.custom_sid, ls.tv_archive, ls.direct_source,\n"
-    "               ls.tv_archive_duration\n"
-    "        FROM live_streams ls\n    ";
-const char kVodColumns[] =
-    "\n        SELECT vs.stream_id, vs.num, vs.name, vs.title, vs.year, vs.stream_type,\n"
-    "               vs.stream_icon, vs.rating, vs.rating_5based, vs.added,\n"
-    "               vs.category_id, vs.category_ids_json, vs.container_extension,\n"
-    "               vs.custom_sid, vs.direct_source\n"
-    "        FROM vod_streams vs\n    ";
-const char kSeriesColumns[] =
-    "\n        SELECT s.series_id, s.num, s.name, s.title, s.year, s.stream_type,\n"
-    "               s.cover, s.plot, s.cast, s.director, s.genre, s.release_date,\n"
-    "               s.last_modified, s.rating, s.rating_5based, s.backdrop_paths_json,\n"
-    "               s.youtube_trailer, s.episode_run_time, s.category_id\n"
-    "        FROM series s\n    ";
-const char kM3uColumns[] =
-    "\n        SELECT id, category_id, sort_index, duration, name, url, kind,\n"
-    "               season_number, episode_number, tvg_id, tvg_name, tvg_logo,\n"
-    "               tvg_chno, tvg_shift, tvg_language, tvg_country, tvg_url,\n"
-    "               group_title, ext_grp, extras_json, http_user_agent,\n"
-    "               http_referrer, http_cookie, http_headers_json, kodi_props_json\n"
-    "        FROM m3u_channels\n    ";
+const char kLiveColumns[] = "\n        SELECT ls.stream_id, ls.num, ls.name, ls.stream_type, ls.stream_icon,\n"
+                            "               ls.epg_channel_id, ls.added, ls.category_id, ls.category_ids_json,\n"
+                            "               ls.custom_sid, ls.tv_archive, ls.direct_source,\n"
+                            "               ls.tv_archive_duration\n"
+                            "        FROM live_streams ls\n    ";
+const char kVodColumns[] = "\n        SELECT vs.stream_id, vs.num, vs.name, vs.title, vs.year, vs.stream_type,\n"
+                           "               vs.stream_icon, vs.rating, vs.rating_5based, vs.added,\n"
+                           "               vs.category_id, vs.category_ids_json, vs.container_extension,\n"
+                           "               vs.custom_sid, vs.direct_source\n"
+                           "        FROM vod_streams vs\n    ";
+const char kSeriesColumns[] = "\n        SELECT s.series_id, s.num, s.name, s.title, s.year, s.stream_type,\n"
+                              "               s.cover, s.plot, s.cast, s.director, s.genre, s.release_date,\n"
+                              "               s.last_modified, s.rating, s.rating_5based, s.backdrop_paths_json,\n"
+                              "               s.youtube_trailer, s.episode_run_time, s.category_id\n"
+                              "        FROM series s\n    ";
+const char kM3uColumns[] = "\n        SELECT id, category_id, sort_index, duration, name, url, kind,\n"
+                           "               season_number, episode_number, tvg_id, tvg_name, tvg_logo,\n"
+                           "               tvg_chno, tvg_shift, tvg_language, tvg_country, tvg_url,\n"
+                           "               group_title, ext_grp, extras_json, http_user_agent,\n"
+                           "               http_referrer, http_cookie, http_headers_json, kodi_props_json\n"
+                           "        FROM m3u_channels\n    ";
 
 QList<LiveStreamRow> readLiveRows(QSqlQuery &query)
 {
@@ -306,10 +292,9 @@ QList<M3uChannelRow> readM3uRows(QSqlQuery &query)
         r.season_number = query.value(i++).toInt();
         r.episode_number = query.value(i++).toInt();
         for (QString *text :
-             {&r.tvg_id, &r.tvg_name, &r.tvg_logo, &r.tvg_chno, &r.tvg_shift, &r.tvg_language,
-              &r.tvg_country, &r.tvg_url, &r.group_title, &r.ext_grp, &r.extras_json,
-              &r.http_user_agent, &r.http_referrer, &r.http_cookie, &r.http_headers_json,
-              &r.kodi_props_json}) {
+             {&r.tvg_id, &r.tvg_name, &r.tvg_logo, &r.tvg_chno, &r.tvg_shift, &r.tvg_language, &r.tvg_country,
+              &r.tvg_url, &r.group_title, &r.ext_grp, &r.extras_json, &r.http_user_agent, &r.http_referrer,
+              &r.http_cookie, &r.http_headers_json, &r.kodi_props_json}) {
             *text = query.value(i++).toString();
         }
         rows << r;
@@ -494,8 +479,7 @@ QList<CategoryRow> PlaylistDb::categoriesFor(const QString &type) const
 // to the size that decides, and takes the table's size from the span of its
 // ids, so the answer costs little whatever the sizes. All rows (a limit of 0 or
 // less) are read from the links.
-bool PlaylistDb::walksCategory(const char *linkType, const QString &table, int categoryId, int offset,
-                               int limit) const
+bool PlaylistDb::walksCategory(const char *linkType, const QString &table, int categoryId, int offset, int limit) const
 {
     if (limit <= 0)
         return false;
@@ -503,7 +487,8 @@ bool PlaylistDb::walksCategory(const char *linkType, const QString &table, int c
     span.setForwardOnly(true);
     // Each of min and max alone is read from the end of the table's key; the
     // two in one aggregate would read every row.
-    if (!span.exec(QStringLiteral("SELECT COALESCE((SELECT max(id) FROM %1) - (SELECT min(id) FROM %1) + 1, 0)").arg(table))
+    if (!span.exec(
+            QStringLiteral("SELECT COALESCE((SELECT max(id) FROM %1) - (SELECT min(id) FROM %1) + 1, 0)").arg(table))
         || !span.next())
         return false;
     const double walked = double(qMax(0, offset) + limit) * double(span.value(0).toLongLong());
@@ -529,7 +514,8 @@ QList<LiveStreamRow> PlaylistDb::liveStreamsFor(int categoryId, int offset, int 
         return rows;
     QString statement = QString::fromLatin1(kLiveColumns);
     if (categoryId > 0)
-        statement += categoryJoin("live", "ls.stream_id", walksCategory("live", u"live_streams"_s, categoryId, offset, limit));
+        statement +=
+            categoryJoin("live", "ls.stream_id", walksCategory("live", u"live_streams"_s, categoryId, offset, limit));
     else
         appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"live"_s, u"ls.stream_id"_s));
     statement += orderBy(liveOrderKeys());
@@ -546,15 +532,15 @@ QList<LiveStreamRow> PlaylistDb::liveStreamsFor(int categoryId, int offset, int 
     return readLiveRows(query);
 }
 
-QList<VodStreamRow> PlaylistDb::vodStreamsFor(int categoryId, int sort, int offset,
-                                              int limit) const
+QList<VodStreamRow> PlaylistDb::vodStreamsFor(int categoryId, int sort, int offset, int limit) const
 {
     QList<VodStreamRow> rows;
     if (!isOpen())
         return rows;
     QString statement = QString::fromLatin1(kVodColumns);
     if (categoryId > 0)
-        statement += categoryJoin("movie", "vs.stream_id", walksCategory("movie", u"vod_streams"_s, categoryId, offset, limit));
+        statement +=
+            categoryJoin("movie", "vs.stream_id", walksCategory("movie", u"vod_streams"_s, categoryId, offset, limit));
     else
         appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"movie"_s, u"vs.stream_id"_s));
     statement += orderBy(movieOrderKeys(sort));
@@ -578,7 +564,8 @@ QList<SeriesRow> PlaylistDb::seriesFor(int categoryId, int sort, int offset, int
         return rows;
     QString statement = QString::fromLatin1(kSeriesColumns);
     if (categoryId > 0)
-        statement += categoryJoin("series", "s.series_id", walksCategory("series", u"series"_s, categoryId, offset, limit));
+        statement +=
+            categoryJoin("series", "s.series_id", walksCategory("series", u"series"_s, categoryId, offset, limit));
     else
         appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"series"_s, u"s.series_id"_s));
     statement += orderBy(seriesOrderKeys(sort));
@@ -621,8 +608,7 @@ QList<M3uChannelRow> PlaylistDb::m3uChannelsFor(int categoryId, int offset, int 
 
 // ---- content rows -------------------------------------------------------------------------
 
-QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, int sort,
-                                         int offset, int limit) const
+QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, int sort, int offset, int limit) const
 {
     QList<ContentRow> rows;
     if (!isOpen())
@@ -891,21 +877,19 @@ QList<ContentRow> PlaylistDb::favoritesFor(const QString &type) const
     if (!isOpen() || !sql::isLinkType(type))
         return rows;
 
-    const QString categoryType =
-        QStringLiteral("(CASE %1").arg(u"f.type"_s)
-        + QStringLiteral(" WHEN '%1' THEN '%2'").arg(u"movie"_s, u"vod"_s)
-        + QStringLiteral(" ELSE %1 END)").arg(u"f.type"_s);
-    QString statement =
-        QStringLiteral("\n        SELECT f.type, f.xtream_id, f.name, f.icon_url, f.url, f.added_at,\n"
-                       "            (SELECT cat.name FROM content_categories cc\n"
-                       "                INNER JOIN categories cat\n"
-                       "                    ON cat.xtream_id = cc.category_id\n"
-                       "                       AND cat.type = %1\n"
-                       "                WHERE cc.type = f.type AND cc.xtream_id = f.xtream_id\n"
-                       "                LIMIT 1) AS cat_name\n"
-                       "        FROM favorites f\n"
-                       "        WHERE f.type = ?\n    ")
-            .arg(categoryType);
+    const QString categoryType = QStringLiteral("(CASE %1").arg(u"f.type"_s)
+                                 + QStringLiteral(" WHEN '%1' THEN '%2'").arg(u"movie"_s, u"vod"_s)
+                                 + QStringLiteral(" ELSE %1 END)").arg(u"f.type"_s);
+    QString statement = QStringLiteral("\n        SELECT f.type, f.xtream_id, f.name, f.icon_url, f.url, f.added_at,\n"
+                                       "            (SELECT cat.name FROM content_categories cc\n"
+                                       "                INNER JOIN categories cat\n"
+                                       "                    ON cat.xtream_id = cc.category_id\n"
+                                       "                       AND cat.type = %1\n"
+                                       "                WHERE cc.type = f.type AND cc.xtream_id = f.xtream_id\n"
+                                       "                LIMIT 1) AS cat_name\n"
+                                       "        FROM favorites f\n"
+                                       "        WHERE f.type = ?\n    ")
+                            .arg(categoryType);
     appendCondition(statement, u" AND "_s, linkExclusionClause(type, u"f.xtream_id"_s));
     statement += QStringLiteral(" ORDER BY f.added_at DESC");
 
@@ -963,10 +947,9 @@ int PlaylistDb::contentCountFor(int categoryId, const QString &type) const
         }
         statement = QStringLiteral("SELECT COUNT(*) FROM %1").arg(table);
         if (categoryId > 0) {
-            statement += QStringLiteral(
-                             " INNER JOIN content_categories cc ON cc.type = '%1' AND "
-                             "cc.xtream_id = %2 WHERE cc.category_id = (SELECT xtream_id FROM "
-                             "categories WHERE id = ?)")
+            statement += QStringLiteral(" INNER JOIN content_categories cc ON cc.type = '%1' AND "
+                                        "cc.xtream_id = %2 WHERE cc.category_id = (SELECT xtream_id FROM "
+                                        "categories WHERE id = ?)")
                              .arg(type, idColumn);
         } else {
             appendCondition(statement, u" WHERE "_s, linkExclusionClause(type, idColumn));
@@ -992,8 +975,7 @@ QHash<int, int> PlaylistDb::categoryContentCountsFor(const QString &type) const
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (isM3uPlaylist()) {
-        if (!query.exec(QStringLiteral(
-                "SELECT category_id, COUNT(*) FROM m3u_channels GROUP BY category_id"))) {
+        if (!query.exec(QStringLiteral("SELECT category_id, COUNT(*) FROM m3u_channels GROUP BY category_id"))) {
             sql::warnFailed("categoryContentCountsFor(m3u)"_L1, query);
             return counts;
         }
@@ -1007,9 +989,8 @@ QHash<int, int> PlaylistDb::categoryContentCountsFor(const QString &type) const
             linkType = u"series"_s;
         else
             return counts;
-        query.prepare(QStringLiteral(
-            "SELECT c.id, COUNT(*) FROM content_categories cc INNER JOIN categories c   "
-            "ON c.xtream_id = cc.category_id AND c.type = ? WHERE cc.type = ? GROUP BY c.id"));
+        query.prepare(QStringLiteral("SELECT c.id, COUNT(*) FROM content_categories cc INNER JOIN categories c   "
+                                     "ON c.xtream_id = cc.category_id AND c.type = ? WHERE cc.type = ? GROUP BY c.id"));
         query.addBindValue(type);
         query.addBindValue(linkType);
         if (!query.exec()) {
@@ -1028,16 +1009,15 @@ bool PlaylistDb::clearContent(bool includeGuide)
 {
     if (!isOpen() || !m_db.transaction())
         return false;
-    QStringList tables = {u"content_categories"_s, u"live_streams"_s, u"vod_streams"_s,
-                          u"series"_s,             u"m3u_channels"_s, u"categories"_s};
+    QStringList tables = {u"content_categories"_s, u"live_streams"_s, u"vod_streams"_s, u"series"_s,
+                          u"m3u_channels"_s,       u"categories"_s};
     if (includeGuide)
         tables << u"epg_programmes"_s;
     for (const QString &table : std::as_const(tables)) {
         QSqlQuery query(m_db);
         if (!query.exec(QStringLiteral("DELETE FROM %1").arg(table))) {
             qCCritical(logger::lcDatabase).noquote()
-                << QStringLiteral("clear failed table=\"%1\" error=\"%2\"")
-                       .arg(table, query.lastError().text());
+                << QStringLiteral("clear failed table=\"%1\" error=\"%2\"").arg(table, query.lastError().text());
             m_db.rollback();
             return false;
         }
@@ -1046,8 +1026,8 @@ bool PlaylistDb::clearContent(bool includeGuide)
     // otherwise: a failed reset undoes the whole clearing.
     bool reset = setMeta(u"last_full_sync_at"_s, QString());
     if (includeGuide) {
-        for (const char *key : {"epg_status", "epg_content_hash", "epg_content_length",
-                                "epg_last_updated_at", "epg_last_error", "epg_source_signature"}) {
+        for (const char *key : {"epg_status", "epg_content_hash", "epg_content_length", "epg_last_updated_at",
+                                "epg_last_error", "epg_source_signature"}) {
             reset = setMeta(QString::fromLatin1(key), QString()) && reset;
         }
     }

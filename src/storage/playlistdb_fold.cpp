@@ -16,18 +16,31 @@ namespace {
 const char16_t *replacementFor(char16_t unit)
 {
     switch (unit) {
-    case u'\u00C6': case u'\u00E6': return u"ae";
-    case u'\u0152': case u'\u0153': return u"oe";
+    case u'\u00C6':
+    case u'\u00E6': return u"ae";
+    case u'\u0152':
+    case u'\u0153': return u"oe";
     case u'\u00DF': return u"ss";
-    case u'\u00C7': case u'\u00E7': return u"c";
-    case u'\u00D1': case u'\u00F1': return u"n";
-    case u'\u00D6': case u'\u00D8': case u'\u00F6': case u'\u00F8': return u"o";
-    case u'\u00DC': case u'\u00FC': return u"u";
-    case u'\u0110': case u'\u0111': return u"d";
-    case u'\u011E': case u'\u011F': return u"g";
-    case u'\u0130': case u'\u0131': return u"i";
-    case u'\u0141': case u'\u0142': return u"l";
-    case u'\u015E': case u'\u015F': return u"s";
+    case u'\u00C7':
+    case u'\u00E7': return u"c";
+    case u'\u00D1':
+    case u'\u00F1': return u"n";
+    case u'\u00D6':
+    case u'\u00D8':
+    case u'\u00F6':
+    case u'\u00F8': return u"o";
+    case u'\u00DC':
+    case u'\u00FC': return u"u";
+    case u'\u0110':
+    case u'\u0111': return u"d";
+    case u'\u011E':
+    case u'\u011F': return u"g";
+    case u'\u0130':
+    case u'\u0131': return u"i";
+    case u'\u0141':
+    case u'\u0142': return u"l";
+    case u'\u015E':
+    case u'\u015F': return u"s";
     case u'\u0401': return u"\u0415";
     case u'\u0451': return u"\u0435";
     default: return nullptr;
@@ -39,10 +52,8 @@ bool isMark(QChar unit)
     switch (unit.category()) {
     case QChar::Mark_NonSpacing:
     case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-        return true;
-    default:
-        return false;
+    case QChar::Mark_Enclosing: return true;
+    default: return false;
     }
 }
 
@@ -76,15 +87,13 @@ QString PlaylistDb::foldName(const QString &text)
 
 QString PlaylistDb::foldedColumnSql(const QString &expression, const char *table)
 {
-    return QStringLiteral(
-               "ALTER TABLE %1 ADD COLUMN folded_name TEXT GENERATED ALWAYS AS (%2) VIRTUAL")
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN folded_name TEXT GENERATED ALWAYS AS (%2) VIRTUAL")
         .arg(QString::fromUtf8(table), expression);
 }
 
 QString PlaylistDb::foldedIndexSql(const char *table)
 {
-    return QStringLiteral("CREATE INDEX idx_%1_folded ON %1(folded_name)")
-        .arg(QString::fromUtf8(table));
+    return QStringLiteral("CREATE INDEX idx_%1_folded ON %1(folded_name)").arg(QString::fromUtf8(table));
 }
 
 bool PlaylistDb::backfillFoldedNames()
@@ -95,8 +104,7 @@ bool PlaylistDb::backfillFoldedNames()
         const QString name = QString::fromUtf8(table);
         QSqlQuery select(m_db);
         select.setForwardOnly(true);
-        if (!select.exec(
-                QStringLiteral("SELECT rowid, name FROM %1 WHERE folded_name IS NULL").arg(name))) {
+        if (!select.exec(QStringLiteral("SELECT rowid, name FROM %1 WHERE folded_name IS NULL").arg(name))) {
             m_db.rollback();
             return false;
         }

@@ -25,8 +25,7 @@ EpgProgrammeRow readProgramme(const QSqlQuery &query)
 
 } // namespace
 
-std::optional<EpgProgrammeRow> PlaylistDb::currentProgramme(const QString &channelId,
-                                                            qint64 t) const
+std::optional<EpgProgrammeRow> PlaylistDb::currentProgramme(const QString &channelId, qint64 t) const
 {
     if (!isOpen() || channelId.isEmpty())
         return std::nullopt;
@@ -73,17 +72,16 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint
         return result;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "\n        SELECT p.channel_id, p.start_utc, p.stop_utc, p.title, p.description\n"
-        "        FROM epg_programmes p\n"
-        "        INNER JOIN (\n"
-        "            SELECT channel_id, MIN(start_utc) AS chosen_start\n"
-        "            FROM epg_programmes\n"
-        "            WHERE start_utc <= ? AND (stop_utc IS NULL OR stop_utc > ?)\n"
-        "            GROUP BY channel_id\n"
-        "        ) chosen\n"
-        "            ON chosen.channel_id = p.channel_id\n"
-        "           AND chosen.chosen_start = p.start_utc\n    "));
+    query.prepare(QStringLiteral("\n        SELECT p.channel_id, p.start_utc, p.stop_utc, p.title, p.description\n"
+                                 "        FROM epg_programmes p\n"
+                                 "        INNER JOIN (\n"
+                                 "            SELECT channel_id, MIN(start_utc) AS chosen_start\n"
+                                 "            FROM epg_programmes\n"
+                                 "            WHERE start_utc <= ? AND (stop_utc IS NULL OR stop_utc > ?)\n"
+                                 "            GROUP BY channel_id\n"
+                                 "        ) chosen\n"
+                                 "            ON chosen.channel_id = p.channel_id\n"
+                                 "           AND chosen.chosen_start = p.start_utc\n    "));
     query.addBindValue(t);
     query.addBindValue(t);
     if (!query.exec()) {
@@ -115,8 +113,7 @@ std::optional<qint64> PlaylistDb::nextProgrammeStart(qint64 t) const
     return query.value(0).toLongLong();
 }
 
-QList<EpgProgrammeRow> PlaylistDb::programmesFor(const QString &channelId, qint64 windowStart,
-                                                 qint64 windowEnd) const
+QList<EpgProgrammeRow> PlaylistDb::programmesFor(const QString &channelId, qint64 windowStart, qint64 windowEnd) const
 {
     QList<EpgProgrammeRow> rows;
     if (!isOpen() || channelId.isEmpty() || windowEnd <= windowStart)

@@ -49,8 +49,7 @@ bool isContentTable(const QString &table)
     return false;
 }
 
-void replaceLinks(QSqlQuery &deleteLinks, QSqlQuery &insertLink, int xtreamId,
-                  const QList<int> &categoryIds)
+void replaceLinks(QSqlQuery &deleteLinks, QSqlQuery &insertLink, int xtreamId, const QList<int> &categoryIds)
 {
     deleteLinks.bindValue(0, xtreamId);
     deleteLinks.exec();
@@ -73,8 +72,8 @@ QString upsertStatement(const char *table, const QStringList &columns, const cha
             updates << QStringLiteral("%1 = excluded.%1").arg(column);
     }
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) ON CONFLICT(%4) DO UPDATE SET %5")
-        .arg(QString::fromUtf8(table), columns.join(u", "), placeholders.join(u", "),
-             QString::fromUtf8(conflictColumn), updates.join(u", "));
+        .arg(QString::fromUtf8(table), columns.join(u", "), placeholders.join(u", "), QString::fromUtf8(conflictColumn),
+             updates.join(u", "));
 }
 
 QString linkDeleteStatement(const char *linkType)
@@ -93,15 +92,14 @@ QString linkInsertStatement(const char *linkType)
 void logRowFailed(const char *table, const QSqlQuery &query)
 {
     qCCritical(logger::lcDatabase).noquote()
-        << QStringLiteral("insert %1 failed error=\"%2\"")
-               .arg(QString::fromUtf8(table), query.lastError().text());
+        << QStringLiteral("insert %1 failed error=\"%2\"").arg(QString::fromUtf8(table), query.lastError().text());
 }
 
 // Runs one bulk write in a transaction: `bindRow` binds the main statement for a
 // row and returns the category links to store (empty for M3U channels).
 template <typename Row, typename BindRow, typename ItemId>
-bool writeRows(QSqlDatabase &db, const QList<Row> &rows, const char *table,
-               const QString &statement, const char *linkType, BindRow bindRow, ItemId itemId)
+bool writeRows(QSqlDatabase &db, const QList<Row> &rows, const char *table, const QString &statement,
+               const char *linkType, BindRow bindRow, ItemId itemId)
 {
     if (!db.transaction()) {
         qCCritical(logger::lcDatabase).noquote()
@@ -243,8 +241,7 @@ bool PlaylistDb::isFavorite(const QString &type, int xtreamId) const
     if (!isOpen() || type.isEmpty())
         return false;
     QSqlQuery query(m_db);
-    query.prepare(
-        QStringLiteral("SELECT 1 FROM favorites WHERE type = ? AND xtream_id = ? LIMIT 1"));
+    query.prepare(QStringLiteral("SELECT 1 FROM favorites WHERE type = ? AND xtream_id = ? LIMIT 1"));
     query.addBindValue(type);
     query.addBindValue(xtreamId);
     return query.exec() && query.next();
@@ -319,8 +316,7 @@ QSet<int> PlaylistDb::favoriteKeys(const QString &type) const
 
 // ---- watch progress ----------------------------------------------------------------
 
-std::optional<PlaylistDb::WatchProgress> PlaylistDb::watchProgress(const QString &type,
-                                                                   int xtreamId) const
+std::optional<PlaylistDb::WatchProgress> PlaylistDb::watchProgress(const QString &type, int xtreamId) const
 {
     if (!isOpen() || type.isEmpty() || xtreamId < 1)
         return std::nullopt;
@@ -338,8 +334,8 @@ std::optional<PlaylistDb::WatchProgress> PlaylistDb::watchProgress(const QString
     return WatchProgress{query.value(0).toLongLong(), query.value(1).toLongLong()};
 }
 
-bool PlaylistDb::saveWatchProgress(const QString &type, int xtreamId, int seriesId,
-                                   qint64 positionSecs, qint64 durationSecs)
+bool PlaylistDb::saveWatchProgress(const QString &type, int xtreamId, int seriesId, qint64 positionSecs,
+                                   qint64 durationSecs)
 {
     if (!isOpen() || type.isEmpty() || xtreamId < 1)
         return false;
@@ -386,8 +382,7 @@ bool PlaylistDb::clearWatchProgressForSeries(int seriesId)
         sql::warnFailed("clearWatchProgressForSeries"_L1, query);
         return false;
     }
-    qCInfo(logger::lcDatabase).noquote()
-        << QStringLiteral("watch progress cleared series=%1").arg(seriesId);
+    qCInfo(logger::lcDatabase).noquote() << QStringLiteral("watch progress cleared series=%1").arg(seriesId);
     return true;
 }
 
@@ -406,8 +401,7 @@ QHash<int, PlaylistDb::WatchProgress> PlaylistDb::watchProgressForSeries(int ser
         return result;
     }
     while (query.next()) {
-        result.insert(query.value(0).toInt(),
-                      WatchProgress{query.value(1).toLongLong(), query.value(2).toLongLong()});
+        result.insert(query.value(0).toInt(), WatchProgress{query.value(1).toLongLong(), query.value(2).toLongLong()});
     }
     return result;
 }
@@ -460,8 +454,7 @@ int PlaylistDb::epgChannelCount() const
     if (!isOpen())
         return 0;
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes"))
-        || !query.next()) {
+    if (!query.exec(QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes")) || !query.next()) {
         return 0;
     }
     return query.value(0).toInt();
@@ -520,13 +513,12 @@ bool PlaylistDb::upsertLiveStreams(const QList<LiveStreamRow> &rows)
         return true;
     if (!isOpen())
         return false;
-    static const QString statement = upsertStatement(
-        "live_streams",
-        {u"stream_id"_s, u"num"_s, u"name"_s, u"stream_type"_s, u"stream_icon"_s,
-         u"epg_channel_id"_s, u"added"_s, u"category_id"_s, u"category_ids_json"_s,
-         u"custom_sid"_s, u"tv_archive"_s, u"direct_source"_s, u"tv_archive_duration"_s,
-         u"folded_name"_s},
-        "stream_id");
+    static const QString statement =
+        upsertStatement("live_streams",
+                        {u"stream_id"_s, u"num"_s, u"name"_s, u"stream_type"_s, u"stream_icon"_s, u"epg_channel_id"_s,
+                         u"added"_s, u"category_id"_s, u"category_ids_json"_s, u"custom_sid"_s, u"tv_archive"_s,
+                         u"direct_source"_s, u"tv_archive_duration"_s, u"folded_name"_s},
+                        "stream_id");
     return writeRows(
         m_db, rows, "live_streams", statement, "live",
         [](QSqlQuery &q, const LiveStreamRow &r) {
@@ -542,13 +534,12 @@ bool PlaylistDb::upsertVodStreams(const QList<VodStreamRow> &rows)
         return true;
     if (!isOpen())
         return false;
-    static const QString statement = upsertStatement(
-        "vod_streams",
-        {u"stream_id"_s, u"num"_s, u"name"_s, u"title"_s, u"year"_s, u"stream_type"_s,
-         u"stream_icon"_s, u"rating"_s, u"rating_5based"_s, u"added"_s, u"category_id"_s,
-         u"category_ids_json"_s, u"container_extension"_s, u"custom_sid"_s, u"direct_source"_s,
-         u"folded_name"_s},
-        "stream_id");
+    static const QString statement =
+        upsertStatement("vod_streams",
+                        {u"stream_id"_s, u"num"_s, u"name"_s, u"title"_s, u"year"_s, u"stream_type"_s, u"stream_icon"_s,
+                         u"rating"_s, u"rating_5based"_s, u"added"_s, u"category_id"_s, u"category_ids_json"_s,
+                         u"container_extension"_s, u"custom_sid"_s, u"direct_source"_s, u"folded_name"_s},
+                        "stream_id");
     return writeRows(
         m_db, rows, "vod_streams", statement, "movie",
         [](QSqlQuery &q, const VodStreamRow &r) {
@@ -564,13 +555,28 @@ bool PlaylistDb::upsertSeries(const QList<SeriesRow> &rows)
         return true;
     if (!isOpen())
         return false;
-    static const QString statement = upsertStatement(
-        "series",
-        {u"series_id"_s, u"num"_s, u"name"_s, u"title"_s, u"year"_s, u"stream_type"_s,
-         u"cover"_s, u"plot"_s, u"cast"_s, u"director"_s, u"genre"_s, u"release_date"_s,
-         u"last_modified"_s, u"rating"_s, u"rating_5based"_s, u"backdrop_paths_json"_s,
-         u"youtube_trailer"_s, u"episode_run_time"_s, u"category_id"_s, u"folded_name"_s},
-        "series_id");
+    static const QString statement = upsertStatement("series",
+                                                     {u"series_id"_s,
+                                                      u"num"_s,
+                                                      u"name"_s,
+                                                      u"title"_s,
+                                                      u"year"_s,
+                                                      u"stream_type"_s,
+                                                      u"cover"_s,
+                                                      u"plot"_s,
+                                                      u"cast"_s,
+                                                      u"director"_s,
+                                                      u"genre"_s,
+                                                      u"release_date"_s,
+                                                      u"last_modified"_s,
+                                                      u"rating"_s,
+                                                      u"rating_5based"_s,
+                                                      u"backdrop_paths_json"_s,
+                                                      u"youtube_trailer"_s,
+                                                      u"episode_run_time"_s,
+                                                      u"category_id"_s,
+                                                      u"folded_name"_s},
+                                                     "series_id");
     return writeRows(
         m_db, rows, "series", statement, "series",
         [](QSqlQuery &q, const SeriesRow &r) {
@@ -586,13 +592,13 @@ bool PlaylistDb::insertM3uChannels(const QList<M3uChannelRow> &rows)
         return true;
     if (!isOpen())
         return false;
-    static const QString statement = QStringLiteral(
-        "INSERT INTO m3u_channels (category_id, sort_index, duration, name, url, kind, "
-        "season_number, episode_number, tvg_id, tvg_name, tvg_logo, tvg_chno, tvg_shift, "
-        "tvg_language, tvg_country, tvg_url, group_title, ext_grp, extras_json, "
-        "http_user_agent, http_referrer, http_cookie, http_headers_json, kodi_props_json, "
-        "folded_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ?)");
+    static const QString statement =
+        QStringLiteral("INSERT INTO m3u_channels (category_id, sort_index, duration, name, url, kind, "
+                       "season_number, episode_number, tvg_id, tvg_name, tvg_logo, tvg_chno, tvg_shift, "
+                       "tvg_language, tvg_country, tvg_url, group_title, ext_grp, extras_json, "
+                       "http_user_agent, http_referrer, http_cookie, http_headers_json, kodi_props_json, "
+                       "folded_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?, ?)");
     return writeRows(
         m_db, rows, "m3u_channels", statement, nullptr,
         [](QSqlQuery &q, const M3uChannelRow &r) {

@@ -20,8 +20,7 @@ using namespace Qt::StringLiterals;
 // its order finds the first page sooner than reading every candidate.
 constexpr int kFewCandidates = 2000;
 
-struct SearchTerm
-{
+struct SearchTerm {
     QString column;
     QString pattern;
     // The substring query on the search index, empty when the text is too short
@@ -143,8 +142,8 @@ QString PlaylistDb::searchIndexOf(const QString &table) const
 QString PlaylistDb::searchCondition(const QString &type, const QString &column, bool m3u) const
 {
     QString condition = column + QStringLiteral(" LIKE ? ESCAPE '\\'");
-    const QString clause = m3u ? categoryExclusionClause(u"t.category_id"_s)
-                                           : linkExclusionClause(type, searchIdColumn(type));
+    const QString clause =
+        m3u ? categoryExclusionClause(u"t.category_id"_s) : linkExclusionClause(type, searchIdColumn(type));
     if (!clause.isEmpty())
         condition += u" AND "_s + clause;
     return condition;
@@ -163,9 +162,9 @@ PlaylistDb::CountQuery PlaylistDb::searchCountQuery(const QString &text, const Q
     const SearchTerm term = makeSearchTerm(trimmed);
     const QString table = searchTable(type, m3u);
     const QString index = term.match.isEmpty() ? QString() : searchIndexOf(table);
-    const bool filtered = !(m3u ? categoryExclusionClause(u"t.category_id"_s)
-                                : linkExclusionClause(type, searchIdColumn(type)))
-                               .isEmpty();
+    const bool filtered =
+        !(m3u ? categoryExclusionClause(u"t.category_id"_s) : linkExclusionClause(type, searchIdColumn(type)))
+             .isEmpty();
     if (!index.isEmpty() && term.matchIsExact && !filtered) {
         // The index alone counts: its candidates are exactly the matches.
         count.statement = QStringLiteral("SELECT count(*) FROM %1 WHERE %1 MATCH ?").arg(index);
@@ -238,8 +237,7 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
     return searchContent(text, type, limit, nullptr);
 }
 
-QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &type, int limit,
-                                            int *total) const
+QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &type, int limit, int *total) const
 {
     QList<ContentRow> rows;
     if (total)

@@ -91,10 +91,9 @@ void bindM3uChannelRow(QSqlQuery &q, const M3uChannelRow &r)
     q.bindValue(i++, sql::nonZeroOrNull(r.season_number));
     q.bindValue(i++, sql::nonZeroOrNull(r.episode_number));
     for (const QString *text :
-         {&r.tvg_id, &r.tvg_name, &r.tvg_logo, &r.tvg_chno, &r.tvg_shift, &r.tvg_language,
-          &r.tvg_country, &r.tvg_url, &r.group_title, &r.ext_grp, &r.extras_json,
-          &r.http_user_agent, &r.http_referrer, &r.http_cookie, &r.http_headers_json,
-          &r.kodi_props_json}) {
+         {&r.tvg_id, &r.tvg_name, &r.tvg_logo, &r.tvg_chno, &r.tvg_shift, &r.tvg_language, &r.tvg_country, &r.tvg_url,
+          &r.group_title, &r.ext_grp, &r.extras_json, &r.http_user_agent, &r.http_referrer, &r.http_cookie,
+          &r.http_headers_json, &r.kodi_props_json}) {
         q.bindValue(i++, sql::textOrNull(*text));
     }
     q.bindValue(i++, PlaylistDb::foldName(r.name));

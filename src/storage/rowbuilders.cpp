@@ -40,16 +40,11 @@ std::optional<QString> stringArrayJson(const std::optional<QStringList> &texts)
 QString m3uKindText(int kind)
 {
     switch (kind) {
-    case 1:
-        return QStringLiteral("live");
-    case 2:
-        return QStringLiteral("movie");
-    case 3:
-        return QStringLiteral("series");
-    case 4:
-        return QStringLiteral("radio");
-    default:
-        return QStringLiteral("unknown");
+    case 1: return QStringLiteral("live");
+    case 2: return QStringLiteral("movie");
+    case 3: return QStringLiteral("series");
+    case 4: return QStringLiteral("radio");
+    default: return QStringLiteral("unknown");
     }
 }
 

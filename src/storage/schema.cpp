@@ -9,15 +9,14 @@ namespace {
 
 QString categoriesTable(const QString &name, const QString &uniqueColumns)
 {
-    return QStringLiteral(
-               "CREATE TABLE %1 ("
-               "id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
-               "xtream_id INTEGER, "
-               "type TEXT NOT NULL CHECK (type IN ('live', 'vod', 'series')), "
-               "name TEXT NOT NULL, "
-               "parent_id INTEGER NOT NULL DEFAULT 0, "
-               "sort_index INTEGER NOT NULL DEFAULT 0, "
-               "UNIQUE (%2))")
+    return QStringLiteral("CREATE TABLE %1 ("
+                          "id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+                          "xtream_id INTEGER, "
+                          "type TEXT NOT NULL CHECK (type IN ('live', 'vod', 'series')), "
+                          "name TEXT NOT NULL, "
+                          "parent_id INTEGER NOT NULL DEFAULT 0, "
+                          "sort_index INTEGER NOT NULL DEFAULT 0, "
+                          "UNIQUE (%2))")
         .arg(name, uniqueColumns);
 }
 
@@ -147,8 +146,7 @@ QStringList step3()
     QStringList statements;
     const QString expression = legacyFoldExpression();
     for (const char *table : kFoldedTables) {
-        statements << PlaylistDb::foldedColumnSql(expression, table)
-                   << PlaylistDb::foldedIndexSql(table);
+        statements << PlaylistDb::foldedColumnSql(expression, table) << PlaylistDb::foldedIndexSql(table);
     }
     return statements;
 }
@@ -231,14 +229,13 @@ QStringList step9()
 QString legacyFoldExpression()
 {
     static const std::pair<char16_t, char> kPairs[] = {
-        {u'\u015E', 's'}, {u'\u015F', 's'}, {u'\u011E', 'g'}, {u'\u011F', 'g'},
-        {u'\u0130', 'i'}, {u'\u0131', 'i'}, {u'\u00C7', 'c'}, {u'\u00E7', 'c'},
-        {u'\u00D6', 'o'}, {u'\u00F6', 'o'}, {u'\u00DC', 'u'}, {u'\u00FC', 'u'},
+        {u'\u015E', 's'}, {u'\u015F', 's'}, {u'\u011E', 'g'}, {u'\u011F', 'g'}, {u'\u0130', 'i'}, {u'\u0131', 'i'},
+        {u'\u00C7', 'c'}, {u'\u00E7', 'c'}, {u'\u00D6', 'o'}, {u'\u00F6', 'o'}, {u'\u00DC', 'u'}, {u'\u00FC', 'u'},
     };
     QString expression = QStringLiteral("name");
     for (const auto &[from, to] : kPairs) {
-        expression = QStringLiteral("REPLACE(%1,'%2','%3')")
-                         .arg(expression, QString(QChar(from)), QString(QLatin1Char(to)));
+        expression =
+            QStringLiteral("REPLACE(%1,'%2','%3')").arg(expression, QString(QChar(from)), QString(QLatin1Char(to)));
     }
     return QStringLiteral("lower(%1)").arg(expression);
 }
@@ -253,21 +250,31 @@ const QStringList &orderIndexes()
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_live_streams_order ON live_streams(num, name, folded_name)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_order ON vod_streams(num, name, folded_name)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_order ON series(num, name, folded_name)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_m3u_channels_order ON m3u_channels(sort_index, name, folded_name)"),
+        QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS idx_m3u_channels_order ON m3u_channels(sort_index, name, folded_name)"),
         // The other orders of the movie and series pages, each with the id the
         // category links are looked up by: the first page of a large category
         // walks one of them and stops at the page's end instead of sorting the
         // whole category.
-        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_added ON vod_streams(COALESCE(added, 0), num, name, stream_id)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_added_desc ON vod_streams(COALESCE(added, 0) DESC, num, name, stream_id)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_rating ON vod_streams(COALESCE(rating, 0), num, name, stream_id)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_rating_desc ON vod_streams(COALESCE(rating, 0) DESC, num, name, stream_id)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_modified ON series(COALESCE(last_modified, release_date, 0), num, name, series_id)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_modified_desc ON series(COALESCE(last_modified, release_date, 0) DESC, num, name, series_id)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_rating ON series(COALESCE(rating, 0), num, name, series_id)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_rating_desc ON series(COALESCE(rating, 0) DESC, num, name, series_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_added ON vod_streams(COALESCE(added, 0), num, name, "
+                       "stream_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_added_desc ON vod_streams(COALESCE(added, 0) DESC, "
+                       "num, name, stream_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_rating ON vod_streams(COALESCE(rating, 0), num, "
+                       "name, stream_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_rating_desc ON vod_streams(COALESCE(rating, 0) "
+                       "DESC, num, name, stream_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_modified ON series(COALESCE(last_modified, release_date, "
+                       "0), num, name, series_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_modified_desc ON series(COALESCE(last_modified, "
+                       "release_date, 0) DESC, num, name, series_id)"),
+        QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS idx_series_rating ON series(COALESCE(rating, 0), num, name, series_id)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_rating_desc ON series(COALESCE(rating, 0) DESC, num, "
+                       "name, series_id)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_name_order ON vod_streams(name, num, stream_id)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_name_desc ON vod_streams(name DESC, num, stream_id)"),
+        QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS idx_vod_streams_name_desc ON vod_streams(name DESC, num, stream_id)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_name_order ON series(name, num, series_id)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_name_desc ON series(name DESC, num, series_id)"),
         // A category's links side by side: the walk above asks for each row

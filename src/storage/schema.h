@@ -22,7 +22,6 @@ const QStringList &orderIndexes();
 QString legacyFoldExpression();
 
 // The four content tables that carry a folded name, in migration order.
-inline constexpr const char *kFoldedTables[] = {"live_streams", "vod_streams", "series",
-                                                "m3u_channels"};
+inline constexpr const char *kFoldedTables[] = {"live_streams", "vod_streams", "series", "m3u_channels"};
 
 } // namespace storage::schema

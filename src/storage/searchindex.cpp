@@ -42,10 +42,9 @@ bool ensure(QSqlDatabase &db, const QString &table)
     const QString name = indexName(table);
     // The folded names are lower case already; a case-sensitive index matches
     // them exactly as the search's LIKE does. columnsize=0: no ranking is done.
-    const QString create = QStringLiteral(
-                               "CREATE VIRTUAL TABLE %1 USING fts5(folded_name, content='%2', "
-                               "content_rowid='id', columnsize=0, "
-                               "tokenize='trigram case_sensitive 1')")
+    const QString create = QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(folded_name, content='%2', "
+                                          "content_rowid='id', columnsize=0, "
+                                          "tokenize='trigram case_sensitive 1')")
                                .arg(name, table);
     if (!db.transaction())
         return false;

@@ -24,8 +24,7 @@ inline bool isLinkType(const QString &type)
 
 inline bool isCategoryType(const QString &type)
 {
-    return type == QLatin1StringView("live") || type == QLatin1StringView("vod")
-           || type == QLatin1StringView("series");
+    return type == QLatin1StringView("live") || type == QLatin1StringView("vod") || type == QLatin1StringView("series");
 }
 
 // "<operation> failed error="<last error>"" as a warning in the database category.
@@ -91,8 +90,7 @@ inline bool commitOrRollback(QSqlDatabase &db, QLatin1StringView operation)
     if (db.commit())
         return true;
     qCCritical(logger::lcDatabase).noquote()
-        << QStringLiteral("commit failed op=%1 error=\"%2\"")
-               .arg(operation, db.lastError().text());
+        << QStringLiteral("commit failed op=%1 error=\"%2\"").arg(operation, db.lastError().text());
     db.rollback();
     return false;
 }

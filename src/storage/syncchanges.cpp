@@ -45,8 +45,7 @@ int lengthOf(const SyncTypeDiff &diff)
 
 int SyncContentDiff::totalChanges() const
 {
-    return lengthOf(live) + lengthOf(movies) + lengthOf(series) + lengthOf(m3uChannels)
-           + lengthOf(m3uCategories);
+    return lengthOf(live) + lengthOf(movies) + lengthOf(series) + lengthOf(m3uChannels) + lengthOf(m3uCategories);
 }
 
 bool SyncContentDiff::hasChanges() const
@@ -60,8 +59,7 @@ bool SyncContentDiff::isListable() const
     return total >= 1 && total <= kListableLimit;
 }
 
-SyncTypeDiff buildChangeEntries(const QHash<int, QString> &before,
-                                const QHash<int, QString> &after)
+SyncTypeDiff buildChangeEntries(const QHash<int, QString> &before, const QHash<int, QString> &after)
 {
     return diffMaps(before, after);
 }
@@ -94,10 +92,9 @@ void sortChangeEntries(QList<SyncChangeEntry> &entries)
         return;
     QCollator collator{QLocale()};
     collator.setNumericMode(true);
-    std::sort(entries.begin(), entries.end(),
-              [&collator](const SyncChangeEntry &a, const SyncChangeEntry &b) {
-                  return collator.compare(a.name, b.name) < 0;
-              });
+    std::sort(entries.begin(), entries.end(), [&collator](const SyncChangeEntry &a, const SyncChangeEntry &b) {
+        return collator.compare(a.name, b.name) < 0;
+    });
 }
 
 } // namespace storage

@@ -12,23 +12,20 @@ namespace storage {
 
 // One item that a sync added or removed. `detail` is the group title of an M3U
 // channel and empty for everything else.
-struct SyncChangeEntry
-{
+struct SyncChangeEntry {
     QString name;
     QString detail;
 };
 
 // What one table gained and lost in a sync, each list sorted by name.
-struct SyncTypeDiff
-{
+struct SyncTypeDiff {
     QList<SyncChangeEntry> added;
     QList<SyncChangeEntry> removed;
 };
 
 // The changes of one whole sync. An Xtream Codes sync fills the first three
 // members, an M3U import the last two.
-struct SyncContentDiff
-{
+struct SyncContentDiff {
     SyncTypeDiff live;
     SyncTypeDiff movies;
     SyncTypeDiff series;
@@ -44,8 +41,7 @@ struct SyncContentDiff
 
 // Added = keys of `after` missing from `before`; removed = the reverse. Only keys
 // decide: an item whose label changed under the same key is in neither list.
-SyncTypeDiff buildChangeEntries(const QHash<int, QString> &before,
-                                const QHash<int, QString> &after);
+SyncTypeDiff buildChangeEntries(const QHash<int, QString> &before, const QHash<int, QString> &after);
 SyncTypeDiff buildChangeEntries(const QSet<QString> &before, const QSet<QString> &after);
 SyncTypeDiff buildChangeEntries(const QHash<QString, std::pair<QString, QString>> &before,
                                 const QHash<QString, std::pair<QString, QString>> &after);

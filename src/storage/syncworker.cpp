@@ -31,8 +31,7 @@ constexpr int kDefaultBusyTimeoutMs = 5000;
 void logBeginFailed(QLatin1StringView operation, const QSqlDatabase &db)
 {
     qCCritical(logger::lcDatabase).noquote()
-        << QStringLiteral("begin transaction failed op=%1 error=\"%2\"")
-               .arg(operation, db.lastError().text());
+        << QStringLiteral("begin transaction failed op=%1 error=\"%2\"").arg(operation, db.lastError().text());
 }
 
 } // namespace
@@ -94,21 +93,18 @@ QFuture<Result> SyncWorker::post(Job job)
 
 QFuture<bool> SyncWorker::replaceCategoriesForType(QString type, QList<CategoryRow> rows)
 {
-    return post<bool>([this, type = std::move(type), rows = std::move(rows)] {
-        return runReplaceCategories(type, rows);
-    });
+    return post<bool>(
+        [this, type = std::move(type), rows = std::move(rows)] { return runReplaceCategories(type, rows); });
 }
 
 QFuture<SyncWriteResult> SyncWorker::insertLiveStreams(QList<LiveStreamRow> rows)
 {
-    return post<SyncWriteResult>(
-        [this, rows = std::move(rows)] { return runInsertLiveStreams(rows); });
+    return post<SyncWriteResult>([this, rows = std::move(rows)] { return runInsertLiveStreams(rows); });
 }
 
 QFuture<SyncWriteResult> SyncWorker::insertVodStreams(QList<VodStreamRow> rows)
 {
-    return post<SyncWriteResult>(
-        [this, rows = std::move(rows)] { return runInsertVodStreams(rows); });
+    return post<SyncWriteResult>([this, rows = std::move(rows)] { return runInsertVodStreams(rows); });
 }
 
 QFuture<SyncWriteResult> SyncWorker::insertSeries(QList<SeriesRow> rows)
@@ -118,8 +114,7 @@ QFuture<SyncWriteResult> SyncWorker::insertSeries(QList<SeriesRow> rows)
 
 QFuture<M3uImportResult> SyncWorker::importM3uPlaylist(QList<playlist::Entry> entries)
 {
-    return post<M3uImportResult>(
-        [this, entries = std::move(entries)] { return runImportM3u(entries); });
+    return post<M3uImportResult>([this, entries = std::move(entries)] { return runImportM3u(entries); });
 }
 
 QFuture<bool> SyncWorker::insertM3uChannels(QList<M3uChannelRow> rows)
@@ -147,8 +142,7 @@ QVariant SyncWorker::nullableText(const QString &text)
     return sql::textOrNull(text);
 }
 
-QList<int> SyncWorker::linkedCategoryIds(const std::optional<QList<int>> &ids,
-                                         std::optional<int> id)
+QList<int> SyncWorker::linkedCategoryIds(const std::optional<QList<int>> &ids, std::optional<int> id)
 {
     return rowbinding::linkedCategoryIds(ids, id);
 }
@@ -169,15 +163,13 @@ bool SyncWorker::ensureOpen()
             return true;
         closeConnection();
     }
-    m_connectionName =
-        connectionName(kSyncWorkerConnectionBase, QFileInfo(m_path).fileName(), this);
+    m_connectionName = connectionName(kSyncWorkerConnectionBase, QFileInfo(m_path).fileName(), this);
     preparePrivateDatabaseFile(m_path);
     QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connectionName);
     db.setDatabaseName(m_path);
     if (!db.open()) {
         qCCritical(logger::lcDatabase).noquote()
-            << QStringLiteral("open failed path=\"%1\" error=\"%2\"")
-                   .arg(m_path, db.lastError().text());
+            << QStringLiteral("open failed path=\"%1\" error=\"%2\"").arg(m_path, db.lastError().text());
         return false;
     }
     QSqlQuery query(db);
@@ -188,8 +180,7 @@ bool SyncWorker::ensureOpen()
         // Unlike the GUI connection, a failed pragma does not stop the writer.
         if (!query.exec(pragma)) {
             qCWarning(logger::lcDatabase).noquote()
-                << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"")
-                       .arg(pragma, query.lastError().text());
+                << QStringLiteral("pragma failed pragma=\"%1\" error=\"%2\"").arg(pragma, query.lastError().text());
         }
     }
     return true;
@@ -274,8 +265,7 @@ bool SyncWorker::runMarkFullSync()
 {
     qCDebug(logger::lcDatabase).noquote() << u"marking full sync timestamp"_s;
     if (!ensureOpen()) {
-        qCWarning(logger::lcDatabase).noquote()
-            << u"mark full sync skipped reason=database unavailable"_s;
+        qCWarning(logger::lcDatabase).noquote() << u"mark full sync skipped reason=database unavailable"_s;
         return false;
     }
     QSqlQuery query(connection());
@@ -301,8 +291,8 @@ bool SyncWorker::runClearAllContent()
     }
     {
         QSqlQuery query(db);
-        for (const char *table : {"content_categories", "live_streams", "vod_streams", "series",
-                                  "m3u_channels", "categories"}) {
+        for (const char *table :
+             {"content_categories", "live_streams", "vod_streams", "series", "m3u_channels", "categories"}) {
             const QString name = QString::fromLatin1(table);
             if (!query.exec(QStringLiteral("DELETE FROM %1").arg(name))) {
                 qCCritical(logger::lcDatabase).noquote()
@@ -312,8 +302,7 @@ bool SyncWorker::runClearAllContent()
                 db.rollback();
                 return false;
             }
-            qCDebug(logger::lcDatabase).noquote()
-                << QStringLiteral("cleared table table=\"%1\"").arg(name);
+            qCDebug(logger::lcDatabase).noquote() << QStringLiteral("cleared table table=\"%1\"").arg(name);
         }
         for (const char *table : schema::kFoldedTables) {
             if (!searchindex::refresh(db, QString::fromLatin1(table))) {

@@ -22,16 +22,14 @@ namespace storage {
 // Result of replacing one content table: the items the new list brought and the
 // stored items it no longer has. The lists are computed before the write, so
 // they may be filled even when `success` is false.
-struct SyncWriteResult
-{
+struct SyncWriteResult {
     bool success = false;
     QList<SyncChangeEntry> added;
     QList<SyncChangeEntry> removed;
 };
 
 // Result of an M3U import: channels by URL, categories by group name.
-struct M3uImportResult
-{
+struct M3uImportResult {
     bool success = false;
     QList<SyncChangeEntry> channelsAdded;
     QList<SyncChangeEntry> channelsRemoved;
@@ -43,15 +41,13 @@ struct M3uImportResult
 // connection of its own, one at a time in posting order, each in one
 // transaction, so the GUI thread keeps reading the last committed catalogue.
 // Every posting operation returns at once; the job's result completes the future.
-class SyncWorker : public QObject
-{
+class SyncWorker : public QObject {
     Q_OBJECT
 
 public:
     // Pauses of the M3U import and the connection's busy time-out. The defaults
     // are the production values; tests shorten them.
-    struct Timing
-    {
+    struct Timing {
         int clearPauseMs = 800;          // after the "Clearing old cache" title
         int categoryPauseBudgetMs = 800; // spread over the categories of an import
         int busyTimeoutMs = 5000;        // wait for another writer's lock
@@ -78,8 +74,7 @@ public:
     // SQL NULL for an empty text, else the text.
     static QVariant nullableText(const QString &text);
     // The categories an item is linked under (list first, else the single id).
-    static QList<int> linkedCategoryIds(const std::optional<QList<int>> &ids,
-                                        std::optional<int> id);
+    static QList<int> linkedCategoryIds(const std::optional<QList<int>> &ids, std::optional<int> id);
 
 signals:
     void progress(const QString &phase, int current, int total);
@@ -104,8 +99,8 @@ private:
     bool runClearAllContent();
     bool runRelease();
 
-    static QHash<int, QString> readIdentityMap(const QSqlDatabase &connection,
-                                               const QString &table, const QString &idColumn);
+    static QHash<int, QString> readIdentityMap(const QSqlDatabase &connection, const QString &table,
+                                               const QString &idColumn);
 
     util::OwnedThread m_thread;
     Timing m_timing;

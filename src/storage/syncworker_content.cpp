@@ -21,8 +21,7 @@ using namespace Qt::StringLiterals;
 constexpr int kReportInterval = 50;
 
 // What the three content jobs differ in. Every text is a fixed word of the code.
-struct ContentTable
-{
+struct ContentTable {
     const char *table;
     const char *idColumn;
     const char *linkType;
@@ -93,12 +92,24 @@ QString trimmed(const std::optional<QString> &value)
     return value ? value->trimmed() : QString();
 }
 
-int idOf(const LiveStreamRow &row) { return row.stream_id; }
-int idOf(const VodStreamRow &row) { return row.stream_id; }
-int idOf(const SeriesRow &row) { return row.series_id; }
+int idOf(const LiveStreamRow &row)
+{
+    return row.stream_id;
+}
+int idOf(const VodStreamRow &row)
+{
+    return row.stream_id;
+}
+int idOf(const SeriesRow &row)
+{
+    return row.series_id;
+}
 
 // The label of the new side: the name, else (movies and series) the title.
-QString labelOf(const LiveStreamRow &row) { return trimmed(row.name); }
+QString labelOf(const LiveStreamRow &row)
+{
+    return trimmed(row.name);
+}
 QString labelOf(const VodStreamRow &row)
 {
     const QString name = trimmed(row.name);
@@ -110,9 +121,18 @@ QString labelOf(const SeriesRow &row)
     return name.isEmpty() ? trimmed(row.title) : name;
 }
 
-void bindRow(QSqlQuery &query, const LiveStreamRow &row) { rowbinding::bindLiveStreamRow(query, row); }
-void bindRow(QSqlQuery &query, const VodStreamRow &row) { rowbinding::bindVodStreamRow(query, row); }
-void bindRow(QSqlQuery &query, const SeriesRow &row) { rowbinding::bindSeriesRow(query, row); }
+void bindRow(QSqlQuery &query, const LiveStreamRow &row)
+{
+    rowbinding::bindLiveStreamRow(query, row);
+}
+void bindRow(QSqlQuery &query, const VodStreamRow &row)
+{
+    rowbinding::bindVodStreamRow(query, row);
+}
+void bindRow(QSqlQuery &query, const SeriesRow &row)
+{
+    rowbinding::bindSeriesRow(query, row);
+}
 
 QString fallbackLabel(int id)
 {
@@ -137,8 +157,7 @@ QHash<int, QString> identityMapOf(const QList<Row> &rows)
 // The write of a replacement: wipe the table and its links, insert the rows
 // with their links, commit. Any failure before the commit rolls everything back.
 template <typename Row>
-bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows,
-                  const ContentTable &contentTable)
+bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows, const ContentTable &contentTable)
 {
     const QString table = text(contentTable.table);
     const QString linkType = text(contentTable.linkType);
@@ -146,8 +165,8 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows,
     const QLatin1StringView operation(contentTable.operation);
 
     if (!db.transaction()) {
-        sql::logCritical(QStringLiteral("begin transaction failed op=%1 error=\"%2\"")
-                        .arg(operation, db.lastError().text()));
+        sql::logCritical(
+            QStringLiteral("begin transaction failed op=%1 error=\"%2\"").arg(operation, db.lastError().text()));
         return false;
     }
     bool ok = true;
@@ -156,13 +175,11 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows,
     {
         QSqlQuery wipe(db);
         if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(table))) {
-            sql::logCritical(QStringLiteral("wipe failed table=%1 error=\"%2\"")
-                            .arg(table, wipe.lastError().text()));
+            sql::logCritical(QStringLiteral("wipe failed table=%1 error=\"%2\"").arg(table, wipe.lastError().text()));
             ok = false;
-        } else if (!wipe.exec(QStringLiteral("DELETE FROM content_categories WHERE type = '%1'")
-                                  .arg(linkType))) {
+        } else if (!wipe.exec(QStringLiteral("DELETE FROM content_categories WHERE type = '%1'").arg(linkType))) {
             sql::logCritical(QStringLiteral("wipe failed table=content_categories type=%1 error=\"%2\"")
-                            .arg(linkType, wipe.lastError().text()));
+                                 .arg(linkType, wipe.lastError().text()));
             ok = false;
         }
     }
@@ -191,8 +208,8 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows,
         for (const Row &row : rows) {
             bindRow(insert, row);
             if (!insert.exec()) {
-                sql::logCritical(QStringLiteral("insert failed table=%1 error=\"%2\"")
-                                .arg(table, insert.lastError().text()));
+                sql::logCritical(
+                    QStringLiteral("insert failed table=%1 error=\"%2\"").arg(table, insert.lastError().text()));
                 ok = false;
                 break;
             }
@@ -208,7 +225,7 @@ bool writeContent(SyncWorker &worker, QSqlDatabase &db, const QList<Row> &rows,
                 link.bindValue(1, categoryId);
                 if (!link.exec()) {
                     sql::logCritical(QStringLiteral("category map failed type=%1 error=\"%2\"")
-                                    .arg(linkType, link.lastError().text()));
+                                         .arg(linkType, link.lastError().text()));
                 }
             }
             ++inserted;
@@ -250,16 +267,15 @@ SyncWriteResult replaceContent(SyncWorker &worker, QSqlDatabase &db, const QList
 
 } // namespace
 
-QHash<int, QString> SyncWorker::readIdentityMap(const QSqlDatabase &connection,
-                                                const QString &table, const QString &idColumn)
+QHash<int, QString> SyncWorker::readIdentityMap(const QSqlDatabase &connection, const QString &table,
+                                                const QString &idColumn)
 {
     QHash<int, QString> map;
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT %1, name FROM %2").arg(idColumn, table))) {
         qCWarning(logger::lcDatabase).noquote()
-            << QStringLiteral("identity read failed table=\"%1\" error=\"%2\"")
-                   .arg(table, query.lastError().text());
+            << QStringLiteral("identity read failed table=\"%1\" error=\"%2\"").arg(table, query.lastError().text());
         return map;
     }
     while (query.next()) {

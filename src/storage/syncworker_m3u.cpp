@@ -30,17 +30,16 @@ constexpr int kChannelReportInterval = 50;
 constexpr int kManyCategories = 80;
 constexpr int kCategoryReports = 40;
 
-const char kChannelInsert[] =
-    "INSERT INTO m3u_channels (category_id, sort_index, duration, name, url, kind, "
-    "season_number, episode_number, tvg_id, tvg_name, tvg_logo, tvg_chno, tvg_shift, "
-    "tvg_language, tvg_country, tvg_url, group_title, ext_grp, extras_json, "
-    "http_user_agent, http_referrer, http_cookie, http_headers_json, kodi_props_json, "
-    "folded_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-    "?, ?, ?)";
+const char kChannelInsert[] = "INSERT INTO m3u_channels (category_id, sort_index, duration, name, url, kind, "
+                              "season_number, episode_number, tvg_id, tvg_name, tvg_logo, tvg_chno, tvg_shift, "
+                              "tvg_language, tvg_country, tvg_url, group_title, ext_grp, extras_json, "
+                              "http_user_agent, http_referrer, http_cookie, http_headers_json, kodi_props_json, "
+                              "folded_name) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                              "?, ?, ?)";
 
 // Tables the import empties, children before parents.
-const char *const kWipedTables[] = {"content_categories", "live_streams", "vod_streams",
-                                    "series",             "m3u_channels", "categories"};
+const char *const kWipedTables[] = {"content_categories", "live_streams", "vod_streams", "series",
+                                    "m3u_channels",       "categories"};
 
 // Two live favourites of one URL would both take the new row's id, which the
 // unique (type, xtream_id) forbids: the re-pointing would fail as a whole and
@@ -82,8 +81,7 @@ ChannelMap readStoredChannels(const QSqlDatabase &db)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(u"SELECT url, name, group_title FROM m3u_channels"_s)) {
-        logWarning(QStringLiteral("m3u identity read failed error=\"%1\"")
-                       .arg(query.lastError().text()));
+        logWarning(QStringLiteral("m3u identity read failed error=\"%1\"").arg(query.lastError().text()));
         return channels;
     }
     while (query.next()) {
@@ -106,8 +104,7 @@ QSet<QString> readStoredLiveCategories(const QSqlDatabase &db)
     query.prepare(u"SELECT name FROM categories WHERE type = ?"_s);
     query.addBindValue(u"live"_s);
     if (!query.exec()) {
-        logWarning(QStringLiteral("category read failed error=\"%1\"")
-                       .arg(query.lastError().text()));
+        logWarning(QStringLiteral("category read failed error=\"%1\"").arg(query.lastError().text()));
         return names;
     }
     while (query.next()) {
@@ -128,8 +125,7 @@ int channelReportInterval(int total)
 M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
 {
     M3uImportResult result;
-    qCInfo(logger::lcPlaylists).noquote()
-        << QStringLiteral("importing m3u channels count=%1").arg(entries.size());
+    qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("importing m3u channels count=%1").arg(entries.size());
     if (!ensureOpen())
         return result;
     QSqlDatabase db = connection();
@@ -172,8 +168,8 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
                .arg(result.categoriesRemoved.size());
 
     if (!db.transaction()) {
-        sql::logCritical(QStringLiteral("begin transaction failed op=importM3uPlaylist error=\"%1\"")
-                        .arg(db.lastError().text()));
+        sql::logCritical(
+            QStringLiteral("begin transaction failed op=importM3uPlaylist error=\"%1\"").arg(db.lastError().text()));
         return result;
     }
     // Every failure below rolls the whole import back: the previous catalogue
@@ -187,8 +183,8 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
             for (const char *table : kWipedTables) {
                 const QString name = QString::fromLatin1(table);
                 if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(name))) {
-                    sql::logCritical(QStringLiteral("wipe failed table=\"%1\" error=\"%2\"")
-                                    .arg(name, wipe.lastError().text()));
+                    sql::logCritical(
+                        QStringLiteral("wipe failed table=\"%1\" error=\"%2\"").arg(name, wipe.lastError().text()));
                     return false;
                 }
             }
@@ -196,10 +192,9 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
 
         emit phaseChanged(tr("Saving categories"));
         const int categoryCount = static_cast<int>(categoryOrder.size());
-        const int categoryStep =
-            categoryCount < kManyCategories ? 1 : categoryCount / kCategoryReports;
-        const int categoryPause = categoryCount <= 1 ? m_timing.categoryPauseBudgetMs
-                                                     : m_timing.categoryPauseBudgetMs / categoryCount;
+        const int categoryStep = categoryCount < kManyCategories ? 1 : categoryCount / kCategoryReports;
+        const int categoryPause =
+            categoryCount <= 1 ? m_timing.categoryPauseBudgetMs : m_timing.categoryPauseBudgetMs / categoryCount;
         emit progress(u"cats"_s, 0, categoryCount);
         QHash<QString, int> categoryIds;
         {
@@ -246,8 +241,8 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
                 const int categoryId = categoryIds.value(groupKeyOf(entry), 0);
                 rowbinding::bindM3uChannelRow(insert, toM3uChannelRow(categoryId, position, entry));
                 if (!insert.exec()) {
-                    sql::logCritical(QStringLiteral("insert failed table=m3u_channels error=\"%1\"")
-                                    .arg(insert.lastError().text()));
+                    sql::logCritical(
+                        QStringLiteral("insert failed table=m3u_channels error=\"%1\"").arg(insert.lastError().text()));
                     return false;
                 }
                 if (position % step == 0)
@@ -263,16 +258,13 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
 
         QSqlQuery favorites(db);
         if (!favorites.exec(QString::fromLatin1(kFavoriteDedupe))) {
-            logWarning(QStringLiteral("favorites dedupe failed error=\"%1\"")
-                           .arg(favorites.lastError().text()));
+            logWarning(QStringLiteral("favorites dedupe failed error=\"%1\"").arg(favorites.lastError().text()));
         }
         if (!favorites.exec(QString::fromLatin1(kFavoriteRemap))) {
-            logWarning(QStringLiteral("favorites remap failed error=\"%1\"")
-                           .arg(favorites.lastError().text()));
+            logWarning(QStringLiteral("favorites remap failed error=\"%1\"").arg(favorites.lastError().text()));
         }
         if (!favorites.exec(u"DELETE FROM favorites WHERE type = 'live' AND url = ''"_s)) {
-            logWarning(QStringLiteral("favorites legacy prune failed error=\"%1\"")
-                           .arg(favorites.lastError().text()));
+            logWarning(QStringLiteral("favorites legacy prune failed error=\"%1\"").arg(favorites.lastError().text()));
         }
         return true;
     }();
@@ -286,8 +278,7 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
 
 bool SyncWorker::runInsertM3uChannels(const QList<M3uChannelRow> &rows)
 {
-    qCInfo(logger::lcPlaylists).noquote()
-        << QStringLiteral("storing m3u channels count=%1").arg(rows.size());
+    qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("storing m3u channels count=%1").arg(rows.size());
     if (!ensureOpen())
         return false;
     if (rows.isEmpty()) {
@@ -296,8 +287,8 @@ bool SyncWorker::runInsertM3uChannels(const QList<M3uChannelRow> &rows)
     }
     QSqlDatabase db = connection();
     if (!db.transaction()) {
-        sql::logCritical(QStringLiteral("begin transaction failed op=insertM3uChannels error=\"%1\"")
-                        .arg(db.lastError().text()));
+        sql::logCritical(
+            QStringLiteral("begin transaction failed op=insertM3uChannels error=\"%1\"").arg(db.lastError().text()));
         return false;
     }
     const int total = static_cast<int>(rows.size());
@@ -312,8 +303,8 @@ bool SyncWorker::runInsertM3uChannels(const QList<M3uChannelRow> &rows)
             ++position;
             rowbinding::bindM3uChannelRow(insert, row);
             if (!insert.exec()) {
-                sql::logCritical(QStringLiteral("insert failed table=m3u_channels error=\"%1\"")
-                                .arg(insert.lastError().text()));
+                sql::logCritical(
+                    QStringLiteral("insert failed table=m3u_channels error=\"%1\"").arg(insert.lastError().text()));
                 ok = false;
                 break;
             }

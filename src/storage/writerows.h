@@ -12,8 +12,7 @@ namespace storage {
 // and sit in the column order of the table's INSERT; an absent optional member is
 // written as SQL NULL. The page queries read rows back into the same records.
 
-struct LiveStreamRow
-{
+struct LiveStreamRow {
     int stream_id = 0;
     std::optional<int> num;
     std::optional<QString> name;
@@ -30,8 +29,7 @@ struct LiveStreamRow
     std::optional<int> tv_archive_duration;
 };
 
-struct VodStreamRow
-{
+struct VodStreamRow {
     int stream_id = 0;
     std::optional<int> num;
     std::optional<QString> name;
@@ -50,8 +48,7 @@ struct VodStreamRow
     std::optional<QString> direct_source;
 };
 
-struct SeriesRow
-{
+struct SeriesRow {
     int series_id = 0;
     std::optional<int> num;
     std::optional<QString> name;
@@ -77,8 +74,7 @@ struct SeriesRow
 // One M3U entry. Every member is plain: the writer stores an empty text and a
 // zero category, season or episode number as NULL, and a row read back gets 0 or
 // empty text for NULL. `id` is the row id of a channel read back, 0 for writing.
-struct M3uChannelRow
-{
+struct M3uChannelRow {
     int id = 0;
     int category_id = 0;
     int sort_index = 0;

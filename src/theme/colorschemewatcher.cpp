@@ -52,8 +52,7 @@ ColorSchemeWatcher::ColorSchemeWatcher(QObject *parent)
     if (!bus.isConnected())
         return;
     bus.connect(QLatin1String(kPortalService), QLatin1String(kPortalPath), QLatin1String(kSettingsInterface),
-                QStringLiteral("SettingChanged"), this,
-                SLOT(onSettingChanged(QDBusMessage)));
+                QStringLiteral("SettingChanged"), this, SLOT(onSettingChanged(QDBusMessage)));
 
     QDBusMessage read = QDBusMessage::createMethodCall(QLatin1String(kPortalService), QLatin1String(kPortalPath),
                                                        QLatin1String(kSettingsInterface), QStringLiteral("Read"));

@@ -7,7 +7,11 @@ class QDBusMessage;
 
 namespace theme {
 
-enum class ColorScheme { Unknown, Light, Dark };
+enum class ColorScheme {
+    Unknown,
+    Light,
+    Dark
+};
 
 // The desktop's light or dark preference. Qt 6.4 offers no colour-scheme hint,
 // so this reads "color-scheme" of "org.freedesktop.appearance" from the

@@ -24,7 +24,10 @@ constexpr qsizetype kMaxEntries = 256;
 constexpr char kHeartIcon[] = ":/icons/heart.svg";
 constexpr char kFolderIcon[] = ":/icons/folder.svg";
 
-enum Mode { Outline = 0, Filled = 1 };
+enum Mode {
+    Outline = 0,
+    Filled = 1
+};
 
 struct Cache {
     QMutex mutex;

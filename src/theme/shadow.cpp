@@ -39,9 +39,9 @@ QPixmap renderShadow(QSize canvasSize, QRect shapeRect, int radius, int blurRadi
         painter.setRenderHints(kHints);
         painter.setBrush(color);
         painter.setPen(Qt::NoPen);
-        painter.drawRoundedRect(QRect(shapeRect.x() + pad, shapeRect.y() + pad + offsetY, shapeRect.width(),
-                                      shapeRect.height()),
-                                radius, radius);
+        painter.drawRoundedRect(
+            QRect(shapeRect.x() + pad, shapeRect.y() + pad + offsetY, shapeRect.width(), shapeRect.height()), radius,
+            radius);
     }
 
     QImage blurred = transparentImage(workSize);
@@ -73,8 +73,7 @@ QPixmap roundedImage(const QImage &image, int width, int height, int radius, dou
     if (image.isNull() || target.isNull())
         return target;
 
-    const QImage scaled =
-        image.scaled(target.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QImage scaled = image.scaled(target.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     const int cropWidth = int(width * devicePixelRatio);
     const int cropHeight = int(height * devicePixelRatio);
     const int x = scaled.width() - cropWidth > 1 ? (scaled.width() - cropWidth) / 2 : 0;

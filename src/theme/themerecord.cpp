@@ -11,6 +11,7 @@ namespace {
 // The twenty built-in themes in picker order. Values that the design leaves open for a
 // theme are drawn from its own window, card, text and border colours, keeping the contrast
 // steps of "light" and "dark".
+// clang-format off
 constexpr Theme kThemes[] = {
     {
         .id = "light", .name = QT_TRANSLATE_NOOP("SettingsDialog", "Light"), .icon = ":/icons/sun.svg", .mode = 0,
@@ -813,6 +814,7 @@ constexpr Theme kThemes[] = {
         .statePaused = "#FACC15", .stateError = "#F87171", .stateIdle = "#D1D5DB",
     },
 };
+// clang-format on
 
 constexpr int kThemeTotal = int(sizeof(kThemes) / sizeof(kThemes[0]));
 static_assert(kThemeTotal == 20, "ten light and ten dark themes");

@@ -91,15 +91,9 @@ QFont makeFont(int pixelSize, Weight weight, Variant variant)
     }
     font.setPixelSize(pixelSize);
     switch (weight) {
-    case Regular:
-        font.setWeight(QFont::Normal);
-        break;
-    case Semibold:
-        font.setWeight(QFont::DemiBold);
-        break;
-    case Bold:
-        font.setWeight(QFont::Bold);
-        break;
+    case Regular: font.setWeight(QFont::Normal); break;
+    case Semibold: font.setWeight(QFont::DemiBold); break;
+    case Bold: font.setWeight(QFont::Bold); break;
     }
     if (variant == Tabular)
         font.setKerning(false);
@@ -139,32 +133,113 @@ bool hasTabularFigures(const QFont &font)
     return !font.kerning();
 }
 
-QFont display() { return font(40, Bold, Ui); }
-QFont h1() { return font(32, Bold, Ui); }
-QFont h2() { return font(28, Bold, Ui); }
-QFont h3() { return font(24, Semibold, Ui); }
-QFont h4() { return font(20, Semibold, Ui); }
-QFont h5() { return font(18, Semibold, Ui); }
-QFont h6() { return font(16, Semibold, Ui); }
-QFont subtitle() { return font(15, Semibold, Ui); }
-QFont label() { return font(14, Semibold, Ui); }
-QFont bodyLarge() { return font(15, Regular, Ui); }
-QFont body() { return font(kBodyPixelSize, Regular, Ui); }
-QFont bodySmall() { return font(12, Regular, Ui); }
-QFont bodyStrong() { return font(13, Semibold, Ui); }
-QFont bodySmallStrong() { return font(12, Semibold, Ui); }
-QFont captionStrong() { return font(11, Semibold, Ui); }
-QFont captionBold() { return font(11, Bold, Ui); }
-QFont caption() { return font(11, Regular, Ui); }
-QFont overline() { return spaced(font(11, Bold, Ui), kOverlineSpacing); }
-QFont bold16() { return font(16, Bold, Ui); }
-QFont overlineLarge() { return spaced(font(12, Bold, Ui), kOverlineLargeSpacing); }
-QFont micro() { return font(10, Regular, Ui); }
-QFont microStrong() { return font(10, Semibold, Ui); }
-QFont tiny() { return font(9, Regular, Ui); }
-QFont mono13() { return font(13, Regular, Mono); }
-QFont mono12() { return font(12, Regular, Mono); }
-QFont numeric12() { return font(12, Semibold, Tabular); }
-QFont numeric13() { return font(13, Semibold, Tabular); }
+QFont display()
+{
+    return font(40, Bold, Ui);
+}
+QFont h1()
+{
+    return font(32, Bold, Ui);
+}
+QFont h2()
+{
+    return font(28, Bold, Ui);
+}
+QFont h3()
+{
+    return font(24, Semibold, Ui);
+}
+QFont h4()
+{
+    return font(20, Semibold, Ui);
+}
+QFont h5()
+{
+    return font(18, Semibold, Ui);
+}
+QFont h6()
+{
+    return font(16, Semibold, Ui);
+}
+QFont subtitle()
+{
+    return font(15, Semibold, Ui);
+}
+QFont label()
+{
+    return font(14, Semibold, Ui);
+}
+QFont bodyLarge()
+{
+    return font(15, Regular, Ui);
+}
+QFont body()
+{
+    return font(kBodyPixelSize, Regular, Ui);
+}
+QFont bodySmall()
+{
+    return font(12, Regular, Ui);
+}
+QFont bodyStrong()
+{
+    return font(13, Semibold, Ui);
+}
+QFont bodySmallStrong()
+{
+    return font(12, Semibold, Ui);
+}
+QFont captionStrong()
+{
+    return font(11, Semibold, Ui);
+}
+QFont captionBold()
+{
+    return font(11, Bold, Ui);
+}
+QFont caption()
+{
+    return font(11, Regular, Ui);
+}
+QFont overline()
+{
+    return spaced(font(11, Bold, Ui), kOverlineSpacing);
+}
+QFont bold16()
+{
+    return font(16, Bold, Ui);
+}
+QFont overlineLarge()
+{
+    return spaced(font(12, Bold, Ui), kOverlineLargeSpacing);
+}
+QFont micro()
+{
+    return font(10, Regular, Ui);
+}
+QFont microStrong()
+{
+    return font(10, Semibold, Ui);
+}
+QFont tiny()
+{
+    return font(9, Regular, Ui);
+}
+QFont mono13()
+{
+    return font(13, Regular, Mono);
+}
+QFont mono12()
+{
+    return font(12, Regular, Mono);
+}
+QFont numeric12()
+{
+    return font(12, Semibold, Tabular);
+}
+QFont numeric13()
+{
+    return font(13, Semibold, Tabular);
+}
 
 } // namespace typography

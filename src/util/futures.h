@@ -23,15 +23,24 @@ namespace util {
 namespace detail {
 
 template <typename T>
-struct CallableArg : CallableArg<decltype(&T::operator())> {};
+struct CallableArg : CallableArg<decltype(&T::operator())> {
+};
 template <typename C, typename R, typename A>
-struct CallableArg<R (C::*)(A) const> { using type = A; };
+struct CallableArg<R (C::*)(A) const> {
+    using type = A;
+};
 template <typename C, typename R, typename A>
-struct CallableArg<R (C::*)(A)> { using type = A; };
+struct CallableArg<R (C::*)(A)> {
+    using type = A;
+};
 template <typename C, typename R>
-struct CallableArg<R (C::*)() const> { using type = void; };
+struct CallableArg<R (C::*)() const> {
+    using type = void;
+};
 template <typename C, typename R>
-struct CallableArg<R (C::*)()> { using type = void; };
+struct CallableArg<R (C::*)()> {
+    using type = void;
+};
 
 template <typename T, typename F>
 auto invokeWith(F &fn, QFuture<T> &f)
@@ -92,8 +101,7 @@ void passThrough(QPromise<T> &promise, QFuture<T> &f)
 template <typename Work>
 std::shared_ptr<ContinuationRelay> relayTo(QObject *context, Work work)
 {
-    std::shared_ptr<ContinuationRelay> relay(new ContinuationRelay,
-                                             [](ContinuationRelay *r) { r->deleteLater(); });
+    std::shared_ptr<ContinuationRelay> relay(new ContinuationRelay, [](ContinuationRelay *r) { r->deleteLater(); });
     if (context)
         QObject::connect(relay.get(), &ContinuationRelay::fire, context, std::move(work), Qt::QueuedConnection);
     return relay;

@@ -26,7 +26,8 @@ Info collectNetwork(Info info)
 {
     const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface &entry : interfaces) {
-        const QString line = diagnostics::networkEntry(entry.humanReadableName(), entry.flags(), entry.addressEntries());
+        const QString line =
+            diagnostics::networkEntry(entry.humanReadableName(), entry.flags(), entry.addressEntries());
         if (!line.isEmpty())
             info.network.append(line);
     }
@@ -93,8 +94,8 @@ void logStartupDiagnostics(QObject *context)
         info.displays.append(diagnostics::displayEntry(screen->name(), screen->geometry(), screen->devicePixelRatio(),
                                                        screen->refreshRate()));
     }
-    info.runMode = diagnostics::runMode(QString::fromLocal8Bit(qgetenv("ProgramFiles")),
-                                        QCoreApplication::applicationDirPath());
+    info.runMode =
+        diagnostics::runMode(QString::fromLocal8Bit(qgetenv("ProgramFiles")), QCoreApplication::applicationDirPath());
     info.config = QStringLiteral("release");
 
     if (!context)

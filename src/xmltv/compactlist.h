@@ -20,8 +20,7 @@ namespace guide {
 // It reads like a QList: isEmpty, size, at, value, first, last, [], const
 // iteration, append, reserve, clear, ==, and it converts to a QList.
 template <typename T>
-class CompactList
-{
+class CompactList {
 public:
     using value_type = T;
     using size_type = qsizetype;
@@ -137,8 +136,7 @@ public:
     friend bool operator!=(const CompactList &a, const CompactList &b) { return !(a == b); }
 
 private:
-    struct Header
-    {
+    struct Header {
         QAtomicInt ref;
         qint32 size;
         qint32 capacity;

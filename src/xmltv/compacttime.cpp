@@ -19,8 +19,7 @@ constexpr qsizetype kMaxRememberedZones = 256;
 // the time-zone database has no zone of that name for. Their standard-time
 // partners that it does know (GMT, CET, EET, WET, EST, MST, HST) are read from
 // it; ambiguous ones (IST, AST, CST) are not guessed.
-struct SummerTime
-{
+struct SummerTime {
     const char16_t *name;
     int offsetSeconds;
 };
@@ -86,8 +85,7 @@ int digits(QStringView text, qsizetype from, qsizetype count)
 }
 
 // The date, the clock time and the zone text of a compact time.
-struct Clock
-{
+struct Clock {
     int year = 0;
     int month = 0;
     int day = 0;
@@ -96,10 +94,7 @@ struct Clock
     int second = 0;
     QStringView zone;
 
-    qint64 localSeconds() const
-    {
-        return daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
-    }
+    qint64 localSeconds() const { return daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second; }
     QDate date() const { return QDate(year, month, day); }
     QTime time() const { return QTime(hour, minute, second); }
 };
@@ -227,7 +222,7 @@ std::optional<QDateTime> readByQt(const Clock &clock, QStringView zone)
                              .arg(clock.hour, 2, 10, QLatin1Char('0'))
                              .arg(clock.minute, 2, 10, QLatin1Char('0'))
                              .arg(clock.second, 2, 10, QLatin1Char('0'))
-        + zone;
+                         + zone;
     const QDateTime value = QDateTime::fromString(text, QStringLiteral("yyyyMMddHHmmss t"));
     if (value.isValid() && (value.timeSpec() != Qt::TimeZone || isRealZone(value.timeZone().id())))
         return value;
@@ -235,9 +230,12 @@ std::optional<QDateTime> readByQt(const Clock &clock, QStringView zone)
 }
 
 // What a zone name stands for, the same on every date.
-struct NamedZone
-{
-    enum class Kind { Unknown, Fixed, Zone };
+struct NamedZone {
+    enum class Kind {
+        Unknown,
+        Fixed,
+        Zone
+    };
     Kind kind = Kind::Unknown;
     int offsetSeconds = 0; // Fixed
     QTimeZone zone;        // Zone
@@ -350,16 +348,14 @@ CompactTime readCompactTime(QStringView text)
 
     const NamedZone &named = namedZone(clock->zone);
     switch (named.kind) {
-    case NamedZone::Kind::Fixed:
-        return ok(clock->localSeconds() - named.offsetSeconds, named.offsetSeconds);
+    case NamedZone::Kind::Fixed: return ok(clock->localSeconds() - named.offsetSeconds, named.offsetSeconds);
     case NamedZone::Kind::Zone: {
         const QDateTime value(clock->date(), clock->time(), named.zone);
         if (value.isValid())
             return ok(value.toSecsSinceEpoch(), value.offsetFromUtc());
         return withStatus(CompactTime::Status::UnknownZone);
     }
-    case NamedZone::Kind::Unknown:
-        break;
+    case NamedZone::Kind::Unknown: break;
     }
     return withStatus(CompactTime::Status::UnknownZone);
 }

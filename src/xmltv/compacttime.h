@@ -22,8 +22,7 @@ namespace guide {
 //
 // Any other zone text is unknown: the date and clock time are there, but no
 // instant can be told from them.
-struct CompactTime
-{
+struct CompactTime {
     enum class Status : int {
         Ok = 0,
         UnknownZone = 1, // date and clock time readable, zone not
@@ -31,8 +30,8 @@ struct CompactTime
     };
 
     Status status = Status::Unreadable;
-    qint64 utcSeconds = 0;  // Ok: seconds since 1970-01-01 00:00:00 UTC
-    int offsetSeconds = 0;  // Ok: the zone's offset from UTC at that time
+    qint64 utcSeconds = 0; // Ok: seconds since 1970-01-01 00:00:00 UTC
+    int offsetSeconds = 0; // Ok: the zone's offset from UTC at that time
 };
 
 // The whole rule. `text` is taken as it is: callers trim it first.

@@ -20,8 +20,7 @@ namespace {
 // Lists of texts that repeat share one list: the categories of a channel's
 // programmes, the title of a series, the description of a rerun. A fixed
 // table of recent lists, indexed by hash, as guide::RepeatedTexts keeps texts.
-class RepeatedTextLists
-{
+class RepeatedTextLists {
 public:
     void share(guide::CompactList<EPG::Text> &list)
     {
@@ -44,8 +43,7 @@ private:
 };
 
 // What one read of a document shares across its elements.
-struct Reading
-{
+struct Reading {
     guide::XmlDocumentReader &document;
     QXmlStreamReader &r;
     // Languages, systems, channel ids, categories and the titles of series

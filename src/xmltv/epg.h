@@ -15,29 +15,24 @@ namespace xtreamcodes {
 // A whole XMLTV document with the elements and attributes of the format, as
 // the panel's "xmltv.php" serves it. Values stay as the document writes them;
 // only dates and a few numbers are interpreted.
-struct EPG
-{
-    struct Text
-    {
+struct EPG {
+    struct Text {
         QString value;
         std::optional<QString> lang;
     };
 
-    struct Icon
-    {
+    struct Icon {
         QString src;
         std::optional<int> width;
         std::optional<int> height;
     };
 
-    struct Url
-    {
+    struct Url {
         QString value;
         std::optional<QString> system;
     };
 
-    struct Image
-    {
+    struct Image {
         QString type;
         std::optional<QString> size;
         std::optional<QString> orient;
@@ -45,8 +40,7 @@ struct EPG
         QString value;
     };
 
-    struct Actor
-    {
+    struct Actor {
         QString name;
         std::optional<QString> role;
         bool guest = false;
@@ -54,8 +48,7 @@ struct EPG
         QList<Url> urls;
     };
 
-    struct Credits
-    {
+    struct Credits {
         QList<QString> directors;
         QList<Actor> actors;
         QList<QString> writers;
@@ -68,59 +61,50 @@ struct EPG
         QList<QString> guests;
     };
 
-    struct Length
-    {
+    struct Length {
         int value = 0;
         QString units;
     };
 
-    struct EpisodeNum
-    {
+    struct EpisodeNum {
         QString value;
         QString system = QStringLiteral("onscreen");
     };
 
-    struct Video
-    {
+    struct Video {
         std::optional<QString> present;
         std::optional<QString> colour;
         std::optional<QString> aspect;
         std::optional<QString> quality;
     };
 
-    struct Audio
-    {
+    struct Audio {
         std::optional<QString> present;
         std::optional<QString> stereo;
     };
 
-    struct PreviouslyShown
-    {
+    struct PreviouslyShown {
         std::optional<QDateTime> start;
         std::optional<QString> channel;
     };
 
-    struct OptionalText
-    {
+    struct OptionalText {
         std::optional<QString> value;
         std::optional<QString> lang;
     };
 
-    struct Subtitles
-    {
+    struct Subtitles {
         std::optional<QString> type;
         std::optional<Text> language;
     };
 
-    struct Rating
-    {
+    struct Rating {
         std::optional<QString> system;
         QString value;
         QList<Icon> icons;
     };
 
-    struct Review
-    {
+    struct Review {
         QString type;
         std::optional<QString> source;
         std::optional<QString> reviewer;
@@ -128,8 +112,7 @@ struct EPG
         QString value;
     };
 
-    struct Channel
-    {
+    struct Channel {
         QString id;
         QList<Text> displayNames;
         QList<Icon> icons;
@@ -141,8 +124,7 @@ struct EPG
     // (guide::CompactList, read like a QList), and the optional parts that
     // most programmes lack sit on the heap (guide::HeapOptional, read like
     // std::optional): the record takes about 300 bytes instead of 1,368.
-    struct Programme
-    {
+    struct Programme {
         QDateTime start;
         std::optional<QDateTime> stop;
         guide::HeapOptional<QDateTime> pdcStart;

@@ -94,8 +94,7 @@ EpgLite parseEpgLite(const QByteArray &xml)
             }
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     document.throwIfEntityLimitExceeded();

@@ -11,16 +11,13 @@ namespace xtreamcodes {
 
 // The reduced XMLTV record: channels with their names, and programmes with
 // channel, times in UTC, title and description.
-struct EpgLite
-{
-    struct Channel
-    {
+struct EpgLite {
+    struct Channel {
         QString id;
         QList<QString> displayNames;
     };
 
-    struct Programme
-    {
+    struct Programme {
         QString channel;
         std::optional<QDateTime> start;
         std::optional<QDateTime> stop;

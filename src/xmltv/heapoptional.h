@@ -12,16 +12,30 @@ namespace guide {
 // std::optional (has_value, bool test, *, ->, value, value_or, reset,
 // emplace), and takes a std::optional<T> as it stands; copies copy the value.
 template <typename T>
-class HeapOptional
-{
+class HeapOptional {
 public:
     HeapOptional() noexcept = default;
-    HeapOptional(std::nullopt_t) noexcept { }
-    HeapOptional(const T &value) : m_value(std::make_unique<T>(value)) { }
-    HeapOptional(T &&value) : m_value(std::make_unique<T>(std::move(value))) { }
-    HeapOptional(const std::optional<T> &value) : m_value(value ? std::make_unique<T>(*value) : nullptr) { }
-    HeapOptional(std::optional<T> &&value) : m_value(value ? std::make_unique<T>(std::move(*value)) : nullptr) { }
-    HeapOptional(const HeapOptional &other) : m_value(other.m_value ? std::make_unique<T>(*other.m_value) : nullptr) { }
+    HeapOptional(std::nullopt_t) noexcept {}
+    HeapOptional(const T &value)
+        : m_value(std::make_unique<T>(value))
+    {
+    }
+    HeapOptional(T &&value)
+        : m_value(std::make_unique<T>(std::move(value)))
+    {
+    }
+    HeapOptional(const std::optional<T> &value)
+        : m_value(value ? std::make_unique<T>(*value) : nullptr)
+    {
+    }
+    HeapOptional(std::optional<T> &&value)
+        : m_value(value ? std::make_unique<T>(std::move(*value)) : nullptr)
+    {
+    }
+    HeapOptional(const HeapOptional &other)
+        : m_value(other.m_value ? std::make_unique<T>(*other.m_value) : nullptr)
+    {
+    }
     HeapOptional(HeapOptional &&) noexcept = default;
     ~HeapOptional() = default;
 

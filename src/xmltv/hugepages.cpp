@@ -16,7 +16,8 @@ void adviseHugePages(const void *data, std::size_t bytes)
     const quintptr begin = (start + kHugePage - 1) & ~(kHugePage - 1);
     const quintptr end = (start + bytes) & ~(kHugePage - 1);
     if (data && end > begin)
-        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE); // advice only: a refusal changes nothing
+        ::madvise(reinterpret_cast<void *>(begin), end - begin,
+                  MADV_HUGEPAGE); // advice only: a refusal changes nothing
 #else
     Q_UNUSED(data);
     Q_UNUSED(bytes);

@@ -16,8 +16,7 @@ namespace guide {
 // A fixed table of recent texts, indexed by hash: a text that finds another
 // one in its slot takes the slot, so the table holds the same few thousand
 // strings at most, whatever the document.
-class RepeatedTexts
-{
+class RepeatedTexts {
 public:
     RepeatedTexts();
 

@@ -249,15 +249,9 @@ XmlDocumentReader::XmlDocumentReader(const QByteArray &xml)
 {
     detectEncoding();
     switch (m_encoding) {
-    case Encoding::Utf8:
-        m_decodableBytes = firstInvalidUtf8(m_source);
-        break;
-    case Encoding::Other:
-        m_decodableBytes = firstUndecodable(m_source, m_encodingName);
-        break;
-    case Encoding::Unchecked:
-        m_decodableBytes = m_source.size();
-        break;
+    case Encoding::Utf8: m_decodableBytes = firstInvalidUtf8(m_source); break;
+    case Encoding::Other: m_decodableBytes = firstUndecodable(m_source, m_encodingName); break;
+    case Encoding::Unchecked: m_decodableBytes = m_source.size(); break;
     }
     m_fed = m_decodableBytes == m_source.size() ? m_source
                                                 : QByteArray::fromRawData(m_source.constData(), m_decodableBytes);
@@ -379,10 +373,8 @@ bool XmlDocumentReader::keepsAsciiInBytes() const
     case QStringConverter::Utf16BE:
     case QStringConverter::Utf32:
     case QStringConverter::Utf32LE:
-    case QStringConverter::Utf32BE:
-        return false;
-    default:
-        return true;
+    case QStringConverter::Utf32BE: return false;
+    default: return true;
     }
 }
 
@@ -427,15 +419,11 @@ QString XmlDocumentReader::readElementText()
             else
                 text += m_reader.text();
             break;
-        case QXmlStreamReader::StartElement:
-            m_reader.raiseError(expectedCharacterData());
-            return finished();
+        case QXmlStreamReader::StartElement: m_reader.raiseError(expectedCharacterData()); return finished();
         case QXmlStreamReader::EndElement:
         case QXmlStreamReader::Invalid:
-        case QXmlStreamReader::EndDocument:
-            return finished();
-        default:
-            break;
+        case QXmlStreamReader::EndDocument: return finished();
+        default: break;
         }
     }
 }
@@ -456,8 +444,7 @@ bool XmlDocumentReader::hasError() const
 QString XmlDocumentReader::errorText() const
 {
     if (decodingStoppedTheRead()) {
-        const TextPosition at =
-            positionAfter(QByteArrayView(m_source).first(m_decodableBytes), m_encodingName);
+        const TextPosition at = positionAfter(QByteArrayView(m_source).first(m_decodableBytes), m_encodingName);
         return errorLine(at.line, at.column, incorrectlyEncoded());
     }
     if (!m_reader.hasError())

@@ -29,8 +29,7 @@ namespace guide {
 // whole document are therefore counted, and a document whose references
 // would add more text than it holds itself (at least 1 Mi characters are
 // allowed) stops there with an error. Both limits count as entityLimitExceeded.
-class XmlDocumentReader
-{
+class XmlDocumentReader {
 public:
     explicit XmlDocumentReader(const QByteArray &xml);
 
@@ -73,7 +72,11 @@ public:
     void throwIfEntityLimitExceeded() const;
 
 private:
-    enum class Encoding { Utf8, Unchecked, Other };
+    enum class Encoding {
+        Utf8,
+        Unchecked,
+        Other
+    };
 
     void detectEncoding();
     bool entityTextWithinLimit();

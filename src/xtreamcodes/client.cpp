@@ -82,12 +82,9 @@ QFuture<R> parseOnPool(Step &&step)
 bool parseInlineFor(const ParseOptions &options, int size, int limit)
 {
     switch (options.dispatch) {
-    case ParseDispatch::BySize:
-        return size < limit;
-    case ParseDispatch::ThreadPool:
-        return false;
-    default:
-        return true;
+    case ParseDispatch::BySize: return size < limit;
+    case ParseDispatch::ThreadPool: return false;
+    default: return true;
     }
 }
 
@@ -153,8 +150,8 @@ public:
     }
 
     template <typename T, typename Mapper>
-    QFuture<ApiResult<T>> runJsonRequest(const QUrl &url, const QString &endpoint, CategoryFn category,
-                                         Mapper mapper, void (Client::*signal)(ApiResult<T>));
+    QFuture<ApiResult<T>> runJsonRequest(const QUrl &url, const QString &endpoint, CategoryFn category, Mapper mapper,
+                                         void (Client::*signal)(ApiResult<T>));
     template <typename T, typename Reader>
     QFuture<ApiResult<T>> runXmlRequest(const QUrl &url, const QString &endpoint, Reader reader,
                                         void (Client::*signal)(ApiResult<T>));
@@ -165,8 +162,7 @@ namespace {
 // Both failure handlers end the same way: the message, unchanged, becomes the
 // request's RequestError and then the failure signal.
 template <typename T>
-void deliverFailure(Client *client, QPromise<ApiResult<T>> &promise, const QString &endpoint,
-                    const QString &message)
+void deliverFailure(Client *client, QPromise<ApiResult<T>> &promise, const QString &endpoint, const QString &message)
 {
     // A promise that already failed keeps its first exception; one the caller
     // cancelled stays cancelled.
@@ -206,8 +202,8 @@ QFuture<ApiResult<T>> Client::Impl::runJsonRequest(const QUrl &url, const QStrin
 
             QFuture<ParseResult<T>> parsed;
             if (parseInlineFor(options, response.size, options.jsonInlineLimit)) {
-                parsed = parseInline<ParseResult<T>>(
-                    [&] { return parseJsonResponse<T>(response.body, options, mapper); });
+                parsed =
+                    parseInline<ParseResult<T>>([&] { return parseJsonResponse<T>(response.body, options, mapper); });
             } else {
                 parsed = parseOnPool<ParseResult<T>>([body = std::move(response.body), options, mapper]() mutable {
                     const QByteArray taken = std::exchange(body, QByteArray());
@@ -267,49 +263,50 @@ QFuture<ApiResult<T>> Client::Impl::runXmlRequest(const QUrl &url, const QString
         qCDebug(logger::lcNetwork()).noquote()
             << QStringLiteral("xml request endpoint=%1 url=%2").arg(endpoint, logger::redactUrl(url));
 
-    QFuture<void> responded = util::thenOn(
-        fetcher->fetch(url), client, [client, promise, options, endpoint, signal, started, reader](RawResponse response) {
-            const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - started;
-            qCDebug(logger::lcNetwork()).noquote()
-                << QStringLiteral("xml http response endpoint=%1 status=%2 size=%3 elapsed=%4ms")
-                       .arg(endpoint)
-                       .arg(response.status)
-                       .arg(response.size)
-                       .arg(elapsed);
+    QFuture<void> responded =
+        util::thenOn(fetcher->fetch(url), client,
+                     [client, promise, options, endpoint, signal, started, reader](RawResponse response) {
+                         const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - started;
+                         qCDebug(logger::lcNetwork()).noquote()
+                             << QStringLiteral("xml http response endpoint=%1 status=%2 size=%3 elapsed=%4ms")
+                                    .arg(endpoint)
+                                    .arg(response.status)
+                                    .arg(response.size)
+                                    .arg(elapsed);
 
-            QFuture<T> parsed;
-            if (parseInlineFor(options, response.size, options.xmlInlineLimit)) {
-                parsed = parseInline<T>([&] { return reader(response.body); });
-            } else {
-                parsed = parseOnPool<T>([body = std::move(response.body), reader]() mutable {
-                    const QByteArray taken = std::exchange(body, QByteArray());
-                    return reader(taken);
-                });
-            }
+                         QFuture<T> parsed;
+                         if (parseInlineFor(options, response.size, options.xmlInlineLimit)) {
+                             parsed = parseInline<T>([&] { return reader(response.body); });
+                         } else {
+                             parsed = parseOnPool<T>([body = std::move(response.body), reader]() mutable {
+                                 const QByteArray taken = std::exchange(body, QByteArray());
+                                 return reader(taken);
+                             });
+                         }
 
-            QFuture<void> delivered = util::thenOn(
-                parsed, client,
-                [client, promise, endpoint, signal, started, url = response.url, status = response.status,
-                 headers = response.headers, elapsedMs = response.elapsedMs](T record) {
-                    ApiResult<T> api;
-                    api.data = std::move(record);
-                    api.url = url;
-                    api.status = status;
-                    api.headers = headers;
-                    api.durationMs = elapsedMs;
-                    const qint64 total = QDateTime::currentMSecsSinceEpoch() - started;
-                    qCDebug(logger::lcEpg()).noquote()
-                        << QStringLiteral("xml parsed endpoint=%1 elapsed=%2ms").arg(endpoint).arg(total);
-                    complete(*promise, api);
-                    emit(client->*signal)(api);
-                });
-            util::onFailedOn(delivered, client, [client, promise, endpoint](const std::exception &error) {
-                const QString message = failureMessage(error);
-                qCCritical(logger::lcEpg()).noquote()
-                    << QStringLiteral("xml parse failed endpoint=%1 error=\"%2\"").arg(endpoint, message);
-                deliverFailure<T>(client, *promise, endpoint, message);
-            });
-        });
+                         QFuture<void> delivered = util::thenOn(
+                             parsed, client,
+                             [client, promise, endpoint, signal, started, url = response.url, status = response.status,
+                              headers = response.headers, elapsedMs = response.elapsedMs](T record) {
+                                 ApiResult<T> api;
+                                 api.data = std::move(record);
+                                 api.url = url;
+                                 api.status = status;
+                                 api.headers = headers;
+                                 api.durationMs = elapsedMs;
+                                 const qint64 total = QDateTime::currentMSecsSinceEpoch() - started;
+                                 qCDebug(logger::lcEpg()).noquote()
+                                     << QStringLiteral("xml parsed endpoint=%1 elapsed=%2ms").arg(endpoint).arg(total);
+                                 complete(*promise, api);
+                                 emit(client->*signal)(api);
+                             });
+                         util::onFailedOn(delivered, client, [client, promise, endpoint](const std::exception &error) {
+                             const QString message = failureMessage(error);
+                             qCCritical(logger::lcEpg()).noquote()
+                                 << QStringLiteral("xml parse failed endpoint=%1 error=\"%2\"").arg(endpoint, message);
+                             deliverFailure<T>(client, *promise, endpoint, message);
+                         });
+                     });
     util::onFailedOn(responded, client, [client, promise, endpoint](const std::exception &error) {
         const QString message = failureMessage(error);
         qCWarning(logger::lcNetwork()).noquote()
@@ -325,8 +322,7 @@ Client::Client(const Config &config, QObject *parent)
     registerResultTypes();
     auto impl = std::make_unique<Impl>();
     impl->q = this;
-    impl->setEndpoints(
-        buildEndpoints(config.baseUrl, config.port, config.username, config.password, config.endpoints));
+    impl->setEndpoints(buildEndpoints(config.baseUrl, config.port, config.username, config.password, config.endpoints));
     impl->parseOptions = config.parseOptions;
     impl->fetcher = new HttpFetcher(config.playlistId, this);
     m_impl = std::move(impl);
@@ -339,8 +335,8 @@ Client *Client::fromUrl(const UrlConfig &config, QObject *parent)
     Config base;
     base.playlistId = config.playlistId;
     auto *client = new Client(base, parent);
-    client->m_impl->setEndpoints(buildEndpointsFromUrl(config.apiUrl, config.liveBase, config.movieBase,
-                                                       config.seriesBase, config.endpoints));
+    client->m_impl->setEndpoints(
+        buildEndpointsFromUrl(config.apiUrl, config.liveBase, config.movieBase, config.seriesBase, config.endpoints));
     client->m_impl->parseOptions = config.parseOptions;
     return client;
 }
@@ -377,26 +373,23 @@ template <typename Record, typename MapFn>
 auto listMapper(MapFn map)
 {
     // List replies are the large ones: their objects are mapped one at a time.
-    return [map](const QByteArray &body, ParseContext &context) -> QList<Record> {
-        return map(body, context, kRoot);
-    };
+    return [map](const QByteArray &body, ParseContext &context) -> QList<Record> { return map(body, context, kRoot); };
 }
 
 } // namespace
 
 QFuture<ApiResult<GeneralInformation>> Client::serverInformation()
 {
-    return m_impl->runJsonRequest<GeneralInformation>(m_impl->apiEndpoint, QStringLiteral("serverInformation"),
-                                                      &logger::lcPlaylists,
-                                                      objectMapper<GeneralInformation>(&mapGeneralInformation),
-                                                      &Client::serverInformationReady);
+    return m_impl->runJsonRequest<GeneralInformation>(
+        m_impl->apiEndpoint, QStringLiteral("serverInformation"), &logger::lcPlaylists,
+        objectMapper<GeneralInformation>(&mapGeneralInformation), &Client::serverInformationReady);
 }
 
 QFuture<ApiResult<QList<Category>>> Client::liveStreamCategories()
 {
-    return m_impl->runJsonRequest<QList<Category>>(actionUrl(m_impl->apiEndpoint, QStringLiteral("get_live_categories")),
-                                                   QStringLiteral("liveStreamCategories"), &logger::lcPlaylists,
-                                                   &categoryMapper, &Client::liveStreamCategoriesReady);
+    return m_impl->runJsonRequest<QList<Category>>(
+        actionUrl(m_impl->apiEndpoint, QStringLiteral("get_live_categories")), QStringLiteral("liveStreamCategories"),
+        &logger::lcPlaylists, &categoryMapper, &Client::liveStreamCategoriesReady);
 }
 
 QFuture<ApiResult<QList<Category>>> Client::vodCategories()
@@ -425,7 +418,8 @@ QFuture<ApiResult<QList<VodItem>>> Client::vodItems(std::optional<Category> cate
 {
     return m_impl->runJsonRequest<QList<VodItem>>(
         actionUrl(m_impl->apiEndpoint, QStringLiteral("get_vod_streams"), categoryQuery(category)),
-        QStringLiteral("vodItems"), &logger::lcPlaylists, listMapper<VodItem>(&mapVodItemsJson), &Client::vodItemsReady);
+        QStringLiteral("vodItems"), &logger::lcPlaylists, listMapper<VodItem>(&mapVodItemsJson),
+        &Client::vodItemsReady);
 }
 
 QFuture<ApiResult<VodInfo>> Client::vodInfo(const VodItem &item)
@@ -486,15 +480,16 @@ QFuture<ApiResult<ChannelEpgTable>> Client::channelEpgTable(const LiveStreamItem
 
 QFuture<ApiResult<EPG>> Client::epg()
 {
-    return m_impl->runXmlRequest<EPG>(m_impl->xmltvEndpoint, QStringLiteral("epg"),
-                                      [](const QByteArray &body) { return parseEpg(body); }, &Client::epgReady);
+    return m_impl->runXmlRequest<EPG>(
+        m_impl->xmltvEndpoint, QStringLiteral("epg"), [](const QByteArray &body) { return parseEpg(body); },
+        &Client::epgReady);
 }
 
 QFuture<ApiResult<EpgLite>> Client::epgLite()
 {
-    return m_impl->runXmlRequest<EpgLite>(m_impl->xmltvEndpoint, QStringLiteral("epgLite"),
-                                          [](const QByteArray &body) { return parseEpgLite(body); },
-                                          &Client::epgLiteReady);
+    return m_impl->runXmlRequest<EpgLite>(
+        m_impl->xmltvEndpoint, QStringLiteral("epgLite"), [](const QByteArray &body) { return parseEpgLite(body); },
+        &Client::epgLiteReady);
 }
 
 QString Client::liveUrl(int streamId, const QStringList &allowedOutputFormats) const

@@ -29,8 +29,8 @@ class Client : public QObject {
     Q_OBJECT
 public:
     struct Config {
-        QString baseUrl;   // "scheme://host"; blanks and trailing "/" ignored
-        QString port;      // decimal; empty: none
+        QString baseUrl; // "scheme://host"; blanks and trailing "/" ignored
+        QString port;    // decimal; empty: none
         QString username;
         QString password;
         QString playlistId; // picks the playlist's user agent and time-out
@@ -84,8 +84,7 @@ public:
     QString timeshiftUrl(int streamId, const QDateTime &start, qint64 durationMinutes, const QString &extension,
                          qint64 offsetSeconds) const;
     QUrl m3uUrl(const QString &type, const QString &output, const QMap<QString, QString> &extra = {}) const;
-    QString m3uUrlString(const QString &type, const QString &output,
-                         const QMap<QString, QString> &extra = {}) const;
+    QString m3uUrlString(const QString &type, const QString &output, const QMap<QString, QString> &extra = {}) const;
 
 signals:
     void serverInformationReady(xtreamcodes::ApiResult<xtreamcodes::GeneralInformation> result);

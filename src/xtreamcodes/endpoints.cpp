@@ -21,7 +21,8 @@ QUrl withQuery(QUrl url, const QMap<QString, QString> &items)
 {
     QStringList parts;
     for (auto it = items.cbegin(); it != items.cend(); ++it)
-        parts.append(QString::fromLatin1(QUrl::toPercentEncoding(it.key()) + '=' + QUrl::toPercentEncoding(it.value())));
+        parts.append(
+            QString::fromLatin1(QUrl::toPercentEncoding(it.key()) + '=' + QUrl::toPercentEncoding(it.value())));
     url.setQuery(parts.join(QLatin1Char('&')), QUrl::StrictMode);
     return url;
 }
@@ -78,8 +79,8 @@ QUrl appendPath(const QUrl &base, const QString &relative)
     return result;
 }
 
-Endpoints buildEndpoints(const QString &baseUrl, const QString &port, const QString &username,
-                         const QString &password, const EndpointPaths &paths)
+Endpoints buildEndpoints(const QString &baseUrl, const QString &port, const QString &username, const QString &password,
+                         const EndpointPaths &paths)
 {
     QString base = baseUrl.trimmed();
     while (base.endsWith(QLatin1Char('/')))
@@ -174,13 +175,13 @@ QString timeshiftPath(const QUrl &liveBase, int streamId, const QDateTime &start
     const QDateTime at = start.toUTC().addSecs(offsetSeconds);
     const QDate date = at.date();
     const QTime time = at.time();
-    const QString startText = QStringLiteral("%1-%2-%3:%4-%5")
-                                  .arg(date.year(), 4, 10, QLatin1Char('0'))
-                                  .arg(twoDigits(date.month()), twoDigits(date.day()), twoDigits(time.hour()),
-                                       twoDigits(time.minute()));
-    const QString relative = QStringLiteral("timeshift/%1/%2/%3/%4/%5.%6")
-                                 .arg(username, password, QString::number(minutes), startText,
-                                      QString::number(streamId), extension);
+    const QString startText =
+        QStringLiteral("%1-%2-%3:%4-%5")
+            .arg(date.year(), 4, 10, QLatin1Char('0'))
+            .arg(twoDigits(date.month()), twoDigits(date.day()), twoDigits(time.hour()), twoDigits(time.minute()));
+    const QString relative =
+        QStringLiteral("timeshift/%1/%2/%3/%4/%5.%6")
+            .arg(username, password, QString::number(minutes), startText, QString::number(streamId), extension);
     return appendPath(server, relative).toString();
 }
 

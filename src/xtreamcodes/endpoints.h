@@ -35,8 +35,8 @@ struct Endpoints {
 
 // From a server address ("scheme://host", surrounding blanks and trailing "/"
 // ignored), a port text (empty: none) and the credentials. Never fails.
-Endpoints buildEndpoints(const QString &baseUrl, const QString &port, const QString &username,
-                         const QString &password, const EndpointPaths &paths);
+Endpoints buildEndpoints(const QString &baseUrl, const QString &port, const QString &username, const QString &password,
+                         const EndpointPaths &paths);
 // From ready-made URLs: the player-API URL is kept as it is, the guide and M3U
 // scripts sit beside it, the credentials come from its query or else from the
 // last two path segments of a stream base. `apiPath` is not used.

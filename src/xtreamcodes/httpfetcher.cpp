@@ -126,7 +126,8 @@ void HttpFetcher::onFetched(const net::FetchResult &result, const QUrl &url, QPr
         if (status != 0 && limit.isEmpty()) {
             qCWarning(logger::lcNetwork()).noquote()
                 << QStringLiteral("request failed status=%1 duration=%2ms").arg(status).arg(elapsed);
-            message = QStringLiteral("Request to %1 failed with status code %2.").arg(maskedUrlText(requested)).arg(status);
+            message =
+                QStringLiteral("Request to %1 failed with status code %2.").arg(maskedUrlText(requested)).arg(status);
         } else {
             const QString reason = limit.isEmpty() ? maskedReason(result.errorString, requested) : limit;
             qCWarning(logger::lcNetwork()).noquote()

@@ -150,9 +150,9 @@ QString liveStreamUrl(const StreamEndpoint &endpoint, const QString &streamForma
     const QString id = QString::number(streamId);
     if (streamFormat == QLatin1String("compat"))
         return QStringLiteral("%1/%2/%3/%4").arg(endpoint.base, endpoint.username, endpoint.password, id);
-    const QString extension =
-        streamFormat == QLatin1String("m3u8") ? QStringLiteral("m3u8") : QStringLiteral("ts");
-    return QStringLiteral("%1/live/%2/%3/%4.%5").arg(endpoint.base, endpoint.username, endpoint.password, id, extension);
+    const QString extension = streamFormat == QLatin1String("m3u8") ? QStringLiteral("m3u8") : QStringLiteral("ts");
+    return QStringLiteral("%1/live/%2/%3/%4.%5")
+        .arg(endpoint.base, endpoint.username, endpoint.password, id, extension);
 }
 
 QString movieStreamUrl(const StreamEndpoint &endpoint, int streamId, const QString &extension)
@@ -178,8 +178,8 @@ bool sameOrigin(const QString &first, const QString &second)
     const QUrl b = parseUrl(second);
     if (!a.isValid() || !b.isValid())
         return false;
-    return a.scheme().toLower() == b.scheme().toLower()
-           && decodedHost(a).toLower() == decodedHost(b).toLower() && a.port(-1) == b.port(-1);
+    return a.scheme().toLower() == b.scheme().toLower() && decodedHost(a).toLower() == decodedHost(b).toLower()
+           && a.port(-1) == b.port(-1);
 }
 
 QString containerExtension(const QString &extension)

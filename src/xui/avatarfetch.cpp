@@ -38,8 +38,7 @@ net::RequestOptions avatarRequestOptions()
 }
 
 QNetworkReply *fetchAvatarImage(QNetworkAccessManager *manager, const QString &url, QObject *context,
-                                std::function<void(const AvatarPhoto &photo)> done,
-                                const net::RequestOptions &options)
+                                std::function<void(const AvatarPhoto &photo)> done, const net::RequestOptions &options)
 {
     if (!manager || !context)
         return nullptr;

@@ -113,8 +113,8 @@ QPixmap initialsAvatarPixmap(const QString &initials, int diameter)
     painter.setBrush(QColor::fromString(QLatin1String(t->accent(theme::currentScheme()).base)));
     painter.drawEllipse(circle);
     painter.setPen(QColor::fromString(QLatin1String(t->textOnAccent)));
-    painter.setFont(typography::font(int(std::lround(kInitialsSizeFactor * diameter)), typography::Semibold,
-                                     typography::Ui));
+    painter.setFont(
+        typography::font(int(std::lround(kInitialsSizeFactor * diameter)), typography::Semibold, typography::Ui));
     painter.drawText(circle, Qt::AlignCenter, initials);
     return pixmap;
 }

@@ -13,7 +13,7 @@ namespace xui {
 
 namespace {
 
-constexpr double kInset = 10;          // text and icon from the left edge, text to the right edge
+constexpr double kInset = 10; // text and icon from the left edge, text to the right edge
 constexpr int kIconSide = 14;
 constexpr double kIconTextOffset = 28; // where the text starts beside an icon
 constexpr double kWidthWithIcon = 38;
@@ -75,25 +75,18 @@ Badge::Colors Badge::colorsFor(Variant variant)
     const theme::Accent accent = t->accent(theme::currentScheme());
     const auto c = [](const char *text) { return theme::parseColor(text); };
     switch (variant) {
-    case AccentSolid:
-        return {c(accent.base), c(accent.base), c(t->textOnAccent)};
-    case AccentSoft:
-        return {c(accent.subtle), c(accent.subtleHover), c(accent.base)};
-    case Success:
-        return {c(t->successBg), c(t->successBorder), c(t->successText)};
-    case Warning:
-        return {c(t->warningBg), c(t->warningBorder), c(t->warningText)};
-    case Error:
-        return {c(t->errorBg), c(t->errorBorder), c(t->errorText)};
-    case Info:
-        return {c(t->infoBg), c(t->infoBorder), c(t->infoText)};
+    case AccentSolid: return {c(accent.base), c(accent.base), c(t->textOnAccent)};
+    case AccentSoft: return {c(accent.subtle), c(accent.subtleHover), c(accent.base)};
+    case Success: return {c(t->successBg), c(t->successBorder), c(t->successText)};
+    case Warning: return {c(t->warningBg), c(t->warningBorder), c(t->warningText)};
+    case Error: return {c(t->errorBg), c(t->errorBorder), c(t->errorText)};
+    case Info: return {c(t->infoBg), c(t->infoBorder), c(t->infoText)};
     case NeutralFilled: {
         QColor foreground = c(t->textPrimary);
         foreground.setAlphaF(kNeutralFilledAlpha);
         return {c(t->neutralBadgeBg), QColor(Qt::transparent), foreground};
     }
-    case Neutral:
-        break;
+    case Neutral: break;
     }
     return {c(t->ghostHoverBg), c(t->border), c(t->textTertiary)};
 }
@@ -108,8 +101,8 @@ QSizeF Badge::measure(const QString &text, const QFont &font, bool withIcon)
     return QSizeF(advance + kWidthWithoutIcon, height + kVerticalPadding);
 }
 
-void Badge::paintBadge(QPainter *painter, const QRectF &rect, const QString &text, Variant variant,
-                       const QFont &font, const QPixmap &icon)
+void Badge::paintBadge(QPainter *painter, const QRectF &rect, const QString &text, Variant variant, const QFont &font,
+                       const QPixmap &icon)
 {
     painter->save();
     painter->setFont(font);

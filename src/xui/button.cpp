@@ -25,12 +25,9 @@ struct Metrics {
 Metrics metricsFor(int size)
 {
     switch (size) {
-    case Button::Small:
-        return {32, 72, 14, 14};
-    case Button::Large:
-        return {44, 120, 22, 18};
-    default:
-        return {36, 96, 18, 16};
+    case Button::Small: return {32, 72, 14, 14};
+    case Button::Large: return {44, 120, 22, 18};
+    default: return {36, 96, 18, 16};
     }
 }
 
@@ -49,7 +46,8 @@ QString sheetFor(int variant, int radius, int padding)
 {
     const theme::Theme *t = theme::current();
     const theme::Accent a = t->accent(theme::currentScheme());
-    const QString shape = QStringLiteral("border-radius: %1px; padding: 0 %2px; outline: none;").arg(radius).arg(padding);
+    const QString shape =
+        QStringLiteral("border-radius: %1px; padding: 0 %2px; outline: none;").arg(radius).arg(padding);
     switch (lookOf(variant)) {
     case Button::Outline:
         return QStringLiteral("QPushButton { background: transparent; border: 1px solid %1; color: %2; %6 }"
@@ -131,17 +129,10 @@ void Button::applyStyle()
     setMinimumHeight(metrics.minHeight);
     setMinimumWidth(metrics.minWidth);
     switch (m_size) {
-    case Small:
-        setFont(typography::bodySmallStrong());
-        break;
-    case Medium:
-        setFont(typography::bodyStrong());
-        break;
-    case Large:
-        setFont(typography::label());
-        break;
-    default:
-        break;
+    case Small: setFont(typography::bodySmallStrong()); break;
+    case Medium: setFont(typography::bodyStrong()); break;
+    case Large: setFont(typography::label()); break;
+    default: break;
     }
     const int variant = m_variant;
     const int radius = cornerRadius();
@@ -170,7 +161,8 @@ void Button::setLoading(bool loading)
             const bool onAccent = lookOf(m_variant) == Primary;
             const auto colour = [spinner = m_spinner, onAccent] {
                 const theme::Theme *t = theme::current();
-                spinner->setColor(theme::parseColor(onAccent ? t->textOnAccent : t->accent(theme::currentScheme()).base));
+                spinner->setColor(
+                    theme::parseColor(onAccent ? t->textOnAccent : t->accent(theme::currentScheme()).base));
             };
             colour();
             theme::onAppearanceChanged(m_spinner, colour);

@@ -85,8 +85,8 @@ ColorEditor::Impl::Impl(ColorEditor *editor)
     m_blueField = new ColorValueField(255, this);
     m_hexField = new HexField(this);
 
-    for (ColorValueField *field : {m_hueField, m_saturationField, m_brightnessField, m_redField, m_greenField,
-                                   m_blueField})
+    for (ColorValueField *field :
+         {m_hueField, m_saturationField, m_brightnessField, m_redField, m_greenField, m_blueField})
         connect(field, &ColorValueField::valueEdited, this, &Impl::applyFields);
     connect(m_hexField, &HexField::valueEdited, this, &Impl::applyHex);
     connect(m_hexField, &QLineEdit::returnPressed, this, &Impl::applyHex);
@@ -132,7 +132,7 @@ void ColorEditor::Impl::setColor(const QColor &colour)
 
 void ColorEditor::Impl::syncFields()
 {
-    Blockers blocked{m_hueField,  m_saturationField, m_brightnessField, m_redField,
+    Blockers blocked{m_hueField,   m_saturationField, m_brightnessField, m_redField,
                      m_greenField, m_blueField,       m_hexField};
     const QColor hsv = m_colour.toHsv();
     const auto show = [](ColorValueField *field, int number) {
@@ -211,14 +211,14 @@ void ColorEditor::Impl::applyHex()
     const QColor parsed = QColor::fromString(QLatin1Char('#') + text);
     if (!parsed.isValid())
         return;
-    Blockers blocked{m_square, m_bar, m_hueField, m_saturationField, m_brightnessField, m_redField, m_greenField,
-                     m_blueField};
+    Blockers blocked{m_square,          m_bar,      m_hueField,   m_saturationField,
+                     m_brightnessField, m_redField, m_greenField, m_blueField};
     setFromRgb(parsed.red(), parsed.green(), parsed.blue());
 }
 
 void ColorEditor::Impl::applyPickers()
 {
-    Blockers blocked{m_hueField,  m_saturationField, m_brightnessField, m_redField,
+    Blockers blocked{m_hueField,   m_saturationField, m_brightnessField, m_redField,
                      m_greenField, m_blueField,       m_hexField};
     const double position = m_bar->huePosition();
     const int hue = position > 1 ? 360 : position > 0 ? int(std::lround(position * 360)) : 0;

@@ -339,14 +339,9 @@ void ColorValueField::step(int delta)
 void ColorValueField::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_Up:
-        step(1);
-        return;
-    case Qt::Key_Down:
-        step(-1);
-        return;
-    default:
-        QLineEdit::keyPressEvent(event);
+    case Qt::Key_Up: step(1); return;
+    case Qt::Key_Down: step(-1); return;
+    default: QLineEdit::keyPressEvent(event);
     }
 }
 

@@ -18,10 +18,10 @@ constexpr double kRadius = 10;
 
 // Warm reds first, round the colour wheel, slate last.
 constexpr theme::scheme::Id kGridOrder[] = {
-    theme::scheme::Coral, theme::scheme::Crimson, theme::scheme::Rose,   theme::scheme::Pink,
-    theme::scheme::Fuchsia, theme::scheme::Purple, theme::scheme::Indigo, theme::scheme::Blue,
-    theme::scheme::Sky,   theme::scheme::Cyan,    theme::scheme::Teal,   theme::scheme::Green,
-    theme::scheme::Lime,  theme::scheme::Amber,   theme::scheme::Saffron, theme::scheme::Slate,
+    theme::scheme::Coral,   theme::scheme::Crimson, theme::scheme::Rose,    theme::scheme::Pink,
+    theme::scheme::Fuchsia, theme::scheme::Purple,  theme::scheme::Indigo,  theme::scheme::Blue,
+    theme::scheme::Sky,     theme::scheme::Cyan,    theme::scheme::Teal,    theme::scheme::Green,
+    theme::scheme::Lime,    theme::scheme::Amber,   theme::scheme::Saffron, theme::scheme::Slate,
 };
 
 } // namespace

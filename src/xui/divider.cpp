@@ -60,12 +60,9 @@ QColor Divider::colorFor(int tone)
 {
     const theme::Theme *t = theme::current();
     switch (tone) {
-    case BorderTone:
-        return theme::parseColor(t->border);
-    case SubtleTone:
-        return theme::parseColor(t->subtleFill);
-    default:
-        return theme::parseColor(t->divider);
+    case BorderTone: return theme::parseColor(t->border);
+    case SubtleTone: return theme::parseColor(t->subtleFill);
+    default: return theme::parseColor(t->divider);
     }
 }
 

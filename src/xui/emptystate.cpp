@@ -25,12 +25,9 @@ struct Look {
 Look lookFor(int size)
 {
     switch (size) {
-    case EmptyState::Small:
-        return {48, Text::Subtitle, Text::Body};
-    case EmptyState::Large:
-        return {64, Text::H4, Text::BodyLarge};
-    default:
-        return {56, Text::H5, Text::Body};
+    case EmptyState::Small: return {48, Text::Subtitle, Text::Body};
+    case EmptyState::Large: return {64, Text::H4, Text::BodyLarge};
+    default: return {56, Text::H5, Text::Body};
     }
 }
 

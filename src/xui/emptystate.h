@@ -24,8 +24,8 @@ public:
     };
 
     // An empty subtitle builds no subtitle label.
-    EmptyState(const QString &iconPath, const QString &title, const QString &subtitle = QString(),
-               int size = Medium, QWidget *parent = nullptr);
+    EmptyState(const QString &iconPath, const QString &title, const QString &subtitle = QString(), int size = Medium,
+               QWidget *parent = nullptr);
 
     QString iconPath() const { return m_iconPath; }
     int stateSize() const { return m_size; }

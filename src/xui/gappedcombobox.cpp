@@ -174,8 +174,8 @@ void GappedComboBox::paintEvent(QPaintEvent *)
 
     if (!m_arrowIconName.isEmpty()) {
         const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
-        const QPixmap pixmap = icons::pixmap(QStringLiteral(":/icons/") + m_arrowIconName, m_arrowColor,
-                                             QSize(kArrowSide, kArrowSide));
+        const QPixmap pixmap =
+            icons::pixmap(QStringLiteral(":/icons/") + m_arrowIconName, m_arrowColor, QSize(kArrowSide, kArrowSide));
         painter.drawPixmap(arrow.center() - QPoint(kArrowSide / 2, kArrowSide / 2), pixmap);
     }
     painter.restore();

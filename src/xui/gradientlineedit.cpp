@@ -32,8 +32,8 @@ void GradientLineEdit::refreshSearchIcon()
     if (!m_searchAction)
         return;
     const QColor colour = theme::parseColor(theme::current()->textMuted);
-    m_searchAction->setIcon(QIcon(icons::pixmap(QStringLiteral(":/icons/search.svg"), colour,
-                                                 QSize(m_iconSize, m_iconSize))));
+    m_searchAction->setIcon(
+        QIcon(icons::pixmap(QStringLiteral(":/icons/search.svg"), colour, QSize(m_iconSize, m_iconSize))));
 }
 
 void GradientLineEdit::focusInEvent(QFocusEvent *event)

@@ -28,11 +28,9 @@ QString chromeSheet(int variant, int radius)
     const theme::Theme *t = theme::current();
     const theme::Accent accent = t->accent(theme::currentScheme());
     switch (variant) {
-    case IconButton::Plain:
-        return QStringLiteral("QPushButton { background: transparent; border: none; padding: 0; }");
+    case IconButton::Plain: return QStringLiteral("QPushButton { background: transparent; border: none; padding: 0; }");
     case IconButton::Ghost: // the same washes as the flat look
-    case IconButton::Flat:
-        return theme::flatButtonStyleSheet(radius);
+    case IconButton::Flat: return theme::flatButtonStyleSheet(radius);
     case IconButton::Bordered:
         return QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: %7px; }"
                               "QPushButton:hover { background: %3; border-color: %4; }"
@@ -59,8 +57,7 @@ QString chromeSheet(int variant, int radius)
             .arg(text(t->overlayHover))
             .arg(text(t->overlayPressed))
             .arg(radius);
-    default:
-        return {};
+    default: return {};
     }
 }
 

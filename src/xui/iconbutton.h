@@ -25,8 +25,8 @@ public:
         Ghost = 1,    // transparent; chrome washes on hover and press
         Bordered = 2, // window background with a 1 px border
         AccentTint = 3,
-        Flat = 4,     // the theme's flat-button sheet
-        Overlay = 5,  // for the player's overlays
+        Flat = 4,    // the theme's flat-button sheet
+        Overlay = 5, // for the player's overlays
     };
 
     explicit IconButton(QWidget *parent = nullptr);

@@ -23,8 +23,8 @@ constexpr int kAddIcon = 14;
 
 void renderAddIcon(Button *button)
 {
-    button->setIcon(icons::pixmap(QStringLiteral(":/icons/plus.svg"),
-                                  theme::parseColor(theme::current()->textPrimary), QSize(kAddIcon, kAddIcon)));
+    button->setIcon(icons::pixmap(QStringLiteral(":/icons/plus.svg"), theme::parseColor(theme::current()->textPrimary),
+                                  QSize(kAddIcon, kAddIcon)));
 }
 
 // A field without a caption above it: the row lines up on the inputs alone.

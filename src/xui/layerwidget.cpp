@@ -243,8 +243,7 @@ void LayerWidget::keyPressEvent(QKeyEvent *event)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     QWidget::keyPressEvent(event);
 }

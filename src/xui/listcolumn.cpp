@@ -57,8 +57,7 @@ bool isShown(const Column &column)
 
 } // namespace
 
-Column build(QWidget *parent, const QString &title, const QString &iconPath, const QString &caption,
-             bool centredHeader)
+Column build(QWidget *parent, const QString &title, const QString &iconPath, const QString &caption, bool centredHeader)
 {
     Column column;
     auto *root = new QWidget(parent);

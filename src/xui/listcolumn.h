@@ -22,14 +22,14 @@ namespace list_column {
 
 // Widget pointers only, copied by value; the widgets belong to the Qt parent tree.
 struct Column {
-    QWidget *root = nullptr;              // the column; built hidden
-    Text *titleLabel = nullptr;           // header title
-    Text *countLabel = nullptr;           // caption line under the list
-    QScrollArea *scrollArea = nullptr;    // the list's scroll area
-    QVBoxLayout *listLayout = nullptr;    // the list content; always ends with a stretch
-    IconButton *clearButton = nullptr;    // trash icon, "Clear all"; hidden
-    IconButton *extraButton = nullptr;    // no icon, hidden; the caller's
-    QWidget *emptyWidget = nullptr;       // null until the first setEmptyState
+    QWidget *root = nullptr;           // the column; built hidden
+    Text *titleLabel = nullptr;        // header title
+    Text *countLabel = nullptr;        // caption line under the list
+    QScrollArea *scrollArea = nullptr; // the list's scroll area
+    QVBoxLayout *listLayout = nullptr; // the list content; always ends with a stretch
+    IconButton *clearButton = nullptr; // trash icon, "Clear all"; hidden
+    IconButton *extraButton = nullptr; // no icon, hidden; the caller's
+    QWidget *emptyWidget = nullptr;    // null until the first setEmptyState
     QLabel *emptyIconLabel = nullptr;
     Text *emptyTextLabel = nullptr;
 };

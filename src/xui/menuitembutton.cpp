@@ -59,12 +59,9 @@ QColor MenuItemButton::itemColor() const
     if (!isEnabled())
         return colour(t->textDisabled);
     switch (m_kind) {
-    case Destructive:
-        return colour(t->error);
-    case Accent:
-        return colour(t->accent(theme::currentScheme()).base);
-    case Normal:
-        break;
+    case Destructive: return colour(t->error);
+    case Accent: return colour(t->accent(theme::currentScheme()).base);
+    case Normal: break;
     }
     return colour(t->textPrimary);
 }
@@ -141,8 +138,8 @@ void MenuItemButton::changeEvent(QEvent *event)
 
 void MenuItemButton::renderIcon()
 {
-    m_iconPixmap = m_iconPath.isEmpty() ? QPixmap()
-                                        : icons::pixmap(m_iconPath, itemColor(), QSize(kIconSide, kIconSide));
+    m_iconPixmap =
+        m_iconPath.isEmpty() ? QPixmap() : icons::pixmap(m_iconPath, itemColor(), QSize(kIconSide, kIconSide));
 }
 
 } // namespace xui

@@ -205,23 +205,19 @@ void MessageDialog::applyKind()
     if (titleFromKind)
         setWindowTitle(m_kindTitle);
     const StatusLook look = statusLook(m_kind);
-    m_iconLabel->setPixmap(icons::pixmap(QString::fromLatin1(look.icon), theme::parseColor(look.colour),
-                                         QSize(kIconSize, kIconSize)));
+    m_iconLabel->setPixmap(
+        icons::pixmap(QString::fromLatin1(look.icon), theme::parseColor(look.colour), QSize(kIconSize, kIconSize)));
     theme::restyle(m_iconLabel);
 }
 
 QString MessageDialog::kindName() const
 {
     switch (m_kind) {
-    case Success:
-        return tr("Success");
-    case Warning:
-        return tr("Warning");
-    case Error:
-        return tr("Error");
+    case Success: return tr("Success");
+    case Warning: return tr("Warning");
+    case Error: return tr("Error");
     case Information:
-    default:
-        return tr("Information");
+    default: return tr("Information");
     }
 }
 
@@ -240,9 +236,7 @@ void MessageDialog::rebuildButtons()
     QString cancelText;
     QString confirmText;
     switch (m_buttons) {
-    case Ok:
-        confirmText = m_confirmText.isEmpty() ? tr("OK") : m_confirmText;
-        break;
+    case Ok: confirmText = m_confirmText.isEmpty() ? tr("OK") : m_confirmText; break;
     case YesNo:
         cancelText = m_cancelText.isEmpty() ? tr("No") : m_cancelText;
         confirmText = m_confirmText.isEmpty() ? tr("Yes") : m_confirmText;
@@ -251,8 +245,7 @@ void MessageDialog::rebuildButtons()
         cancelText = m_cancelText.isEmpty() ? tr("Cancel") : m_cancelText;
         confirmText = m_confirmText.isEmpty() ? tr("Confirm") : m_confirmText;
         break;
-    default:
-        return;
+    default: return;
     }
     if (!cancelText.isEmpty()) {
         auto *cancel = new Button(cancelText, Button::Outline, Button::Small, m_footer);

@@ -16,8 +16,8 @@ namespace {
 constexpr int kTickMs = 33;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kStep = 0.055 * std::numbers::pi;
-constexpr double kBarShare = 4.24;   // three bars and two gaps of 0.62 bar each
-constexpr double kBarPitch = 1.62;   // from one bar's left edge to the next, in bars
+constexpr double kBarShare = 4.24; // three bars and two gaps of 0.62 bar each
+constexpr double kBarPitch = 1.62; // from one bar's left edge to the next, in bars
 constexpr double kMinHeightShare = 0.3;
 constexpr double kBarOffset = kTwoPi / 3;
 constexpr QSize kHint(16, 11);
@@ -90,9 +90,8 @@ void NowPlayingIndicator::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    const QColor colour = m_color.isValid()
-                              ? m_color
-                              : theme::parseColor(theme::current()->accent(theme::currentScheme()).base);
+    const QColor colour =
+        m_color.isValid() ? m_color : theme::parseColor(theme::current()->accent(theme::currentScheme()).base);
     paintBars(&painter, QRectF(0, 0, width(), height()), colour, m_phase);
 }
 

@@ -32,8 +32,8 @@ void collectItems(QLayout *layout, QList<MenuItemButton *> &items)
             collectItems(inner, items);
             continue;
         }
-        if (auto *item = dynamic_cast<MenuItemButton *>(entry->widget()); item && item->isEnabled()
-                                                                           && !item->isHidden())
+        if (auto *item = dynamic_cast<MenuItemButton *>(entry->widget());
+            item && item->isEnabled() && !item->isHidden())
             items.append(item);
     }
 }
@@ -102,8 +102,8 @@ void PopupMenuBase::popupAt(const QPoint &globalPos)
         screen = this->screen();
     if (screen) {
         // The panel, not its transparent shadow margin, stays on the screen.
-        const QRect area = screen->availableGeometry().adjusted(-kShadowMargin, -kShadowMargin, kShadowMargin,
-                                                                kShadowMargin);
+        const QRect area =
+            screen->availableGeometry().adjusted(-kShadowMargin, -kShadowMargin, kShadowMargin, kShadowMargin);
         if (pos.x() + width() - 1 > area.right())
             pos.setX(area.right() - width() + 1);
         if (pos.y() + height() - 1 > area.bottom())
@@ -180,8 +180,7 @@ void PopupMenuBase::keyPressEvent(QKeyEvent *event)
         if (current >= 0)
             items.at(current)->click();
         return;
-    default:
-        break;
+    default: break;
     }
     // Escape closes the popup there.
     QFrame::keyPressEvent(event);

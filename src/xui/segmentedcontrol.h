@@ -29,13 +29,13 @@ class SegmentedControl : public QWidget {
 public:
     struct Segment {
         QString label;
-        QVariant value; // its string form is the now-playing key
+        QVariant value;   // its string form is the now-playing key
         QString iconPath; // empty for none
-        QRect rect; // in widget coordinates; null until laid out
+        QRect rect;       // in widget coordinates; null until laid out
         QWidget *anchor = nullptr;
-        QPixmap icon; // idle, 14 × 14 in textTertiary
+        QPixmap icon;       // idle, 14 × 14 in textTertiary
         QPixmap iconActive; // under the pill, in textOnAccent
-        int width = 96; // the natural width, measured
+        int width = 96;     // the natural width, measured
         int iconOffset = 0; // downwards
     };
 

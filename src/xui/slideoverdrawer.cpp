@@ -347,8 +347,8 @@ void SlideOverDrawer::renderEdgeShadow(int height)
     // spills in, darkest against the drawer.
     const QRect box = m_edge == LeftEdge ? QRect(-kShadowBoxWidth, 0, kShadowBoxWidth, height)
                                          : QRect(kShadowWidth, 0, kShadowBoxWidth, height);
-    m_edgeShadow->setPixmap(shadow::renderShadow(QSize(kShadowWidth, height), box, 0, kShadowBlur, 0,
-                                                 theme::drawerShadowColor()));
+    m_edgeShadow->setPixmap(
+        shadow::renderShadow(QSize(kShadowWidth, height), box, 0, kShadowBlur, 0, theme::drawerShadowColor()));
     m_shadowHeight = height;
 }
 

@@ -13,7 +13,7 @@ namespace xui {
 
 namespace {
 
-constexpr int kNotch = 120;      // eighths of a degree in one wheel notch
+constexpr int kNotch = 120; // eighths of a degree in one wheel notch
 constexpr int kPixelsPerNotch = 90;
 constexpr int kGlideMs = 220;
 
@@ -103,8 +103,7 @@ bool SmoothScroller::eventFilter(QObject *watched, QEvent *event)
         if (m_animating)
             return true;
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

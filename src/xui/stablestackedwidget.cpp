@@ -5,7 +5,7 @@ namespace xui {
 namespace {
 
 // (-1, -1) for an empty stack.
-template<typename Hint>
+template <typename Hint>
 QSize largest(const QStackedWidget *stack, Hint hint)
 {
     QSize result(-1, -1);

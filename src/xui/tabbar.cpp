@@ -15,8 +15,8 @@ namespace xui {
 namespace {
 
 constexpr int kSlideMs = 220;
-constexpr int kTabPadding = 36;   // added to a label's advance
-constexpr int kLabelMargin = 18;  // a label is elided to the tab width less this
+constexpr int kTabPadding = 36;  // added to a label's advance
+constexpr int kLabelMargin = 18; // a label is elided to the tab width less this
 constexpr int kIndicatorHeight = 2;
 constexpr double kIndicatorRadius = 1;
 constexpr int kPlayerLabelAlpha = 166;

@@ -43,7 +43,7 @@ bool clipboardHasText()
     return clipboard && !clipboard->text().isEmpty();
 }
 
-template<typename Edit>
+template <typename Edit>
 InputState textEditState(const Edit *edit)
 {
     InputState state;
@@ -55,7 +55,7 @@ InputState textEditState(const Edit *edit)
     return state;
 }
 
-template<typename Edit>
+template <typename Edit>
 void deleteSelection(Edit *edit)
 {
     QTextCursor cursor = edit->textCursor();
@@ -72,9 +72,7 @@ public:
         if (!watched || !event || !watched->isWidgetType())
             return QObject::eventFilter(watched, event);
         switch (event->type()) {
-        case QEvent::Polish:
-            switchPolicy(static_cast<QWidget *>(watched));
-            break;
+        case QEvent::Polish: switchPolicy(static_cast<QWidget *>(watched)); break;
         case QEvent::ChildAdded: {
             QObject *child = static_cast<QChildEvent *>(event)->child();
             if (child && child->isWidgetType())
@@ -93,8 +91,7 @@ public:
             menu->popupAt(static_cast<QContextMenuEvent *>(event)->globalPos());
             return true;
         }
-        default:
-            break;
+        default: break;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -130,8 +127,7 @@ TextInputMenu::TextInputMenu(QWidget *target, QWidget *parent)
 
     // Each row acts through the target's own type, unless the target has
     // gone meanwhile, and then closes the menu.
-    const auto row = [this](const char *icon, const char *label, bool enabled, auto onLine, auto onText,
-                            auto onPlain) {
+    const auto row = [this](const char *icon, const char *label, bool enabled, auto onLine, auto onText, auto onPlain) {
         QPushButton *item = addItem(QLatin1String(icon), QLatin1String(label));
         item->setEnabled(enabled);
         connect(item, &QPushButton::clicked, this, [this, onLine, onText, onPlain] {
@@ -146,23 +142,29 @@ TextInputMenu::TextInputMenu(QWidget *target, QWidget *parent)
     };
     const bool editable = !state.readOnly;
 
-    row(":/icons/arrow-left.svg", "Undo", state.undoAvailable && editable, [](QLineEdit *e) { e->undo(); },
+    row(
+        ":/icons/arrow-left.svg", "Undo", state.undoAvailable && editable, [](QLineEdit *e) { e->undo(); },
         [](QTextEdit *e) { e->undo(); }, [](QPlainTextEdit *e) { e->undo(); });
     addSpacing();
     addDivider();
     addSpacing();
-    row(":/icons/x.svg", "Cut", state.hasSelection && editable, [](QLineEdit *e) { e->cut(); },
+    row(
+        ":/icons/x.svg", "Cut", state.hasSelection && editable, [](QLineEdit *e) { e->cut(); },
         [](QTextEdit *e) { e->cut(); }, [](QPlainTextEdit *e) { e->cut(); });
-    row(":/icons/file-text.svg", "Copy", state.hasSelection, [](QLineEdit *e) { e->copy(); },
+    row(
+        ":/icons/file-text.svg", "Copy", state.hasSelection, [](QLineEdit *e) { e->copy(); },
         [](QTextEdit *e) { e->copy(); }, [](QPlainTextEdit *e) { e->copy(); });
-    row(":/icons/plus.svg", "Paste", state.canPaste, [](QLineEdit *e) { e->paste(); },
-        [](QTextEdit *e) { e->paste(); }, [](QPlainTextEdit *e) { e->paste(); });
-    row(":/icons/trash-2.svg", "Delete", state.hasSelection && editable, [](QLineEdit *e) { e->del(); },
+    row(
+        ":/icons/plus.svg", "Paste", state.canPaste, [](QLineEdit *e) { e->paste(); }, [](QTextEdit *e) { e->paste(); },
+        [](QPlainTextEdit *e) { e->paste(); });
+    row(
+        ":/icons/trash-2.svg", "Delete", state.hasSelection && editable, [](QLineEdit *e) { e->del(); },
         [](QTextEdit *e) { deleteSelection(e); }, [](QPlainTextEdit *e) { deleteSelection(e); });
     addSpacing();
     addDivider();
     addSpacing();
-    row(":/icons/check.svg", "Select all", state.hasText, [](QLineEdit *e) { e->selectAll(); },
+    row(
+        ":/icons/check.svg", "Select all", state.hasText, [](QLineEdit *e) { e->selectAll(); },
         [](QTextEdit *e) { e->selectAll(); }, [](QPlainTextEdit *e) { e->selectAll(); });
 }
 

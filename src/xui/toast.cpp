@@ -85,10 +85,10 @@ Toast::~Toast()
 void Toast::reloadIcons()
 {
     const StatusLook look = statusLook(m_kind);
-    m_iconPixmap = icons::pixmap(QString::fromLatin1(look.icon), theme::parseColor(look.colour),
-                                 QSize(kIconSize, kIconSize));
-    m_closePixmap = icons::pixmap(QStringLiteral(":/icons/x.svg"), theme::parseColor(look.text),
-                                  QSize(kCloseSize, kCloseSize));
+    m_iconPixmap =
+        icons::pixmap(QString::fromLatin1(look.icon), theme::parseColor(look.colour), QSize(kIconSize, kIconSize));
+    m_closePixmap =
+        icons::pixmap(QStringLiteral(":/icons/x.svg"), theme::parseColor(look.text), QSize(kCloseSize, kCloseSize));
 }
 
 void Toast::updateLayout()

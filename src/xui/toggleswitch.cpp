@@ -96,9 +96,9 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     const QColor on = theme::parseColor(t->accent(theme::currentScheme()).base);
     const double k = m_knobPosition;
     // Opaque whatever alpha the theme colours carry.
-    const QColor track = QColor::fromRgbF(float(blend(off.redF(), on.redF(), k)),
-                                          float(blend(off.greenF(), on.greenF(), k)),
-                                          float(blend(off.blueF(), on.blueF(), k)), 1.0f);
+    const QColor track =
+        QColor::fromRgbF(float(blend(off.redF(), on.redF(), k)), float(blend(off.greenF(), on.greenF(), k)),
+                         float(blend(off.blueF(), on.blueF(), k)), 1.0f);
     painter.setBrush(track);
     painter.drawRoundedRect(QRectF(0, 0, kWidth, kHeight), kTrackRadius, kTrackRadius, Qt::AbsoluteSize);
 

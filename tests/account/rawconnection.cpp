@@ -19,7 +19,7 @@ RawConnection::RawConnection(quint16 port)
 bool RawConnection::waitConnected(int ms)
 {
     return QTest::qWaitFor([this] { return m_socket->state() == QAbstractSocket::ConnectedState || m_closed; }, ms)
-        && !m_closed;
+           && !m_closed;
 }
 
 void RawConnection::send(const QByteArray &bytes)

@@ -29,7 +29,11 @@ Q_DECLARE_METATYPE(Kind)
 
 namespace {
 
-enum class Outcome { Succeeded, TwoFactor, Failed };
+enum class Outcome {
+    Succeeded,
+    TwoFactor,
+    Failed
+};
 
 const QString kGoogleIdToken = QStringLiteral("google-id-token-for-viewer");
 const QString kAppleCode = QStringLiteral("apple-handoff-code-1");
@@ -112,8 +116,9 @@ void TestApiClientAuth::init()
 
     m_google = std::make_unique<testsupport::LocalHttpServer>();
     QVERIFY(m_google->listen());
-    m_google->route("POST", QStringLiteral("/token"),
-                    HttpResponse::json(QJsonDocument(QJsonObject{{QStringLiteral("id_token"), kGoogleIdToken}}).toJson()));
+    m_google->route(
+        "POST", QStringLiteral("/token"),
+        HttpResponse::json(QJsonDocument(QJsonObject{{QStringLiteral("id_token"), kGoogleIdToken}}).toJson()));
     m_browser = std::make_unique<FakeBrowser>();
     m_client = makeClient();
 }
@@ -166,8 +171,8 @@ void TestApiClientAuth::login_data()
     const QString viewer = QStringLiteral("viewer@example.com");
     const QString secret = QStringLiteral("secret");
     const ReplyFault none;
-    QTest::newRow("signed in") << viewer << secret << QString() << none << Outcome::Succeeded << Kind::Unreachable << 200
-                               << QString() << QString();
+    QTest::newRow("signed in") << viewer << secret << QString() << none << Outcome::Succeeded << Kind::Unreachable
+                               << 200 << QString() << QString();
     QTest::newRow("wrong password") << viewer << QStringLiteral("nope") << QString() << none << Outcome::Failed
                                     << Kind::ClientError << 401 << QStringLiteral("invalid_credentials")
                                     << QStringLiteral("Invalid email or password.");
@@ -180,11 +185,13 @@ void TestApiClientAuth::login_data()
                                         << QStringLiteral("That two-factor code isn't right.");
     QTest::newRow("two-factor code in another status")
         << viewer << secret << QString() << ReplyFault::error(403, QStringLiteral("totp_required")) << Outcome::Failed
-        << Kind::ClientError << 403 << QStringLiteral("totp_required") << QStringLiteral("Something went wrong. Please try again.");
-    QTest::newRow("e-mail not verified")
-        << viewer << secret << QString() << ReplyFault::error(403, QStringLiteral("email_not_verified")) << Outcome::Failed
-        << Kind::ClientError << 403 << QStringLiteral("email_not_verified")
-        << QStringLiteral("Please verify your email address before signing in.");
+        << Kind::ClientError << 403 << QStringLiteral("totp_required")
+        << QStringLiteral("Something went wrong. Please try again.");
+    QTest::newRow("e-mail not verified") << viewer << secret << QString()
+                                         << ReplyFault::error(403, QStringLiteral("email_not_verified"))
+                                         << Outcome::Failed << Kind::ClientError << 403
+                                         << QStringLiteral("email_not_verified")
+                                         << QStringLiteral("Please verify your email address before signing in.");
     QTest::newRow("service message shown")
         << viewer << secret << QString()
         << ReplyFault::error(429, QStringLiteral("rate_limited"), QStringLiteral("Too many attempts."))
@@ -200,10 +207,12 @@ void TestApiClientAuth::login_data()
                                   << QStringLiteral("The server ran into a problem. Please try again in a moment.");
     QTest::newRow("maintenance") << viewer << secret << QString() << ReplyFault::edgeOnly() << Outcome::Failed
                                  << Kind::Maintenance << 503 << QString()
-                                 << QStringLiteral("The service is briefly down for maintenance. Please try again shortly.");
+                                 << QStringLiteral(
+                                        "The service is briefly down for maintenance. Please try again shortly.");
     QTest::newRow("unverified server") << viewer << secret << QString() << ReplyFault::unverified() << Outcome::Failed
                                        << Kind::Unreachable << 200 << QString()
-                                       << QStringLiteral("Couldn't reach the server. Check your connection and try again.");
+                                       << QStringLiteral(
+                                              "Couldn't reach the server. Check your connection and try again.");
 }
 
 void TestApiClientAuth::login()
@@ -254,9 +263,7 @@ void TestApiClientAuth::login()
         QCOMPARE(ApiClient::savedUser().avatar_url, user.avatar_url);
         return;
     }
-    case Outcome::TwoFactor:
-        QCOMPARE(totp.count(), 1);
-        break;
+    case Outcome::TwoFactor: QCOMPARE(totp.count(), 1); break;
     case Outcome::Failed: {
         QCOMPARE(failed.count(), 1);
         const auto error = failed.first().first().value<ApiClient::Error>();
@@ -300,7 +307,8 @@ void TestApiClientAuth::successWithoutSessionSignsNobodyIn()
     QCOMPARE(error.kind, Kind::ServerError);
     QCOMPARE(error.httpStatus, 200);
     QVERIFY(error.fromBackend);
-    QCOMPARE(ApiClient::errorMessage(error), QStringLiteral("The server ran into a problem. Please try again in a moment."));
+    QCOMPARE(ApiClient::errorMessage(error),
+             QStringLiteral("The server ran into a problem. Please try again in a moment."));
     QCOMPARE(storedToken(), QStringLiteral("earlier-token"));
     QCOMPARE(ApiClient::savedUser().id, 99);
 }
@@ -351,9 +359,10 @@ void TestApiClientAuth::tokenAndUserInSettings()
         QCOMPARE(settings.value(QStringLiteral("auth/user/avatar_url")).toString(), user.avatar_url);
         const QFileDevice::Permissions mode = QFile::permissions(settings.fileName());
         QVERIFY(mode.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        QCOMPARE(mode & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
-                         | QFileDevice::WriteOther),
-                 QFileDevice::Permissions());
+        QCOMPARE(
+            mode
+                & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+            QFileDevice::Permissions());
     }
 
     m_client->setAccessToken(QString());
@@ -468,7 +477,8 @@ void TestApiClientAuth::googleSignIn()
     QSignalSpy succeeded(m_client.get(), &ApiClient::loginSucceeded);
     QSignalSpy failed(m_client.get(), &ApiClient::loginFailed);
     QStringList order;
-    connect(m_client.get(), &ApiClient::googleSignInBrowserCompleted, this, [&] { order << QStringLiteral("browser"); });
+    connect(m_client.get(), &ApiClient::googleSignInBrowserCompleted, this,
+            [&] { order << QStringLiteral("browser"); });
     connect(m_client.get(), &ApiClient::loginSucceeded, this, [&] { order << QStringLiteral("signed in"); });
 
     // A second start restarts the one flow object: the first tab finds no listener.
@@ -569,8 +579,13 @@ void TestApiClientAuth::secretsStayOutOfTheLog()
     const qsizetype from = logger::entries().size();
     QSignalSpy succeeded(m_client.get(), &ApiClient::loginSucceeded);
     QSignalSpy totp(m_client.get(), &ApiClient::totpRequired);
-    QStringList secrets{kTotpPassword, kTotpCode, kGoogleIdToken, kAppleCode, m_browser->code,
-                        QStringLiteral("test-client-secret-xyz"), QStringLiteral("Parental-Pass-77")};
+    QStringList secrets{kTotpPassword,
+                        kTotpCode,
+                        kGoogleIdToken,
+                        kAppleCode,
+                        m_browser->code,
+                        QStringLiteral("test-client-secret-xyz"),
+                        QStringLiteral("Parental-Pass-77")};
 
     m_client->login(kTotpEmail, kTotpPassword);
     QTRY_COMPARE(totp.count(), 1);

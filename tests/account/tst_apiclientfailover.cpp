@@ -78,8 +78,8 @@ QByteArray TestApiClientFailover::serverList() const
 {
     QJsonArray servers;
     for (std::size_t i = 0; i < m_services.size(); ++i) {
-        servers.append(QJsonObject{{QStringLiteral("id"), int(i) + 1},
-                                   {QStringLiteral("host"), m_services[i]->baseUrl()}});
+        servers.append(
+            QJsonObject{{QStringLiteral("id"), int(i) + 1}, {QStringLiteral("host"), m_services[i]->baseUrl()}});
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("api_servers"), servers}}).toJson(QJsonDocument::Compact);
 }

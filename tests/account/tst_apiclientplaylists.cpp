@@ -86,8 +86,8 @@ void TestApiClientPlaylists::roundTrip()
     QVERIFY(!createRequest.body.contains(' ')); // compact
 
     QSignalSpy updated(m_client.get(), &ApiClient::playlistUpdated);
-    m_client->updatePlaylist(made.id, QStringLiteral("Home 2"), made.url, QStringLiteral("notes"), QString(),
-                             QString(), QStringLiteral("external"), QStringLiteral("ts"), 6, 2);
+    m_client->updatePlaylist(made.id, QStringLiteral("Home 2"), made.url, QStringLiteral("notes"), QString(), QString(),
+                             QStringLiteral("external"), QStringLiteral("ts"), 6, 2);
     QTRY_COMPARE(updated.count(), 1);
     const Playlist changed = updated.first().first().value<Playlist>();
     QCOMPARE(changed.id, made.id);
@@ -150,8 +150,9 @@ void TestApiClientPlaylists::createRefusedByValidation()
 
 void TestApiClientPlaylists::savesAnswerWithTheirRequestNumber()
 {
-    const int existing = m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("Old")},
-                                                 {QStringLiteral("url"), QStringLiteral("http://x/old.m3u")}})
+    const int existing = m_service
+                             ->addPlaylist({{QStringLiteral("name"), QStringLiteral("Old")},
+                                            {QStringLiteral("url"), QStringLiteral("http://x/old.m3u")}})
                              .value(QStringLiteral("id"))
                              .toInt();
     QSignalSpy saved(m_client.get(), &ApiClient::playlistSaved);
@@ -163,9 +164,9 @@ void TestApiClientPlaylists::savesAnswerWithTheirRequestNumber()
     };
     const quint64 first = create(QStringLiteral("first"));
     const quint64 refused = create(QString());
-    const quint64 update = m_client->updatePlaylist(existing, QStringLiteral("Renamed"), QStringLiteral("http://x/new.m3u"),
-                                                    QString(), QString(), QString(), QStringLiteral("internal"),
-                                                    QStringLiteral("ts"), 24, 0);
+    const quint64 update =
+        m_client->updatePlaylist(existing, QStringLiteral("Renamed"), QStringLiteral("http://x/new.m3u"), QString(),
+                                 QString(), QString(), QStringLiteral("internal"), QStringLiteral("ts"), 24, 0);
     const quint64 second = create(QStringLiteral("second"));
     QVERIFY(first != 0);
     QCOMPARE(QSet<quint64>({first, refused, update, second}).size(), 4);
@@ -186,10 +187,14 @@ void TestApiClientPlaylists::savesAnswerWithTheirRequestNumber()
 
 void TestApiClientPlaylists::invalidPublicIdsAreDropped()
 {
-    m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("good")}, {QStringLiteral("public_id"), QStringLiteral("Ab_9-z")}});
-    m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("path")}, {QStringLiteral("public_id"), QStringLiteral("../../x")}});
-    m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("group")}, {QStringLiteral("public_id"), QStringLiteral("a/b")}});
-    m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("empty")}, {QStringLiteral("public_id"), QString()}});
+    m_service->addPlaylist(
+        {{QStringLiteral("name"), QStringLiteral("good")}, {QStringLiteral("public_id"), QStringLiteral("Ab_9-z")}});
+    m_service->addPlaylist(
+        {{QStringLiteral("name"), QStringLiteral("path")}, {QStringLiteral("public_id"), QStringLiteral("../../x")}});
+    m_service->addPlaylist(
+        {{QStringLiteral("name"), QStringLiteral("group")}, {QStringLiteral("public_id"), QStringLiteral("a/b")}});
+    m_service->addPlaylist(
+        {{QStringLiteral("name"), QStringLiteral("empty")}, {QStringLiteral("public_id"), QString()}});
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("dropping playlist with invalid public id")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("dropping playlist with invalid public id")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("dropping playlist with invalid public id")));
@@ -207,20 +212,26 @@ void TestApiClientPlaylists::parsePlaylist_data()
     QTest::addColumn<int>("refreshHours");
     QTest::addColumn<int>("id");
 
-    QTest::newRow("defaults") << QByteArray("{}") << true << "internal" << "ts" << 24 << 0;
-    QTest::newRow("no api, no source") << QByteArray(R"({"api_support":false})") << false << "external" << "ts" << 24
-                                       << 0;
-    QTest::newRow("empty source") << QByteArray(R"({"epg_source":""})") << true << "internal" << "ts" << 24 << 0;
-    QTest::newRow("api as text") << QByteArray(R"({"api_support":"false"})") << true << "internal" << "ts" << 24 << 0;
-    QTest::newRow("format null") << QByteArray(R"({"stream_format":null})") << true << "internal" << "ts" << 24 << 0;
-    QTest::newRow("format empty") << QByteArray(R"({"stream_format":""})") << true << "internal" << "" << 24 << 0;
-    QTest::newRow("hours as text") << QByteArray(R"({"epg_refresh_hours":"12"})") << true << "internal" << "ts" << 24
-                                   << 0;
-    QTest::newRow("hours 12.0") << QByteArray(R"({"epg_refresh_hours":12.0,"id":7})") << true << "internal" << "ts"
-                                << 12 << 7;
-    QTest::newRow("hours 12.5") << QByteArray(R"({"epg_refresh_hours":12.5})") << true << "internal" << "ts" << 24
-                                << 0;
-    QTest::newRow("id out of range") << QByteArray(R"({"id":4294967296})") << true << "internal" << "ts" << 24 << 0;
+    QTest::newRow("defaults") << QByteArray("{}") << true << "internal"
+                              << "ts" << 24 << 0;
+    QTest::newRow("no api, no source") << QByteArray(R"({"api_support":false})") << false << "external"
+                                       << "ts" << 24 << 0;
+    QTest::newRow("empty source") << QByteArray(R"({"epg_source":""})") << true << "internal"
+                                  << "ts" << 24 << 0;
+    QTest::newRow("api as text") << QByteArray(R"({"api_support":"false"})") << true << "internal"
+                                 << "ts" << 24 << 0;
+    QTest::newRow("format null") << QByteArray(R"({"stream_format":null})") << true << "internal"
+                                 << "ts" << 24 << 0;
+    QTest::newRow("format empty") << QByteArray(R"({"stream_format":""})") << true << "internal"
+                                  << "" << 24 << 0;
+    QTest::newRow("hours as text") << QByteArray(R"({"epg_refresh_hours":"12"})") << true << "internal"
+                                   << "ts" << 24 << 0;
+    QTest::newRow("hours 12.0") << QByteArray(R"({"epg_refresh_hours":12.0,"id":7})") << true << "internal"
+                                << "ts" << 12 << 7;
+    QTest::newRow("hours 12.5") << QByteArray(R"({"epg_refresh_hours":12.5})") << true << "internal"
+                                << "ts" << 24 << 0;
+    QTest::newRow("id out of range") << QByteArray(R"({"id":4294967296})") << true << "internal"
+                                     << "ts" << 24 << 0;
 }
 
 void TestApiClientPlaylists::parsePlaylist()
@@ -252,12 +263,13 @@ void TestApiClientPlaylists::typesTravelQueued()
     thread.start();
     QList<Playlist> received;
     QMutex mutex;
-    connect(m_client.get(), &ApiClient::playlistsListed, &receiver,
-            [&](const QList<Playlist> &playlists) {
-                QMutexLocker lock(&mutex);
-                received = playlists;
-            },
-            Qt::QueuedConnection);
+    connect(
+        m_client.get(), &ApiClient::playlistsListed, &receiver,
+        [&](const QList<Playlist> &playlists) {
+            QMutexLocker lock(&mutex);
+            received = playlists;
+        },
+        Qt::QueuedConnection);
     m_client->listPlaylists();
     QTRY_VERIFY([&] {
         QMutexLocker lock(&mutex);

@@ -19,7 +19,11 @@ Q_DECLARE_METATYPE(testsupport::ReplyFault)
 
 namespace {
 
-enum class Operation { Report, Review, ParentalEmail };
+enum class Operation {
+    Report,
+    Review,
+    ParentalEmail
+};
 
 struct Route {
     QString path;
@@ -30,10 +34,8 @@ struct Route {
 Route routeOf(Operation operation)
 {
     switch (operation) {
-    case Operation::Report:
-        return {QStringLiteral("/v1/support/report"), QStringLiteral("support.report"), 15000};
-    case Operation::Review:
-        return {QStringLiteral("/v1/reviews"), QStringLiteral("reviews.submit"), 15000};
+    case Operation::Report: return {QStringLiteral("/v1/support/report"), QStringLiteral("support.report"), 15000};
+    case Operation::Review: return {QStringLiteral("/v1/reviews"), QStringLiteral("reviews.submit"), 15000};
     case Operation::ParentalEmail:
         return {QStringLiteral("/v1/account/parental-password/email"), QStringLiteral("account.parental.email"), 10000};
     }
@@ -120,15 +122,11 @@ QStringList TestApiClientReports::run(Operation operation)
     case Operation::Report:
         m_client->sendIssueReport(QStringLiteral("Crash"), QStringLiteral("It stopped."), QByteArray(), QString());
         break;
-    case Operation::Review:
-        m_client->submitReview(5, QStringLiteral("Great"));
-        break;
-    case Operation::ParentalEmail:
-        m_client->sendParentalPasswordEmail(QStringLiteral("1234"));
-        break;
+    case Operation::Review: m_client->submitReview(5, QStringLiteral("Great")); break;
+    case Operation::ParentalEmail: m_client->sendParentalPasswordEmail(QStringLiteral("1234")); break;
     }
-    const bool ended = QTest::qWaitFor(
-        [&] { return emitted.size() > emitted.count(QStringLiteral("sessionInvalidated")); }, 60000);
+    const bool ended =
+        QTest::qWaitFor([&] { return emitted.size() > emitted.count(QStringLiteral("sessionInvalidated")); }, 60000);
     if (!ended)
         emitted << QStringLiteral("no result signal");
     testsupport::drainEvents();
@@ -165,7 +163,8 @@ void TestApiClientReports::issueReport_data()
                        QStringLiteral("screenshot_format"), QStringLiteral("subject")}
         << QStringLiteral("submitting issue report screenshot=%1 logBytes=2000").arg(jpeg.size());
     QTest::newRow("log only") << QByteArray() << QStringLiteral("line 1\n")
-                              << QStringList{QStringLiteral("log"), QStringLiteral("message"), QStringLiteral("subject")}
+                              << QStringList{QStringLiteral("log"), QStringLiteral("message"),
+                                             QStringLiteral("subject")}
                               << QStringLiteral("submitting issue report screenshot=0 logBytes=7");
 }
 
@@ -226,7 +225,7 @@ void TestApiClientReports::reviewAndParentalEmail()
         const QList<logger::Entry> entries = logger::entries().mid(from);
         const bool timeout = std::any_of(entries.begin(), entries.end(), [&](const logger::Entry &entry) {
             return entry.message.startsWith(QStringLiteral("request endpoint=%1 ").arg(route.tag))
-                && entry.message.endsWith(QStringLiteral("timeout=%1ms").arg(route.timeoutMs));
+                   && entry.message.endsWith(QStringLiteral("timeout=%1ms").arg(route.timeoutMs));
         });
         QVERIFY2(timeout, qPrintable(route.tag));
     }
@@ -253,11 +252,12 @@ void TestApiClientReports::failures_data()
     QTest::newRow("email 401") << Operation::ParentalEmail << invalidToken
                                << QStringList{invalidated, QStringLiteral("parentalPasswordEmailFailed")};
     QTest::newRow("report 500") << Operation::Report << serverError << QStringList{QStringLiteral("issueReportFailed")};
-    QTest::newRow("review 500") << Operation::Review << serverError << QStringList{QStringLiteral("reviewSubmitFailed")};
+    QTest::newRow("review 500") << Operation::Review << serverError
+                                << QStringList{QStringLiteral("reviewSubmitFailed")};
     QTest::newRow("email 500") << Operation::ParentalEmail << serverError
                                << QStringList{QStringLiteral("parentalPasswordEmailFailed")};
-    QTest::newRow("email unverified 401") << Operation::ParentalEmail << unverified401
-                                          << QStringList{QStringLiteral("parentalPasswordEmailFailed")};
+    QTest::newRow("email unverified 401")
+        << Operation::ParentalEmail << unverified401 << QStringList{QStringLiteral("parentalPasswordEmailFailed")};
 }
 
 void TestApiClientReports::failures()

@@ -23,7 +23,11 @@ Q_DECLARE_METATYPE(Kind)
 
 namespace {
 
-enum class Reach { None, Unreachable, Maintenance };
+enum class Reach {
+    None,
+    Unreachable,
+    Maintenance
+};
 
 } // namespace
 
@@ -110,18 +114,17 @@ void TestApiClientTransport::verdicts_data()
                                   << Kind::ClientError << true << 422 << QStringLiteral("validation_failed")
                                   << Reach::None << kGenerousTimeoutMs;
     QTest::newRow("verified 500") << ReplyFault::error(500, QStringLiteral("boom"), QStringLiteral("Database down"))
-                                  << false << Kind::ServerError << true << 500 << QStringLiteral("boom")
-                                  << Reach::None << kGenerousTimeoutMs;
+                                  << false << Kind::ServerError << true << 500 << QStringLiteral("boom") << Reach::None
+                                  << kGenerousTimeoutMs;
     QTest::newRow("edge-only 503") << ReplyFault::edgeOnly(503) << false << Kind::Maintenance << false << 503
                                    << QString() << Reach::Maintenance << kGenerousTimeoutMs;
-    QTest::newRow("server without X-Backend") << ReplyFault::unverified() << false << Kind::Unreachable << false
-                                              << 200 << QString() << Reach::Unreachable << kGenerousTimeoutMs;
+    QTest::newRow("server without X-Backend") << ReplyFault::unverified() << false << Kind::Unreachable << false << 200
+                                              << QString() << Reach::Unreachable << kGenerousTimeoutMs;
 
     ReplyFault blankWithError = ReplyFault::error(404, QStringLiteral("not_found"));
     blankWithError.signature = SignatureFault::Blank;
-    QTest::newRow("blank signature, envelope not read")
-        << blankWithError << false << Kind::Unreachable << false << 404 << QString() << Reach::Unreachable
-        << kGenerousTimeoutMs;
+    QTest::newRow("blank signature, envelope not read") << blankWithError << false << Kind::Unreachable << false << 404
+                                                        << QString() << Reach::Unreachable << kGenerousTimeoutMs;
     QTest::newRow("missing signature") << ReplyFault::badSignature(SignatureFault::Missing) << false
                                        << Kind::Unreachable << false << 200 << QString() << Reach::Unreachable
                                        << kGenerousTimeoutMs;
@@ -130,11 +133,10 @@ void TestApiClientTransport::verdicts_data()
     QTest::newRow("body mismatch with edge header")
         << ReplyFault::badSignature(SignatureFault::BodyMismatch, true) << false << Kind::Maintenance << false << 200
         << QString() << Reach::Maintenance << kGenerousTimeoutMs;
-    QTest::newRow("transfer time-out") << ReplyFault::stalled() << false << Kind::Unreachable << false << 0
-                                       << QString() << Reach::Unreachable << 500;
-    QTest::newRow("over the size cap") << ReplyFault::oversized(net::kAppMaxBodyBytes + 1) << false
-                                       << Kind::Unreachable << false << 0 << QString() << Reach::Unreachable
-                                       << kGenerousTimeoutMs;
+    QTest::newRow("transfer time-out") << ReplyFault::stalled() << false << Kind::Unreachable << false << 0 << QString()
+                                       << Reach::Unreachable << 500;
+    QTest::newRow("over the size cap") << ReplyFault::oversized(net::kAppMaxBodyBytes + 1) << false << Kind::Unreachable
+                                       << false << 0 << QString() << Reach::Unreachable << kGenerousTimeoutMs;
 }
 
 void TestApiClientTransport::verdicts()
@@ -224,8 +226,8 @@ void TestApiClientTransport::sessionInvalidation_data()
     QTest::newRow("invalid_token") << ReplyFault::error(401, QStringLiteral("invalid_token")) << false << true;
     QTest::newRow("unauthorized") << ReplyFault::error(401, QStringLiteral("unauthorized")) << false << true;
     QTest::newRow("other 401 code") << ReplyFault::error(401, QStringLiteral("totp_invalid")) << false << false;
-    QTest::newRow("session code with 403") << ReplyFault::error(403, QStringLiteral("session_revoked")) << false
-                                           << false;
+    QTest::newRow("session code with 403")
+        << ReplyFault::error(403, QStringLiteral("session_revoked")) << false << false;
     ReplyFault unsigned401 = ReplyFault::error(401, QStringLiteral("session_revoked"));
     unsigned401.notTheService = true;
     QTest::newRow("unverified 401") << unsigned401 << false << false;
@@ -331,8 +333,8 @@ void TestApiClientTransport::errorMessages_data()
                                << "We couldn't find what you were looking for.";
     QTest::newRow("media type") << Kind::ClientError << QStringLiteral("unsupported_media_type") << QString()
                                 << "The app sent a request the server couldn't accept.";
-    QTest::newRow("codes are case-sensitive") << Kind::ClientError << QStringLiteral("Not_Found") << QString()
-                                              << "Something went wrong. Please try again.";
+    QTest::newRow("codes are case-sensitive")
+        << Kind::ClientError << QStringLiteral("Not_Found") << QString() << "Something went wrong. Please try again.";
 }
 
 void TestApiClientTransport::errorMessages()

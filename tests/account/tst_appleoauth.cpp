@@ -99,9 +99,9 @@ void TestAppleOAuth::callbacks_data()
     QTest::addColumn<QString>("failure"); // failed, or empty
     QTest::addColumn<bool>("cancelled");
 
-    QTest::newRow("hand-off code, no state") << QByteArray("GET /done?code=h%2B1 HTTP/1.1\r\n\r\n")
-                                            << QByteArray("You're signed in") << QStringLiteral("h+1") << QString()
-                                            << false;
+    QTest::newRow("hand-off code, no state")
+        << QByteArray("GET /done?code=h%2B1 HTTP/1.1\r\n\r\n") << QByteArray("You're signed in")
+        << QStringLiteral("h+1") << QString() << false;
     QTest::newRow("error") << QByteArray("GET /cb?error=user_cancelled_authorize HTTP/1.1\r\n\r\n")
                            << QByteArray("Sign-in cancelled") << QString() << QString() << true;
     QTest::newRow("error beats code") << QByteArray("GET /cb?code=h2&error=x HTTP/1.1\r\n\r\n")
@@ -111,8 +111,9 @@ void TestAppleOAuth::callbacks_data()
                              << QStringLiteral("Sign-in code missing from callback.") << false;
     QTest::newRow("garbage") << QByteArray("\r\n") << QByteArray("<h1>Bad Request</h1>") << QString()
                              << QStringLiteral("Invalid sign-in callback request.") << false;
-    QTest::newRow("no query") << QByteArray("GET /cb HTTP/1.1\r\n\r\n") << QByteArray("<h1>Missing query parameters</h1>")
-                              << QString() << QStringLiteral("Sign-in callback missing query parameters.") << false;
+    QTest::newRow("no query") << QByteArray("GET /cb HTTP/1.1\r\n\r\n")
+                              << QByteArray("<h1>Missing query parameters</h1>") << QString()
+                              << QStringLiteral("Sign-in callback missing query parameters.") << false;
 }
 
 void TestAppleOAuth::callbacks()

@@ -22,16 +22,17 @@ const QString kDigest = QStringLiteral("0123456789abcdef0123456789abcdef01234567
 
 QJsonObject offer(const QString &latest, bool force)
 {
-    return QJsonObject{{QStringLiteral("platform"), QStringLiteral("linux")},
-                       {QStringLiteral("enabled"), true},
-                       {QStringLiteral("latest"), latest},
-                       {QStringLiteral("force"), force},
-                       {QStringLiteral("url"), QStringLiteral("https://downloads.example/OmbrixPlayer-%1.run").arg(latest)},
-                       {QStringLiteral("size_bytes"), 52428800},
-                       {QStringLiteral("sha256"), kDigest},
-                       {QStringLiteral("install_args"), QJsonArray{QStringLiteral("--quiet")}},
-                       {QStringLiteral("released_at"), QStringLiteral("2026-11-30T10:00:00Z")},
-                       {QStringLiteral("notes"), QStringLiteral("Faster guide.")}};
+    return QJsonObject{
+        {QStringLiteral("platform"), QStringLiteral("linux")},
+        {QStringLiteral("enabled"), true},
+        {QStringLiteral("latest"), latest},
+        {QStringLiteral("force"), force},
+        {QStringLiteral("url"), QStringLiteral("https://downloads.example/OmbrixPlayer-%1.run").arg(latest)},
+        {QStringLiteral("size_bytes"), 52428800},
+        {QStringLiteral("sha256"), kDigest},
+        {QStringLiteral("install_args"), QJsonArray{QStringLiteral("--quiet")}},
+        {QStringLiteral("released_at"), QStringLiteral("2026-11-30T10:00:00Z")},
+        {QStringLiteral("notes"), QStringLiteral("Faster guide.")}};
 }
 
 QJsonObject with(QJsonObject object, const QString &key, const QJsonValue &value)
@@ -111,7 +112,8 @@ void TestAppVersion::accepted_data()
         << browser << QStringLiteral("4.3.0") << false << true << qint64(0) << QString() << quiet;
     QJsonObject loose = offer(QStringLiteral("4.3.0"), false);
     loose = with(loose, QStringLiteral("size_bytes"), QStringLiteral("734003200"));
-    loose = with(loose, QStringLiteral("sha256"), QString(QStringLiteral("  ") + kDigest.toUpper() + QStringLiteral(" ")));
+    loose =
+        with(loose, QStringLiteral("sha256"), QString(QStringLiteral("  ") + kDigest.toUpper() + QStringLiteral(" ")));
     loose = with(loose, QStringLiteral("install_args"),
                  QJsonArray{QStringLiteral("--silent"), 3, QJsonValue(), QStringLiteral("--no-restart")});
     loose = with(loose, QStringLiteral("force"), QStringLiteral("yes")); // not a boolean: the default
@@ -119,8 +121,8 @@ void TestAppVersion::accepted_data()
         << loose << QStringLiteral("4.3.0") << false << true << qint64(734003200) << kDigest
         << QStringList{QStringLiteral("--silent"), QStringLiteral("--no-restart")};
     QTest::newRow("size as a fractional number")
-        << with(offer(QStringLiteral("4.3.0"), false), QStringLiteral("size_bytes"), 1024.6)
-        << QStringLiteral("4.3.0") << false << true << qint64(1025) << kDigest << quiet;
+        << with(offer(QStringLiteral("4.3.0"), false), QStringLiteral("size_bytes"), 1024.6) << QStringLiteral("4.3.0")
+        << false << true << qint64(1025) << kDigest << quiet;
 }
 
 void TestAppVersion::accepted()
@@ -168,14 +170,15 @@ void TestAppVersion::rejected_data()
     QTest::newRow("leading letter") << with(good, QStringLiteral("latest"), QStringLiteral("v4.3.0"));
     QTest::newRow("trailing text") << with(good, QStringLiteral("latest"), QStringLiteral("4.3.0-beta"));
     QTest::newRow("no version") << with(good, QStringLiteral("latest"), QJsonValue(QJsonValue::Undefined));
-    QTest::newRow("scheme in capitals") << with(good, QStringLiteral("url"), QStringLiteral("HTTPS://downloads.example/x.run"));
+    QTest::newRow("scheme in capitals") << with(good, QStringLiteral("url"),
+                                                QStringLiteral("HTTPS://downloads.example/x.run"));
     QTest::newRow("plain http") << with(good, QStringLiteral("url"), QStringLiteral("http://downloads.example/x.run"));
     QTest::newRow("no size") << with(good, QStringLiteral("size_bytes"), 0);
     QTest::newRow("size not a number") << with(good, QStringLiteral("size_bytes"), QStringLiteral("50 MB"));
     QTest::newRow("short digest") << with(good, QStringLiteral("sha256"), kDigest.left(63));
     QTest::newRow("digest not hex") << with(good, QStringLiteral("sha256"), QString(64, QLatin1Char('g')));
-    QTest::newRow("browser flag not a boolean") << with(with(good, QStringLiteral("browser_download"), 1),
-                                                        QStringLiteral("sha256"), QString());
+    QTest::newRow("browser flag not a boolean")
+        << with(with(good, QStringLiteral("browser_download"), 1), QStringLiteral("sha256"), QString());
     QTest::newRow("empty") << QJsonObject();
 }
 

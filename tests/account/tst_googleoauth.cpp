@@ -70,9 +70,9 @@ void TestGoogleOAuth::init()
     m_provider->route("POST", QStringLiteral("/token"), [this](const HttpRequest &request) {
         const QUrlQuery form(QString::fromUtf8(request.body));
         const QString verifier = form.queryItemValue(QStringLiteral("code_verifier"), QUrl::FullyDecoded);
-        const QString challenge = QString::fromLatin1(
-            QCryptographicHash::hash(verifier.toUtf8(), QCryptographicHash::Sha256)
-                .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+        const QString challenge =
+            QString::fromLatin1(QCryptographicHash::hash(verifier.toUtf8(), QCryptographicHash::Sha256)
+                                    .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
         if (verifier.isEmpty() || challenge != m_lastChallenge)
             return HttpResponse::json(R"({"error":"invalid_grant","error_description":"PKCE check failed"})", 400);
         return m_tokenAnswer;
@@ -150,9 +150,9 @@ void TestGoogleOAuth::signsInThroughTheBrowser()
     QStringList formKeys;
     for (const auto &item : form.queryItems())
         formKeys << item.first;
-    QCOMPARE(formKeys, (QStringList{QStringLiteral("code"), QStringLiteral("client_id"), QStringLiteral("client_secret"),
-                                    QStringLiteral("redirect_uri"), QStringLiteral("grant_type"),
-                                    QStringLiteral("code_verifier")}));
+    QCOMPARE(formKeys, (QStringList{QStringLiteral("code"), QStringLiteral("client_id"),
+                                    QStringLiteral("client_secret"), QStringLiteral("redirect_uri"),
+                                    QStringLiteral("grant_type"), QStringLiteral("code_verifier")}));
     QCOMPARE(form.queryItemValue(QStringLiteral("code")), m_browser->code);
     QCOMPARE(form.queryItemValue(QStringLiteral("client_secret")), QStringLiteral("test-secret"));
     QCOMPARE(form.queryItemValue(QStringLiteral("grant_type")), QStringLiteral("authorization_code"));
@@ -168,7 +168,7 @@ void TestGoogleOAuth::malformedCallbacks_data()
 {
     QTest::addColumn<QByteArray>("request"); // "STATE" stands for the flow's state
     QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<QString>("failure");    // empty: no failed()
+    QTest::addColumn<QString>("failure"); // empty: no failed()
     QTest::addColumn<bool>("cancelled");
     QTest::addColumn<bool>("exchanges");
 
@@ -177,7 +177,8 @@ void TestGoogleOAuth::malformedCallbacks_data()
     QTest::newRow("no query") << QByteArray("GET /callback HTTP/1.1\r\nHost: x\r\n\r\n")
                               << QByteArray("<h1>Missing query parameters</h1>")
                               << QStringLiteral("OAuth callback missing query parameters.") << false << false;
-    QTest::newRow("empty target") << QByteArray("GET  HTTP/1.1\r\n\r\n") << QByteArray("<h1>Missing query parameters</h1>")
+    QTest::newRow("empty target") << QByteArray("GET  HTTP/1.1\r\n\r\n")
+                                  << QByteArray("<h1>Missing query parameters</h1>")
                                   << QStringLiteral("OAuth callback missing query parameters.") << false << false;
     QTest::newRow("wrong state") << QByteArray("GET /callback?code=c1&state=0000 HTTP/1.1\r\n\r\n")
                                  << QByteArray("<h1>State mismatch.</h1>") << QStringLiteral("OAuth state mismatch.")
@@ -193,9 +194,9 @@ void TestGoogleOAuth::malformedCallbacks_data()
     QTest::newRow("provider error with description")
         << QByteArray("GET /callback?error=server_error&error_description=It%20broke&state=STATE HTTP/1.1\r\n\r\n")
         << QByteArray("No changes were made.") << QStringLiteral("server_error: It broke") << false << false;
-    QTest::newRow("provider error alone") << QByteArray("GET /callback?error=temporarily_unavailable HTTP/1.1\r\n\r\n")
-                                          << QByteArray("Sign-in cancelled") << QStringLiteral("temporarily_unavailable")
-                                          << false << false;
+    QTest::newRow("provider error alone")
+        << QByteArray("GET /callback?error=temporarily_unavailable HTTP/1.1\r\n\r\n") << QByteArray("Sign-in cancelled")
+        << QStringLiteral("temporarily_unavailable") << false << false;
     QTest::newRow("other path is taken") << QByteArray("POST /elsewhere?state=STATE&code=c2 HTTP/1.0\r\n\r\n")
                                          << QByteArray("You're signed in") << QString() << false << true;
 }
@@ -293,7 +294,8 @@ void TestGoogleOAuth::restartWhileWaiting()
 
     QVERIFY(port(first) != port(second));
     QVERIFY(queryValue(first, QStringLiteral("state")) != queryValue(second, QStringLiteral("state")));
-    QVERIFY(queryValue(first, QStringLiteral("code_challenge")) != queryValue(second, QStringLiteral("code_challenge")));
+    QVERIFY(queryValue(first, QStringLiteral("code_challenge"))
+            != queryValue(second, QStringLiteral("code_challenge")));
     QVERIFY(!isListening(port(first)));
     QCOMPARE(failed.count() + cancelled.count() + received.count(), 0);
 
@@ -351,8 +353,7 @@ void TestGoogleOAuth::restartDuringExchange()
     // The aborted exchange ends the old flow before the new one opens the browser.
     m_browser->follow = false;
     const qsizetype openedBefore = m_browser->opened().size();
-    connect(m_flow.get(), &GoogleOAuth::failed, this,
-            [&] { QCOMPARE(m_browser->opened().size(), openedBefore); });
+    connect(m_flow.get(), &GoogleOAuth::failed, this, [&] { QCOMPARE(m_browser->opened().size(), openedBefore); });
     const QUrl second = startFlow();
     QCOMPARE(failed.count(), 1);
     QVERIFY(failed.first().first().toString().startsWith(QStringLiteral("Token exchange failed: ")));
@@ -370,16 +371,17 @@ void TestGoogleOAuth::tokenFailures_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("message"); // ends with "*": a prefix
 
-    QTest::newRow("provider error") << 400 << QByteArray(R"({"error":"invalid_grant"})") << QStringLiteral("invalid_grant");
+    QTest::newRow("provider error") << 400 << QByteArray(R"({"error":"invalid_grant"})")
+                                    << QStringLiteral("invalid_grant");
     QTest::newRow("provider error with description")
         << 400 << QByteArray(R"({"error":"invalid_grant","error_description":"Code was already redeemed."})")
         << QStringLiteral("invalid_grant: Code was already redeemed.");
     QTest::newRow("status without json") << 502 << QByteArray("<html>bad gateway</html>")
                                          << QStringLiteral("Token exchange failed: *");
-    QTest::newRow("success without id_token") << 200 << QByteArray(R"({"access_token":"at"})")
-                                              << QStringLiteral("Google did not return an id_token.");
-    QTest::newRow("success with empty id_token") << 200 << QByteArray(R"({"id_token":""})")
-                                                 << QStringLiteral("Google did not return an id_token.");
+    QTest::newRow("success without id_token")
+        << 200 << QByteArray(R"({"access_token":"at"})") << QStringLiteral("Google did not return an id_token.");
+    QTest::newRow("success with empty id_token")
+        << 200 << QByteArray(R"({"id_token":""})") << QStringLiteral("Google did not return an id_token.");
 }
 
 void TestGoogleOAuth::tokenFailures()

@@ -65,8 +65,7 @@ void TestReplySignature::outcomes()
         QVERIFY(result.fresh);
     // Blanks around the value change nothing.
     if (!value.trimmed().isEmpty()) {
-        const auto padded =
-            ApiClient::verifyResponseSignature(" \t" + value + "\r\n ", m_body, m_signer.keyRing());
+        const auto padded = ApiClient::verifyResponseSignature(" \t" + value + "\r\n ", m_body, m_signer.keyRing());
         QCOMPARE(padded.trust, trust);
     }
 }
@@ -77,12 +76,11 @@ void TestReplySignature::orderOfChecks_data()
     QTest::addColumn<bool>("shortSignature");
     QTest::addColumn<Trust>("trust");
 
-    QTest::newRow("wrong alg beats unknown kid") << QByteArray(R"({"alg":"eddsa","kid":"k9"})") << false
-                                                 << Trust::BadAlgorithm;
-    QTest::newRow("unknown kid beats short signature") << QByteArray(R"({"alg":"EdDSA","kid":"k2"})") << true
-                                                       << Trust::UnknownKey;
-    QTest::newRow("short signature with k1") << QByteArray(R"({"alg":"EdDSA","kid":"k1"})") << true
-                                             << Trust::Malformed;
+    QTest::newRow("wrong alg beats unknown kid")
+        << QByteArray(R"({"alg":"eddsa","kid":"k9"})") << false << Trust::BadAlgorithm;
+    QTest::newRow("unknown kid beats short signature")
+        << QByteArray(R"({"alg":"EdDSA","kid":"k2"})") << true << Trust::UnknownKey;
+    QTest::newRow("short signature with k1") << QByteArray(R"({"alg":"EdDSA","kid":"k1"})") << true << Trust::Malformed;
     QTest::newRow("non-text alg") << QByteArray(R"({"alg":1,"kid":"k1"})") << false << Trust::BadAlgorithm;
 }
 

@@ -152,14 +152,12 @@ void TestUpdateDownloader::outcomes_data()
     unsized.trickleBytes = 64 * 1024;
     unsized.trickleIntervalMs = 5;
     QTest::newRow("exact, no length, in pieces") << unsized << size << true << QString();
-    QTest::newRow("one byte more") << body(installer + 'x') << size << true
-                                   << QStringLiteral("The downloaded file is incomplete (%1 of %2 bytes).")
-                                          .arg(size + 1)
-                                          .arg(size);
-    QTest::newRow("one byte short") << body(installer.chopped(1)) << size << true
-                                    << QStringLiteral("The downloaded file is incomplete (%1 of %2 bytes).")
-                                           .arg(size - 1)
-                                           .arg(size);
+    QTest::newRow("one byte more")
+        << body(installer + 'x') << size << true
+        << QStringLiteral("The downloaded file is incomplete (%1 of %2 bytes).").arg(size + 1).arg(size);
+    QTest::newRow("one byte short")
+        << body(installer.chopped(1)) << size << true
+        << QStringLiteral("The downloaded file is incomplete (%1 of %2 bytes).").arg(size - 1).arg(size);
     HttpResponse endless = body(QByteArray(64 * 1024, 'z'));
     endless.endless = true;
     QTest::newRow("endless stream") << endless << size << true << QStringLiteral("The downloaded file is incomplete (");
@@ -385,8 +383,8 @@ void TestUpdateDownloader::launchNeedsAVerifiedFile()
     planted.close();
 
     UpdateDownloader downloader(config());
-    QVERIFY(!download(downloader, QStringLiteral("/files/OmbrixPlayer-4.3.0.run"), m_installer.size(),
-                      sha256Of("not it")));
+    QVERIFY(
+        !download(downloader, QStringLiteral("/files/OmbrixPlayer-4.3.0.run"), m_installer.size(), sha256Of("not it")));
     QCOMPARE(downloader.targetPath(), target);
     QVERIFY(QFile::exists(target)); // a failed check leaves what was there alone
     QVERIFY(!downloader.launchInstaller());

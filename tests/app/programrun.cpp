@@ -38,7 +38,8 @@ QString ProgramRun::logPath(const QProcessEnvironment &environment)
 
 QString ProgramRun::settingsPath(const QProcessEnvironment &environment)
 {
-    return environment.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/Velmor Technology/Ombrix Player.ini");
+    return environment.value(QStringLiteral("XDG_CONFIG_HOME"))
+           + QStringLiteral("/Velmor Technology/Ombrix Player.ini");
 }
 
 void ProgramRun::collect()

@@ -163,8 +163,8 @@ private slots:
         QCOMPARE(menu->objectName(), QStringLiteral("PlaylistNavMenu"));
         QVERIFY(menu->width() >= 236);
         // Its top-right corner is at the title button's bottom-right corner.
-        const QPoint corner = m_bar->titleButton()->mapToGlobal(
-            QPoint(m_bar->titleButton()->width(), m_bar->titleButton()->height()));
+        const QPoint corner =
+            m_bar->titleButton()->mapToGlobal(QPoint(m_bar->titleButton()->width(), m_bar->titleButton()->height()));
         QCOMPARE(menu->geometry().topRight() + QPoint(1, 0), corner);
 
         const QList<xui::MenuItemButton *> items = itemsOf(menu);

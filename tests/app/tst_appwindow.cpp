@@ -512,7 +512,8 @@ private slots:
         xui::PlaylistDetailPage *page = m_window->playlistPage();
         QSignalSpy syncStarted(page, &xui::PlaylistDetailPage::syncStarted);
         QSignalSpy settled(page, &xui::PlaylistDetailPage::loadSettled);
-        emit m_window->chromeBar()->switchPlaylistRequested(findPlaylist(m_window->dashboard(), QStringLiteral("Sports")).id);
+        emit m_window->chromeBar()->switchPlaylistRequested(
+            findPlaylist(m_window->dashboard(), QStringLiteral("Sports")).id);
         QVERIFY(overlay->isVisible());
         QCOMPARE(overlay->geometry(), m_window->shell()->rect());
         QCOMPARE(chromeTitle(), QStringLiteral("Home"));
@@ -591,7 +592,9 @@ private slots:
         QSettings().setValue(userAgentKey, QStringLiteral("Agent/1"));
 
         QString title;
-        m_answers->next().run([&](QWidget *layer) { title = layer->windowTitle(); }).click(confirm ? QStringLiteral("Yes") : QStringLiteral("No"));
+        m_answers->next()
+            .run([&](QWidget *layer) { title = layer->windowTitle(); })
+            .click(confirm ? QStringLiteral("Yes") : QStringLiteral("No"));
         DashboardPage *dashboard = m_window->dashboard();
         if (kind == 0)
             emit dashboard->deleteCacheRequested(7, publicId);
@@ -624,8 +627,9 @@ private slots:
         emit dashboard->reloadCacheRequested(home.id, QStringLiteral("bad id"));
         QCOMPARE(opened.size(), 1);
         QCOMPARE(currentPage(), dashboard);
-        QCOMPARE(toastTexts(m_window.get()),
-                 QStringList{QStringLiteral("Could not clear the cache. It may still be in use. Try again in a moment.")});
+        QCOMPARE(
+            toastTexts(m_window.get()),
+            QStringList{QStringLiteral("Could not clear the cache. It may still be in use. Try again in a moment.")});
     }
 
     void orphanedCacheIsDeletedSilently()

@@ -75,7 +75,8 @@ public:
         QUrl back(consent.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
         QUrlQuery query;
         query.addQueryItem(key, value);
-        query.addQueryItem(QStringLiteral("state"), consent.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded));
+        query.addQueryItem(QStringLiteral("state"),
+                           consent.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded));
         back.setQuery(query);
         load(back);
     }
@@ -305,8 +306,9 @@ void TestLoginWindow::init()
 
     m_google = std::make_unique<testsupport::LocalHttpServer>();
     QVERIFY(m_google->listen());
-    m_google->route("POST", QStringLiteral("/token"),
-                    HttpResponse::json(QJsonDocument(QJsonObject{{QStringLiteral("id_token"), kGoogleIdToken}}).toJson()));
+    m_google->route(
+        "POST", QStringLiteral("/token"),
+        HttpResponse::json(QJsonDocument(QJsonObject{{QStringLiteral("id_token"), kGoogleIdToken}}).toJson()));
     m_browser = std::make_unique<Browser>();
     makePage();
 }
@@ -440,29 +442,29 @@ void TestLoginWindow::validation_data()
     const QString tooShort = QStringLiteral("Password must be at least 6 characters.");
     const QString email = QStringLiteral("someone@example.com");
     QTest::newRow("empty form") << QString() << QString() << required << noPassword << QString();
-    QTest::newRow("only spaces as e-mail") << QStringLiteral("   ") << QStringLiteral("secret1") << required << QString()
-                                           << QString();
-    QTest::newRow("spaces around the e-mail") << QStringLiteral("  someone@example.com \t") << QStringLiteral("secret1")
-                                              << QString() << QString() << email;
-    QTest::newRow("no dot after the at sign") << QStringLiteral("someone@example") << QStringLiteral("secret1")
-                                              << invalid << QString() << QString();
+    QTest::newRow("only spaces as e-mail")
+        << QStringLiteral("   ") << QStringLiteral("secret1") << required << QString() << QString();
+    QTest::newRow("spaces around the e-mail")
+        << QStringLiteral("  someone@example.com \t") << QStringLiteral("secret1") << QString() << QString() << email;
+    QTest::newRow("no dot after the at sign")
+        << QStringLiteral("someone@example") << QStringLiteral("secret1") << invalid << QString() << QString();
     QTest::newRow("no at sign") << QStringLiteral("someone.example.com") << QStringLiteral("secret1") << invalid
                                 << QString() << QString();
     QTest::newRow("space inside") << QStringLiteral("some one@example.com") << QStringLiteral("secret1") << invalid
                                   << QString() << QString();
     QTest::newRow("two at signs") << QStringLiteral("a@b@example.com") << QStringLiteral("secret1") << invalid
                                   << QString() << QString();
-    QTest::newRow("shortest valid e-mail") << QStringLiteral("a@b.c") << QStringLiteral("secret1") << QString()
-                                           << QString() << QStringLiteral("a@b.c");
+    QTest::newRow("shortest valid e-mail")
+        << QStringLiteral("a@b.c") << QStringLiteral("secret1") << QString() << QString() << QStringLiteral("a@b.c");
     QTest::newRow("both wrong at once") << QStringLiteral("x@y") << QStringLiteral("12345") << invalid << tooShort
                                         << QString();
     QTest::newRow("five characters") << email << QStringLiteral("12345") << QString() << tooShort << QString();
-    QTest::newRow("six characters with spaces, untrimmed") << email << QStringLiteral(" ab cd") << QString()
-                                                           << QString() << email;
+    QTest::newRow("six characters with spaces, untrimmed")
+        << email << QStringLiteral(" ab cd") << QString() << QString() << email;
     QTest::newRow("six spaces") << email << QStringLiteral("      ") << QString() << QString() << email;
     // Three characters outside the basic plane: six UTF-16 units, yet three characters.
-    QTest::newRow("three astral characters") << email << QStringLiteral("\U0001F511\U0001F511\U0001F511") << QString()
-                                             << tooShort << QString();
+    QTest::newRow("three astral characters")
+        << email << QStringLiteral("\U0001F511\U0001F511\U0001F511") << QString() << tooShort << QString();
     QTest::newRow("six astral characters") << email
                                            << QStringLiteral("\U0001F511\U0001F511\U0001F511\U0001F511\U0001F511"
                                                              "\U0001F511")
@@ -624,16 +626,18 @@ void TestLoginWindow::failures_data()
     QTest::newRow("server error") << kViewerPassword << ReplyFault::error(500, QStringLiteral("boom"))
                                   << QStringLiteral("Server problem")
                                   << QStringLiteral("The server ran into a problem. Please try again in a moment.");
-    QTest::newRow("e-mail not verified") << kViewerPassword << ReplyFault::error(403, QStringLiteral("email_not_verified"))
+    QTest::newRow("e-mail not verified") << kViewerPassword
+                                         << ReplyFault::error(403, QStringLiteral("email_not_verified"))
                                          << QStringLiteral("Email not verified")
                                          << QStringLiteral("Please verify your email address before signing in.");
     QTest::newRow("service's own message")
-        << kViewerPassword << ReplyFault::error(429, QStringLiteral("rate_limited"), QStringLiteral("Too many <b>attempts</b>."))
+        << kViewerPassword
+        << ReplyFault::error(429, QStringLiteral("rate_limited"), QStringLiteral("Too many <b>attempts</b>."))
         << QStringLiteral("Sign in failed") << QStringLiteral("Too many <b>attempts</b>.");
     QTest::newRow("unverified server") << kViewerPassword << ReplyFault::unverified()
                                        << QStringLiteral("Connection problem") << kUnreachableText;
-    QTest::newRow("wrong code without a dialog") << kViewerPassword << ReplyFault::error(401, QStringLiteral("totp_invalid"))
-                                                 << QString() << QString();
+    QTest::newRow("wrong code without a dialog")
+        << kViewerPassword << ReplyFault::error(401, QStringLiteral("totp_invalid")) << QString() << QString();
 }
 
 void TestLoginWindow::failures()
@@ -806,8 +810,7 @@ void TestLoginWindow::browserSignInCancelled()
     // Waiting for the browser.
     QVERIFY(statusSpinner(m_page)->isVisible());
     QVERIFY(statusSpinner(m_page)->isRunning());
-    QCOMPARE(statusSpinner(m_page)->color(),
-             theme::parseColor(theme::current()->accent(theme::currentScheme()).base));
+    QCOMPARE(statusSpinner(m_page)->color(), theme::parseColor(theme::current()->accent(theme::currentScheme()).base));
     QVERIFY(statusText(m_page)->isVisible());
     QCOMPARE(statusText(m_page)->text(), QStringLiteral("Finish signing in in your browser."));
     QVERIFY(cancelLink(m_page)->isVisible());
@@ -876,13 +879,15 @@ void TestLoginWindow::browserExchangeFails_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Google, e-mail missing") << QStringLiteral("Sign in with Google")
-                                            << QStringLiteral("oauth_email_missing")
-                                            << QStringLiteral("Google sign in failed");
-    QTest::newRow("Apple, e-mail missing") << QStringLiteral("Sign in with Apple") << QStringLiteral("oauth_email_missing")
-                                           << QStringLiteral("Apple sign in failed");
-    QTest::newRow("Apple, token refused") << QStringLiteral("Sign in with Apple") << QStringLiteral("oauth_invalid_token")
-                                          << QStringLiteral("Apple sign in failed");
+    QTest::newRow("Google, e-mail missing")
+        << QStringLiteral("Sign in with Google") << QStringLiteral("oauth_email_missing")
+        << QStringLiteral("Google sign in failed");
+    QTest::newRow("Apple, e-mail missing")
+        << QStringLiteral("Sign in with Apple") << QStringLiteral("oauth_email_missing")
+        << QStringLiteral("Apple sign in failed");
+    QTest::newRow("Apple, token refused")
+        << QStringLiteral("Sign in with Apple") << QStringLiteral("oauth_invalid_token")
+        << QStringLiteral("Apple sign in failed");
     QTest::newRow("Google, another code") << QStringLiteral("Sign in with Google") << QStringLiteral("account_locked")
                                           << QStringLiteral("Sign in failed");
 }
@@ -893,9 +898,9 @@ void TestLoginWindow::browserExchangeFails()
     QFETCH(QString, code);
     QFETCH(QString, title);
     const bool apple = button.endsWith(QLatin1String("Apple"));
-    m_service->injectFault("POST",
-                           apple ? QStringLiteral("/v1/auth/oauth/apple/finish") : QStringLiteral("/v1/auth/oauth/google"),
-                           ReplyFault::error(400, code));
+    m_service->injectFault(
+        "POST", apple ? QStringLiteral("/v1/auth/oauth/apple/finish") : QStringLiteral("/v1/auth/oauth/google"),
+        ReplyFault::error(400, code));
     LayerAnswers answers;
     answers.next().run([this](QWidget *) { checkIdle(); }).accept();
     QTest::mouseClick(withText<xui::OAuthButton>(m_page, button), Qt::LeftButton);
@@ -953,9 +958,9 @@ void TestLoginWindow::languageChange()
     QVERIFY(split->headline()->text().contains(QStringLiteral("[Your playlists,]")));
     QVERIFY(split->headline()->text().contains(QStringLiteral("[anywhere.]")));
     QVERIFY(split->subtitle()->text().startsWith(QLatin1Char('[')));
-    for (const char *text : {"[One cloud, every device]", "[Save once, sign in anywhere. No re-pasting, no setup.]",
-                             "[Built-in security]", "[Fast, clean, private]", "[Don't have an account?]",
-                             "[or continue with email]"})
+    for (const char *text :
+         {"[One cloud, every device]", "[Save once, sign in anywhere. No re-pasting, no setup.]", "[Built-in security]",
+          "[Fast, clean, private]", "[Don't have an account?]", "[or continue with email]"})
         QVERIFY2(withText<xui::Text>(m_page, QString::fromUtf8(text)), text);
     QVERIFY(withText<xui::Text>(m_page, QStringLiteral("[Sign in]")));
     for (const char *text : {"[Sign up]", "[Forgot password?]", "[Go to homepage]"})
@@ -1008,14 +1013,12 @@ void TestLoginWindow::themeChange()
     QVERIFY(textColoured);
     QVERIFY(iconImage(eyeAction(m_page)->icon()) != eyeLight);
     QCOMPARE(iconImage(eyeAction(m_page)->icon()), eyeImage(":/icons/eye.svg"));
-    QCOMPARE(statusSpinner(m_page)->color(),
-             theme::parseColor(theme::current()->accent(theme::currentScheme()).base));
+    QCOMPARE(statusSpinner(m_page)->color(), theme::parseColor(theme::current()->accent(theme::currentScheme()).base));
 
     QSignalSpy appearance(theme::notifier(), &theme::ThemeNotifier::appearanceChanged);
     theme::applyScheme(theme::scheme::Id(10));
     QVERIFY(appearance.wait(5000));
-    QCOMPARE(statusSpinner(m_page)->color(),
-             theme::parseColor(theme::current()->accent(theme::currentScheme()).base));
+    QCOMPARE(statusSpinner(m_page)->color(), theme::parseColor(theme::current()->accent(theme::currentScheme()).base));
     theme::applyScheme(theme::scheme::Id(0));
     QVERIFY(appearance.wait(5000));
 }

@@ -426,18 +426,10 @@ void TestPlayerMoves::requests()
 
     Player *target = request.at(1) == QLatin1Char('a') ? a : request.at(1) == QLatin1Char('b') ? b : nullptr;
     switch (request.at(0).toLatin1()) {
-    case 'f':
-        m_moves->onInlinePlayerFullscreenToggleRequested(target);
-        break;
-    case 'p':
-        m_moves->onPipRequested(target);
-        break;
-    case 'd':
-        m_moves->onPipDismissRequested(target);
-        break;
-    default:
-        m_moves->onPipDismissExceptRequested(target);
-        break;
+    case 'f': m_moves->onInlinePlayerFullscreenToggleRequested(target); break;
+    case 'p': m_moves->onPipRequested(target); break;
+    case 'd': m_moves->onPipDismissRequested(target); break;
+    default: m_moves->onPipDismissExceptRequested(target); break;
     }
     const int now = m_moves->isInlineFullscreenActive() ? 1 : m_moves->isPipActive() ? 2 : 0;
     QCOMPARE(now, expected);

@@ -171,9 +171,7 @@ private slots:
         const int presentedBefore = m_answers->presented();
         const qsizetype logFrom = logger::entries().size();
         if (shown)
-            m_answers->next()
-                .run([](QWidget *layer) { QVERIFY(qobject_cast<xui::ReviewDialog *>(layer)); })
-                .reject();
+            m_answers->next().run([](QWidget *layer) { QVERIFY(qobject_cast<xui::ReviewDialog *>(layer)); }).reject();
 
         emit m_window->playlistPage()->allTabsBrowsed();
         if (offline || submitted || declines >= 3) {
@@ -183,7 +181,8 @@ private slots:
             if (dialogOpen) {
                 fire("reviewPromptRetryTimer");
                 fire("reviewPromptRetryTimer");
-                QVERIFY(appwindowtest::logged(QStringLiteral("auto review prompt skipped no suitable moment"), logFrom));
+                QVERIFY(
+                    appwindowtest::logged(QStringLiteral("auto review prompt skipped no suitable moment"), logFrom));
                 QVERIFY(!activeTimer("reviewPromptRetryTimer"));
             }
         }

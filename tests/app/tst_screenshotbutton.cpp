@@ -67,10 +67,7 @@ class TestScreenshotButton : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        theme::applyTheme(QStringLiteral("light"));
-    }
+    void initTestCase() { theme::applyTheme(QStringLiteral("light")); }
 
     void init()
     {

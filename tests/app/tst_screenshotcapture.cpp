@@ -30,7 +30,7 @@ const QColor kOverlay(0xE0, 0x30, 0x30);
 bool near(const QColor &actual, const QColor &expected)
 {
     return qAbs(actual.red() - expected.red()) <= 14 && qAbs(actual.green() - expected.green()) <= 14
-        && qAbs(actual.blue() - expected.blue()) <= 14;
+           && qAbs(actual.blue() - expected.blue()) <= 14;
 }
 
 } // namespace
@@ -43,10 +43,7 @@ class TestScreenshotCapture : public QObject {
     player::Vlc3Engine *m_engine = nullptr;
 
 private slots:
-    void initTestCase()
-    {
-        useSilentOutputs(VideoOutput::Widget);
-    }
+    void initTestCase() { useSilentOutputs(VideoOutput::Widget); }
 
     void cleanup()
     {
@@ -62,12 +59,12 @@ private slots:
     void savedPictureHoldsTheVideoFrame()
     {
         QString error;
-        const QString clip = testsupport::makeClip(
-            m_env.path(QStringLiteral("clips")), QStringLiteral("blue.mp4"),
-            {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-             QStringLiteral("color=c=0x3070C0:s=640x360:r=25:d=4"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
-             QStringLiteral("-an")},
-            &error);
+        const QString clip =
+            testsupport::makeClip(m_env.path(QStringLiteral("clips")), QStringLiteral("blue.mp4"),
+                                  {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                   QStringLiteral("color=c=0x3070C0:s=640x360:r=25:d=4"), QStringLiteral("-c:v"),
+                                   QStringLiteral("libx264"), QStringLiteral("-an")},
+                                  &error);
         QVERIFY2(!clip.isEmpty(), qPrintable(error));
 
         m_window = std::make_unique<QWidget>();
@@ -115,7 +112,8 @@ private slots:
         QVERIFY2(near(at(100, 230), kOverlay), qPrintable(at(100, 230).name()));
         // Where the button floats, the video shows.
         const QPoint buttonCentre = button->geometry().center();
-        QVERIFY2(near(at(buttonCentre.x(), buttonCentre.y()), kClip), qPrintable(at(buttonCentre.x(), buttonCentre.y()).name()));
+        QVERIFY2(near(at(buttonCentre.x(), buttonCentre.y()), kClip),
+                 qPrintable(at(buttonCentre.x(), buttonCentre.y()).name()));
     }
 };
 

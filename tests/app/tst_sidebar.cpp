@@ -67,7 +67,6 @@ QColor glyphColour(QPushButton *entry)
 
 } // namespace
 
-
 class TestSidebar : public QObject {
     Q_OBJECT
 
@@ -85,10 +84,7 @@ class TestSidebar : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        theme::applyTheme(QStringLiteral("light"));
-    }
+    void initTestCase() { theme::applyTheme(QStringLiteral("light")); }
 
     void init()
     {
@@ -328,11 +324,10 @@ private slots:
 
     void escapeAndScrimCloseSilently()
     {
-        const QList<QByteArray> signalNames{SIGNAL(playlistsTriggered()), SIGNAL(multiScreenTriggered()),
-                                            SIGNAL(speedTestTriggered()), SIGNAL(settingsTriggered()),
-                                            SIGNAL(appearanceTriggered()), SIGNAL(logsTriggered()),
-                                            SIGNAL(logoutTriggered()), SIGNAL(reportIssueTriggered()),
-                                            SIGNAL(rateAppTriggered())};
+        const QList<QByteArray> signalNames{
+            SIGNAL(playlistsTriggered()), SIGNAL(multiScreenTriggered()), SIGNAL(speedTestTriggered()),
+            SIGNAL(settingsTriggered()),  SIGNAL(appearanceTriggered()),  SIGNAL(logsTriggered()),
+            SIGNAL(logoutTriggered()),    SIGNAL(reportIssueTriggered()), SIGNAL(rateAppTriggered())};
         std::vector<std::unique_ptr<QSignalSpy>> spies;
         for (const QByteArray &name : signalNames)
             spies.push_back(std::make_unique<QSignalSpy>(m_sidebar, name.constData()));
@@ -428,8 +423,8 @@ private slots:
         auto *page = new QVBoxLayout(m_host.get());
         page->addWidget(new xui::Text(QStringLiteral("Playlists"), xui::Text::H4, m_host.get()));
         page->addStretch();
-        m_sidebar->setAccount(user(QStringLiteral("Ada"), QStringLiteral("Lovelace"),
-                                   QStringLiteral("ada.lovelace@example.com")));
+        m_sidebar->setAccount(
+            user(QStringLiteral("Ada"), QStringLiteral("Lovelace"), QStringLiteral("ada.lovelace@example.com")));
         m_sidebar->openDrawer();
         testsupport::saveGrabs(m_host.get(), QStringLiteral("sidebar-open"));
         // With a photo and without the Playlists entry.

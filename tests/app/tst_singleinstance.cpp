@@ -107,7 +107,8 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(bool, expected);
         // A fresh file name per row: QSettings caches files it has read.
-        const QString path = m_env.path(QStringLiteral("settings-%1.ini").arg(QString::fromLatin1(QTest::currentDataTag())));
+        const QString path =
+            m_env.path(QStringLiteral("settings-%1.ini").arg(QString::fromLatin1(QTest::currentDataTag())));
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(file);

@@ -59,10 +59,7 @@ class TestSplitLayout : public QObject {
     testsupport::TestEnvironment m_env;
 
 private slots:
-    void initTestCase()
-    {
-        theme::applyTheme(QStringLiteral("light"));
-    }
+    void initTestCase() { theme::applyTheme(QStringLiteral("light")); }
 
     void cleanup()
     {

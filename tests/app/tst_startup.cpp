@@ -108,7 +108,8 @@ private slots:
         localedef.start(QStringLiteral("localedef"),
                         {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
                          locales + QStringLiteral("/de_DE.UTF-8")});
-        if (!localedef.waitForFinished(60000) || !QFileInfo::exists(locales + QStringLiteral("/de_DE.UTF-8/LC_NUMERIC")))
+        if (!localedef.waitForFinished(60000)
+            || !QFileInfo::exists(locales + QStringLiteral("/de_DE.UTF-8/LC_NUMERIC")))
             QSKIP("localedef cannot build de_DE.UTF-8 here");
 
         QProcess child;
@@ -170,7 +171,9 @@ private slots:
         while (messages.at(i).startsWith(QStringLiteral("network ")))
             QVERIFY(QRegularExpression(QStringLiteral("^network .+ ip=[0-9.,]+$")).match(messages.at(i++)).hasMatch());
         // The offscreen screen has no name.
-        QVERIFY2(QRegularExpression(QStringLiteral("^display display \\d+x\\d+ dpr=1 hz=\\d+$")).match(messages.at(i)).hasMatch(),
+        QVERIFY2(QRegularExpression(QStringLiteral("^display display \\d+x\\d+ dpr=1 hz=\\d+$"))
+                     .match(messages.at(i))
+                     .hasMatch(),
                  qPrintable(messages.at(i)));
         QCOMPARE(messages.at(i + 1), QStringLiteral("run mode=portable elevated=false"));
     }

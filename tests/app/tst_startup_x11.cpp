@@ -7,7 +7,6 @@
 #include "programrun.h"
 #include "support/testenvironment.h"
 
-
 class TestStartupX11 : public QObject {
     Q_OBJECT
 

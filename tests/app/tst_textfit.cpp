@@ -35,20 +35,26 @@ QStringList clipped(QWidget *screen)
 {
     QStringList found;
     for (QLabel *label : screen->findChildren<QLabel *>()) {
-        if (!label->isVisibleTo(screen) || label->text().isEmpty() || label->wordWrap() ||
-            label->width() <= 0 || Qt::mightBeRichText(label->text()))
+        if (!label->isVisibleTo(screen) || label->text().isEmpty() || label->wordWrap() || label->width() <= 0
+            || Qt::mightBeRichText(label->text()))
             continue;
-        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() +
-                           label->contentsMargins().left() + label->contentsMargins().right();
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin()
+                           + label->contentsMargins().left() + label->contentsMargins().right();
         if (needed > label->width() + 1)
-            found << QStringLiteral("label \"%1\" needs %2 px, has %3").arg(label->text()).arg(needed).arg(label->width());
+            found << QStringLiteral("label \"%1\" needs %2 px, has %3")
+                         .arg(label->text())
+                         .arg(needed)
+                         .arg(label->width());
     }
     for (QAbstractButton *button : screen->findChildren<QAbstractButton *>()) {
         if (!button->isVisibleTo(screen) || button->text().isEmpty() || button->width() <= 0)
             continue;
         const int needed = button->minimumSizeHint().width();
         if (needed > button->width() + 1)
-            found << QStringLiteral("button \"%1\" needs %2 px, has %3").arg(button->text()).arg(needed).arg(button->width());
+            found << QStringLiteral("button \"%1\" needs %2 px, has %3")
+                         .arg(button->text())
+                         .arg(needed)
+                         .arg(button->width());
     }
     return found;
 }
@@ -87,12 +93,14 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<Factory>("make");
         const QList<QPair<QString, Factory>> screens = {
-            {QStringLiteral("login"), [](QWidget *w, ApiClient *api) -> QWidget * {
+            {QStringLiteral("login"),
+             [](QWidget *w, ApiClient *api) -> QWidget * {
                  auto *page = new LoginWindow(api, w);
                  page->setGeometry(w->rect());
                  return page;
              }},
-            {QStringLiteral("sidebar"), [](QWidget *w, ApiClient *) -> QWidget * {
+            {QStringLiteral("sidebar"),
+             [](QWidget *w, ApiClient *) -> QWidget * {
                  auto *sidebar = new xui::Sidebar(w);
                  sidebar->setPlaylistsItemVisible(true);
                  sidebar->toggleSidebar();
@@ -100,14 +108,16 @@ private slots:
              }},
             {QStringLiteral("welcome"), [](QWidget *w, ApiClient *) -> QWidget * { return new xui::WelcomeDialog(w); }},
             {QStringLiteral("two-factor"), [](QWidget *w, ApiClient *) -> QWidget * { return new xui::TotpDialog(w); }},
-            {QStringLiteral("settings"), [](QWidget *w, ApiClient *) -> QWidget * { return new xui::SettingsDialog(w); }},
+            {QStringLiteral("settings"),
+             [](QWidget *w, ApiClient *) -> QWidget * { return new xui::SettingsDialog(w); }},
             {QStringLiteral("playlist-form"),
              [](QWidget *w, ApiClient *api) -> QWidget * { return new xui::PlaylistFormDialog(api, w); }},
             {QStringLiteral("m3u-generator"),
              [](QWidget *w, ApiClient *) -> QWidget * { return new xui::M3uGeneratorDialog(w); }},
             {QStringLiteral("report-issue"),
              [](QWidget *w, ApiClient *api) -> QWidget * { return new xui::ReportIssueDialog(api, w); }},
-            {QStringLiteral("review"), [](QWidget *w, ApiClient *api) -> QWidget * { return new xui::ReviewDialog(api, w); }},
+            {QStringLiteral("review"),
+             [](QWidget *w, ApiClient *api) -> QWidget * { return new xui::ReviewDialog(api, w); }},
             {QStringLiteral("speed-test"),
              [](QWidget *w, ApiClient *) -> QWidget * { return new xui::SpeedTestDialog(w); }},
         };

@@ -36,13 +36,13 @@ using xui::UpdateDialog;
 
 namespace {
 
-const QString kNotes = QStringLiteral(
-    "# What's new in 4.3.0\n\n"
-    "Faster start-up and a **new guide**. See [the notes](https://ombrixplayer.com/notes).\n\n"
-    "## Fixes\n\n"
-    "- Subtitles keep their delay\n"
-    "- The tray icon follows the theme\n\n"
-    "Raw <b>markup</b> stays text.\n");
+const QString kNotes =
+    QStringLiteral("# What's new in 4.3.0\n\n"
+                   "Faster start-up and a **new guide**. See [the notes](https://ombrixplayer.com/notes).\n\n"
+                   "## Fixes\n\n"
+                   "- Subtitles keep their delay\n"
+                   "- The tray icon follows the theme\n\n"
+                   "Raw <b>markup</b> stays text.\n");
 
 QByteArray installerBytes()
 {
@@ -221,18 +221,18 @@ private slots:
         QTest::addColumn<QString>("released");
         QTest::addColumn<QString>("meta");
         const QString dot = QStringLiteral("  \u00B7  ");
-        const QString date = QLocale(QStringLiteral("en-US"))
-                                 .toString(QDateTime::fromString(QStringLiteral("2025-03-14T09:30:00Z"), Qt::ISODate)
-                                               .toLocalTime(),
-                                           QStringLiteral("d MMMM yyyy"));
+        const QString date =
+            QLocale(QStringLiteral("en-US"))
+                .toString(QDateTime::fromString(QStringLiteral("2025-03-14T09:30:00Z"), Qt::ISODate).toLocalTime(),
+                          QStringLiteral("d MMMM yyyy"));
         QTest::newRow("all three") << qint64(1536) << QStringLiteral("2025-03-14T09:30:00Z")
                                    << QStringLiteral("Version 4.3.0") + dot + QStringLiteral("1.5 KB") + dot + date;
         QTest::newRow("no size") << qint64(0) << QStringLiteral("2025-03-14T09:30:00Z")
                                  << QStringLiteral("Version 4.3.0") + dot + date;
         QTest::newRow("no date") << qint64(1536) << QString()
                                  << QStringLiteral("Version 4.3.0") + dot + QStringLiteral("1.5 KB");
-        QTest::newRow("unreadable date, no size") << qint64(0) << QStringLiteral("last Tuesday")
-                                                  << QStringLiteral("Version 4.3.0");
+        QTest::newRow("unreadable date, no size")
+            << qint64(0) << QStringLiteral("last Tuesday") << QStringLiteral("Version 4.3.0");
     }
     void metaLine()
     {
@@ -376,7 +376,8 @@ private slots:
         // Reset before the new download reports anything.
         QCOMPARE(dialog->state(), int(UpdateDialog::Downloading));
         QCOMPARE(dialog->progressBar()->value(), 0.0);
-        QCOMPARE(dialog->detailLine()->text(), QStringLiteral("0 B / %1  \u00B7  0%").arg(human::bytes(m_installer.size())));
+        QCOMPARE(dialog->detailLine()->text(),
+                 QStringLiteral("0 B / %1  \u00B7  0%").arg(human::bytes(m_installer.size())));
         QCOMPARE(dialog->statusLine()->text(), QStringLiteral("Downloading update..."));
         QVERIFY(!dialog->header()->closeButton()->isVisible());
         QVERIFY(finished.wait(15000));
@@ -533,8 +534,8 @@ private slots:
                                  << QStringLiteral("1.0 KB / 3.0 KB  \u00B7  33%");
         QTest::newRow("beyond the total") << qint64(1024) << qlonglong(4096) << qlonglong(1024) << 1.0
                                           << QStringLiteral("4.0 KB / 1.0 KB  \u00B7  100%");
-        QTest::newRow("no total changes nothing") << qint64(0) << qlonglong(500) << qlonglong(0) << 0.0
-                                                  << QStringLiteral("0 B / 0 B  \u00B7  0%");
+        QTest::newRow("no total changes nothing")
+            << qint64(0) << qlonglong(500) << qlonglong(0) << 0.0 << QStringLiteral("0 B / 0 B  \u00B7  0%");
     }
     void progressReports()
     {
@@ -573,7 +574,8 @@ private slots:
         QCOMPARE(dialog->statusLine()->text(), marked(QStringLiteral("Downloading update...")));
         QCOMPARE(dialog->header()->title(), marked(QStringLiteral("Update Available")));
         QCOMPARE(dialog->cancelButton()->text(), marked(QStringLiteral("Cancel")));
-        QVERIFY(dialog->metaLabel()->text().startsWith(marked(QStringLiteral("Version %1")).arg(QStringLiteral("4.3.0"))));
+        QVERIFY(
+            dialog->metaLabel()->text().startsWith(marked(QStringLiteral("Version %1")).arg(QStringLiteral("4.3.0"))));
         dialog->downloader()->cancel();
     }
 

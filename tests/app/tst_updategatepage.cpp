@@ -17,15 +17,9 @@ class TestUpdateGatePage : public QObject {
     testsupport::TestEnvironment m_env;
 
 private slots:
-    void initTestCase()
-    {
-        theme::applyTheme(QStringLiteral("light"));
-    }
+    void initTestCase() { theme::applyTheme(QStringLiteral("light")); }
 
-    void cleanup()
-    {
-        theme::applyTheme(QStringLiteral("light"));
-    }
+    void cleanup() { theme::applyTheme(QStringLiteral("light")); }
 
     void buildsThePage()
     {
@@ -66,10 +60,9 @@ private slots:
             const theme::Theme *t = theme::current();
             const QImage picture = page.grab().toImage();
             QVERIFY(testsupport::nearColour(picture.pixelColor(5, 5), theme::parseColor(t->windowBg)));
-            QVERIFY(testsupport::nearColour(QColor(testsupport::ink(page.badge()->pixmap())),
-                                            testsupport::accentColour()));
-            QVERIFY(page.badge()->styleSheet().contains(
-                QLatin1String(t->accent(theme::currentScheme()).subtle)));
+            QVERIFY(
+                testsupport::nearColour(QColor(testsupport::ink(page.badge()->pixmap())), testsupport::accentColour()));
+            QVERIFY(page.badge()->styleSheet().contains(QLatin1String(t->accent(theme::currentScheme()).subtle)));
         };
         check();
         theme::applyTheme(QStringLiteral("dark"));
@@ -84,7 +77,8 @@ private slots:
         UpdateGatePage page;
         testsupport::MarkingTranslator language("UpdateGatePage");
         language.install();
-        QCOMPARE(page.title()->text(), testsupport::MarkingTranslator::marked(QStringLiteral("Critical update required")));
+        QCOMPARE(page.title()->text(),
+                 testsupport::MarkingTranslator::marked(QStringLiteral("Critical update required")));
         QVERIFY(page.body()->text().startsWith(QLatin1Char('[')));
     }
 

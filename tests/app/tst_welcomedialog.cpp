@@ -139,7 +139,8 @@ private slots:
             if (text->role() == xui::Text::BodyStrong)
                 labels << text->text();
         }
-        QCOMPARE(labels, QStringList({QStringLiteral("Language"), QStringLiteral("Theme"), QStringLiteral("Accent color")}));
+        QCOMPARE(labels,
+                 QStringList({QStringLiteral("Language"), QStringLiteral("Theme"), QStringLiteral("Accent color")}));
     }
 
     void filled()

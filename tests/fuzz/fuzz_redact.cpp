@@ -71,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::uint8_t form = input.byte();
     const std::uint8_t caseBits = input.byte();
     static const QStringList sections = {
-        QStringLiteral("live"), QStringLiteral("movie"), QStringLiteral("series"),
-        QStringLiteral("timeshift"), QStringLiteral("hls"), QStringLiteral("playlist"),
+        QStringLiteral("live"),      QStringLiteral("movie"), QStringLiteral("series"),
+        QStringLiteral("timeshift"), QStringLiteral("hls"),   QStringLiteral("playlist"),
     };
     const QString section = withCase(sections.at(input.byte() % sections.size()), caseBits);
     const QString scheme = (form & 0x40) ? QStringLiteral("https") : QStringLiteral("http");
@@ -91,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                + kPassword + after;
         break;
     case 1: // the short live form: /U/P/<number>
-        path = QLatin1Char('/') + kUser + QLatin1Char('/') + kPassword + QLatin1Char('/')
-               + QString::number(caseBits) + ((form & 0x80) ? QStringLiteral(".ts") : QString());
+        path = QLatin1Char('/') + kUser + QLatin1Char('/') + kPassword + QLatin1Char('/') + QString::number(caseBits)
+               + ((form & 0x80) ? QStringLiteral(".ts") : QString());
         break;
     default: // no path credentials: only the query and the user information carry them
         path = QLatin1Char('/') + before + after;
@@ -121,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // left out of the text check.
     const QString text = parsed.toString(QUrl::FullyEncoded);
     if (text.count(QStringLiteral("://")) == 1)
-        check(logger::redactUrlsInText(QStringLiteral("stream open failed url=") + text + QStringLiteral(" status=404")),
-              "redactUrlsInText");
+        check(
+            logger::redactUrlsInText(QStringLiteral("stream open failed url=") + text + QStringLiteral(" status=404")),
+            "redactUrlsInText");
     return 0;
 }

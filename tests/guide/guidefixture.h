@@ -78,15 +78,15 @@ inline QStringList titles(const storage::PlaylistDb &db)
 }
 
 // What the worker answered, in order, as seen on the test thread.
-class Recorder : public QObject
-{
+class Recorder : public QObject {
 public:
     template <typename Worker>
     explicit Recorder(Worker *worker)
     {
         connect(worker, &Worker::started, this, [this] { events << QStringLiteral("started"); });
-        connect(worker, &Worker::completed, this,
-                [this](bool changed) { events << (changed ? QStringLiteral("completed:true") : QStringLiteral("completed:false")); });
+        connect(worker, &Worker::completed, this, [this](bool changed) {
+            events << (changed ? QStringLiteral("completed:true") : QStringLiteral("completed:false"));
+        });
         connect(worker, &Worker::failed, this, [this](const QString &text) {
             events << QStringLiteral("failed");
             errors << text;

@@ -24,8 +24,7 @@ QByteArray text()
 
 } // namespace
 
-class TstBodyDecoder : public QObject
-{
+class TstBodyDecoder : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,8 +53,8 @@ void TstBodyDecoder::inflate_data()
                                          << text() << QString();
     QTest::newRow("two members") << testsupport::gzipCompress(half) + testsupport::gzipCompress(rest)
                                  << Compression::Gzip << Outcome::Ok << text() << QString();
-    QTest::newRow("trailing bytes ignored") << gz + QByteArray(16, '\0') << Compression::Gzip << Outcome::Ok << text()
-                                            << QString();
+    QTest::newRow("trailing bytes ignored")
+        << gz + QByteArray(16, '\0') << Compression::Gzip << Outcome::Ok << text() << QString();
     QTest::newRow("deflate zlib") << guidefixture::deflateData(text(), false) << Compression::Deflate << Outcome::Ok
                                   << text() << QString();
     QTest::newRow("deflate raw") << guidefixture::deflateData(text(), true) << Compression::Deflate << Outcome::Ok
@@ -107,8 +106,8 @@ void TstBodyDecoder::cancelStopsInflating()
     const QByteArray gz = testsupport::gzipCompress(QByteArray(8 * 1024 * 1024, 'x'));
     int asked = 0;
     QByteArray out;
-    const InflateResult result =
-        guide::inflateBody(gz, Compression::Gzip, 0, [&asked] { return ++asked == 3; }, &out);
+    const InflateResult result = guide::inflateBody(
+        gz, Compression::Gzip, 0, [&asked] { return ++asked == 3; }, &out);
     QCOMPARE(result.outcome, Outcome::Cancelled);
     QCOMPARE(asked, 3);
     QVERIFY(out.isEmpty());

@@ -8,15 +8,26 @@ using guide::CompactList;
 namespace {
 
 // Counts the entries alive, so that every entry built is destroyed once.
-struct Counted
-{
+struct Counted {
     static inline int alive = 0;
     QString text;
 
     Counted() { ++alive; }
-    Counted(const char *value) : text(QString::fromLatin1(value)) { ++alive; }
-    Counted(const Counted &other) : text(other.text) { ++alive; }
-    Counted(Counted &&other) noexcept : text(std::move(other.text)) { ++alive; }
+    Counted(const char *value)
+        : text(QString::fromLatin1(value))
+    {
+        ++alive;
+    }
+    Counted(const Counted &other)
+        : text(other.text)
+    {
+        ++alive;
+    }
+    Counted(Counted &&other) noexcept
+        : text(std::move(other.text))
+    {
+        ++alive;
+    }
     Counted &operator=(const Counted &) = default;
     Counted &operator=(Counted &&) noexcept = default;
     ~Counted() { --alive; }
@@ -38,8 +49,7 @@ QStringList textsOf(const CompactList<Counted> &list)
 
 } // namespace
 
-class TestCompactList : public QObject
-{
+class TestCompactList : public QObject {
     Q_OBJECT
 
 private slots:

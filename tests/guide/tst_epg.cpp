@@ -48,8 +48,7 @@ QByteArray readFixture(const QString &path)
 
 } // namespace
 
-class TestEpg : public QObject
-{
+class TestEpg : public QObject {
     Q_OBJECT
 
 private slots:
@@ -250,18 +249,17 @@ void TestEpg::document_data()
     QTest::newRow("json") << QByteArray("{\"a\":1}") << s("-") << QStringList() << QStringList();
     QTest::newRow("other root") << QByteArray("<html generator-info-name=\"x\"><body><channel id=\"c\"/></body></html>")
                                 << s("x") << QStringList() << QStringList();
-    QTest::newRow("interleaved")
-        << QByteArray("<tv><programme channel=\"a\" start=\"20240101120000\"><title>1</title></programme>"
-                      "<channel id=\"a\"/><programme channel=\"b\" start=\"20240101120000\"><title>2</title></programme>"
-                      "<channel id=\"b\"/></tv>")
-        << s("-") << QStringList{s("a"), s("b")} << QStringList{s("a:1"), s("b:2")};
+    QTest::newRow("interleaved") << QByteArray(
+        "<tv><programme channel=\"a\" start=\"20240101120000\"><title>1</title></programme>"
+        "<channel id=\"a\"/><programme channel=\"b\" start=\"20240101120000\"><title>2</title></programme>"
+        "<channel id=\"b\"/></tv>")
+                                 << s("-") << QStringList{s("a"), s("b")} << QStringList{s("a:1"), s("b:2")};
     QTest::newRow("cut off in a programme keeps it")
         << QByteArray("<tv><channel id=\"a\"><display-name>A</display-name></channel>"
                       "<programme channel=\"a\" start=\"20240101120000\"><title>1</title><desc>cut")
         << s("-") << QStringList{s("a")} << QStringList{s("a:1")};
-    QTest::newRow("cut off in a channel keeps it")
-        << QByteArray("<tv><channel id=\"a\"><display-name>A</display-name>") << s("-") << QStringList{s("a")}
-        << QStringList();
+    QTest::newRow("cut off in a channel keeps it") << QByteArray("<tv><channel id=\"a\"><display-name>A</display-name>")
+                                                   << s("-") << QStringList{s("a")} << QStringList();
     QTest::newRow("markup in title stops the reading")
         << QByteArray("<tv><programme channel=\"a\" start=\"20240101120000\"><title>Be<b>x</b>fore</title></programme>"
                       "<channel id=\"late\"/><programme channel=\"b\" start=\"20240101120000\"/></tv>")
@@ -329,18 +327,19 @@ void TestEpg::entities_data()
     QTest::addColumn<bool>("refused");
     QTest::addColumn<QStringList>("programmes");
 
-    QTest::newRow("declared, used and unused") << readFixture(QFINDTESTDATA("data/entitydecl.xml")) << false
-                                               << QStringList{s("one:Plain"), s("one:Foo bar")};
+    QTest::newRow("declared, used and unused")
+        << readFixture(QFINDTESTDATA("data/entitydecl.xml")) << false << QStringList{s("one:Plain"), s("one:Foo bar")};
     QTest::newRow("a reference past Qt's limit")
-        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(5000, 'x') + "\">]><tv>"
-                      "<programme channel=\"a\"><title>&e;</title></programme></tv>")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(5000, 'x')
+                      + "\">]><tv>"
+                        "<programme channel=\"a\"><title>&e;</title></programme></tv>")
         << true << QStringList();
     // Each reference within Qt's limit, 400 million characters in all.
-    QTest::newRow("many references")
-        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv generator-info-name=\"g\">"
-                      "<programme channel=\"a\"><title>" + QByteArray("&e;").repeated(100000)
-                      + "</title></programme></tv>")
-        << true << QStringList();
+    QTest::newRow("many references") << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x')
+                                                   + "\">]><tv generator-info-name=\"g\">"
+                                                     "<programme channel=\"a\"><title>"
+                                                   + QByteArray("&e;").repeated(100000) + "</title></programme></tv>")
+                                     << true << QStringList();
 }
 
 void TestEpg::entities()
@@ -363,4 +362,3 @@ void TestEpg::entities()
 
 QTEST_GUILESS_MAIN(TestEpg)
 #include "tst_epg.moc"
-

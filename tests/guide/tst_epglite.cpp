@@ -47,8 +47,7 @@ QStringList programmesOf(const EpgLite &epg)
 
 } // namespace
 
-class TestEpgLite : public QObject
-{
+class TestEpgLite : public QObject {
     Q_OBJECT
 
 private slots:
@@ -123,22 +122,21 @@ void TestEpgLite::document_data()
     QTest::addColumn<QStringList>("programmes");
 
     QTest::newRow("empty body") << QByteArray() << QStringList() << QStringList();
-    QTest::newRow("channels")
-        << QByteArray("<tv><channel id=\"a\"><display-name> A </display-name><display-name>  </display-name>"
-                      "<display-name>Alpha</display-name><icon src=\"x\"/></channel><channel><display-name/></channel>"
-                      "<display-name>outside</display-name></tv>")
-        << QStringList{s("a:A/Alpha"), s(":")} << QStringList();
-    QTest::newRow("programme fields")
-        << QByteArray("<tv><programme channel=\"a\" start=\"20240101120000 +0100\" stop=\"20240101130000 +0100\">"
-                      "<title>First</title><title> </title><desc>One</desc><desc>Two</desc><category>x</category>"
-                      "</programme></tv>")
-        << QStringList() << QStringList{s("a|2024-01-01T11:00:00Z|2024-01-01T12:00:00Z|First|Two")};
+    QTest::newRow("channels") << QByteArray(
+        "<tv><channel id=\"a\"><display-name> A </display-name><display-name>  </display-name>"
+        "<display-name>Alpha</display-name><icon src=\"x\"/></channel><channel><display-name/></channel>"
+        "<display-name>outside</display-name></tv>")
+                              << QStringList{s("a:A/Alpha"), s(":")} << QStringList();
+    QTest::newRow("programme fields") << QByteArray(
+        "<tv><programme channel=\"a\" start=\"20240101120000 +0100\" stop=\"20240101130000 +0100\">"
+        "<title>First</title><title> </title><desc>One</desc><desc>Two</desc><category>x</category>"
+        "</programme></tv>") << QStringList()
+                                      << QStringList{s("a|2024-01-01T11:00:00Z|2024-01-01T12:00:00Z|First|Two")};
     QTest::newRow("later non-empty title wins")
         << QByteArray("<tv><programme channel=\"a\"><title>One</title><title>Two</title></programme></tv>")
         << QStringList() << QStringList{s("a|-|-|Two|-")};
-    QTest::newRow("no start is absent")
-        << QByteArray("<tv><programme><title lang=\"en\">T</title></programme></tv>") << QStringList()
-        << QStringList{s("|-|-|T|-")};
+    QTest::newRow("no start is absent") << QByteArray("<tv><programme><title lang=\"en\">T</title></programme></tv>")
+                                        << QStringList() << QStringList{s("|-|-|T|-")};
     QTest::newRow("title in channel ignored")
         << QByteArray("<tv><channel id=\"a\"><title>no</title></channel><programme channel=\"a\">"
                       "<display-name>no</display-name></programme></tv>")
@@ -147,17 +145,16 @@ void TestEpgLite::document_data()
         << QByteArray("<tv><programme channel=\"a\"><title>Be<b>fo</b>re</title></programme>"
                       "<programme channel=\"b\"/></tv>")
         << QStringList() << QStringList{s("a|-|-|Before|-"), s("b|-|-|-|-")};
-    QTest::newRow("entities and CDATA")
-        << QByteArray("<tv><programme channel=\"a&amp;b\"><title>Tom &amp; Jerry</title>"
-                      "<desc><![CDATA[<i>x</i>]]></desc></programme></tv>")
-        << QStringList() << QStringList{s("a&b|-|-|Tom & Jerry|<i>x</i>")};
-    QTest::newRow("programme at any depth")
-        << QByteArray("<tv><group><programme channel=\"deep\"/></group></tv>") << QStringList()
-        << QStringList{s("deep|-|-|-|-")};
-    QTest::newRow("interleaved")
-        << QByteArray("<tv><programme channel=\"a\"/><channel id=\"a\"/><programme channel=\"b\"/><channel id=\"b\"/>"
-                      "</tv>")
-        << QStringList{s("a:"), s("b:")} << QStringList{s("a|-|-|-|-"), s("b|-|-|-|-")};
+    QTest::newRow("entities and CDATA") << QByteArray(
+        "<tv><programme channel=\"a&amp;b\"><title>Tom &amp; Jerry</title>"
+        "<desc><![CDATA[<i>x</i>]]></desc></programme></tv>")
+                                        << QStringList() << QStringList{s("a&b|-|-|Tom & Jerry|<i>x</i>")};
+    QTest::newRow("programme at any depth") << QByteArray("<tv><group><programme channel=\"deep\"/></group></tv>")
+                                            << QStringList() << QStringList{s("deep|-|-|-|-")};
+    QTest::newRow("interleaved") << QByteArray(
+        "<tv><programme channel=\"a\"/><channel id=\"a\"/><programme channel=\"b\"/><channel id=\"b\"/>"
+        "</tv>") << QStringList{s("a:"), s("b:")}
+                                 << QStringList{s("a|-|-|-|-"), s("b|-|-|-|-")};
     QTest::newRow("nested programme starts over")
         << QByteArray("<tv><programme channel=\"outer\"><title>O</title><programme channel=\"inner\"><title>I</title>"
                       "</programme></programme></tv>")
@@ -206,14 +203,16 @@ void TestEpgLite::entities_data()
         << file.readAll() << false
         << QStringList{s("one|2024-07-01T12:00:00Z|-|Plain|-"), s("one|2024-07-01T12:30:00Z|-|Foo bar|-")};
     QTest::newRow("a reference past Qt's limit")
-        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(5000, 'x') + "\">]><tv>"
-                      "<programme channel=\"a\"><title>&e;</title></programme></tv>")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(5000, 'x')
+                      + "\">]><tv>"
+                        "<programme channel=\"a\"><title>&e;</title></programme></tv>")
         << true << QStringList();
     // Each reference within Qt's limit, 400 million characters in all.
-    QTest::newRow("many references")
-        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv><programme channel=\"a\">"
-                      "<title>" + QByteArray("&e;").repeated(100000) + "</title></programme></tv>")
-        << true << QStringList();
+    QTest::newRow("many references") << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x')
+                                                   + "\">]><tv><programme channel=\"a\">"
+                                                     "<title>"
+                                                   + QByteArray("&e;").repeated(100000) + "</title></programme></tv>")
+                                     << true << QStringList();
 }
 
 void TestEpgLite::entities()

@@ -19,8 +19,7 @@ using guidefixture::Recorder;
 using storage::PlaylistDb;
 using testsupport::HttpResponse;
 
-class TstEpgManager : public QObject
-{
+class TstEpgManager : public QObject {
     Q_OBJECT
 
 private slots:
@@ -101,18 +100,31 @@ void TstEpgManager::sources_data()
 
     const QString xc = QStringLiteral("http://panel.example:8080/get.php?username=u1&password=p1&type=m3u");
     const QString internal = QStringLiteral("http://panel.example:8080/xmltv.php?username=u1&password=p1");
-    QTest::newRow("xtream, internal") << true << xc << "internal" << "" << internal << true;
-    QTest::newRow("xtream, empty source is internal") << true << xc << "" << "" << internal << true;
-    QTest::newRow("xtream, no password") << true << "http://panel.example/get.php?username=u1" << "internal" << ""
+    QTest::newRow("xtream, internal") << true << xc << "internal"
+                                      << "" << internal << true;
+    QTest::newRow("xtream, empty source is internal") << true << xc << ""
+                                                      << "" << internal << true;
+    QTest::newRow("xtream, no password") << true << "http://panel.example/get.php?username=u1"
+                                         << "internal"
+                                         << ""
                                          << "" << false;
     QTest::newRow("xtream, delimiters in credentials")
-        << true << "http://panel.example/get.php?username=a%26b&password=c%3Dd" << "internal" << ""
+        << true << "http://panel.example/get.php?username=a%26b&password=c%3Dd"
+        << "internal"
+        << ""
         << "http://panel.example/xmltv.php?username=a%26b&password=c%3Dd" << true;
-    QTest::newRow("xtream, external url") << true << xc << "external" << "http://g.example/x.xml" << internal << true;
-    QTest::newRow("xtream, external without url") << true << xc << "external" << "" << internal << false;
-    QTest::newRow("m3u, internal without url") << false << "http://h.example/l.m3u" << "internal" << "" << "" << false;
-    QTest::newRow("m3u, internal with url") << false << "http://h.example/l.m3u" << "internal"
-                                            << "http://g.example/x.xml" << "" << true;
+    QTest::newRow("xtream, external url") << true << xc << "external"
+                                          << "http://g.example/x.xml" << internal << true;
+    QTest::newRow("xtream, external without url") << true << xc << "external"
+                                                  << "" << internal << false;
+    QTest::newRow("m3u, internal without url") << false << "http://h.example/l.m3u"
+                                               << "internal"
+                                               << ""
+                                               << "" << false;
+    QTest::newRow("m3u, internal with url") << false << "http://h.example/l.m3u"
+                                            << "internal"
+                                            << "http://g.example/x.xml"
+                                            << "" << true;
 }
 
 void TstEpgManager::sources()
@@ -216,7 +228,8 @@ void TstEpgManager::manualRefreshBringsWorkerUp()
 
     // A fresh guide of unchanged size: the manual refresh probes and keeps it.
     manager.forceRefresh();
-    QTRY_COMPARE(recorder.endings(), QStringList({QStringLiteral("completed:true"), QStringLiteral("completed:false")}));
+    QTRY_COMPARE(recorder.endings(),
+                 QStringList({QStringLiteral("completed:true"), QStringLiteral("completed:false")}));
     QStringList methods;
     for (const auto &request : m_server->requests(QStringLiteral("/guide.xml")))
         methods << QString::fromLatin1(request.method);

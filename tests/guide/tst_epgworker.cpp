@@ -34,7 +34,8 @@ const QString kGuidePath = QStringLiteral("/guide.xml");
 QByteArray newGuide()
 {
     QByteArray xml = guidefixture::guideXml(3, QStringLiteral("New"));
-    xml.replace("</tv>", "<programme start=\"20250102000000 +0000\" channel=\"ch1\"><title>Bare</title></programme>\n</tv>");
+    xml.replace("</tv>",
+                "<programme start=\"20250102000000 +0000\" channel=\"ch1\"><title>Bare</title></programme>\n</tv>");
     return xml;
 }
 
@@ -50,8 +51,7 @@ const QStringList kOldTitles = {QStringLiteral("Old 0"), QStringLiteral("Old 1")
 
 } // namespace
 
-class TstEpgWorker : public QObject
-{
+class TstEpgWorker : public QObject {
     Q_OBJECT
 
 private slots:
@@ -160,7 +160,8 @@ void TstEpgWorker::seedOldGuide(const QString &status, const QString &signature,
     QVERIFY(m_db->setMeta(QStringLiteral("epg_content_length"), length));
     QVERIFY(m_db->setMeta(QStringLiteral("epg_source_signature"), signature));
     const qint64 updated = updatedAgo < 0 ? 0 : QDateTime::currentSecsSinceEpoch() - updatedAgo;
-    QVERIFY(m_db->setMeta(QStringLiteral("epg_last_updated_at"), updatedAgo < 0 ? QString() : QString::number(updated)));
+    QVERIFY(
+        m_db->setMeta(QStringLiteral("epg_last_updated_at"), updatedAgo < 0 ? QString() : QString::number(updated)));
 }
 
 void TstEpgWorker::checkAndFetch(const QString &url, const QString &signature, qlonglong window)
@@ -173,7 +174,8 @@ void TstEpgWorker::checkAndFetch(const QString &url, const QString &signature, q
 // Runs everything queued on the worker so far.
 void TstEpgWorker::flushWorker()
 {
-    QMetaObject::invokeMethod(m_worker, [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker, [] {}, Qt::BlockingQueuedConnection);
     QCoreApplication::processEvents();
 }
 
@@ -223,8 +225,7 @@ void TstEpgWorker::fetchStoresGuide()
         wire = testsupport::gzipCompress(xml.left(100)) + testsupport::gzipCompress(xml.mid(100));
         response.body = wire;
         break;
-    default:
-        break;
+    default: break;
     }
     m_server->route("GET", kGuidePath, response);
 
@@ -237,7 +238,8 @@ void TstEpgWorker::fetchStoresGuide()
     QCOMPARE(m_db->meta(QStringLiteral("epg_content_length")), QString::number(wire.size()));
     QCOMPARE(m_db->meta(QStringLiteral("epg_source_signature")), kSignature);
     QVERIFY(m_db->meta(QStringLiteral("epg_last_error")).isEmpty());
-    QVERIFY(qAbs(m_db->meta(QStringLiteral("epg_last_updated_at")).toLongLong() - QDateTime::currentSecsSinceEpoch()) < 5);
+    QVERIFY(qAbs(m_db->meta(QStringLiteral("epg_last_updated_at")).toLongLong() - QDateTime::currentSecsSinceEpoch())
+            < 5);
     QCOMPARE(m_server->requests(kGuidePath).constFirst().header("accept-encoding"), QByteArray("gzip, deflate"));
     QVERIFY(m_recorder->progressReports > 0);
     QCOMPARE(m_recorder->saves, (QList<QPair<int, int>>{{0, 4}, {4, 4}}));
@@ -300,14 +302,14 @@ void TstEpgWorker::freshnessDecision_data()
 
     QTest::newRow("fresh") << "complete" << qint64(10) << kSignature << 0 << 0 << none << none;
     QTest::newRow("expired, same size") << "complete" << qint64(7200) << kSignature << 0 << 0 << headOnly << unchanged;
-    QTest::newRow("no update time counts as expired") << "complete" << qint64(-1) << kSignature << 0 << 0 << headOnly
-                                                      << unchanged;
+    QTest::newRow("no update time counts as expired")
+        << "complete" << qint64(-1) << kSignature << 0 << 0 << headOnly << unchanged;
     QTest::newRow("expired, size changed") << "complete" << qint64(7200) << kSignature << 1 << 0 << headGet << replaced;
-    QTest::newRow("expired, HEAD without length") << "complete" << qint64(7200) << kSignature << 0 << 1 << headGet
-                                                  << replaced;
+    QTest::newRow("expired, HEAD without length")
+        << "complete" << qint64(7200) << kSignature << 0 << 1 << headGet << replaced;
     QTest::newRow("expired, HEAD refused") << "complete" << qint64(7200) << kSignature << 0 << 2 << headGet << replaced;
-    QTest::newRow("expired, no stored size") << "complete" << qint64(7200) << kSignature << -1000 << 0 << getOnly
-                                             << replaced;
+    QTest::newRow("expired, no stored size")
+        << "complete" << qint64(7200) << kSignature << -1000 << 0 << getOnly << replaced;
     QTest::newRow("no cache") << "none" << qint64(10) << kSignature << 0 << 0 << getOnly << replaced;
     QTest::newRow("empty status") << "" << qint64(10) << kSignature << 0 << 0 << getOnly << replaced;
     QTest::newRow("last failed") << "failed" << qint64(10) << kSignature << 0 << 0 << getOnly << replaced;
@@ -401,12 +403,14 @@ void TstEpgWorker::unreadableGuideKeepsStoredGuide_data()
 
     const QByteArray xml = guidefixture::guideXml(50, QStringLiteral("New"));
     const QByteArray gz = testsupport::gzipCompress(xml);
-    QTest::newRow("truncated gzip") << gz.left(gz.size() / 2) << 200 << QByteArray() << "Gzip stream truncated." << qint64(-1);
-    QTest::newRow("corrupt gzip") << QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\xff\xff\xff\xff", 14) << 200 << QByteArray()
-                                  << "Gzip decompression failed" << qint64(-1);
+    QTest::newRow("truncated gzip") << gz.left(gz.size() / 2) << 200 << QByteArray() << "Gzip stream truncated."
+                                    << qint64(-1);
+    QTest::newRow("corrupt gzip") << QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03\xff\xff\xff\xff", 14) << 200
+                                  << QByteArray() << "Gzip decompression failed" << qint64(-1);
     QTest::newRow("corrupt deflate") << QByteArray("not deflate at all") << 200 << QByteArray("deflate")
                                      << "Gzip decompression failed" << qint64(-1);
-    QTest::newRow("cut-off document") << xml.left(xml.size() / 2) << 200 << QByteArray() << "could not be read" << qint64(-1);
+    QTest::newRow("cut-off document") << xml.left(xml.size() / 2) << 200 << QByteArray() << "could not be read"
+                                      << qint64(-1);
     QTest::newRow("not xml") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00binary") << 200 << QByteArray()
                              << "could not be read" << qint64(-1);
     // A read that stops before the end of the document is an error, however
@@ -414,12 +418,12 @@ void TstEpgWorker::unreadableGuideKeepsStoredGuide_data()
     QTest::newRow("markup in a description") << fixture(QFINDTESTDATA("data/markupdesc.xml")) << 200 << QByteArray()
                                              << "line 4, column 91: Expected character data." << qint64(-1);
     QTest::newRow("undecodable byte") << fixture(QFINDTESTDATA("data/badbyte.xml")) << 200 << QByteArray()
-                                      << "line 103, column 110: Encountered incorrectly encoded content."
-                                      << qint64(-1);
+                                      << "line 103, column 110: Encountered incorrectly encoded content." << qint64(-1);
     QTest::newRow("entities expanding too far")
-        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv><programme channel=\"a\" "
-                      "start=\"20240101120000 +0000\"><title>" + QByteArray("&e;").repeated(1000)
-                      + "</title></programme></tv>")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x')
+                      + "\">]><tv><programme channel=\"a\" "
+                        "start=\"20240101120000 +0000\"><title>"
+                      + QByteArray("&e;").repeated(1000) + "</title></programme></tv>")
         << 200 << QByteArray() << "entity references expand" << qint64(-1);
     QTest::newRow("no programmes") << QByteArray("<?xml version=\"1.0\"?><tv><channel id=\"a\"/></tv>") << 200
                                    << QByteArray() << "no programmes" << qint64(-1);
@@ -483,10 +487,13 @@ void TstEpgWorker::cancelDuringInsertsKeepsOldGuide()
                     HttpResponse::text(guidefixture::guideXml(12000, QStringLiteral("New")), "application/xml"));
     seedOldGuide(QStringLiteral("failed"));
     auto flag = m_flag;
-    connect(m_worker, &EpgWorker::saveProgress, m_worker, [flag](int done, int) {
-        if (done == 5000)
-            flag->store(true);
-    }, Qt::DirectConnection);
+    connect(
+        m_worker, &EpgWorker::saveProgress, m_worker,
+        [flag](int done, int) {
+            if (done == 5000)
+                flag->store(true);
+        },
+        Qt::DirectConnection);
 
     checkAndFetch(m_server->url(kGuidePath).toString());
     QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("canceled")}),
@@ -505,12 +512,15 @@ void TstEpgWorker::readerSeesOldOrNewGuide()
     // The worker stops half-way through its inserts until the reader has looked.
     auto reached = std::make_shared<QSemaphore>();
     auto proceed = std::make_shared<QSemaphore>();
-    connect(m_worker, &EpgWorker::saveProgress, m_worker, [reached, proceed](int done, int) {
-        if (done == 5000) {
-            reached->release();
-            proceed->tryAcquire(1, 20000);
-        }
-    }, Qt::DirectConnection);
+    connect(
+        m_worker, &EpgWorker::saveProgress, m_worker,
+        [reached, proceed](int done, int) {
+            if (done == 5000) {
+                reached->release();
+                proceed->tryAcquire(1, 20000);
+            }
+        },
+        Qt::DirectConnection);
 
     checkAndFetch(m_server->url(kGuidePath).toString());
     QTRY_VERIFY_WITH_TIMEOUT(reached->available() == 1, 20000);
@@ -519,8 +529,8 @@ void TstEpgWorker::readerSeesOldOrNewGuide()
     QCOMPARE(m_db->epgStatus().contentHash, QStringLiteral("oldhash"));
     proceed->release();
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}),
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events,
+                              QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}), 20000);
     QCOMPARE(m_db->epgProgrammeCount(), 12000);
     QCOMPARE(m_db->epgStatus().status, QStringLiteral("complete"));
     QCOMPARE(m_recorder->saves, (QList<QPair<int, int>>{{0, 12000}, {5000, 12000}, {10000, 12000}, {12000, 12000}}));

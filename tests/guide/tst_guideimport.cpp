@@ -32,8 +32,7 @@ namespace {
 constexpr int kWaitMs = 60000;
 
 // What the fixture holds, day 0 being its first day (16 April 2023).
-struct Programme
-{
+struct Programme {
     const char *channel;
     int startDay;
     int startMinute;
@@ -70,8 +69,7 @@ const QList<QByteArray> kFixtureDays = {"20230416", "20230417", "20230418"};
 
 // The fixture moved to the days around today in UTC, so that its middle day
 // is today: whatever the time, each channel has a programme on air.
-struct MovedGuide
-{
+struct MovedGuide {
     QByteArray xml;
     qint64 firstDayUtc = 0;
 
@@ -117,8 +115,7 @@ QPair<QString, QString> nowAndNextAt(const MovedGuide &guide, const QString &cha
 
 } // namespace
 
-class TstGuideImport : public QObject
-{
+class TstGuideImport : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
@@ -189,7 +186,8 @@ void TstGuideImport::zonelessGuideReachesTheLivePane()
     }
     QStringList stored;
     QSqlQuery query(guidefixture::connectionOf(*catalogue.db()));
-    QVERIFY(query.exec(QStringLiteral("SELECT channel_id, start_utc, stop_utc, title FROM epg_programmes ORDER BY id")));
+    QVERIFY(
+        query.exec(QStringLiteral("SELECT channel_id, start_utc, stop_utc, title FROM epg_programmes ORDER BY id")));
     while (query.next()) {
         stored << describe(query.value(0).toString(), query.value(1).toLongLong(), query.value(2).toLongLong(),
                            query.value(3).toString());

@@ -5,8 +5,7 @@
 
 using guide::HeapOptional;
 
-class TestHeapOptional : public QObject
-{
+class TestHeapOptional : public QObject {
     Q_OBJECT
 
 private slots:

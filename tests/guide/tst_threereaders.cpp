@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr qint64 kJulyNoon = 1719835200;   // 2024-07-01 12:00:00 UTC
+constexpr qint64 kJulyNoon = 1719835200;    // 2024-07-01 12:00:00 UTC
 constexpr qint64 kJanuaryNoon = 1704110400; // 2024-01-01 12:00:00 UTC
 constexpr qint64 kUnread = -1;
 
@@ -26,14 +26,14 @@ QString s(const char *text)
 QByteArray documentWith(const QString &time)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n<programme channel=\"a\" start=\"" + time.toUtf8()
-        + "\" stop=\"" + time.toUtf8() + "\"><title>A</title></programme>\n"
-          "<programme channel=\"b\" start=\"20240101120000 +0000\"><title>B</title></programme>\n</tv>\n";
+           + "\" stop=\"" + time.toUtf8()
+           + "\"><title>A</title></programme>\n"
+             "<programme channel=\"b\" start=\"20240101120000 +0000\"><title>B</title></programme>\n</tv>\n";
 }
 
 } // namespace
 
-class TstThreeReaders : public QObject
-{
+class TstThreeReaders : public QObject {
     Q_OBJECT
 
 private slots:

@@ -46,13 +46,13 @@ QByteArray guideOf(int programmes)
     QByteArray xml = "<?xml version=\"1.0\"?>\n<tv>\n";
     for (int i = 0; i < programmes; ++i) {
         xml += "<programme channel=\"c\" start=\"20240101120000 +0000\"><title>T" + QByteArray::number(i)
-            + "</title></programme>\n";
+               + "</title></programme>\n";
     }
     return xml + "</tv>\n";
 }
 
-constexpr qint64 kNoon = 1704110400;      // 2024-01-01 12:00:00 UTC
-constexpr qint64 kJulyNoon = 1719835200;  // 2024-07-01 12:00:00 UTC
+constexpr qint64 kNoon = 1704110400;     // 2024-01-01 12:00:00 UTC
+constexpr qint64 kJulyNoon = 1719835200; // 2024-07-01 12:00:00 UTC
 
 QByteArray fixture(const QString &path)
 {
@@ -62,8 +62,7 @@ QByteArray fixture(const QString &path)
 
 } // namespace
 
-class TestXmltvParser : public QObject
-{
+class TestXmltvParser : public QObject {
     Q_OBJECT
 
 private slots:
@@ -195,22 +194,19 @@ void TestXmltvParser::readingsAgreeOnGeneratedTimes()
     const auto digits = [&](int count, int max) {
         return QStringLiteral("%1").arg(random.bounded(max + 1), count, 10, QLatin1Char('0'));
     };
-    const QStringList names = {s("UTC"), s("GMT"), s("Europe/London"), s("US/Eastern"), s("CET"), s("BST"),
-                               s("CEST"), s("XYZ"), s("Australia/Lord_Howe")};
+    const QStringList names = {s("UTC"), s("GMT"),  s("Europe/London"), s("US/Eastern"),         s("CET"),
+                               s("BST"), s("CEST"), s("XYZ"),           s("Australia/Lord_Howe")};
     int direct = 0;
     for (int i = 0; i < 20000; ++i) {
         const bool wide = random.bounded(8) == 0; // sometimes values far out of range
         QString text = digits(4, wide ? 9999 : 2100) + digits(2, wide ? 99 : 13) + digits(2, wide ? 99 : 31)
-            + digits(2, wide ? 99 : 24) + digits(2, wide ? 99 : 60);
+                       + digits(2, wide ? 99 : 24) + digits(2, wide ? 99 : 60);
         if (random.bounded(4) != 0)
             text += digits(2, wide ? 99 : 60);
         switch (random.bounded(8)) {
-        case 0:
-            break;
+        case 0: break;
         case 1:
-        case 2:
-            text += u' ' + names.at(random.bounded(names.size()));
-            break;
+        case 2: text += u' ' + names.at(random.bounded(names.size())); break;
         default:
             if (random.bounded(6) != 0)
                 text += u' ';
@@ -226,8 +222,7 @@ void TestXmltvParser::readingsAgreeOnGeneratedTimes()
         if (const std::optional<CompactTime> fast = guide::compacttime::readDirect(text)) {
             ++direct;
             QVERIFY2(fast->status == qt.status, qPrintable(text));
-            QVERIFY2(fast->utcSeconds == qt.utcSeconds && fast->offsetSeconds == qt.offsetSeconds,
-                     qPrintable(text));
+            QVERIFY2(fast->utcSeconds == qt.utcSeconds && fast->offsetSeconds == qt.offsetSeconds, qPrintable(text));
         }
     }
     QVERIFY(direct > 10000);
@@ -249,21 +244,22 @@ void TestXmltvParser::document_data()
     const QString julyEleven = QString::number(kJulyNoon - 3600);
 
     QTest::newRow("empty body") << QByteArray() << QStringList() << 0 << 0 << false;
-    QTest::newRow("full programme")
-        << b("<?xml version=\"1.0\" encoding=\"UTF-8\"?><tv><programme channel=\"one.de\" start=\"20240101120000 +0100\" "
-             "stop=\"20240101130000 +0000\"><title lang=\"de\">  Nachrichten </title><desc> Heute </desc>"
-             "</programme></tv>")
-        << QStringList{QStringLiteral("one.de|%1|%2|Nachrichten|Heute").arg(elevenUtc, noonPlus1)} << 0 << 0 << false;
+    QTest::newRow("full programme") << b(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><tv><programme channel=\"one.de\" start=\"20240101120000 +0100\" "
+        "stop=\"20240101130000 +0000\"><title lang=\"de\">  Nachrichten </title><desc> Heute </desc>"
+        "</programme></tv>") << QStringList{QStringLiteral("one.de|%1|%2|Nachrichten|Heute").arg(elevenUtc, noonPlus1)}
+                                    << 0 << 0 << false;
     QTest::newRow("no stop, no title, no desc")
-        << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\"/></tv>") << QStringList{s("c|") + noon + s("|-||-")}
-        << 0 << 0 << false;
-    QTest::newRow("stop with bad month")
-        << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\" stop=\"20241301120000 +0000\"><title>T</title>"
-             "</programme></tv>")
-        << QStringList{s("c|") + noon + s("|-|T|-")} << 0 << 0 << false;
-    QTest::newRow("stop without zone")
-        << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\" stop=\"20240101130000\"/></tv>")
-        << QStringList{s("c|") + noon + s("|") + noonPlus1 + s("||-")} << 0 << 0 << false;
+        << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\"/></tv>")
+        << QStringList{s("c|") + noon + s("|-||-")} << 0 << 0 << false;
+    QTest::newRow("stop with bad month") << b(
+        "<tv><programme channel=\"c\" start=\"20240101120000 +0000\" stop=\"20241301120000 +0000\"><title>T</title>"
+        "</programme></tv>") << QStringList{s("c|") + noon + s("|-|T|-")}
+                                         << 0 << 0 << false;
+    QTest::newRow("stop without zone") << b(
+        "<tv><programme channel=\"c\" start=\"20240101120000 +0000\" stop=\"20240101130000\"/></tv>")
+                                       << QStringList{s("c|") + noon + s("|") + noonPlus1 + s("||-")} << 0 << 0
+                                       << false;
     QTest::newRow("stop with unknown zone")
         << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\" stop=\"20240101130000 XYZ\"/></tv>")
         << QStringList{s("c|") + noon + s("|-||-")} << 0 << 0 << false;
@@ -302,36 +298,42 @@ void TestXmltvParser::document_data()
         << b("<tv><group><programme channel=\"c\" start=\"20240101120000 +0000\"><title>Deep</title></programme>"
              "</group></tv>")
         << QStringList{s("c|") + noon + s("|-|Deep|-")} << 0 << 0 << false;
-    QTest::newRow("entities and CDATA")
-        << b("<tv><programme channel=\"c&amp;d\" start=\"20240101120000 +0000\"><title>Tom &amp; Jerry &#233;"
-             "</title><desc><![CDATA[<b>bold</b> & more]]></desc></programme></tv>")
-        << QStringList{s("c&d|") + noon + s("|-|Tom & Jerry é|<b>bold</b> & more")} << 0 << 0 << false;
-    QTest::newRow("latin-1 document")
-        << b("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><tv><programme channel=\"c\" start=\"20240101120000 +0000\">"
-             "<title>Caf\xe9</title></programme></tv>")
-        << QStringList{s("c|") + noon + s("|-|Café|-")} << 0 << 0 << false;
+    QTest::newRow("entities and CDATA") << b(
+        "<tv><programme channel=\"c&amp;d\" start=\"20240101120000 +0000\"><title>Tom &amp; Jerry &#233;"
+        "</title><desc><![CDATA[<b>bold</b> & more]]></desc></programme></tv>")
+                                        << QStringList{s("c&d|") + noon + s("|-|Tom & Jerry é|<b>bold</b> & more")} << 0
+                                        << 0 << false;
+    QTest::newRow("latin-1 document") << b(
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><tv><programme channel=\"c\" start=\"20240101120000 +0000\">"
+        "<title>Caf\xe9</title></programme></tv>")
+                                      << QStringList{s("c|") + noon + s("|-|Café|-")} << 0 << 0 << false;
     // Markup in a title or description stops the read: that is an error, so
     // that the shortened guide never replaces a stored one.
     QTest::newRow("markup in title ends the read")
         << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\"><title>Before<b>bold</b> after</title>"
              "<desc>D</desc></programme><programme channel=\"d\" start=\"20240101120000 +0000\"/></tv>")
         << QStringList{s("c|") + noon + s("|-|Before|-")} << 0 << 0 << true;
-    QTest::newRow("markup in description ends the read") << fixture(QFINDTESTDATA("data/markupdesc.xml"))
-        << QStringList{s("one|") + julyNoon + s("|-|First|Plain"), s("one|") + julyHalfPast + s("|-|Second|one")}
-        << 0 << 0 << true;
+    QTest::newRow("markup in description ends the read")
+        << fixture(QFINDTESTDATA("data/markupdesc.xml"))
+        << QStringList{s("one|") + julyNoon + s("|-|First|Plain"), s("one|") + julyHalfPast + s("|-|Second|one")} << 0
+        << 0 << true;
     // Offsets, UTC, real zones and summer-time abbreviations are read; a name
     // that is no zone is skipped and counted.
     QTest::newRow("zone names") << fixture(QFINDTESTDATA("data/zonenames.xml"))
-        << QStringList{s("offset|") + julyEleven + s("|-|Offset|-"),
-                       s("bst|") + julyEleven + s("|-|British Summer Time|-"),
-                       s("cest|") + QString::number(kJulyNoon - 7200) + s("|-|Central European Summer Time|-"),
-                       s("london|") + julyEleven + s("|-|Zone id|-"), s("gmt|") + julyNoon + s("|-|Legacy zone|-"),
-                       s("utc|") + julyNoon + s("|-|UTC|-"), s("none|") + julyNoon + s("|-|No zone|-")}
-        << 1 << 0 << false;
+                                << QStringList{s("offset|") + julyEleven + s("|-|Offset|-"),
+                                               s("bst|") + julyEleven + s("|-|British Summer Time|-"),
+                                               s("cest|") + QString::number(kJulyNoon - 7200)
+                                                   + s("|-|Central European Summer Time|-"),
+                                               s("london|") + julyEleven + s("|-|Zone id|-"),
+                                               s("gmt|") + julyNoon + s("|-|Legacy zone|-"),
+                                               s("utc|") + julyNoon + s("|-|UTC|-"),
+                                               s("none|") + julyNoon + s("|-|No zone|-")}
+                                << 1 << 0 << false;
     // A document that declares entities of its own is read like any other.
     QTest::newRow("entity declarations") << fixture(QFINDTESTDATA("data/entitydecl.xml"))
-        << QStringList{s("one|") + julyNoon + s("|-|Plain|-"), s("one|") + julyHalfPast + s("|-|Foo bar|-")} << 0
-        << 0 << false;
+                                         << QStringList{s("one|") + julyNoon + s("|-|Plain|-"),
+                                                        s("one|") + julyHalfPast + s("|-|Foo bar|-")}
+                                         << 0 << 0 << false;
     QTest::newRow("other root without programmes")
         << b("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>Service unavailable</p></body></html>")
         << QStringList() << 0 << 0 << false;
@@ -344,17 +346,16 @@ void TestXmltvParser::document_data()
     QTest::newRow("cut off inside a start tag")
         << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>A</title></programme><programme chan")
         << QStringList{s("a|") + noon + s("|-|A|-")} << 0 << 0 << true;
-    QTest::newRow("cut off before the root ends")
-        << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"/>")
-        << QStringList{s("a|") + noon + s("|-||-")} << 0 << 0 << true;
-    QTest::newRow("mismatched tags")
-        << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"></tv><programme channel=\"b\" "
-             "start=\"20240101120000 +0000\"/>")
-        << QStringList{s("a|") + noon + s("|-||-")} << 0 << 0 << true;
-    QTest::newRow("undeclared entity")
-        << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>A&nbsp;B</title></programme>"
-             "<programme channel=\"b\" start=\"20240101120000 +0000\"/></tv>")
-        << QStringList{s("a|") + noon + s("|-|A|-")} << 0 << 0 << true;
+    QTest::newRow("cut off before the root ends") << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"/>")
+                                                  << QStringList{s("a|") + noon + s("|-||-")} << 0 << 0 << true;
+    QTest::newRow("mismatched tags") << b(
+        "<tv><programme channel=\"a\" start=\"20240101120000 +0000\"></tv><programme channel=\"b\" "
+        "start=\"20240101120000 +0000\"/>")
+                                     << QStringList{s("a|") + noon + s("|-||-")} << 0 << 0 << true;
+    QTest::newRow("undeclared entity") << b(
+        "<tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>A&nbsp;B</title></programme>"
+        "<programme channel=\"b\" start=\"20240101120000 +0000\"/></tv>")
+                                       << QStringList{s("a|") + noon + s("|-|A|-")} << 0 << 0 << true;
     // Qt refuses a reference that expands past its limit, nested ones
     // included; what came before it is kept.
     QTest::newRow("entity expansion bomb")
@@ -370,9 +371,10 @@ void TestXmltvParser::document_data()
     // of 300 KB would expand to 400 million characters: refused at the
     // document type declaration.
     QTest::newRow("declared entity used many times")
-        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv><programme channel=\"a\" "
-                      "start=\"20240101120000 +0000\"><title>" + QByteArray("&e;").repeated(100000)
-                      + "</title></programme></tv>")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x')
+                      + "\">]><tv><programme channel=\"a\" "
+                        "start=\"20240101120000 +0000\"><title>"
+                      + QByteArray("&e;").repeated(100000) + "</title></programme></tv>")
         << QStringList() << 0 << 0 << true;
     QTest::newRow("doctype without entities")
         << b("<?xml version=\"1.0\"?><!DOCTYPE tv SYSTEM \"xmltv.dtd\"><tv><programme channel=\"a\" "
@@ -412,12 +414,12 @@ void TestXmltvParser::undecodableContent_data()
     QVERIFY(guide.contains('\xe9'));
     QTest::newRow("after 99 programmes") << guide << 100 << s("line 103, column 110");
     const QList<QByteArray> lines = guide.split('\n');
-    QTest::newRow("after five programmes") << lines.mid(0, 3).join('\n') + '\n' + lines.mid(97).join('\n') << 6
-                                           << s("line 9, column 110");
+    QTest::newRow("after five programmes")
+        << lines.mid(0, 3).join('\n') + '\n' + lines.mid(97).join('\n') << 6 << s("line 9, column 110");
     QTest::newRow("first line") << b("<tv>\x80<programme/></tv>") << 0 << s("line 1, column 4");
-    QTest::newRow("after the root")
-        << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"/></tv>\r\n<!-- \xff -->") << 1
-        << s("line 2, column 5");
+    QTest::newRow("after the root") << b(
+        "<tv><programme channel=\"a\" start=\"20240101120000 +0000\"/></tv>\r\n<!-- \xff -->")
+                                    << 1 << s("line 2, column 5");
     // Another encoding goes through Qt's decoder.
     QTest::newRow("ascii with a high byte")
         << b("<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\n<tv>\n<programme channel=\"a\" "
@@ -449,25 +451,29 @@ void TestXmltvParser::entityLimitsAreNamed_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("one reference past Qt's limit")
-        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(5000, 'x') + "\">]><tv><programme channel=\"a\" "
-                      "start=\"20240101120000 +0000\"><title>&e;</title></programme></tv>")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(5000, 'x')
+                      + "\">]><tv><programme channel=\"a\" "
+                        "start=\"20240101120000 +0000\"><title>&e;</title></programme></tv>")
         << s("Entity expands to more characters than the entity expansion limit.");
-    QTest::newRow("too many references")
-        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv><programme channel=\"a\" "
-                      "start=\"20240101120000 +0000\"><title>" + QByteArray("&e;").repeated(300)
-                      + "</title></programme></tv>")
-        << s("The document's entity references expand to more than 1048576 characters.");
-    const QString manyInUtf16 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE tv [<!ENTITY e \"")
-        + QString(4000, u'x') + QStringLiteral("\">]><tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>")
+    QTest::newRow("too many references") << QByteArray(
+        "<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x')
+        + "\">]><tv><programme channel=\"a\" "
+          "start=\"20240101120000 +0000\"><title>"
+        + QByteArray("&e;").repeated(300)
+        + "</title></programme></tv>") << s("The document's entity references expand to more than 1048576 characters.");
+    const QString manyInUtf16 =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE tv [<!ENTITY e \"") + QString(4000, u'x')
+        + QStringLiteral("\">]><tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>")
         + QStringLiteral("&e;").repeated(300) + QStringLiteral("</title></programme></tv>");
     QTest::newRow("too many references in UTF-16")
         << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(manyInUtf16))
         << s("The document's entity references expand to more than 1048576 characters.");
     // Within both limits: read.
     QTest::newRow("references within the limits")
-        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]><tv><programme channel=\"a\" "
-                      "start=\"20240101120000 +0000\"><title>" + QByteArray("&e;").repeated(200)
-                      + "</title></programme></tv>")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x')
+                      + "\">]><tv><programme channel=\"a\" "
+                        "start=\"20240101120000 +0000\"><title>"
+                      + QByteArray("&e;").repeated(200) + "</title></programme></tv>")
         << QString();
 }
 

@@ -44,7 +44,8 @@ QList<Message> readCatalog(const QString &path, QString *error)
         if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            current = Message{context, {}, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), {}};
+            current = Message{
+                context, {}, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), {}};
         } else if (name == QLatin1String("source")) {
             current.source = xml.readElementText();
         } else if (name == QLatin1String("comment")) {
@@ -92,8 +93,8 @@ QStringList listFile(const QString &name)
 
 int pluralForms(const QString &code)
 {
-    static const QHash<QString, int> forms{{QStringLiteral("ar"), 6}, {QStringLiteral("pl"), 3},
-                                           {QStringLiteral("ru"), 3}, {QStringLiteral("tr"), 1}};
+    static const QHash<QString, int> forms{
+        {QStringLiteral("ar"), 6}, {QStringLiteral("pl"), 3}, {QStringLiteral("ru"), 3}, {QStringLiteral("tr"), 1}};
     return forms.value(code.left(2), 2);
 }
 
@@ -190,8 +191,7 @@ private slots:
                 sameAllowed.insert(line.section(QLatin1Char('\t'), 1));
         }
         QString error;
-        const QList<Message> messages =
-            readCatalog(QStringLiteral("%1/ombrixplayer_%2.ts").arg(kDir, code), &error);
+        const QList<Message> messages = readCatalog(QStringLiteral("%1/ombrixplayer_%2.ts").arg(kDir, code), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(!messages.isEmpty());
         QStringList report;
@@ -222,12 +222,12 @@ private slots:
         QTest::newRow("same as source") << "Open" << strings({"Open"}) << false << "de-DE" << true;
         QTest::newRow("listed as same") << "HLS" << strings({"HLS"}) << false << "de-DE" << false;
         QTest::newRow("german plural") << "%n files" << strings({"%n Datei", "%n Dateien"}) << true << "de-DE" << false;
-        QTest::newRow("russian needs three") << "%n files" << strings({"%n файл", "%n файла"}) << true << "ru-RU"
-                                             << true;
+        QTest::newRow("russian needs three")
+            << "%n files" << strings({"%n файл", "%n файла"}) << true << "ru-RU" << true;
         QTest::newRow("arabic six") << "%n files" << QStringList(6, QStringLiteral("%n ملف")) << true << "ar-SA"
                                     << false;
-        QTest::newRow("plural form without count") << "%n files" << strings({"eine Datei", "%n Dateien"}) << true
-                                                   << "de-DE" << true;
+        QTest::newRow("plural form without count")
+            << "%n files" << strings({"eine Datei", "%n Dateien"}) << true << "de-DE" << true;
     }
     void faultsFound()
     {
@@ -290,7 +290,7 @@ private slots:
 
     void unfinishedFound()
     {
-        const Message m{QStringLiteral("ctx"), QStringLiteral("Open"), {}, QStringLiteral("unfinished"), false,
+        const Message m{QStringLiteral("ctx"),     QStringLiteral("Open"), {}, QStringLiteral("unfinished"), false,
                         {QStringLiteral("Öffnen")}};
         QCOMPARE(faults(m, QStringLiteral("de-DE"), {}), QStringList{QStringLiteral("is unfinished")});
     }

@@ -16,7 +16,8 @@ class TestI18n : public QObject {
     bool logged(const QString &message) const
     {
         const auto entries = logger::entries();
-        return std::any_of(entries.begin(), entries.end(), [&](const logger::Entry &e) { return e.message == message; });
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const logger::Entry &e) { return e.message == message; });
     }
 
 private slots:
@@ -28,13 +29,34 @@ private slots:
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("failedCatalog");
         QTest::addColumn<QString>("networkFailed");
-        QTest::newRow("empty") << "" << "en-US" << "" << "Network request failed.";
-        QTest::newRow("blank") << "   " << "en-US" << "" << "Network request failed.";
-        QTest::newRow("trimmed french") << " fr-FR " << "fr-FR" << "" << "La requête réseau a échoué.";
-        QTest::newRow("german") << "de-DE" << "de-DE" << "" << "Die Netzwerkanfrage ist fehlgeschlagen.";
-        QTest::newRow("russian") << "ru-RU" << "ru-RU" << "" << "Ошибка сетевого запроса.";
-        QTest::newRow("case matters") << "en-us" << "en-US" << ":/i18n/ombrixplayer_en-us.qm" << "Network request failed.";
-        QTest::newRow("unknown") << "xx-XX" << "en-US" << ":/i18n/ombrixplayer_xx-XX.qm" << "Network request failed.";
+        QTest::newRow("empty") << ""
+                               << "en-US"
+                               << ""
+                               << "Network request failed.";
+        QTest::newRow("blank") << "   "
+                               << "en-US"
+                               << ""
+                               << "Network request failed.";
+        QTest::newRow("trimmed french") << " fr-FR "
+                                        << "fr-FR"
+                                        << ""
+                                        << "La requête réseau a échoué.";
+        QTest::newRow("german") << "de-DE"
+                                << "de-DE"
+                                << ""
+                                << "Die Netzwerkanfrage ist fehlgeschlagen.";
+        QTest::newRow("russian") << "ru-RU"
+                                 << "ru-RU"
+                                 << ""
+                                 << "Ошибка сетевого запроса.";
+        QTest::newRow("case matters") << "en-us"
+                                      << "en-US"
+                                      << ":/i18n/ombrixplayer_en-us.qm"
+                                      << "Network request failed.";
+        QTest::newRow("unknown") << "xx-XX"
+                                 << "en-US"
+                                 << ":/i18n/ombrixplayer_xx-XX.qm"
+                                 << "Network request failed.";
     }
     void setLanguage()
     {
@@ -57,9 +79,15 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("upper");
-        QTest::newRow("english") << "en-US" << "live tv" << "LIVE TV";
-        QTest::newRow("turkish dotted i") << "tr-TR" << "canlı yayın listesi" << "CANLI YAYIN LİSTESİ";
-        QTest::newRow("german sharp s") << "de-DE" << "straße" << "STRASSE";
+        QTest::newRow("english") << "en-US"
+                                 << "live tv"
+                                 << "LIVE TV";
+        QTest::newRow("turkish dotted i") << "tr-TR"
+                                          << "canlı yayın listesi"
+                                          << "CANLI YAYIN LİSTESİ";
+        QTest::newRow("german sharp s") << "de-DE"
+                                        << "straße"
+                                        << "STRASSE";
     }
     void toUpper()
     {

@@ -58,15 +58,24 @@ private slots:
         QTest::addColumn<QSize>("expected");
         QTest::addColumn<QByteArray>("storedFormat");
 
-        QTest::newRow("poster png") << Kind::Poster << imagetest::png(QSize(1000, 1500)) << QSize(235, 352) << QByteArray("jpeg");
-        QTest::newRow("poster jpeg") << Kind::Poster << imagetest::jpeg(QSize(1000, 1500)) << QSize(235, 352) << QByteArray("jpeg");
-        QTest::newRow("thumb") << Kind::Thumb << imagetest::jpeg(QSize(200, 300)) << QSize(90, 135) << QByteArray("jpeg");
-        QTest::newRow("backdrop") << Kind::Backdrop << imagetest::jpeg(QSize(1920, 1080)) << QSize(896, 504) << QByteArray("jpeg");
-        QTest::newRow("narrow icon") << Kind::Icon << imagetest::png(QSize(1, 1000)) << QSize(1, 96) << QByteArray("png");
-        QTest::newRow("square poster") << Kind::Poster << imagetest::png(QSize(512, 512)) << QSize(352, 352) << QByteArray("jpeg");
-        QTest::newRow("small poster") << Kind::Poster << imagetest::png(QSize(200, 300)) << QSize(200, 300) << QByteArray("jpeg");
-        QTest::newRow("exactly as tall") << Kind::Poster << imagetest::png(QSize(300, 352)) << QSize(300, 352) << QByteArray("jpeg");
-        QTest::newRow("unknown kind") << Kind(9) << imagetest::png(QSize(100, 704)) << QSize(50, 352) << QByteArray("jpeg");
+        QTest::newRow("poster png") << Kind::Poster << imagetest::png(QSize(1000, 1500)) << QSize(235, 352)
+                                    << QByteArray("jpeg");
+        QTest::newRow("poster jpeg") << Kind::Poster << imagetest::jpeg(QSize(1000, 1500)) << QSize(235, 352)
+                                     << QByteArray("jpeg");
+        QTest::newRow("thumb") << Kind::Thumb << imagetest::jpeg(QSize(200, 300)) << QSize(90, 135)
+                               << QByteArray("jpeg");
+        QTest::newRow("backdrop") << Kind::Backdrop << imagetest::jpeg(QSize(1920, 1080)) << QSize(896, 504)
+                                  << QByteArray("jpeg");
+        QTest::newRow("narrow icon") << Kind::Icon << imagetest::png(QSize(1, 1000)) << QSize(1, 96)
+                                     << QByteArray("png");
+        QTest::newRow("square poster") << Kind::Poster << imagetest::png(QSize(512, 512)) << QSize(352, 352)
+                                       << QByteArray("jpeg");
+        QTest::newRow("small poster") << Kind::Poster << imagetest::png(QSize(200, 300)) << QSize(200, 300)
+                                      << QByteArray("jpeg");
+        QTest::newRow("exactly as tall") << Kind::Poster << imagetest::png(QSize(300, 352)) << QSize(300, 352)
+                                         << QByteArray("jpeg");
+        QTest::newRow("unknown kind") << Kind(9) << imagetest::png(QSize(100, 704)) << QSize(50, 352)
+                                      << QByteArray("jpeg");
     }
 
     void scaledToTheKindsHeight()
@@ -87,7 +96,10 @@ private slots:
         QImageReader stored(m_rig.service->diskPath(address, kind));
         QCOMPARE(stored.format(), storedFormat);
         QCOMPARE(stored.size(), expected);
-        QCOMPARE(m_rig.log->count(QStringLiteral("fetched url=%1 size=%2x%3").arg(address).arg(expected.width()).arg(expected.height())), 1);
+        QCOMPARE(
+            m_rig.log->count(
+                QStringLiteral("fetched url=%1 size=%2x%3").arg(address).arg(expected.width()).arg(expected.height())),
+            1);
     }
 
     void transparency_data()
@@ -103,7 +115,8 @@ private slots:
     {
         QFETCH(Kind, kind);
         QFETCH(bool, keepsAlpha);
-        m_rig.server->route("GET", QStringLiteral("/alpha.png"), HttpResponse::text(imagetest::png(QSize(40, 40), true), "image/png"));
+        m_rig.server->route("GET", QStringLiteral("/alpha.png"),
+                            HttpResponse::text(imagetest::png(QSize(40, 40), true), "image/png"));
         const QString address = url(QStringLiteral("/alpha.png"));
         QSignalSpy ready(m_rig.service.get(), &Service::imageReady);
 
@@ -126,8 +139,10 @@ private slots:
 
         QTest::newRow("not found") << HttpResponse::text("missing", "text/plain", 404) << "fetch failed url=";
         QTest::newRow("server error") << HttpResponse::text("oops", "text/plain", 500) << "fetch failed url=";
-        QTest::newRow("error page with 200") << HttpResponse::text("<html>blocked</html>", "text/html") << "decode failed url=";
-        QTest::newRow("garbage bytes") << HttpResponse::text(QByteArray(5000, '\x7f'), "image/png") << "decode failed url=";
+        QTest::newRow("error page with 200")
+            << HttpResponse::text("<html>blocked</html>", "text/html") << "decode failed url=";
+        QTest::newRow("garbage bytes") << HttpResponse::text(QByteArray(5000, '\x7f'), "image/png")
+                                       << "decode failed url=";
         HttpResponse cut = HttpResponse::text(imagetest::png(QSize(300, 300)), "image/png");
         cut.dropAfterBytes = 100;
         QTest::newRow("connection dropped") << cut << "fetch failed url=";
@@ -181,7 +196,8 @@ private slots:
         QVERIFY2(lines.at(0).contains(QStringLiteral("/live/***/***/logo.png?token=***&password=***&size=big")),
                  qPrintable(lines.at(0)));
         if (response.status >= 400)
-            QVERIFY2(lines.at(0).endsWith(QStringLiteral("error=\"HTTP %1\"").arg(response.status)), qPrintable(lines.at(0)));
+            QVERIFY2(lines.at(0).endsWith(QStringLiteral("error=\"HTTP %1\"").arg(response.status)),
+                     qPrintable(lines.at(0)));
         for (const QString &line : m_rig.log->lines()) {
             for (const char *secret : {"hunter2", "t0ken-value", "viewer"})
                 QVERIFY2(!line.contains(QLatin1String(secret)), qPrintable(line));
@@ -196,7 +212,8 @@ private slots:
         HttpResponse first = HttpResponse::text(imagetest::png(QSize(10, 10)), "image/png");
         first.delayMs = 300;
         m_rig.server->route("GET", QStringLiteral("/first.png"), first);
-        m_rig.server->route("GET", QStringLiteral("/seventh.png"), HttpResponse::text(imagetest::png(QSize(12, 12)), "image/png"));
+        m_rig.server->route("GET", QStringLiteral("/seventh.png"),
+                            HttpResponse::text(imagetest::png(QSize(12, 12)), "image/png"));
         const QString firstUrl = url(QStringLiteral("/first.png"));
         const QString seventhUrl = url(QStringLiteral("/seventh.png"));
 
@@ -286,7 +303,8 @@ private slots:
         stream.addHeader("Content-Type", "video/mp2t");
         m_rig.server->route("GET", QStringLiteral("/live.ts"), stream);
         m_rig.hangUnder(QStringLiteral("/hang/"));
-        m_rig.server->route("GET", QStringLiteral("/next.png"), HttpResponse::text(imagetest::png(QSize(8, 8)), "image/png"));
+        m_rig.server->route("GET", QStringLiteral("/next.png"),
+                            HttpResponse::text(imagetest::png(QSize(8, 8)), "image/png"));
         const QString streamUrl = url(QStringLiteral("/live.ts"));
         const QString nextUrl = url(QStringLiteral("/next.png"));
         QSignalSpy ready(m_rig.service.get(), &Service::imageReady);
@@ -323,7 +341,8 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(failed.count(), 0);
         QList<QTimer *> deadlines;
-        for (QTimer *timer : net::HttpClient::instance()->manager()->findChildren<QTimer *>(QStringLiteral("net.deadline")))
+        for (QTimer *timer :
+             net::HttpClient::instance()->manager()->findChildren<QTimer *>(QStringLiteral("net.deadline")))
             if (timer->isActive())
                 deadlines.append(timer);
         QCOMPARE(deadlines.size(), 1);
@@ -349,7 +368,8 @@ private slots:
         HttpResponse before = HttpResponse::text(imagetest::png(QSize(6, 6)), "image/png");
         before.delayMs = 300;
         m_rig.server->route("GET", QStringLiteral("/before.png"), before);
-        m_rig.server->route("GET", QStringLiteral("/after.png"), HttpResponse::text(imagetest::png(QSize(6, 6)), "image/png"));
+        m_rig.server->route("GET", QStringLiteral("/after.png"),
+                            HttpResponse::text(imagetest::png(QSize(6, 6)), "image/png"));
         HttpResponse stalled = HttpResponse::text(imagetest::png(QSize(6, 6)), "image/png");
         stalled.delayMs = 3000;
         m_rig.server->route("GET", QStringLiteral("/stalled.png"), stalled);
@@ -407,14 +427,17 @@ private slots:
             QFile blocker(folder); // a file where the folder should be
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
-        m_rig.server->route("GET", QStringLiteral("/logo.png"), HttpResponse::text(imagetest::png(QSize(16, 16)), "image/png"));
+        m_rig.server->route("GET", QStringLiteral("/logo.png"),
+                            HttpResponse::text(imagetest::png(QSize(16, 16)), "image/png"));
         const QString address = url(QStringLiteral("/logo.png"));
         QSignalSpy ready(m_rig.service.get(), &Service::imageReady);
 
         m_rig.service->fetch(address, Kind::Icon);
         QVERIFY(ready.wait(60000));
 
-        QCOMPARE(m_rig.log->count(QStringLiteral("save failed path=\"%1\"").arg(m_rig.service->diskPath(address, Kind::Icon))), 1);
+        QCOMPARE(m_rig.log->count(
+                     QStringLiteral("save failed path=\"%1\"").arg(m_rig.service->diskPath(address, Kind::Icon))),
+                 1);
         QCOMPARE(m_rig.service->cachedImage(address, Kind::Icon).size(), QSize(16, 16));
         QVERIFY(QFile::remove(folder));
     }

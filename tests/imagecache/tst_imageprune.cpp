@@ -97,8 +97,10 @@ private slots:
             << QStringList{u"disk over limit used=4MB target=2MB"_s, u"pruned files=2 freed=2MB"_s};
         QTest::newRow("total equals the limit")
             << QList<qint64>{mb, mb} << 2 * mb << QStringList{u"A"_s, u"B"_s} << QStringList();
-        QTest::newRow("limit zero") << QList<qint64>{mb, mb} << qint64(0) << QStringList{u"A"_s, u"B"_s} << QStringList();
-        QTest::newRow("limit negative") << QList<qint64>{mb, mb} << qint64(-1) << QStringList{u"A"_s, u"B"_s} << QStringList();
+        QTest::newRow("limit zero") << QList<qint64>{mb, mb} << qint64(0) << QStringList{u"A"_s, u"B"_s}
+                                    << QStringList();
+        QTest::newRow("limit negative") << QList<qint64>{mb, mb} << qint64(-1) << QStringList{u"A"_s, u"B"_s}
+                                        << QStringList();
         QTest::newRow("newest is the large one")
             << QList<qint64>{100, 100, 3 * mb} << mb << QStringList()
             << QStringList{u"disk over limit used=3MB target=1MB"_s, u"pruned files=3 freed=3MB"_s};
@@ -159,7 +161,8 @@ private slots:
             left.insert(QFileInfo(it.next()).absoluteFilePath());
         QCOMPARE(left.size(), kKept);
         QVERIFY(left == newest);
-        QCOMPARE(m_log->lines(), (QStringList{u"disk over limit used=7MB target=3MB"_s, u"pruned files=1232 freed=4MB"_s}));
+        QCOMPARE(m_log->lines(),
+                 (QStringList{u"disk over limit used=7MB target=3MB"_s, u"pruned files=1232 freed=4MB"_s}));
     }
 
     void undeletableFileIsPassedOver()

@@ -90,8 +90,10 @@ private slots:
         // The key keeps the kind's own number even where the kind acts as a poster.
         QCOMPARE(Service::cacheKey(address, kind), QString::number(value) + QLatin1Char('|') + address);
 
-        const QString md5 = QString::fromLatin1(QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Md5).toHex());
-        QCOMPARE(m_rig.service->diskPath(address, kind), imagetest::diskRoot() + QLatin1Char('/') + folder + QLatin1Char('/') + md5 + extension);
+        const QString md5 =
+            QString::fromLatin1(QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Md5).toHex());
+        QCOMPARE(m_rig.service->diskPath(address, kind),
+                 imagetest::diskRoot() + QLatin1Char('/') + folder + QLatin1Char('/') + md5 + extension);
         QVERIFY(QFileInfo(imagetest::diskRoot() + QLatin1Char('/') + folder).isDir());
     }
 
@@ -109,12 +111,18 @@ private slots:
         QTest::addColumn<QString>("traced"); // empty: nothing at all is logged
 
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("ftp") << "ftp://host/logo.png" << "ftp";
-        QTest::newRow("data") << "data:image/png;base64,iVBORw0KGgo=" << "data";
-        QTest::newRow("local path") << "/home/user/logo.png" << "(none)";
-        QTest::newRow("leading colon") << "://host/logo.png" << "(none)";
-        QTest::newRow("long scheme") << "averyveryverylongscheme://host/x" << "averyveryver";
-        QTest::newRow("http without slashes") << "http:logo.png" << "http";
+        QTest::newRow("ftp") << "ftp://host/logo.png"
+                             << "ftp";
+        QTest::newRow("data") << "data:image/png;base64,iVBORw0KGgo="
+                              << "data";
+        QTest::newRow("local path") << "/home/user/logo.png"
+                                    << "(none)";
+        QTest::newRow("leading colon") << "://host/logo.png"
+                                       << "(none)";
+        QTest::newRow("long scheme") << "averyveryverylongscheme://host/x"
+                                     << "averyveryver";
+        QTest::newRow("http without slashes") << "http:logo.png"
+                                              << "http";
     }
 
     void unsupportedUrls()
@@ -133,14 +141,16 @@ private slots:
         if (traced.isEmpty())
             QCOMPARE(m_rig.log->lines(), QStringList());
         else
-            QCOMPARE(m_rig.log->lines(), QStringList(QStringLiteral("skipped reason=unsupported-scheme scheme=\"%1\"").arg(traced)));
+            QCOMPARE(m_rig.log->lines(),
+                     QStringList(QStringLiteral("skipped reason=unsupported-scheme scheme=\"%1\"").arg(traced)));
         QCOMPARE(m_rig.server->requestCount(), 0);
     }
 
     void capitalSchemeIsServed()
     {
         servePng(QStringLiteral("/caps.png"), QSize(40, 60));
-        const QString address = url(QStringLiteral("/caps.png")).replace(QLatin1String("http://"), QLatin1String("HTTP://"));
+        const QString address =
+            url(QStringLiteral("/caps.png")).replace(QLatin1String("http://"), QLatin1String("HTTP://"));
         const QImage image = fetchAndWait(address, Kind::Poster);
         QCOMPARE(image.size(), QSize(40, 60));
         QCOMPARE(m_rig.service->cachedImage(address, Kind::Poster).size(), QSize(40, 60));
@@ -288,7 +298,7 @@ private slots:
         m_rig.service->setRamLimitMb(64);
         // 34000 x 504 pixels at 4 bytes each is about 65 MiB.
         m_rig.server->route("GET", QStringLiteral("/wide.png"),
-                        HttpResponse::text(imagetest::png(QSize(34000, 504)), "image/png"));
+                            HttpResponse::text(imagetest::png(QSize(34000, 504)), "image/png"));
         const QString address = url(QStringLiteral("/wide.png"));
         const QImage image = fetchAndWait(address, Kind::Backdrop);
         QCOMPARE(image.size(), QSize(34000, 504));

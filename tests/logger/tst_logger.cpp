@@ -39,11 +39,16 @@ QByteArray readLog()
 const QLoggingCategory &categoryByName(const QString &name)
 {
     static const QHash<QString, const QLoggingCategory &(*)()> table = {
-        {QStringLiteral("playlists"), &logger::lcPlaylists}, {QStringLiteral("epg"), &logger::lcEpg},
-        {QStringLiteral("network"), &logger::lcNetwork},     {QStringLiteral("app"), &logger::lcApp},
-        {QStringLiteral("player"), &logger::lcPlayer},       {QStringLiteral("auth"), &logger::lcAuth},
-        {QStringLiteral("ui"), &logger::lcUi},               {QStringLiteral("database"), &logger::lcDatabase},
-        {QStringLiteral("update"), &logger::lcUpdate},       {QStringLiteral("system"), &logger::lcSystem},
+        {QStringLiteral("playlists"), &logger::lcPlaylists},
+        {QStringLiteral("epg"), &logger::lcEpg},
+        {QStringLiteral("network"), &logger::lcNetwork},
+        {QStringLiteral("app"), &logger::lcApp},
+        {QStringLiteral("player"), &logger::lcPlayer},
+        {QStringLiteral("auth"), &logger::lcAuth},
+        {QStringLiteral("ui"), &logger::lcUi},
+        {QStringLiteral("database"), &logger::lcDatabase},
+        {QStringLiteral("update"), &logger::lcUpdate},
+        {QStringLiteral("system"), &logger::lcSystem},
     };
     return table.value(name)();
 }
@@ -89,15 +94,16 @@ private slots:
         }
         logger::init();
         QVERIFY(QFile::exists(logger::logFilePath()));
-        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
-                            | QFileDevice::WriteOther;
+        const auto others =
+            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
         QCOMPARE(QFile::permissions(logger::logFilePath()) & others, QFileDevice::Permissions());
         QVERIFY(logger::logFilePath().endsWith(QStringLiteral("/logs/app.log")));
         const QByteArray log = readLog();
         QVERIFY(log.startsWith("\xEF\xBB\xBF"));
         const QList<QByteArray> lines = log.mid(3).split('\n');
         QCOMPARE(lines.value(0), QByteArray(80, '='));
-        QVERIFY(QRegularExpression(QStringLiteral("^===== Session started at \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d =====$"))
+        QVERIFY(QRegularExpression(
+                    QStringLiteral("^===== Session started at \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d =====$"))
                     .match(QString::fromUtf8(lines.value(1)))
                     .hasMatch());
         QCOMPARE(lines.value(2), QByteArray(80, '='));
@@ -206,7 +212,8 @@ private slots:
         }
         QCOMPARE(logger::entries().size(), 5000);
         const QList<QByteArray> lines = readLog().split('\n');
-        const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}  INFO   NETWORK   thread=(\\d) seq=(\\d+)$"));
+        const QRegularExpression shape(QStringLiteral(
+            "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}  INFO   NETWORK   thread=(\\d) seq=(\\d+)$"));
         QList<int> nextSeq(kThreads, 0);
         int count = 0;
         for (const QByteArray &raw : lines) {
@@ -265,14 +272,15 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("provider token key in any case")
-            << "http://user:pw@provider.example/path/x?Token=abc&page=2"
-            << "http://provider.example/path/x?Token=***&page=2";
-        QTest::newRow("empty value is masked too") << "http://p.example/a?api_key=&x=1" << "http://p.example/a?api_key=***&x=1";
+        QTest::newRow("provider token key in any case") << "http://user:pw@provider.example/path/x?Token=abc&page=2"
+                                                        << "http://provider.example/path/x?Token=***&page=2";
+        QTest::newRow("empty value is masked too") << "http://p.example/a?api_key=&x=1"
+                                                   << "http://p.example/a?api_key=***&x=1";
         QTest::newRow("player api credentials")
             << "http://p.example:8080/player_api.php?username=bob&PASSWORD=s3cret&action=get_live_streams"
             << "http://p.example:8080/player_api.php?username=***&PASSWORD=***&action=get_live_streams";
-        QTest::newRow("nothing to mask") << "http://p.example/list.m3u?type=m3u" << "http://p.example/list.m3u?type=m3u";
+        QTest::newRow("nothing to mask") << "http://p.example/list.m3u?type=m3u"
+                                         << "http://p.example/list.m3u?type=m3u";
         QTest::newRow("live stream path") << "http://p.example:80/live/bob/s3cret/123.ts"
                                           << "http://p.example:80/live/***/***/123.ts";
         QTest::newRow("movie stream path") << "http://p.example/movie/bob/s3cret/9.mkv"
@@ -281,11 +289,12 @@ private slots:
                                             << "https://p.example/series/***/***/77.mp4";
         QTest::newRow("timeshift path") << "http://p.example/timeshift/bob/s3cret/60/2024-03-07:10-05/5.ts"
                                         << "http://p.example/timeshift/***/***/60/2024-03-07:10-05/5.ts";
-        QTest::newRow("live base") << "http://p.example/live/bob/s3cret/" << "http://p.example/live/***/***/";
-        QTest::newRow("service host masks all")
-            << "https://api.ombrixplayer.com/v1/account/me?lang=fr&x=1#frag"
-            << "https://api.ombrixplayer.com/***?lang=***&x=***#frag";
-        QTest::newRow("service host root path kept") << "https://ombrixplayer.com/" << "https://ombrixplayer.com/";
+        QTest::newRow("live base") << "http://p.example/live/bob/s3cret/"
+                                   << "http://p.example/live/***/***/";
+        QTest::newRow("service host masks all") << "https://api.ombrixplayer.com/v1/account/me?lang=fr&x=1#frag"
+                                                << "https://api.ombrixplayer.com/***?lang=***&x=***#frag";
+        QTest::newRow("service host root path kept") << "https://ombrixplayer.com/"
+                                                     << "https://ombrixplayer.com/";
         QTest::newRow("look-alike host is a provider") << "https://evilombrixplayer.com/v1/x?token=1"
                                                        << "https://evilombrixplayer.com/v1/x?token=***";
         // Credentials in the forms panels and players actually use.
@@ -306,22 +315,30 @@ private slots:
             << "http://h.example/get.php?username=***&amp;password=***&amp;type=m3u_plus";
         QTest::newRow("credentials after #") << "http://h.example/play#username=bob&password=s3cret&t=5"
                                              << "http://h.example/play#username=***&password=***&t=5";
-        QTest::newRow("plain fragment kept") << "http://h.example/help#section-2" << "http://h.example/help#section-2";
+        QTest::newRow("plain fragment kept") << "http://h.example/help#section-2"
+                                             << "http://h.example/help#section-2";
         QTest::newRow("more secret keys")
             << "http://h.example/x?refresh_token=r1&apikey=a1&key=k1&sig=s1&Signature=s2&page=2"
             << "http://h.example/x?refresh_token=***&apikey=***&key=***&sig=***&Signature=***&page=2";
-        QTest::newRow("panel key list") << "http://h.example/x?user=u1&pass=p1&pwd=p2&auth=a1&client_secret=c1&type=m3u"
-                                        << "http://h.example/x?user=***&pass=***&pwd=***&auth=***&client_secret=***&type=m3u";
+        QTest::newRow("panel key list")
+            << "http://h.example/x?user=u1&pass=p1&pwd=p2&auth=a1&client_secret=c1&type=m3u"
+            << "http://h.example/x?user=***&pass=***&pwd=***&auth=***&client_secret=***&type=m3u";
         QTest::newRow("artwork path kept") << "http://img.example/posters/w500/123.jpg"
                                            << "http://img.example/posters/w500/123.jpg";
-        QTest::newRow("two segments kept") << "http://epg.example/guide/all.xml" << "http://epg.example/guide/all.xml";
-        QTest::newRow("section repeated") << "http://h/hls/live/usern/passw/1.ts" << "http://h/hls/***/***/***/1.ts";
-        QTest::newRow("section after an empty pair") << "t://n/liVe//live/user/" << "t://n/liVe/***/***/***/***";
+        QTest::newRow("two segments kept") << "http://epg.example/guide/all.xml"
+                                           << "http://epg.example/guide/all.xml";
+        QTest::newRow("section repeated") << "http://h/hls/live/usern/passw/1.ts"
+                                          << "http://h/hls/***/***/***/1.ts";
+        QTest::newRow("section after an empty pair") << "t://n/liVe//live/user/"
+                                                     << "t://n/liVe/***/***/***/***";
         QTest::newRow("two credential pairs") << "http://h.example/live/bob/s3cret/x/movie/ann/pw2/9.mkv"
                                               << "http://h.example/live/***/***/x/movie/***/***/9.mkv";
-        QTest::newRow("user name without password") << "http://h.example/live/bob" << "http://h.example/live/***";
-        QTest::newRow("empty pair kept") << "http://h.example/live//" << "http://h.example/live//";
-        QTest::newRow("named last segment kept") << "http://h.example/a/b/logo.png" << "http://h.example/a/b/logo.png";
+        QTest::newRow("user name without password") << "http://h.example/live/bob"
+                                                    << "http://h.example/live/***";
+        QTest::newRow("empty pair kept") << "http://h.example/live//"
+                                         << "http://h.example/live//";
+        QTest::newRow("named last segment kept") << "http://h.example/a/b/logo.png"
+                                                 << "http://h.example/a/b/logo.png";
     }
     void redactUrl()
     {
@@ -335,15 +352,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("user info without scheme")
-            << "connect bob:s3cret@h.example:8080/live/bob/s3cret/1.ts failed"
-            << "connect h.example:8080/live/***/***/1.ts failed";
+        QTest::newRow("user info without scheme") << "connect bob:s3cret@h.example:8080/live/bob/s3cret/1.ts failed"
+                                                  << "connect h.example:8080/live/***/***/1.ts failed";
         QTest::newRow("user info, host only") << "proxy (bob:s3cret@proxy.example:3128) down"
                                               << "proxy (proxy.example:3128) down";
-        QTest::newRow("password holding @") << "via bob:p@ss@h.example/x now" << "via h.example/x now";
-        QTest::newRow("percent-encoded url")
-            << "open http%3A%2F%2Fh.example%2Flive%2Fbob%2Fs3cret%2F1.ts done"
-            << "open http%3A%2F%2Fh.example%2Flive%2F***%2F***%2F1.ts done";
+        QTest::newRow("password holding @") << "via bob:p@ss@h.example/x now"
+                                            << "via h.example/x now";
+        QTest::newRow("percent-encoded url") << "open http%3A%2F%2Fh.example%2Flive%2Fbob%2Fs3cret%2F1.ts done"
+                                             << "open http%3A%2F%2Fh.example%2Flive%2F***%2F***%2F1.ts done";
         QTest::newRow("percent-encoded query")
             << "input http%3a%2f%2fh.example%2fget.php%3fusername%3dbob%26password%3ds3cret"
             << "input http%3A%2F%2Fh.example%2Fget.php%3Fusername%3D***%26password%3D***";
@@ -354,9 +370,12 @@ private slots:
         QTest::newRow("query after a quote")
             << "stream open failed url=http://h.example/get.php?name=O'Brien&username=bob&password=s3cret status=404"
             << "stream open failed url=http://h.example/get.php?name=O'Brien&username=***&password=*** status=404";
-        QTest::newRow("plain pairs kept") << "state a=1&b=2 done" << "state a=1&b=2 done";
-        QTest::newRow("e-mail address kept") << "sent to viewer@example.org" << "sent to viewer@example.org";
-        QTest::newRow("clock kept") << "at 12:30 @ 25 fps" << "at 12:30 @ 25 fps";
+        QTest::newRow("plain pairs kept") << "state a=1&b=2 done"
+                                          << "state a=1&b=2 done";
+        QTest::newRow("e-mail address kept") << "sent to viewer@example.org"
+                                             << "sent to viewer@example.org";
+        QTest::newRow("clock kept") << "at 12:30 @ 25 fps"
+                                    << "at 12:30 @ 25 fps";
         QTest::newRow("harmless encoding kept") << "see http%3A%2F%2Fexample.org%2Fhelp 50%"
                                                 << "see http%3A%2F%2Fexample.org%2Fhelp 50%";
     }

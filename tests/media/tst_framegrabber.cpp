@@ -59,11 +59,11 @@ private slots:
     {
         QFETCH(QString, size);
         QFETCH(int, maxWidth);
-        const QString clip = testsupport::makeClip(
-            folder(), QStringLiteral("grey-%1.nut").arg(size),
-            {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-             QStringLiteral("color=c=gray:s=%1:r=25:d=0.2").arg(size), QStringLiteral("-c:v"),
-             QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")});
+        const QString clip =
+            testsupport::makeClip(folder(), QStringLiteral("grey-%1.nut").arg(size),
+                                  {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                   QStringLiteral("color=c=gray:s=%1:r=25:d=0.2").arg(size), QStringLiteral("-c:v"),
+                                   QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")});
         QVERIFY(!clip.isEmpty());
 
         const media::GrabbedFrame frame = media::grabFrame(clip, 0, maxWidth);

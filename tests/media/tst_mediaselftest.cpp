@@ -84,20 +84,20 @@ private slots:
     {
         const QString clip = mediaclips::colourThirds(m_env.path(QStringLiteral("clips")), false);
         QVERIFY(!clip.isEmpty());
-        const SelfTestRun run = runProgram({QStringLiteral("OMBRIX_FFMPEG_URL=") + clip,
-                                            QStringLiteral("OMBRIX_FFMPEG_COUNT=3"),
-                                            QStringLiteral("OMBRIX_FFMPEG_WIDTH=80")});
+        const SelfTestRun run =
+            runProgram({QStringLiteral("OMBRIX_FFMPEG_URL=") + clip, QStringLiteral("OMBRIX_FFMPEG_COUNT=3"),
+                        QStringLiteral("OMBRIX_FFMPEG_WIDTH=80")});
         QCOMPARE(run.exitCode, 0);
         const QStringList lines = run.report.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 6);
         QCOMPARE(lines[0], QStringLiteral("url=%1 count=3 maxWidth=80").arg(clip));
-        QVERIFY2(QRegularExpression(QStringLiteral(
-                                        R"(^probe OK \d+ms container="QuickTime / MOV" durMs=6000 bitrate=\d+ )"
-                                        R"(video=h264 160x120 fps=25\.000 pix=yuv420p audio= 0ch/0Hz )"
-                                        R"(vStreams=1 aStreams=0 subs=0$)"))
-                     .match(lines[1])
-                     .hasMatch(),
-                 qPrintable(lines[1]));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral(R"(^probe OK \d+ms container="QuickTime / MOV" durMs=6000 bitrate=\d+ )"
+                                              R"(video=h264 160x120 fps=25\.000 pix=yuv420p audio= 0ch/0Hz )"
+                                              R"(vStreams=1 aStreams=0 subs=0$)"))
+                .match(lines[1])
+                .hasMatch(),
+            qPrintable(lines[1]));
         for (int i = 0; i < 3; ++i) {
             const QRegularExpressionMatch match =
                 QRegularExpression(QStringLiteral(R"(^frame %1 posMs=(\d+) OK 80x60$)").arg(i)).match(lines[2 + i]);
@@ -108,11 +108,12 @@ private slots:
             QCOMPARE(png.size(), QSize(80, 60));
             QCOMPARE(mediaclips::dominantColour(png), (QList<Qt::GlobalColor>{Qt::red, Qt::green, Qt::blue}[i]));
         }
-        QVERIFY2(QRegularExpression(QStringLiteral(R"(^TOTAL grab 3 frames in \d+ms \(\d+\.\dms/frame\) ok=3/3 dir="%1"$)")
-                                        .arg(QRegularExpression::escape(run.tempFolder)))
-                     .match(lines[5])
-                     .hasMatch(),
-                 qPrintable(lines[5]));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral(R"(^TOTAL grab 3 frames in \d+ms \(\d+\.\dms/frame\) ok=3/3 dir="%1"$)")
+                                   .arg(QRegularExpression::escape(run.tempFolder)))
+                .match(lines[5])
+                .hasMatch(),
+            qPrintable(lines[5]));
         for (const QString &line : lines)
             QVERIFY2(run.log.contains(QStringLiteral("ffmpeg selftest ") + line), qPrintable(line));
     }
@@ -126,15 +127,15 @@ private slots:
         QTest::newRow("unreachable url with credentials")
             << QStringList{QStringLiteral("OMBRIX_FFMPEG_URL=http://ann:pw@127.0.0.1:%1/x?password=abc").arg(port),
                            QStringLiteral("OMBRIX_FFMPEG_COUNT=2")}
-            << QStringList{QStringLiteral(R"(^url=http://127\.0\.0\.1:%1/x\?password=\*\*\* count=2 maxWidth=640$)")
-                               .arg(port),
-                           QStringLiteral(R"(^probe FAILED \d+ms err="Connection refused"$)"),
-                           QStringLiteral(R"(^frame 0 posMs=([0-9]|[1-9]\d{1,4}|[12]\d{5}) FAILED err="Connection refused"$)"),
-                           QStringLiteral(R"(^frame 1 posMs=(3\d{5}|[45]\d{5}) FAILED err="Connection refused"$)"),
-                           QStringLiteral(R"(^TOTAL grab 2 frames in \d+ms \(0\.0ms/frame\) ok=0/2 dir=".*"$)")};
+            << QStringList{
+                   QStringLiteral(R"(^url=http://127\.0\.0\.1:%1/x\?password=\*\*\* count=2 maxWidth=640$)").arg(port),
+                   QStringLiteral(R"(^probe FAILED \d+ms err="Connection refused"$)"),
+                   QStringLiteral(R"(^frame 0 posMs=([0-9]|[1-9]\d{1,4}|[12]\d{5}) FAILED err="Connection refused"$)"),
+                   QStringLiteral(R"(^frame 1 posMs=(3\d{5}|[45]\d{5}) FAILED err="Connection refused"$)"),
+                   QStringLiteral(R"(^TOTAL grab 2 frames in \d+ms \(0\.0ms/frame\) ok=0/2 dir=".*"$)")};
         QTest::newRow("count not a number")
-            << QStringList{QStringLiteral("OMBRIX_FFMPEG_URL=/nowhere/clip.mp4"), QStringLiteral("OMBRIX_FFMPEG_COUNT=many"),
-                           QStringLiteral("OMBRIX_FFMPEG_WIDTH=wide")}
+            << QStringList{QStringLiteral("OMBRIX_FFMPEG_URL=/nowhere/clip.mp4"),
+                           QStringLiteral("OMBRIX_FFMPEG_COUNT=many"), QStringLiteral("OMBRIX_FFMPEG_WIDTH=wide")}
             << QStringList{QStringLiteral(R"(^url=/nowhere/clip\.mp4 count=0 maxWidth=0$)"),
                            QStringLiteral(R"(^probe FAILED \d+ms err="No such file or directory"$)"),
                            QStringLiteral(R"(^TOTAL grab 0 frames in \d+ms \(0\.0ms/frame\) ok=0/0 dir=".*"$)")};

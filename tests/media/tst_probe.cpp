@@ -107,17 +107,23 @@ private slots:
         QTest::addColumn<int>("sampleRate");
         QTest::addColumn<QList<int>>("counts"); // video, audio, subtitle
 
-        QTest::newRow("h264/aac mp4") << "mp4" << "QuickTime / MOV" << "h264" << 320 << 240 << 25.0 << "yuv420p"
+        QTest::newRow("h264/aac mp4") << "mp4"
+                                      << "QuickTime / MOV"
+                                      << "h264" << 320 << 240 << 25.0 << "yuv420p"
                                       << "aac" << 1 << 44100 << QList<int>{1, 1, 0};
-        QTest::newRow("mpeg-ts") << "ts" << "MPEG-TS (MPEG-2 Transport Stream)" << "mpeg2video" << 320 << 240 << 25.0
-                                 << "yuv420p"
+        QTest::newRow("mpeg-ts") << "ts"
+                                 << "MPEG-TS (MPEG-2 Transport Stream)"
+                                 << "mpeg2video" << 320 << 240 << 25.0 << "yuv420p"
                                  << "mp2" << 2 << 48000 << QList<int>{1, 1, 0};
-        QTest::newRow("audio only") << "audio" << "QuickTime / MOV" << "" << 0 << 0 << 0.0 << ""
+        QTest::newRow("audio only") << "audio"
+                                    << "QuickTime / MOV"
+                                    << "" << 0 << 0 << 0.0 << ""
                                     << "aac" << 1 << 44100 << QList<int>{0, 1, 0};
         // The attachment is counted nowhere; the first video stream gives the picture fields.
-        QTest::newRow("two videos, subtitle, attachment")
-            << "two" << "Matroska / WebM" << "mpeg4" << 320 << 240 << 25.0 << "yuv420p"
-            << "" << 0 << 0 << QList<int>{2, 0, 1};
+        QTest::newRow("two videos, subtitle, attachment") << "two"
+                                                          << "Matroska / WebM"
+                                                          << "mpeg4" << 320 << 240 << 25.0 << "yuv420p"
+                                                          << "" << 0 << 0 << QList<int>{2, 0, 1};
     }
 
     void readsClip()
@@ -130,7 +136,8 @@ private slots:
         QVERIFY2(result.ok, qPrintable(result.error));
         QVERIFY(result.error.isEmpty());
         QTEST(result.container, "container");
-        QVERIFY2(result.durationMs >= 1900 && result.durationMs <= 2200, qPrintable(QString::number(result.durationMs)));
+        QVERIFY2(result.durationMs >= 1900 && result.durationMs <= 2200,
+                 qPrintable(QString::number(result.durationMs)));
         QVERIFY(result.bitrate > 0);
         QFETCH(QString, videoCodec);
         QCOMPARE(result.hasVideo, !videoCodec.isEmpty());
@@ -176,7 +183,8 @@ private slots:
 
         QFETCH(QString, error);
         QFETCH(QString, loggedUrl);
-        QCOMPARE(lastPlayerWarning(), QStringLiteral("media probe open failed url=%1 err=\"%2\"").arg(loggedUrl, error));
+        QCOMPARE(lastPlayerWarning(),
+                 QStringLiteral("media probe open failed url=%1 err=\"%2\"").arg(loggedUrl, error));
         QVERIFY(!lastPlayerWarning().contains(QLatin1String("hunter2")));
         QVERIFY(!lastPlayerWarning().contains(QLatin1String("s3cret")));
     }

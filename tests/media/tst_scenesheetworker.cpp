@@ -86,9 +86,9 @@ private slots:
         Run run;
         start(new media::SceneSheetWorker(clip, 3, 80), run);
         waitForEnd(run);
-        QCOMPARE(run.events, (QStringList{QStringLiteral("started 3 6000"), QStringLiteral("ready 0"),
-                                          QStringLiteral("ready 1"), QStringLiteral("ready 2"),
-                                          QStringLiteral("finished 3 3")}));
+        QCOMPARE(run.events,
+                 (QStringList{QStringLiteral("started 3 6000"), QStringLiteral("ready 0"), QStringLiteral("ready 1"),
+                              QStringLiteral("ready 2"), QStringLiteral("finished 3 3")}));
         // Each slice of 2 s holds one colour; positions count from the stream's start.
         // Seeking in a transport stream may land one frame (40 ms) past the slice's end,
         // so the picture is checked against the position it reports.
@@ -169,8 +169,9 @@ private slots:
         for (const logger::Entry &entry : entries) {
             QVERIFY(!entry.message.contains(QLatin1String("s3cret")));
             QVERIFY(!entry.message.contains(QLatin1String("/ann/pw/")));
-            logged |= entry.message.startsWith(QStringLiteral("scene sheet open failed url=http://127.0.0.1:%1/movie/***/***/5.mp4?token=*** err=\"")
-                                                   .arg(url.port()));
+            logged |= entry.message.startsWith(
+                QStringLiteral("scene sheet open failed url=http://127.0.0.1:%1/movie/***/***/5.mp4?token=*** err=\"")
+                    .arg(url.port()));
         }
         QVERIFY(logged);
         waitForEnd(run);

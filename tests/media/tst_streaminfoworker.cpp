@@ -67,8 +67,9 @@ class TestStreamInfoWorker : public QObject {
         QThread *thread = mediaclips::threadFor(worker, &media::StreamInfoWorker::ready);
         run.thread = thread;
         run.worker = worker;
-        connect(worker, &media::StreamInfoWorker::ready, this,
-                [&run](const QString &report, bool ok) { run.results.append({report, ok}); });
+        connect(worker, &media::StreamInfoWorker::ready, this, [&run](const QString &report, bool ok) {
+            run.results.append({report, ok});
+        });
         thread->start();
     }
 
@@ -124,8 +125,8 @@ private slots:
     {
         QFETCH(QString, clip);
         QFETCH(QStringList, parts);
-        const QString path = clip == QLatin1String("two") ? mediaclips::twoVideos(folder())
-                                                          : mediaclips::audioOnly(folder());
+        const QString path =
+            clip == QLatin1String("two") ? mediaclips::twoVideos(folder()) : mediaclips::audioOnly(folder());
         QVERIFY(!path.isEmpty());
         Run run;
         start(new media::StreamInfoWorker(path), run);
@@ -150,9 +151,10 @@ private slots:
         waitForEnd(run);
         QVERIFY(run.results[0].second);
         const QString report = run.results[0].first;
-        QVERIFY2(report.contains(QStringLiteral("\nURL:           http://127.0.0.1:%1/live/***/***/9.ts?token=***\n")
-                                     .arg(url.port())),
-                 qPrintable(report));
+        QVERIFY2(
+            report.contains(
+                QStringLiteral("\nURL:           http://127.0.0.1:%1/live/***/***/9.ts?token=***\n").arg(url.port())),
+            qPrintable(report));
         QVERIFY(report.contains(QStringLiteral("\nDuration:      live / unknown\n")));
         QVERIFY(!report.contains(QLatin1String("s3cret")) && !report.contains(QLatin1String("/ann/pw/")));
     }

@@ -146,7 +146,8 @@ private slots:
     void fetchReportsLimit()
     {
         const auto options = withLimits(net::xtreamRequestOptions(QString()), 1024 * 1024, 0);
-        QFuture<net::Response> future = net::HttpClient::instance()->fetch(m_server.url(QStringLiteral("/endless")), options);
+        QFuture<net::Response> future =
+            net::HttpClient::instance()->fetch(m_server.url(QStringLiteral("/endless")), options);
         QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 10000);
         try {
             future.result();

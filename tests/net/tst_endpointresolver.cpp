@@ -161,14 +161,14 @@ void TestEndpointResolver::txtRecords_data()
 
     const QByteArray two = listOf({{1, "https://a.ombrixplayer.com"}, {2, "https://b.ombrixplayer.com"}});
     QTest::newRow("one record") << Records{{two}} << QString() << 1 << QList<int>{1, 2} << 0;
-    QTest::newRow("strings joined") << Records{{two.left(20), two.mid(20)}} << QString() << 1 << QList<int>{1, 2}
-                                    << 0;
-    QTest::newRow("first record not json") << Records{{"v=spf1 -all"}, {two}} << QString() << 1 << QList<int>{1, 2}
-                                           << 0;
+    QTest::newRow("strings joined") << Records{{two.left(20), two.mid(20)}} << QString() << 1 << QList<int>{1, 2} << 0;
+    QTest::newRow("first record not json")
+        << Records{{"v=spf1 -all"}, {two}} << QString() << 1 << QList<int>{1, 2} << 0;
     QByteArray quoted = two;
     quoted.replace("\"", "\\\"");
     QTest::newRow("quoted payload") << Records{{'"' + quoted + '"'}} << QString() << 1 << QList<int>{1, 2} << 0;
-    const QByteArray sparse = R"({"api_servers":[{"id":1},{"id":2,"host":""},{"host":"https://c.ombrixplayer.com"},{"id":4,"host":"https://d.ombrixplayer.com"}]})";
+    const QByteArray sparse =
+        R"({"api_servers":[{"id":1},{"id":2,"host":""},{"host":"https://c.ombrixplayer.com"},{"id":4,"host":"https://d.ombrixplayer.com"}]})";
     QTest::newRow("entries without host skipped") << Records{{sparse}} << QString() << 1 << QList<int>{0, 4} << 0;
     QTest::newRow("no usable entry") << Records{{R"({"api_servers":[{"id":1}]})"}} << QString() << 0 << QList<int>()
                                      << 1;
@@ -196,9 +196,11 @@ void TestEndpointResolver::txtRecords()
 
 void TestEndpointResolver::txtTimeoutFallsBackToDoh()
 {
-    const QJsonObject answer{{QStringLiteral("data"), QString::fromLatin1(listOf({{7, "https://g.ombrixplayer.com"}}))}};
-    m_doh.route("GET", QStringLiteral("/resolve"),
-                HttpResponse::json(QJsonDocument(QJsonObject{{QStringLiteral("Answer"), QJsonArray{answer}}}).toJson()));
+    const QJsonObject answer{
+        {QStringLiteral("data"), QString::fromLatin1(listOf({{7, "https://g.ombrixplayer.com"}}))}};
+    m_doh.route(
+        "GET", QStringLiteral("/resolve"),
+        HttpResponse::json(QJsonDocument(QJsonObject{{QStringLiteral("Answer"), QJsonArray{answer}}}).toJson()));
     EndpointResolver resolver(config(false));
     QCOMPARE(resolve(resolver), 1);
     QCOMPARE(m_doh.requestCount(QStringLiteral("/resolve")), 1);
@@ -211,9 +213,11 @@ void TestEndpointResolver::systemLookupFallsBackToDoh()
 {
     // The real TXT lookup, asked of a name server that cannot answer: whether it
     // fails or is cut off by the time-out, the DNS-over-HTTPS answer is used.
-    const QJsonObject answer{{QStringLiteral("data"), QString::fromLatin1(listOf({{8, "https://h.ombrixplayer.com"}}))}};
-    m_doh.route("GET", QStringLiteral("/resolve"),
-                HttpResponse::json(QJsonDocument(QJsonObject{{QStringLiteral("Answer"), QJsonArray{answer}}}).toJson()));
+    const QJsonObject answer{
+        {QStringLiteral("data"), QString::fromLatin1(listOf({{8, "https://h.ombrixplayer.com"}}))}};
+    m_doh.route(
+        "GET", QStringLiteral("/resolve"),
+        HttpResponse::json(QJsonDocument(QJsonObject{{QStringLiteral("Answer"), QJsonArray{answer}}}).toJson()));
     EndpointResolver::Config systemConfig = config();
     systemConfig.txtLookup = nullptr;
     systemConfig.txtName = QStringLiteral("_api.ombrix.invalid");
@@ -238,7 +242,8 @@ void TestEndpointResolver::dohAnswers_data()
         QJsonArray array;
         for (const QString &data : datas)
             array.append(QJsonObject{{QStringLiteral("type"), 16}, {QStringLiteral("data"), data}});
-        return HttpResponse::json(QJsonDocument(QJsonObject{{QStringLiteral("Status"), 0}, {QStringLiteral("Answer"), array}}).toJson());
+        return HttpResponse::json(
+            QJsonDocument(QJsonObject{{QStringLiteral("Status"), 0}, {QStringLiteral("Answer"), array}}).toJson());
     };
     const QString list = QString::fromLatin1(listOf({{3, "https://x.ombrixplayer.com"}}));
     QString escaped = list;
@@ -249,9 +254,9 @@ void TestEndpointResolver::dohAnswers_data()
     QTest::newRow("no answers") << answers({}) << 0 << QList<int>();
     QTest::newRow("unquoted data") << answers({list}) << 1 << QList<int>{3};
     QTest::newRow("quoted data") << answers({QLatin1Char('"') + escaped + QLatin1Char('"')}) << 1 << QList<int>{3};
-    QTest::newRow("split into strings")
-        << answers({QLatin1Char('"') + escaped.left(25) + QStringLiteral("\" \"") + escaped.mid(25) + QLatin1Char('"')})
-        << 1 << QList<int>{3};
+    QTest::newRow("split into strings") << answers(
+        {QLatin1Char('"') + escaped.left(25) + QStringLiteral("\" \"") + escaped.mid(25) + QLatin1Char('"')})
+                                        << 1 << QList<int>{3};
     QTest::newRow("first answer unusable") << answers({QStringLiteral("\"v=spf1\""), list}) << 1 << QList<int>{3};
 }
 
@@ -296,7 +301,8 @@ void TestEndpointResolver::serviceHostsOnly()
 
 void TestEndpointResolver::foreignHostsAreDroppedFromTheList()
 {
-    m_records = {{listOf({{1, "https://evil.example"}, {2, "https://b.ombrixplayer.com"}, {3, "http://c.ombrixplayer.com"}})}};
+    m_records = {
+        {listOf({{1, "https://evil.example"}, {2, "https://b.ombrixplayer.com"}, {3, "http://c.ombrixplayer.com"}})}};
     EndpointResolver resolver(config());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("config server rejected .*id=1")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("config server rejected .*id=3")));

@@ -87,7 +87,6 @@ class TestHttpClient : public QObject {
         return o;
     }
 
-
 private slots:
     void initTestCase()
     {
@@ -135,17 +134,20 @@ private slots:
         Worker workers[2];
         const QUrl url = m_server.url(QStringLiteral("/slow"));
         for (Worker &w : workers) {
-            QObject::connect(&w.thread, &QThread::started, &w.thread, [&w, url] {
-                w.client = net::HttpClient::instance();
-                w.manager = w.client->manager();
-                QObject::connect(w.client, &QObject::destroyed, [&w] { w.clientDeleted = true; });
-                QNetworkReply *reply = w.client->get(url, net::appRequestOptions());
-                QObject::connect(reply, &QNetworkReply::finished, reply, [&w, reply] {
-                    w.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                    reply->deleteLater();
-                    QThread::currentThread()->quit();
-                });
-            }, Qt::DirectConnection);
+            QObject::connect(
+                &w.thread, &QThread::started, &w.thread,
+                [&w, url] {
+                    w.client = net::HttpClient::instance();
+                    w.manager = w.client->manager();
+                    QObject::connect(w.client, &QObject::destroyed, [&w] { w.clientDeleted = true; });
+                    QNetworkReply *reply = w.client->get(url, net::appRequestOptions());
+                    QObject::connect(reply, &QNetworkReply::finished, reply, [&w, reply] {
+                        w.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                        reply->deleteLater();
+                        QThread::currentThread()->quit();
+                    });
+                },
+                Qt::DirectConnection);
         }
         // Stops the threads whatever the outcome; the server needs this thread's loop.
         const auto stop = qScopeGuard([&workers] {
@@ -181,14 +183,15 @@ private slots:
         QTest::newRow("app, override and forced") << RequestKind::App << true << true << app << 30000;
         QTest::newRow("api") << RequestKind::Api << false << false << fixed << 20000;
         QTest::newRow("api, override") << RequestKind::Api << true << false << QByteArray("My-Xtream/1") << 7000;
-        QTest::newRow("api, override and forced") << RequestKind::Api << true << true << QByteArray("Forced-Api") << 7000;
+        QTest::newRow("api, override and forced")
+            << RequestKind::Api << true << true << QByteArray("Forced-Api") << 7000;
         QTest::newRow("epg") << RequestKind::Epg << false << false << fixed << 20000;
         QTest::newRow("epg, override") << RequestKind::Epg << true << false << QByteArray("My-Epg/1") << 8000;
         QTest::newRow("epg, forced") << RequestKind::Epg << false << true << QByteArray("Forced-Epg") << 20000;
         QTest::newRow("images") << RequestKind::Images << false << false << fixed << 10000;
         QTest::newRow("images, override") << RequestKind::Images << true << false << QByteArray("My-Images/1") << 9000;
-        QTest::newRow("images, override and forced") << RequestKind::Images << true << true << QByteArray("Forced-Images")
-                                                      << 9000;
+        QTest::newRow("images, override and forced")
+            << RequestKind::Images << true << true << QByteArray("Forced-Images") << 9000;
         QTest::newRow("player") << RequestKind::Player << false << false << fixed << 0;
         QTest::newRow("player, override") << RequestKind::Player << true << false << QByteArray("My-Player/1") << 0;
     }
@@ -226,9 +229,9 @@ private slots:
 
     void postSendsBodyAndType()
     {
-        const Outcome o = wait(net::HttpClient::instance()->post(m_server.url(QStringLiteral("/post")), "a=1",
-                                                                 "application/x-www-form-urlencoded",
-                                                                 net::appRequestOptions()));
+        const Outcome o =
+            wait(net::HttpClient::instance()->post(m_server.url(QStringLiteral("/post")), "a=1",
+                                                   "application/x-www-form-urlencoded", net::appRequestOptions()));
         QCOMPARE(o.body, QByteArray("application/x-www-form-urlencoded:a=1"));
     }
 
@@ -248,8 +251,8 @@ private slots:
         HttpResponse down = HttpResponse::text(QByteArray(), "text/plain", 302);
         down.addHeader("Location", m_server.url(QStringLiteral("/ok")).toEncoded());
         tls.route("GET", QStringLiteral("/down"), down);
-        const Outcome o = wait(net::HttpClient::instance()->get(tls.url(QStringLiteral("/down")),
-                                                                net::xtreamRequestOptions(QString())));
+        const Outcome o = wait(
+            net::HttpClient::instance()->get(tls.url(QStringLiteral("/down")), net::xtreamRequestOptions(QString())));
         QCOMPARE(o.error, QNetworkReply::InsecureRedirectError);
         QCOMPARE(m_server.requestCount(QStringLiteral("/ok")), 0);
     }
@@ -301,8 +304,8 @@ private slots:
 
     void fetchDeliversBody()
     {
-        QFuture<net::Response> f =
-            net::HttpClient::instance()->fetch(m_server.url(QStringLiteral("/ok")), net::xtreamRequestOptions(QString()));
+        QFuture<net::Response> f = net::HttpClient::instance()->fetch(m_server.url(QStringLiteral("/ok")),
+                                                                      net::xtreamRequestOptions(QString()));
         QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 5000);
         const net::Response r = f.result();
         QCOMPARE(r.body, QByteArray("fine"));
@@ -313,10 +316,7 @@ private slots:
 
     // A large body is handed over in an array of its own size, however it
     // came: readAll() would keep up to as much again allocated behind it.
-    void fetchDeliversLargeBodyAtItsSize_data()
-    {
-        largebody::addRows();
-    }
+    void fetchDeliversLargeBodyAtItsSize_data() { largebody::addRows(); }
     void fetchDeliversLargeBodyAtItsSize()
     {
         const QByteArray body = largebody::route(m_server);
@@ -351,8 +351,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ended.isFinished(), 5000);
         QVERIFY2(!failureOf(ended).isEmpty(), "the flood was delivered");
         QTRY_VERIFY_WITH_TIMEOUT(flood.clientGone(), 5000);
-        QFuture<net::Response> next =
-            net::HttpClient::instance()->fetch(m_server.url(QStringLiteral("/ok")), net::xtreamRequestOptions(QString()));
+        QFuture<net::Response> next = net::HttpClient::instance()->fetch(m_server.url(QStringLiteral("/ok")),
+                                                                         net::xtreamRequestOptions(QString()));
         QTRY_VERIFY_WITH_TIMEOUT(next.isFinished(), 5000);
         QCOMPARE(next.result().body, QByteArray("fine"));
     }
@@ -365,14 +365,15 @@ private slots:
             << QStringLiteral("/empty?username=u&PassWord=hunter2")
             << QStringLiteral("Request to %1/empty?username=u&PassWord=\u2026 failed with status 204");
         QTest::newRow("404 with token") << QStringLiteral("/missing?token=abc&x=1")
-                                        << QStringLiteral("Request to %1/missing?token=\u2026&x=1 failed with status 404");
+                                        << QStringLiteral(
+                                               "Request to %1/missing?token=\u2026&x=1 failed with status 404");
     }
     void fetchFailureMessages()
     {
         QFETCH(QString, pathAndQuery);
         QFETCH(QString, expected);
-        QFuture<net::Response> f = net::HttpClient::instance()->fetch(m_server.url(pathAndQuery),
-                                                                      net::xtreamRequestOptions(QString()));
+        QFuture<net::Response> f =
+            net::HttpClient::instance()->fetch(m_server.url(pathAndQuery), net::xtreamRequestOptions(QString()));
         QTRY_VERIFY_WITH_TIMEOUT(f.isFinished(), 5000);
         QCOMPARE(failureOf(f), expected.arg(m_server.url().toDisplayString(QUrl::RemovePath)));
     }

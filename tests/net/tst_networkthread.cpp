@@ -22,7 +22,6 @@ using testsupport::FloodServer;
 using testsupport::HttpResponse;
 using testsupport::LocalHttpServer;
 
-
 // Downloads on the process-wide network thread: the server below lives on the
 // test's thread, so its answers come while the test spins its event loop.
 class TestNetworkThread : public QObject {
@@ -67,8 +66,8 @@ class TestNetworkThread : public QObject {
     static qint64 socketBufferMax(const char *name)
     {
         QFile file(QStringLiteral("/proc/sys/net/ipv4/") + QLatin1String(name));
-        const QList<QByteArray> values = file.open(QIODevice::ReadOnly) ? file.readAll().simplified().split(' ')
-                                                                        : QList<QByteArray>();
+        const QList<QByteArray> values =
+            file.open(QIODevice::ReadOnly) ? file.readAll().simplified().split(' ') : QList<QByteArray>();
         const qint64 max = values.value(2).toLongLong();
         return max > 0 ? max : 32 * 1024 * 1024;
     }
@@ -161,10 +160,7 @@ private slots:
     }
 
     // A large body is handed over in an array of its own size, however it came.
-    void largeBodyAtItsSize_data()
-    {
-        largebody::addRows();
-    }
+    void largeBodyAtItsSize_data() { largebody::addRows(); }
     void largeBodyAtItsSize()
     {
         const QByteArray body = largebody::route(m_server);
@@ -225,7 +221,8 @@ private slots:
         QFETCH(QString, limitError);
         QElapsedTimer clock;
         clock.start();
-        const auto delivery = deliver(net::NetworkThread::get(m_server.url(path), options(maxBytes, deadlineMs, timeoutMs)));
+        const auto delivery =
+            deliver(net::NetworkThread::get(m_server.url(path), options(maxBytes, deadlineMs, timeoutMs)));
         QTRY_VERIFY_WITH_TIMEOUT(delivery->delivered, 8000);
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(int(delivery->result.error), error);
@@ -376,7 +373,8 @@ private slots:
         constexpr int kCount = 40;
         QList<std::shared_ptr<Delivery>> deliveries;
         for (int i = 0; i < kCount; ++i)
-            deliveries.append(deliver(net::NetworkThread::get(m_server.url(QStringLiteral("/n/%1").arg(i)), options())));
+            deliveries.append(
+                deliver(net::NetworkThread::get(m_server.url(QStringLiteral("/n/%1").arg(i)), options())));
         const auto silent = net::NetworkThread::get(m_server.url(QStringLiteral("/silent")), options());
         QTRY_VERIFY(runningOnNetworkThread(nullptr).contains(m_server.url(QStringLiteral("/silent"))));
         bool allOnNetworkThread = false;
@@ -384,8 +382,8 @@ private slots:
         QVERIFY(allOnNetworkThread);
         QVERIFY(net::HttpClient::instance()->manager()->findChildren<QNetworkReply *>().isEmpty());
 
-        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(deliveries.cbegin(), deliveries.cend(), [](const auto &d) { return d->delivered; }),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::all_of(deliveries.cbegin(), deliveries.cend(), [](const auto &d) { return d->delivered; }), 10000);
         for (int i = 0; i < kCount; ++i) {
             QCOMPARE(deliveries.at(i)->thread, QThread::currentThread());
             QCOMPARE(deliveries.at(i)->result.status, 200);

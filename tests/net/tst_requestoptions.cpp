@@ -24,7 +24,6 @@ class TestRequestOptions : public QObject {
     static QString fixedAgent() { return QStringLiteral("Ombrix Player (ombrixplayer.com)"); }
     static QString appAgent() { return QStringLiteral("Ombrix Player/4.2.0 (linux; desktop)"); }
 
-
     static void saveOwnAgentsAndTimeouts(const QString &id)
     {
         settings::ConnectionSettings c;
@@ -65,13 +64,16 @@ private slots:
         QTest::addColumn<qint64>("maxBody");
         QTest::addColumn<qint64>("maxInflated");
         const qint64 mib = 1024 * 1024;
-        QTest::newRow("app") << RequestKind::App << "app" << "net.app" << 30000 << false << true << 16 * mib << qint64(0);
-        QTest::newRow("api") << RequestKind::Api << "api" << "net.xtream" << 20000 << true << false << 512 * mib << qint64(0);
-        QTest::newRow("epg") << RequestKind::Epg << "epg" << "net.epg" << 20000 << true << false << 512 * mib << 2048 * mib;
-        QTest::newRow("images") << RequestKind::Images << "images" << "net.images" << 10000 << true << false << 16 * mib
-                                << qint64(0);
-        QTest::newRow("player") << RequestKind::Player << "player" << "net.player" << 0 << false << false << qint64(0)
-                                << qint64(0);
+        QTest::newRow("app") << RequestKind::App << "app"
+                             << "net.app" << 30000 << false << true << 16 * mib << qint64(0);
+        QTest::newRow("api") << RequestKind::Api << "api"
+                             << "net.xtream" << 20000 << true << false << 512 * mib << qint64(0);
+        QTest::newRow("epg") << RequestKind::Epg << "epg"
+                             << "net.epg" << 20000 << true << false << 512 * mib << 2048 * mib;
+        QTest::newRow("images") << RequestKind::Images << "images"
+                                << "net.images" << 10000 << true << false << 16 * mib << qint64(0);
+        QTest::newRow("player") << RequestKind::Player << "player"
+                                << "net.player" << 0 << false << false << qint64(0) << qint64(0);
     }
     void kindDefaults()
     {
@@ -125,17 +127,23 @@ private slots:
         QTest::addColumn<QString>("agent");
         QTest::addColumn<QString>("source");
         const QString p = QStringLiteral("p1");
-        QTest::newRow("api own") << RequestKind::Api << p << false << "Own-Xtream" << "user-override";
-        QTest::newRow("epg own kept untrimmed") << RequestKind::Epg << p << false << "Own-Epg " << "user-override";
+        QTest::newRow("api own") << RequestKind::Api << p << false << "Own-Xtream"
+                                 << "user-override";
+        QTest::newRow("epg own kept untrimmed") << RequestKind::Epg << p << false << "Own-Epg "
+                                                << "user-override";
         QTest::newRow("images without own") << RequestKind::Images << p << false << fixedAgent() << "default";
-        QTest::newRow("player own") << RequestKind::Player << p << false << "Own-Player" << "user-override";
+        QTest::newRow("player own") << RequestKind::Player << p << false << "Own-Player"
+                                    << "user-override";
         QTest::newRow("api no playlist") << RequestKind::Api << QString() << false << fixedAgent() << "default";
-        QTest::newRow("epg forced over own") << RequestKind::Epg << p << true << "Forced-epg" << "forced";
-        QTest::newRow("images forced") << RequestKind::Images << p << true << "Forced-images" << "forced";
-        QTest::newRow("api forced, no playlist") << RequestKind::Api << QString() << true << "Forced-api" << "forced";
+        QTest::newRow("epg forced over own") << RequestKind::Epg << p << true << "Forced-epg"
+                                             << "forced";
+        QTest::newRow("images forced") << RequestKind::Images << p << true << "Forced-images"
+                                       << "forced";
+        QTest::newRow("api forced, no playlist") << RequestKind::Api << QString() << true << "Forced-api"
+                                                 << "forced";
         QTest::newRow("app ignores forced") << RequestKind::App << p << true << appAgent() << QString();
-        QTest::newRow("bad id gives default") << RequestKind::Api << QStringLiteral("p1/x") << false << fixedAgent()
-                                              << "default";
+        QTest::newRow("bad id gives default")
+            << RequestKind::Api << QStringLiteral("p1/x") << false << fixedAgent() << "default";
     }
     void userAgentChoice()
     {
@@ -151,10 +159,11 @@ private slots:
             QSettings().setValue(QStringLiteral("ombrix/forced_ua/app"), QStringLiteral("Forced-app"));
         }
         if (!source.isEmpty()) {
-            const QString shown = playlist.isEmpty() && source == QLatin1String("default") ? QStringLiteral("none")
-                                                                                           : playlist;
-            QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("user-agent resolved kind=%1 playlist=%2 source=%3 value=\"%4\"")
-                                                            .arg(net::requestKindName(kind), shown, source, agent)));
+            const QString shown =
+                playlist.isEmpty() && source == QLatin1String("default") ? QStringLiteral("none") : playlist;
+            QTest::ignoreMessage(
+                QtDebugMsg, qPrintable(QStringLiteral("user-agent resolved kind=%1 playlist=%2 source=%3 value=\"%4\"")
+                                           .arg(net::requestKindName(kind), shown, source, agent)));
         }
         QCOMPARE(optionsForKind(kind, playlist).userAgent, agent);
     }
@@ -205,8 +214,8 @@ private slots:
         QCOMPARE(own.attribute(net::kMaxBodyBytesAttribute).toLongLong(), net::kApiMaxBodyBytes);
         QCOMPARE(own.attribute(net::kDeadlineMsAttribute).toLongLong(), net::kApiDeadlineMs);
 
-        const QNetworkRequest player = net::makeRequest(QUrl(QStringLiteral("http://127.0.0.1/")),
-                                                        net::playerRequestOptions(QString()));
+        const QNetworkRequest player =
+            net::makeRequest(QUrl(QStringLiteral("http://127.0.0.1/")), net::playerRequestOptions(QString()));
         QCOMPARE(player.header(QNetworkRequest::UserAgentHeader).toString(), fixedAgent());
         QCOMPARE(player.transferTimeout(), 0);
         QVERIFY(player.sslConfiguration().peerVerifyMode() != QSslSocket::VerifyNone);

@@ -86,14 +86,14 @@ struct Recorder {
 
     explicit Recorder(SpeedTest &test)
     {
-        QObject::connect(&test, &SpeedTest::phaseChanged, &test, [this](Phase phase) {
-            events.append(QStringLiteral("phase:%1").arg(int(phase)));
-        });
+        QObject::connect(&test, &SpeedTest::phaseChanged, &test,
+                         [this](Phase phase) { events.append(QStringLiteral("phase:%1").arg(int(phase))); });
         QObject::connect(&test, &SpeedTest::phaseCompleted, &test, [this](Phase phase, SpeedTest::Result result) {
             events.append(QStringLiteral("completed:%1").arg(int(phase)));
             completed.append(result);
         });
-        QObject::connect(&test, &SpeedTest::finished, &test, [this](SpeedTest::Result) { events.append(QStringLiteral("finished")); });
+        QObject::connect(&test, &SpeedTest::finished, &test,
+                         [this](SpeedTest::Result) { events.append(QStringLiteral("finished")); });
         QObject::connect(&test, &SpeedTest::failed, &test, [this](const QString &reason) {
             events.append(QStringLiteral("failed"));
             failures.append(reason);

@@ -99,8 +99,9 @@ private slots:
             QVERIFY2(!platform::isMonospaceFamily(family), qPrintable(family));
         }
         // Preferred families lead in their fixed order; the rest is alphabetical.
-        const QStringList preferred{QStringLiteral("Noto Sans"), QStringLiteral("Ubuntu"), QStringLiteral("DejaVu Sans"),
-                                    QStringLiteral("Liberation Sans"), QStringLiteral("Roboto"), QStringLiteral("Cantarell")};
+        const QStringList preferred{QStringLiteral("Noto Sans"),   QStringLiteral("Ubuntu"),
+                                    QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                    QStringLiteral("Roboto"),      QStringLiteral("Cantarell")};
         qsizetype lead = 0;
         for (const QString &family : preferred) {
             if (QFontDatabase::hasFamily(family))
@@ -125,9 +126,11 @@ private slots:
         QCOMPARE(QApplication::font().pixelSize(), 13);
         QCOMPARE(QApplication::font().families().value(0), QStringLiteral("Open Sans"));
         QCOMPARE(platform::uiFallbackFamilies(),
-                 QStringList({QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}));
+                 QStringList(
+                     {QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}));
         QVERIFY(!platform::monoFontFamily().isEmpty());
-        if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans Mono")) && !QFontDatabase::hasFamily(QStringLiteral("Noto Sans Mono")))
+        if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans Mono"))
+            && !QFontDatabase::hasFamily(QStringLiteral("Noto Sans Mono")))
             QCOMPARE(platform::monoFontFamily(), QStringLiteral("DejaVu Sans Mono"));
     }
 

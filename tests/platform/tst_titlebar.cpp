@@ -16,7 +16,10 @@ class TestTitleBar : public QObject {
     Q_OBJECT
 
 public:
-    explicit TestTitleBar(testsupport::PrivateSessionBus *bus) : m_bus(*bus) {}
+    explicit TestTitleBar(testsupport::PrivateSessionBus *bus)
+        : m_bus(*bus)
+    {
+    }
 
 private:
     testsupport::TestEnvironment m_env;

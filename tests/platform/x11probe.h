@@ -13,7 +13,10 @@ namespace testsupport {
 // window manager would. Header-only, so tests that link xcb can share it.
 class X11Probe {
 public:
-    X11Probe() : m_connection(xcb_connect(nullptr, nullptr)) {}
+    X11Probe()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    {
+    }
     ~X11Probe() { xcb_disconnect(m_connection); }
 
     X11Probe(const X11Probe &) = delete;
@@ -23,8 +26,8 @@ public:
 
     xcb_atom_t atom(const char *name) const
     {
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-            m_connection, xcb_intern_atom(m_connection, 0, std::strlen(name), name), nullptr);
+        xcb_intern_atom_reply_t *reply =
+            xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, std::strlen(name), name), nullptr);
         const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(reply);
         return result;

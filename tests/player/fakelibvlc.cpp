@@ -2,7 +2,7 @@
 // Nothing ever calls them; the loader only looks them up.
 #include "player/engine/libvlcentrypoints.h"
 
-#define FAKE_ENTRY_POINT(name, kind) \
+#define FAKE_ENTRY_POINT(name, kind)                                                                                   \
     extern "C" __attribute__((visibility("default"))) void name() {}
 OMBRIX_LIBVLC_ENTRY_POINTS(FAKE_ENTRY_POINT)
 #undef FAKE_ENTRY_POINT

@@ -7,7 +7,10 @@
 // The stored global list is the program's own hook for instance arguments: the defaults,
 // with an audio output that needs no sound card and, unless the test draws the picture
 // itself, a video output that needs no window.
-enum class VideoOutput { Dummy, Widget };
+enum class VideoOutput {
+    Dummy,
+    Widget
+};
 
 inline void useSilentOutputs(VideoOutput video)
 {

@@ -142,9 +142,9 @@ void TestEngineConfig::subtitleOptions_data()
     QTest::addColumn<QStringList>("expected");
 
     const QStringList defaults = {
-        QStringLiteral("--freetype-rel-fontsize=16"),   QStringLiteral("--freetype-color=16777215"),
-        QStringLiteral("--freetype-opacity=255"),       QStringLiteral("--freetype-outline-thickness=4"),
-        QStringLiteral("--freetype-outline-color=0"),   QStringLiteral("--freetype-outline-opacity=255"),
+        QStringLiteral("--freetype-rel-fontsize=16"),     QStringLiteral("--freetype-color=16777215"),
+        QStringLiteral("--freetype-opacity=255"),         QStringLiteral("--freetype-outline-thickness=4"),
+        QStringLiteral("--freetype-outline-color=0"),     QStringLiteral("--freetype-outline-opacity=255"),
         QStringLiteral("--freetype-background-opacity=0")};
 
     QTest::newRow("defaults") << QString() << QColor(Qt::white) << 0 << defaults;
@@ -154,8 +154,7 @@ void TestEngineConfig::subtitleOptions_data()
 
     QStringList orange = defaults;
     orange[1] = QStringLiteral("--freetype-color=%1").arg(255 * 65536 + 128 * 256);
-    QTest::newRow("colour as one integer, alpha ignored")
-        << QString() << QColor(255, 128, 0, 10) << 0 << orange;
+    QTest::newRow("colour as one integer, alpha ignored") << QString() << QColor(255, 128, 0, 10) << 0 << orange;
 
     QStringList opaque = defaults;
     opaque[6] = QStringLiteral("--freetype-background-opacity=255");
@@ -259,8 +258,8 @@ void TestEngineConfig::formatOption_data()
                            << QStringLiteral(":network-caching=1500");
     QTest::newRow("flag") << QStringLiteral("--") << QStringLiteral("no-osd") << QString()
                           << QStringLiteral("--no-osd");
-    QTest::newRow("blank value is a flag") << QStringLiteral("--") << QStringLiteral("no-osd")
-                                           << QStringLiteral("  ") << QStringLiteral("--no-osd");
+    QTest::newRow("blank value is a flag")
+        << QStringLiteral("--") << QStringLiteral("no-osd") << QStringLiteral("  ") << QStringLiteral("--no-osd");
 }
 
 void TestEngineConfig::formatOption()
@@ -307,13 +306,17 @@ void TestEngineConfig::writeSkipsEmptyNamesAndKeepsTwenty()
 
 void TestEngineConfig::freshInstanceArgumentsWriteNothing()
 {
-    const QStringList expected = {
-        QStringLiteral("--ignore-config"),          QStringLiteral("--intf=dummy"),
-        QStringLiteral("--no-osd"),                 QStringLiteral("--no-video-title-show"),
-        QStringLiteral("--no-sub-autodetect-file"), QStringLiteral("--no-lua"),
-        QStringLiteral("--no-metadata-network-access"), QStringLiteral("--no-interact"),
-        QStringLiteral("--no-snapshot-preview"),    QStringLiteral("--no-http-reconnect"),
-        QStringLiteral("--ipv4-timeout=5000")};
+    const QStringList expected = {QStringLiteral("--ignore-config"),
+                                  QStringLiteral("--intf=dummy"),
+                                  QStringLiteral("--no-osd"),
+                                  QStringLiteral("--no-video-title-show"),
+                                  QStringLiteral("--no-sub-autodetect-file"),
+                                  QStringLiteral("--no-lua"),
+                                  QStringLiteral("--no-metadata-network-access"),
+                                  QStringLiteral("--no-interact"),
+                                  QStringLiteral("--no-snapshot-preview"),
+                                  QStringLiteral("--no-http-reconnect"),
+                                  QStringLiteral("--ipv4-timeout=5000")};
     QCOMPARE(player::vlcInstanceArguments(), expected);
     QCOMPARE(QSettings().allKeys(), QStringList());
 }
@@ -321,7 +324,8 @@ void TestEngineConfig::freshInstanceArgumentsWriteNothing()
 void TestEngineConfig::oldGlobalListGainsIpv4TimeoutOnce()
 {
     // A list saved before the seeding existed: stored directly, seeded, no ipv4 mark.
-    player::writeVlcParams(QStringLiteral("player/vlc_global_params"), {{QStringLiteral("intf"), QStringLiteral("dummy")}});
+    player::writeVlcParams(QStringLiteral("player/vlc_global_params"),
+                           {{QStringLiteral("intf"), QStringLiteral("dummy")}});
     setValue(QStringLiteral("player/vlc_global_seeded"), true);
 
     const VlcParamList expected = {{QStringLiteral("intf"), QStringLiteral("dummy")},
@@ -417,8 +421,7 @@ void TestEngineConfig::mediaOptionsChooseTheUserAgent_data()
         << VlcParamList{{QStringLiteral(":http-user-agent"), QStringLiteral("First")},
                         {QStringLiteral("network-caching"), QStringLiteral("3000")},
                         {QStringLiteral("--http-user-agent"), QStringLiteral("  Mine/2  ")}}
-        << QString()
-        << QStringList{QStringLiteral(":network-caching=3000"), QStringLiteral(":http-user-agent=Mine/2")}
+        << QString() << QStringList{QStringLiteral(":network-caching=3000"), QStringLiteral(":http-user-agent=Mine/2")}
         << QStringLiteral("user-param");
     QTest::newRow("capitals are an ordinary option")
         << true << VlcParamList{{QStringLiteral("HTTP-User-Agent"), QStringLiteral("Caps")}} << QString()
@@ -426,10 +429,11 @@ void TestEngineConfig::mediaOptionsChooseTheUserAgent_data()
     QTest::newRow("blank agent is ignored")
         << true << VlcParamList{{QStringLiteral("http-user-agent"), QStringLiteral("  ")}} << QString()
         << QStringList{fallbackOption} << QStringLiteral("default");
-    QTest::newRow("forced agent wins")
-        << true << VlcParamList{{QStringLiteral("http-user-agent"), QStringLiteral("Mine")}}
-        << QStringLiteral("Forced/1") << QStringList{QStringLiteral(":http-user-agent=Forced/1")}
-        << QStringLiteral("forced");
+    QTest::newRow("forced agent wins") << true
+                                       << VlcParamList{{QStringLiteral("http-user-agent"), QStringLiteral("Mine")}}
+                                       << QStringLiteral("Forced/1")
+                                       << QStringList{QStringLiteral(":http-user-agent=Forced/1")}
+                                       << QStringLiteral("forced");
 }
 
 void TestEngineConfig::mediaOptionsChooseTheUserAgent()
@@ -448,8 +452,9 @@ void TestEngineConfig::mediaOptionsChooseTheUserAgent()
     LogCapture log;
     QCOMPARE(player::playlistMediaOptions(id), expected);
     const QString agent = expected.last().mid(QStringLiteral(":http-user-agent=").size());
-    QCOMPARE(log.texts(QStringLiteral("network"), QStringLiteral("user-agent resolved")),
-             QStringList{QStringLiteral("user-agent resolved playlist=pl_7 source=%1 value=\"%2\"").arg(source, agent)});
+    QCOMPARE(
+        log.texts(QStringLiteral("network"), QStringLiteral("user-agent resolved")),
+        QStringList{QStringLiteral("user-agent resolved playlist=pl_7 source=%1 value=\"%2\"").arg(source, agent)});
 }
 
 void TestEngineConfig::engineVersion_data()

@@ -11,7 +11,11 @@ using player::LibVlcApi;
 
 namespace {
 
-enum class EntryKind { Required, Log, Optional };
+enum class EntryKind {
+    Required,
+    Log,
+    Optional
+};
 
 struct Field {
     QByteArray name;
@@ -119,8 +123,7 @@ void TestLibVlcLoader::standInLibraries_data()
 
     QTest::newRow("no entry points") << QStringLiteral(FAKE_LIBVLC_NONE) << false << all;
     QTest::newRow("event manager missing")
-        << QStringLiteral(FAKE_LIBVLC_NO_EVENT_MANAGER) << false
-        << QByteArrayList{"libvlc_media_player_event_manager"};
+        << QStringLiteral(FAKE_LIBVLC_NO_EVENT_MANAGER) << false << QByteArrayList{"libvlc_media_player_event_manager"};
     QTest::newRow("renderer family missing") << QStringLiteral(FAKE_LIBVLC_NO_RENDERERS) << true << renderers;
 }
 

@@ -56,8 +56,7 @@ void writeRaw(const QString &scope, const char *key, const QVariant &value)
 
 } // namespace
 
-class TstMediaSettings : public QObject
-{
+class TstMediaSettings : public QObject {
     Q_OBJECT
 
 private slots:

@@ -27,7 +27,7 @@ constexpr int kTolerance = 14;
 bool near(const QColor &actual, const QColor &expected)
 {
     return qAbs(actual.red() - expected.red()) <= kTolerance && qAbs(actual.green() - expected.green()) <= kTolerance
-        && qAbs(actual.blue() - expected.blue()) <= kTolerance;
+           && qAbs(actual.blue() - expected.blue()) <= kTolerance;
 }
 
 QString describe(const QColor &c)
@@ -76,8 +76,7 @@ void TestVideoRender::cleanup()
     QSettings().remove(QStringLiteral("render"));
 }
 
-QString TestVideoRender::clip(const QString &name, const QString &size, const QStringList &extra,
-                              const QString &colour)
+QString TestVideoRender::clip(const QString &name, const QString &size, const QStringList &extra, const QString &colour)
 {
     QString error;
     const QString path = testsupport::makeClip(
@@ -134,11 +133,10 @@ void TestVideoRender::solidColourReachesTheScreen()
     if (!setting.isEmpty())
         QSettings().setValue(QStringLiteral("render/color_range"), setting);
     // 640x360 is stored as 640x368 by the encoder; only the visible rows may be shown.
-    const QString path = clip(QStringLiteral("solid-%1.mp4").arg(range), QStringLiteral("640x360"),
-                              {QStringLiteral("-vf"),
-                               QStringLiteral("scale=out_color_matrix=bt709:out_range=%1,format=yuv420p").arg(range),
-                               QStringLiteral("-color_range"), range, QStringLiteral("-colorspace"),
-                               QStringLiteral("bt709")});
+    const QString path = clip(
+        QStringLiteral("solid-%1.mp4").arg(range), QStringLiteral("640x360"),
+        {QStringLiteral("-vf"), QStringLiteral("scale=out_color_matrix=bt709:out_range=%1,format=yuv420p").arg(range),
+         QStringLiteral("-color_range"), range, QStringLiteral("-colorspace"), QStringLiteral("bt709")});
     QVERIFY(!path.isEmpty());
     VlcVideoWidget *widget = nullptr;
     const QImage image = playAndGrab(path, &widget);
@@ -216,7 +214,8 @@ void TestVideoRender::userAspectAndHiddenVideo()
 void TestVideoRender::nextStreamOfAnotherSizeIsDrawn()
 {
     const QString first = clip(QStringLiteral("small.mp4"), QStringLiteral("320x240"), {});
-    const QString second = clip(QStringLiteral("large.mp4"), QStringLiteral("1280x720"), {}, QStringLiteral("0xC04020"));
+    const QString second =
+        clip(QStringLiteral("large.mp4"), QStringLiteral("1280x720"), {}, QStringLiteral("0xC04020"));
     QVERIFY(!first.isEmpty() && !second.isEmpty());
     VlcVideoWidget *widget = nullptr;
     QVERIFY(!playAndGrab(first, &widget).isNull());

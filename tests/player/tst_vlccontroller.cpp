@@ -160,8 +160,8 @@ void TestVlcController::initTestCase()
     m_red = clip(QStringLiteral("red.mp4"), QStringLiteral("red"), 3);
     m_blue = clip(QStringLiteral("blue.mp4"), QStringLiteral("blue"), 2);
     m_short = clip(QStringLiteral("short.mp4"), QStringLiteral("green"), 1);
-    const QString ts = clip(QStringLiteral("stream.ts"), QStringLiteral("gray"), 2,
-                            {QStringLiteral("-f"), QStringLiteral("mpegts")});
+    const QString ts =
+        clip(QStringLiteral("stream.ts"), QStringLiteral("gray"), 2, {QStringLiteral("-f"), QStringLiteral("mpegts")});
     QFile file(ts);
     QVERIFY(file.open(QIODevice::ReadOnly));
     m_stream = file.readAll();
@@ -553,7 +553,8 @@ void TestVlcController::libVlcLogHidesStreamCredentials()
         QVERIFY2(!message.text.contains(QStringLiteral("Pa55word")), qPrintable(message.text));
         QVERIFY2(!message.text.contains(QStringLiteral("hunter2")), qPrintable(message.text));
         QVERIFY2(!message.text.contains(QStringLiteral("t0kenvalue")), qPrintable(message.text));
-        if (message.text.startsWith(QStringLiteral("vlc lvl=")) && message.text.contains(QStringLiteral("/live/***/***/42.ts")))
+        if (message.text.startsWith(QStringLiteral("vlc lvl="))
+            && message.text.contains(QStringLiteral("/live/***/***/42.ts")))
             ++vlcLinesWithUrl;
     }
     // libVLC does name the stream; the lines stay, masked.
@@ -577,13 +578,12 @@ void TestVlcController::redactUrlsInText_data()
         << QStringLiteral("from https://a.example/x?token=*** to http://b.example/movie/***/***/2.mkv");
     QTest::newRow("user info") << QStringLiteral("proxy http://me:pw@proxy.example:3128 down")
                                << QStringLiteral("proxy http://proxy.example:3128 down");
-    QTest::newRow("item name with query")
-        << QStringLiteral("Creating an input for '42.ts?password=hunter2&token=abc'")
-        << QStringLiteral("Creating an input for '42.ts?password=***&token=***'");
+    QTest::newRow("item name with query") << QStringLiteral("Creating an input for '42.ts?password=hunter2&token=abc'")
+                                          << QStringLiteral("Creating an input for '42.ts?password=***&token=***'");
     QTest::newRow("request path") << QStringLiteral("GET /live/bob/s3cret/7.ts HTTP/1.1")
                                   << QStringLiteral("GET /live/***/***/7.ts HTTP/1.1");
-    QTest::newRow("harmless pieces kept") << QStringLiteral("read 1/2 of /tmp/a b?c 25%/s")
-                                          << QStringLiteral("read 1/2 of /tmp/a b?c 25%/s");
+    QTest::newRow("harmless pieces kept")
+        << QStringLiteral("read 1/2 of /tmp/a b?c 25%/s") << QStringLiteral("read 1/2 of /tmp/a b?c 25%/s");
     QTest::newRow("harmless url kept") << QStringLiteral("see https://example.org/help")
                                        << QStringLiteral("see https://example.org/help");
 }
@@ -677,9 +677,10 @@ void TestVlcController::repeatedLogLinesFromManyThreads()
     for (std::thread &thread : threads)
         thread.join();
     repeats.flush();
-    QCOMPARE(log.texts(QStringLiteral("player")),
-             QStringList({line, line + QStringLiteral(" repeated 10 times"), line + QStringLiteral(" repeated 100 times"),
-                          line + QStringLiteral(" repeated 1000 times"), line + QStringLiteral(" repeated 9999 times")}));
+    QCOMPARE(
+        log.texts(QStringLiteral("player")),
+        QStringList({line, line + QStringLiteral(" repeated 10 times"), line + QStringLiteral(" repeated 100 times"),
+                     line + QStringLiteral(" repeated 1000 times"), line + QStringLiteral(" repeated 9999 times")}));
 }
 
 QTEST_GUILESS_MAIN(TestVlcController)

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kPlaybackTimeoutMs = 10000;
 
-template<typename Track>
+template <typename Track>
 QList<int> selectedIds(const QList<Track> &tracks)
 {
     QList<int> ids;
@@ -74,19 +74,40 @@ void TestVlcControllerFeatures::initTestCase()
     subtitles.write("1\n00:00:00,000 --> 00:00:05,000\nHello\n\n");
     subtitles.close();
     QString error;
-    m_multi = testsupport::makeClip(
-        folder, QStringLiteral("multi.mkv"),
-        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-         QStringLiteral("color=c=gray:s=160x120:r=25:d=5"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-         QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=5"), QStringLiteral("-f"),
-         QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=880:duration=5"),
-         QStringLiteral("-i"), subtitles.fileName(), QStringLiteral("-map"), QStringLiteral("0"),
-         QStringLiteral("-map"), QStringLiteral("1"), QStringLiteral("-map"), QStringLiteral("2"),
-         QStringLiteral("-map"), QStringLiteral("3"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
-         QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-c:s"), QStringLiteral("srt"),
-         QStringLiteral("-metadata:s:a:0"), QStringLiteral("language=eng"), QStringLiteral("-metadata:s:a:1"),
-         QStringLiteral("language=fra")},
-        &error);
+    m_multi = testsupport::makeClip(folder, QStringLiteral("multi.mkv"),
+                                    {QStringLiteral("-f"),
+                                     QStringLiteral("lavfi"),
+                                     QStringLiteral("-i"),
+                                     QStringLiteral("color=c=gray:s=160x120:r=25:d=5"),
+                                     QStringLiteral("-f"),
+                                     QStringLiteral("lavfi"),
+                                     QStringLiteral("-i"),
+                                     QStringLiteral("sine=frequency=440:duration=5"),
+                                     QStringLiteral("-f"),
+                                     QStringLiteral("lavfi"),
+                                     QStringLiteral("-i"),
+                                     QStringLiteral("sine=frequency=880:duration=5"),
+                                     QStringLiteral("-i"),
+                                     subtitles.fileName(),
+                                     QStringLiteral("-map"),
+                                     QStringLiteral("0"),
+                                     QStringLiteral("-map"),
+                                     QStringLiteral("1"),
+                                     QStringLiteral("-map"),
+                                     QStringLiteral("2"),
+                                     QStringLiteral("-map"),
+                                     QStringLiteral("3"),
+                                     QStringLiteral("-c:v"),
+                                     QStringLiteral("libx264"),
+                                     QStringLiteral("-c:a"),
+                                     QStringLiteral("aac"),
+                                     QStringLiteral("-c:s"),
+                                     QStringLiteral("srt"),
+                                     QStringLiteral("-metadata:s:a:0"),
+                                     QStringLiteral("language=eng"),
+                                     QStringLiteral("-metadata:s:a:1"),
+                                     QStringLiteral("language=fra")},
+                                    &error);
     QVERIFY2(!m_multi.isEmpty(), qPrintable(error));
 }
 
@@ -116,12 +137,11 @@ void TestVlcControllerFeatures::tracksAreListedAndSelected()
 
     // The lists settle once every elementary stream is known.
     QList<player::AudioTrack> audioTracks;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (audioTracks = audio.isEmpty() ? QList<player::AudioTrack>()
-                                       : audio.last().at(0).value<QList<player::AudioTrack>>())
-                .size()
-            == 2,
-        kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT((audioTracks = audio.isEmpty() ? QList<player::AudioTrack>()
+                                                            : audio.last().at(0).value<QList<player::AudioTrack>>())
+                                     .size()
+                                 == 2,
+                             kPlaybackTimeoutMs);
     QVERIFY(!audio.last().at(0).value<QList<player::AudioTrack>>().isEmpty());
     for (const player::AudioTrack &track : std::as_const(audioTracks)) {
         QVERIFY(track.id >= 0); // libVLC's "Disable" entry is left out
@@ -146,8 +166,7 @@ void TestVlcControllerFeatures::tracksAreListedAndSelected()
     QTRY_COMPARE_WITH_TIMEOUT(selectedIds(subtitles.last().at(0).value<QList<player::SubtitleTrack>>()),
                               QList<int>{subtitleId}, 2000);
     controller->setSubtitleTrack(-1);
-    QTRY_VERIFY_WITH_TIMEOUT(selectedIds(subtitles.last().at(0).value<QList<player::SubtitleTrack>>()).isEmpty(),
-                             2000);
+    QTRY_VERIFY_WITH_TIMEOUT(selectedIds(subtitles.last().at(0).value<QList<player::SubtitleTrack>>()).isEmpty(), 2000);
 }
 
 void TestVlcControllerFeatures::statisticsAndDetailsWhilePlaying()
@@ -227,8 +246,8 @@ void TestVlcControllerFeatures::aspectRatioAndDeinterlace_data()
                                     << QStringLiteral("aspect ratio=\"default\"");
     QTest::newRow("aspect 16:9") << QStringLiteral("aspect") << 0 << QStringLiteral("16:9")
                                  << QStringLiteral("aspect ratio=\"16:9\"");
-    QTest::newRow("deinterlace default mode") << QStringLiteral("deinterlace") << 1 << QString()
-                                              << QStringLiteral("deinterlace state=1 mode=\"x\"");
+    QTest::newRow("deinterlace default mode")
+        << QStringLiteral("deinterlace") << 1 << QString() << QStringLiteral("deinterlace state=1 mode=\"x\"");
     QTest::newRow("deinterlace yadif") << QStringLiteral("deinterlace") << 1 << QStringLiteral("yadif")
                                        << QStringLiteral("deinterlace state=1 mode=\"yadif\"");
     QTest::newRow("deinterlace off") << QStringLiteral("deinterlace") << 0 << QStringLiteral("yadif")
@@ -251,9 +270,9 @@ void TestVlcControllerFeatures::aspectRatioAndDeinterlace()
         controller->setAspectRatio(value);
     else
         controller->setDeinterlace(state, value);
-    const QStringList lines = log.texts(QStringLiteral("player"), call == QLatin1String("aspect")
-                                                                      ? QStringLiteral("aspect")
-                                                                      : QStringLiteral("deinterlace"));
+    const QStringList lines =
+        log.texts(QStringLiteral("player"),
+                  call == QLatin1String("aspect") ? QStringLiteral("aspect") : QStringLiteral("deinterlace"));
     QCOMPARE(lines, QStringList{logged});
 
     // Without a player nothing is called and nothing logged.
@@ -385,7 +404,8 @@ void TestVlcControllerFeatures::discoveryFollowsTheSetting()
         // Without a discovery daemon here, libVLC's service usually fails to start; each
         // outcome is logged once.
         const QStringList started = log.texts(QStringLiteral("player"), QStringLiteral("renderer discovery started"));
-        const int outcomes = int(started.size())
+        const int outcomes =
+            int(started.size())
             + int(log.texts(QStringLiteral("player"), QStringLiteral("renderer discovery start failed rc=")).size())
             + int(log.texts(QStringLiteral("player"), QStringLiteral("renderer discovery create failed")).size());
         QCOMPARE(outcomes, 1);

@@ -80,17 +80,16 @@ void TestVlcVideoWidget::letterbox_data()
     QTest::addColumn<QSize>("frame");
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<QRect>("expected");
-    QTest::newRow("wide frame, square target") << QSize(1000, 1000) << QSize(1920, 1080) << QString()
-                                               << QRect(0, 218, 1000, 563);
-    QTest::newRow("4:3 frame, wide target") << QSize(1920, 1080) << QSize(640, 480) << QString()
-                                            << QRect(240, 0, 1440, 1080);
-    QTest::newRow("same aspect fills") << QSize(1280, 720) << QSize(1920, 1080) << QString()
-                                       << QRect(0, 0, 1280, 720);
+    QTest::newRow("wide frame, square target")
+        << QSize(1000, 1000) << QSize(1920, 1080) << QString() << QRect(0, 218, 1000, 563);
+    QTest::newRow("4:3 frame, wide target")
+        << QSize(1920, 1080) << QSize(640, 480) << QString() << QRect(240, 0, 1440, 1080);
+    QTest::newRow("same aspect fills") << QSize(1280, 720) << QSize(1920, 1080) << QString() << QRect(0, 0, 1280, 720);
     QTest::newRow("scope frame") << QSize(800, 600) << QSize(1920, 800) << QString() << QRect(0, 133, 800, 333);
     QTest::newRow("user 4:3") << QSize(1920, 1080) << QSize(720, 576) << QStringLiteral("4:3")
                               << QRect(240, 0, 1440, 1080);
-    QTest::newRow("16:0 falls back to the frame") << QSize(1920, 1080) << QSize(720, 576) << QStringLiteral("16:0")
-                                                  << QRect(285, 0, 1350, 1080);
+    QTest::newRow("16:0 falls back to the frame")
+        << QSize(1920, 1080) << QSize(720, 576) << QStringLiteral("16:0") << QRect(285, 0, 1350, 1080);
 }
 
 void TestVlcVideoWidget::letterbox()
@@ -147,8 +146,7 @@ void TestVlcVideoWidget::colourSettings_data()
     QTest::addColumn<float>("fullRange");
     QTest::newRow("defaults") << QVariant() << QVariant() << 1.5748f << 0.0f;
     QTest::newRow("601 full") << QVariant(QStringLiteral("601")) << QVariant(QStringLiteral("full")) << 1.402f << 1.0f;
-    QTest::newRow("2020") << QVariant(QStringLiteral("2020")) << QVariant(QStringLiteral("limited")) << 1.4746f
-                          << 0.0f;
+    QTest::newRow("2020") << QVariant(QStringLiteral("2020")) << QVariant(QStringLiteral("limited")) << 1.4746f << 0.0f;
     QTest::newRow("bt709 text and Full") << QVariant(QStringLiteral("bt709")) << QVariant(QStringLiteral("Full"))
                                          << 1.5748f << 0.0f;
     QTest::newRow("empty space") << QVariant(QString()) << QVariant() << 1.5748f << 0.0f;

@@ -40,7 +40,11 @@ inline void freshCase()
 }
 
 // The three ways a user closes a card, as rows of a _data table ("how").
-enum Closing : int { ByCloseButton, ByEscape, ByPressOutside };
+enum Closing : int {
+    ByCloseButton,
+    ByEscape,
+    ByPressOutside
+};
 
 inline void addClosingRows()
 {
@@ -114,8 +118,8 @@ inline void fire(QTimer *timer)
 // A plain mouse move over the widget, delivered to it directly.
 inline void moveOver(QWidget *widget, QPoint pos)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(pos), widget->mapToGlobal(QPointF(pos)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), widget->mapToGlobal(QPointF(pos)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
 }
 

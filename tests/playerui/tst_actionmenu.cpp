@@ -167,11 +167,11 @@ private slots:
         QVERIFY(menu.speedRow()->showsChevron());
         QVERIFY(menu.delayRow()->showsChevron());
         QVERIFY(!menu.settingsRow()->showsChevron());
-        QCOMPARE(labels(menu.speedRows()),
-                 QStringList({QStringLiteral("0.5×"), QStringLiteral("0.75×"), QStringLiteral("Normal"),
-                              QStringLiteral("1.5×"), QStringLiteral("2.0×"), QStringLiteral("2.5×"),
-                              QStringLiteral("3.0×"), QStringLiteral("3.5×"), QStringLiteral("4.0×"),
-                              QStringLiteral("8.0×")}));
+        QCOMPARE(
+            labels(menu.speedRows()),
+            QStringList({QStringLiteral("0.5×"), QStringLiteral("0.75×"), QStringLiteral("Normal"),
+                         QStringLiteral("1.5×"), QStringLiteral("2.0×"), QStringLiteral("2.5×"), QStringLiteral("3.0×"),
+                         QStringLiteral("3.5×"), QStringLiteral("4.0×"), QStringLiteral("8.0×")}));
         QCOMPARE(PlayerActionMenu::rates().size(), 10);
         QCOMPARE(menu.speedRow()->valueText(), QStringLiteral("Normal"));
 
@@ -412,9 +412,9 @@ private slots:
         QCOMPARE(subtitle.count(), 1);
         QCOMPARE(subtitle.first().first().toInt(), -2000);
         QCOMPARE(stage.menu->subtitleStepper()->valueLabel()->text(), QStringLiteral("-2 s"));
-        QCOMPARE(log.lines(1), QStringList({QStringLiteral("track delay audio ms=300"),
-                                            QStringLiteral("track delay audio ms=350"),
-                                            QStringLiteral("track delay subtitle ms=-2000")}));
+        QCOMPARE(log.lines(1),
+                 QStringList({QStringLiteral("track delay audio ms=300"), QStringLiteral("track delay audio ms=350"),
+                              QStringLiteral("track delay subtitle ms=-2000")}));
     }
 
     void handingOverToAnotherCard_data()
@@ -493,8 +493,8 @@ private slots:
         QVERIFY(timer->isActive());
 
         timer->stop();
-        QWheelEvent wheel(QPointF(5, 5), stage.menu->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(5, 5), stage.menu->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(stage.menu, &wheel);
         QVERIFY(timer->isActive());
 
@@ -508,10 +508,7 @@ private slots:
         QVERIFY(!timer->isActive());
     }
 
-    void theMenuCloses_data()
-    {
-        cardstest::addClosingRows();
-    }
+    void theMenuCloses_data() { cardstest::addClosingRows(); }
     void theMenuCloses()
     {
         QFETCH(int, how);

@@ -100,7 +100,8 @@ private slots:
         QCOMPARE(hintTimer(&card)->interval(), 6000);
         QVERIFY(hintTimer(&card)->isSingleShot());
         const QList<QLabel *> labels = card.findChildren<QLabel *>();
-        QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [](QLabel *l) { return l->text() == QLatin1String("Cast to TV"); }));
+        QVERIFY(std::any_of(labels.cbegin(), labels.cend(),
+                            [](QLabel *l) { return l->text() == QLatin1String("Cast to TV"); }));
         // A hidden card keeps no endless animation running.
         QVERIFY(!card.spinner()->isRunning());
     }
@@ -329,9 +330,9 @@ private slots:
         QCOMPARE(row->minimumHeight(), 44);
         QList<QLabel *> labels = row->findChildren<QLabel *>();
         std::sort(labels.begin(), labels.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
-        QCOMPARE(labels.first()->width(), 24);       // the icon column, 22 × 1.1
+        QCOMPARE(labels.first()->width(), 24);          // the icon column, 22 × 1.1
         QCOMPARE(labels.last()->size(), QSize(20, 20)); // the check badge, 18 × 1.1
-        QCOMPARE(labels.at(1)->font().pixelSize(), 13);  // 12 × 1.1
+        QCOMPARE(labels.at(1)->font().pixelSize(), 13); // 12 × 1.1
     }
 
     void aLanguageSwitch()
@@ -348,7 +349,8 @@ private slots:
         QCOMPARE(rowTexts(stage.card->deviceRows().first()),
                  QStringList({QStringLiteral("Den"), QStringLiteral("[Connected]")}));
         const QList<QLabel *> labels = stage.card->findChildren<QLabel *>();
-        QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [](QLabel *l) { return l->text() == QLatin1String("[Cast to TV]"); }));
+        QVERIFY(std::any_of(labels.cbegin(), labels.cend(),
+                            [](QLabel *l) { return l->text() == QLatin1String("[Cast to TV]"); }));
     }
 
     void grabs()

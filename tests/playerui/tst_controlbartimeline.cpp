@@ -114,8 +114,7 @@ private slots:
         QCOMPARE(row.goLive->height(), 20);
         QCOMPARE(row.goLive->focusPolicy(), Qt::NoFocus);
         QCOMPARE(row.goLive->cursor().shape(), Qt::PointingHandCursor);
-        const QString accent =
-            theme::parseColor(theme::current()->accent(theme::currentScheme()).base).name();
+        const QString accent = theme::parseColor(theme::current()->accent(theme::currentScheme()).base).name();
         QVERIFY(row.goLive->styleSheet().contains(accent));
         QVERIFY(row.goLive->styleSheet().contains(QStringLiteral("border-radius: 10px")));
     }

@@ -160,8 +160,8 @@ private slots:
     void anEpisodeWithoutIdentifierHasNoNeighbours()
     {
         EpisodePickerOverlay picker;
-        picker.setSeasons({{QStringLiteral("Season 1"), {{0, 1, QStringLiteral("Unknown")},
-                                                         {5, 2, QStringLiteral("Known")}}}});
+        picker.setSeasons(
+            {{QStringLiteral("Season 1"), {{0, 1, QStringLiteral("Unknown")}, {5, 2, QStringLiteral("Known")}}}});
         QCOMPARE(picker.adjacentEpisodeId(1), 0);
     }
 
@@ -478,12 +478,8 @@ private slots:
         stage.picker->open();
         QSignalSpy closed(stage.picker, &EpisodePickerOverlay::closed);
         switch (how) {
-        case 0:
-            QTest::mouseClick(stage.picker->closeButton(), Qt::LeftButton);
-            break;
-        case 1:
-            QTest::keyClick(stage.picker, Qt::Key_Escape);
-            break;
+        case 0: QTest::mouseClick(stage.picker->closeButton(), Qt::LeftButton); break;
+        case 1: QTest::keyClick(stage.picker, Qt::Key_Escape); break;
         default: {
             const Qt::MouseButton button = how == 2 ? Qt::LeftButton : (how == 3 ? Qt::MiddleButton : Qt::RightButton);
             QTest::mousePress(&stage.host, button, {}, QPoint(100, 100));
@@ -560,8 +556,7 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(stage.picker->titleButton()->text(), QStringLiteral("[Seasons]"));
         QCOMPARE(stage.picker->closeButton()->toolTip(), QStringLiteral("[Close]"));
-        QCOMPARE(shownRows<EpisodeRow>(stage.picker->episodesList()).first()->numberText(),
-                 QStringLiteral("[E01]"));
+        QCOMPARE(shownRows<EpisodeRow>(stage.picker->episodesList()).first()->numberText(), QStringLiteral("[E01]"));
     }
 
     void grabs()

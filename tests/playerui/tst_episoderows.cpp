@@ -184,8 +184,8 @@ private slots:
         QVERIFY(nearColour(image.pixelColor(9, 21), playeruitest::accent()));
         QCOMPARE(image.pixelColor(200, 3).alpha(), 0);
         QVERIFY(testsupport::showsColour(image.copy(row.badgeRect()), colour(theme::current()->textOnAccent), 40));
-        QVERIFY(testsupport::showsColour(image.copy(row.titleRect()), colour(theme::current()->overlayTextSecondary),
-                                         40));
+        QVERIFY(
+            testsupport::showsColour(image.copy(row.titleRect()), colour(theme::current()->overlayTextSecondary), 40));
         row.setCurrent(true);
         image = cardstest::paint(row);
         QVERIFY(qAbs(image.pixelColor(200, 3).alpha() - 41) <= 2);
@@ -202,8 +202,8 @@ private slots:
         image = cardstest::paint(season);
         QCOMPARE(image.pixelColor(150, 3).alpha(), 0);
         QVERIFY(testsupport::showsColour(image.copy(season.titleRect()), colour(theme::current()->overlayText), 40));
-        QVERIFY(testsupport::showsColour(image.copy(season.countRect()), colour(theme::current()->overlayTextMuted),
-                                         40));
+        QVERIFY(
+            testsupport::showsColour(image.copy(season.countRect()), colour(theme::current()->overlayTextMuted), 40));
     }
 
     void grabs()
@@ -217,15 +217,15 @@ private slots:
         auto *first = new EpisodeRow(1, QStringLiteral("E01"), QStringLiteral("The Long Way Round"), 1.0, column);
         auto *second = new EpisodeRow(2, QStringLiteral("E02"), QStringLiteral("Harbour Lights"), 1.0, column);
         second->setCurrent(true);
-        auto *third = new EpisodeRow(3, QStringLiteral("E123"),
-                                     QStringLiteral("A title long enough to be cut short at the end of the row"), 1.0,
-                                     column);
+        auto *third =
+            new EpisodeRow(3, QStringLiteral("E123"),
+                           QStringLiteral("A title long enough to be cut short at the end of the row"), 1.0, column);
         auto *season = new SeasonRow(0, QStringLiteral("Season 1"), QStringLiteral("10"), 1.0, column);
         auto *current = new SeasonRow(1, QStringLiteral("Season 2: The Return"), QStringLiteral("8"), 1.0, column);
         current->setCurrent(true);
-        for (QWidget *row : {static_cast<QWidget *>(first), static_cast<QWidget *>(second),
-                             static_cast<QWidget *>(third), static_cast<QWidget *>(season),
-                             static_cast<QWidget *>(current)})
+        for (QWidget *row :
+             {static_cast<QWidget *>(first), static_cast<QWidget *>(second), static_cast<QWidget *>(third),
+              static_cast<QWidget *>(season), static_cast<QWidget *>(current)})
             layout->addWidget(row);
         layout->addStretch(1);
         backdrop.show();

@@ -91,11 +91,11 @@ private slots:
     {
         QTest::addColumn<QList<int>>("frequencies");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("the ten bands")
-            << kTenBands
-            << cardtest::strings({"Pre", "60", "170", "310", "600", "1k", "3k", "6k", "12k", "14k", "16k"});
-        QTest::newRow("kilohertz drop the rest") << QList<int>{999, 1500, 31250}
-                                                 << cardtest::strings({"Pre", "999", "1k", "31k"});
+        QTest::newRow("the ten bands") << kTenBands
+                                       << cardtest::strings({"Pre", "60", "170", "310", "600", "1k", "3k", "6k", "12k",
+                                                             "14k", "16k"});
+        QTest::newRow("kilohertz drop the rest")
+            << QList<int>{999, 1500, 31250} << cardtest::strings({"Pre", "999", "1k", "31k"});
     }
     void bandCaptions()
     {

@@ -193,9 +193,9 @@ private slots:
         QCOMPARE(card->iconLabel()->width(), 36);
         card->showError(QStringLiteral("Could not play stream"), QString());
         QVERIFY(!card->metricsDirty());
-        QCOMPARE(card->titleLabel()->font().pixelSize(), 17); // 16.5
+        QCOMPARE(card->titleLabel()->font().pixelSize(), 17);  // 16.5
         QCOMPARE(card->detailLabel()->font().pixelSize(), 14); // 14.3
-        QCOMPARE(card->iconLabel()->size(), QSize(40, 40));   // 39.6
+        QCOMPARE(card->iconLabel()->size(), QSize(40, 40));    // 39.6
 
         // Visible, a change applies at once; the same scale again does nothing.
         card->setUiScale(1.0);
@@ -347,10 +347,7 @@ private slots:
         QVERIFY(card->isVisible());
     }
 
-    void theNoticeCloses_data()
-    {
-        cardstest::addClosingRows();
-    }
+    void theNoticeCloses_data() { cardstest::addClosingRows(); }
     void theNoticeCloses()
     {
         QFETCH(int, how);

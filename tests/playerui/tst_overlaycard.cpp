@@ -20,9 +20,9 @@
 #include "xui/iconbutton.h"
 
 using player::OverlayCard;
+using playeruitest::colour;
 using testsupport::ink;
 using testsupport::nearColour;
-using playeruitest::colour;
 using Host = playeruitest::InputRecorder;
 
 namespace {
@@ -386,9 +386,9 @@ private slots:
         QCOMPARE(OverlayCard::secondaryLabelStyleSheet(),
                  QStringLiteral("QLabel { color: %1; background: transparent; }")
                      .arg(QLatin1String(t->overlayTextSecondary)));
-        QCOMPARE(OverlayCard::mutedLabelStyleSheet(),
-                 QStringLiteral("QLabel { color: %1; background: transparent; }")
-                     .arg(QLatin1String(t->overlayTextMuted)));
+        QCOMPARE(
+            OverlayCard::mutedLabelStyleSheet(),
+            QStringLiteral("QLabel { color: %1; background: transparent; }").arg(QLatin1String(t->overlayTextMuted)));
         const QString scroll = OverlayCard::scrollAreaStyleSheet();
         QVERIFY(scroll.contains(QStringLiteral("width: 6px; margin: 2px 0;")));
         QVERIFY(scroll.contains(QStringLiteral("background: %1;  min-height: 24px; border-radius: 3px;")

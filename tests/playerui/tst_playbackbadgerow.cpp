@@ -221,7 +221,8 @@ private slots:
         QTest::mouseClick(menu->audioStepper()->minusButton(), Qt::LeftButton);
         QTest::mouseClick(menu->subtitleStepper()->plusButton(), Qt::LeftButton);
         QTest::mouseClick(menu->speedRows().at(1), Qt::LeftButton);
-        QCOMPARE(shown(row), QStringList({QStringLiteral("-50 ms"), QStringLiteral("+0.5 s"), QStringLiteral("0.75×")}));
+        QCOMPARE(shown(row),
+                 QStringList({QStringLiteral("-50 ms"), QStringLiteral("+0.5 s"), QStringLiteral("0.75×")}));
         QCOMPARE(TrackDelayStore::instance()->audioDelayMs(kFilm), -50);
         // The menu opened again for the stream shows what is stored, silently.
         menu->setTrackDelays(TrackDelayStore::instance()->audioDelayMs(kFilm),

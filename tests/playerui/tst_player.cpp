@@ -181,10 +181,10 @@ void TestPlayer::burstOfPlaysReachesTheEngineOnce()
 {
     LogCapture log;
     Rig rig;
-    rig.player->play(context(PlaybackContext::Live, QStringLiteral("http://127.0.0.1:1/live/1.ts"),
-                             QStringLiteral("First")));
-    rig.player->play(context(PlaybackContext::Live, QStringLiteral("http://127.0.0.1:1/live/2.ts"),
-                             QStringLiteral("Second")));
+    rig.player->play(
+        context(PlaybackContext::Live, QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("First")));
+    rig.player->play(
+        context(PlaybackContext::Live, QStringLiteral("http://127.0.0.1:1/live/2.ts"), QStringLiteral("Second")));
     QTRY_COMPARE(log.texts(QStringLiteral("player"), QStringLiteral("play dispatch superseded")).size(), 1);
     QTRY_COMPARE(rig.engine->count(QStringLiteral("play")), 1);
     testsupport::drainEvents();
@@ -259,11 +259,9 @@ void TestPlayer::stateMachine_data()
     const int movie = PlaybackContext::Movie;
     QTest::newRow("plays") << live << words("playing") << QList<S>{S::Connecting, S::Playing};
     QTest::newRow("buffers before it plays")
-        << live << words("buffering-on started buffering-off")
-        << QList<S>{S::Connecting, S::Buffering, S::Playing};
-    QTest::newRow("buffer fill under 100 while paused")
-        << live << words("playing paused percent-99.5 percent-100")
-        << QList<S>{S::Connecting, S::Playing, S::Paused, S::Buffering};
+        << live << words("buffering-on started buffering-off") << QList<S>{S::Connecting, S::Buffering, S::Playing};
+    QTest::newRow("buffer fill under 100 while paused") << live << words("playing paused percent-99.5 percent-100")
+                                                        << QList<S>{S::Connecting, S::Playing, S::Paused, S::Buffering};
     QTest::newRow("pause and resume") << live << words("playing paused resumed")
                                       << QList<S>{S::Connecting, S::Playing, S::Paused, S::Playing};
     QTest::newRow("paused while connecting is not stored")
@@ -276,17 +274,14 @@ void TestPlayer::stateMachine_data()
     QTest::newRow("movie stops before its end")
         << movie << words("playing stopped") << QList<S>{S::Connecting, S::Playing, S::Ended};
     QTest::newRow("error while connecting") << live << words("error") << QList<S>{S::Connecting, S::Error};
-    QTest::newRow("error while playing")
-        << live << words("playing error") << QList<S>{S::Connecting, S::Playing, S::Error};
-    QTest::newRow("error while paused")
-        << movie << words("playing paused error")
-        << QList<S>{S::Connecting, S::Playing, S::Paused, S::Error};
+    QTest::newRow("error while playing") << live << words("playing error")
+                                         << QList<S>{S::Connecting, S::Playing, S::Error};
+    QTest::newRow("error while paused") << movie << words("playing paused error")
+                                        << QList<S>{S::Connecting, S::Playing, S::Paused, S::Error};
     QTest::newRow("error while buffering")
-        << live << words("playing buffering-on error")
-        << QList<S>{S::Connecting, S::Playing, S::Buffering, S::Error};
+        << live << words("playing buffering-on error") << QList<S>{S::Connecting, S::Playing, S::Buffering, S::Error};
     QTest::newRow("stop then late engine signals")
-        << live << words("playing stop started buffering-on")
-        << QList<S>{S::Connecting, S::Playing, S::Stopped};
+        << live << words("playing stop started buffering-on") << QList<S>{S::Connecting, S::Playing, S::Stopped};
 }
 
 void TestPlayer::stateMachine()
@@ -437,8 +432,8 @@ void TestPlayer::theSpinnerGivesWay()
     QFETCH(QString, cause);
     Rig rig(Player::detailPageConfig());
     auto *spinner = rig.player->findChild<player::BufferingOverlay *>();
-    PlaybackContext ctx = context(PlaybackContext::Movie, QStringLiteral("http://127.0.0.1:1/movie/7.mkv"),
-                                  QStringLiteral("Film"));
+    PlaybackContext ctx =
+        context(PlaybackContext::Movie, QStringLiteral("http://127.0.0.1:1/movie/7.mkv"), QStringLiteral("Film"));
     ctx.resumePositionSec = 120;
     rig.play(ctx);
     QVERIFY(spinner->isVisible());
@@ -538,8 +533,8 @@ void TestPlayer::grabs()
 {
     Rig rig(Player::multiScreenConfig(), QSize(640, 360));
     rig.player->setBadgeText(QStringLiteral("HD"));
-    rig.player->play(context(PlaybackContext::Live, QStringLiteral("http://127.0.0.1:1/live/1.ts"),
-                             QStringLiteral("Channel One")));
+    rig.player->play(
+        context(PlaybackContext::Live, QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("Channel One")));
     testsupport::saveGrabs(rig.player, QStringLiteral("connecting"));
     rig.engine->announcePlaying();
     emit rig.engine->errorMessage(QStringLiteral("Connection refused"));

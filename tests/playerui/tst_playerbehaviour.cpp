@@ -367,7 +367,7 @@ void TestPlayerBehaviour::equalizerBandGrowsTheList()
     const auto calls = rig.engine->calls(QStringLiteral("applyEqualizerState"));
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().args.at(0).toBool(), true); // switched on
-    QCOMPARE(calls.first().args.at(1).toInt(), -1);     // custom
+    QCOMPARE(calls.first().args.at(1).toInt(), -1);    // custom
     const auto bands = calls.first().args.at(3).value<QList<float>>();
     QCOMPARE(bands, QList<float>({1, 1, 1, 1, 1, 0, 0, 4.5f}));
 }

@@ -267,9 +267,9 @@ private slots:
         QFETCH(int, flag);
         QFETCH(QString, control);
         static const QList<bool Config::*> flags{
-            &Config::showPlayPause, &Config::showMute,     &Config::showVolume,
+            &Config::showPlayPause,   &Config::showMute,      &Config::showVolume,
             &Config::showAudioTracks, &Config::showSubtitles, &Config::showCast,
-            &Config::showSettings,  &Config::showPip,      &Config::showFullscreen};
+            &Config::showSettings,    &Config::showPip,       &Config::showFullscreen};
         Config config = everything();
         PlayerControlBar full(config);
         QWidget *shown = control.isEmpty() ? static_cast<QWidget *>(full.volumeSlider()) : button(full, control);
@@ -285,11 +285,11 @@ private slots:
     {
         PlayerControlBar bar(everything());
         QHBoxLayout *row = controlsLayout(bar);
-        const QList<QWidget *> expected{button(bar, kPrevious),  button(bar, kRestart),  button(bar, kPlayPause),
-                                        button(bar, kStop),      button(bar, kNext),     button(bar, kMute),
-                                        bar.volumeSlider(),      button(bar, kAudio),    button(bar, kSubtitles),
-                                        button(bar, kCast),      button(bar, kPip),      button(bar, kList),
-                                        button(bar, kSettings),  button(bar, kFullscreen)};
+        const QList<QWidget *> expected{button(bar, kPrevious), button(bar, kRestart),   button(bar, kPlayPause),
+                                        button(bar, kStop),     button(bar, kNext),      button(bar, kMute),
+                                        bar.volumeSlider(),     button(bar, kAudio),     button(bar, kSubtitles),
+                                        button(bar, kCast),     button(bar, kPip),       button(bar, kList),
+                                        button(bar, kSettings), button(bar, kFullscreen)};
         int last = -1;
         for (QWidget *widget : expected) {
             const int index = row->indexOf(widget);
@@ -424,10 +424,14 @@ private slots:
         QTest::addColumn<bool>("ended");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("tooltip");
-        QTest::newRow("paused") << true << false << ":/icons/vidstack/play.svg" << "Play / Pause";
-        QTest::newRow("playing") << false << false << ":/icons/vidstack/pause.svg" << "Play / Pause";
-        QTest::newRow("ended") << false << true << ":/icons/vidstack/replay.svg" << "Restart stream";
-        QTest::newRow("ended while paused") << true << true << ":/icons/vidstack/replay.svg" << "Restart stream";
+        QTest::newRow("paused") << true << false << ":/icons/vidstack/play.svg"
+                                << "Play / Pause";
+        QTest::newRow("playing") << false << false << ":/icons/vidstack/pause.svg"
+                                 << "Play / Pause";
+        QTest::newRow("ended") << false << true << ":/icons/vidstack/replay.svg"
+                               << "Restart stream";
+        QTest::newRow("ended while paused") << true << true << ":/icons/vidstack/replay.svg"
+                                            << "Restart stream";
     }
     void playPauseShowsTheState()
     {
@@ -458,7 +462,8 @@ private slots:
                            colour(theme::current()->playerIconActive)));
         bar.setMuted(false);
         QCOMPARE(iconOf(bar, kMute), kMute);
-        QVERIFY(nearColour(QColor::fromRgba(ink(button(bar, kMute)->iconPixmap())), colour(theme::current()->playerIcon)));
+        QVERIFY(
+            nearColour(QColor::fromRgba(ink(button(bar, kMute)->iconPixmap())), colour(theme::current()->playerIcon)));
         QCOMPARE(toggled.count(), 0);
     }
 
@@ -475,7 +480,8 @@ private slots:
         QVERIFY(nearColour(QColor::fromRgba(ink(button(bar, kCast)->iconPixmap())), playeruitest::accent()));
         waitForAppearance([before] { theme::applyScheme(before); });
         bar.setCasting(false);
-        QVERIFY(nearColour(QColor::fromRgba(ink(button(bar, kCast)->iconPixmap())), colour(theme::current()->playerIcon)));
+        QVERIFY(
+            nearColour(QColor::fromRgba(ink(button(bar, kCast)->iconPixmap())), colour(theme::current()->playerIcon)));
     }
 
     void pictureInPictureSwapsIconAndTooltip()

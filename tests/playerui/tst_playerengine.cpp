@@ -114,8 +114,8 @@ void TestPlayerEngine::finiteClipPlaysToItsEnd()
 void TestPlayerEngine::cutLiveStreamIsReconnectedThenGivenUp()
 {
     QString error;
-    const QString path =
-        testsupport::makeLiveTransportStreamClip(m_env.path(QStringLiteral("clips")), QStringLiteral("live.ts"), &error);
+    const QString path = testsupport::makeLiveTransportStreamClip(m_env.path(QStringLiteral("clips")),
+                                                                  QStringLiteral("live.ts"), &error);
     QVERIFY2(!path.isEmpty(), qPrintable(error));
     const QByteArray clip = readFile(path);
     QVERIFY(testsupport::TransportStreamLoop::isTransportStream(clip));
@@ -128,7 +128,8 @@ void TestPlayerEngine::cutLiveStreamIsReconnectedThenGivenUp()
     server.route("GET", QStringLiteral("/live/u/p/7.ts"), [clip, down](const testsupport::HttpRequest &) {
         if (down->load())
             return testsupport::HttpResponse::text("down", "text/plain", 503);
-        auto loop = std::make_shared<testsupport::TransportStreamLoop>(clip, 3 * testsupport::TransportStreamLoop::kClockHz);
+        auto loop =
+            std::make_shared<testsupport::TransportStreamLoop>(clip, 3 * testsupport::TransportStreamLoop::kClockHz);
         testsupport::HttpResponse response;
         response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp2t")));
         response.endless = true;

@@ -365,8 +365,8 @@ void TestPlayerInput::skipBursts()
         steps << int(now - last);
         last = now;
     }
-    QCOMPARE(steps, QList<int>({10, 10, 10, 20, 20, 20, 60, 60, 60, 120, 120, 120, 180, 180, 180, 240, 240, 240,
-                                300, 300, 300, 300}));
+    QCOMPARE(steps, QList<int>({10,  10,  10,  20,  20,  20,  60,  60,  60,  120, 120,
+                                120, 180, 180, 180, 240, 240, 240, 300, 300, 300, 300}));
     // A press the other way starts again at 10; the end of the burst resets the buttons.
     rig.player->skipBy(-1);
     QCOMPARE(rig.engine->calls(QStringLiteral("setPosition")).last().args.at(0).toDouble(), last - 10);

@@ -24,9 +24,9 @@
 using player::BufferingOverlay;
 using player::PlayerIdleLogo;
 using player::PlayerPosterOverlay;
-using testsupport::nearColour;
-using playeruitest::paint;
 using playeruitest::colour;
+using playeruitest::paint;
+using testsupport::nearColour;
 using Parent = playeruitest::InputRecorder;
 
 namespace {
@@ -218,7 +218,8 @@ private slots:
         QVERIFY(nearColour(image.pixelColor(5, 5), veiled, 6));
         // The disc: black at 0.42 over the veil; the triangle in the icon colour.
         QVERIFY(nearColour(image.pixelColor(160 - 30, 90), blend(veiled, Qt::black, 0.42), 6));
-        QVERIFY(nearColour(image.pixelColor(162, 90), blend(blend(veiled, Qt::black, 0.42), colour(theme::current()->playerIcon), 0.88), 8));
+        QVERIFY(nearColour(image.pixelColor(162, 90),
+                           blend(blend(veiled, Qt::black, 0.42), colour(theme::current()->playerIcon), 0.88), 8));
         QCOMPARE(image.pixelColor(160 - 45, 90), image.pixelColor(5, 5));
     }
 
@@ -285,8 +286,8 @@ private slots:
         const QImage painted = paint(poster);
         // Never letterboxed: every corner shows the picture, not the fill.
         const QColor fill = blend(colour(theme::current()->mutedBg), Qt::black, 76 / 255.0);
-        const QList<QPoint> corners{{1, 1}, {surface.width() - 2, 1}, {1, surface.height() - 2},
-                                    {surface.width() - 2, surface.height() - 2}};
+        const QList<QPoint> corners{
+            {1, 1}, {surface.width() - 2, 1}, {1, surface.height() - 2}, {surface.width() - 2, surface.height() - 2}};
         for (const QPoint &corner : corners)
             QVERIFY(!nearColour(painted.pixelColor(corner), fill, 12));
         // The cut is centred: the two halves meet in the middle.
@@ -405,7 +406,8 @@ private slots:
         QFETCH(QSize, size);
         PlayerIdleLogo logo;
         const QSizeF logoSize = logo.renderer()->defaultSize();
-        const double factor = std::min(size.width() * 0.32 / logoSize.width(), size.height() * 0.32 / logoSize.height());
+        const double factor =
+            std::min(size.width() * 0.32 / logoSize.width(), size.height() * 0.32 / logoSize.height());
         const QRectF rect = logo.logoRect(size);
         QVERIFY(qFuzzyCompare(rect.width(), factor * logoSize.width()));
         QVERIFY(qFuzzyCompare(rect.height(), factor * logoSize.height()));
@@ -423,8 +425,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("svg");
         QTest::newRow("not an svg") << QByteArray("not a picture");
-        QTest::newRow("zero width") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0px\" height=\"20\" "
-                                                  "viewBox=\"0 0 0 20\"><rect width=\"10\" height=\"10\"/></svg>");
+        QTest::newRow("zero width") << QByteArray(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0px\" height=\"20\" "
+            "viewBox=\"0 0 0 20\"><rect width=\"10\" height=\"10\"/></svg>");
     }
     void aLogoThatCannotBeDrawnPaintsNothing()
     {

@@ -134,12 +134,11 @@ void TestPlayerWindows::restoreSavedGeometry_data()
     const QVariant none;
     QTest::newRow("nothing saved") << none << none << QRect(1407, 777, 480, 270) << 16.0 / 9.0;
     QTest::newRow("too small") << QVariant(QSize(300, 100)) << none << QRect(1439, 795, 448, 252) << 448.0 / 252.0;
-    QTest::newRow("saved place") << QVariant(QSize(640, 360)) << QVariant(QPoint(100, 200))
-                                 << QRect(100, 200, 640, 360) << 16.0 / 9.0;
+    QTest::newRow("saved place") << QVariant(QSize(640, 360)) << QVariant(QPoint(100, 200)) << QRect(100, 200, 640, 360)
+                                 << 16.0 / 9.0;
     QTest::newRow("partly on screen") << none << QVariant(QPoint(1900, 1060)) << QRect(1900, 1060, 480, 270)
                                       << 16.0 / 9.0;
-    QTest::newRow("detached screen") << none << QVariant(QPoint(5000, 200)) << QRect(1407, 777, 480, 270)
-                                     << 16.0 / 9.0;
+    QTest::newRow("detached screen") << none << QVariant(QPoint(5000, 200)) << QRect(1407, 777, 480, 270) << 16.0 / 9.0;
     QTest::newRow("not a point") << none << QVariant(QStringLiteral("left")) << QRect(1407, 777, 480, 270)
                                  << 16.0 / 9.0;
     QTest::newRow("wider aspect") << QVariant(QSize(800, 400)) << none << QRect(1087, 647, 800, 400) << 2.0;

@@ -19,9 +19,9 @@
 
 using player::PlayPauseFlash;
 using player::SeekSkipButton;
-using testsupport::nearColour;
-using playeruitest::paint;
 using playeruitest::colour;
+using playeruitest::paint;
+using testsupport::nearColour;
 
 namespace {
 

@@ -285,8 +285,8 @@ private slots:
         QFETCH(int, available);
         QFETCH(int, width);
         Host host;
-        player::PromptCard *card = resume ? static_cast<player::PromptCard *>(new ResumeOverlay(&host))
-                                          : new PlayerEndedOverlay(&host);
+        player::PromptCard *card =
+            resume ? static_cast<player::PromptCard *>(new ResumeOverlay(&host)) : new PlayerEndedOverlay(&host);
         card->setUiScale(scale);
         card->fitToSize(QSize(available, 500));
         QCOMPARE(card->width(), width);
@@ -347,10 +347,7 @@ private slots:
         QVERIFY(stage.card->isVisible());
     }
 
-    void endedDeclining_data()
-    {
-        cardstest::addClosingRows();
-    }
+    void endedDeclining_data() { cardstest::addClosingRows(); }
     void endedDeclining()
     {
         QFETCH(int, how);

@@ -119,7 +119,8 @@ private slots:
         QVERIFY(menu.findChild<QWidget *>(QStringLiteral("PopupMenuDivider")));
         bool hint = false;
         for (QLabel *label : menu.findChildren<QLabel *>())
-            hint = hint || (label->text() == QStringLiteral("Playback stops when the timer ends.") && label->wordWrap());
+            hint =
+                hint || (label->text() == QStringLiteral("Playback stops when the timer ends.") && label->wordWrap());
         QVERIFY(hint);
     }
 

@@ -133,12 +133,14 @@ private slots:
         for (int row = 0; row < StreamInfoOverlay::RowCount; ++row)
             captions << card.captionLabel(Row(row))->text();
         QCOMPARE(captions, cardtest::strings({"Stream type", "Title", "Resolution", "Aspect ratio", "Frame rate",
-                                        "Video codec", "Audio codec", "Channels", "Sample rate", "Input bitrate",
-                                        "Demux bitrate", "Buffer", "Dropped frames", "Displayed frames",
-                                        "Lost audio buffers", "Stream health", "Decoded", "Data read"}));
+                                              "Video codec", "Audio codec", "Channels", "Sample rate", "Input bitrate",
+                                              "Demux bitrate", "Buffer", "Dropped frames", "Displayed frames",
+                                              "Lost audio buffers", "Stream health", "Decoded", "Data read"}));
         const QList<QLabel *> labels = card.findChildren<QLabel *>();
-        QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [](QLabel *l) { return l->text() == QLatin1String("Stream Info"); }));
-        QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [](QLabel *l) { return l->text() == QLatin1String("SOURCE URL"); }));
+        QVERIFY(std::any_of(labels.cbegin(), labels.cend(),
+                            [](QLabel *l) { return l->text() == QLatin1String("Stream Info"); }));
+        QVERIFY(std::any_of(labels.cbegin(), labels.cend(),
+                            [](QLabel *l) { return l->text() == QLatin1String("SOURCE URL"); }));
     }
 
     void setStream_data()
@@ -196,16 +198,18 @@ private slots:
         QTest::addColumn<TrackInfo>("track");
         QTest::addColumn<QStringList>("expected"); // resolution, aspect, frame rate, codec
         QTest::newRow("full HD at 29.97")
-            << video(1920, 1080, 1, 1, 30000, 1001) << cardtest::strings({"1920x1080", "16:9", "29.97 fps", "H264 - MPEG-4 AVC (part 10) (h264)"});
-        QTest::newRow("PAL with a 16:15 sample aspect")
-            << video(720, 576, 16, 15, 25, 1, QStringLiteral("mpgv")) << cardtest::strings({"720x576", "4:3", "25 fps", "mpgv"});
+            << video(1920, 1080, 1, 1, 30000, 1001)
+            << cardtest::strings({"1920x1080", "16:9", "29.97 fps", "H264 - MPEG-4 AVC (part 10) (h264)"});
+        QTest::newRow("PAL with a 16:15 sample aspect") << video(720, 576, 16, 15, 25, 1, QStringLiteral("mpgv"))
+                                                        << cardtest::strings({"720x576", "4:3", "25 fps", "mpgv"});
         QTest::newRow("film") << video(1280, 720, 0, 0, 24000, 1001, QStringLiteral("hevc"))
                               << cardtest::strings({"1280x720", "16:9", "23.98 fps", "hevc"});
         QTest::newRow("half frames") << video(640, 480, 1, 1, 51, 2, QStringLiteral("vp9"))
                                      << cardtest::strings({"640x480", "4:3", "25.5 fps", "vp9"});
         QTest::newRow("no rate") << video(1920, 1080, 1, 1, 25, 0, QStringLiteral("h264"))
                                  << cardtest::strings({"1920x1080", "16:9", "-", "h264"});
-        QTest::newRow("no size") << video(0, 1080, 1, 1, 50, 1, QString()) << cardtest::strings({"-", "-", "50 fps", "-"});
+        QTest::newRow("no size") << video(0, 1080, 1, 1, 50, 1, QString())
+                                 << cardtest::strings({"-", "-", "50 fps", "-"});
         QTest::newRow("anamorphic 1440") << video(1440, 1080, 4, 3, 25, 1, QStringLiteral("h264"))
                                          << cardtest::strings({"1440x1080", "16:9", "25 fps", "h264"});
         QTest::newRow("cinema scope") << video(1920, 800, 1, 1, 24, 1, QStringLiteral("h264"))
@@ -226,13 +230,20 @@ private slots:
         QTest::addColumn<int>("rate");
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("rateText");
-        QTest::newRow("none") << 0 << 0 << "-" << "-";
-        QTest::newRow("mono") << 1 << 22050 << "Mono" << "22.1 kHz";
-        QTest::newRow("stereo") << 2 << 48000 << "Stereo" << "48 kHz";
-        QTest::newRow("three") << 3 << 44100 << "3 ch" << "44.1 kHz";
-        QTest::newRow("five") << 5 << 32000 << "5 ch" << "32 kHz";
-        QTest::newRow("5.1") << 6 << 48000 << "5.1" << "48 kHz";
-        QTest::newRow("7.1") << 8 << 96000 << "7.1" << "96 kHz";
+        QTest::newRow("none") << 0 << 0 << "-"
+                              << "-";
+        QTest::newRow("mono") << 1 << 22050 << "Mono"
+                              << "22.1 kHz";
+        QTest::newRow("stereo") << 2 << 48000 << "Stereo"
+                                << "48 kHz";
+        QTest::newRow("three") << 3 << 44100 << "3 ch"
+                               << "44.1 kHz";
+        QTest::newRow("five") << 5 << 32000 << "5 ch"
+                              << "32 kHz";
+        QTest::newRow("5.1") << 6 << 48000 << "5.1"
+                             << "48 kHz";
+        QTest::newRow("7.1") << 8 << 96000 << "7.1"
+                             << "96 kHz";
     }
     void theAudioRows()
     {
@@ -268,7 +279,7 @@ private slots:
         StatsSnapshot s = stats();
         QTest::newRow("playing") << s
                                  << cardtest::strings({"4.0 Mbps", "800 kbps", "100%", "10", "1490", "2",
-                                                "3 corr \u00b7 1 disc", "v 1500 / a 2300", "1.50 GiB"});
+                                                       "3 corr \u00b7 1 disc", "v 1500 / a 2300", "1.50 GiB"});
         s = stats();
         s.inputBitrate = 0.00006f; // 0.48 kbps rounds to 0
         s.demuxBitrate = 0.12499f; // 999.92 kbps rounds to 1000
@@ -277,7 +288,7 @@ private slots:
         s.lostPictures = 0;
         QTest::newRow("slow start") << s
                                     << cardtest::strings({"0 kbps", "1000 kbps", "43%", "0", "1490", "2",
-                                                   "3 corr \u00b7 1 disc", "v 1500 / a 2300", "1.0 MiB"});
+                                                          "3 corr \u00b7 1 disc", "v 1500 / a 2300", "1.0 MiB"});
         s = stats();
         s.inputBitrate = 0;
         s.demuxBitrate = -1;
@@ -285,19 +296,20 @@ private slots:
         s.bufferingPercent = 250;
         QTest::newRow("odd values") << s
                                     << cardtest::strings({"-", "-", "100%", "10", "1490", "2", "3 corr \u00b7 1 disc",
-                                                   "v 1500 / a 2300", "1 KiB"});
+                                                          "v 1500 / a 2300", "1 KiB"});
         s = stats();
         s.readBytes = 0;
         s.bufferingPercent = -3;
         s.inputBitrate = std::numeric_limits<float>::quiet_NaN();
         QTest::newRow("nothing read") << s
                                       << cardtest::strings({"-", "800 kbps", "0%", "10", "1490", "2",
-                                                     "3 corr \u00b7 1 disc", "v 1500 / a 2300", "-"});
+                                                            "3 corr \u00b7 1 disc", "v 1500 / a 2300", "-"});
         s = stats();
         s.readBytes = 1073741823; // a byte short of 1 GiB
-        QTest::newRow("just under a GiB") << s
-                                          << cardtest::strings({"4.0 Mbps", "800 kbps", "100%", "10", "1490", "2",
-                                                         "3 corr \u00b7 1 disc", "v 1500 / a 2300", "1024.0 MiB"});
+        QTest::newRow("just under a GiB")
+            << s
+            << cardtest::strings({"4.0 Mbps", "800 kbps", "100%", "10", "1490", "2", "3 corr \u00b7 1 disc",
+                                  "v 1500 / a 2300", "1024.0 MiB"});
     }
     void theStatistics()
     {
@@ -323,19 +335,32 @@ private slots:
         QTest::addColumn<float>("percent");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("idle") << 0 << 100.0f << "Idle" << "#D1D5DB";
-        QTest::newRow("connecting reads Opening") << 1 << 100.0f << "Opening" << "#60A5FA";
-        QTest::newRow("playing") << 2 << 100.0f << "Playing" << "#57F287";
-        QTest::newRow("paused") << 3 << 100.0f << "Paused" << "#FACC15";
-        QTest::newRow("buffering 42") << 4 << 42.0f << "Buffering 42%" << "#FB7185";
-        QTest::newRow("buffering 99.6") << 4 << 99.6f << "Buffering 99%" << "#FB7185";
-        QTest::newRow("buffering 0") << 4 << 0.0f << "Buffering 0%" << "#FB7185";
-        QTest::newRow("buffering full") << 4 << 100.0f << "Buffering" << "#FB7185";
-        QTest::newRow("buffering below 0") << 4 << -1.0f << "Buffering" << "#FB7185";
-        QTest::newRow("stopped") << 5 << 100.0f << "Stopped" << "#D1D5DB";
-        QTest::newRow("ended") << 6 << 100.0f << "Ended" << "#D1D5DB";
-        QTest::newRow("error") << 7 << 100.0f << "Error" << "#F87171";
-        QTest::newRow("unknown") << 12 << 30.0f << "Idle" << "#D1D5DB";
+        QTest::newRow("idle") << 0 << 100.0f << "Idle"
+                              << "#D1D5DB";
+        QTest::newRow("connecting reads Opening") << 1 << 100.0f << "Opening"
+                                                  << "#60A5FA";
+        QTest::newRow("playing") << 2 << 100.0f << "Playing"
+                                 << "#57F287";
+        QTest::newRow("paused") << 3 << 100.0f << "Paused"
+                                << "#FACC15";
+        QTest::newRow("buffering 42") << 4 << 42.0f << "Buffering 42%"
+                                      << "#FB7185";
+        QTest::newRow("buffering 99.6") << 4 << 99.6f << "Buffering 99%"
+                                        << "#FB7185";
+        QTest::newRow("buffering 0") << 4 << 0.0f << "Buffering 0%"
+                                     << "#FB7185";
+        QTest::newRow("buffering full") << 4 << 100.0f << "Buffering"
+                                        << "#FB7185";
+        QTest::newRow("buffering below 0") << 4 << -1.0f << "Buffering"
+                                           << "#FB7185";
+        QTest::newRow("stopped") << 5 << 100.0f << "Stopped"
+                                 << "#D1D5DB";
+        QTest::newRow("ended") << 6 << 100.0f << "Ended"
+                               << "#D1D5DB";
+        QTest::newRow("error") << 7 << 100.0f << "Error"
+                               << "#F87171";
+        QTest::newRow("unknown") << 12 << 30.0f << "Idle"
+                                 << "#D1D5DB";
     }
     void theStateLabel()
     {
@@ -396,7 +421,8 @@ private slots:
         QCOMPARE(value(card, StreamInfoOverlay::Title), QStringLiteral("Episode 4"));
         QCOMPARE(value(card, StreamInfoOverlay::Channels), QStringLiteral("[Stereo]"));
         QCOMPARE(value(card, StreamInfoOverlay::Resolution), QStringLiteral("1280x720"));
-        QCOMPARE(value(card, StreamInfoOverlay::StreamHealth), QStringLiteral("[%1 corr \u00b7 %2 disc]").arg(3).arg(1));
+        QCOMPARE(value(card, StreamInfoOverlay::StreamHealth),
+                 QStringLiteral("[%1 corr \u00b7 %2 disc]").arg(3).arg(1));
         QCOMPARE(card.stateLabel()->text(), QStringLiteral("[Paused]"));
 
         card.reset();

@@ -185,8 +185,8 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, label);
         Stage stage;
-        stage.card->setAudioTracks({audio(1, QStringLiteral("deu")), audio(2, QStringLiteral("fra")),
-                                    audio(3, name, false, second)});
+        stage.card->setAudioTracks(
+            {audio(1, QStringLiteral("deu")), audio(2, QStringLiteral("fra")), audio(3, name, false, second)});
         QCOMPARE(labelsOf(stage.card->audioList()).value(2), label);
     }
 
@@ -402,10 +402,7 @@ private slots:
         QVERIFY(!timer->isActive());
     }
 
-    void theCardCloses_data()
-    {
-        cardstest::addClosingRows();
-    }
+    void theCardCloses_data() { cardstest::addClosingRows(); }
     void theCardCloses()
     {
         QFETCH(int, how);
@@ -458,10 +455,9 @@ private slots:
         backdrop.resize(1280, 720);
         auto *card = new PlayerTrackOverlay(&backdrop);
         backdrop.show();
-        card->setAudioTracks({audio(1, QStringLiteral("Track 1 - [English]"), true),
-                              audio(2, QStringLiteral("Track 2 - [Deutsch]")),
-                              audio(3, QString(), false, QStringLiteral("Director's commentary")),
-                              audio(4, QString())});
+        card->setAudioTracks(
+            {audio(1, QStringLiteral("Track 1 - [English]"), true), audio(2, QStringLiteral("Track 2 - [Deutsch]")),
+             audio(3, QString(), false, QStringLiteral("Director's commentary")), audio(4, QString())});
         card->setSubtitleTracks({subtitle(5, QStringLiteral("English")), subtitle(6, QStringLiteral("Français")),
                                  subtitle(7, QStringLiteral("English (SDH) - a long description of the track"))});
         card->fitToSize(backdrop.size() - QSize(48, 48));

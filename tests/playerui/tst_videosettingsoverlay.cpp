@@ -80,7 +80,8 @@ struct Recorder {
                          [this](float db) { events << QStringLiteral("preamp %1").arg(db); });
         QObject::connect(card, &VideoSettingsOverlay::equalizerBandChanged, card,
                          [this](int band, float db) { events << QStringLiteral("band %1 %2").arg(band).arg(db); });
-        QObject::connect(card, &VideoSettingsOverlay::saveRequested, card, [this] { events << QStringLiteral("save"); });
+        QObject::connect(card, &VideoSettingsOverlay::saveRequested, card,
+                         [this] { events << QStringLiteral("save"); });
         QObject::connect(card, &VideoSettingsOverlay::restoreDefaultsRequested, card,
                          [this] { events << QStringLiteral("restore"); });
     }
@@ -113,9 +114,8 @@ private slots:
         QCOMPARE(card.objectName(), QStringLiteral("VideoSettingsOverlay"));
         QVERIFY(card.isHidden());
         QVERIFY(card.hasMouseTracking());
-        QCOMPARE(card.tabBar()->tabs(),
-                 QStringList({QStringLiteral("Aspect"), QStringLiteral("Picture"), QStringLiteral("Deinterlace"),
-                              QStringLiteral("Equalizer")}));
+        QCOMPARE(card.tabBar()->tabs(), QStringList({QStringLiteral("Aspect"), QStringLiteral("Picture"),
+                                                     QStringLiteral("Deinterlace"), QStringLiteral("Equalizer")}));
         QCOMPARE(card.tabBar()->tabHeight(), 32);
         QCOMPARE(card.pages()->count(), 4);
         QCOMPARE(card.resetButton()->toolTip(), QStringLiteral("Restore defaults"));
@@ -140,7 +140,8 @@ private slots:
             QVERIFY(button->isCheckable());
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         }
-        QCOMPARE(texts, cardtest::strings({"Default", "16:9", "4:3", "1:1", "16:10", "2.21:1", "2.35:1", "2.39:1", "5:4"}));
+        QCOMPARE(texts,
+                 cardtest::strings({"Default", "16:9", "4:3", "1:1", "16:10", "2.21:1", "2.35:1", "2.39:1", "5:4"}));
         QCOMPARE(card.aspectRatios(),
                  cardtest::strings({"", "16:9", "4:3", "1:1", "16:10", "2.21:1", "2.35:1", "2.39:1", "5:4"}));
         QCOMPARE(checkedAspect(card), 0);
@@ -174,7 +175,8 @@ private slots:
         QTest::addColumn<QString>("ratio");
         QTest::addColumn<QString>("logged");
         QTest::newRow("Default") << 0 << QString() << QStringLiteral("video settings aspect ratio=default");
-        QTest::newRow("2.35:1") << 6 << QStringLiteral("2.35:1") << QStringLiteral("video settings aspect ratio=2.35:1");
+        QTest::newRow("2.35:1") << 6 << QStringLiteral("2.35:1")
+                                << QStringLiteral("video settings aspect ratio=2.35:1");
     }
     void clickingAnAspectButton()
     {
@@ -221,10 +223,8 @@ private slots:
         QTest::addColumn<QList<double>>("positions"); // brightness, contrast, saturation, gamma
         QTest::newRow("empty is neutral") << AdjustTable() << QList<double>{100, 100, 100, 100};
         QTest::newRow("brightness 1.5") << AdjustTable{{2, 1.5}} << QList<double>{150, 100, 100, 100};
-        QTest::newRow("saturation stops at its end") << AdjustTable{{4, 5.0}}
-                                                     << QList<double>{100, 100, 300, 100};
-        QTest::newRow("below zero stops at 0") << AdjustTable{{1, -1.0}, {5, 0.25}}
-                                               << QList<double>{100, 0, 100, 25};
+        QTest::newRow("saturation stops at its end") << AdjustTable{{4, 5.0}} << QList<double>{100, 100, 300, 100};
+        QTest::newRow("below zero stops at 0") << AdjustTable{{1, -1.0}, {5, 0.25}} << QList<double>{100, 0, 100, 25};
         QTest::newRow("hue is no row") << AdjustTable{{3, 2.0}} << QList<double>{100, 100, 100, 100};
     }
     void setVideoAdjust()
@@ -285,10 +285,10 @@ private slots:
             modeData << mode->itemData(i).toString();
             QCOMPARE(mode->itemData(i, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
         }
-        QCOMPARE(modeTexts, cardtest::strings({"Auto", "Discard", "Blend", "Mean", "Bob", "Linear", "X", "Yadif", "Yadif 2x",
-                                         "Phosphor", "IVTC"}));
+        QCOMPARE(modeTexts, cardtest::strings({"Auto", "Discard", "Blend", "Mean", "Bob", "Linear", "X", "Yadif",
+                                               "Yadif 2x", "Phosphor", "IVTC"}));
         QCOMPARE(modeData, cardtest::strings({"", "discard", "blend", "mean", "bob", "linear", "x", "yadif", "yadif2x",
-                                        "phosphor", "ivtc"}));
+                                              "phosphor", "ivtc"}));
         QCOMPARE(state->popupGap(), 4);
         QCOMPARE(state->maxVisibleItems(), 6);
         QCOMPARE(mode->focusPolicy(), Qt::NoFocus);
@@ -300,11 +300,16 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("stateText");
         QTest::addColumn<QString>("modeText");
-        QTest::newRow("automatic") << -1 << QString() << "Auto" << "Auto";
-        QTest::newRow("on, yadif 2x") << 1 << QStringLiteral("yadif2x") << "On" << "Yadif 2x";
-        QTest::newRow("off, blend") << 0 << QStringLiteral("blend") << "Off" << "Blend";
-        QTest::newRow("unknown state and filter") << 7 << QStringLiteral("kernel") << "Auto" << "Auto";
-        QTest::newRow("filter names are exact") << 1 << QStringLiteral("Yadif") << "On" << "Auto";
+        QTest::newRow("automatic") << -1 << QString() << "Auto"
+                                   << "Auto";
+        QTest::newRow("on, yadif 2x") << 1 << QStringLiteral("yadif2x") << "On"
+                                      << "Yadif 2x";
+        QTest::newRow("off, blend") << 0 << QStringLiteral("blend") << "Off"
+                                    << "Blend";
+        QTest::newRow("unknown state and filter") << 7 << QStringLiteral("kernel") << "Auto"
+                                                  << "Auto";
+        QTest::newRow("filter names are exact") << 1 << QStringLiteral("Yadif") << "On"
+                                                << "Auto";
     }
     void setDeinterlace()
     {
@@ -494,8 +499,8 @@ private slots:
         QTimer *idle = cardtest::timer(stage.card, "inactivityTimer");
         idle->stop();
         if (what == QLatin1String("move")) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), stage.card->mapToGlobal(QPointF(20, 20)),
-                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, QPointF(20, 20), stage.card->mapToGlobal(QPointF(20, 20)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(stage.card, &move);
         } else if (what == QLatin1String("wheel")) {
             cardtest::wheel(stage.card, 120);

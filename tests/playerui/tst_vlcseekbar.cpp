@@ -22,9 +22,9 @@
 #include "xui/animations.h"
 
 using player::VlcSeekBar;
-using testsupport::nearColour;
-using playeruitest::paint;
 using playeruitest::colour;
+using playeruitest::paint;
+using testsupport::nearColour;
 using Parent = playeruitest::InputRecorder;
 
 namespace {

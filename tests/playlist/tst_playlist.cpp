@@ -55,8 +55,7 @@ QString s(const char *text)
 
 } // namespace
 
-class TestPlaylist : public QObject
-{
+class TestPlaylist : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
@@ -120,8 +119,10 @@ void TestPlaylist::entryField_data()
     row("leading blank before duration", "#EXTINF:  10 tvg-id=a,T", "duration", "10");
 
     // Attributes.
-    row("all nine fixed", "#EXTINF:-1 tvg-id=i tvg-name=n tvg-logo=l tvg-chno=7 tvg-shift=-2 tvg-language=de "
-        "tvg-country=DE tvg-url=u group-title=g,T", "tvgChno", "7");
+    row("all nine fixed",
+        "#EXTINF:-1 tvg-id=i tvg-name=n tvg-logo=l tvg-chno=7 tvg-shift=-2 tvg-language=de "
+        "tvg-country=DE tvg-url=u group-title=g,T",
+        "tvgChno", "7");
     row("tvg-shift as text", "#EXTINF:-1 tvg-shift=+1.5,T", "tvgShift", "+1.5");
     row("tvg-language", "#EXTINF:-1 tvg-language=\"English\",T", "tvgLanguage", "English");
     row("tvg-country", "#EXTINF:-1 tvg-country=US,T", "tvgCountry", "US");
@@ -142,8 +143,9 @@ void TestPlaylist::entryField_data()
     // URL options.
     full("url options", "#EXTM3U\n#EXTINF:-1,T\nhttp://h/a.m3u8|User-Agent=Mozilla%2F5.0&Referer=http://r/\n", "url",
          "http://h/a.m3u8");
-    full("url option agent decoded", "#EXTM3U\n#EXTINF:-1,T\nhttp://h/a.m3u8|User-Agent=Mozilla%2F5.0&Referer=http://r/\n",
-         "httpUserAgent", "Mozilla/5.0");
+    full("url option agent decoded",
+         "#EXTM3U\n#EXTINF:-1,T\nhttp://h/a.m3u8|User-Agent=Mozilla%2F5.0&Referer=http://r/\n", "httpUserAgent",
+         "Mozilla/5.0");
     full("url option referrer", "#EXTM3U\n#EXTINF:-1,T\nhttp://h/a.m3u8|User-Agent=Mozilla%2F5.0&Referer=http://r/\n",
          "httpReferrer", "http://r/");
     full("plus stays plus", "#EXTM3U\n#EXTINF:-1,T\nhttp://h/a|cookie=a+b%3Dc\n", "httpCookie", "a+b=c");
@@ -151,19 +153,22 @@ void TestPlaylist::entryField_data()
     full("line starting with bar", "#EXTM3U\n#EXTINF:-1,T\n|user-agent=x\n", "url", "");
     full("option parts without key ignored", "#EXTM3U\n#EXTINF:-1,T\nhttp://h/a|=x&&novalue&X-Forwarded-For=1.2.3.4\n",
          "httpHeaders", "x-forwarded-for=1.2.3.4");
-    full("url option beats vlcopt", "#EXTM3U\n#EXTINF:-1,T\n#EXTVLCOPT:http-referrer=http://vlc/\nhttp://h/a|Referer=http://url/\n",
+    full("url option beats vlcopt",
+         "#EXTM3U\n#EXTINF:-1,T\n#EXTVLCOPT:http-referrer=http://vlc/\nhttp://h/a|Referer=http://url/\n",
          "httpReferrer", "http://url/");
     full("vlcopt agent", "#EXTM3U\n#EXTINF:-1,T\n#EXTVLCOPT:http-user-agent=VLC/3 (x=y)\nhttp://h/a\n", "httpUserAgent",
          "VLC/3 (x=y)");
-    full("vlcopt header and player option", "#EXTM3U\n#EXTINF:-1,T\n#EXTVLCOPT:http-Origin=http://o/\n"
-         "#EXTVLCOPT:network-caching=1000\n#EXTVLCOPT:=bad\nhttp://h/a\n", "httpHeaders",
-         "network-caching=1000;origin=http://o/");
+    full("vlcopt header and player option",
+         "#EXTM3U\n#EXTINF:-1,T\n#EXTVLCOPT:http-Origin=http://o/\n"
+         "#EXTVLCOPT:network-caching=1000\n#EXTVLCOPT:=bad\nhttp://h/a\n",
+         "httpHeaders", "network-caching=1000;origin=http://o/");
     full("vlcopt value untouched", "#EXTM3U\n#EXTINF:-1,T\n#EXTVLCOPT:http-cookies= a%20b \nhttp://h/a\n", "httpCookie",
          " a%20b");
     full("vlcopt before extinf ignored", "#EXTM3U\n#EXTVLCOPT:http-user-agent=early\n#EXTINF:-1,T\nhttp://h/a\n",
          "httpUserAgent", "");
-    full("kodiprop keeps case", "#EXTM3U\n#EXTINF:-1,T\n#KODIPROP:inputstream.adaptive.License_Type=com.widevine\nhttp://h/a\n",
-         "kodiProps", "inputstream.adaptive.License_Type=com.widevine");
+    full("kodiprop keeps case",
+         "#EXTM3U\n#EXTINF:-1,T\n#KODIPROP:inputstream.adaptive.License_Type=com.widevine\nhttp://h/a\n", "kodiProps",
+         "inputstream.adaptive.License_Type=com.widevine");
 
     // Groups.
     full("extgrp fills group", "#EXTM3U\n#EXTINF:-1,T\n#EXTGRP: News \nhttp://h/a\n", "groupTitle", "News");
@@ -204,18 +209,17 @@ void TestPlaylist::structure_data()
                                          << QStringList();
     QTest::newRow("empty text") << QString() << false << QStringList() << QStringList();
     QTest::newRow("blank lines only") << s("\n  \n\t\n") << false << QStringList() << QStringList();
-    QTest::newRow("two extinf then url")
-        << s("#EXTM3U\n\n#EXTINF:-1,First\n#EXTINF:-1,Second\nhttp://h/a\n") << true << QStringList{s("Second")}
-        << QStringList{s("EXTINF without URL at line 4")};
-    QTest::newRow("url without extinf")
-        << s("#EXTM3U\nhttp://h/orphan\n#EXTINF:-1,A\nhttp://h/a\nhttp://h/again\n") << true << QStringList{s("A")}
-        << QStringList{s("URL without preceding #EXTINF at line 2"), s("URL without preceding #EXTINF at line 5")};
+    QTest::newRow("two extinf then url") << s("#EXTM3U\n\n#EXTINF:-1,First\n#EXTINF:-1,Second\nhttp://h/a\n") << true
+                                         << QStringList{s("Second")} << QStringList{s("EXTINF without URL at line 4")};
+    QTest::newRow("url without extinf") << s("#EXTM3U\nhttp://h/orphan\n#EXTINF:-1,A\nhttp://h/a\nhttp://h/again\n")
+                                        << true << QStringList{s("A")}
+                                        << QStringList{s("URL without preceding #EXTINF at line 2"),
+                                                       s("URL without preceding #EXTINF at line 5")};
     QTest::newRow("dangling extinf") << s("#EXTM3U\n#EXTINF:-1,A\nhttp://h/a\n#EXTINF:-1,B\n") << true
                                      << QStringList{s("A")}
                                      << QStringList{s("Dangling #EXTINF with no URL at end of file")};
-    QTest::newRow("no header keeps entries")
-        << s("#EXTINF:-1,A\nhttp://h/a\n#EXTINF:-1,B\nhttp://h/b\n") << true << QStringList{s("A"), s("B")}
-        << QStringList{s("Missing #EXTM3U header")};
+    QTest::newRow("no header keeps entries") << s("#EXTINF:-1,A\nhttp://h/a\n#EXTINF:-1,B\nhttp://h/b\n") << true
+                                             << QStringList{s("A"), s("B")} << QStringList{s("Missing #EXTM3U header")};
     QTest::newRow("html page") << s("<html>\n<body>Not found</body>\n\n</html>\n") << false << QStringList()
                                << QStringList{s("URL without preceding #EXTINF at line 1"),
                                               s("URL without preceding #EXTINF at line 2"),
@@ -268,24 +272,33 @@ void TestPlaylist::kindGuess_data()
     const int movie = int(Entry::Kind::Movie);
     const int series = int(Entry::Kind::Series);
     const int radio = int(Entry::Kind::Radio);
-    QTest::newRow("radio group any case") << s("Turkish RADIO") << s("S01E02") << s("http://h/movie/1.mp4") << radio << 0 << 0;
+    QTest::newRow("radio group any case")
+        << s("Turkish RADIO") << s("S01E02") << s("http://h/movie/1.mp4") << radio << 0 << 0;
     QTest::newRow("radyo group") << s("radyo") << s("x") << s("http://h/1") << radio << 0 << 0;
-    QTest::newRow("series mark beats ts") << s("Shows") << s("Show S01E02") << s("http://h/live/1.ts") << series << 1 << 2;
-    QTest::newRow("series lower case and blank") << QString() << s("show s2 e10 x") << s("http://h/1") << series << 2 << 10;
+    QTest::newRow("series mark beats ts")
+        << s("Shows") << s("Show S01E02") << s("http://h/live/1.ts") << series << 1 << 2;
+    QTest::newRow("series lower case and blank")
+        << QString() << s("show s2 e10 x") << s("http://h/1") << series << 2 << 10;
     QTest::newRow("series three digits") << QString() << s("Show S100E999") << s("http://h/1") << series << 100 << 999;
-    QTest::newRow("series mark glued to letter") << QString() << s("ShowS01E02") << s("http://h/1.mkv") << movie << 0 << 0;
+    QTest::newRow("series mark glued to letter")
+        << QString() << s("ShowS01E02") << s("http://h/1.mkv") << movie << 0 << 0;
     QTest::newRow("series four digits") << QString() << s("S0001E01") << s("http://h/1") << live << 0 << 0;
     QTest::newRow("series four episode digits") << QString() << s("S1E1234") << s("http://h/1") << live << 0 << 0;
-    QTest::newRow("series first mark counts") << QString() << s("A S01E0x S03E04 S05E06") << s("http://h/1") << series << 3 << 4;
+    QTest::newRow("series first mark counts")
+        << QString() << s("A S01E0x S03E04 S05E06") << s("http://h/1") << series << 3 << 4;
     QTest::newRow("series tab and vertical tab") << QString() << s("S7\t\vE8") << s("http://h/1") << series << 7 << 8;
-    QTest::newRow("series no-break space is no blank") << QString() << s("S7\u00A0E8") << s("http://h/1") << live << 0 << 0;
-    QTest::newRow("series after accented letter") << QString() << s("\u00E9S2E3") << s("http://h/1") << series << 2 << 3;
-    QTest::newRow("series before accented letter") << QString() << s("S2E3\u00E9t\u00E9") << s("http://h/1") << series << 2 << 3;
+    QTest::newRow("series no-break space is no blank")
+        << QString() << s("S7\u00A0E8") << s("http://h/1") << live << 0 << 0;
+    QTest::newRow("series after accented letter")
+        << QString() << s("\u00E9S2E3") << s("http://h/1") << series << 2 << 3;
+    QTest::newRow("series before accented letter")
+        << QString() << s("S2E3\u00E9t\u00E9") << s("http://h/1") << series << 2 << 3;
     QTest::newRow("series before underscore") << QString() << s("S2E3_x") << s("http://h/1") << live << 0 << 0;
     QTest::newRow("series long s after letter") << QString() << s("a\u017F4E5") << s("http://h/1") << series << 4 << 5;
     QTest::newRow("series long s at start") << QString() << s("\u017F4E5") << s("http://h/1") << live << 0 << 0;
     QTest::newRow("series after emoji") << QString() << s("\U0001F600 S04E05") << s("http://h/1") << series << 4 << 5;
-    QTest::newRow("series glued to emoji") << QString() << s("\U0001F600S04E05\U0001F600") << s("http://h/1") << series << 4 << 5;
+    QTest::newRow("series glued to emoji")
+        << QString() << s("\U0001F600S04E05\U0001F600") << s("http://h/1") << series << 4 << 5;
     QTest::newRow("m3u8") << QString() << s("x") << s("http://h/a/INDEX.M3U8") << live << 0 << 0;
     QTest::newRow("mpegts word") << QString() << s("x") << s("http://h/play?output=mpegts") << live << 0 << 0;
     QTest::newRow("live path") << QString() << s("x") << s("http://h/live/u/p/1.mp4") << live << 0 << 0;
@@ -351,17 +364,17 @@ void TestPlaylist::repeatedValuesStayPerEntry()
 {
     // Equal groups and attributes of neighbouring entries are shared in memory;
     // each entry must still read as its own.
-    const Playlist result = Playlist::fromText(
-        s("#EXTM3U\n#EXTINF:-1 catchup=\"default\" group-title=\"G\",A\nhttp://h/a\n"
-          "#EXTINF:-1 catchup=\"default\" group-title=\"G\",B\nhttp://h/b\n"
-          "#EXTINF:-1 catchup=\"shift\",C\n#EXTGRP:G\n#EXTVLCOPT:origin=o\nhttp://h/c\n"
-          "#EXTINF:-1,D\nhttp://h/d\n"));
+    const Playlist result =
+        Playlist::fromText(s("#EXTM3U\n#EXTINF:-1 catchup=\"default\" group-title=\"G\",A\nhttp://h/a\n"
+                             "#EXTINF:-1 catchup=\"default\" group-title=\"G\",B\nhttp://h/b\n"
+                             "#EXTINF:-1 catchup=\"shift\",C\n#EXTGRP:G\n#EXTVLCOPT:origin=o\nhttp://h/c\n"
+                             "#EXTINF:-1,D\nhttp://h/d\n"));
     QCOMPARE(result.entries.size(), 4);
     QStringList got;
     for (const Entry &e : result.entries)
         got.append(e.groupTitle + u'|' + sortedPairs(e.extras) + u'|' + sortedPairs(e.httpHeaders));
-    QCOMPARE(got, (QStringList{s("G|catchup=default|"), s("G|catchup=default|"), s("G|catchup=shift|origin=o"),
-                               s("||")}));
+    QCOMPARE(got,
+             (QStringList{s("G|catchup=default|"), s("G|catchup=default|"), s("G|catchup=shift|origin=o"), s("||")}));
 }
 
 void TestPlaylist::repeatedValuesAcrossPlaylist_data()
@@ -387,9 +400,9 @@ void TestPlaylist::repeatedValuesAcrossPlaylist_data()
     QTest::newRow("values differ only in case or emptiness")
         << QStringList{s("x-a=\"v\""), s("x-a=\"V\""), s("x-a=\"\""), s("x-a=\"v\""), s("x-b=\"v\"")}
         << QStringList{s("||x-a=v"), s("||x-a=V"), s("||x-a="), s("||x-a=v"), s("||x-b=v")};
-    QTest::newRow("non-ascii keys")
-        << QStringList{s("Sprache-\u00DC=\"de\""), s("sprache-\u00FC=\"de\""), s("\u212A-x=\"1\""), s("k-x=\"1\"")}
-        << QStringList{s("||sprache-\u00FC=de"), s("||sprache-\u00FC=de"), s("||k-x=1"), s("||k-x=1")};
+    QTest::newRow("non-ascii keys") << QStringList{
+        s("Sprache-\u00DC=\"de\""), s("sprache-\u00FC=\"de\""), s("\u212A-x=\"1\""),
+        s("k-x=\"1\"")} << QStringList{s("||sprache-\u00FC=de"), s("||sprache-\u00FC=de"), s("||k-x=1"), s("||k-x=1")};
     QTest::newRow("groups and languages")
         << QStringList{s("group-title=\"News\" tvg-language=\"English\""), s("group-title=\"news\""),
                        s("group-title=\"News\" tvg-language=\"english\"")}

@@ -22,8 +22,8 @@ inline const QString kTimeout =
     QStringLiteral("The server didn't respond within 30 seconds. Check your connection or try again.");
 
 // The request routes of the six phases, in sync order.
-inline const QStringList kPhaseRoutes{QStringLiteral("get_live_categories"), QStringLiteral("get_live_streams"),
-                                      QStringLiteral("get_vod_categories"),  QStringLiteral("get_vod_streams"),
+inline const QStringList kPhaseRoutes{QStringLiteral("get_live_categories"),   QStringLiteral("get_live_streams"),
+                                      QStringLiteral("get_vod_categories"),    QStringLiteral("get_vod_streams"),
                                       QStringLiteral("get_series_categories"), QStringLiteral("get_series")};
 
 // A public identifier made from a data tag, so each row has a database of its own.
@@ -82,8 +82,7 @@ inline ApiClient::Playlist panelPlaylist(const testsupport::XtreamPanelDouble &p
 }
 
 // Every signal of a session in arrival order, by name ("failed", "finished", ...).
-class SignalLog : public QObject
-{
+class SignalLog : public QObject {
 public:
     explicit SignalLog(app::PlaylistSession *session)
     {

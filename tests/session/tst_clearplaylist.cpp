@@ -124,8 +124,7 @@ bool fillCatalogue(int number, const QString &publicId)
     favourite.type = QStringLiteral("live");
     favourite.xtreamId = 11;
     favourite.name = QStringLiteral("News");
-    return db.setPlaylistMeta(identity) && db.setLastFullSyncAt(kSyncedAt)
-           && db.upsertLiveStreams({first, second})
+    return db.setPlaylistMeta(identity) && db.setLastFullSyncAt(kSyncedAt) && db.upsertLiveStreams({first, second})
            && exec(db, QStringLiteral("INSERT INTO categories (xtream_id, type, name) VALUES (3, 'live', 'News')"))
            && exec(db, QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, title) "
                                       "VALUES ('news.uk', 1700000000, 'Headlines')"))
@@ -188,7 +187,7 @@ QStringList presentGroups(const QString &publicId)
 QStringList allGroups()
 {
     return {QStringLiteral("cache"), QStringLiteral("connection"), QStringLiteral("epg"),
-            QStringLiteral("video"),  QStringLiteral("locks"),      QStringLiteral("hidden")};
+            QStringLiteral("video"), QStringLiteral("locks"),      QStringLiteral("hidden")};
 }
 
 QByteArray settingsBytes()
@@ -209,17 +208,18 @@ QStringList databaseLinesSince(qsizetype mark)
     return lines;
 }
 
-enum class Clearing { CacheKeepingGuide, CacheWithGuide, Settings };
+enum class Clearing {
+    CacheKeepingGuide,
+    CacheWithGuide,
+    Settings
+};
 
 bool runClearing(Clearing clearing, int number, const QString &publicId)
 {
     switch (clearing) {
-    case Clearing::CacheKeepingGuide:
-        return app::clearPlaylistCache(number, publicId, true);
-    case Clearing::CacheWithGuide:
-        return app::clearPlaylistCache(number, publicId, false);
-    case Clearing::Settings:
-        return app::clearPlaylistSettings(number, publicId);
+    case Clearing::CacheKeepingGuide: return app::clearPlaylistCache(number, publicId, true);
+    case Clearing::CacheWithGuide: return app::clearPlaylistCache(number, publicId, false);
+    case Clearing::Settings: return app::clearPlaylistSettings(number, publicId);
     }
     return false;
 }
@@ -228,8 +228,7 @@ bool runClearing(Clearing clearing, int number, const QString &publicId)
 
 Q_DECLARE_METATYPE(Clearing)
 
-class TstClearPlaylist : public QObject
-{
+class TstClearPlaylist : public QObject {
     Q_OBJECT
 
 private slots:
@@ -341,10 +340,8 @@ void TstClearPlaylist::databaseThatCannotBeOpened_data()
     const QString cacheWarning = QStringLiteral("2 cache clear failed publicId=\"alpha\" keepEpg=true");
     const QString settingsWarning = QStringLiteral("2 settings clear failed publicId=\"alpha\"");
 
-    QTest::newRow("cache, file is no database")
-        << Clearing::CacheKeepingGuide << true << noCache << cacheWarning;
-    QTest::newRow("cache, no playlist number")
-        << Clearing::CacheKeepingGuide << false << noCache << cacheWarning;
+    QTest::newRow("cache, file is no database") << Clearing::CacheKeepingGuide << true << noCache << cacheWarning;
+    QTest::newRow("cache, no playlist number") << Clearing::CacheKeepingGuide << false << noCache << cacheWarning;
     QTest::newRow("settings, file is no database") << Clearing::Settings << true << onlyCache << settingsWarning;
     QTest::newRow("settings, no playlist number") << Clearing::Settings << false << onlyCache << settingsWarning;
 }

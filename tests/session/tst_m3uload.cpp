@@ -52,8 +52,7 @@ app::PlaylistSession::Config m3uConfig()
 
 } // namespace
 
-class TstM3uLoad : public QObject
-{
+class TstM3uLoad : public QObject {
     Q_OBJECT
 
 private slots:
@@ -144,12 +143,10 @@ void TstM3uLoad::requestUrl_data()
     QTest::newRow("empty type is filled")
         << QStringLiteral("/get.php?username=u&password=p&type=") << QStringLiteral("/get.php")
         << QStringLiteral("username=u&password=p&type=m3u_plus&output=ts");
-    QTest::newRow("no username: unchanged")
-        << QStringLiteral("/player_api.php?password=p") << QStringLiteral("/player_api.php")
-        << QStringLiteral("password=p");
-    QTest::newRow("empty username: unchanged")
-        << QStringLiteral("/lists/tv.m3u?username=&x=1") << QStringLiteral("/lists/tv.m3u")
-        << QStringLiteral("username=&x=1");
+    QTest::newRow("no username: unchanged") << QStringLiteral("/player_api.php?password=p")
+                                            << QStringLiteral("/player_api.php") << QStringLiteral("password=p");
+    QTest::newRow("empty username: unchanged") << QStringLiteral("/lists/tv.m3u?username=&x=1")
+                                               << QStringLiteral("/lists/tv.m3u") << QStringLiteral("username=&x=1");
 }
 
 void TstM3uLoad::requestUrl()
@@ -285,8 +282,8 @@ void TstM3uLoad::failureKeepsStoredCatalogue_data()
     notFound.reason = "Playlist Gone";
     QTest::newRow("404 with reason") << notFound << human::httpStatusMessage(404)
                                      << QStringLiteral("HTTP 404 Playlist Gone") << false;
-    QTest::newRow("empty 200") << HttpResponse::text(QByteArray()) << QStringLiteral("The server returned an empty playlist.")
-                               << QString() << false;
+    QTest::newRow("empty 200") << HttpResponse::text(QByteArray())
+                               << QStringLiteral("The server returned an empty playlist.") << QString() << false;
     const QByteArray html = "<!DOCTYPE html><html><head><title>Login</title></head><body>Sign in</body></html>\n";
     QTest::newRow("html page") << HttpResponse::text(html, "text/html")
                                << playlist::Playlist::fromText(QString::fromUtf8(html)).error << QString() << true;
@@ -413,8 +410,8 @@ void TstM3uLoad::lockedCatalogueFailsImport()
     QSqlDatabase::removeDatabase(QStringLiteral("locker"));
 
     QCOMPARE(log.finals(), 1);
-    QCOMPARE(log.failures,
-             QStringList{QStringLiteral("Couldn't import the playlist. The cache file may be locked or the disk may be full.")});
+    QCOMPARE(log.failures, QStringList{QStringLiteral(
+                               "Couldn't import the playlist. The cache file may be locked or the disk may be full.")});
     QVERIFY(log.technicals.first().isEmpty());
     QVERIFY(!log.titles.contains(QStringLiteral("Finishing up")));
     QVERIFY(sameCounts(storedCounts(1, id), stored));
@@ -432,8 +429,8 @@ void TstM3uLoad::resetDuringDownload()
     app::PlaylistSession session(nullptr, m3uConfig(), nullptr);
     SignalLog log(&session);
     session.open(listPlaylist(QStringLiteral("reset_download")), false);
-    QTRY_VERIFY_WITH_TIMEOUT(log.names.contains(QStringLiteral("progressIndeterminate")) && m_server.requestCount() == 1,
-                             60000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        log.names.contains(QStringLiteral("progressIndeterminate")) && m_server.requestCount() == 1, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(!log.totals.isEmpty(), 60000); // bytes are arriving
     session.reset();
     const int signalsAtReset = int(log.names.size());
@@ -493,10 +490,13 @@ void TstM3uLoad::newOpenDuringParse()
     app::PlaylistSession session(nullptr, config, nullptr);
     SignalLog log(&session);
     QSignalSpy parseFinished(&session, &app::PlaylistSession::parseFinished);
-    connect(&session, &app::PlaylistSession::parseStarted, this, [this, &session] {
-        m_response = HttpResponse::text("gone", "text/plain", 404);
-        session.open(listPlaylist(QStringLiteral("parse_second")), false);
-    }, Qt::QueuedConnection);
+    connect(
+        &session, &app::PlaylistSession::parseStarted, this,
+        [this, &session] {
+            m_response = HttpResponse::text("gone", "text/plain", 404);
+            session.open(listPlaylist(QStringLiteral("parse_second")), false);
+        },
+        Qt::QueuedConnection);
     session.open(listPlaylist(QStringLiteral("parse_first")), false);
     QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
     // Give the first parse time to end: its result is dropped without a signal.
@@ -569,7 +569,8 @@ void TstM3uLoad::freshAndStaleCache()
     session.open(playlist, false);
     QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
     QCOMPARE(log.names.last(), QStringLiteral("silentSyncFinished"));
-    QVERIFY(log.names.indexOf(QStringLiteral("readyToBrowse")) < log.names.indexOf(QStringLiteral("silentSyncStarted")));
+    QVERIFY(log.names.indexOf(QStringLiteral("readyToBrowse"))
+            < log.names.indexOf(QStringLiteral("silentSyncStarted")));
     QCOMPARE(log.lastDiff.m3uChannels.added.size(), 1);
     QVERIFY(log.lastDiff.m3uChannels.removed.isEmpty());
     QCOMPARE(storedCounts(1, id).m3uChannels, 6);

@@ -41,11 +41,11 @@ ApiClient::Playlist fullPlaylist(int n)
 
 bool samePlaylist(const ApiClient::Playlist &a, const ApiClient::Playlist &b)
 {
-    return a.id == b.id && a.public_id == b.public_id && a.sort_id == b.sort_id && a.name == b.name
-           && a.url == b.url && a.notes == b.notes && a.lock_password == b.lock_password
-           && a.api_support == b.api_support && a.epg_url == b.epg_url && a.epg_source == b.epg_source
-           && a.stream_format == b.stream_format && a.epg_refresh_hours == b.epg_refresh_hours
-           && a.epg_shift_hours == b.epg_shift_hours && a.created_at == b.created_at && a.updated_at == b.updated_at;
+    return a.id == b.id && a.public_id == b.public_id && a.sort_id == b.sort_id && a.name == b.name && a.url == b.url
+           && a.notes == b.notes && a.lock_password == b.lock_password && a.api_support == b.api_support
+           && a.epg_url == b.epg_url && a.epg_source == b.epg_source && a.stream_format == b.stream_format
+           && a.epg_refresh_hours == b.epg_refresh_hours && a.epg_shift_hours == b.epg_shift_hours
+           && a.created_at == b.created_at && a.updated_at == b.updated_at;
 }
 
 void writeRaw(const QByteArray &content)
@@ -57,8 +57,7 @@ void writeRaw(const QByteArray &content)
 
 } // namespace
 
-class TstOfflineMode : public QObject
-{
+class TstOfflineMode : public QObject {
     Q_OBJECT
 
 private slots:
@@ -171,14 +170,13 @@ void TstOfflineMode::valuesOfWrongTypeTakeDefaults_data()
     QTest::newRow("id as text") << QByteArray(R"({"id":"7"})") << 0 << "ts" << true << 24 << "";
     QTest::newRow("id with fraction") << QByteArray(R"({"id":7.5})") << 0 << "ts" << true << 24 << "";
     QTest::newRow("id out of range") << QByteArray(R"({"id":3000000000})") << 0 << "ts" << true << 24 << "";
-    QTest::newRow("whole numbers") << QByteArray(R"({"id":7,"epg_refresh_hours":6})") << 7 << "ts" << true << 6
-                                   << "";
-    QTest::newRow("wrong types")
-        << QByteArray(R"({"stream_format":1,"api_support":"false","epg_refresh_hours":"6","epg_source":null})")
-        << 0 << "ts" << true << 24 << "";
-    QTest::newRow("given values")
-        << QByteArray(R"({"stream_format":"m3u8","api_support":false,"epg_source":"internal"})") << 0 << "m3u8"
-        << false << 24 << "internal";
+    QTest::newRow("whole numbers") << QByteArray(R"({"id":7,"epg_refresh_hours":6})") << 7 << "ts" << true << 6 << "";
+    QTest::newRow("wrong types") << QByteArray(
+        R"({"stream_format":1,"api_support":"false","epg_refresh_hours":"6","epg_source":null})")
+                                 << 0 << "ts" << true << 24 << "";
+    QTest::newRow("given values") << QByteArray(
+        R"({"stream_format":"m3u8","api_support":false,"epg_source":"internal"})")
+                                  << 0 << "m3u8" << false << 24 << "internal";
 }
 
 void TstOfflineMode::valuesOfWrongTypeTakeDefaults()

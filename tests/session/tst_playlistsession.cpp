@@ -29,8 +29,7 @@ constexpr qint64 kHour = 60 * kMinute;
 
 } // namespace
 
-class TstPlaylistSession : public QObject
-{
+class TstPlaylistSession : public QObject {
     Q_OBJECT
 
 private slots:

@@ -20,10 +20,10 @@ namespace {
 
 // How the session under test was opened.
 enum class Setup {
-    Xtream,          // panel playlist, account checked against the panel
-    XtreamOtherHost, // panel playlist with account information naming another host
+    Xtream,             // panel playlist, account checked against the panel
+    XtreamOtherHost,    // panel playlist with account information naming another host
     M3uWithCredentials, // the panel's URL opened as M3U: no account information at all
-    M3uPlain,        // an M3U URL without credentials
+    M3uPlain,           // an M3U URL without credentials
 };
 
 struct RowFields {
@@ -60,8 +60,7 @@ xtreamcodes::GeneralInformation otherHostInfo()
 Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(RowFields)
 
-class TstSessionStreamUrls : public QObject
-{
+class TstSessionStreamUrls : public QObject {
     Q_OBJECT
 
 private slots:
@@ -121,8 +120,8 @@ void TstSessionStreamUrls::streamUrl_data()
                                << QStringLiteral("{base}/live/user1/pw1/42.m3u8");
     QTest::newRow("live compat") << Setup::Xtream << live << 0 << QStringLiteral("compat") << input
                                  << QStringLiteral("{base}/user1/pw1/42");
-    QTest::newRow("live with any other type number") << Setup::Xtream << live << 7 << ts << input
-                                                     << QStringLiteral("{base}/live/user1/pw1/42.ts");
+    QTest::newRow("live with any other type number")
+        << Setup::Xtream << live << 7 << ts << input << QStringLiteral("{base}/live/user1/pw1/42.ts");
     QTest::newRow("movie") << Setup::Xtream << RowFields{QString(), std::nullopt, 7, QStringLiteral("mkv")} << 1 << ts
                            << input << QStringLiteral("{base}/movie/user1/pw1/7.mkv");
     QTest::newRow("movie extension with dot and blanks")
@@ -139,21 +138,21 @@ void TstSessionStreamUrls::streamUrl_data()
 
     // A stored URL wins over everything, for every type.
     const QString stored = QStringLiteral("http://cdn.example/channel/5.ts?token=abc");
-    QTest::newRow("m3u channel") << Setup::M3uPlain << RowFields{stored, std::nullopt, 5, QString()} << 0 << ts
-                                 << input << stored;
+    QTest::newRow("m3u channel") << Setup::M3uPlain << RowFields{stored, std::nullopt, 5, QString()} << 0 << ts << input
+                                 << stored;
     QTest::newRow("favourite with stored url")
         << Setup::Xtream << RowFields{stored, std::nullopt, 42, QString()} << 0 << ts << input << stored;
     QTest::newRow("movie with stored url and direct source")
         << Setup::Xtream << RowFields{stored, QStringLiteral("http://direct.example/m.mp4"), 7, QStringLiteral("mkv")}
         << 1 << ts << input << stored;
-    QTest::newRow("episode with stored url") << Setup::Xtream << RowFields{stored, std::nullopt, 99, QString()} << 2
-                                             << ts << input << stored;
+    QTest::newRow("episode with stored url")
+        << Setup::Xtream << RowFields{stored, std::nullopt, 99, QString()} << 2 << ts << input << stored;
 
     // Direct sources.
     QTest::newRow("direct source trimmed")
-        << Setup::Xtream << RowFields{QString(), QStringLiteral("  http://direct.example/m.mp4 \t"), 7,
-                                    QStringLiteral("mkv")}
-        << 1 << ts << input << QStringLiteral("http://direct.example/m.mp4");
+        << Setup::Xtream
+        << RowFields{QString(), QStringLiteral("  http://direct.example/m.mp4 \t"), 7, QStringLiteral("mkv")} << 1 << ts
+        << input << QStringLiteral("http://direct.example/m.mp4");
     QTest::newRow("blank direct source ignored")
         << Setup::Xtream << RowFields{QString(), QStringLiteral("   "), 7, QStringLiteral("mkv")} << 1 << ts << input
         << QStringLiteral("{base}/movie/user1/pw1/7.mkv");
@@ -231,7 +230,8 @@ void TstSessionStreamUrls::mediaOptionsOfOpenPlaylist()
     openWith(session, Setup::Xtream, id);
     const QStringList options = session.playerMediaOptions();
     QVERIFY2(options.contains(QStringLiteral(":network-caching=3000")), qPrintable(options.join(QLatin1Char(' '))));
-    QCOMPARE(options.filter(QStringLiteral("http-user-agent")), QStringList{QStringLiteral(":http-user-agent=Agent/1")});
+    QCOMPARE(options.filter(QStringLiteral("http-user-agent")),
+             QStringList{QStringLiteral(":http-user-agent=Agent/1")});
     QVERIFY(options.filter(QStringLiteral("deinterlace")).isEmpty());
 }
 

@@ -20,9 +20,7 @@ using namespace sessiontest;
 using testsupport::PanelFault;
 using testsupport::XtreamPanelDouble;
 
-
-class TstXtreamSync : public QObject
-{
+class TstXtreamSync : public QObject {
     Q_OBJECT
 
 private slots:
@@ -96,11 +94,10 @@ void TstXtreamSync::firstOpenStoresWholeCatalogue()
     QVERIFY(session.client() != nullptr);
     QVERIFY(session.isXtreamKind());
 
-    QCOMPARE(log.titles,
-             (QStringList{QStringLiteral("Loading Live TV"), QStringLiteral("Loading channels"),
-                          QStringLiteral("Loading Movies"), QStringLiteral("Loading movies"),
-                          QStringLiteral("Loading Series"), QStringLiteral("Loading series"),
-                          QStringLiteral("Finishing up")}));
+    QCOMPARE(log.titles, (QStringList{QStringLiteral("Loading Live TV"), QStringLiteral("Loading channels"),
+                                      QStringLiteral("Loading Movies"), QStringLiteral("Loading movies"),
+                                      QStringLiteral("Loading Series"), QStringLiteral("Loading series"),
+                                      QStringLiteral("Finishing up")}));
     QCOMPARE(log.subtitles.first(), QStringLiteral("Connecting to server…"));
     QVERIFY(log.subtitles.contains(QStringLiteral("GET get_live_streams")));
     QVERIFY(log.subtitles.contains(QStringLiteral("Saving 3 categories")));
@@ -285,7 +282,8 @@ void TstXtreamSync::serverInfoReuse()
 void TstXtreamSync::rowsFollowProviderOrderAndFilter()
 {
     m_panel.setLiveCategories(QJsonArray{
-        QJsonObject{{QStringLiteral("category_id"), QStringLiteral("5")}, {QStringLiteral("category_name"), QStringLiteral("News")}},
+        QJsonObject{{QStringLiteral("category_id"), QStringLiteral("5")},
+                    {QStringLiteral("category_name"), QStringLiteral("News")}},
         QJsonObject{{QStringLiteral("category_id"), QStringLiteral("6")}, {QStringLiteral("category_name"), QString()}},
         QJsonObject{{QStringLiteral("category_name"), QStringLiteral("Sport")}}});
     QJsonArray live = firstOf(m_panel.liveStreams(), 3);

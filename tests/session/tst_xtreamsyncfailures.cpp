@@ -20,7 +20,14 @@
 #include "xtreamcodes/client.h"
 
 namespace {
-enum FaultKind { Status500, Malformed, Html, Refused, NotAList, Stalled };
+enum FaultKind {
+    Status500,
+    Malformed,
+    Html,
+    Refused,
+    NotAList,
+    Stalled
+};
 // Bounds only a hang reaches.
 constexpr int kLivenessMs = 60000;
 } // namespace
@@ -29,9 +36,7 @@ using namespace sessiontest;
 using testsupport::PanelFault;
 using testsupport::XtreamPanelDouble;
 
-
-class TstXtreamSyncFailures : public QObject
-{
+class TstXtreamSyncFailures : public QObject {
     Q_OBJECT
 
 private slots:
@@ -219,9 +224,9 @@ void TstXtreamSyncFailures::lateAnswerAfterWatchdogIsDropped()
     const auto now = session.database()->contentCounts();
     // Phases before the failed one rewrote their tables; the failed one and
     // those after it kept theirs.
-    const QList<int> nowList{now.liveCategories, now.liveStreams, now.vodCategories,
+    const QList<int> nowList{now.liveCategories, now.liveStreams,      now.vodCategories,
                              now.vodStreams,     now.seriesCategories, now.series};
-    const QList<int> beforeList{before.liveCategories, before.liveStreams, before.vodCategories,
+    const QList<int> beforeList{before.liveCategories, before.liveStreams,      before.vodCategories,
                                 before.vodStreams,     before.seriesCategories, before.series};
     for (int i = failedIndex; i < kPhaseRoutes.size(); ++i)
         QCOMPARE(nowList.at(i), beforeList.at(i));
@@ -285,9 +290,9 @@ void TstXtreamSyncFailures::leavingDuringPhase()
 
     session.reset();
     const auto now = storedCounts(playlist.id, playlist.public_id);
-    const QList<int> nowList{now.liveCategories, now.liveStreams, now.vodCategories,
+    const QList<int> nowList{now.liveCategories, now.liveStreams,      now.vodCategories,
                              now.vodStreams,     now.seriesCategories, now.series};
-    const QList<int> beforeList{before.liveCategories, before.liveStreams, before.vodCategories,
+    const QList<int> beforeList{before.liveCategories, before.liveStreams,      before.vodCategories,
                                 before.vodStreams,     before.seriesCategories, before.series};
     for (int i = failedIndex; i < kPhaseRoutes.size(); ++i)
         QCOMPARE(nowList.at(i), beforeList.at(i));
@@ -322,8 +327,9 @@ void TstXtreamSyncFailures::writeFailureEndsLoad_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("live categories") << 0 << QStringLiteral("Couldn't save Live TV categories to the cache.");
-    QTest::newRow("live channels")
-        << 1 << QStringLiteral("Couldn't save Live TV channels to the cache. The cache file may be locked.");
+    QTest::newRow("live channels") << 1
+                                   << QStringLiteral(
+                                          "Couldn't save Live TV channels to the cache. The cache file may be locked.");
     QTest::newRow("movie categories") << 2 << QStringLiteral("Couldn't save Movies categories to the cache.");
     QTest::newRow("movies") << 3 << QStringLiteral("Couldn't save Movies to the cache. The cache file may be locked.");
     QTest::newRow("series categories") << 4 << QStringLiteral("Couldn't save Series categories to the cache.");

@@ -63,8 +63,8 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QByteArray>("expected"); // single instance, close to tray, confirm before quit
         QTest::newRow("nothing stored") << QByteArray("[ui]\ntheme=dark\n") << QByteArray("101");
-        QTest::newRow("as Qt stores the group") << QByteArray("[%General]\nclose_to_tray=true\nsingle_instance=false\n")
-                                                << QByteArray("011");
+        QTest::newRow("as Qt stores the group")
+            << QByteArray("[%General]\nclose_to_tray=true\nsingle_instance=false\n") << QByteArray("011");
         QTest::newRow("two sections of an earlier version")
             << QByteArray("[%General]\nclose_to_tray=true\n\n[%General]\nconfirm_before_quit=false\n")
             << QByteArray("110");
@@ -131,7 +131,8 @@ int main(int argc, char **argv)
         QSettings settings(qEnvironmentVariable("OMBRIX_GENERAL_FILE"), QSettings::IniFormat);
         if (command.startsWith(QLatin1String("write:"))) {
             const QStringList parts = command.mid(6).split(QLatin1Char('='));
-            settings::writeGeneralBool(settings, parts.value(0).toLatin1().constData(), parts.value(1) == QLatin1String("1"));
+            settings::writeGeneralBool(settings, parts.value(0).toLatin1().constData(),
+                                       parts.value(1) == QLatin1String("1"));
             settings.sync();
         }
         const auto digit = [&settings](const char *key, bool fallback) {

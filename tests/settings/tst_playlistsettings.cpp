@@ -32,8 +32,8 @@ class TestPlaylistSettings : public QObject {
     {
         return QFile::permissions(path)
                & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                  | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                  | QFileDevice::WriteOther | QFileDevice::ExeOther);
+                  | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+                  | QFileDevice::ExeOther);
     }
 
     static settings::EpgSettings customEpg()
@@ -280,8 +280,8 @@ private slots:
 
         // A file left readable by an older run is narrowed by the next write, and
         // later writes keep the mode.
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                | QFileDevice::ReadOther));
         settings::setApiSupport(QStringLiteral("p1"), true);
         QCOMPARE(modeBits(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         settings::saveEpg(QStringLiteral("p1"), customEpg());

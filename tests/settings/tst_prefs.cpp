@@ -54,10 +54,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("useIds");
         QTest::addColumn<QString>("key");
-        QTest::newRow("id asked") << QStringLiteral("live") << 12 << QStringLiteral("News") << true << QStringLiteral("live|x12");
-        QTest::newRow("id not asked") << QStringLiteral("live") << 12 << QStringLiteral("News") << false << QStringLiteral("live|nNews");
-        QTest::newRow("id zero") << QStringLiteral("live") << 0 << QStringLiteral("News") << true << QStringLiteral("live|nNews");
-        QTest::newRow("id negative") << QStringLiteral("live") << -3 << QStringLiteral("News") << true << QStringLiteral("live|nNews");
+        QTest::newRow("id asked") << QStringLiteral("live") << 12 << QStringLiteral("News") << true
+                                  << QStringLiteral("live|x12");
+        QTest::newRow("id not asked") << QStringLiteral("live") << 12 << QStringLiteral("News") << false
+                                      << QStringLiteral("live|nNews");
+        QTest::newRow("id zero") << QStringLiteral("live") << 0 << QStringLiteral("News") << true
+                                 << QStringLiteral("live|nNews");
+        QTest::newRow("id negative") << QStringLiteral("live") << -3 << QStringLiteral("News") << true
+                                     << QStringLiteral("live|nNews");
         QTest::newRow("vod id") << QStringLiteral("vod") << 7 << QString() << true << QStringLiteral("vod|x7");
         QTest::newRow("name kept as is") << QStringLiteral("series") << 0 << QStringLiteral(" Documentaries") << false
                                          << QStringLiteral("series|n Documentaries");
@@ -134,9 +138,9 @@ private slots:
 
     void unlockRemovesEveryOccurrence()
     {
-        QSettings().setValue(prefs::hiddenCategoriesKey(QStringLiteral("p1"), true),
-                             QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a"),
-                                          QStringLiteral("c")}));
+        QSettings().setValue(
+            prefs::hiddenCategoriesKey(QStringLiteral("p1"), true),
+            QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c")}));
         prefs::setCategoryHidden(QStringLiteral("p1"), true, QStringLiteral("a"), false);
         QCOMPARE(prefs::hiddenCategories(QStringLiteral("p1"), true),
                  QStringList({QStringLiteral("b"), QStringLiteral("c")}));
@@ -190,8 +194,8 @@ private slots:
         prefs::clearAllParentalLocks();
         QStringList keys = allKeys();
         keys.sort();
-        QCOMPARE(keys, QStringList({QStringLiteral("category_hide/list/p2/api"),
-                                    QStringLiteral("category_hide/list/p2/m3u")}));
+        QCOMPARE(keys, QStringList(
+                           {QStringLiteral("category_hide/list/p2/api"), QStringLiteral("category_hide/list/p2/m3u")}));
         prefs::clearAllHiddenCategories();
         QVERIFY(allKeys().isEmpty());
     }
@@ -205,8 +209,7 @@ private slots:
         QCOMPARE(allKeys(), QStringList{QStringLiteral("ombrix/forced_ua/api")});
         QCOMPARE(prefs::forcedUserAgent(QString()), QString());
 
-        QTest::ignoreMessage(QtDebugMsg,
-                             "forced user-agents stored api=<none> epg=\"E\" images=\"I\" player=\"P 2\"");
+        QTest::ignoreMessage(QtDebugMsg, "forced user-agents stored api=<none> epg=\"E\" images=\"I\" player=\"P 2\"");
         prefs::storeForcedUserAgents(QStringLiteral(" "), QStringLiteral("E"), QStringLiteral("I"),
                                      QStringLiteral("P 2"));
         QCOMPARE(prefs::forcedUserAgent(QStringLiteral("api")), QString());

@@ -11,13 +11,20 @@
 namespace {
 
 // Writers that keep settings of their own besides the playlist groups.
-enum class Writer { EngineVersion, LogLevel, GlobalParams, LiveReconnect, SubtitleStyle, Theme, CacheSettings };
+enum class Writer {
+    EngineVersion,
+    LogLevel,
+    GlobalParams,
+    LiveReconnect,
+    SubtitleStyle,
+    Theme,
+    CacheSettings
+};
 
-constexpr QFileDevice::Permissions kModeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                               | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                                               | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                               | QFileDevice::ReadOther | QFileDevice::WriteOther
-                                               | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kModeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                               | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                               | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                               | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 } // namespace
 
@@ -39,11 +46,11 @@ private slots:
             QSettings s;
             s.setValue(QStringLiteral("auth/access_token"), QStringLiteral("token"));
         }
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                | QFileDevice::ReadOther));
         QCOMPARE(settings::loadCache(QStringLiteral("p1")).refreshHours, 24);
-        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
-                            | QFileDevice::WriteOther;
+        const auto others =
+            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
         QCOMPARE(QFile::permissions(path) & others, QFileDevice::Permissions());
         QCOMPARE(QSettings().value(QStringLiteral("auth/access_token")).toString(), QStringLiteral("token"));
     }

@@ -24,8 +24,7 @@ inline QSqlDatabase connectionOf(const storage::PlaylistDb &db)
 }
 
 // Runs one statement with bound values; fails the test (by returning false) on error.
-inline bool exec(const QSqlDatabase &connection, const QString &statement,
-                 const QVariantList &values = {})
+inline bool exec(const QSqlDatabase &connection, const QString &statement, const QVariantList &values = {})
 {
     QSqlQuery query(connection);
     if (!query.prepare(statement)) {
@@ -35,15 +34,13 @@ inline bool exec(const QSqlDatabase &connection, const QString &statement,
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec()) {
-        qWarning("exec failed: %s (%s)", qPrintable(query.lastError().text()),
-                 qPrintable(statement));
+        qWarning("exec failed: %s (%s)", qPrintable(query.lastError().text()), qPrintable(statement));
         return false;
     }
     return true;
 }
 
-inline QVariant scalar(const QSqlDatabase &connection, const QString &statement,
-                       const QVariantList &values = {})
+inline QVariant scalar(const QSqlDatabase &connection, const QString &statement, const QVariantList &values = {})
 {
     QSqlQuery query(connection);
     query.prepare(statement);
@@ -56,21 +53,19 @@ inline QVariant scalar(const QSqlDatabase &connection, const QString &statement,
 
 // Inserts a category and returns its row id. A provider id of 0 is stored as
 // NULL, as for the groups of an M3U playlist.
-inline int addCategory(const storage::PlaylistDb &db, const QString &type, int xtreamId,
-                       const QString &name, int sortIndex = 0)
+inline int addCategory(const storage::PlaylistDb &db, const QString &type, int xtreamId, const QString &name,
+                       int sortIndex = 0)
 {
     const QSqlDatabase connection = connectionOf(db);
     if (!exec(connection,
               QStringLiteral("INSERT INTO categories (xtream_id, type, name, sort_index) "
                              "VALUES (?, ?, ?, ?)"),
-              {xtreamId == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(xtreamId), type,
-               name, sortIndex}))
+              {xtreamId == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(xtreamId), type, name, sortIndex}))
         return 0;
     return scalar(connection, QStringLiteral("SELECT last_insert_rowid()")).toInt();
 }
 
-inline storage::LiveStreamRow live(int streamId, int num, const QString &name,
-                                   const QList<int> &categories = {})
+inline storage::LiveStreamRow live(int streamId, int num, const QString &name, const QList<int> &categories = {})
 {
     storage::LiveStreamRow row;
     row.stream_id = streamId;
@@ -81,8 +76,7 @@ inline storage::LiveStreamRow live(int streamId, int num, const QString &name,
     return row;
 }
 
-inline storage::VodStreamRow movie(int streamId, int num, const QString &name,
-                                   const QList<int> &categories = {},
+inline storage::VodStreamRow movie(int streamId, int num, const QString &name, const QList<int> &categories = {},
                                    std::optional<qint64> added = std::nullopt,
                                    std::optional<double> rating = std::nullopt)
 {
@@ -97,8 +91,7 @@ inline storage::VodStreamRow movie(int streamId, int num, const QString &name,
     return row;
 }
 
-inline storage::SeriesRow series(int seriesId, int num, const QString &name,
-                                 const QList<int> &categories = {},
+inline storage::SeriesRow series(int seriesId, int num, const QString &name, const QList<int> &categories = {},
                                  std::optional<qint64> lastModified = std::nullopt,
                                  std::optional<qint64> releaseDate = std::nullopt,
                                  std::optional<double> rating = std::nullopt)

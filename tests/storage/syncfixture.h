@@ -37,8 +37,7 @@ T await(QFuture<T> future, int timeoutMs = 120000)
     return future.result();
 }
 
-inline int count(const storage::PlaylistDb &db, const QString &statement,
-                 const QVariantList &values = {})
+inline int count(const storage::PlaylistDb &db, const QString &statement, const QVariantList &values = {})
 {
     return fixture::scalar(fixture::connectionOf(db), statement, values).toInt();
 }
@@ -73,8 +72,7 @@ inline QList<Report> reportsOf(const QSignalSpy &spy)
 
 // A catalogue on the test thread and a fast writer attached to it. The writer
 // goes first on close, so its connection is checkpointed before the file closes.
-struct Catalogue
-{
+struct Catalogue {
     storage::PlaylistDb *db = nullptr;
     storage::SyncWorker *worker = nullptr;
 

@@ -22,10 +22,10 @@ namespace {
 
 const QString kBuilder = QStringLiteral("schema_builder");
 
-constexpr QFileDevice::Permissions kModeBits =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-    | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
-    | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kModeBits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                               | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                               | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                               | QFileDevice::WriteOther | QFileDevice::ExeOther;
 constexpr QFileDevice::Permissions kPrivateMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kReadableByAll =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
@@ -46,9 +46,8 @@ QStringList describeSchema(const QSqlDatabase &connection)
         while (columns.next()) {
             lines << QStringLiteral("%1 col %2 %3 %4 notnull=%5 default=%6 pk=%7 hidden=%8")
                          .arg(table, columns.value(0).toString(), columns.value(1).toString(),
-                              columns.value(2).toString(), columns.value(3).toString(),
-                              columns.value(4).toString(), columns.value(5).toString(),
-                              columns.value(6).toString());
+                              columns.value(2).toString(), columns.value(3).toString(), columns.value(4).toString(),
+                              columns.value(5).toString(), columns.value(6).toString());
         }
         QSqlQuery indexes(connection);
         indexes.exec(QStringLiteral("PRAGMA index_list(%1)").arg(table));
@@ -65,8 +64,8 @@ QStringList describeSchema(const QSqlDatabase &connection)
             // Automatic indexes are named after the table that first had them.
             const QString shownName = index.startsWith(u"sqlite_autoindex") ? u"auto"_qs : index;
             indexLines << QStringLiteral("%1 index %2 unique=%3 origin=%4 (%5)")
-                              .arg(table, shownName, indexes.value(2).toString(),
-                                   indexes.value(3).toString(), keyColumns.join(u','));
+                              .arg(table, shownName, indexes.value(2).toString(), indexes.value(3).toString(),
+                                   keyColumns.join(u','));
         }
         indexLines.sort();
         lines << indexLines;
@@ -100,15 +99,12 @@ void buildFileAtVersion(const QString &path, int version)
     for (int step = 1; step <= version; ++step) {
         for (const QString &statement : steps.at(step - 1))
             QVERIFY2(fixture::exec(connection, statement), qPrintable(statement));
-        QVERIFY(fixture::exec(connection,
-                              u"INSERT INTO schema_version (version, applied_at) VALUES (?, ?)"_qs,
+        QVERIFY(fixture::exec(connection, u"INSERT INTO schema_version (version, applied_at) VALUES (?, ?)"_qs,
                               {step, step * 1000}));
     }
     if (version >= 1) {
-        const auto addCategory = [&](const QVariant &xtreamId, const QString &type,
-                                     const QString &name) {
-            QVERIFY(fixture::exec(connection,
-                                  u"INSERT INTO categories (xtream_id, type, name) VALUES (?, ?, ?)"_qs,
+        const auto addCategory = [&](const QVariant &xtreamId, const QString &type, const QString &name) {
+            QVERIFY(fixture::exec(connection, u"INSERT INTO categories (xtream_id, type, name) VALUES (?, ?, ?)"_qs,
                                   {xtreamId, type, name}));
         };
         addCategory(5, u"vod"_qs, u"Action"_qs);
@@ -116,30 +112,23 @@ void buildFileAtVersion(const QString &path, int version)
             addCategory(5, u"vod"_qs, u"Action HD"_qs); // allowed before the key changed
         addCategory(QVariant(QMetaType::fromType<int>()), u"live"_qs, u"Misc A"_qs);
         addCategory(QVariant(QMetaType::fromType<int>()), u"live"_qs, u"Misc B"_qs);
-        QVERIFY(fixture::exec(connection,
-                              u"INSERT INTO live_streams (stream_id, name) VALUES (1, ?)"_qs,
+        QVERIFY(fixture::exec(connection, u"INSERT INTO live_streams (stream_id, name) VALUES (1, ?)"_qs,
                               {QStringLiteral("Çağrı Ñews")}));
-        const int miscA = fixture::scalar(connection,
-                                          u"SELECT id FROM categories WHERE name = 'Misc A'"_qs)
-                              .toInt();
-        QVERIFY(fixture::exec(connection,
-                              u"INSERT INTO m3u_channels (category_id, name) VALUES (?, 'One')"_qs,
-                              {miscA}));
+        const int miscA = fixture::scalar(connection, u"SELECT id FROM categories WHERE name = 'Misc A'"_qs).toInt();
+        QVERIFY(
+            fixture::exec(connection, u"INSERT INTO m3u_channels (category_id, name) VALUES (?, 'One')"_qs, {miscA}));
     }
     if (version >= 2) {
-        QVERIFY(fixture::exec(connection,
-                              u"INSERT INTO favorites (type, xtream_id, name, added_at) "
-                              "VALUES ('movie', 7, 'Kept', 123)"_qs));
+        QVERIFY(fixture::exec(connection, u"INSERT INTO favorites (type, xtream_id, name, added_at) "
+                                          "VALUES ('movie', 7, 'Kept', 123)"_qs));
     }
     if (version >= 4) {
-        QVERIFY(fixture::exec(connection,
-                              u"INSERT INTO epg_programmes (channel_id, start_utc, title) "
-                              "VALUES ('c1', 100, 'Show')"_qs));
+        QVERIFY(fixture::exec(connection, u"INSERT INTO epg_programmes (channel_id, start_utc, title) "
+                                          "VALUES ('c1', 100, 'Show')"_qs));
     }
     if (version >= 7) {
-        QVERIFY(fixture::exec(connection,
-                              u"INSERT INTO watch_progress (type, xtream_id, position_secs) "
-                              "VALUES ('movie', 7, 60)"_qs));
+        QVERIFY(fixture::exec(connection, u"INSERT INTO watch_progress (type, xtream_id, position_secs) "
+                                          "VALUES ('movie', 7, 60)"_qs));
     }
 }
 
@@ -154,8 +143,7 @@ void dropBuilder()
 
 } // namespace
 
-class TstCatalogueSchema : public QObject
-{
+class TstCatalogueSchema : public QObject {
     Q_OBJECT
 
 private slots:
@@ -227,17 +215,18 @@ void TstCatalogueSchema::newFileRunsEveryStepOnce()
 
     // The final format: folded names are plain, last columns; favourites end with url.
     for (const char *table : storage::schema::kFoldedTables) {
-        const QString last = m_fresh.filter(QRegularExpression(
-                                                QStringLiteral("^%1 col ").arg(QString::fromUtf8(table))))
-                                 .constLast();
+        const QString last =
+            m_fresh.filter(QRegularExpression(QStringLiteral("^%1 col ").arg(QString::fromUtf8(table)))).constLast();
         QVERIFY2(last.contains(u" folded_name TEXT ") && last.endsWith(u"hidden=0"), qPrintable(last));
     }
-    QVERIFY(m_fresh.filter(QRegularExpression(u"^favorites col "_qs)).constLast().contains(u" url TEXT notnull=1 default=''"));
+    QVERIFY(m_fresh.filter(QRegularExpression(u"^favorites col "_qs))
+                .constLast()
+                .contains(u" url TEXT notnull=1 default=''"));
     QVERIFY(m_fresh.filter(u"idx_epg_programmes_channel_start "_qs).isEmpty());
     QCOMPARE(m_fresh.filter(u"idx_epg_programmes_channel_start_stop"_qs).size(), 1);
     // Each content table is indexed in its catalogue order, with the folded name.
-    for (const char *order : {"idx_live_streams_order", "idx_vod_streams_order", "idx_series_order",
-                              "idx_m3u_channels_order"})
+    for (const char *order :
+         {"idx_live_streams_order", "idx_vod_streams_order", "idx_series_order", "idx_m3u_channels_order"})
         QCOMPARE(m_fresh.filter(QString::fromLatin1(order)).size(), 1);
     // ... and has a substring index over its folded names for search.
     for (const char *table : storage::schema::kFoldedTables)
@@ -293,7 +282,8 @@ void TstCatalogueSchema::migratesOlderFiles()
     // Categories: one row per (type, provider id), the first one kept with its row
     // id; categories without a provider id all survive.
     QCOMPARE(fixture::scalar(connection, u"SELECT COUNT(*) FROM categories WHERE type = 'vod'"_qs).toInt(), 1);
-    QCOMPARE(fixture::scalar(connection, u"SELECT name FROM categories WHERE type = 'vod'"_qs).toString(), u"Action"_qs);
+    QCOMPARE(fixture::scalar(connection, u"SELECT name FROM categories WHERE type = 'vod'"_qs).toString(),
+             u"Action"_qs);
     QCOMPARE(fixture::scalar(connection, u"SELECT COUNT(*) FROM categories WHERE xtream_id IS NULL"_qs).toInt(), 2);
     QCOMPARE(fixture::scalar(connection, u"SELECT category_id FROM m3u_channels"_qs).toInt(), miscA);
     QCOMPARE(fixture::scalar(connection, u"SELECT id FROM categories WHERE name = 'Misc A'"_qs).toInt(), miscA);
@@ -303,8 +293,9 @@ void TstCatalogueSchema::migratesOlderFiles()
              u"cagri news"_qs);
     QCOMPARE(fixture::scalar(connection, u"SELECT folded_name FROM m3u_channels"_qs).toString(), u"one"_qs);
     if (version >= 2) {
-        QCOMPARE(fixture::scalar(connection, u"SELECT name || '|' || url || '|' || added_at FROM favorites"_qs).toString(),
-                 u"Kept||123"_qs);
+        QCOMPARE(
+            fixture::scalar(connection, u"SELECT name || '|' || url || '|' || added_at FROM favorites"_qs).toString(),
+            u"Kept||123"_qs);
     }
     if (version >= 4)
         QCOMPARE(db.epgProgrammeCount(), 1);
@@ -338,8 +329,8 @@ void TstCatalogueSchema::currentFileGainsOrderIndexesWithoutNewVersion()
     {
         PlaylistDb db;
         QVERIFY(db.open(1, id));
-        for (const char *order : {"idx_live_streams_order", "idx_vod_streams_order", "idx_series_order",
-                                  "idx_m3u_channels_order"})
+        for (const char *order :
+             {"idx_live_streams_order", "idx_vod_streams_order", "idx_series_order", "idx_m3u_channels_order"})
             QVERIFY(fixture::exec(fixture::connectionOf(db), u"DROP INDEX "_qs + QLatin1String(order)));
         for (const char *table : storage::schema::kFoldedTables)
             QVERIFY(fixture::exec(fixture::connectionOf(db), u"DROP TABLE %1_search"_qs.arg(QLatin1String(table))));
@@ -373,9 +364,8 @@ void TstCatalogueSchema::failedStepLeavesFileAsItWas()
     }
     dropBuilder();
 
-    QTest::ignoreMessage(QtCriticalMsg,
-                         QRegularExpression(u"^migration failed version=v7 error=\".+\" "
-                                            "sql=\"CREATE TABLE watch_progress \\(.*\"$"_qs));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"^migration failed version=v7 error=\".+\" "
+                                                           "sql=\"CREATE TABLE watch_progress \\(.*\"$"_qs));
     PlaylistDb db;
     QVERIFY(!db.open(1, id));
     QVERIFY(!db.isOpen());
@@ -455,8 +445,7 @@ void TstCatalogueSchema::unsafeIdentifiersNeverReachTheFileSystem()
     QVERIFY(!db.isOpen());
     QVERIFY(!PlaylistDb::deleteCacheFile(publicId));
     QVERIFY(QFile::exists(victim));
-    QCOMPARE(QDir(PlaylistDb::playlistsDirectory() + u"/.."_qs)
-                 .entryList({u"victim*"_qs}, QDir::Files),
+    QCOMPARE(QDir(PlaylistDb::playlistsDirectory() + u"/.."_qs).entryList({u"victim*"_qs}, QDir::Files),
              QStringList{u"victim.sqlite"_qs});
     QVERIFY(QFile::remove(victim));
 }
@@ -565,16 +554,19 @@ void TstCatalogueSchema::backfillFillsMissingFoldedNames()
         const QSqlDatabase connection = fixture::connectionOf(db);
         QVERIFY(fixture::exec(connection, u"INSERT INTO vod_streams (stream_id, name) VALUES (1, 'Crème')"_qs));
         QVERIFY(fixture::exec(connection, u"INSERT INTO series (series_id, name) VALUES (2, NULL)"_qs));
-        QVERIFY(fixture::exec(connection, u"INSERT INTO vod_streams (stream_id, name, folded_name) VALUES (3, 'X', 'kept')"_qs));
+        QVERIFY(fixture::exec(connection,
+                              u"INSERT INTO vod_streams (stream_id, name, folded_name) VALUES (3, 'X', 'kept')"_qs));
     }
     PlaylistDb db;
     QVERIFY(db.open(1, id));
     const QSqlDatabase connection = fixture::connectionOf(db);
-    QCOMPARE(fixture::scalar(connection, u"SELECT folded_name FROM vod_streams WHERE stream_id = 1"_qs).toString(), u"creme"_qs);
+    QCOMPARE(fixture::scalar(connection, u"SELECT folded_name FROM vod_streams WHERE stream_id = 1"_qs).toString(),
+             u"creme"_qs);
     const QVariant empty = fixture::scalar(connection, u"SELECT folded_name FROM series"_qs);
     QVERIFY(!empty.isNull());
     QCOMPARE(empty.toString(), QString());
-    QCOMPARE(fixture::scalar(connection, u"SELECT folded_name FROM vod_streams WHERE stream_id = 3"_qs).toString(), u"kept"_qs);
+    QCOMPARE(fixture::scalar(connection, u"SELECT folded_name FROM vod_streams WHERE stream_id = 3"_qs).toString(),
+             u"kept"_qs);
 }
 
 QTEST_GUILESS_MAIN(TstCatalogueSchema)

@@ -42,8 +42,7 @@ PlaylistDb::CategoryFilter xtreamFilter()
 
 } // namespace
 
-class TstPlaylistDbBrowse : public QObject
-{
+class TstPlaylistDbBrowse : public QObject {
     Q_OBJECT
 
 private slots:
@@ -75,8 +74,8 @@ private slots:
 
 private:
     testsupport::TestEnvironment m_env;
-    PlaylistDb m_db;   // the Xtream Codes catalogue below
-    PlaylistDb m_m3u;  // an M3U playlist
+    PlaylistDb m_db;                // the Xtream Codes catalogue below
+    PlaylistDb m_m3u;               // an M3U playlist
     QHash<QString, int> m_category; // name -> row id
 };
 
@@ -93,15 +92,18 @@ private:
 void TstPlaylistDbBrowse::initTestCase()
 {
     QVERIFY(m_db.open(1, u"browse"_qs));
-    const struct { const char *type; int xtreamId; const char *name; int sort; } categories[] = {
-        {"live", 1, "News", 0},    {"live", 2, "Sports", 1},  {"vod", 10, "Action", 1},
-        {"vod", 11, "Drama", 0},   {"vod", 12, "Adult", 2},   {"series", 20, "Crime", 0},
-        {"series", 21, "Kids", 1},
+    const struct {
+        const char *type;
+        int xtreamId;
+        const char *name;
+        int sort;
+    } categories[] = {
+        {"live", 1, "News", 0},  {"live", 2, "Sports", 1},   {"vod", 10, "Action", 1},  {"vod", 11, "Drama", 0},
+        {"vod", 12, "Adult", 2}, {"series", 20, "Crime", 0}, {"series", 21, "Kids", 1},
     };
     for (const auto &c : categories) {
-        m_category.insert(QString::fromUtf8(c.name),
-                          fixture::addCategory(m_db, QString::fromUtf8(c.type), c.xtreamId,
-                                               QString::fromUtf8(c.name), c.sort));
+        m_category.insert(QString::fromUtf8(c.name), fixture::addCategory(m_db, QString::fromUtf8(c.type), c.xtreamId,
+                                                                          QString::fromUtf8(c.name), c.sort));
     }
 
     storage::LiveStreamRow euro = fixture::live(3, 3, u"Euro Sport"_qs);
@@ -112,8 +114,8 @@ void TstPlaylistDbBrowse::initTestCase()
     bbc.epg_channel_id = u"bbc.uk"_qs;
     bbc.stream_icon = u"http://img.test/bbc.png"_qs;
     bbc.direct_source = u"http://direct.test/bbc"_qs;
-    QVERIFY(m_db.upsertLiveStreams({bbc, fixture::live(2, 2, u"Sky Sports"_qs, {2}), euro,
-                                    fixture::live(4, 4, u"Unlinked"_qs)}));
+    QVERIFY(m_db.upsertLiveStreams(
+        {bbc, fixture::live(2, 2, u"Sky Sports"_qs, {2}), euro, fixture::live(4, 4, u"Unlinked"_qs)}));
 
     storage::VodStreamRow alien = fixture::movie(1, 1, u"Alien"_qs, {10}, 3000, 8.5);
     alien.container_extension = u"mkv"_qs;
@@ -135,8 +137,7 @@ void TstPlaylistDbBrowse::initTestCase()
     alpha.tvg_id = u"alpha.tv"_qs;
     alpha.tvg_logo = u"http://img.test/alpha.png"_qs;
     QVERIFY(m_m3u.insertM3uChannels({alpha, fixture::channel(groupB, 2, u"Beta"_qs),
-                                     fixture::channel(0, 3, u"Gamma"_qs),
-                                     fixture::channel(groupA, 0, u"Delta"_qs)}));
+                                     fixture::channel(0, 3, u"Gamma"_qs), fixture::channel(groupA, 0, u"Delta"_qs)}));
 }
 
 void TstPlaylistDbBrowse::init()
@@ -357,7 +358,8 @@ void TstPlaylistDbBrowse::largeAndSmallCategoryPages()
             const std::optional<double> rating = i % 4 == 0 ? std::nullopt : std::optional<double>(i % 9);
             movies << fixture::movie(i, i % 97, name, links, added, rating);
             if (i <= 200)
-                series << fixture::series(i, i % 97, name, links, added, i % 3 ? std::optional<qint64>(i % 11) : std::nullopt, rating);
+                series << fixture::series(i, i % 97, name, links, added,
+                                          i % 3 ? std::optional<qint64>(i % 11) : std::nullopt, rating);
         }
         QVERIFY(db.upsertVodStreams(movies));
         QVERIFY(db.upsertSeries(series));
@@ -435,7 +437,8 @@ void TstPlaylistDbBrowse::pagesAfterARow()
             const QList<int> links = i % 25 == 0 ? QList<int>{} : QList<int>{i % 9 == 0 ? 41 : 40};
             const std::optional<qint64> added = i % 5 == 0 ? std::nullopt : std::optional<qint64>(i % 4);
             const std::optional<double> rating = i % 3 == 0 ? std::nullopt : std::optional<double>((i % 4) / 2.0);
-            storage::VodStreamRow movie = fixture::movie(1000 - i, i % 17, u"Title %1"_qs.arg(i % 6), links, added, rating);
+            storage::VodStreamRow movie =
+                fixture::movie(1000 - i, i % 17, u"Title %1"_qs.arg(i % 6), links, added, rating);
             if (i % 11 == 0)
                 movie.num = std::nullopt;
             if (i % 13 == 0)
@@ -475,12 +478,12 @@ void TstPlaylistDbBrowse::pagesAfterARow()
 
     // The listing follows the sort code's keys; only rows whose keys tie may
     // come in an order of the listing's own.
-    const QString table = m3u ? u"m3u_channels"_qs
-                          : type == u"movie"_qs ? u"vod_streams vs"_qs
+    const QString table = m3u                    ? u"m3u_channels"_qs
+                          : type == u"movie"_qs  ? u"vod_streams vs"_qs
                           : type == u"series"_qs ? u"series s"_qs
                                                  : u"live_streams ls"_qs;
-    const QString id = m3u ? u"id"_qs
-                       : type == u"movie"_qs ? u"vs.stream_id"_qs
+    const QString id = m3u                    ? u"id"_qs
+                       : type == u"movie"_qs  ? u"vs.stream_id"_qs
                        : type == u"series"_qs ? u"s.series_id"_qs
                                               : u"ls.stream_id"_qs;
     const QString keys = order;
@@ -638,7 +641,7 @@ void TstPlaylistDbBrowse::favouritesAsRows()
     QCOMPARE(idsOf(movies), (QList<int>{4, 5, 1}));
     QCOMPARE(movies.first().id, 1);
     QCOMPARE(movies.at(2).categoryName, u"Action"_qs); // a "movie" link names a "vod" category
-    QCOMPARE(movies.at(1).categoryName, QString());  // no link
+    QCOMPARE(movies.at(1).categoryName, QString());    // no link
     QVERIFY(movies.first().added > 0);
     const QList<ContentRow> series = m_db.favoritesFor(u"series"_qs);
     QCOMPARE(series.size(), 1);
@@ -672,8 +675,7 @@ void TstPlaylistDbBrowse::m3uPlaylist()
     QCOMPARE(alpha.url, u"http://example.test/1.ts"_qs);
     QCOMPARE(namesOf(m_m3u.contentFor(groupA, u"live"_qs, 0, 0, -1)), (QStringList{u"Delta"_qs, u"Alpha"_qs}));
     QCOMPARE(m_m3u.contentCountFor(groupB, u"anything"_qs), 1);
-    QCOMPARE(m_m3u.categoryContentCountsFor(u"live"_qs),
-             (QHash<int, int>{{groupA, 2}, {groupB, 1}, {0, 1}}));
+    QCOMPARE(m_m3u.categoryContentCountsFor(u"live"_qs), (QHash<int, int>{{groupA, 2}, {groupB, 1}, {0, 1}}));
 
     // Hiding a group leaves out its channels and, while it is in force, the
     // channels without a group (Gamma) as well.
@@ -698,7 +700,8 @@ void TstPlaylistDbBrowse::clearContent()
         QVERIFY(db.setLastFullSyncAt(1234));
         QVERIFY(db.setMeta(u"epg_status"_qs, u"complete"_qs));
         QVERIFY(db.setMeta(u"name"_qs, u"Kept"_qs));
-        QVERIFY(fixture::exec(fixture::connectionOf(db), u"INSERT INTO epg_programmes (channel_id, start_utc) VALUES ('c', 1)"_qs));
+        QVERIFY(fixture::exec(fixture::connectionOf(db),
+                              u"INSERT INTO epg_programmes (channel_id, start_utc) VALUES ('c', 1)"_qs));
         ContentRow fav;
         fav.type = u"movie"_qs;
         fav.xtreamId = 1;
@@ -734,8 +737,10 @@ void TstPlaylistDbBrowse::search_data()
 
     QTest::newRow("folded") << u"creme"_qs << u"movie"_qs << 100 << none << cremes;
     QTest::newRow("folded accents typed") << u"  CRÈME "_qs << u"movie"_qs << 100 << none << cremes;
-    QTest::newRow("phrase keeps accents") << u"\"crème\""_qs << u"movie"_qs << 100 << none << QStringList{u"Crème Brûlée"_qs, u"More crème"_qs};
-    QTest::newRow("typographic phrase") << u"\u201Ccreme\u201D"_qs << u"movie"_qs << 100 << none << QStringList{u"CREME fraiche"_qs};
+    QTest::newRow("phrase keeps accents")
+        << u"\"crème\""_qs << u"movie"_qs << 100 << none << QStringList{u"Crème Brûlée"_qs, u"More crème"_qs};
+    QTest::newRow("typographic phrase") << u"\u201Ccreme\u201D"_qs << u"movie"_qs << 100 << none
+                                        << QStringList{u"CREME fraiche"_qs};
     QTest::newRow("blanks only") << u"   "_qs << u"movie"_qs << 100 << none << QStringList{};
     QTest::newRow("percent is literal") << u"50%"_qs << u"movie"_qs << 100 << none << QStringList{u"50% Off"_qs};
     QTest::newRow("underscore is literal") << u"a_b"_qs << u"movie"_qs << 100 << none << QStringList{u"a_b"_qs};
@@ -751,7 +756,8 @@ void TstPlaylistDbBrowse::search_data()
     QTest::newRow("series") << u"crem"_qs << u"series"_qs << -1 << hidden << QStringList{u"Crème Series"_qs};
     QTest::newRow("category word vod") << u"creme"_qs << u"vod"_qs << -1 << none << QStringList{};
     QTest::newRow("null folded name never matches") << u"unfolded"_qs << u"movie"_qs << -1 << none << QStringList{};
-    QTest::newRow("but its stored name does") << u"\"Unfolded\""_qs << u"movie"_qs << -1 << none << QStringList{u"Unfolded"_qs};
+    QTest::newRow("but its stored name does")
+        << u"\"Unfolded\""_qs << u"movie"_qs << -1 << none << QStringList{u"Unfolded"_qs};
 }
 
 void TstPlaylistDbBrowse::search()
@@ -770,13 +776,11 @@ void TstPlaylistDbBrowse::search()
         fixture::addCategory(db, u"series"_qs, 30, u"Cooking"_qs);
         storage::VodStreamRow primaryOnly = fixture::movie(2, 2, u"CREME fraiche"_qs);
         primaryOnly.category_id = 13;
-        QVERIFY(db.upsertVodStreams({fixture::movie(1, 1, u"Crème Brûlée"_qs, {13}), primaryOnly,
-                                     fixture::movie(3, 3, u"50% Off"_qs), fixture::movie(4, 4, u"50 Off"_qs),
-                                     fixture::movie(5, 5, u"a_b"_qs), fixture::movie(6, 6, u"axb"_qs),
-                                     fixture::movie(7, 7, u"back\\slash"_qs),
-                                     fixture::movie(8, 8, u"Quoted \"Name\""_qs),
-                                     fixture::movie(9, 9, u"Hidden Gem"_qs, {12}),
-                                     fixture::movie(10, 10, u"More crème"_qs)}));
+        QVERIFY(db.upsertVodStreams(
+            {fixture::movie(1, 1, u"Crème Brûlée"_qs, {13}), primaryOnly, fixture::movie(3, 3, u"50% Off"_qs),
+             fixture::movie(4, 4, u"50 Off"_qs), fixture::movie(5, 5, u"a_b"_qs), fixture::movie(6, 6, u"axb"_qs),
+             fixture::movie(7, 7, u"back\\slash"_qs), fixture::movie(8, 8, u"Quoted \"Name\""_qs),
+             fixture::movie(9, 9, u"Hidden Gem"_qs, {12}), fixture::movie(10, 10, u"More crème"_qs)}));
         QVERIFY(db.upsertSeries({fixture::series(7, 1, u"Crème Series"_qs, {30})}));
         QVERIFY(fixture::exec(fixture::connectionOf(db),
                               u"INSERT INTO vod_streams (stream_id, num, name) VALUES (11, 11, 'Unfolded')"_qs));

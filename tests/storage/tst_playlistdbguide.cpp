@@ -31,8 +31,7 @@ QStringList titlesOf(const QList<EpgProgrammeRow> &rows)
 
 } // namespace
 
-class TstPlaylistDbGuide : public QObject
-{
+class TstPlaylistDbGuide : public QObject {
     Q_OBJECT
 
 private slots:
@@ -127,8 +126,10 @@ void TstPlaylistDbGuide::window_data()
     QTest::newRow("touching start left out") << u"c"_qs << kEleven << kNoon << QStringList{u"Noon"_qs};
     QTest::newRow("both, by start") << u"c"_qs << kTen - 600 << kNoon + 600 << QStringList{u"Morning"_qs, u"Noon"_qs};
     QTest::newRow("overlap inside") << u"c"_qs << kTen + 60 << kTen + 120 << QStringList{u"Morning"_qs};
-    QTest::newRow("open end in every later window") << u"open"_qs << qint64(5000) << qint64(6000) << QStringList{u"Forever"_qs};
-    QTest::newRow("open and closed") << u"open"_qs << qint64(0) << qint64(86400) << QStringList{u"Forever"_qs, u"Later"_qs};
+    QTest::newRow("open end in every later window")
+        << u"open"_qs << qint64(5000) << qint64(6000) << QStringList{u"Forever"_qs};
+    QTest::newRow("open and closed") << u"open"_qs << qint64(0) << qint64(86400)
+                                     << QStringList{u"Forever"_qs, u"Later"_qs};
     QTest::newRow("empty window") << u"c"_qs << qint64(1000) << qint64(1000) << QStringList{};
     QTest::newRow("reversed window") << u"c"_qs << qint64(2000) << qint64(1000) << QStringList{};
     QTest::newRow("empty channel id") << QString() << qint64(0) << kNoon << QStringList{};

@@ -11,8 +11,7 @@
 
 using storage::PlaylistDb;
 
-class TstPlaylistDbMeta : public QObject
-{
+class TstPlaylistDbMeta : public QObject {
     Q_OBJECT
 
 private slots:
@@ -63,11 +62,11 @@ void TstPlaylistDbMeta::closedObjectAnswersEmpty()
     QVERIFY(!db.saveWatchProgress(u"movie"_qs, 1, 0, 1, 2));
     QCOMPARE(db.epgStatus().status, u"none"_qs);
     const PlaylistDb::ContentCountsByType counts = db.contentCounts();
-    QCOMPARE(counts.liveStreams + counts.vodStreams + counts.series + counts.m3uChannels
-                 + counts.liveCategories + counts.vodCategories + counts.seriesCategories,
+    QCOMPARE(counts.liveStreams + counts.vodStreams + counts.series + counts.m3uChannels + counts.liveCategories
+                 + counts.vodCategories + counts.seriesCategories,
              0);
     QCOMPARE(db.totalContentCount(), 0);
-    QVERIFY(db.upsertLiveStreams({}));  // nothing to write is done, open or not
+    QVERIFY(db.upsertLiveStreams({})); // nothing to write is done, open or not
     QVERIFY(!db.upsertLiveStreams({fixture::live(1, 1, u"A"_qs)}));
     QVERIFY(db.categoriesFor(u"live"_qs).isEmpty());
     QVERIFY(db.contentFor(-1, u"live"_qs, 0, 0, 10).isEmpty());
@@ -172,7 +171,7 @@ void TstPlaylistDbMeta::watchProgress()
 {
     QVERIFY(m_db->saveWatchProgress(u"episode"_qs, 101, 10, 30, 1200));
     QVERIFY(m_db->saveWatchProgress(u"episode"_qs, 102, 10, 60, 1300));
-    QVERIFY(m_db->saveWatchProgress(u"movie"_qs, 103, 10, 90, 5000)); // not an episode
+    QVERIFY(m_db->saveWatchProgress(u"movie"_qs, 103, 10, 90, 5000));   // not an episode
     QVERIFY(m_db->saveWatchProgress(u"episode"_qs, 101, 10, 45, 1200)); // replaces
 
     const QHash<int, PlaylistDb::WatchProgress> series = m_db->watchProgressForSeries(10);
@@ -208,7 +207,8 @@ void TstPlaylistDbMeta::epgStatusAndCounts()
     QCOMPARE(status.sourceSignature, u"internal|"_qs);
 
     const QSqlDatabase connection = fixture::connectionOf(*m_db);
-    QVERIFY(fixture::exec(connection, u"INSERT INTO epg_programmes (channel_id, start_utc) VALUES ('a', 1), ('a', 2), ('b', 1)"_qs));
+    QVERIFY(fixture::exec(
+        connection, u"INSERT INTO epg_programmes (channel_id, start_utc) VALUES ('a', 1), ('a', 2), ('b', 1)"_qs));
     QCOMPARE(m_db->epgProgrammeCount(), 3);
     QCOMPARE(m_db->epgChannelCount(), 2);
 
@@ -258,8 +258,10 @@ void TstPlaylistDbMeta::upsertsWriteValuesAndLinks()
     QCOMPARE(links(1), QList<int>{7});
     QCOMPARE(links(2), QList<int>());
     QCOMPARE(links(3), (QList<int>{4, 9}));
-    QCOMPARE(fixture::scalar(connection, u"SELECT name FROM live_streams WHERE stream_id = 2"_qs).toString(), u" Spaced "_qs);
-    QCOMPARE(fixture::scalar(connection, u"SELECT folded_name FROM live_streams WHERE stream_id = 2"_qs).toString(), u" spaced "_qs);
+    QCOMPARE(fixture::scalar(connection, u"SELECT name FROM live_streams WHERE stream_id = 2"_qs).toString(),
+             u" Spaced "_qs);
+    QCOMPARE(fixture::scalar(connection, u"SELECT folded_name FROM live_streams WHERE stream_id = 2"_qs).toString(),
+             u" spaced "_qs);
     QVERIFY(fixture::scalar(connection, u"SELECT epg_channel_id FROM live_streams WHERE stream_id = 1"_qs).isNull());
     const QVariant icon = fixture::scalar(connection, u"SELECT stream_icon FROM live_streams WHERE stream_id = 3"_qs);
     QVERIFY(!icon.isNull() && icon.toString().isEmpty());
@@ -268,7 +270,8 @@ void TstPlaylistDbMeta::upsertsWriteValuesAndLinks()
     storage::LiveStreamRow moved = fixture::live(3, 3, u"Çanal"_qs, {5});
     QVERIFY(m_db->upsertLiveStreams({moved}));
     QCOMPARE(links(3), QList<int>{5});
-    QCOMPARE(fixture::scalar(connection, u"SELECT folded_name FROM live_streams WHERE stream_id = 3"_qs).toString(), u"canal"_qs);
+    QCOMPARE(fixture::scalar(connection, u"SELECT folded_name FROM live_streams WHERE stream_id = 3"_qs).toString(),
+             u"canal"_qs);
     QCOMPARE(fixture::scalar(connection, u"SELECT COUNT(*) FROM live_streams"_qs).toInt(), 3);
 }
 
@@ -278,11 +281,12 @@ void TstPlaylistDbMeta::m3uInsertStoresEmptyAsNull()
     row.tvg_id = u"one.tv"_qs;
     QVERIFY(m_db->insertM3uChannels({row}));
     const QSqlDatabase connection = fixture::connectionOf(*m_db);
-    QCOMPARE(fixture::scalar(connection,
-                             u"SELECT (category_id IS NULL) || (tvg_name IS NULL) || (season_number IS NULL) "
-                             "|| sort_index || '|' || duration || '|' || tvg_id || '|' || folded_name FROM m3u_channels"_qs)
-                 .toString(),
-             u"1114|-1.0|one.tv|one"_qs);
+    QCOMPARE(
+        fixture::scalar(connection,
+                        u"SELECT (category_id IS NULL) || (tvg_name IS NULL) || (season_number IS NULL) "
+                        "|| sort_index || '|' || duration || '|' || tvg_id || '|' || folded_name FROM m3u_channels"_qs)
+            .toString(),
+        u"1114|-1.0|one.tv|one"_qs);
     const QList<storage::M3uChannelRow> back = m_db->m3uChannelsFor(-1, 0, -1);
     QCOMPARE(back.size(), 1);
     QVERIFY(back.first().id > 0);

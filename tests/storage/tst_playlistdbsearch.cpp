@@ -24,8 +24,7 @@ namespace {
 
 constexpr int kHiddenCategory = 99;
 
-struct Item
-{
+struct Item {
     int id;
     std::optional<int> num; // the position of an M3U channel
     const char *name;
@@ -34,15 +33,20 @@ struct Item
 
 // Written in this order; the catalogue order is 5, 4, 2, 7, 3, 1 (6 never matches).
 const Item kItems[] = {
-    {1, 30, "Beta star", 1},  {2, 10, "Zeta star", 1},  {3, 20, "Alpha star", 1},  {4, 10, "Alpha star", 1},
-    {5, std::nullopt, "Delta star", 1}, {6, 20, "Gamma", 1}, {7, 15, "Omega star", kHiddenCategory},
+    {1, 30, "Beta star", 1},
+    {2, 10, "Zeta star", 1},
+    {3, 20, "Alpha star", 1},
+    {4, 10, "Alpha star", 1},
+    {5, std::nullopt, "Delta star", 1},
+    {6, 20, "Gamma", 1},
+    {7, 15, "Omega star", kHiddenCategory},
 };
 
 // Names for the comparison with the plain query; movie ids follow the list.
 const char *const kWildNames[] = {
-    "Crème Brûlée", "CREME brulee", "Çağrı Night", "Straße 1", "Strasse 2", "Łódź Harbour", "Lodz harbour",
-    "100% Drama", "100 Drama", "snake_case", "snakeXcase", "back\\slash", "Quote \"this\" one", "Ørsted Blue",
-    "Königin", "koenigin", "ＦＵＬＬ width", "Æon Flux", "nul",
+    "Crème Brûlée", "CREME brulee", "Çağrı Night",    "Straße 1",   "Strasse 2",   "Łódź Harbour",       "Lodz harbour",
+    "100% Drama",   "100 Drama",    "snake_case",     "snakeXcase", "back\\slash", "Quote \"this\" one", "Ørsted Blue",
+    "Königin",      "koenigin",     "ＦＵＬＬ width", "Æon Flux",   "nul",
 };
 // Rows that every "common" search matches, more than a search reads from the
 // index, numbered backwards so that their order is not their ids'.
@@ -63,7 +67,8 @@ QList<int> plainSearch(const PlaylistDb &db, const QString &text, int limit)
     }
     trimmed.replace(u"\\"_qs, u"\\\\"_qs).replace(u"%"_qs, u"\\%"_qs).replace(u"_"_qs, u"\\_"_qs);
     QSqlQuery query(fixture::connectionOf(db));
-    query.prepare(u"SELECT stream_id FROM vod_streams WHERE %1 LIKE ? ESCAPE '\\' ORDER BY num, name LIMIT ?"_qs.arg(column));
+    query.prepare(
+        u"SELECT stream_id FROM vod_streams WHERE %1 LIKE ? ESCAPE '\\' ORDER BY num, name LIMIT ?"_qs.arg(column));
     query.addBindValue(QString(u"%"_qs + trimmed + u"%"_qs));
     query.addBindValue(limit);
     QList<int> ids;
@@ -100,8 +105,7 @@ QList<int> idsOf(const QList<ContentRow> &rows, bool m3u)
 
 } // namespace
 
-class TstPlaylistDbSearch : public QObject
-{
+class TstPlaylistDbSearch : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
@@ -172,17 +176,17 @@ void TstPlaylistDbSearch::catalogueOrder_data()
         QTest::addRow("%s all", type) << false << t << u"star"_qs << -1 << false << all << 6;
         QTest::addRow("%s first three", type) << false << t << u"STAR"_qs << 3 << false << all.mid(0, 3) << 6;
         QTest::addRow("%s phrase", type) << false << t << u"\"star\""_qs << 5 << false << all.mid(0, 5) << 6;
-        QTest::addRow("%s phrase of two words", type) << false << t << u"\"Alpha star\""_qs << -1 << false
-                                                      << QList<int>{4, 3} << 2;
-        QTest::addRow("%s hidden in the way", type) << false << t << u"star"_qs << 4 << true
-                                                    << QList<int>{5, 4, 2, 3} << 5;
+        QTest::addRow("%s phrase of two words", type)
+            << false << t << u"\"Alpha star\""_qs << -1 << false << QList<int>{4, 3} << 2;
+        QTest::addRow("%s hidden in the way", type)
+            << false << t << u"star"_qs << 4 << true << QList<int>{5, 4, 2, 3} << 5;
         QTest::addRow("%s no match", type) << false << t << u"zzz"_qs << 3 << false << QList<int>{} << 0;
     }
     // Positions 0 (the missing number) sort first as NULL numbers do.
     QTest::newRow("m3u all") << true << u"live"_qs << u"star"_qs << -1 << false << all << 6;
     QTest::newRow("m3u first three") << true << u"live"_qs << u"Star"_qs << 3 << false << all.mid(0, 3) << 6;
-    QTest::newRow("m3u hidden in the way") << true << u"live"_qs << u"star"_qs << 4 << true
-                                           << QList<int>{5, 4, 2, 3} << 5;
+    QTest::newRow("m3u hidden in the way")
+        << true << u"live"_qs << u"star"_qs << 4 << true << QList<int>{5, 4, 2, 3} << 5;
     QTest::newRow("m3u movies") << true << u"movie"_qs << u"star"_qs << -1 << false << QList<int>{} << 0;
 }
 
@@ -221,10 +225,46 @@ void TstPlaylistDbSearch::sameAsPlainQuery_data()
     QTest::addColumn<int>("limit");
 
     const char *const texts[] = {
-        "creme", "CRÈME", "crème brûlée", "\"Crème\"", "\"CREME\"", "\"creme\"", "brulee", "strasse", "STRASSE 1",
-        "\"Straße\"", "\"aße\"", "lodz", "łódź harb", "\"Łódź\"", "100%", "0% d", "% dr", "snake_c", "e_c", "_ca",
-        "h\\sl", "back\\", "\"this\"", "e \"th", "orsted", "konigin", "königin", "ＦＵＬ", "full", "aeon", "æon",
-        "\"Æon\"", "nul", "no such name", "ght", "common", "common title 1", "COMMON TITLE 24", "title 2", "\"Title 2\"",
+        "creme",
+        "CRÈME",
+        "crème brûlée",
+        "\"Crème\"",
+        "\"CREME\"",
+        "\"creme\"",
+        "brulee",
+        "strasse",
+        "STRASSE 1",
+        "\"Straße\"",
+        "\"aße\"",
+        "lodz",
+        "łódź harb",
+        "\"Łódź\"",
+        "100%",
+        "0% d",
+        "% dr",
+        "snake_c",
+        "e_c",
+        "_ca",
+        "h\\sl",
+        "back\\",
+        "\"this\"",
+        "e \"th",
+        "orsted",
+        "konigin",
+        "königin",
+        "ＦＵＬ",
+        "full",
+        "aeon",
+        "æon",
+        "\"Æon\"",
+        "nul",
+        "no such name",
+        "ght",
+        "common",
+        "common title 1",
+        "COMMON TITLE 24",
+        "title 2",
+        "\"Title 2\"",
         "\"Common\"",
     };
     for (const char *text : texts) {

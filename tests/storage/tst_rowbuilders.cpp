@@ -11,8 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TstRowBuilders : public QObject
-{
+class TstRowBuilders : public QObject {
     Q_OBJECT
 
 private slots:
@@ -53,11 +52,9 @@ void TstRowBuilders::categoryIdsJson_data()
     QTest::addColumn<std::optional<QString>>("json");
     QTest::newRow("absent") << std::optional<QList<int>>() << std::optional<QString>();
     QTest::newRow("empty") << std::optional<QList<int>>(QList<int>{}) << std::optional<QString>();
-    QTest::newRow("order kept") << std::optional<QList<int>>(QList<int>{12, 7})
-                                << std::optional<QString>(u"[12,7]"_s);
+    QTest::newRow("order kept") << std::optional<QList<int>>(QList<int>{12, 7}) << std::optional<QString>(u"[12,7]"_s);
     QTest::newRow("duplicates and non-positive")
-        << std::optional<QList<int>>(QList<int>{7, 7, -1})
-        << std::optional<QString>(u"[7,7,-1]"_s);
+        << std::optional<QList<int>>(QList<int>{7, 7, -1}) << std::optional<QString>(u"[7,7,-1]"_s);
 }
 
 void TstRowBuilders::categoryIdsJson()

@@ -28,8 +28,7 @@ QList<SyncChangeEntry> entries(int count)
 
 } // namespace
 
-class TstSyncChanges : public QObject
-{
+class TstSyncChanges : public QObject {
     Q_OBJECT
 
 private slots:
@@ -87,8 +86,7 @@ void TstSyncChanges::byUrlCarriesDetail()
 void TstSyncChanges::byNameIsExact()
 {
     const storage::SyncTypeDiff diff =
-        storage::buildChangeEntries(QSet<QString>{u"News"_s, u"Kids"_s},
-                                    QSet<QString>{u"NEWS"_s, u"Kids"_s});
+        storage::buildChangeEntries(QSet<QString>{u"News"_s, u"Kids"_s}, QSet<QString>{u"NEWS"_s, u"Kids"_s});
     QCOMPARE(namesOf(diff.added), QStringList{u"NEWS"_s});
     QCOMPARE(namesOf(diff.removed), QStringList{u"News"_s});
 }

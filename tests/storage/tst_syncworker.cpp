@@ -41,8 +41,7 @@ QList<storage::LiveStreamRow> liveRows(int count, int firstId = 1)
 
 } // namespace
 
-class TstSyncWorker : public QObject
-{
+class TstSyncWorker : public QObject {
     Q_OBJECT
 
 private slots:
@@ -119,9 +118,7 @@ void TstSyncWorker::jobsRunInOrderOnOneConnection()
     QCOMPARE(names.size(), 1);
     const QString fileName = QFileInfo(m_db->databasePath()).fileName();
     QCOMPARE(names.first(),
-             QStringLiteral("iptv_sync_worker_%1_%2")
-                 .arg(fileName)
-                 .arg(reinterpret_cast<quintptr>(&worker)));
+             QStringLiteral("iptv_sync_worker_%1_%2").arg(fileName).arg(reinterpret_cast<quintptr>(&worker)));
     QVERIFY(await(worker.release()));
     QVERIFY(workerConnections().isEmpty());
 }
@@ -146,8 +143,8 @@ void TstSyncWorker::attachToAnotherFileSwitchesConnection()
 // by others: its connection narrows the file and the write-ahead files too.
 void TstSyncWorker::writerKeepsTheFilesPrivate()
 {
-    const auto readableByAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                               | QFileDevice::ReadOther;
+    const auto readableByAll =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                         | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     const QString path = m_db->databasePath();
@@ -275,14 +272,12 @@ void TstSyncWorker::linkedCategoryIds_data()
     QTest::addColumn<std::optional<QList<int>>>("ids");
     QTest::addColumn<std::optional<int>>("id");
     QTest::addColumn<QList<int>>("expected");
-    QTest::newRow("list wins") << std::optional<QList<int>>(QList<int>{3, 3, 0})
-                               << std::optional<int>(7) << QList<int>{3, 3, 0};
-    QTest::newRow("empty list, single id") << std::optional<QList<int>>(QList<int>{})
-                                           << std::optional<int>(7) << QList<int>{7};
-    QTest::newRow("no list, id 0") << std::optional<QList<int>>() << std::optional<int>(0)
-                                   << QList<int>{};
-    QTest::newRow("nothing") << std::optional<QList<int>>() << std::optional<int>()
-                             << QList<int>{};
+    QTest::newRow("list wins") << std::optional<QList<int>>(QList<int>{3, 3, 0}) << std::optional<int>(7)
+                               << QList<int>{3, 3, 0};
+    QTest::newRow("empty list, single id")
+        << std::optional<QList<int>>(QList<int>{}) << std::optional<int>(7) << QList<int>{7};
+    QTest::newRow("no list, id 0") << std::optional<QList<int>>() << std::optional<int>(0) << QList<int>{};
+    QTest::newRow("nothing") << std::optional<QList<int>>() << std::optional<int>() << QList<int>{};
 }
 
 void TstSyncWorker::linkedCategoryIds()

@@ -34,8 +34,7 @@ storage::ContentRow favourite(const QString &type, int xtreamId, const QString &
 
 } // namespace
 
-class TstSyncWorkerContent : public QObject
-{
+class TstSyncWorkerContent : public QObject {
     Q_OBJECT
 
 private slots:
@@ -75,15 +74,15 @@ void TstSyncWorkerContent::cleanup()
 
 void TstSyncWorkerContent::replacementKeepsFavouritesAndOtherLinks()
 {
-    QVERIFY(await(m_worker->insertLiveStreams({fixture::live(1, 1, u"Alpha"_s, {10}),
-                                              fixture::live(2, 2, u"Beta"_s, {10, 11})}))
+    QVERIFY(await(m_worker->insertLiveStreams(
+                      {fixture::live(1, 1, u"Alpha"_s, {10}), fixture::live(2, 2, u"Beta"_s, {10, 11})}))
                 .success);
     QVERIFY(await(m_worker->insertVodStreams({fixture::movie(5, 1, u"Film"_s, {20})})).success);
     QVERIFY(m_db->addFavorite(favourite(u"live"_s, 1, u"Alpha"_s)));
     QVERIFY(m_db->addFavorite(favourite(u"movie"_s, 5, u"Film"_s)));
 
-    const storage::SyncWriteResult result = await(m_worker->insertLiveStreams(
-        {fixture::live(2, 1, u"Beta renamed"_s, {12}), fixture::live(3, 2, u" Gamma "_s)}));
+    const storage::SyncWriteResult result = await(
+        m_worker->insertLiveStreams({fixture::live(2, 1, u"Beta renamed"_s, {12}), fixture::live(3, 2, u" Gamma "_s)}));
     QVERIFY(result.success);
     QCOMPARE(names(result.added), QStringList{u"Gamma"_s});
     QCOMPARE(names(result.removed), QStringList{u"Alpha"_s});
@@ -97,16 +96,16 @@ void TstSyncWorkerContent::replacementKeepsFavouritesAndOtherLinks()
     QCOMPARE(count(*m_db, u"SELECT category_id FROM content_categories WHERE type = 'live'"_s), 12);
     QCOMPARE(count(*m_db, u"SELECT category_id FROM content_categories WHERE type = 'movie'"_s), 20);
     QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM live_streams"_s), 2);
-    QCOMPARE(fixture::scalar(fixture::connectionOf(*m_db),
-                             u"SELECT folded_name FROM live_streams WHERE stream_id = 2"_s)
-                 .toString(),
-             PlaylistDb::foldName(u"Beta renamed"_s));
+    QCOMPARE(
+        fixture::scalar(fixture::connectionOf(*m_db), u"SELECT folded_name FROM live_streams WHERE stream_id = 2"_s)
+            .toString(),
+        PlaylistDb::foldName(u"Beta renamed"_s));
 }
 
 void TstSyncWorkerContent::failedRowLeavesTheLastCatalogue()
 {
-    QVERIFY(await(m_worker->insertVodStreams({fixture::movie(1, 1, u"Old one"_s, {7}),
-                                             fixture::movie(2, 2, u"Old two"_s, {8})}))
+    QVERIFY(await(m_worker->insertVodStreams(
+                      {fixture::movie(1, 1, u"Old one"_s, {7}), fixture::movie(2, 2, u"Old two"_s, {8})}))
                 .success);
     QVERIFY(m_db->addFavorite(favourite(u"movie"_s, 2, u"Old two"_s)));
     QVERIFY(fixture::exec(fixture::connectionOf(*m_db),
@@ -144,8 +143,8 @@ void TstSyncWorkerContent::failedCommitIsRolledBack()
                                "WHEN NEW.series_id = 66 "
                                "BEGIN INSERT INTO guard VALUES (987654); END"_s));
 
-    const storage::SyncWriteResult failed = await(m_worker->insertSeries(
-        {fixture::series(66, 1, u"Dangling"_s), fixture::series(2, 2, u"Other"_s)}));
+    const storage::SyncWriteResult failed =
+        await(m_worker->insertSeries({fixture::series(66, 1, u"Dangling"_s), fixture::series(2, 2, u"Other"_s)}));
     QVERIFY(!failed.success);
 
     // No half-open transaction is left behind: another connection takes the
@@ -171,14 +170,13 @@ void TstSyncWorkerContent::failedCommitIsRolledBack()
 
 void TstSyncWorkerContent::duplicateIdsInOneList()
 {
-    const storage::SyncWriteResult result = await(m_worker->insertLiveStreams(
-        {fixture::live(7, 1, u"First"_s, {1}), fixture::live(8, 2, u"Other"_s),
-         fixture::live(7, 3, u"Second"_s, {2})}));
+    const storage::SyncWriteResult result =
+        await(m_worker->insertLiveStreams({fixture::live(7, 1, u"First"_s, {1}), fixture::live(8, 2, u"Other"_s),
+                                           fixture::live(7, 3, u"Second"_s, {2})}));
     QVERIFY(result.success);
     QCOMPARE(names(result.added), (QStringList{u"Other"_s, u"Second"_s}));
     QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM live_streams"_s), 2);
-    QCOMPARE(fixture::scalar(fixture::connectionOf(*m_db),
-                             u"SELECT name FROM live_streams WHERE stream_id = 7"_s)
+    QCOMPARE(fixture::scalar(fixture::connectionOf(*m_db), u"SELECT name FROM live_streams WHERE stream_id = 7"_s)
                  .toString(),
              u"First"_s);
     QCOMPARE(count(*m_db, u"SELECT category_id FROM content_categories WHERE xtream_id = 7"_s), 1);
@@ -202,8 +200,7 @@ void TstSyncWorkerContent::linksAndLabels()
     const storage::SyncWriteResult first =
         await(m_worker->insertVodStreams({single, repeated, none, titled, nameless, zero}));
     QVERIFY(first.success);
-    QCOMPARE(names(first.added),
-             (QStringList{u"#6"_s, u"Heat"_s, u"None"_s, u"Repeated"_s, u"Single"_s}));
+    QCOMPARE(names(first.added), (QStringList{u"#6"_s, u"Heat"_s, u"None"_s, u"Repeated"_s, u"Single"_s}));
     QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM vod_streams"_s), 6); // id 0 is stored
     QCOMPARE(count(*m_db, u"SELECT category_id FROM content_categories WHERE xtream_id = 1"_s), 5);
     QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM content_categories WHERE xtream_id = 2"_s), 1);
@@ -254,13 +251,11 @@ void TstSyncWorkerContent::progress()
 
 void TstSyncWorkerContent::replaceCategories()
 {
-    QVERIFY(await(m_worker->replaceCategoriesForType(
-        u"vod"_s, {{0, 9, u"vod"_s, u"Films"_s, 0}})));
-    QVERIFY(await(m_worker->replaceCategoriesForType(
-        u"live"_s, {{0, 3, u"series"_s, u"News"_s, 0},
-                    {0, 0, u"live"_s, u"No id"_s, 1},
-                    {0, 4, u"live"_s, QString(), 2},
-                    {0, 3, u"live"_s, u"Same id"_s, 3}})));
+    QVERIFY(await(m_worker->replaceCategoriesForType(u"vod"_s, {{0, 9, u"vod"_s, u"Films"_s, 0}})));
+    QVERIFY(await(m_worker->replaceCategoriesForType(u"live"_s, {{0, 3, u"series"_s, u"News"_s, 0},
+                                                                 {0, 0, u"live"_s, u"No id"_s, 1},
+                                                                 {0, 4, u"live"_s, QString(), 2},
+                                                                 {0, 3, u"live"_s, u"Same id"_s, 3}})));
     QVERIFY(await(m_worker->replaceCategoriesForType(
         u"live"_s, {{0, 5, u"live"_s, u"Sport"_s, 0}, {0, 0, u"live"_s, u"No id"_s, 1}})));
 
@@ -308,14 +303,14 @@ void TstSyncWorkerContent::searchFollowsEveryWrite()
             ids << row.xtreamId;
         return ids;
     };
-    QVERIFY(await(m_worker->insertVodStreams({fixture::movie(1, 1, u"Old Crème"_s, {7}),
-                                             fixture::movie(2, 2, u"Old two"_s, {7})}))
+    QVERIFY(await(m_worker->insertVodStreams(
+                      {fixture::movie(1, 1, u"Old Crème"_s, {7}), fixture::movie(2, 2, u"Old two"_s, {7})}))
                 .success);
     QCOMPARE(found(u"old"_s), (QList<int>{1, 2}));
     QCOMPARE(found(u"creme"_s), QList<int>{1});
 
-    QVERIFY(await(m_worker->insertVodStreams({fixture::movie(2, 1, u"New two"_s, {7}),
-                                             fixture::movie(3, 2, u"New Crème"_s, {7})}))
+    QVERIFY(await(m_worker->insertVodStreams(
+                      {fixture::movie(2, 1, u"New two"_s, {7}), fixture::movie(3, 2, u"New Crème"_s, {7})}))
                 .success);
     QCOMPARE(found(u"old"_s), QList<int>{});
     QCOMPARE(found(u"creme"_s), QList<int>{3});
@@ -325,8 +320,8 @@ void TstSyncWorkerContent::searchFollowsEveryWrite()
     QVERIFY(fixture::exec(fixture::connectionOf(*m_db),
                           u"CREATE TRIGGER fail_one BEFORE INSERT ON vod_streams "
                           "WHEN NEW.stream_id = 5 BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
-    QVERIFY(!await(m_worker->insertVodStreams({fixture::movie(4, 1, u"Lost one"_s, {7}),
-                                              fixture::movie(5, 2, u"Lost two"_s, {7})}))
+    QVERIFY(!await(m_worker->insertVodStreams(
+                       {fixture::movie(4, 1, u"Lost one"_s, {7}), fixture::movie(5, 2, u"Lost two"_s, {7})}))
                  .success);
     QCOMPARE(found(u"lost"_s), QList<int>{});
     QCOMPARE(found(u"new"_s), (QList<int>{2, 3}));

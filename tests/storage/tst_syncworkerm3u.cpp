@@ -41,8 +41,7 @@ QString url(int n)
 
 } // namespace
 
-class TstSyncWorkerM3u : public QObject
-{
+class TstSyncWorkerM3u : public QObject {
     Q_OBJECT
 
 private slots:
@@ -84,8 +83,7 @@ void TstSyncWorkerM3u::cleanup()
     m_catalogue.close();
 }
 
-bool TstSyncWorkerM3u::addLiveFavourite(int xtreamId, const QString &favouriteUrl,
-                                        qint64 addedAt)
+bool TstSyncWorkerM3u::addLiveFavourite(int xtreamId, const QString &favouriteUrl, qint64 addedAt)
 {
     return fixture::exec(fixture::connectionOf(*m_db),
                          u"INSERT INTO favorites (type, xtream_id, name, url, added_at) "
@@ -105,7 +103,7 @@ void TstSyncWorkerM3u::importReplacesTheCatalogue()
     detailed.duration = -1;
     detailed.extras.insert(u"catchup"_s, u"default"_s);
     const QList<playlist::Entry> entries{
-        entry(u"One"_s, url(1), u"Sport"_s), detailed, entry(u"Loose"_s, url(3)), blank, empty,
+        entry(u"One"_s, url(1), u"Sport"_s),     detailed, entry(u"Loose"_s, url(3)), blank, empty,
         entry(u"Two again"_s, url(2), u"Kids"_s)};
     const storage::M3uImportResult result = await(m_worker->importM3uPlaylist(entries));
     QVERIFY(result.success);
@@ -113,8 +111,7 @@ void TstSyncWorkerM3u::importReplacesTheCatalogue()
     QCOMPARE(result.channelsAdded.at(2).detail, u"Kids"_s);
     QCOMPARE(result.channelsAdded.at(0).detail, u"Uncategorized"_s);
     QVERIFY(result.channelsRemoved.isEmpty());
-    QCOMPARE(names(result.categoriesAdded),
-             (QStringList{u"Kids"_s, u"News"_s, u"Sport"_s, u"Uncategorized"_s}));
+    QCOMPARE(names(result.categoriesAdded), (QStringList{u"Kids"_s, u"News"_s, u"Sport"_s, u"Uncategorized"_s}));
 
     QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM live_streams"_s), 0);
     QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM content_categories"_s), 0);
@@ -133,8 +130,7 @@ void TstSyncWorkerM3u::importReplacesTheCatalogue()
     QVERIFY(value(u"SELECT url FROM m3u_channels WHERE sort_index = 5"_s).isNull());
     QVERIFY(value(u"SELECT group_title FROM m3u_channels WHERE sort_index = 3"_s).isNull());
     QCOMPARE(value(u"SELECT kind FROM m3u_channels WHERE sort_index = 1"_s).toString(), u"live"_s);
-    QCOMPARE(value(u"SELECT tvg_id FROM m3u_channels WHERE sort_index = 2"_s).toString(),
-             u"two.tv"_s);
+    QCOMPARE(value(u"SELECT tvg_id FROM m3u_channels WHERE sort_index = 2"_s).toString(), u"two.tv"_s);
     QCOMPARE(value(u"SELECT extras_json FROM m3u_channels WHERE sort_index = 2"_s).toString(),
              uR"({"catchup":"default"})"_s);
     QVERIFY(value(u"SELECT tvg_name FROM m3u_channels WHERE sort_index = 2"_s).isNull());
@@ -145,13 +141,12 @@ void TstSyncWorkerM3u::importReplacesTheCatalogue()
 
 void TstSyncWorkerM3u::secondImportReportsChanges()
 {
-    QVERIFY(await(m_worker->importM3uPlaylist({entry(u"One"_s, url(1), u"News"_s),
-                                               entry(u"Two"_s, url(2), u"News"_s),
+    QVERIFY(await(m_worker->importM3uPlaylist({entry(u"One"_s, url(1), u"News"_s), entry(u"Two"_s, url(2), u"News"_s),
                                                entry(u"Three"_s, url(3), u"Kids"_s)}))
                 .success);
-    const storage::M3uImportResult result = await(m_worker->importM3uPlaylist(
-        {entry(u"One renamed"_s, url(1), u"NEWS"_s), entry(u"Three"_s, url(3), u"Kids"_s),
-         entry(u"Four"_s, url(4), u"Kids"_s)}));
+    const storage::M3uImportResult result =
+        await(m_worker->importM3uPlaylist({entry(u"One renamed"_s, url(1), u"NEWS"_s),
+                                           entry(u"Three"_s, url(3), u"Kids"_s), entry(u"Four"_s, url(4), u"Kids"_s)}));
     QVERIFY(result.success);
     QCOMPARE(names(result.channelsAdded), QStringList{u"Four"_s});
     QCOMPARE(names(result.channelsRemoved), QStringList{u"Two"_s});
@@ -168,30 +163,25 @@ void TstSyncWorkerM3u::secondImportReportsChanges()
 
 void TstSyncWorkerM3u::favouritesFollowTheirUrl()
 {
-    QVERIFY(await(m_worker->importM3uPlaylist({entry(u"One"_s, url(1)), entry(u"Two"_s, url(2)),
-                                               entry(u"Gone"_s, url(3))}))
-                .success);
+    QVERIFY(
+        await(m_worker->importM3uPlaylist({entry(u"One"_s, url(1)), entry(u"Two"_s, url(2)), entry(u"Gone"_s, url(3))}))
+            .success);
     const int gone = value(u"SELECT id FROM m3u_channels WHERE url = ?"_s, {url(3)}).toInt();
     QVERIFY(addLiveFavourite(1001, url(1), 10));
     QVERIFY(addLiveFavourite(gone, url(3), 10));
-    QVERIFY(addLiveFavourite(1003, QString(), 10));   // stored without an address
+    QVERIFY(addLiveFavourite(1003, QString(), 10)); // stored without an address
     // Two favourites of one address: the newer one stays and follows the channel.
     QVERIFY(addLiveFavourite(1004, url(2), 10));
     QVERIFY(addLiveFavourite(1005, url(2), 20));
-    QVERIFY(fixture::exec(fixture::connectionOf(*m_db),
-                          u"INSERT INTO favorites (type, xtream_id, name, url) "
-                          "VALUES ('movie', 7, 'Film', '')"_s));
+    QVERIFY(fixture::exec(fixture::connectionOf(*m_db), u"INSERT INTO favorites (type, xtream_id, name, url) "
+                                                        "VALUES ('movie', 7, 'Film', '')"_s));
 
-    QVERIFY(await(m_worker->importM3uPlaylist({entry(u"Two"_s, url(2)), entry(u"One"_s, url(1))}))
-                .success);
+    QVERIFY(await(m_worker->importM3uPlaylist({entry(u"Two"_s, url(2)), entry(u"One"_s, url(1))})).success);
     const int one = value(u"SELECT id FROM m3u_channels WHERE url = ?"_s, {url(1)}).toInt();
     const int two = value(u"SELECT id FROM m3u_channels WHERE url = ?"_s, {url(2)}).toInt();
     QVERIFY(one > gone && two > gone); // row ids are never reused
     QCOMPARE(m_db->favoriteKeys(u"live"_s), (QSet<int>{one, two, gone}));
-    QCOMPARE(value(u"SELECT added_at FROM favorites WHERE type = 'live' AND xtream_id = ?"_s,
-                   {two})
-                 .toInt(),
-             20);
+    QCOMPARE(value(u"SELECT added_at FROM favorites WHERE type = 'live' AND xtream_id = ?"_s, {two}).toInt(), 20);
     QCOMPARE(m_db->favoriteKeys(u"movie"_s), QSet<int>{7});
 }
 
@@ -206,8 +196,7 @@ void TstSyncWorkerM3u::failedChannelRollsBack()
                           "WHEN NEW.name = 'Bad' BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
 
     const storage::M3uImportResult result = await(m_worker->importM3uPlaylist(
-        {entry(u"Two"_s, url(2), u"Kids"_s), entry(u"Bad"_s, url(3), u"Kids"_s),
-         entry(u"One"_s, url(1), u"News"_s)}));
+        {entry(u"Two"_s, url(2), u"Kids"_s), entry(u"Bad"_s, url(3), u"Kids"_s), entry(u"One"_s, url(1), u"News"_s)}));
     QVERIFY(!result.success);
     QCOMPARE(names(result.channelsAdded), (QStringList{u"Bad"_s, u"Two"_s}));
     QCOMPARE(names(result.categoriesAdded), QStringList{u"Kids"_s});
@@ -220,9 +209,8 @@ void TstSyncWorkerM3u::failedChannelRollsBack()
 
 void TstSyncWorkerM3u::emptyPlaylist()
 {
-    QVERIFY(await(m_worker->importM3uPlaylist({entry(u"One"_s, url(1), u"News"_s),
-                                               entry(u"Blank"_s, QString())}))
-                .success);
+    QVERIFY(
+        await(m_worker->importM3uPlaylist({entry(u"One"_s, url(1), u"News"_s), entry(u"Blank"_s, QString())})).success);
     QVERIFY(addLiveFavourite(999, QString(), 10));
     QSignalSpy spy(m_worker, &SyncWorker::progress);
     const storage::M3uImportResult result = await(m_worker->importM3uPlaylist({}));
@@ -230,8 +218,7 @@ void TstSyncWorkerM3u::emptyPlaylist()
     QVERIFY(result.channelsAdded.isEmpty() && result.categoriesAdded.isEmpty());
     QCOMPARE(names(result.channelsRemoved), QStringList{u"One"_s});
     QCOMPARE(names(result.categoriesRemoved), QStringList{u"News"_s});
-    QCOMPARE(reportsOf(spy), (QList<Report>{{u"cats"_s, 0, 0}, {u"m3u"_s, 0, 0},
-                                            {u"m3u"_s, 0, 0}}));
+    QCOMPARE(reportsOf(spy), (QList<Report>{{u"cats"_s, 0, 0}, {u"m3u"_s, 0, 0}, {u"m3u"_s, 0, 0}}));
     QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM m3u_channels"_s), 0);
     QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM categories"_s), 0);
     QVERIFY(m_db->favoriteKeys(u"live"_s).isEmpty());

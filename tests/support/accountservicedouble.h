@@ -17,19 +17,19 @@ namespace testsupport {
 
 // How the double spoils the replies of one route.
 struct ReplyFault {
-    int edgeStatus = 0;             // > 0: the edge answers alone (this status, "X-Ombrix-Edge", unsigned)
-    bool notTheService = false;     // a server that is not the service: no "X-Backend", no edge header
-    bool edgeHeader = false;        // the application's reply also carries "X-Ombrix-Edge"
+    int edgeStatus = 0;         // > 0: the edge answers alone (this status, "X-Ombrix-Edge", unsigned)
+    bool notTheService = false; // a server that is not the service: no "X-Backend", no edge header
+    bool edgeHeader = false;    // the application's reply also carries "X-Ombrix-Edge"
     SignatureFault signature = SignatureFault::None;
     SignatureTimes times;
-    int errorStatus = 0;            // > 0: this status with the error envelope below
+    int errorStatus = 0; // > 0: this status with the error envelope below
     QString errorCode;
     QString errorMessage;
     QJsonObject errorDetails;
     int delayMs = 0;
-    bool stall = false;             // read the request, never answer
-    qint64 bodyBytes = -1;          // >= 0: the (signed) body is this many bytes of padding
-    int remaining = -1;             // requests it applies to; -1: until cleared
+    bool stall = false;    // read the request, never answer
+    qint64 bodyBytes = -1; // >= 0: the (signed) body is this many bytes of padding
+    int remaining = -1;    // requests it applies to; -1: until cleared
 
     static ReplyFault edgeOnly(int status = 503);
     static ReplyFault unverified();

@@ -34,7 +34,7 @@ public:
     // setEqualizerBand, applyEqualizerState without a preset) change them; a
     // preset's values are the test's to fill in.
     bool initializeResult = true;
-    bool casting = true;       // supportsCasting
+    bool casting = true;        // supportsCasting
     bool confirmCasting = true; // castToRenderer/stopCasting emit castingChanged
     QStringList presetNames;
     QList<int> bandFrequencies;
@@ -60,7 +60,7 @@ public:
     void clearLog() { log.clear(); }
 
     // The engine's own announcements, in the order libVLC's engine makes them.
-    void announcePlaying();                        // pausedChanged(false), bufferingChanged(false), playingStarted()
+    void announcePlaying();                           // pausedChanged(false), bufferingChanged(false), playingStarted()
     void announceRenderers(const QStringList &names); // renderersChanged
 
     bool initialize() override;

@@ -12,7 +12,7 @@ namespace testsupport {
 namespace {
 
 QImage grabIn(QWidget *widget, const QString &themeId, const QString &path,
-             const std::function<QImage(QWidget *)> &grab)
+              const std::function<QImage(QWidget *)> &grab)
 {
     theme::applyTheme(themeId);
     // Deferred re-layouts and polish run before the picture is taken.

@@ -219,14 +219,12 @@ bool LayerAnswers::eventFilter(QObject *watched, QEvent *event)
                                [this, layer, answer, presentation] { answerLayer(layer, answer, presentation); });
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }
 
-void LayerAnswers::answerLayer(const QPointer<QWidget> &layer, const std::shared_ptr<Answer> &answer,
-                               int presentation)
+void LayerAnswers::answerLayer(const QPointer<QWidget> &layer, const std::shared_ptr<Answer> &answer, int presentation)
 {
     // Whether the layer is still open from this presentation, not from a later one.
     const auto stillOpen = [this, layer, presentation] {

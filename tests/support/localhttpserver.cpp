@@ -133,8 +133,8 @@ HttpResponse HttpResponse::ranged(const HttpRequest &request, const QByteArray &
             }
             last = qMin(last, size - 1);
             HttpResponse part = text(body.mid(first, last - first + 1), contentType, 206);
-            part.addHeader("Content-Range", "bytes " + QByteArray::number(first) + '-' + QByteArray::number(last)
-                                                + '/' + QByteArray::number(size));
+            part.addHeader("Content-Range", "bytes " + QByteArray::number(first) + '-' + QByteArray::number(last) + '/'
+                                                + QByteArray::number(size));
             part.addHeader("Accept-Ranges", "bytes");
             return part;
         }
@@ -165,7 +165,9 @@ QByteArray gzipCompress(const QByteArray &data)
 class LocalHttpServer::Connection : public QObject {
 public:
     Connection(LocalHttpServer *server, QTcpSocket *socket)
-        : QObject(server), m_server(server), m_socket(socket)
+        : QObject(server)
+        , m_server(server)
+        , m_socket(socket)
     {
         socket->setParent(this);
         connect(socket, &QTcpSocket::readyRead, this, &Connection::onReadyRead);
@@ -407,7 +409,8 @@ private:
             m_socket->disconnectFromHost();
             return false;
         }
-        const qsizetype piece = r.trickleBytes > 0 ? qMin<qsizetype>(r.trickleBytes, m_sourced.size()) : m_sourced.size();
+        const qsizetype piece =
+            r.trickleBytes > 0 ? qMin<qsizetype>(r.trickleBytes, m_sourced.size()) : m_sourced.size();
         writeBodyBytes(m_sourced.left(piece));
         m_sourced.remove(0, piece);
         return true;
@@ -436,7 +439,10 @@ private:
     QTimer m_timer;
 };
 
-LocalHttpServer::LocalHttpServer(QObject *parent) : QObject(parent) {}
+LocalHttpServer::LocalHttpServer(QObject *parent)
+    : QObject(parent)
+{
+}
 
 LocalHttpServer::~LocalHttpServer()
 {
@@ -528,8 +534,7 @@ void LocalHttpServer::setFallback(HttpHandler handler)
 HttpResponse LocalHttpServer::answerFor(const HttpRequest &request)
 {
     auto methodMatches = [&](const RouteEntry &e) {
-        return e.method == "*" || e.method == request.method
-               || (request.method == "HEAD" && e.method == "GET");
+        return e.method == "*" || e.method == request.method || (request.method == "HEAD" && e.method == "GET");
     };
     // An exact route for the very method wins over a GET route serving HEAD.
     for (const RouteEntry &e : std::as_const(m_routes)) {

@@ -21,7 +21,7 @@ using HeaderList = QList<QPair<QByteArray, QByteArray>>;
 // One request as the server received it.
 struct HttpRequest {
     QByteArray method;
-    QString path;        // decoded path without the query
+    QString path; // decoded path without the query
     QUrlQuery query;
     QByteArray target;   // the request target exactly as sent
     HeaderList headers;  // names in lower case, in arrival order
@@ -33,19 +33,19 @@ struct HttpRequest {
 // How the server answers one route.
 struct HttpResponse {
     int status = 200;
-    QByteArray reason;             // empty: the standard phrase
+    QByteArray reason; // empty: the standard phrase
     HeaderList headers;
     QByteArray body;
-    int delayMs = 0;               // wait before sending anything
-    int trickleBytes = 0;          // > 0: send the body in pieces of this size ...
-    int trickleIntervalMs = 0;     // ... with this pause between them
-    bool chunked = false;          // Transfer-Encoding: chunked
-    bool gzip = false;             // body is gzip-compressed, Content-Encoding: gzip
-    bool noContentLength = false;  // body ends when the connection closes
-    qint64 dropAfterBytes = -1;    // >= 0: close the connection after this many body bytes
-    bool neverAnswer = false;      // read the request, then stay silent
-    bool endless = false;          // send `body` (or zero bytes) again and again until the client goes
-    bool close = false;            // close the connection after the answer
+    int delayMs = 0;              // wait before sending anything
+    int trickleBytes = 0;         // > 0: send the body in pieces of this size ...
+    int trickleIntervalMs = 0;    // ... with this pause between them
+    bool chunked = false;         // Transfer-Encoding: chunked
+    bool gzip = false;            // body is gzip-compressed, Content-Encoding: gzip
+    bool noContentLength = false; // body ends when the connection closes
+    qint64 dropAfterBytes = -1;   // >= 0: close the connection after this many body bytes
+    bool neverAnswer = false;     // read the request, then stay silent
+    bool endless = false;         // send `body` (or zero bytes) again and again until the client goes
+    bool close = false;           // close the connection after the answer
     // With `endless`: each next piece of the body comes from this call instead of
     // another copy of `body`, e.g. a live stream whose clock moves on; an empty
     // piece ends the body. Called on the server's thread, once per piece, for
@@ -58,8 +58,7 @@ struct HttpResponse {
         return *this;
     }
 
-    static HttpResponse text(const QByteArray &body, const QByteArray &contentType = "text/plain",
-                             int status = 200);
+    static HttpResponse text(const QByteArray &body, const QByteArray &contentType = "text/plain", int status = 200);
     static HttpResponse json(const QByteArray &body, int status = 200);
     // A whole file that a player may read in parts: a single "Range: bytes=..."
     // of the request gets 206 with that part and "Content-Range", a range past

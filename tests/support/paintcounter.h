@@ -9,10 +9,7 @@ namespace testsupport {
 // Counts the paint events a widget receives from its construction on.
 class PaintCounter : public QObject {
 public:
-    explicit PaintCounter(QWidget *widget)
-    {
-        widget->installEventFilter(this);
-    }
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
 
     int count = 0;
 

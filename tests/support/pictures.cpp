@@ -28,12 +28,10 @@ bool PictureServer::start()
     server = std::make_unique<LocalHttpServer>();
     if (!server->listen())
         return false;
-    server->routePrefix("GET", QStringLiteral("/missing/"), [](const HttpRequest &) {
-        return HttpResponse::text("gone", "text/plain", 404);
-    });
-    server->routePrefix("GET", QStringLiteral("/junk/"), [](const HttpRequest &) {
-        return HttpResponse::text("certainly not a picture", "image/png");
-    });
+    server->routePrefix("GET", QStringLiteral("/missing/"),
+                        [](const HttpRequest &) { return HttpResponse::text("gone", "text/plain", 404); });
+    server->routePrefix("GET", QStringLiteral("/junk/"),
+                        [](const HttpRequest &) { return HttpResponse::text("certainly not a picture", "image/png"); });
     server->routePrefix("GET", QStringLiteral("/silent/"), [](const HttpRequest &) {
         HttpResponse silent;
         silent.neverAnswer = true;

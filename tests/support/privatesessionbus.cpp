@@ -100,7 +100,8 @@ bool PrivateSessionBus::serve(QObject *object, const QString &serviceName, const
 void PrivateSessionBus::stopServing()
 {
     for (QObject *object : std::as_const(m_objects))
-        QMetaObject::invokeMethod(object, [object] { delete object; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            object, [object] { delete object; }, Qt::BlockingQueuedConnection);
     m_objects.clear();
     for (const QString &name : std::as_const(m_connections))
         QDBusConnection::disconnectFromBus(name);

@@ -13,9 +13,9 @@ QString RecordingTranslator::translate(const char *context, const char *sourceTe
 {
     if (!context || !sourceText || !*sourceText)
         return QString();
-    const QString line = escaped(QString::fromUtf8(context)) + QLatin1Char('\t') +
-                         escaped(QString::fromUtf8(sourceText)) + QLatin1Char('\t') +
-                         escaped(disambiguation ? QString::fromUtf8(disambiguation) : QString());
+    const QString line = escaped(QString::fromUtf8(context)) + QLatin1Char('\t')
+                         + escaped(QString::fromUtf8(sourceText)) + QLatin1Char('\t')
+                         + escaped(disambiguation ? QString::fromUtf8(disambiguation) : QString());
     QMutexLocker lock(&m_mutex);
     m_seen.insert(line);
     return QString();

@@ -63,12 +63,9 @@ QByteArray ReplySigner::signParts(const QByteArray &headerJson, const QByteArray
 QByteArray ReplySigner::sign(const QByteArray &body, SignatureFault fault, const SignatureTimes &times) const
 {
     switch (fault) {
-    case SignatureFault::Missing:
-        return {};
-    case SignatureFault::Blank:
-        return QByteArrayLiteral("   ");
-    default:
-        break;
+    case SignatureFault::Missing: return {};
+    case SignatureFault::Blank: return QByteArrayLiteral("   ");
+    default: break;
     }
 
     QJsonObject header{{QStringLiteral("alg"), QStringLiteral("EdDSA")}, {QStringLiteral("kid"), QStringLiteral("k1")}};
@@ -112,12 +109,9 @@ QByteArray ReplySigner::sign(const QByteArray &body, SignatureFault fault, const
         signature.append('\0');
 
     switch (fault) {
-    case SignatureFault::TwoParts:
-        return signingText;
-    case SignatureFault::FourParts:
-        return signingText + '.' + b64(signature) + '.' + b64(signature);
-    default:
-        return signingText + '.' + b64(signature);
+    case SignatureFault::TwoParts: return signingText;
+    case SignatureFault::FourParts: return signingText + '.' + b64(signature) + '.' + b64(signature);
+    default: return signingText + '.' + b64(signature);
     }
 }
 

@@ -12,7 +12,7 @@ class LocalHttpServer;
 // only the client ends the transfer. Point net::SpeedTest::Config::host at the
 // server's address followed by the prefix.
 struct SpeedTestRates {
-    int pieceBytes = 25000;    // with 20 ms between pieces: 10 Mbit/s
+    int pieceBytes = 25000; // with 20 ms between pieces: 10 Mbit/s
     int pieceIntervalMs = 20;
 };
 

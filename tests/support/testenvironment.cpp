@@ -13,7 +13,7 @@ namespace testsupport {
 
 namespace {
 
-const char *const kVariables[] = {"HOME",          "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+const char *const kVariables[] = {"HOME",           "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
                                   "XDG_STATE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"};
 
 // Set for the whole suite by CTest: the folder where each test program leaves the
@@ -36,8 +36,8 @@ void stopRecording()
         return;
     QCoreApplication::removeTranslator(g_recorder);
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    g_recorder->writeTo(qEnvironmentVariable(kLookupsVariable) + QLatin1Char('/') +
-                        (program.isEmpty() ? QStringLiteral("unnamed") : program) + QStringLiteral(".txt"));
+    g_recorder->writeTo(qEnvironmentVariable(kLookupsVariable) + QLatin1Char('/')
+                        + (program.isEmpty() ? QStringLiteral("unnamed") : program) + QStringLiteral(".txt"));
     delete g_recorder;
     g_recorder = nullptr;
 }

@@ -39,8 +39,8 @@ void shiftClockReference(uchar *field, quint64 shift)
 // A PTS or DTS: 33 bits spread over 5 bytes between marker bits.
 void shiftTimestamp(uchar *field, quint64 shift)
 {
-    quint64 value = (quint64((field[0] >> 1) & 0x07) << 30) | (quint64(field[1]) << 22)
-                    | (quint64(field[2] >> 1) << 15) | (quint64(field[3]) << 7) | (field[4] >> 1);
+    quint64 value = (quint64((field[0] >> 1) & 0x07) << 30) | (quint64(field[1]) << 22) | (quint64(field[2] >> 1) << 15)
+                    | (quint64(field[3]) << 7) | (field[4] >> 1);
     value = (value + shift) & kTimestampMask;
     field[0] = uchar((field[0] & 0xF1) | ((value >> 29) & 0x0E));
     field[1] = uchar(value >> 22);
@@ -56,10 +56,15 @@ void shiftPesTimestamps(uchar *pes, int size, quint64 shift)
         return;
     // Streams whose packets have no optional header, and so no timestamps.
     switch (pes[3]) {
-    case 0xBC: case 0xBE: case 0xBF: case 0xF0: case 0xF1: case 0xF2: case 0xF8: case 0xFF:
-        return;
-    default:
-        break;
+    case 0xBC:
+    case 0xBE:
+    case 0xBF:
+    case 0xF0:
+    case 0xF1:
+    case 0xF2:
+    case 0xF8:
+    case 0xFF: return;
+    default: break;
     }
     if ((pes[6] & 0xC0) != 0x80)
         return;

@@ -77,8 +77,8 @@ Answer TestAccountServiceDouble::call(const QByteArray &method, const QString &p
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         payload = QJsonDocument(*body).toJson(QJsonDocument::Compact);
     }
-    QNetworkReply *reply = body ? m_manager.sendCustomRequest(request, method, payload)
-                                : m_manager.sendCustomRequest(request, method);
+    QNetworkReply *reply =
+        body ? m_manager.sendCustomRequest(request, method, payload) : m_manager.sendCustomRequest(request, method);
     QSignalSpy finished(reply, &QNetworkReply::finished);
     finished.wait(5000);
     Answer answer;
@@ -128,11 +128,16 @@ void TestAccountServiceDouble::signIn_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("code");
 
-    QTest::newRow("signed in") << "secret" << "-" << 200 << QString();
-    QTest::newRow("wrong password") << "nope" << "-" << 401 << "invalid_credentials";
-    QTest::newRow("code needed") << "secret" << "-" << 401 << "totp_required";
-    QTest::newRow("wrong code") << "secret" << "000000" << 401 << "totp_invalid";
-    QTest::newRow("right code") << "secret" << "123456" << 200 << QString();
+    QTest::newRow("signed in") << "secret"
+                               << "-" << 200 << QString();
+    QTest::newRow("wrong password") << "nope"
+                                    << "-" << 401 << "invalid_credentials";
+    QTest::newRow("code needed") << "secret"
+                                 << "-" << 401 << "totp_required";
+    QTest::newRow("wrong code") << "secret"
+                                << "000000" << 401 << "totp_invalid";
+    QTest::newRow("right code") << "secret"
+                                << "123456" << 200 << QString();
 }
 
 void TestAccountServiceDouble::signIn()
@@ -172,11 +177,10 @@ void TestAccountServiceDouble::sessionLifecycle()
     me = call("GET", QStringLiteral("/v1/account/me"), nullptr, token);
     QCOMPARE(me.status, 401);
     QCOMPARE(me.at("error/code").toString(), QStringLiteral("session_revoked"));
-    QCOMPARE(call("GET", QStringLiteral("/v1/account/me")).at("error/code").toString(),
-             QStringLiteral("unauthorized"));
-    QCOMPARE(call("GET", QStringLiteral("/v1/account/me"), nullptr, QStringLiteral("made-up")).at("error/code")
-                 .toString(),
-             QStringLiteral("invalid_token"));
+    QCOMPARE(call("GET", QStringLiteral("/v1/account/me")).at("error/code").toString(), QStringLiteral("unauthorized"));
+    QCOMPARE(
+        call("GET", QStringLiteral("/v1/account/me"), nullptr, QStringLiteral("made-up")).at("error/code").toString(),
+        QStringLiteral("invalid_token"));
 }
 
 void TestAccountServiceDouble::identityProviders()

@@ -39,7 +39,8 @@ class TestLocalHttpServer : public QObject {
         QNetworkReply *reply = method == "HEAD" ? m_nam.head(request) : m_nam.sendCustomRequest(request, method, body);
         Outcome o;
         connect(reply, &QNetworkReply::readyRead, this, [&o] { ++o.readyReads; });
-        connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError> &) { reply->ignoreSslErrors(); });
+        connect(reply, &QNetworkReply::sslErrors, reply,
+                [reply](const QList<QSslError> &) { reply->ignoreSslErrors(); });
         QSignalSpy finished(reply, &QNetworkReply::finished);
         if (!finished.wait(timeoutMs))
             reply->abort();
@@ -61,8 +62,10 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("get exact") << QByteArray("GET") << QStringLiteral("/a") << 200 << QByteArray("get a");
         QTest::newRow("post exact") << QByteArray("POST") << QStringLiteral("/a") << 201 << QByteArray("post a");
-        QTest::newRow("prefix") << QByteArray("GET") << QStringLiteral("/files/x/y.png") << 200 << QByteArray("/files/x/y.png");
-        QTest::newRow("longest prefix") << QByteArray("GET") << QStringLiteral("/files/deep/z") << 200 << QByteArray("deep");
+        QTest::newRow("prefix") << QByteArray("GET") << QStringLiteral("/files/x/y.png") << 200
+                                << QByteArray("/files/x/y.png");
+        QTest::newRow("longest prefix") << QByteArray("GET") << QStringLiteral("/files/deep/z") << 200
+                                        << QByteArray("deep");
         QTest::newRow("any method") << QByteArray("DELETE") << QStringLiteral("/any") << 200 << QByteArray("any");
         QTest::newRow("unknown") << QByteArray("GET") << QStringLiteral("/nothing") << 404 << QByteArray("not found");
         QTest::newRow("head on get route") << QByteArray("HEAD") << QStringLiteral("/a") << 200 << QByteArray();
@@ -78,12 +81,10 @@ private slots:
         server.route("GET", QStringLiteral("/a"), HttpResponse::text("get a"));
         server.route("POST", QStringLiteral("/a"), HttpResponse::text("post a", "text/plain", 201));
         server.route("*", QStringLiteral("/any"), HttpResponse::text("any"));
-        server.routePrefix("GET", QStringLiteral("/files/"), [](const HttpRequest &r) {
-            return HttpResponse::text(r.path.toUtf8());
-        });
-        server.routePrefix("GET", QStringLiteral("/files/deep/"), [](const HttpRequest &) {
-            return HttpResponse::text("deep");
-        });
+        server.routePrefix("GET", QStringLiteral("/files/"),
+                           [](const HttpRequest &r) { return HttpResponse::text(r.path.toUtf8()); });
+        server.routePrefix("GET", QStringLiteral("/files/deep/"),
+                           [](const HttpRequest &) { return HttpResponse::text("deep"); });
         const Outcome o = fetch(QNetworkRequest(server.url(path)), method);
         QCOMPARE(o.status, status);
         QCOMPARE(o.body, body);
@@ -249,10 +250,12 @@ private slots:
         QTest::addColumn<QByteArray>("contentRange");
         const QByteArray all = "0123456789";
         QTest::newRow("no range") << QByteArray() << 200 << all << QByteArray();
-        QTest::newRow("first-last") << QByteArray("bytes=2-4") << 206 << QByteArray("234") << QByteArray("bytes 2-4/10");
+        QTest::newRow("first-last") << QByteArray("bytes=2-4") << 206 << QByteArray("234")
+                                    << QByteArray("bytes 2-4/10");
         QTest::newRow("from first") << QByteArray("bytes=7-") << 206 << QByteArray("789") << QByteArray("bytes 7-9/10");
         QTest::newRow("whole from 0") << QByteArray("bytes=0-") << 206 << all << QByteArray("bytes 0-9/10");
-        QTest::newRow("last beyond end") << QByteArray("bytes=8-99") << 206 << QByteArray("89") << QByteArray("bytes 8-9/10");
+        QTest::newRow("last beyond end") << QByteArray("bytes=8-99") << 206 << QByteArray("89")
+                                         << QByteArray("bytes 8-9/10");
         QTest::newRow("suffix") << QByteArray("bytes=-3") << 206 << QByteArray("789") << QByteArray("bytes 7-9/10");
         QTest::newRow("suffix longer than body") << QByteArray("bytes=-40") << 206 << all << QByteArray("bytes 0-9/10");
         QTest::newRow("past the end") << QByteArray("bytes=10-") << 416 << QByteArray() << QByteArray("bytes */10");
@@ -346,7 +349,8 @@ private slots:
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, server.port());
         QVERIFY(socket.waitForConnected(5000));
-        socket.write("POST /up HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n");
+        socket.write(
+            "POST /up HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n");
         QTRY_COMPARE(server.requestCount(QStringLiteral("/up")), 1);
         QCOMPARE(server.requests().first().body, QByteArray("hello world"));
     }

@@ -27,9 +27,10 @@ constexpr qint64 kAudioFrameTicks = 1152 * TransportStreamLoop::kClockHz / kSamp
 QList<qint64> packetTimes(const QString &path, const QString &stream)
 {
     QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                                            stream, QStringLiteral("-show_entries"), QStringLiteral("packet=pts"),
-                                            QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+    probe.start(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), stream,
+                 QStringLiteral("-show_entries"), QStringLiteral("packet=pts"), QStringLiteral("-of"),
+                 QStringLiteral("csv=p=0"), path});
     if (!probe.waitForFinished(60000))
         return {};
     QList<qint64> times;
@@ -48,7 +49,8 @@ QList<int> counterBreaks(const QByteArray &stream)
 {
     QHash<int, int> last;
     QList<int> breaks;
-    for (qsizetype at = 0; at + TransportStreamLoop::kPacketSize <= stream.size(); at += TransportStreamLoop::kPacketSize) {
+    for (qsizetype at = 0; at + TransportStreamLoop::kPacketSize <= stream.size();
+         at += TransportStreamLoop::kPacketSize) {
         const auto *packet = reinterpret_cast<const uchar *>(stream.constData() + at);
         const int pid = ((packet[1] & 0x1F) << 8) | packet[2];
         if (pid == 0x1FFF || !(packet[3] & 0x10))
@@ -86,7 +88,8 @@ void TestTransportStreamLoop::initTestCase()
         m_env.path(QStringLiteral("clips")), QStringLiteral("loop.ts"),
         {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
          QStringLiteral("testsrc=size=160x120:rate=%1:duration=%2").arg(kFrameRate).arg(seconds), QStringLiteral("-f"),
-         QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440:sample_rate=%1:duration=%2").arg(kSampleRate).arg(seconds),
+         QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("sine=frequency=440:sample_rate=%1:duration=%2").arg(kSampleRate).arg(seconds),
          QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
          QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("mp2"),
          QStringLiteral("-f"), QStringLiteral("mpegts")},
@@ -157,7 +160,8 @@ void TestTransportStreamLoop::repeatsMoveTheClockOn()
     const QList<qint64> audio = packetTimes(path, QStringLiteral("a:0"));
     QCOMPARE(audio.size(), kRepeats * kClipSeconds * kSampleRate / 1152);
     for (qsizetype i = 1; i < audio.size(); ++i)
-        QVERIFY2(audio.at(i) - audio.at(i - 1) == kAudioFrameTicks, qPrintable(QStringLiteral("audio frame %1").arg(i)));
+        QVERIFY2(audio.at(i) - audio.at(i - 1) == kAudioFrameTicks,
+                 qPrintable(QStringLiteral("audio frame %1").arg(i)));
 }
 
 QTEST_GUILESS_MAIN(TestTransportStreamLoop)

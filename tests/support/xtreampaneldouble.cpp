@@ -43,10 +43,8 @@ QHash<QString, QString> phpQuery(const QByteArray &target)
 QJsonValue numberAsAnything(QRandomGenerator &rng, int value)
 {
     switch (rng.bounded(4)) {
-    case 0:
-        return QString::number(value);
-    default:
-        return value;
+    case 0: return QString::number(value);
+    default: return value;
     }
 }
 
@@ -63,15 +61,15 @@ int intOf(const QJsonValue &value)
 }
 
 const QStringList kWords = {
-    QStringLiteral("Harbour"), QStringLiteral("Night"), QStringLiteral("Quiet"), QStringLiteral("Long"),
-    QStringLiteral("Road"), QStringLiteral("Über"), QStringLiteral("Café"), QStringLiteral("North"),
-    QStringLiteral("Storm"), QStringLiteral("Lights"), QStringLiteral("River"), QStringLiteral("Summer"),
+    QStringLiteral("Harbour"), QStringLiteral("Night"),  QStringLiteral("Quiet"), QStringLiteral("Long"),
+    QStringLiteral("Road"),    QStringLiteral("Über"),   QStringLiteral("Café"),  QStringLiteral("North"),
+    QStringLiteral("Storm"),   QStringLiteral("Lights"), QStringLiteral("River"), QStringLiteral("Summer"),
 };
 
 QString title(QRandomGenerator &rng, int index)
 {
     return kWords.at(rng.bounded(kWords.size())) + QLatin1Char(' ') + kWords.at(rng.bounded(kWords.size()))
-        + QStringLiteral(" %1").arg(index);
+           + QStringLiteral(" %1").arg(index);
 }
 
 } // namespace
@@ -202,8 +200,9 @@ QString encodedQueryValue(const QString &value)
 
 QUrl XtreamPanelDouble::apiUrl() const
 {
-    return QUrl(baseUrl() + kApiPath + QStringLiteral("?password=%1&username=%2")
-                                           .arg(encodedQueryValue(password()), encodedQueryValue(username())));
+    return QUrl(
+        baseUrl() + kApiPath
+        + QStringLiteral("?password=%1&username=%2").arg(encodedQueryValue(password()), encodedQueryValue(username())));
 }
 
 QUrl XtreamPanelDouble::playlistUrl(const QString &type, const QString &output) const
@@ -252,7 +251,7 @@ void XtreamPanelDouble::setAccount(const QJsonObject &answer)
 }
 
 #define PANEL_SETTER(name, member)                                                                                     \
-    void XtreamPanelDouble::name(const QJsonArray &value)                                                             \
+    void XtreamPanelDouble::name(const QJsonArray &value)                                                              \
     {                                                                                                                  \
         QMutexLocker lock(&m_mutex);                                                                                   \
         member = value;                                                                                                \
@@ -310,12 +309,36 @@ QJsonObject XtreamPanelDouble::account() const
     return makeAccount(m_username, m_password, host(), m_server->port());
 }
 
-QJsonArray XtreamPanelDouble::liveCategories() const { QMutexLocker lock(&m_mutex); return m_liveCategories; }
-QJsonArray XtreamPanelDouble::vodCategories() const { QMutexLocker lock(&m_mutex); return m_vodCategories; }
-QJsonArray XtreamPanelDouble::seriesCategories() const { QMutexLocker lock(&m_mutex); return m_seriesCategories; }
-QJsonArray XtreamPanelDouble::liveStreams() const { QMutexLocker lock(&m_mutex); return m_liveStreams; }
-QJsonArray XtreamPanelDouble::vodStreams() const { QMutexLocker lock(&m_mutex); return m_vodStreams; }
-QJsonArray XtreamPanelDouble::series() const { QMutexLocker lock(&m_mutex); return m_series; }
+QJsonArray XtreamPanelDouble::liveCategories() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_liveCategories;
+}
+QJsonArray XtreamPanelDouble::vodCategories() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_vodCategories;
+}
+QJsonArray XtreamPanelDouble::seriesCategories() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_seriesCategories;
+}
+QJsonArray XtreamPanelDouble::liveStreams() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_liveStreams;
+}
+QJsonArray XtreamPanelDouble::vodStreams() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_vodStreams;
+}
+QJsonArray XtreamPanelDouble::series() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_series;
+}
 
 void XtreamPanelDouble::setFault(const QString &route, const PanelFault &fault)
 {
@@ -429,8 +452,8 @@ HttpResponse XtreamPanelDouble::normalAnswer(const QString &route, const HttpReq
 
     const QHash<QString, QString> query = phpQuery(request.target);
     QMutexLocker lock(&m_mutex);
-    const bool authorised = query.value(QStringLiteral("username")) == m_username
-        && query.value(QStringLiteral("password")) == m_password;
+    const bool authorised =
+        query.value(QStringLiteral("username")) == m_username && query.value(QStringLiteral("password")) == m_password;
 
     if (route == kXmltvRoute || route == kM3uRoute) {
         if (!authorised)
@@ -520,10 +543,11 @@ QJsonArray XtreamPanelDouble::makeCategories(int count, int firstId, const QStri
     for (int i = 0; i < count; ++i) {
         QJsonObject category;
         category.insert(QStringLiteral("category_id"), QString::number(firstId + i));
-        category.insert(QStringLiteral("category_name"),
-                        i % 7 == 3 ? QStringLiteral("%1 | Ünïcode %2").arg(namePrefix).arg(i)
-                                   : QStringLiteral("%1 %2").arg(namePrefix).arg(i + 1));
-        category.insert(QStringLiteral("parent_id"), rng.bounded(3) == 0 ? QJsonValue(QStringLiteral("0")) : QJsonValue(0));
+        category.insert(QStringLiteral("category_name"), i % 7 == 3
+                                                             ? QStringLiteral("%1 | Ünïcode %2").arg(namePrefix).arg(i)
+                                                             : QStringLiteral("%1 %2").arg(namePrefix).arg(i + 1));
+        category.insert(QStringLiteral("parent_id"),
+                        rng.bounded(3) == 0 ? QJsonValue(QStringLiteral("0")) : QJsonValue(0));
         categories.append(category);
     }
     return categories;
@@ -538,7 +562,8 @@ QJsonArray XtreamPanelDouble::makeLiveStreams(int count, const QJsonArray &categ
         const QJsonValue category = categoryIdOf(categories, i);
         QJsonObject stream;
         stream.insert(QStringLiteral("num"), numberAsAnything(rng, i + 1));
-        stream.insert(QStringLiteral("name"), i % 11 == 5 ? QStringLiteral("┃UK┃ Channel %1 HD").arg(i) : title(rng, i));
+        stream.insert(QStringLiteral("name"),
+                      i % 11 == 5 ? QStringLiteral("┃UK┃ Channel %1 HD").arg(i) : title(rng, i));
         stream.insert(QStringLiteral("stream_type"), QStringLiteral("live"));
         stream.insert(QStringLiteral("stream_id"), numberAsAnything(rng, id));
         stream.insert(QStringLiteral("stream_icon"),
@@ -573,23 +598,17 @@ QJsonArray XtreamPanelDouble::makeVodStreams(int count, const QJsonArray &catego
         stream.insert(QStringLiteral("name"), QString(name + QStringLiteral(" (%1)").arg(1980 + i % 45)));
         if (i % 3 != 0)
             stream.insert(QStringLiteral("title"), name);
-        stream.insert(QStringLiteral("year"), i % 4 == 0 ? QJsonValue(1980 + i % 45) : QJsonValue(QString::number(1980 + i % 45)));
+        stream.insert(QStringLiteral("year"),
+                      i % 4 == 0 ? QJsonValue(1980 + i % 45) : QJsonValue(QString::number(1980 + i % 45)));
         stream.insert(QStringLiteral("stream_type"), QStringLiteral("movie"));
         stream.insert(QStringLiteral("stream_id"), numberAsAnything(rng, id));
         stream.insert(QStringLiteral("stream_icon"),
                       i % 7 == 0 ? QString() : QStringLiteral("http://img.example/movie/%1.jpg").arg(id));
         switch (i % 4) {
-        case 0:
-            stream.insert(QStringLiteral("rating"), QString());
-            break;
-        case 1:
-            stream.insert(QStringLiteral("rating"), QString::number(rng.bounded(100) / 10.0, 'f', 1));
-            break;
-        case 2:
-            stream.insert(QStringLiteral("rating"), rng.bounded(100) / 10.0);
-            break;
-        default:
-            stream.insert(QStringLiteral("rating"), QJsonValue(QJsonValue::Null));
+        case 0: stream.insert(QStringLiteral("rating"), QString()); break;
+        case 1: stream.insert(QStringLiteral("rating"), QString::number(rng.bounded(100) / 10.0, 'f', 1)); break;
+        case 2: stream.insert(QStringLiteral("rating"), rng.bounded(100) / 10.0); break;
+        default: stream.insert(QStringLiteral("rating"), QJsonValue(QJsonValue::Null));
         }
         stream.insert(QStringLiteral("rating_5based"), rng.bounded(50) / 10.0);
         stream.insert(QStringLiteral("added"), i % 10 == 0 ? QString() : QString::number(1600000000 + i * 61));
@@ -629,13 +648,15 @@ QJsonArray XtreamPanelDouble::makeSeries(int count, const QJsonArray &categories
         else
             series.insert(QStringLiteral("release_date"), QStringLiteral("%1-05-01").arg(1995 + i % 30));
         series.insert(QStringLiteral("last_modified"), QString::number(1650000000 + i * 17));
-        series.insert(QStringLiteral("rating"), i % 3 == 0 ? QJsonValue(QStringLiteral("0")) : QJsonValue(QStringLiteral("8.1")));
+        series.insert(QStringLiteral("rating"),
+                      i % 3 == 0 ? QJsonValue(QStringLiteral("0")) : QJsonValue(QStringLiteral("8.1")));
         series.insert(QStringLiteral("rating_5based"), 4.05);
         series.insert(QStringLiteral("backdrop_path"),
                       i % 2 == 0 ? QJsonValue(QJsonArray{QStringLiteral("http://img.example/bd/%1.jpg").arg(id)})
                                  : QJsonValue(QString()));
         series.insert(QStringLiteral("youtube_trailer"), QString());
-        series.insert(QStringLiteral("episode_run_time"), i % 2 == 0 ? QJsonValue(QStringLiteral("45")) : QJsonValue(0));
+        series.insert(QStringLiteral("episode_run_time"),
+                      i % 2 == 0 ? QJsonValue(QStringLiteral("45")) : QJsonValue(0));
         series.insert(QStringLiteral("category_id"), category);
         series.insert(QStringLiteral("category_ids"), QJsonArray{intOf(category)});
         list.append(series);
@@ -702,10 +723,10 @@ QJsonObject XtreamPanelDouble::makeVodInfo(const QJsonObject &vodItem)
     info.insert(QStringLiteral("bitrate"), 4521);
     info.insert(QStringLiteral("rating"), vodItem.value(QStringLiteral("rating")));
     QJsonObject movie;
-    for (const QString &key : {QStringLiteral("stream_id"), QStringLiteral("name"), QStringLiteral("title"),
-                               QStringLiteral("year"), QStringLiteral("added"), QStringLiteral("category_id"),
-                               QStringLiteral("category_ids"), QStringLiteral("container_extension"),
-                               QStringLiteral("custom_sid"), QStringLiteral("direct_source")}) {
+    for (const QString &key :
+         {QStringLiteral("stream_id"), QStringLiteral("name"), QStringLiteral("title"), QStringLiteral("year"),
+          QStringLiteral("added"), QStringLiteral("category_id"), QStringLiteral("category_ids"),
+          QStringLiteral("container_extension"), QStringLiteral("custom_sid"), QStringLiteral("direct_source")}) {
         if (vodItem.contains(key))
             movie.insert(key, vodItem.value(key));
     }
@@ -733,13 +754,15 @@ QJsonObject XtreamPanelDouble::makeSeriesInfo(const QJsonObject &seriesItem, int
             QJsonObject info;
             info.insert(QStringLiteral("duration_secs"), 2700);
             info.insert(QStringLiteral("duration"), QStringLiteral("00:45:00"));
-            info.insert(QStringLiteral("plot"), e % 2 == 0 ? QJsonValue(QString()) : QJsonValue(QStringLiteral("Part %1.").arg(e)));
+            info.insert(QStringLiteral("plot"),
+                        e % 2 == 0 ? QJsonValue(QString()) : QJsonValue(QStringLiteral("Part %1.").arg(e)));
             info.insert(QStringLiteral("movie_image"), QStringLiteral("http://img.example/ep/%1.jpg").arg(episodeId));
             info.insert(QStringLiteral("rating"), e % 3 == 0 ? QJsonValue(QString()) : QJsonValue(7.5));
             QJsonObject episode;
             episode.insert(QStringLiteral("id"), QString::number(episodeId));
             episode.insert(QStringLiteral("episode_num"), e % 2 == 0 ? QJsonValue(QString::number(e)) : QJsonValue(e));
-            episode.insert(QStringLiteral("title"), QStringLiteral("S%1E%2").arg(s, 2, 10, QLatin1Char('0')).arg(e, 2, 10, QLatin1Char('0')));
+            episode.insert(QStringLiteral("title"),
+                           QStringLiteral("S%1E%2").arg(s, 2, 10, QLatin1Char('0')).arg(e, 2, 10, QLatin1Char('0')));
             episode.insert(QStringLiteral("container_extension"), QStringLiteral("mkv"));
             episode.insert(QStringLiteral("info"), info);
             episode.insert(QStringLiteral("custom_sid"), QString());
@@ -751,17 +774,17 @@ QJsonObject XtreamPanelDouble::makeSeriesInfo(const QJsonObject &seriesItem, int
         episodes.insert(QString::number(s), list);
     }
     QJsonObject info;
-    for (const QString &key : {QStringLiteral("name"), QStringLiteral("cover"), QStringLiteral("plot"),
-                               QStringLiteral("cast"), QStringLiteral("director"), QStringLiteral("genre"),
-                               QStringLiteral("releaseDate"), QStringLiteral("release_date"),
-                               QStringLiteral("last_modified"), QStringLiteral("rating"),
-                               QStringLiteral("rating_5based"), QStringLiteral("backdrop_path"),
-                               QStringLiteral("youtube_trailer"), QStringLiteral("episode_run_time"),
-                               QStringLiteral("category_id"), QStringLiteral("category_ids")}) {
+    for (const QString &key :
+         {QStringLiteral("name"), QStringLiteral("cover"), QStringLiteral("plot"), QStringLiteral("cast"),
+          QStringLiteral("director"), QStringLiteral("genre"), QStringLiteral("releaseDate"),
+          QStringLiteral("release_date"), QStringLiteral("last_modified"), QStringLiteral("rating"),
+          QStringLiteral("rating_5based"), QStringLiteral("backdrop_path"), QStringLiteral("youtube_trailer"),
+          QStringLiteral("episode_run_time"), QStringLiteral("category_id"), QStringLiteral("category_ids")}) {
         if (seriesItem.contains(key))
             info.insert(key, seriesItem.value(key));
     }
-    return QJsonObject{{QStringLiteral("seasons"), seasonList}, {QStringLiteral("info"), info},
+    return QJsonObject{{QStringLiteral("seasons"), seasonList},
+                       {QStringLiteral("info"), info},
                        {QStringLiteral("episodes"), episodes}};
 }
 
@@ -829,7 +852,8 @@ QByteArray XtreamPanelDouble::makeXmltv(const QJsonArray &liveStreams, int progr
                    .arg(xmlEscaped(channel), xmlEscaped(value.toObject().value(QStringLiteral("name")).toString()));
     }
     const auto stamp = [](qint64 utc) -> QString {
-        return QDateTime::fromSecsSinceEpoch(utc, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(" +0000");
+        return QDateTime::fromSecsSinceEpoch(utc, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss"))
+               + QStringLiteral(" +0000");
     };
     for (const QString &channel : std::as_const(channels)) {
         for (int i = 0; i < programmesPerChannel; ++i) {
@@ -851,7 +875,8 @@ QByteArray XtreamPanelDouble::makeM3u(const QString &baseUrl, const QString &use
     QString text = QStringLiteral("#EXTM3U\n");
     for (const QJsonValue &value : liveStreams) {
         const QJsonObject stream = value.toObject();
-        text += QStringLiteral("#EXTINF:-1 tvg-id=\"%1\" tvg-name=\"%2\" tvg-logo=\"%3\" group-title=\"%4\",%2\n%5/%6/%7/%8.ts\n")
+        text += QStringLiteral(
+                    "#EXTINF:-1 tvg-id=\"%1\" tvg-name=\"%2\" tvg-logo=\"%3\" group-title=\"%4\",%2\n%5/%6/%7/%8.ts\n")
                     .arg(stream.value(QStringLiteral("epg_channel_id")).toString(),
                          stream.value(QStringLiteral("name")).toString(),
                          stream.value(QStringLiteral("stream_icon")).toString(),
@@ -860,7 +885,8 @@ QByteArray XtreamPanelDouble::makeM3u(const QString &baseUrl, const QString &use
     }
     for (const QJsonValue &value : vodStreams) {
         const QJsonObject stream = value.toObject();
-        text += QStringLiteral("#EXTINF:-1 tvg-name=\"%1\" tvg-logo=\"%2\" group-title=\"Movies\",%1\n%3/movie/%4/%5/%6.%7\n")
+        text += QStringLiteral(
+                    "#EXTINF:-1 tvg-name=\"%1\" tvg-logo=\"%2\" group-title=\"Movies\",%1\n%3/movie/%4/%5/%6.%7\n")
                     .arg(stream.value(QStringLiteral("name")).toString(),
                          stream.value(QStringLiteral("stream_icon")).toString(), baseUrl, username, password,
                          QString::number(intOf(stream.value(QStringLiteral("stream_id")))),

@@ -24,7 +24,7 @@ struct PanelCatalogueSize {
     int live = 20;
     int movies = 20;
     int series = 10;
-    int seasons = 2;            // per series, in "get_series_info"
+    int seasons = 2; // per series, in "get_series_info"
     int episodesPerSeason = 3;
     int programmesPerChannel = 4; // short guide, guide table and XMLTV
     quint32 seed = 1;
@@ -34,7 +34,7 @@ struct PanelCatalogueSize {
 // `remaining` requests of the route (-1: until cleared).
 struct PanelFault {
     int status = 200;
-    std::optional<QByteArray> body;   // replaces the normal body
+    std::optional<QByteArray> body; // replaces the normal body
     QByteArray contentType = "application/json";
     int delayMs = 0;
     bool neverAnswer = false;
@@ -88,7 +88,8 @@ public:
     // The player-API URL with the credentials.
     QUrl apiUrl() const;
     // The M3U URL as a user types it into the player: get.php with credentials, type and output.
-    QUrl playlistUrl(const QString &type = QStringLiteral("m3u_plus"), const QString &output = QStringLiteral("ts")) const;
+    QUrl playlistUrl(const QString &type = QStringLiteral("m3u_plus"),
+                     const QString &output = QStringLiteral("ts")) const;
 
     // Replaces the whole catalogue with a generated one; the account answer is
     // regenerated for the current credentials.

@@ -192,8 +192,8 @@ private slots:
         const QString three = shadow::elideLines(five, font, width, 3);
         const QStringList lines = three.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines.mid(0, 3), QStringList({QStringLiteral("alpha "), QStringLiteral("bravo "),
-                                                QStringLiteral("delta ")}));
+        QCOMPARE(lines.mid(0, 3),
+                 QStringList({QStringLiteral("alpha "), QStringLiteral("bravo "), QStringLiteral("delta ")}));
         QVERIFY(lines.at(3).endsWith(QChar(0x2026)));
         QVERIFY(lines.at(3).startsWith(QStringLiteral("gam")));
 

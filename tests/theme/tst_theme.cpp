@@ -151,7 +151,8 @@ private slots:
             QCOMPARE(theme::currentThemeId(), QLatin1String(record->id));
             QCOMPARE(theme::current(), record);
             QCOMPARE(theme::isDark(), record->mode == 1);
-            QCOMPARE(QApplication::palette().color(QPalette::Window), QColor::fromString(QLatin1String(record->windowBg)));
+            QCOMPARE(QApplication::palette().color(QPalette::Window),
+                     QColor::fromString(QLatin1String(record->windowBg)));
             QCOMPARE(QApplication::palette().color(QPalette::Highlight),
                      QColor::fromString(QLatin1String(record->accent(theme::scheme::Coral).base)));
         }

@@ -12,20 +12,56 @@ namespace {
 bool sameAccent(const Accent &a, const Accent &b)
 {
     return qstrcmp(a.base, b.base) == 0 && qstrcmp(a.hover, b.hover) == 0 && qstrcmp(a.pressed, b.pressed) == 0
-        && qstrcmp(a.subtle, b.subtle) == 0 && qstrcmp(a.subtleHover, b.subtleHover) == 0
-        && qstrcmp(a.soft, b.soft) == 0 && qstrcmp(a.faded, b.faded) == 0;
+           && qstrcmp(a.subtle, b.subtle) == 0 && qstrcmp(a.subtleHover, b.subtleHover) == 0
+           && qstrcmp(a.soft, b.soft) == 0 && qstrcmp(a.faded, b.faded) == 0;
 }
 
 // Every colour text of a record, for checks that hold across the whole table.
 QList<const char *> colourTexts(const Theme &t)
 {
-    return {t.windowBg, t.heroBg, t.cardBg, t.dialogBg, t.insetBg, t.mutedBg, t.popoverBg, t.sidebarBg,
-            t.controlBg, t.neutralBadgeBg, t.cardBgAlt, t.textPrimary, t.textSecondary, t.textTertiary,
-            t.textMuted, t.textDisabled, t.textInverse, t.textOnAccent, t.subtleFill, t.border, t.borderStrong,
-            t.cardBorder, t.divider, t.ghostHoverBg, t.ghostPressedBg, t.chromeBg, t.chromeHoverBg,
-            t.chromePressedBg, t.toggleTrackOff, t.successBg, t.warningBg, t.errorBg, t.infoBg, t.scrim,
-            t.hoverOverlay, t.textTint, t.posterPlaceholderTint, t.progressTrack, t.videoBg, t.shadow,
-            t.drawerShadow, t.overlayCardBg, t.stateIdle};
+    return {t.windowBg,
+            t.heroBg,
+            t.cardBg,
+            t.dialogBg,
+            t.insetBg,
+            t.mutedBg,
+            t.popoverBg,
+            t.sidebarBg,
+            t.controlBg,
+            t.neutralBadgeBg,
+            t.cardBgAlt,
+            t.textPrimary,
+            t.textSecondary,
+            t.textTertiary,
+            t.textMuted,
+            t.textDisabled,
+            t.textInverse,
+            t.textOnAccent,
+            t.subtleFill,
+            t.border,
+            t.borderStrong,
+            t.cardBorder,
+            t.divider,
+            t.ghostHoverBg,
+            t.ghostPressedBg,
+            t.chromeBg,
+            t.chromeHoverBg,
+            t.chromePressedBg,
+            t.toggleTrackOff,
+            t.successBg,
+            t.warningBg,
+            t.errorBg,
+            t.infoBg,
+            t.scrim,
+            t.hoverOverlay,
+            t.textTint,
+            t.posterPlaceholderTint,
+            t.progressTrack,
+            t.videoBg,
+            t.shadow,
+            t.drawerShadow,
+            t.overlayCardBg,
+            t.stateIdle};
 }
 
 double lightness(const char *text)
@@ -101,9 +137,10 @@ void TestThemeRecord::swatchIsTheDarkBase()
 void TestThemeRecord::tableHoldsTwentyRecordsInOrder()
 {
     QCOMPARE(themeCount(), 20);
-    const char *const ids[] = {"light",  "paper",    "mist",  "sage",   "iris",    "solarized-light", "latte",
-                               "dawn",   "gruvbox-light", "snow", "dark", "midnight", "fjord", "mocha",
-                               "abyss",  "dracula",  "tokyo-night", "catppuccin", "gruvbox", "solarized-dark"};
+    const char *const ids[] = {"light",   "paper",         "mist",          "sage",    "iris",        "solarized-light",
+                               "latte",   "dawn",          "gruvbox-light", "snow",    "dark",        "midnight",
+                               "fjord",   "mocha",         "abyss",         "dracula", "tokyo-night", "catppuccin",
+                               "gruvbox", "solarized-dark"};
     QSet<QString> seen;
     for (int i = 0; i < themeCount(); ++i) {
         QCOMPARE(QLatin1String(themeAt(i)->id), QLatin1String(ids[i]));
@@ -161,8 +198,8 @@ void TestThemeRecord::everyColourTextParses()
 {
     for (int i = 0; i < themeCount(); ++i) {
         for (const char *text : colourTexts(*themeAt(i)))
-            QVERIFY2(parseColor(text).isValid(), qPrintable(QLatin1String(themeAt(i)->id) + QLatin1Char(' ')
-                                                            + QLatin1String(text)));
+            QVERIFY2(parseColor(text).isValid(),
+                     qPrintable(QLatin1String(themeAt(i)->id) + QLatin1Char(' ') + QLatin1String(text)));
     }
 }
 

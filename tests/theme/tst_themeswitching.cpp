@@ -29,7 +29,8 @@ const QString kSchemeKey = QStringLiteral("ui/color_scheme");
 int loggedCount(const QString &message)
 {
     const QList<logger::Entry> entries = logger::entries();
-    return int(std::count_if(entries.begin(), entries.end(), [&](const logger::Entry &e) { return e.message == message; }));
+    return int(
+        std::count_if(entries.begin(), entries.end(), [&](const logger::Entry &e) { return e.message == message; }));
 }
 
 QColor highlight()
@@ -47,7 +48,8 @@ class SignalOrder : public QObject {
 public:
     SignalOrder()
     {
-        connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, this, [this] { order << QStringLiteral("mode"); });
+        connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, this,
+                [this] { order << QStringLiteral("mode"); });
         connect(theme::notifier(), &theme::ThemeNotifier::schemeChanged, this,
                 [this] { order << QStringLiteral("scheme"); });
         connect(theme::notifier(), &theme::ThemeNotifier::appearanceChanged, this,
@@ -101,12 +103,18 @@ private slots:
         QTest::addColumn<QVariant>("legacyMode");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("storedAfter");
-        QTest::newRow("legacy dark") << QVariant(QString()) << QVariant(1) << "dark" << "dark";
-        QTest::newRow("legacy light") << QVariant() << QVariant(0) << "light" << "light";
-        QTest::newRow("legacy other") << QVariant() << QVariant(7) << "system" << "system";
-        QTest::newRow("nothing stored") << QVariant() << QVariant() << "system" << "system";
-        QTest::newRow("wrong case kept") << QVariant(QStringLiteral("Dark")) << QVariant(1) << "system" << "Dark";
-        QTest::newRow("known id") << QVariant(QStringLiteral("fjord")) << QVariant() << "fjord" << "fjord";
+        QTest::newRow("legacy dark") << QVariant(QString()) << QVariant(1) << "dark"
+                                     << "dark";
+        QTest::newRow("legacy light") << QVariant() << QVariant(0) << "light"
+                                      << "light";
+        QTest::newRow("legacy other") << QVariant() << QVariant(7) << "system"
+                                      << "system";
+        QTest::newRow("nothing stored") << QVariant() << QVariant() << "system"
+                                        << "system";
+        QTest::newRow("wrong case kept") << QVariant(QStringLiteral("Dark")) << QVariant(1) << "system"
+                                         << "Dark";
+        QTest::newRow("known id") << QVariant(QStringLiteral("fjord")) << QVariant() << "fjord"
+                                  << "fjord";
     }
     void loadThemeSetting()
     {
@@ -351,7 +359,8 @@ private slots:
         QCOMPARE(theme::floatingShadowColor().alpha(), t->floatingShadowAlpha);
         QCOMPARE(theme::drawerShadowColor(), QColor::fromString(QLatin1String(t->drawerShadow)));
         QVERIFY(theme::comboBoxStyleSheet().startsWith(
-            QStringLiteral("QComboBox {  background: %1;  border: 1px solid %2;  border-radius: 8px;  padding: 8px 12px;")
+            QStringLiteral(
+                "QComboBox {  background: %1;  border: 1px solid %2;  border-radius: 8px;  padding: 8px 12px;")
                 .arg(QLatin1String(t->controlBg), QLatin1String(t->border))));
         QVERIFY(theme::comboBoxStyleSheet().contains(
             QStringLiteral("QComboBox QAbstractItemView::item:selected {  background: %1;")

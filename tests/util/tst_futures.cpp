@@ -110,9 +110,8 @@ private slots:
     void exceptionThrownByContinuationFailsResult()
     {
         QObject context;
-        QFuture<void> result = util::thenOn(QtFuture::makeReadyFuture(1), &context, [](int) {
-            throw CustomError("from continuation");
-        });
+        QFuture<void> result =
+            util::thenOn(QtFuture::makeReadyFuture(1), &context, [](int) { throw CustomError("from continuation"); });
         waitFinished(result);
         QVERIFY_THROWS_EXCEPTION(CustomError, result.waitForFinished());
     }
@@ -150,12 +149,13 @@ private slots:
     void onFailedPassesOtherOutcomesThrough()
     {
         QObject context;
-        QFuture<int> ok = util::onFailedOn(QtFuture::makeReadyFuture(3), &context, [](const CustomError &) { return 0; });
+        QFuture<int> ok =
+            util::onFailedOn(QtFuture::makeReadyFuture(3), &context, [](const CustomError &) { return 0; });
         waitFinished(ok);
         QCOMPARE(ok.result(), 3);
 
-        QFuture<int> other = util::onFailedOn(failed<int>(std::logic_error("other")), &context,
-                                              [](const CustomError &) { return 0; });
+        QFuture<int> other =
+            util::onFailedOn(failed<int>(std::logic_error("other")), &context, [](const CustomError &) { return 0; });
         waitFinished(other);
         QVERIFY_THROWS_EXCEPTION(std::logic_error, other.result());
 

@@ -62,14 +62,22 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QString dots = QStringLiteral("\u25CF\u25CF\u25CF\u25CF\u25CF");
         QTest::newRow("key case kept") << "http://h/get.php?Username=bob&x=1"
-                                       << QString(QStringLiteral("http://h/get.php?Username=") + dots + QStringLiteral("&x=1"));
+                                       << QString(QStringLiteral("http://h/get.php?Username=") + dots
+                                                  + QStringLiteral("&x=1"));
         QTest::newRow("both") << "http://h/p?username=bob&password=a-very-long-secret"
-                              << QString(QStringLiteral("http://h/p?username=") + dots + QStringLiteral("&password=") + dots);
-        QTest::newRow("ends at white space") << "url ?password=abc def" << QString(QStringLiteral("url ?password=") + dots + QStringLiteral(" def"));
-        QTest::newRow("ends at quote") << "\"http://h/?password=abc\"" << QString(QStringLiteral("\"http://h/?password=") + dots + QStringLiteral("\""));
-        QTest::newRow("empty value untouched") << "http://h/?password=&a=1" << "http://h/?password=&a=1";
-        QTest::newRow("not after separator") << "http://h/?xpassword=abc" << "http://h/?xpassword=abc";
-        QTest::newRow("path untouched") << "http://h/live/username/password/1.ts" << "http://h/live/username/password/1.ts";
+                              << QString(QStringLiteral("http://h/p?username=") + dots + QStringLiteral("&password=")
+                                         + dots);
+        QTest::newRow("ends at white space")
+            << "url ?password=abc def" << QString(QStringLiteral("url ?password=") + dots + QStringLiteral(" def"));
+        QTest::newRow("ends at quote") << "\"http://h/?password=abc\""
+                                       << QString(QStringLiteral("\"http://h/?password=") + dots
+                                                  + QStringLiteral("\""));
+        QTest::newRow("empty value untouched") << "http://h/?password=&a=1"
+                                               << "http://h/?password=&a=1";
+        QTest::newRow("not after separator") << "http://h/?xpassword=abc"
+                                             << "http://h/?xpassword=abc";
+        QTest::newRow("path untouched") << "http://h/live/username/password/1.ts"
+                                        << "http://h/live/username/password/1.ts";
     }
     void redactCredentials()
     {

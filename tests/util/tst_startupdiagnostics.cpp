@@ -50,10 +50,10 @@ private slots:
         QTest::addColumn<double>("rate");
         QTest::addColumn<QString>("expected");
         QTest::newRow("plain") << "HDMI-1" << QRect(0, 0, 1920, 1080) << 1.0 << 60.0 << "HDMI-1 1920x1080 dpr=1 hz=60";
-        QTest::newRow("unnamed, fractional") << "" << QRect(1920, 0, 1280, 720) << 1.5 << 59.94
-                                             << "display 1280x720 dpr=1.5 hz=60";
-        QTest::newRow("two, half rounds up") << "DP-2" << QRect(0, 0, 2560, 1440) << 2.0 << 143.5
-                                             << "DP-2 2560x1440 dpr=2 hz=144";
+        QTest::newRow("unnamed, fractional")
+            << "" << QRect(1920, 0, 1280, 720) << 1.5 << 59.94 << "display 1280x720 dpr=1.5 hz=60";
+        QTest::newRow("two, half rounds up")
+            << "DP-2" << QRect(0, 0, 2560, 1440) << 2.0 << 143.5 << "DP-2 2560x1440 dpr=2 hz=144";
         QTest::newRow("three digits") << "eDP-1" << QRect(0, 0, 1536, 864) << 1.3333 << 0.0
                                       << "eDP-1 1536x864 dpr=1.33 hz=0";
     }
@@ -95,9 +95,15 @@ private slots:
         QTest::addColumn<QString>("programFiles");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("unset") << "" << "/opt/ombrix" << "portable";
-        QTest::newRow("prefix in another case") << "C:\\Program Files" << "c:\\program files\\Ombrix Player" << "installed";
-        QTest::newRow("elsewhere") << "C:\\Program Files" << "D:\\Apps\\Ombrix" << "portable";
+        QTest::newRow("unset") << ""
+                               << "/opt/ombrix"
+                               << "portable";
+        QTest::newRow("prefix in another case") << "C:\\Program Files"
+                                                << "c:\\program files\\Ombrix Player"
+                                                << "installed";
+        QTest::newRow("elsewhere") << "C:\\Program Files"
+                                   << "D:\\Apps\\Ombrix"
+                                   << "portable";
     }
     void runMode()
     {
@@ -116,8 +122,9 @@ private slots:
         qunsetenv("ProgramFiles");
         const QStringList lines = messagesSince(before);
         QCOMPARE(lines.at(0), QStringLiteral("app version=4.2.0 config=release"));
-        QCOMPARE(lines.at(1), QStringLiteral("os=%1 arch=%2").arg(QSysInfo::prettyProductName(),
-                                                                 QSysInfo::currentCpuArchitecture()));
+        QCOMPARE(
+            lines.at(1),
+            QStringLiteral("os=%1 arch=%2").arg(QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture()));
         QCOMPARE(lines.at(2), QStringLiteral("gpu=unknown"));
         QCOMPARE(lines.at(3), QStringLiteral("antivirus=none"));
         qsizetype i = 4;

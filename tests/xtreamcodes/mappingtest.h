@@ -107,10 +107,10 @@ auto parseObject(const QByteArray &body, xtreamcodes::ParseContext &context, Map
 } // namespace mappingtest
 
 // A fixture of tests/xtreamcodes/data.
-#define MAPPING_FIXTURE(name)                                                                              \
-    ([]() {                                                                                                \
-        QFile file(QFINDTESTDATA(QStringLiteral("data/") + QStringLiteral(name)));                         \
-        if (!file.open(QIODevice::ReadOnly))                                                               \
-            qFatal("missing fixture %s", name);                                                            \
-        return file.readAll();                                                                             \
+#define MAPPING_FIXTURE(name)                                                                                          \
+    ([]() {                                                                                                            \
+        QFile file(QFINDTESTDATA(QStringLiteral("data/") + QStringLiteral(name)));                                     \
+        if (!file.open(QIODevice::ReadOnly))                                                                           \
+            qFatal("missing fixture %s", name);                                                                        \
+        return file.readAll();                                                                                         \
     }())

@@ -112,7 +112,7 @@ template <typename T>
 bool cancelledWithoutOutcome(const QFuture<T> &future)
 {
     return future.isFinished() && future.isCanceled() && future.resultCount() == 0
-        && failureOf(future) == QStringLiteral("<cancelled>");
+           && failureOf(future) == QStringLiteral("<cancelled>");
 }
 
 } // namespace
@@ -197,8 +197,9 @@ private slots:
         QCOMPARE(QMetaType::fromName("xtreamcodes::ApiResult<QList<xtreamcodes::Category>>"),
                  QMetaType::fromType<ApiResult<QList<Category>>>());
         QList<Category> received;
-        connect(client.get(), &Client::vodCategoriesReady, this,
-                [&](const ApiResult<QList<Category>> &result) { received = result.data; }, Qt::QueuedConnection);
+        connect(
+            client.get(), &Client::vodCategoriesReady, this,
+            [&](const ApiResult<QList<Category>> &result) { received = result.data; }, Qt::QueuedConnection);
         auto future = client->vodCategories();
         QTRY_COMPARE(received.size(), 3);
         QCOMPARE(received, future.result().data);
@@ -223,8 +224,9 @@ private slots:
         QSignalSpy live(client.get(), &Client::liveStreamCategoriesReady);
         QSignalSpy vod(client.get(), &Client::vodCategoriesReady);
         QSignalSpy series(client.get(), &Client::seriesCategoriesReady);
-        const QFuture<ApiResult<QList<Category>>> future =
-            which == 0 ? client->liveStreamCategories() : which == 1 ? client->vodCategories() : client->seriesCategories();
+        const QFuture<ApiResult<QList<Category>>> future = which == 0   ? client->liveStreamCategories()
+                                                           : which == 1 ? client->vodCategories()
+                                                                        : client->seriesCategories();
         QTRY_VERIFY(future.isFinished());
         QCOMPARE(future.result().data.size(), 3);
         QVERIFY(future.result().warnings.isEmpty());
@@ -254,9 +256,12 @@ private slots:
         QFETCH(bool, withCategory);
         QFETCH(QString, route);
         auto client = makeClient();
-        const QJsonArray categories =
-            which == 0 ? m_panel.liveCategories() : which == 1 ? m_panel.vodCategories() : m_panel.seriesCategories();
-        const QJsonArray items = which == 0 ? m_panel.liveStreams() : which == 1 ? m_panel.vodStreams() : m_panel.series();
+        const QJsonArray categories = which == 0   ? m_panel.liveCategories()
+                                      : which == 1 ? m_panel.vodCategories()
+                                                   : m_panel.seriesCategories();
+        const QJsonArray items = which == 0   ? m_panel.liveStreams()
+                                 : which == 1 ? m_panel.vodStreams()
+                                              : m_panel.series();
         std::optional<Category> category;
         qsizetype expected = items.size();
         if (withCategory) {
@@ -271,10 +276,9 @@ private slots:
         }
 
         qsizetype count = -1;
-        QSignalSpy ready(client.get(),
-                         which == 0 ? QMetaMethod::fromSignal(&Client::liveStreamItemsReady)
-                         : which == 1 ? QMetaMethod::fromSignal(&Client::vodItemsReady)
-                                      : QMetaMethod::fromSignal(&Client::seriesItemsReady));
+        QSignalSpy ready(client.get(), which == 0   ? QMetaMethod::fromSignal(&Client::liveStreamItemsReady)
+                                       : which == 1 ? QMetaMethod::fromSignal(&Client::vodItemsReady)
+                                                    : QMetaMethod::fromSignal(&Client::seriesItemsReady));
         if (which == 0) {
             auto f = client->liveStreamItems(category);
             QTRY_VERIFY(f.isFinished());
@@ -339,9 +343,12 @@ private slots:
         QCOMPARE(epgReady.count(), 2);
         QCOMPARE(tableReady.count(), 1);
 
-        QCOMPARE(m_panel.requests(QStringLiteral("get_vod_info")).first().query.queryItemValue(QStringLiteral("vod_id")),
-                 QStringLiteral("200003"));
-        QCOMPARE(m_panel.requests(QStringLiteral("get_series_info")).first().query.queryItemValue(QStringLiteral("series_id")),
+        QCOMPARE(
+            m_panel.requests(QStringLiteral("get_vod_info")).first().query.queryItemValue(QStringLiteral("vod_id")),
+            QStringLiteral("200003"));
+        QCOMPARE(m_panel.requests(QStringLiteral("get_series_info"))
+                     .first()
+                     .query.queryItemValue(QStringLiteral("series_id")),
                  QStringLiteral("3002"));
         // The two guide requests run at once: told apart by their query, not by arrival.
         const auto epgRequests = m_panel.requests(QStringLiteral("get_short_epg"));
@@ -402,17 +409,10 @@ private slots:
         QSignalSpy failed(client.get(), &Client::requestFailed);
         try {
             switch (which) {
-            case 0:
-                client->vodInfo(VodItem{});
-                break;
-            case 1:
-                client->seriesInfo(SeriesItem{});
-                break;
-            case 2:
-                client->channelEpg(LiveStreamItem{}, 3);
-                break;
-            default:
-                client->channelEpgTable(LiveStreamItem{});
+            case 0: client->vodInfo(VodItem{}); break;
+            case 1: client->seriesInfo(SeriesItem{}); break;
+            case 2: client->channelEpg(LiveStreamItem{}, 3); break;
+            default: client->channelEpgTable(LiveStreamItem{});
             }
             QFAIL("expected RequestError");
         } catch (const RequestError &error) {
@@ -557,7 +557,8 @@ private slots:
         QFETCH(bool, html);
         QFETCH(bool, strict);
         QFETCH(int, dispatch);
-        m_panel.setFault(QStringLiteral("get_vod_streams"), html ? PanelFault::htmlPage() : PanelFault::malformedJson());
+        m_panel.setFault(QStringLiteral("get_vod_streams"),
+                         html ? PanelFault::htmlPage() : PanelFault::malformedJson());
         ParseOptions options;
         options.mode = strict ? ParseMode::Strict : ParseMode::Lenient;
         options.dispatch = ParseDispatch(dispatch);
@@ -636,10 +637,11 @@ private slots:
         auto future = client.liveStreamCategories();
         QTRY_COMPARE(failed.count(), 1);
         const QString message = failureOf(future);
-        QVERIFY2(message.startsWith(QStringLiteral("Request to http://127.0.0.1:%1/player_api.php?action=get_live_categories"
-                                                   "&password=***&username=*** failed: ")
-                                        .arg(port)),
-                 qPrintable(message));
+        QVERIFY2(
+            message.startsWith(QStringLiteral("Request to http://127.0.0.1:%1/player_api.php?action=get_live_categories"
+                                              "&password=***&username=*** failed: ")
+                                   .arg(port)),
+            qPrintable(message));
         QVERIFY(!message.contains(QStringLiteral("Pw")));
     }
 

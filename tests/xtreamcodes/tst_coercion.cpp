@@ -62,8 +62,10 @@ private slots:
     {
         scalarColumns();
         const QString invalid = QStringLiteral("invalid_int $.v: Could not parse value as int.");
-        const QString numberCut = QStringLiteral("int_truncated $.v: Value had decimal component and was truncated to int.");
-        const QString textCut = QStringLiteral("int_truncated $.v: String number had decimal component and was truncated.");
+        const QString numberCut =
+            QStringLiteral("int_truncated $.v: Value had decimal component and was truncated to int.");
+        const QString textCut =
+            QStringLiteral("int_truncated $.v: String number had decimal component and was truncated.");
         QTest::newRow("missing") << QByteArray() << QVariant() << QString();
         QTest::newRow("null") << QByteArray("null") << QVariant() << QString();
         QTest::newRow("empty text") << QByteArray("\"\"") << QVariant() << QString();
@@ -172,8 +174,8 @@ private slots:
             << QByteArray("99999999999") << QVariant::fromValue(qint64(99999999999) * 1000) << QString();
         QTest::newRow("above are ms") << QByteArray("100000000000") << QVariant::fromValue(qint64(100000000000))
                                       << QString();
-        QTest::newRow("negative epoch text") << QByteArray("\"-0000086400\"") << QVariant::fromValue(qint64(-86400000))
-                                             << QString();
+        QTest::newRow("negative epoch text")
+            << QByteArray("\"-0000086400\"") << QVariant::fromValue(qint64(-86400000)) << QString();
         QTest::newRow("nine digits") << QByteArray("\"170929440\"") << QVariant() << invalid;
         QTest::newRow("date") << QByteArray("\"2024-03-01\"") << QVariant::fromValue(kNoonMs - 12 * 3600 * 1000)
                               << QString();
@@ -184,8 +186,8 @@ private slots:
         QTest::newRow("zero date") << QByteArray("\"0000-00-00 00:00:00\"") << QVariant() << invalid;
         QTest::newRow("offset colon") << QByteArray("\"2024-03-01T14:00:00+02:00\"") << noon << QString();
         QTest::newRow("zulu") << QByteArray("\"2024-03-01T12:00:00Z\"") << noon << QString();
-        QTest::newRow("milliseconds") << QByteArray("\"2024-03-01 12:00:00.500\"")
-                                      << QVariant::fromValue(kNoonMs + 500) << QString();
+        QTest::newRow("milliseconds") << QByteArray("\"2024-03-01 12:00:00.500\"") << QVariant::fromValue(kNoonMs + 500)
+                                      << QString();
         QTest::newRow("word") << QByteArray("\"tomorrow\"") << QVariant() << invalid;
         QTest::newRow("bool") << QByteArray("false") << QVariant() << invalid;
         QTest::newRow("object") << QByteArray("{\"t\":1}") << QVariant() << invalid;
@@ -213,7 +215,8 @@ private slots:
         QTest::addColumn<double>("number");
         QTest::addColumn<QString>("message");
         QTest::newRow("nan") << std::nan("") << QStringLiteral("Epoch value was not finite.");
-        QTest::newRow("inf") << std::numeric_limits<double>::infinity() << QStringLiteral("Epoch value was not finite.");
+        QTest::newRow("inf") << std::numeric_limits<double>::infinity()
+                             << QStringLiteral("Epoch value was not finite.");
         QTest::newRow("-2^63") << -9223372036854775808.0 << QStringLiteral("Could not parse value as UTC DateTime.");
     }
     void fromEpochRejectsNonFinite()
@@ -241,8 +244,7 @@ private slots:
         QTest::newRow("empty text") << QByteArray("\"\"") << QVariant(QStringList{QString()}) << QStringList()
                                     << QVariant() << QStringList();
         QTest::newRow("single text") << QByteArray("\"ts\"") << QVariant(QStringList{QStringLiteral("ts")})
-                                     << QStringList() << QVariant()
-                                     << QStringList{QStringLiteral("invalid_int $.v")};
+                                     << QStringList() << QVariant() << QStringList{QStringLiteral("invalid_int $.v")};
         QTest::newRow("single number") << QByteArray("5") << QVariant(QStringList{QStringLiteral("5")}) << QStringList()
                                        << QVariant::fromValue(QList<int>{5}) << QStringList();
         QTest::newRow("null, number, object")
@@ -319,7 +321,8 @@ private slots:
                                        << QStringList{QStringLiteral("single_object_list_normalized $")};
         QTest::newRow("empty object") << QByteArray("{}") << QByteArrayList{"{}"}
                                       << QStringList{QStringLiteral("single_object_list_normalized $")};
-        QTest::newRow("text") << QByteArray("\"x\"") << QByteArrayList() << QStringList{QStringLiteral("invalid_list $")};
+        QTest::newRow("text") << QByteArray("\"x\"") << QByteArrayList()
+                              << QStringList{QStringLiteral("invalid_list $")};
         QTest::newRow("number") << QByteArray("3") << QByteArrayList() << QStringList{QStringLiteral("invalid_list $")};
     }
     void expectObjectList()
@@ -375,8 +378,8 @@ private slots:
         QCOMPARE(objectListField(object, QStringLiteral("obj"), listContext, root).size(), 1);
         QCOMPARE(objectListField(object, QStringLiteral("text"), listContext, root).size(), 0);
         QCOMPARE(mappingtest::summary(listContext.issues),
-                 QStringList({QStringLiteral("single_object_list_normalized $.obj"),
-                              QStringLiteral("invalid_list $.text")}));
+                 QStringList(
+                     {QStringLiteral("single_object_list_normalized $.obj"), QStringLiteral("invalid_list $.text")}));
     }
 
     void resolveAlias_data()
@@ -395,7 +398,8 @@ private slots:
             << QStringList{QStringLiteral("alias_conflict $[0].stop_timestamp")};
         QTest::newRow("same moment written differently")
             << QByteArray(R"({"stop":"2024-03-01 12:00:00","stop_timestamp":1709294400})")
-            << QByteArray("\"2024-03-01 12:00:00\"") << QStringList{QStringLiteral("alias_conflict $[0].stop_timestamp")};
+            << QByteArray("\"2024-03-01 12:00:00\"")
+            << QStringList{QStringLiteral("alias_conflict $[0].stop_timestamp")};
         QTest::newRow("two conflicts") << QByteArray(R"({"end":"a","stop":"b","stop_timestamp":"c"})")
                                        << QByteArray("\"a\"")
                                        << QStringList{QStringLiteral("alias_conflict $[0].stop"),
@@ -408,7 +412,8 @@ private slots:
         QFETCH(QStringList, issues);
         ParseContext context;
         const QStringList aliases{QStringLiteral("end"), QStringLiteral("stop"), QStringLiteral("stop_timestamp")};
-        const QJsonValue value = xtreamcodes::resolveAlias(jsonObject(object), aliases, context, QStringLiteral("$[0]"));
+        const QJsonValue value =
+            xtreamcodes::resolveAlias(jsonObject(object), aliases, context, QStringLiteral("$[0]"));
         QCOMPARE(value, jsonValue(chosen));
         QCOMPARE(mappingtest::summary(context.issues), issues);
     }
@@ -417,7 +422,8 @@ private slots:
     {
         ParseContext context;
         const QJsonObject object = jsonObject(R"({"end":null,"stop":"1709294400","stop_timestamp":1709294401})");
-        xtreamcodes::resolveAlias(object, {QStringLiteral("end"), QStringLiteral("stop"), QStringLiteral("stop_timestamp")},
+        xtreamcodes::resolveAlias(object,
+                                  {QStringLiteral("end"), QStringLiteral("stop"), QStringLiteral("stop_timestamp")},
                                   context, QStringLiteral("$"));
         QCOMPARE(context.issues.size(), 1);
         QCOMPARE(context.issues[0].message, QStringLiteral("Conflicting alias values detected. \"stop\" was chosen."));
@@ -443,7 +449,8 @@ private slots:
         QFETCH(bool, issue);
         ParseContext context;
         if (issue)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^json decode failed path=\"\\$\" error=\"")));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^json decode failed path=\"\\$\" error=\"")));
         const QJsonValue value = xtreamcodes::decodeJsonBody(body, context, QStringLiteral("$"));
         QCOMPARE(int(value.type()), type);
         QCOMPARE(context.issues.size(), issue ? 1 : 0);

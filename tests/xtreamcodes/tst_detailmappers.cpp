@@ -15,27 +15,23 @@ using mappingtest::utcText;
 
 namespace {
 
-enum class ObjectKind { Account, VodInfo, SeriesInfo, ShortEpg, EpgTable };
+enum class ObjectKind {
+    Account,
+    VodInfo,
+    SeriesInfo,
+    ShortEpg,
+    EpgTable
+};
 
 QList<ParseIssue> objectIssues(ObjectKind kind, const QByteArray &body, const ParseOptions &options = {})
 {
     ParseContext context{options, {}};
     switch (kind) {
-    case ObjectKind::Account:
-        mappingtest::parseObject(body, context, &mapGeneralInformation);
-        break;
-    case ObjectKind::VodInfo:
-        mappingtest::parseObject(body, context, &mapVodInfo);
-        break;
-    case ObjectKind::SeriesInfo:
-        mappingtest::parseObject(body, context, &mapSeriesInfo);
-        break;
-    case ObjectKind::ShortEpg:
-        mappingtest::parseObject(body, context, &mapChannelEpg);
-        break;
-    case ObjectKind::EpgTable:
-        mappingtest::parseObject(body, context, &mapChannelEpgTable);
-        break;
+    case ObjectKind::Account: mappingtest::parseObject(body, context, &mapGeneralInformation); break;
+    case ObjectKind::VodInfo: mappingtest::parseObject(body, context, &mapVodInfo); break;
+    case ObjectKind::SeriesInfo: mappingtest::parseObject(body, context, &mapSeriesInfo); break;
+    case ObjectKind::ShortEpg: mappingtest::parseObject(body, context, &mapChannelEpg); break;
+    case ObjectKind::EpgTable: mappingtest::parseObject(body, context, &mapChannelEpgTable); break;
     }
     return context.issues;
 }
@@ -89,7 +85,8 @@ private slots:
         server.timezone = QStringLiteral("Europe/Paris");
         QCOMPARE(info.server_info, server);
 
-        QCOMPARE(QByteArray(QMetaType::fromType<GeneralInformation>().name()), QByteArray("xtreamcodes::GeneralInformation"));
+        QCOMPARE(QByteArray(QMetaType::fromType<GeneralInformation>().name()),
+                 QByteArray("xtreamcodes::GeneralInformation"));
     }
 
     void accountShapes_data()
@@ -107,9 +104,8 @@ private slots:
         QTest::newRow("neither") << QByteArray(R"({"error":"denied"})")
                                  << issues({"missing_object_field $.user_info", "missing_object_field $.server_info"})
                                  << false << false;
-        QTest::newRow("root array") << QByteArray("[]")
-                                    << issues({"invalid_map $", "missing_object_field $.user_info",
-                                               "missing_object_field $.server_info"})
+        QTest::newRow("root array") << QByteArray(
+            "[]") << issues({"invalid_map $", "missing_object_field $.user_info", "missing_object_field $.server_info"})
                                     << false << false;
         QTest::newRow("odd members")
             << QByteArray(R"({"user_info":{"auth":"yes","exp_date":"null-ish","max_connections":1.5,"unknown":[]},
@@ -193,8 +189,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QStringList>("issues");
         QTest::addColumn<bool>("movieSet");
-        QTest::newRow("info empty array") << QByteArray(R"({"info":[],"movie_data":{"stream_id":1}})")
-                                          << issues({"invalid_map $.info"}) << true;
+        QTest::newRow("info empty array")
+            << QByteArray(R"({"info":[],"movie_data":{"stream_id":1}})") << issues({"invalid_map $.info"}) << true;
         QTest::newRow("neither") << QByteArray("{}")
                                  << issues({"missing_object_field $.info", "missing_object_field $.movie_data"})
                                  << false;
@@ -218,9 +214,10 @@ private slots:
     {
         ParseContext context;
         const SeriesInfo info = mappingtest::parseObject(MAPPING_FIXTURE("series_info.json"), context, &mapSeriesInfo);
-        QCOMPARE(summary(context.issues),
-                 issues({"invalid_map $.episodes.1[1].info", "map_values_list_normalized $.episodes.2",
-                         "int_truncated $.episodes.2[0].info.duration_secs", "invalid_map $.episodes.2[0].info.video"}));
+        QCOMPARE(
+            summary(context.issues),
+            issues({"invalid_map $.episodes.1[1].info", "map_values_list_normalized $.episodes.2",
+                    "int_truncated $.episodes.2[0].info.duration_secs", "invalid_map $.episodes.2[0].info.video"}));
 
         QVERIFY(info.seasons);
         QCOMPARE(info.seasons->size(), 2);
@@ -299,23 +296,21 @@ private slots:
         QTest::addColumn<QStringList>("seasonKeys");
         QTest::addColumn<QList<int>>("episodeCounts"); // per sorted season key
         QTest::newRow("only info") << QByteArray(R"({"info":{}})") << QStringList() << QStringList() << QList<int>();
-        QTest::newRow("episodes as array")
-            << QByteArray(R"({"info":{},"seasons":[{"id":1}],"episodes":[{"id":1}]})")
-            << issues({"invalid_map $.episodes"}) << QStringList() << QList<int>();
+        QTest::newRow("episodes as array") << QByteArray(R"({"info":{},"seasons":[{"id":1}],"episodes":[{"id":1}]})")
+                                           << issues({"invalid_map $.episodes"}) << QStringList() << QList<int>();
         QTest::newRow("seasons scalar") << QByteArray(R"({"info":{},"seasons":"none"})")
                                         << issues({"invalid_list $.seasons"}) << QStringList() << QList<int>();
         QTest::newRow("info missing") << QByteArray(R"({"episodes":{"1":[{"id":1}]}})")
                                       << issues({"missing_object_field $.info"}) << QStringList{QStringLiteral("1")}
                                       << QList<int>{1};
-        QTest::newRow("info text") << QByteArray(R"({"info":"n/a"})") << issues({"invalid_map $.info"})
-                                   << QStringList() << QList<int>();
+        QTest::newRow("info text") << QByteArray(R"({"info":"n/a"})") << issues({"invalid_map $.info"}) << QStringList()
+                                   << QList<int>();
         QTest::newRow("second season empty")
             << QByteArray(R"({"info":{},"episodes":{"1":[{"id":1},{"id":2}],"2":[]}})") << QStringList()
             << QStringList{QStringLiteral("1"), QStringLiteral("2")} << QList<int>{2, 0};
-        QTest::newRow("season single object")
-            << QByteArray(R"({"info":{},"episodes":{"1":{"id":1,"title":"Only"}}})")
-            << issues({"single_object_list_normalized $.episodes.1"}) << QStringList{QStringLiteral("1")}
-            << QList<int>{1};
+        QTest::newRow("season single object") << QByteArray(R"({"info":{},"episodes":{"1":{"id":1,"title":"Only"}}})")
+                                              << issues({"single_object_list_normalized $.episodes.1"})
+                                              << QStringList{QStringLiteral("1")} << QList<int>{1};
         QTest::newRow("season empty object") << QByteArray(R"({"info":{},"episodes":{"4":{}}})")
                                              << issues({"single_object_list_normalized $.episodes.4"})
                                              << QStringList{QStringLiteral("4")} << QList<int>{1};
@@ -400,18 +395,20 @@ private slots:
         QTest::addColumn<QStringList>("issues");
         const QVariant seven = QVariant::fromValue(march1(7).toMSecsSinceEpoch());
         const QVariant eight = QVariant::fromValue(march1(8).toMSecsSinceEpoch());
-        QTest::newRow("only stop_timestamp") << QByteArray(R"({"stop_timestamp":1709276400})") << seven << seven
-                                             << QStringList();
+        QTest::newRow("only stop_timestamp")
+            << QByteArray(R"({"stop_timestamp":1709276400})") << seven << seven << QStringList();
         QTest::newRow("end and stop differ")
             << QByteArray(R"({"end":"2024-03-01 07:00:00","stop":"2024-03-01 08:00:00"})") << seven << eight
             << issues({"alias_conflict $.epg_listings[0].stop"});
-        QTest::newRow("unreadable end")
-            << QByteArray(R"({"end":"later","stop":"2024-03-01 08:00:00"})") << QVariant() << eight
-            << issues({"alias_conflict $.epg_listings[0].stop", "invalid_datetime $.epg_listings[0].end"});
+        QTest::newRow("unreadable end") << QByteArray(R"({"end":"later","stop":"2024-03-01 08:00:00"})") << QVariant()
+                                        << eight
+                                        << issues({"alias_conflict $.epg_listings[0].stop",
+                                                   "invalid_datetime $.epg_listings[0].end"});
         QTest::newRow("unreadable stop only")
             << QByteArray(R"({"stop":"later"})") << QVariant() << QVariant()
             << issues({"invalid_datetime $.epg_listings[0].end", "invalid_datetime $.epg_listings[0].stop"});
-        QTest::newRow("null end") << QByteArray(R"({"end":null,"stop":"1709276400"})") << seven << seven << QStringList();
+        QTest::newRow("null end") << QByteArray(R"({"end":null,"stop":"1709276400"})") << seven << seven
+                                  << QStringList();
     }
     void epgEnds()
     {
@@ -420,7 +417,8 @@ private slots:
         QFETCH(QVariant, stop);
         QFETCH(QStringList, issues);
         ParseContext context;
-        const ChannelEpg epg = mappingtest::parseObject("{\"epg_listings\":[" + listing + "]}", context, &mapChannelEpg);
+        const ChannelEpg epg =
+            mappingtest::parseObject("{\"epg_listings\":[" + listing + "]}", context, &mapChannelEpg);
         QCOMPARE(epg.epg_listings->size(), 1);
         QCOMPARE(mappingtest::asVariant(epg.epg_listings->at(0).end), end);
         QCOMPARE(mappingtest::asVariant(epg.epg_listings->at(0).stop), stop);
@@ -494,19 +492,19 @@ private slots:
         QTest::addColumn<ObjectKind>("kind");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("path");
-        QTest::newRow("account without objects") << ObjectKind::Account << QByteArray("{}")
-                                                 << QStringLiteral("$.user_info");
-        QTest::newRow("vod info without info") << ObjectKind::VodInfo << QByteArray(R"({"movie_data":{"name":1}})")
-                                               << QStringLiteral("$.info");
+        QTest::newRow("account without objects")
+            << ObjectKind::Account << QByteArray("{}") << QStringLiteral("$.user_info");
+        QTest::newRow("vod info without info")
+            << ObjectKind::VodInfo << QByteArray(R"({"movie_data":{"name":1}})") << QStringLiteral("$.info");
         QTest::newRow("series episode") << ObjectKind::SeriesInfo
                                         << QByteArray(R"({"info":{},"episodes":{"1":[{"id":"x"}]}})")
                                         << QStringLiteral("$.episodes.1[0].id");
-        QTest::newRow("guide table flag") << ObjectKind::EpgTable
-                                          << QByteArray(R"({"epg_listings":[{"has_archive":2}]})")
-                                          << QStringLiteral("$.epg_listings[0].has_archive");
-        QTest::newRow("short guide conflict") << ObjectKind::ShortEpg
-                                              << QByteArray(R"({"epg_listings":[{"end":"1","stop":"2"}]})")
-                                              << QStringLiteral("$.epg_listings[0].stop");
+        QTest::newRow("guide table flag")
+            << ObjectKind::EpgTable << QByteArray(R"({"epg_listings":[{"has_archive":2}]})")
+            << QStringLiteral("$.epg_listings[0].has_archive");
+        QTest::newRow("short guide conflict")
+            << ObjectKind::ShortEpg << QByteArray(R"({"epg_listings":[{"end":"1","stop":"2"}]})")
+            << QStringLiteral("$.epg_listings[0].stop");
     }
     void strictObjectFailsAtFirstIssue()
     {

@@ -73,25 +73,27 @@ private slots:
         QCOMPARE(e.live.toString(), QStringLiteral("http://p.example/live/U/P"));
 
         // Half the credentials in the query: both come from the live base.
-        const Endpoints fromPath = xtreamcodes::buildEndpointsFromUrl(
-            QStringLiteral("http://p.example/player_api.php?username=X"), QStringLiteral("http://p.example/L1/L2"),
-            QString(), QString(), {});
+        const Endpoints fromPath =
+            xtreamcodes::buildEndpointsFromUrl(QStringLiteral("http://p.example/player_api.php?username=X"),
+                                               QStringLiteral("http://p.example/L1/L2"), QString(), QString(), {});
         QCOMPARE(fromPath.xmltv.query(), QStringLiteral("password=L2&username=L1"));
 
-        const Endpoints none = xtreamcodes::buildEndpointsFromUrl(QStringLiteral("http://p.example/player_api.php"),
-                                                                  QStringLiteral("http://p.example/one"), QString(),
-                                                                  QString(), {});
+        const Endpoints none =
+            xtreamcodes::buildEndpointsFromUrl(QStringLiteral("http://p.example/player_api.php"),
+                                               QStringLiteral("http://p.example/one"), QString(), QString(), {});
         QVERIFY(!none.xmltv.hasQuery() || none.xmltv.query().isEmpty());
     }
 
     void actionUrlOrdersAndReplaces()
     {
         const QUrl api(QStringLiteral("http://p.example/player_api.php?password=P&username=U&action=old"));
-        QCOMPARE(actionUrl(api, QStringLiteral("get_live_streams"), {{QStringLiteral("category_id"), QStringLiteral("12")}})
-                     .query(),
-                 QStringLiteral("action=get_live_streams&category_id=12&password=P&username=U"));
-        QCOMPARE(actionUrl(api, QStringLiteral("get_vod_info"), {{QStringLiteral("vod_id"), QStringLiteral("5")}}).query(),
-                 QStringLiteral("action=get_vod_info&password=P&username=U&vod_id=5"));
+        QCOMPARE(
+            actionUrl(api, QStringLiteral("get_live_streams"), {{QStringLiteral("category_id"), QStringLiteral("12")}})
+                .query(),
+            QStringLiteral("action=get_live_streams&category_id=12&password=P&username=U"));
+        QCOMPARE(
+            actionUrl(api, QStringLiteral("get_vod_info"), {{QStringLiteral("vod_id"), QStringLiteral("5")}}).query(),
+            QStringLiteral("action=get_vod_info&password=P&username=U&vod_id=5"));
     }
 
     void timeshiftPath_data()
@@ -131,7 +133,8 @@ private slots:
         config.liveBase = QStringLiteral("http://p.example/live");
         std::unique_ptr<Client> client(Client::fromUrl(config));
         QVERIFY(xtreamcodes::timeshiftPath(QUrl(config.liveBase), 1, QDateTime::currentDateTimeUtc(), 5,
-                                           QStringLiteral("ts"), 0).isEmpty());
+                                           QStringLiteral("ts"), 0)
+                    .isEmpty());
         try {
             client->timeshiftUrl(1, QDateTime::currentDateTimeUtc(), 5, QStringLiteral("ts"), 0);
             QFAIL("expected RequestError");
@@ -147,7 +150,8 @@ private slots:
         config.username = QStringLiteral("U");
         config.password = QStringLiteral("P");
         Client client(config);
-        QCOMPARE(client.liveUrl(5, {QStringLiteral("m3u8"), QStringLiteral("ts")}), QStringLiteral("http://p.example/U/P/5.ts"));
+        QCOMPARE(client.liveUrl(5, {QStringLiteral("m3u8"), QStringLiteral("ts")}),
+                 QStringLiteral("http://p.example/U/P/5.ts"));
         QCOMPARE(client.liveUrl(5, {QStringLiteral("m3u8")}), QStringLiteral("http://p.example/U/P/5.m3u8"));
         QCOMPARE(client.liveUrl(5, {}), QStringLiteral("http://p.example/U/P/5.ts"));
         QCOMPARE(client.movieUrl(6, QStringLiteral("mkv")), QStringLiteral("http://p.example/movie/U/P/6.mkv"));
@@ -165,10 +169,12 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("player api") << QStringLiteral("http://a:b@p.example/player_api.php?username=U&password=P&action=x")
-                                    << QStringLiteral("http://***@p.example/player_api.php?username=***&password=***&action=x");
-        QTest::newRow("keys in any case") << QStringLiteral("http://p.example/x?PassWord=1&Access_Token=2&client_secret=3&type=m3u")
-                                          << QStringLiteral("http://p.example/x?PassWord=***&Access_Token=***&client_secret=***&type=m3u");
+        QTest::newRow("player api")
+            << QStringLiteral("http://a:b@p.example/player_api.php?username=U&password=P&action=x")
+            << QStringLiteral("http://***@p.example/player_api.php?username=***&password=***&action=x");
+        QTest::newRow("keys in any case")
+            << QStringLiteral("http://p.example/x?PassWord=1&Access_Token=2&client_secret=3&type=m3u")
+            << QStringLiteral("http://p.example/x?PassWord=***&Access_Token=***&client_secret=***&type=m3u");
         QTest::newRow("path pieces") << QStringLiteral("http://p.example/live/U/P/1.ts?username=U&password=P")
                                      << QStringLiteral("http://p.example/live/***/***/1.ts?username=***&password=***");
     }
@@ -214,8 +220,10 @@ private slots:
     void appendPathSplitsPieces()
     {
         const QUrl base(QStringLiteral("http://p.example/a?x=1"));
-        QCOMPARE(appendPath(base, QStringLiteral(" //b//c/ ")).toString(), QStringLiteral("http://p.example/a/b/c?x=1"));
-        QCOMPARE(appendPath(QUrl(QStringLiteral("http://p.example")), QString()).toString(), QStringLiteral("http://p.example/"));
+        QCOMPARE(appendPath(base, QStringLiteral(" //b//c/ ")).toString(),
+                 QStringLiteral("http://p.example/a/b/c?x=1"));
+        QCOMPARE(appendPath(QUrl(QStringLiteral("http://p.example")), QString()).toString(),
+                 QStringLiteral("http://p.example/"));
     }
 };
 

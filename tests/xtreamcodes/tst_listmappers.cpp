@@ -15,25 +15,22 @@ using mappingtest::utcText;
 
 namespace {
 
-enum class ListKind { Categories, Live, Vod, Series };
+enum class ListKind {
+    Categories,
+    Live,
+    Vod,
+    Series
+};
 
 // Maps a list reply of the given kind and returns only the issues.
 QList<ParseIssue> listIssues(ListKind kind, const QByteArray &body, const ParseOptions &options = {})
 {
     ParseContext context{options, {}};
     switch (kind) {
-    case ListKind::Categories:
-        mappingtest::parseList(body, context, &mapCategories);
-        break;
-    case ListKind::Live:
-        mappingtest::parseList(body, context, &mapLiveStreamItems);
-        break;
-    case ListKind::Vod:
-        mappingtest::parseList(body, context, &mapVodItems);
-        break;
-    case ListKind::Series:
-        mappingtest::parseList(body, context, &mapSeriesItems);
-        break;
+    case ListKind::Categories: mappingtest::parseList(body, context, &mapCategories); break;
+    case ListKind::Live: mappingtest::parseList(body, context, &mapLiveStreamItems); break;
+    case ListKind::Vod: mappingtest::parseList(body, context, &mapVodItems); break;
+    case ListKind::Series: mappingtest::parseList(body, context, &mapSeriesItems); break;
     }
     return context.issues;
 }
@@ -130,8 +127,8 @@ private slots:
         QCOMPARE(items[2].tv_archive, 1);
         QVERIFY(!items[2].tv_archive_duration);
 
-        QCOMPARE(summary(context.issues),
-                 issues({"invalid_int $[1].custom_sid", "int_truncated $[2].num", "invalid_int $[2].tv_archive_duration"}));
+        QCOMPARE(summary(context.issues), issues({"invalid_int $[1].custom_sid", "int_truncated $[2].num",
+                                                  "invalid_int $[2].tv_archive_duration"}));
         QCOMPARE(context.issues[0].value, QVariant(QStringLiteral(":0:1:2")));
     }
 
@@ -194,8 +191,8 @@ private slots:
         QCOMPARE(items[2].name, QStringLiteral("No Id Film"));
         QCOMPARE(items[2].category_ids, QList<int>{31});
 
-        QCOMPARE(summary(context.issues),
-                 issues({"invalid_double $[2].rating", "invalid_datetime $[2].added", "invalid_int $[2].category_ids[1]"}));
+        QCOMPARE(summary(context.issues), issues({"invalid_double $[2].rating", "invalid_datetime $[2].added",
+                                                  "invalid_int $[2].category_ids[1]"}));
     }
 
     void seriesListReply()
@@ -255,14 +252,13 @@ private slots:
             << QByteArray(R"([{"num":"x","release_date":"2020-01-01","releaseDate":"2021-01-01"}])")
             << QVariant::fromValue(utcText("2020-01-01T00:00:00").toMSecsSinceEpoch())
             << issues({"alias_conflict $[0].releaseDate", "invalid_int $[0].num"});
-        QTest::newRow("unreadable under releaseDate")
-            << QByteArray(R"([{"release_date":"someday"}])") << QVariant()
-            << issues({"invalid_datetime $[0].releaseDate"});
+        QTest::newRow("unreadable under releaseDate") << QByteArray(R"([{"release_date":"someday"}])") << QVariant()
+                                                      << issues({"invalid_datetime $[0].releaseDate"});
         QTest::newRow("lower-case key") << QByteArray(R"([{"releasedate":"1700000000"}])")
                                         << QVariant::fromValue(qint64(1700000000) * 1000) << QStringList();
-        QTest::newRow("null first alias") << QByteArray(R"([{"release_date":null,"releaseDate":"2019-01-15"}])")
-                                          << QVariant::fromValue(utcText("2019-01-15T00:00:00").toMSecsSinceEpoch())
-                                          << QStringList();
+        QTest::newRow("null first alias")
+            << QByteArray(R"([{"release_date":null,"releaseDate":"2019-01-15"}])")
+            << QVariant::fromValue(utcText("2019-01-15T00:00:00").toMSecsSinceEpoch()) << QStringList();
         QTest::newRow("none") << QByteArray(R"([{"name":"x"}])") << QVariant() << QStringList();
     }
     void seriesReleaseDate()
@@ -378,8 +374,8 @@ private slots:
         QTest::newRow("non-object before broken object") << QByteArray(R"([5,{"num":"a"},{"num":]])");
         QTest::newRow("mismatched brackets") << QByteArray(R"([{"num":[1}],{"num":2}])");
         QTest::newRow("closing too much") << QByteArray(R"([{"num":1}}],{"num":2}])");
-        QTest::newRow("deep nesting")
-            << (QByteArray("[{\"num\":1,\"x\":") + QByteArray(600, '[') + QByteArray(600, ']') + "}]");
+        QTest::newRow("deep nesting") << (QByteArray("[{\"num\":1,\"x\":") + QByteArray(600, '[') + QByteArray(600, ']')
+                                          + "}]");
         QTest::newRow("nesting at the parser's limit")
             << (QByteArray("[{\"num\":1,\"x\":") + QByteArray(1021, '[') + QByteArray(1021, ']') + "}]");
     }
@@ -387,9 +383,9 @@ private slots:
     {
         QFETCH(QByteArray, body);
         const auto whole = [&](ParseContext &context) {
-            return mapVodItems(expectObjectList(decodeJsonBody(body, context, QStringLiteral("$")), context,
-                                                QStringLiteral("$")),
-                               context, QStringLiteral("$"));
+            return mapVodItems(
+                expectObjectList(decodeJsonBody(body, context, QStringLiteral("$")), context, QStringLiteral("$")),
+                context, QStringLiteral("$"));
         };
 
         ParseContext expectedContext;

@@ -93,8 +93,8 @@ private slots:
     {
         std::exception_ptr stored;
         {
-            const ParseIssue issue{QStringLiteral("invalid_int"), QStringLiteral("$[1].num"), QVariant(QStringLiteral("x")),
-                                   QStringLiteral("Could not parse value as int.")};
+            const ParseIssue issue{QStringLiteral("invalid_int"), QStringLiteral("$[1].num"),
+                                   QVariant(QStringLiteral("x")), QStringLiteral("Could not parse value as int.")};
             stored = std::make_exception_ptr(ParseError(issue));
         }
         try {

@@ -32,30 +32,69 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::newRow("credentials in query")
             << "http://panel.example.net:8080/get.php?username=alice&password=s3cret&type=m3u_plus&output=ts"
-            << "http://panel.example.net" << "8080" << "alice" << "s3cret";
+            << "http://panel.example.net"
+            << "8080"
+            << "alice"
+            << "s3cret";
         QTest::newRow("https, no port") << "HTTPS://Panel.Example.NET/get.php?username=a&password=b"
-                                        << "https://panel.example.net" << "" << "a" << "b";
+                                        << "https://panel.example.net"
+                                        << ""
+                                        << "a"
+                                        << "b";
         QTest::newRow("https on 443") << "https://panel.example.net:443/get.php?username=a&password=b"
-                                      << "https://panel.example.net" << "443" << "a" << "b";
+                                      << "https://panel.example.net"
+                                      << "443"
+                                      << "a"
+                                      << "b";
         QTest::newRow("port 0") << "http://panel.example.net:0/get.php?username=a&password=b"
-                                << "http://panel.example.net" << "" << "a" << "b";
+                                << "http://panel.example.net"
+                                << ""
+                                << "a"
+                                << "b";
         QTest::newRow("port out of range") << "http://panel.example.net:70000/get.php?username=a&password=b"
-                                           << "http://panel.example.net" << "" << "a" << "b";
+                                           << "http://panel.example.net"
+                                           << ""
+                                           << "a"
+                                           << "b";
         QTest::newRow("percent-encoded") << "http://tv.example/get.php?username=us%26er%20one&password=p%23ss%2Bx%25"
-                                         << "http://tv.example" << "" << "us&er one" << "p#ss+x%";
+                                         << "http://tv.example"
+                                         << ""
+                                         << "us&er one"
+                                         << "p#ss+x%";
         QTest::newRow("plus stays a plus") << "http://tv.example/get.php?username=a+b&password=c+d"
-                                           << "http://tv.example" << "" << "a+b" << "c+d";
-        QTest::newRow("non-ASCII") << QStringLiteral("http://tv.example/get.php?username=j%C3%BCrgen&password=%E2%82%AC")
-                                   << "http://tv.example" << "" << QStringLiteral("jürgen") << QStringLiteral("€");
+                                           << "http://tv.example"
+                                           << ""
+                                           << "a+b"
+                                           << "c+d";
+        QTest::newRow("non-ASCII") << QStringLiteral(
+            "http://tv.example/get.php?username=j%C3%BCrgen&password=%E2%82%AC")
+                                   << "http://tv.example"
+                                   << "" << QStringLiteral("jürgen") << QStringLiteral("€");
         QTest::newRow("credentials in path") << "http://panel.example.net/live/alice/s3cret/"
-                                             << "http://panel.example.net" << "" << "" << "";
+                                             << "http://panel.example.net"
+                                             << ""
+                                             << ""
+                                             << "";
         QTest::newRow("credentials as user info") << "http://alice:s3cret@panel.example.net:25461/get.php"
-                                                  << "http://panel.example.net" << "25461" << "" << "";
+                                                  << "http://panel.example.net"
+                                                  << "25461"
+                                                  << ""
+                                                  << "";
         QTest::newRow("keys in capitals") << "http://tv.example/get.php?USERNAME=a&Password=b"
-                                          << "http://tv.example" << "" << "" << "";
+                                          << "http://tv.example"
+                                          << ""
+                                          << ""
+                                          << "";
         QTest::newRow("repeated key") << "http://tv.example/get.php?username=a&username=b&password=c"
-                                      << "http://tv.example" << "" << "a" << "c";
-        QTest::newRow("empty") << "" << "://" << "" << "" << "";
+                                      << "http://tv.example"
+                                      << ""
+                                      << "a"
+                                      << "c";
+        QTest::newRow("empty") << ""
+                               << "://"
+                               << ""
+                               << ""
+                               << "";
     }
     void readsTheServerAndCredentials()
     {
@@ -92,7 +131,8 @@ private slots:
     {
         QObject owner;
         Client *client = xtreamcodes::clientFor(
-            playlistAt(QStringLiteral("https://panel.example.net:8443/get.php?username=al%26ice&password=s3cret")), &owner);
+            playlistAt(QStringLiteral("https://panel.example.net:8443/get.php?username=al%26ice&password=s3cret")),
+            &owner);
         QCOMPARE(client->parent(), &owner);
         const QUrl api(client->apiUrl());
         QCOMPARE(api.scheme(), QStringLiteral("https"));

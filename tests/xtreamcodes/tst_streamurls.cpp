@@ -6,7 +6,8 @@ using namespace xtreamcodes;
 
 namespace {
 
-const QString kPlaylist = QStringLiteral("http://panel.example.net:8080/get.php?username=alice&password=s3cret&type=m3u");
+const QString kPlaylist =
+    QStringLiteral("http://panel.example.net:8080/get.php?username=alice&password=s3cret&type=m3u");
 
 StreamEndpoint validEndpoint()
 {
@@ -41,18 +42,18 @@ private slots:
         QTest::newRow("http port 80") << QStringLiteral("http://panel.example.net:80/get.php?username=a&password=b")
                                       << QStringLiteral("http://panel.example.net") << QStringLiteral("a") << true
                                       << QString();
-        QTest::newRow("https port 443")
-            << QStringLiteral("HTTPS://Panel.example.net:443/get.php?username=a&password=b")
-            << QStringLiteral("https://panel.example.net") << QStringLiteral("a") << true << QString();
+        QTest::newRow("https port 443") << QStringLiteral("HTTPS://Panel.example.net:443/get.php?username=a&password=b")
+                                        << QStringLiteral("https://panel.example.net") << QStringLiteral("a") << true
+                                        << QString();
         QTest::newRow("no password") << QStringLiteral("http://panel.example.net/get.php?username=alice")
                                      << QStringLiteral("http://panel.example.net") << QStringLiteral("alice") << false
                                      << QStringLiteral("^playlist endpoint invalid reason=\"missing password\" url=\"");
         QTest::newRow("no credentials") << QStringLiteral("http://panel.example.net/get.php")
                                         << QStringLiteral("http://panel.example.net") << QString() << false
                                         << QStringLiteral("reason=\"missing username\"");
-        QTest::newRow("port out of range") << QStringLiteral("http://panel.example.net:70000/get.php?username=a&password=b")
-                                           << QString() << QString() << false
-                                           << QStringLiteral("^playlist endpoint invalid reason=malformed_url$");
+        QTest::newRow("port out of range")
+            << QStringLiteral("http://panel.example.net:70000/get.php?username=a&password=b") << QString() << QString()
+            << false << QStringLiteral("^playlist endpoint invalid reason=malformed_url$");
         QTest::newRow("bare word") << QStringLiteral("panel") << QString() << QString() << false
                                    << QStringLiteral("^playlist endpoint invalid reason=missing_host$");
         QTest::newRow("no scheme") << QStringLiteral("//panel.example.net/get.php?username=a&password=b") << QString()
@@ -88,7 +89,8 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("url");
-        QTest::newRow("ts") << QStringLiteral("ts") << 42 << QStringLiteral("http://panel.example.net:8080/live/alice/s3cret/42.ts");
+        QTest::newRow("ts") << QStringLiteral("ts") << 42
+                            << QStringLiteral("http://panel.example.net:8080/live/alice/s3cret/42.ts");
         QTest::newRow("m3u8") << QStringLiteral("m3u8") << 42
                               << QStringLiteral("http://panel.example.net:8080/live/alice/s3cret/42.m3u8");
         QTest::newRow("compat") << QStringLiteral("compat") << 42
@@ -155,9 +157,12 @@ private slots:
                                  << QStringLiteral("http://Host.Example");
         QTest::newRow("zero port") << QStringLiteral("http") << QStringLiteral("h") << 0 << QStringLiteral("http://h");
         QTest::newRow("http 80") << QStringLiteral("http") << QStringLiteral("h") << 80 << QStringLiteral("http://h");
-        QTest::newRow("https 80") << QStringLiteral("https") << QStringLiteral("h") << 80 << QStringLiteral("https://h:80");
-        QTest::newRow("https 443") << QStringLiteral("https") << QStringLiteral("h") << 443 << QStringLiteral("https://h");
-        QTest::newRow("other") << QStringLiteral("http") << QStringLiteral("h") << 25461 << QStringLiteral("http://h:25461");
+        QTest::newRow("https 80") << QStringLiteral("https") << QStringLiteral("h") << 80
+                                  << QStringLiteral("https://h:80");
+        QTest::newRow("https 443") << QStringLiteral("https") << QStringLiteral("h") << 443
+                                   << QStringLiteral("https://h");
+        QTest::newRow("other") << QStringLiteral("http") << QStringLiteral("h") << 25461
+                               << QStringLiteral("http://h:25461");
         QTest::newRow("no scheme") << QString() << QStringLiteral("h") << 80 << QString();
         QTest::newRow("no host") << QStringLiteral("http") << QString() << 80 << QString();
     }
@@ -184,23 +189,23 @@ private slots:
                                << QStringLiteral("http://panel.example.net:8080");
         QTest::newRow("unknown value") << QStringLiteral("API") << kPlaylist << full
                                        << QStringLiteral("http://panel.example.net:8080");
-        QTest::newRow("input_https keeps port") << QStringLiteral("input_https") << kPlaylist << full
-                                                << QStringLiteral("https://panel.example.net:8080");
-        QTest::newRow("input_http")
-            << QStringLiteral("input_http") << QStringLiteral("https://panel.example.net/get.php?username=a&password=b")
-            << full << QStringLiteral("http://panel.example.net");
+        QTest::newRow("input_https keeps port")
+            << QStringLiteral("input_https") << kPlaylist << full << QStringLiteral("https://panel.example.net:8080");
+        QTest::newRow("input_http") << QStringLiteral("input_http")
+                                    << QStringLiteral("https://panel.example.net/get.php?username=a&password=b") << full
+                                    << QStringLiteral("http://panel.example.net");
         QTest::newRow("api_https") << QStringLiteral("api_https") << kPlaylist << full
                                    << QStringLiteral("https://api.example.net:8443");
-        QTest::newRow("api_https without port") << QStringLiteral("api_https") << kPlaylist << noHttps
-                                                << QStringLiteral("http://panel.example.net:8080");
-        QTest::newRow("api_https zero port") << QStringLiteral("api_https") << kPlaylist << zeroHttps
-                                             << QStringLiteral("http://panel.example.net:8080");
+        QTest::newRow("api_https without port")
+            << QStringLiteral("api_https") << kPlaylist << noHttps << QStringLiteral("http://panel.example.net:8080");
+        QTest::newRow("api_https zero port")
+            << QStringLiteral("api_https") << kPlaylist << zeroHttps << QStringLiteral("http://panel.example.net:8080");
         QTest::newRow("api_http") << QStringLiteral("api_http") << kPlaylist << full
                                   << QStringLiteral("http://api.example.net:8000");
-        QTest::newRow("api without ports") << QStringLiteral("api") << kPlaylist << hostOnly
-                                           << QStringLiteral("http://api.example.net");
-        QTest::newRow("api without host") << QStringLiteral("api") << kPlaylist << ServerInfo()
-                                          << QStringLiteral("http://panel.example.net:8080");
+        QTest::newRow("api without ports")
+            << QStringLiteral("api") << kPlaylist << hostOnly << QStringLiteral("http://api.example.net");
+        QTest::newRow("api without host")
+            << QStringLiteral("api") << kPlaylist << ServerInfo() << QStringLiteral("http://panel.example.net:8080");
     }
     void streamBaseForHost()
     {
@@ -231,7 +236,8 @@ private slots:
     {
         QCOMPARE(inputHttpBase(QStringLiteral("https://panel.example.net:443/x")),
                  QStringLiteral("http://panel.example.net:443"));
-        QCOMPARE(inputHttpsBase(QStringLiteral("http://panel.example.net/x")), QStringLiteral("https://panel.example.net"));
+        QCOMPARE(inputHttpsBase(QStringLiteral("http://panel.example.net/x")),
+                 QStringLiteral("https://panel.example.net"));
         QCOMPARE(inputHttpBase(QStringLiteral("no host")), QString());
         QCOMPARE(apiHttpBase(server(QStringLiteral("  "), 80, 443)), QString());
     }
@@ -250,8 +256,8 @@ private slots:
         QTest::newRow("same origin, other paths") << QStringLiteral("http://Panel.example.net:8080/a")
                                                   << QStringLiteral("HTTP://panel.example.net:8080/b?x=1") << true;
         QTest::newRow("other port") << QStringLiteral("http://h:8080/") << QStringLiteral("http://h:8081/") << false;
-        QTest::newRow("implicit and explicit port") << QStringLiteral("http://h/") << QStringLiteral("http://h:80/")
-                                                    << false;
+        QTest::newRow("implicit and explicit port")
+            << QStringLiteral("http://h/") << QStringLiteral("http://h:80/") << false;
         QTest::newRow("other scheme") << QStringLiteral("http://h/") << QStringLiteral("https://h/") << false;
         QTest::newRow("other host") << QStringLiteral("http://a/") << QStringLiteral("http://b/") << false;
         QTest::newRow("empty") << QString() << QStringLiteral("http://h/") << false;

@@ -184,7 +184,8 @@ private slots:
         const QList<QPoint> points = {{x, 55}, {110 - x - 1, 55}, {55, x}, {55, 110 - x - 1}};
         for (const QPoint &point : points) {
             const int got = image.pixelColor(point).alpha();
-            QVERIFY2(qAbs(got - alpha) <= 10, qPrintable(QStringLiteral("%1 at %2,%3").arg(got).arg(point.x()).arg(point.y())));
+            QVERIFY2(qAbs(got - alpha) <= 10,
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(got).arg(point.x()).arg(point.y())));
         }
     }
 

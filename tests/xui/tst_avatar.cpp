@@ -20,8 +20,7 @@ namespace {
 
 void release(Avatar &avatar, Qt::MouseButton button, QPointF pos)
 {
-    QMouseEvent event(QEvent::MouseButtonRelease, pos, avatar.mapToGlobal(pos), button, Qt::NoButton,
-                      Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseButtonRelease, pos, avatar.mapToGlobal(pos), button, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&avatar, &event);
 }
 

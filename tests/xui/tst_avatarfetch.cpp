@@ -56,10 +56,13 @@ class TestAvatarFetch : public QObject {
     {
         Outcome outcome;
         QObject context;
-        xui::fetchAvatarImage(&m_manager, url.toString(), &context, [&outcome](const xui::AvatarPhoto &photo) {
-            outcome.done = true;
-            outcome.photo = photo;
-        }, options);
+        xui::fetchAvatarImage(
+            &m_manager, url.toString(), &context,
+            [&outcome](const xui::AvatarPhoto &photo) {
+                outcome.done = true;
+                outcome.photo = photo;
+            },
+            options);
         [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 30000); }();
         return outcome;
     }
@@ -96,7 +99,9 @@ private slots:
     {
         QFETCH(HttpResponse, response);
         QFETCH(bool, decodeFailed);
-        const QString path = QStringLiteral("/fail-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        const QString path =
+            QStringLiteral("/fail-%1.png")
+                .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
         m_server.route("GET", path, response);
         const Outcome outcome = fetch(m_server.url(path));
         QVERIFY(outcome.photo.image.isNull());

@@ -23,7 +23,8 @@ QImage solidImage(int width, int height, const QColor &colour = Qt::gray)
 bool logged(const QString &prefix)
 {
     const QList<logger::Entry> entries = logger::entries();
-    return std::any_of(entries.begin(), entries.end(), [&](const logger::Entry &e) { return e.message.startsWith(prefix); });
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const logger::Entry &e) { return e.message.startsWith(prefix); });
 }
 
 // Paints the avatars afresh at every paint, as the avatar widget does.
@@ -74,13 +75,32 @@ private slots:
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("initials");
-        QTest::newRow("both names") << "  anna " << "lee" << "a@b.c" << "AL";
-        QTest::newRow("last only") << "" << "lee" << "" << "L";
-        QTest::newRow("first only") << "anna" << "   " << "" << "A";
-        QTest::newRow("e-mail") << "" << "" << "zed@example.com" << "Z";
-        QTest::newRow("e-mail untrimmed") << "" << " " << " zed@example.com" << " ";
-        QTest::newRow("nothing") << "" << "" << "" << "?";
-        QTest::newRow("unicode") << QStringLiteral("\u00e9lodie") << "" << "" << QStringLiteral("\u00c9");
+        QTest::newRow("both names") << "  anna "
+                                    << "lee"
+                                    << "a@b.c"
+                                    << "AL";
+        QTest::newRow("last only") << ""
+                                   << "lee"
+                                   << ""
+                                   << "L";
+        QTest::newRow("first only") << "anna"
+                                    << "   "
+                                    << ""
+                                    << "A";
+        QTest::newRow("e-mail") << ""
+                                << ""
+                                << "zed@example.com"
+                                << "Z";
+        QTest::newRow("e-mail untrimmed") << ""
+                                          << " "
+                                          << " zed@example.com"
+                                          << " ";
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << ""
+                                 << "?";
+        QTest::newRow("unicode") << QStringLiteral("\u00e9lodie") << ""
+                                 << "" << QStringLiteral("\u00c9");
     }
     void initials()
     {

@@ -91,8 +91,7 @@ private slots:
         const double advance = metrics.horizontalAdvance(QStringLiteral("Live"));
         const double height = metrics.ascent() + metrics.descent();
         QCOMPARE(xui::Badge::measure(QStringLiteral("Live"), font, false), QSizeF(advance + 20, height + 8));
-        QCOMPARE(xui::Badge::measure(QStringLiteral("Live"), font, true),
-                 QSizeF(advance + 38, qMax(height, 14.0) + 8));
+        QCOMPARE(xui::Badge::measure(QStringLiteral("Live"), font, true), QSizeF(advance + 38, qMax(height, 14.0) + 8));
         // A font lower than the icon row: the icon decides the height.
         const QFont tiny = typography::tiny();
         QVERIFY(QFontMetricsF(tiny).ascent() + QFontMetricsF(tiny).descent() < 14);
@@ -103,7 +102,8 @@ private slots:
         QCOMPARE(badge.sizeHint(), QSize(qRound(plain.width()), qRound(plain.height())));
         QCOMPARE(badge.minimumSizeHint(), badge.sizeHint());
         badge.setIcon(QStringLiteral(":/icons/tv.svg"));
-        QCOMPARE(badge.sizeHint().width(), qRound(xui::Badge::measure(QStringLiteral("Live"), badge.font(), true).width()));
+        QCOMPARE(badge.sizeHint().width(),
+                 qRound(xui::Badge::measure(QStringLiteral("Live"), badge.font(), true).width()));
         QCOMPARE(badge.font(), typography::captionStrong());
         QCOMPARE(badge.sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
         QCOMPARE(badge.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
@@ -198,7 +198,8 @@ private slots:
         badge.setVariant(xui::Badge::Error);
         badge.setRating(9.1, 0);
         const QImage image = paintedBadge(badge);
-        QVERIFY(testsupport::nearColour(QColor(image.pixel(image.width() - 5, image.height() / 2)), c(theme::current()->ratingBadgeBg)));
+        QVERIFY(testsupport::nearColour(QColor(image.pixel(image.width() - 5, image.height() / 2)),
+                                        c(theme::current()->ratingBadgeBg)));
     }
 
     void gallery()

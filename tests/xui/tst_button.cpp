@@ -100,14 +100,12 @@ private slots:
         const auto l = [](const char *s) { return QString::fromLatin1(s); };
         const QStringList primary = {l(a.base), l(t->textOnAccent), l(a.hover), l(a.pressed), l(a.faded)};
         QTest::newRow("primary") << 0 << primary;
-        QTest::newRow("outline") << 1
-                                 << QStringList{l(t->border), l(t->textPrimary), l(t->ghostHoverBg), l(t->ghostPressedBg),
-                                                l(t->textDisabled), l(t->subtleFill)};
+        QTest::newRow("outline") << 1 << QStringList{l(t->border),         l(t->textPrimary),  l(t->ghostHoverBg),
+                                                     l(t->ghostPressedBg), l(t->textDisabled), l(t->subtleFill)};
         QTest::newRow("ghost") << 2
                                << QStringList{l(t->textPrimary), l(t->ghostHoverBg), l(t->ghostPressedBg),
                                               l(t->textDisabled)};
-        QTest::newRow("tonal") << 3
-                               << QStringList{l(a.subtle), l(a.base), l(a.subtleHover), l(t->textDisabled)};
+        QTest::newRow("tonal") << 3 << QStringList{l(a.subtle), l(a.base), l(a.subtleHover), l(t->textDisabled)};
         QTest::newRow("out of range") << 5 << primary;
     }
     void sheets()
@@ -157,7 +155,8 @@ private slots:
                 break;
             default:
                 QVERIFY2(nearColour(inside, testsupport::over(c(t->windowBg), c(a.subtle))),
-                         qPrintable(inside.name() + QLatin1Char(' ') + testsupport::over(c(t->windowBg), c(a.subtle)).name()));
+                         qPrintable(inside.name() + QLatin1Char(' ')
+                                    + testsupport::over(c(t->windowBg), c(a.subtle)).name()));
                 break;
             }
         }
@@ -332,8 +331,9 @@ private slots:
         const char *names[] = {"Primary", "Outline", "Ghost", "Tonal"};
         for (int variant = 0; variant <= 3; ++variant) {
             for (int size = 0; size <= 2; ++size)
-                grid->addWidget(new Button(QLatin1String(names[variant]), Button::Variant(variant), Button::Size(size), &page),
-                                variant, size);
+                grid->addWidget(
+                    new Button(QLatin1String(names[variant]), Button::Variant(variant), Button::Size(size), &page),
+                    variant, size);
             auto *pill = new Button(QStringLiteral("Pill"), Button::Variant(variant), Button::Medium, &page);
             pill->setPill(true);
             grid->addWidget(pill, variant, 3);

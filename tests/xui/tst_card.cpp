@@ -236,7 +236,7 @@ private slots:
         divider.setTone(tone);
         const bool horizontal = orientation == 0;
         divider.setFixedSize(horizontal ? QSize(200, 1) : QSize(1, 200));
-        const QColor expected = tone == 1 ? c(theme::current()->border)
+        const QColor expected = tone == 1   ? c(theme::current()->border)
                                 : tone == 2 ? c(theme::current()->subtleFill)
                                             : c(theme::current()->divider);
         QCOMPARE(xui::Divider::colorFor(tone), expected);

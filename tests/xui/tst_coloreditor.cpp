@@ -24,8 +24,8 @@ struct Editor {
 
     QList<QLineEdit *> fields() const
     {
-        return {impl->hueField(), impl->saturationField(), impl->brightnessField(), impl->redField(),
-                impl->greenField(), impl->blueField(),      impl->hexField()};
+        return {impl->hueField(),   impl->saturationField(), impl->brightnessField(), impl->redField(),
+                impl->greenField(), impl->blueField(),       impl->hexField()};
     }
     QStringList texts() const
     {
@@ -125,9 +125,9 @@ private slots:
     {
         Editor e;
         e.editor.setColor(QColor(128, 128, 128));
-        QCOMPARE(e.texts(), (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("50"),
-                                         QStringLiteral("128"), QStringLiteral("128"), QStringLiteral("128"),
-                                         QStringLiteral("808080")}));
+        QCOMPARE(e.texts(),
+                 (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("128"),
+                              QStringLiteral("128"), QStringLiteral("128"), QStringLiteral("808080")}));
         QCOMPARE(e.impl->bar()->huePosition(), 0.0);
         QCOMPARE(e.impl->square()->hueColor(), QColor(Qt::red));
         QCOMPARE(e.impl->square()->saturation(), 0.0);
@@ -231,9 +231,9 @@ private slots:
     {
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("via");
-        const QList<QColor> colours = {QColor(18, 52, 86),  QColor(1, 2, 3),     QColor(255, 254, 253),
-                                       QColor(128, 128, 128), QColor(0, 0, 0),   QColor(255, 255, 255),
-                                       QColor(201, 13, 77), QColor(7, 199, 141), QColor(250, 128, 114)};
+        const QList<QColor> colours = {QColor(18, 52, 86),    QColor(1, 2, 3),     QColor(255, 254, 253),
+                                       QColor(128, 128, 128), QColor(0, 0, 0),     QColor(255, 255, 255),
+                                       QColor(201, 13, 77),   QColor(7, 199, 141), QColor(250, 128, 114)};
         for (const QColor &colour : colours) {
             for (const char *via : {"setColor", "hex", "rgb", "saturation"}) {
                 QTest::addRow("%s via %s", qPrintable(colour.name()), via) << colour << QString::fromLatin1(via);
@@ -347,9 +347,8 @@ private slots:
         for (const QImage *image : {&grabs.light, &grabs.dark}) {
             QVERIFY(nearColour(image->pixel(268 + 30, 10 + 17), QColor(46, 139, 87), 3));
             // The square's top right corner shows the pure hue.
-            QVERIFY(nearColour(image->pixel(10 + 219, 10 + 1), QColor::fromHsv(QColor(46, 139, 87).toHsv().hsvHue(),
-                                                                                 255, 255),
-                               12));
+            QVERIFY(nearColour(image->pixel(10 + 219, 10 + 1),
+                               QColor::fromHsv(QColor(46, 139, 87).toHsv().hsvHue(), 255, 255), 12));
         }
         QVERIFY(grabs.light.pixel(300, 260) != grabs.dark.pixel(300, 260));
     }

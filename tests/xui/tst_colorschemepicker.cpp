@@ -84,14 +84,13 @@ private slots:
         QVERIFY(grid);
         QCOMPARE(grid->contentsMargins(), QMargins());
         QCOMPARE(grid->spacing(), 8);
-        const QList<Id> order = {Id(0), Id(6), Id(7), Id(8), Id(9),  Id(4),  Id(5),  Id(3),
+        const QList<Id> order = {Id(0),  Id(6),  Id(7),  Id(8), Id(9),  Id(4),  Id(5), Id(3),
                                  Id(12), Id(11), Id(10), Id(2), Id(13), Id(14), Id(1), Id(15)};
-        const QStringList tips = {QStringLiteral("Coral"),  QStringLiteral("Crimson"), QStringLiteral("Rose"),
-                                  QStringLiteral("Pink"),   QStringLiteral("Fuchsia"), QStringLiteral("Purple"),
-                                  QStringLiteral("Indigo"), QStringLiteral("Blue"),    QStringLiteral("Sky"),
-                                  QStringLiteral("Cyan"),   QStringLiteral("Teal"),    QStringLiteral("Green"),
-                                  QStringLiteral("Lime"),   QStringLiteral("Amber"),   QStringLiteral("Saffron"),
-                                  QStringLiteral("Slate")};
+        const QStringList tips = {
+            QStringLiteral("Coral"),   QStringLiteral("Crimson"), QStringLiteral("Rose"),    QStringLiteral("Pink"),
+            QStringLiteral("Fuchsia"), QStringLiteral("Purple"),  QStringLiteral("Indigo"),  QStringLiteral("Blue"),
+            QStringLiteral("Sky"),     QStringLiteral("Cyan"),    QStringLiteral("Teal"),    QStringLiteral("Green"),
+            QStringLiteral("Lime"),    QStringLiteral("Amber"),   QStringLiteral("Saffron"), QStringLiteral("Slate")};
         QCOMPARE(picker.swatches().size(), 16);
         for (int i = 0; i < 16; ++i) {
             Swatch *swatch = picker.swatches().at(i);

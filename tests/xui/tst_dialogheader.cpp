@@ -73,8 +73,9 @@ private slots:
 
         QCOMPARE(header.iconLabel()->size(), QSize(32, 32));
         QCOMPARE(header.iconLabel()->alignment(), Qt::AlignCenter);
-        QCOMPARE(header.iconLabel()->styleSheet(), QStringLiteral("QLabel { background: %1; border-radius: 16px; }")
-                                                       .arg(QLatin1String(theme::current()->accent(theme::currentScheme()).subtle)));
+        QCOMPARE(header.iconLabel()->styleSheet(),
+                 QStringLiteral("QLabel { background: %1; border-radius: 16px; }")
+                     .arg(QLatin1String(theme::current()->accent(theme::currentScheme()).subtle)));
         QVERIFY(!header.iconLabel()->isHidden());
 
         QCOMPARE(header.titleLabel()->font(), typography::h6());
@@ -142,7 +143,8 @@ private slots:
         QTRY_COMPARE(appearance.count(), 2);
         // The suffix is compared without regard to case.
         header.setIcon(QStringLiteral(":/icons/X.SVG"));
-        QVERIFY(header.iconLabel()->pixmap().isNull() || nearColour(ink(header.iconLabel()->pixmap()), testsupport::accentColour()));
+        QVERIFY(header.iconLabel()->pixmap().isNull()
+                || nearColour(ink(header.iconLabel()->pixmap()), testsupport::accentColour()));
     }
 
     void aPictureIsSharpAndUntinted()
@@ -224,7 +226,8 @@ private slots:
             // The line under the first header, and the badge's tint (in device pixels).
             const double r = image.devicePixelRatio();
             QVERIFY(nearColour(image.pixel(int(200 * r), int(63 * r)), c(theme::current()->border)));
-            QVERIFY(testsupport::showsColour(image.copy(QRectF(24 * r, 16 * r, 32 * r, 32 * r).toRect()), testsupport::accentColour(), 40));
+            QVERIFY(testsupport::showsColour(image.copy(QRectF(24 * r, 16 * r, 32 * r, 32 * r).toRect()),
+                                             testsupport::accentColour(), 40));
         }
     }
 };

@@ -65,7 +65,8 @@ private slots:
         QVERIFY(state.testAttribute(Qt::WA_TranslucentBackground));
         QCOMPARE(state.titleLabel()->tone(), xui::Text::Tertiary);
         QCOMPARE(state.subtitleLabel()->tone(), xui::Text::Muted);
-        for (QLabel *label : {static_cast<QLabel *>(state.titleLabel()), static_cast<QLabel *>(state.subtitleLabel())}) {
+        for (QLabel *label :
+             {static_cast<QLabel *>(state.titleLabel()), static_cast<QLabel *>(state.subtitleLabel())}) {
             QCOMPARE(label->alignment(), Qt::AlignCenter);
             QVERIFY(label->wordWrap());
             QCOMPARE(label->textFormat(), Qt::PlainText);

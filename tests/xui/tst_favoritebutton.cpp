@@ -95,8 +95,10 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("favorite");
         QTest::newRow("favourite") << QStringLiteral("fav") << QStringLiteral(" Saved") << true << true << true << true;
-        QTest::newRow("favourite and back") << QStringLiteral("fav,unfav") << QStringLiteral(" Favorite") << true << false << true << false;
-        QTest::newRow("busy") << QStringLiteral("busy") << QStringLiteral("Saving…") << false << false << false << false;
+        QTest::newRow("favourite and back")
+            << QStringLiteral("fav,unfav") << QStringLiteral(" Favorite") << true << false << true << false;
+        QTest::newRow("busy") << QStringLiteral("busy") << QStringLiteral("Saving…") << false << false << false
+                              << false;
         QTest::newRow("favourite while busy keeps the busy text")
             << QStringLiteral("busy,fav") << QStringLiteral("Saving…") << false << false << false << true;
         QTest::newRow("busy cleared shows the stored state")
@@ -133,7 +135,8 @@ private slots:
         QCOMPARE(button.isFavorite(), favorite);
         if (heart) {
             QCOMPARE(heartInk(button), c(filled ? theme::current()->favorite : theme::current()->textTertiary).rgb());
-            QCOMPARE(button.toolTip(), filled ? QStringLiteral("Remove from favorites") : QStringLiteral("Add to favorites"));
+            QCOMPARE(button.toolTip(),
+                     filled ? QStringLiteral("Remove from favorites") : QStringLiteral("Add to favorites"));
         } else {
             QVERIFY(button.toolTip().isEmpty());
         }

@@ -27,7 +27,6 @@ QColor c(const char *text)
     return theme::parseColor(text);
 }
 
-
 QPropertyAnimation *spinOf(xui::IconButton &button)
 {
     return button.findChild<QPropertyAnimation *>();
@@ -93,26 +92,29 @@ private slots:
         const theme::Theme *t = theme::current();
         const theme::Accent a = t->accent(theme::currentScheme());
         const auto l = [](const char *s) { return QLatin1String(s); };
-        QTest::newRow("plain") << 0 << QStringLiteral("QPushButton { background: transparent; border: none; padding: 0; }");
+        QTest::newRow("plain") << 0
+                               << QStringLiteral("QPushButton { background: transparent; border: none; padding: 0; }");
         // Transparent with the chrome washes on hover and press: the flat look.
         QTest::newRow("ghost") << 1 << theme::flatButtonStyleSheet(16);
-        QTest::newRow("bordered")
-            << 2
-            << QStringLiteral("QPushButton { background: %1; border: 1px solid %2; border-radius: 16px; }"
-                              "QPushButton:hover { background: %3; border-color: %4; }"
-                              "QPushButton:pressed { background: %5; }"
-                              "QPushButton:disabled { background: %1; border-color: %6; }")
-                   .arg(l(t->windowBg), l(t->border), l(t->chromeBg), l(t->borderStrong), l(t->chromeHoverBg),
-                        l(t->subtleFill));
+        QTest::newRow("bordered") << 2
+                                  << QStringLiteral(
+                                         "QPushButton { background: %1; border: 1px solid %2; border-radius: 16px; }"
+                                         "QPushButton:hover { background: %3; border-color: %4; }"
+                                         "QPushButton:pressed { background: %5; }"
+                                         "QPushButton:disabled { background: %1; border-color: %6; }")
+                                         .arg(l(t->windowBg), l(t->border), l(t->chromeBg), l(t->borderStrong),
+                                              l(t->chromeHoverBg), l(t->subtleFill));
         QTest::newRow("accent tint") << 3
-                                     << QStringLiteral("QPushButton { background: %1; border: none; border-radius: 16px; }"
-                                                       "QPushButton:hover { background: %2; }"
-                                                       "QPushButton:pressed { background: %2; }")
+                                     << QStringLiteral(
+                                            "QPushButton { background: %1; border: none; border-radius: 16px; }"
+                                            "QPushButton:hover { background: %2; }"
+                                            "QPushButton:pressed { background: %2; }")
                                             .arg(l(a.subtle), l(a.subtleHover));
         QTest::newRow("overlay") << 5
-                                 << QStringLiteral("QPushButton { background: transparent; border: none; border-radius: 16px; }"
-                                                   "QPushButton:hover { background: %1; }"
-                                                   "QPushButton:pressed { background: %2; }")
+                                 << QStringLiteral(
+                                        "QPushButton { background: transparent; border: none; border-radius: 16px; }"
+                                        "QPushButton:hover { background: %1; }"
+                                        "QPushButton:pressed { background: %2; }")
                                         .arg(l(t->overlayHover), l(t->overlayPressed));
     }
     void variantColours()
@@ -145,8 +147,8 @@ private slots:
         // The bordered builder is still the one registered.
         theme::applyTheme(QStringLiteral("dark"));
         QVERIFY(button.styleSheet() != bordered);
-        QVERIFY(button.styleSheet().startsWith(
-            QStringLiteral("QPushButton { background: %1; border: 1px solid").arg(QLatin1String(theme::current()->windowBg))));
+        QVERIFY(button.styleSheet().startsWith(QStringLiteral("QPushButton { background: %1; border: 1px solid")
+                                                   .arg(QLatin1String(theme::current()->windowBg))));
     }
 
     void followsTheThemeAndTheAccent()
@@ -332,7 +334,7 @@ private slots:
         QWidget row;
         row.setAutoFillBackground(true);
         auto *layout = new QHBoxLayout(&row);
-        const QStringList paths = {QStringLiteral(":/icons/x.svg"), QStringLiteral(":/icons/refresh-cw.svg"),
+        const QStringList paths = {QStringLiteral(":/icons/x.svg"),   QStringLiteral(":/icons/refresh-cw.svg"),
                                    QStringLiteral(":/icons/sun.svg"), QStringLiteral(":/icons/moon.svg"),
                                    QStringLiteral(":/icons/eye.svg"), QStringLiteral(":/icons/check.svg")};
         for (int variant = 0; variant <= 5; ++variant) {
@@ -363,11 +365,12 @@ private slots:
         QCOMPARE(toggle.focusPolicy(), Qt::NoFocus);
         QCOMPARE(toggle.svgIconSize(), 18);
         const theme::Theme *t = theme::current();
-        QCOMPARE(toggle.styleSheet(), QStringLiteral("QPushButton { background: %1; border: none; border-radius: 16px; }"
-                                                     "QPushButton:hover { background: %2; }"
-                                                     "QPushButton:pressed { background: %3; }")
-                                          .arg(QLatin1String(t->chromeBg), QLatin1String(t->chromeHoverBg),
-                                               QLatin1String(t->chromePressedBg)));
+        QCOMPARE(
+            toggle.styleSheet(),
+            QStringLiteral("QPushButton { background: %1; border: none; border-radius: 16px; }"
+                           "QPushButton:hover { background: %2; }"
+                           "QPushButton:pressed { background: %3; }")
+                .arg(QLatin1String(t->chromeBg), QLatin1String(t->chromeHoverBg), QLatin1String(t->chromePressedBg)));
         const xui::ThemeToggleButton::Next next = xui::ThemeToggleButton::nextTheme();
         QCOMPARE(toggle.svgPath(), QString::fromLatin1(next.record->icon));
         QCOMPARE(toggle.toolTip(), QStringLiteral("%1 mode").arg(QString::fromLatin1(next.record->name)));

@@ -148,10 +148,10 @@ private slots:
         QTest::addColumn<Entries>("expected");
         QTest::newRow("trimmed") << Entries{pair("  http-user-agent \t", "  VLC/3.0  ")}
                                  << Entries{pair("http-user-agent", "VLC/3.0")};
-        QTest::newRow("blank keys left out") << Entries{pair("", "lost"), pair("   ", "lost too"), pair("k", "v")}
-                                             << Entries{pair("k", "v")};
-        QTest::newRow("empty values kept") << Entries{pair("no-audio", ""), pair("x", "  ")}
-                                           << Entries{pair("no-audio", ""), pair("x", "")};
+        QTest::newRow("blank keys left out")
+            << Entries{pair("", "lost"), pair("   ", "lost too"), pair("k", "v")} << Entries{pair("k", "v")};
+        QTest::newRow("empty values kept")
+            << Entries{pair("no-audio", ""), pair("x", "  ")} << Entries{pair("no-audio", ""), pair("x", "")};
         QTest::newRow("duplicates kept") << Entries{pair("a", "1"), pair("a", "2")}
                                          << Entries{pair("a", "1"), pair("a", "2")};
         QTest::newRow("order kept") << Entries{pair("z", "1"), pair("a", "2"), pair("m", "3")}
@@ -251,8 +251,8 @@ private slots:
         auto *layout = new QVBoxLayout(&page);
         layout->setContentsMargins(24, 24, 24, 24);
         auto *editor = new xui::KeyValueEditor(4, &page);
-        editor->setEntries({pair("network-caching", "1500"), pair("http-user-agent", "VLC/3.0.20 LibVLC/3.0.20"),
-                            pair("", "")});
+        editor->setEntries(
+            {pair("network-caching", "1500"), pair("http-user-agent", "VLC/3.0.20 LibVLC/3.0.20"), pair("", "")});
         editor->addFooterWidget(new xui::Button(QStringLiteral("Reset"), xui::Button::Ghost, xui::Button::Small));
         layout->addWidget(editor);
         page.resize(560, page.sizeHint().height());

@@ -388,10 +388,12 @@ private slots:
         LayerAnswers answers;
         int innerResult = -1;
         answers.next().run([&](QWidget *) { innerResult = inner.exec(); }).accept();
-        answers.next().run([&](QWidget *) {
-            QVERIFY(outer.isHidden());
-            QCOMPARE(m_host->topLayer(), &inner);
-        }).accept();
+        answers.next()
+            .run([&](QWidget *) {
+                QVERIFY(outer.isHidden());
+                QCOMPARE(m_host->topLayer(), &inner);
+            })
+            .accept();
         QCOMPARE(outer.exec(), 1);
         QCOMPARE(innerResult, 1);
         QCOMPARE(answers.presented(), 2);
@@ -403,18 +405,22 @@ private slots:
     {
         TestLayer layer(m_window);
         LayerAnswers answers;
-        answers.next().run([&](QWidget *) {
-            QWidget *handle = layer.handle;
-            sendMouse(handle, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
-            sendMouse(handle, QEvent::MouseMove, QPoint(-90, -40), Qt::LeftButton);
-            sendMouse(handle, QEvent::MouseButtonRelease, QPoint(-90, -40), Qt::NoButton);
-            QCOMPARE(layer.pos(), QPoint(140, 150));
-            QVERIFY(layer.userMoved());
-        }).accept();
-        answers.next().run([&](QWidget *) {
-            QVERIFY(!layer.userMoved());
-            QCOMPARE(layer.pos(), QPoint(240, 200));
-        }).reject();
+        answers.next()
+            .run([&](QWidget *) {
+                QWidget *handle = layer.handle;
+                sendMouse(handle, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+                sendMouse(handle, QEvent::MouseMove, QPoint(-90, -40), Qt::LeftButton);
+                sendMouse(handle, QEvent::MouseButtonRelease, QPoint(-90, -40), Qt::NoButton);
+                QCOMPARE(layer.pos(), QPoint(140, 150));
+                QVERIFY(layer.userMoved());
+            })
+            .accept();
+        answers.next()
+            .run([&](QWidget *) {
+                QVERIFY(!layer.userMoved());
+                QCOMPARE(layer.pos(), QPoint(240, 200));
+            })
+            .reject();
         QCOMPARE(layer.exec(), 1);
         QCOMPARE(layer.exec(), 0);
         QCOMPARE(answers.unanswered(), 0);
@@ -654,10 +660,12 @@ private slots:
         TestLayer layer(m_window);
         LayerAnswers answers;
         int nested = -1;
-        answers.next().run([&](QWidget *) {
-            QTest::ignoreMessage(QtWarningMsg, "LayerWidget::exec: the layer is already running");
-            nested = layer.exec();
-        }).accept();
+        answers.next()
+            .run([&](QWidget *) {
+                QTest::ignoreMessage(QtWarningMsg, "LayerWidget::exec: the layer is already running");
+                nested = layer.exec();
+            })
+            .accept();
         QCOMPARE(layer.exec(), 1);
         QCOMPARE(nested, 0);
     }

@@ -251,12 +251,12 @@ private slots:
         QCOMPARE(button.iconSize(), QSize(16, 16));
         QCOMPARE(button.cursor().shape(), Qt::PointingHandCursor);
         const theme::Theme *t = theme::current();
-        QCOMPARE(button.styleSheet(),
-                 QStringLiteral("QPushButton {  color: %1;  background: transparent;  border: none;  "
-                                "border-radius: 16px;  padding: 6px 16px 6px 12px;  text-align: left;}"
-                                "QPushButton:hover   { background: %2; }QPushButton:pressed { background: %3; }")
-                     .arg(QLatin1String(t->textTertiary), QLatin1String(t->hoverOverlay),
-                          QLatin1String(t->pressedOverlay)));
+        QCOMPARE(
+            button.styleSheet(),
+            QStringLiteral("QPushButton {  color: %1;  background: transparent;  border: none;  "
+                           "border-radius: 16px;  padding: 6px 16px 6px 12px;  text-align: left;}"
+                           "QPushButton:hover   { background: %2; }QPushButton:pressed { background: %3; }")
+                .arg(QLatin1String(t->textTertiary), QLatin1String(t->hoverOverlay), QLatin1String(t->pressedOverlay)));
         QVERIFY(nearColour(QColor(ink(button.icon().pixmap(QSize(16, 16)))), c(t->textTertiary), 0));
 
         theme::applyTheme(QStringLiteral("dark"));

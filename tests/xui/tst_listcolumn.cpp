@@ -160,8 +160,8 @@ private slots:
         lc::setEmptyState(column, kSearch, QStringLiteral("Find a movie"));
         addItem(column, QStringLiteral("a"));
         addItem(column, QStringLiteral("b"));
-        QCOMPARE(listContents(column),
-                 (QStringList{QStringLiteral("empty"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("stretch")}));
+        QCOMPARE(listContents(column), (QStringList{QStringLiteral("empty"), QStringLiteral("a"), QStringLiteral("b"),
+                                                    QStringLiteral("stretch")}));
     }
 
     void theEmptyState()

@@ -47,8 +47,8 @@ QStringList footerButtons(QWidget *dialog)
 QLabel *titleLabel(QWidget *dialog)
 {
     // The title is the first label of the text column.
-    const QList<QLabel *> labels = dialog->findChild<QWidget *>(QStringLiteral("MessageDialogBody"))
-                                       ->findChildren<QLabel *>();
+    const QList<QLabel *> labels =
+        dialog->findChild<QWidget *>(QStringLiteral("MessageDialogBody"))->findChildren<QLabel *>();
     return labels.size() >= 3 ? labels.at(1) : nullptr;
 }
 
@@ -129,18 +129,10 @@ private slots:
             })
             .click(QStringLiteral("OK"));
         switch (kind) {
-        case 0:
-            MessageDialog::information(m_window, title, text);
-            break;
-        case 1:
-            MessageDialog::success(m_window, title, text);
-            break;
-        case 2:
-            MessageDialog::warning(m_window, title, text);
-            break;
-        default:
-            MessageDialog::error(m_window, title, text);
-            break;
+        case 0: MessageDialog::information(m_window, title, text); break;
+        case 1: MessageDialog::success(m_window, title, text); break;
+        case 2: MessageDialog::warning(m_window, title, text); break;
+        default: MessageDialog::error(m_window, title, text); break;
         }
         QCOMPARE(answers.presented(), 1);
         QCOMPARE(answers.titles(), QStringList({shownTitle}));
@@ -177,7 +169,8 @@ private slots:
         QTest::addColumn<QString>("confirmText");
         QTest::addColumn<QString>("cancelText");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("defaults") << QString() << QString() << QStringList({QStringLiteral("Cancel"), QStringLiteral("Confirm")});
+        QTest::newRow("defaults") << QString() << QString()
+                                  << QStringList({QStringLiteral("Cancel"), QStringLiteral("Confirm")});
         QTest::newRow("given") << QStringLiteral("Quit") << QStringLiteral("Stay")
                                << QStringList({QStringLiteral("Stay"), QStringLiteral("Quit")});
     }
@@ -339,9 +332,9 @@ private slots:
             })
             .type(QStringLiteral("cdefghijk"))
             .click(QStringLiteral("Unlock"));
-        const std::optional<QString> result = MessageDialog::prompt(
-            m_window, QStringLiteral("Unlock playlist"), QStringLiteral("This playlist is locked."),
-            MessageDialog::Warning, options);
+        const std::optional<QString> result =
+            MessageDialog::prompt(m_window, QStringLiteral("Unlock playlist"),
+                                  QStringLiteral("This playlist is locked."), MessageDialog::Warning, options);
         QCOMPARE(result, std::optional<QString>(QStringLiteral("abcdefgh")));
     }
 
@@ -414,8 +407,10 @@ private slots:
             .run([&](QWidget *layer) {
                 auto *label = layer->findChildren<QLabel *>().at(2);
                 QCOMPARE(label->text(), text);
-                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
-                         qPrintable(QStringLiteral("%1 < %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
+                QVERIFY2(
+                    label->height() >= label->heightForWidth(label->width()),
+                    qPrintable(
+                        QStringLiteral("%1 < %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
                 QVERIFY(layer->width() <= 560);
                 testsupport::saveGrabs(m_window, QStringLiteral("long-error-in-window"));
             })
@@ -440,9 +435,7 @@ private slots:
                                     QStringLiteral("Its catalogue, favourites and settings are removed from this "
                                                    "computer."),
                                     QStringLiteral("My Provider"));
-        answers.next()
-            .run([](QWidget *layer) { testsupport::saveGrabs(layer, QStringLiteral("success")); })
-            .accept();
+        answers.next().run([](QWidget *layer) { testsupport::saveGrabs(layer, QStringLiteral("success")); }).accept();
         MessageDialog::success(m_window, QString(), QStringLiteral("Thank you for your review."));
     }
 

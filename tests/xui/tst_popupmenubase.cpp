@@ -202,11 +202,14 @@ private slots:
         const theme::Theme *t = theme::current();
         const theme::Accent a = accent();
         const QHash<QString, QColor> colours = {
-            {QStringLiteral("textPrimary"), c(t->textPrimary)},   {QStringLiteral("textDisabled"), c(t->textDisabled)},
-            {QStringLiteral("error"), c(t->error)},               {QStringLiteral("errorBg"), c(t->errorBg)},
+            {QStringLiteral("textPrimary"), c(t->textPrimary)},
+            {QStringLiteral("textDisabled"), c(t->textDisabled)},
+            {QStringLiteral("error"), c(t->error)},
+            {QStringLiteral("errorBg"), c(t->errorBg)},
             {QStringLiteral("hoverOverlay"), c(t->hoverOverlay)},
             {QStringLiteral("pressedOverlay"), c(t->pressedOverlay)},
-            {QStringLiteral("subtle"), c(a.subtle)},              {QStringLiteral("base"), c(a.base)},
+            {QStringLiteral("subtle"), c(a.subtle)},
+            {QStringLiteral("base"), c(a.base)},
         };
 
         xui::PopupMenuBase menu(QStringLiteral("M"), 176, nullptr);
@@ -268,9 +271,9 @@ private slots:
     void longLabelsAreElided()
     {
         xui::PopupMenuBase menu(QStringLiteral("M"), 176, nullptr);
-        QPushButton *button = menu.addItem(
-            QStringLiteral(":/icons/tv.svg"),
-            QStringLiteral("A provider's very long playlist name that cannot fit into the row"));
+        QPushButton *button =
+            menu.addItem(QStringLiteral(":/icons/tv.svg"),
+                         QStringLiteral("A provider's very long playlist name that cannot fit into the row"));
         menu.setFixedWidth(192);
         layOut(menu);
         const int w = button->width();
@@ -341,9 +344,10 @@ private slots:
         const QPoint at = screen.bottomRight() + fromBottomRight;
         menu.popupAt(at);
         const QRect panel = menu.geometry().adjusted(8, 8, -8, -8);
-        QVERIFY2(screen.contains(panel), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                        .arg(panel.x()).arg(panel.y())
-                                                        .arg(panel.width()).arg(panel.height())));
+        QVERIFY2(
+            screen.contains(panel),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(panel.x()).arg(panel.y()).arg(panel.width()).arg(panel.height())));
         if (fromBottomRight.y() > -100) // opened above the point
             QCOMPARE(menu.geometry().bottom(), at.y() - 1);
         else

@@ -395,12 +395,15 @@ private slots:
     {
         xui::NowPlayingIndicator indicator;
         indicator.resize(16, 11);
-        QVERIFY(nearColour(QColor::fromRgba(testsupport::ink(testsupport::paintedAlone(indicator))), testsupport::accentColour()));
+        QVERIFY(nearColour(QColor::fromRgba(testsupport::ink(testsupport::paintedAlone(indicator))),
+                           testsupport::accentColour()));
         indicator.setColor(QColor(0, 120, 255));
-        QVERIFY(nearColour(QColor::fromRgba(testsupport::ink(testsupport::paintedAlone(indicator))), QColor(0, 120, 255)));
+        QVERIFY(
+            nearColour(QColor::fromRgba(testsupport::ink(testsupport::paintedAlone(indicator))), QColor(0, 120, 255)));
         indicator.setColor(QColor());
         theme::applyTheme(QStringLiteral("dark"));
-        QVERIFY(nearColour(QColor::fromRgba(testsupport::ink(testsupport::paintedAlone(indicator))), testsupport::accentColour()));
+        QVERIFY(nearColour(QColor::fromRgba(testsupport::ink(testsupport::paintedAlone(indicator))),
+                           testsupport::accentColour()));
     }
 
     void indicatorOnScreen()

@@ -409,7 +409,8 @@ private slots:
         QTRY_COMPARE(control.hoverIndex(), 0);
         image = painted(control);
         QVERIFY(testsupport::nearColour(
-            QColor(image.pixelColor(control.segments().at(0).rect.left() + 16, second.center().y()).rgb()), accent(), 3));
+            QColor(image.pixelColor(control.segments().at(0).rect.left() + 16, second.center().y()).rgb()), accent(),
+            3));
     }
 
     void disabled()
@@ -505,7 +506,8 @@ private slots:
         QTest::newRow("theme overlay") << QStringLiteral("rgba(0, 0, 0, 0.04)") << QColor(0, 0, 0, 10);
         QTest::newRow("no spaces") << QStringLiteral("rgba(255,255,255,0.06)") << QColor(255, 255, 255, 15);
         QTest::newRow("half rounds away from zero") << QStringLiteral("rgba(1,2,3,0.5)") << QColor(1, 2, 3, 128);
-        QTest::newRow("inside other text") << QStringLiteral("x rgba(1, 2, 3, 1) rgba(9,9,9,0)") << QColor(1, 2, 3, 255);
+        QTest::newRow("inside other text")
+            << QStringLiteral("x rgba(1, 2, 3, 1) rgba(9,9,9,0)") << QColor(1, 2, 3, 255);
         QTest::newRow("alpha above 1") << QStringLiteral("rgba(1,2,3,1.5)") << QColor();
         QTest::newRow("red above 255") << QStringLiteral("rgba(256,0,0,1)") << QColor();
         QTest::newRow("too long for an int") << QStringLiteral("rgba(99999999999,0,0,1)") << QColor(0, 0, 0, 255);

@@ -26,7 +26,16 @@ using xui::SlideOverDrawer;
 namespace player {
 class Player : public QWidget, public xui::PlayerView {
 public:
-    enum class PlaybackState { Idle, Connecting, Playing, Paused, Buffering, Stopped, Ended, Error };
+    enum class PlaybackState {
+        Idle,
+        Connecting,
+        Playing,
+        Paused,
+        Buffering,
+        Stopped,
+        Ended,
+        Error
+    };
 
     explicit Player(QWidget *parent)
         : QWidget(parent)
@@ -83,15 +92,9 @@ class TestSlideOverDrawer : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        theme::applyTheme(QStringLiteral("light"));
-    }
+    void initTestCase() { theme::applyTheme(QStringLiteral("light")); }
 
-    void init()
-    {
-        xui::setAnimationsInstant(true);
-    }
+    void init() { xui::setAnimationsInstant(true); }
 
     void cleanup()
     {

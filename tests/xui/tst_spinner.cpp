@@ -125,8 +125,8 @@ private slots:
     void theArcRunsClockwiseFromTwelve_data()
     {
         QTest::addColumn<double>("angle");
-        QTest::addColumn<double>("inked");  // a clock angle inside the arc
-        QTest::addColumn<double>("clear");  // one outside it
+        QTest::addColumn<double>("inked"); // a clock angle inside the arc
+        QTest::addColumn<double>("clear"); // one outside it
         QTest::newRow("0") << 0.0 << 45.0 << 225.0;
         QTest::newRow("90") << 90.0 << 135.0 << 45.0;
         QTest::newRow("180") << 180.0 << 225.0 << 45.0;
@@ -179,7 +179,8 @@ private slots:
         theme::applyScheme(theme::scheme::Teal);
         QTRY_COMPARE(appearance.count(), 1);
         QTRY_VERIFY(paints.count > 0);
-        QVERIFY(nearColour(onRing(testsupport::paintedAlone(spinner), 3, 45), c(theme::current()->accent(theme::scheme::Teal).base)));
+        QVERIFY(nearColour(onRing(testsupport::paintedAlone(spinner), 3, 45),
+                           c(theme::current()->accent(theme::scheme::Teal).base)));
         theme::applyScheme(theme::scheme::Coral);
         QTRY_COMPARE(appearance.count(), 2);
     }

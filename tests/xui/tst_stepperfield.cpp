@@ -143,14 +143,18 @@ private slots:
         QTest::addColumn<QString>("clicks"); // '+' or '-' each
         QTest::addColumn<QList<int>>("emitted");
         QTest::addColumn<int>("expected");
-        QTest::newRow("step stops at the maximum") << 0 << 12 << 5 << 10 << QStringLiteral("++") << QList<int>{12} << 12;
+        QTest::newRow("step stops at the maximum")
+            << 0 << 12 << 5 << 10 << QStringLiteral("++") << QList<int>{12} << 12;
         QTest::newRow("step stops at the minimum") << 0 << 12 << 5 << 3 << QStringLiteral("--") << QList<int>{0} << 0;
         QTest::newRow("up and down") << 0 << 100 << 1 << 50 << QStringLiteral("++-") << QList<int>{51, 52, 51} << 51;
         QTest::newRow("step 0 counts as 1") << 0 << 100 << 0 << 50 << QStringLiteral("+") << QList<int>{51} << 51;
-        QTest::newRow("negative step counts as 1") << 0 << 100 << -3 << 50 << QStringLiteral("-") << QList<int>{49} << 49;
+        QTest::newRow("negative step counts as 1")
+            << 0 << 100 << -3 << 50 << QStringLiteral("-") << QList<int>{49} << 49;
         QTest::newRow("single value") << 5 << 5 << 1 << 5 << QStringLiteral("+-") << QList<int>{} << 5;
-        QTest::newRow("near the int maximum") << kMin << kMax << kMax << kMax - 1 << QStringLiteral("++") << QList<int>{kMax} << kMax;
-        QTest::newRow("near the int minimum") << kMin << kMax << kMax << kMin + 1 << QStringLiteral("--") << QList<int>{kMin} << kMin;
+        QTest::newRow("near the int maximum")
+            << kMin << kMax << kMax << kMax - 1 << QStringLiteral("++") << QList<int>{kMax} << kMax;
+        QTest::newRow("near the int minimum")
+            << kMin << kMax << kMax << kMin + 1 << QStringLiteral("--") << QList<int>{kMin} << kMin;
     }
     void steppingByTheButtons()
     {

@@ -113,15 +113,17 @@ private slots:
         QWidget page;
         page.setAutoFillBackground(true);
         auto *column = new QVBoxLayout(&page);
-        const char *names[] = {"Display", "Heading 1", "Heading 2", "Heading 3", "Heading 4", "Heading 5",
-                               "Heading 6", "Subtitle", "Label", "Body large", "Body", "Body small",
-                               "Body strong", "Body small strong", "Caption strong", "Caption", "OVERLINE"};
+        const char *names[] = {
+            "Display",     "Heading 1",         "Heading 2",      "Heading 3",  "Heading 4", "Heading 5",
+            "Heading 6",   "Subtitle",          "Label",          "Body large", "Body",      "Body small",
+            "Body strong", "Body small strong", "Caption strong", "Caption",    "OVERLINE"};
         for (int role = 0; role <= 16; ++role)
             column->addWidget(new xui::Text(QLatin1String(names[role]), xui::Text::Role(role), &page));
-        const char *tones[] = {"Primary", "Secondary", "Tertiary", "Muted", "Disabled", "On accent",
-                               "Inverse", "Accent", "Error", "Success", "Warning", "Grey"};
+        const char *tones[] = {"Primary", "Secondary", "Tertiary", "Muted",   "Disabled", "On accent",
+                               "Inverse", "Accent",    "Error",    "Success", "Warning",  "Grey"};
         for (int tone = 0; tone <= 11; ++tone)
-            column->addWidget(new xui::Text(QLatin1String(tones[tone]), xui::Text::BodyStrong, xui::Text::Tone(tone), &page));
+            column->addWidget(
+                new xui::Text(QLatin1String(tones[tone]), xui::Text::BodyStrong, xui::Text::Tone(tone), &page));
         const testsupport::Grabs grabs = testsupport::saveGrabs(&page, QStringLiteral("roles-and-tones"));
         QCOMPARE(grabs.light.size(), grabs.dark.size());
         QVERIFY(QColor(grabs.light.pixel(1, 1)).lightness() > QColor(grabs.dark.pixel(1, 1)).lightness());

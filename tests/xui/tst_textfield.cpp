@@ -202,8 +202,8 @@ private slots:
     void trailingAction()
     {
         TextField field(QStringLiteral("Password"));
-        QAction *eye = field.addTrailingAction(QIcon(icons::pixmap(QStringLiteral(":/icons/eye.svg"), Qt::gray,
-                                                                   QSize(16, 16))));
+        QAction *eye =
+            field.addTrailingAction(QIcon(icons::pixmap(QStringLiteral(":/icons/eye.svg"), Qt::gray, QSize(16, 16))));
         QVERIFY(eye);
         QVERIFY(field.lineEdit()->actions().contains(eye));
     }
@@ -237,7 +237,8 @@ private slots:
         const int textEnd = input->width() - input->textMargins().right();
         QVERIFY2(textEnd < button->x(), qPrintable(QStringLiteral("%1 >= %2").arg(textEnd).arg(button->x())));
         input->setText(QStringLiteral("http://provider.example.invalid/get.php?username=a&password=b&type=m3u_plus"));
-        testsupport::saveGrabs(&window, QStringLiteral("trailing-button-") + QString::fromLatin1(QTest::currentDataTag()));
+        testsupport::saveGrabs(&window,
+                               QStringLiteral("trailing-button-") + QString::fromLatin1(QTest::currentDataTag()));
     }
 
     void statesGrab()

@@ -16,8 +16,8 @@
 
 namespace {
 
-const QStringList kLabels = {QStringLiteral("Undo"),   QStringLiteral("Cut"),    QStringLiteral("Copy"),
-                             QStringLiteral("Paste"),  QStringLiteral("Delete"), QStringLiteral("Select all")};
+const QStringList kLabels = {QStringLiteral("Undo"),  QStringLiteral("Cut"),    QStringLiteral("Copy"),
+                             QStringLiteral("Paste"), QStringLiteral("Delete"), QStringLiteral("Select all")};
 
 QList<QPushButton *> rows(const QWidget &menu)
 {
@@ -134,18 +134,18 @@ private slots:
         QTest::addColumn<bool>("typed");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty, nothing to undo or paste") << QString() << false << false << false << QString()
-                                                         << QStringLiteral("000000");
-        QTest::newRow("empty, text on the clipboard") << QString() << false << false << false << QStringLiteral("x")
-                                                      << QStringLiteral("000100");
-        QTest::newRow("read-only with a selection") << QStringLiteral("abc") << true << true << false
-                                                    << QStringLiteral("x") << QStringLiteral("001001");
-        QTest::newRow("editable with a selection") << QStringLiteral("abc") << false << true << false << QString()
-                                                   << QStringLiteral("011011");
-        QTest::newRow("typed into, clipboard full") << QString() << false << false << true << QStringLiteral("x")
-                                                    << QStringLiteral("100101");
-        QTest::newRow("read-only after typing") << QString() << true << false << true << QStringLiteral("x")
-                                                << QStringLiteral("000001");
+        QTest::newRow("empty, nothing to undo or paste")
+            << QString() << false << false << false << QString() << QStringLiteral("000000");
+        QTest::newRow("empty, text on the clipboard")
+            << QString() << false << false << false << QStringLiteral("x") << QStringLiteral("000100");
+        QTest::newRow("read-only with a selection")
+            << QStringLiteral("abc") << true << true << false << QStringLiteral("x") << QStringLiteral("001001");
+        QTest::newRow("editable with a selection")
+            << QStringLiteral("abc") << false << true << false << QString() << QStringLiteral("011011");
+        QTest::newRow("typed into, clipboard full")
+            << QString() << false << false << true << QStringLiteral("x") << QStringLiteral("100101");
+        QTest::newRow("read-only after typing")
+            << QString() << true << false << true << QStringLiteral("x") << QStringLiteral("000001");
     }
     void lineEditRows()
     {
@@ -175,8 +175,8 @@ private slots:
         for (const bool plain : {false, true}) {
             const char *kind = plain ? "plain text edit" : "text edit";
             QTest::addRow("%s, empty clipboard", kind) << plain << false << QString() << QStringLiteral("011011");
-            QTest::addRow("%s, clipboard text", kind) << plain << false << QStringLiteral("x")
-                                                      << QStringLiteral("011111");
+            QTest::addRow("%s, clipboard text", kind)
+                << plain << false << QStringLiteral("x") << QStringLiteral("011111");
             QTest::addRow("%s, read-only", kind) << plain << true << QStringLiteral("x") << QStringLiteral("001001");
         }
     }
@@ -386,8 +386,8 @@ private slots:
         auto *text = new QTextEdit(&card);
         QLineEdit *spinLine = spin->findChild<QLineEdit *>();
         QVERIFY(spinLine);
-        for (QWidget *widget : {static_cast<QWidget *>(line), static_cast<QWidget *>(text),
-                                static_cast<QWidget *>(spinLine)})
+        for (QWidget *widget :
+             {static_cast<QWidget *>(line), static_cast<QWidget *>(text), static_cast<QWidget *>(spinLine)})
             widget->setContextMenuPolicy(Qt::NoContextMenu);
         spin->setContextMenuPolicy(Qt::NoContextMenu);
         xui::enableTextInputMenu(&card);

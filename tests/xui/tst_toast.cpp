@@ -57,10 +57,9 @@ void sendMouse(QWidget *widget, QEvent::Type type, QPoint local, Qt::MouseButton
     QApplication::sendEvent(widget, &event);
 }
 
-const QString kLong = QStringLiteral(
-    "The playlist could not be refreshed because the provider did not answer in time; "
-    "the catalogue you see is the one stored on this computer, and it will be updated "
-    "again as soon as the provider is reachable.");
+const QString kLong = QStringLiteral("The playlist could not be refreshed because the provider did not answer in time; "
+                                     "the catalogue you see is the one stored on this computer, and it will be updated "
+                                     "again as soon as the provider is reachable.");
 
 } // namespace
 
@@ -272,20 +271,15 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, name);
-        Toast::showMessage(m_host, QStringLiteral("Your changes to the playlist were saved."), Toast::Kind(kind),
-                           3000);
+        Toast::showMessage(m_host, QStringLiteral("Your changes to the playlist were saved."), Toast::Kind(kind), 3000);
         Toast *toast = onlyToast(m_host);
         const testsupport::Grabs grabs = testsupport::saveGrabs(toast, QStringLiteral("toast-") + name);
         const auto expect = [kind](const theme::Theme *t) {
             switch (kind) {
-            case 1:
-                return std::pair(t->successBg, t->success);
-            case 2:
-                return std::pair(t->warningBg, t->warning);
-            case 3:
-                return std::pair(t->errorBg, t->error);
-            default:
-                return std::pair(t->infoBg, t->info);
+            case 1: return std::pair(t->successBg, t->success);
+            case 2: return std::pair(t->warningBg, t->warning);
+            case 3: return std::pair(t->errorBg, t->error);
+            default: return std::pair(t->infoBg, t->info);
             }
         };
         for (const QString &id : {QStringLiteral("light"), QStringLiteral("dark")}) {

@@ -319,9 +319,9 @@ private slots:
         auto *disabledOn = new xui::ToggleSwitch(&row);
         disabledOn->setChecked(true);
         disabledOn->setEnabled(false);
-        for (QWidget *widget : {static_cast<QWidget *>(off), static_cast<QWidget *>(on),
-                                static_cast<QWidget *>(sliding), static_cast<QWidget *>(disabledOff),
-                                static_cast<QWidget *>(disabledOn)})
+        for (QWidget *widget :
+             {static_cast<QWidget *>(off), static_cast<QWidget *>(on), static_cast<QWidget *>(sliding),
+              static_cast<QWidget *>(disabledOff), static_cast<QWidget *>(disabledOn)})
             layout->addWidget(widget);
         const testsupport::Grabs grabs = testsupport::saveGrabs(&row, QStringLiteral("switches"));
         QVERIFY(!grabs.light.isNull());

@@ -43,10 +43,7 @@ class TestTransitionOverlay : public QObject {
     TransitionOverlay *m_overlay = nullptr;
 
 private slots:
-    void initTestCase()
-    {
-        theme::applyTheme(QStringLiteral("light"));
-    }
+    void initTestCase() { theme::applyTheme(QStringLiteral("light")); }
 
     void init()
     {
@@ -209,8 +206,7 @@ private slots:
     void grabs()
     {
         auto *layout = new QVBoxLayout(m_window.get());
-        layout->addWidget(new xui::Text(QStringLiteral("The playlist page being left"), xui::Text::H4,
-                                        m_window.get()));
+        layout->addWidget(new xui::Text(QStringLiteral("The playlist page being left"), xui::Text::H4, m_window.get()));
         layout->addStretch();
         m_overlay->showOverlay();
         m_overlay->raise();

@@ -162,9 +162,11 @@ private slots:
             const QImage image = testsupport::paintedAlone(chip, ground);
             const int w = chip.width();
             const int y = chip.height() - 3; // below the text and the eye
-            QVERIFY(nearColour(image.pixel(int(0.12 * w), y), testsupport::over(ground, withAlphaF(testsupport::accentColour(), 0.14))));
+            QVERIFY(nearColour(image.pixel(int(0.12 * w), y),
+                               testsupport::over(ground, withAlphaF(testsupport::accentColour(), 0.14))));
             QCOMPARE(QColor(image.pixel(int(0.5 * w), y)), ground);
-            QVERIFY(nearColour(image.pixel(w / 2, 0), testsupport::over(ground, withAlphaF(testsupport::accentColour(), 0.28)), 12));
+            QVERIFY(nearColour(image.pixel(w / 2, 0),
+                               testsupport::over(ground, withAlphaF(testsupport::accentColour(), 0.28)), 12));
             // The eye in the accent, 10 px in.
             QVERIFY(testsupport::showsColour(image.copy(10, 0, 12, chip.height()), testsupport::accentColour(), 40));
         }

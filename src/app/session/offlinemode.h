@@ -8,8 +8,7 @@ namespace app {
 // service: the dashboard turns it on when it falls back to the saved playlist
 // list, and the playlist session then serves only cached catalogues. The flag
 // is never stored; every run starts online.
-class OfflineMode : public QObject
-{
+class OfflineMode : public QObject {
     Q_OBJECT
 
 public:

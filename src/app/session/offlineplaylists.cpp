@@ -145,8 +145,8 @@ bool saveOfflinePlaylists(const QList<ApiClient::Playlist> &playlists)
         return false;
     }
     if (QFile::permissions(path) != kOwnerOnly && !QFile::setPermissions(path, kOwnerOnly)) {
-        qCWarning(logger::lcPlaylists()).noquote()
-            << QStringLiteral("write failed file=\"%1\" error=\"%2\"").arg(path, QStringLiteral("cannot set mode 0600"));
+        qCWarning(logger::lcPlaylists()).noquote() << QStringLiteral("write failed file=\"%1\" error=\"%2\"")
+                                                          .arg(path, QStringLiteral("cannot set mode 0600"));
         return false;
     }
     qCDebug(logger::lcPlaylists()).noquote() << QStringLiteral("saved count=%1").arg(playlists.size());

@@ -176,8 +176,8 @@ bool PlaylistSession::decideSync(const QString &freshLine)
 
     const qint64 lastSync = m_db->lastFullSyncAt();
     const qint64 age = QDateTime::currentMSecsSinceEpoch() - lastSync;
-    const bool fresh = lastSync > 0 && total > 0
-                       && (cache.refreshHours < 0 || age < qMax(cache.refreshHours, 1) * kHourMs);
+    const bool fresh =
+        lastSync > 0 && total > 0 && (cache.refreshHours < 0 || age < qMax(cache.refreshHours, 1) * kHourMs);
     if (fresh) {
         qCInfo(logger::lcPlaylists()).noquote() << freshLine.arg(m_playlist.name);
         endLoad();

@@ -39,17 +39,15 @@ namespace app {
 // began. `open`, `reset` and the end of a load (its one final signal) move the
 // generation on, so a late answer of an older load writes nothing and emits
 // nothing.
-class PlaylistSession : public QObject
-{
+class PlaylistSession : public QObject {
     Q_OBJECT
 
 public:
     // Pauses and time-outs of a load. The defaults are the program's; tests
     // shorten them.
-    struct Config
-    {
-        int phasePauseMs = 800;          // between the steps of a load
-        int watchdogMs = 30000;          // longest wait for one server answer
+    struct Config {
+        int phasePauseMs = 800;           // between the steps of a load
+        int watchdogMs = 30000;           // longest wait for one server answer
         qint64 serverInfoReuseMs = 30000; // account information younger than this is reused
         // Monotonic milliseconds that age the account information; empty: the steady
         // clock. Tests pass a clock they set.
@@ -145,8 +143,7 @@ private:
                             const QString &typeKey, const QString &label, Phase next);
     // What differs between the three item phases.
     template <typename Item, typename Row>
-    struct ItemPhase
-    {
+    struct ItemPhase {
         const char *action;
         bool (*hasId)(const Item &);
         Row (*build)(const Item &);

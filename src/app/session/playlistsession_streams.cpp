@@ -34,10 +34,8 @@ QString PlaylistSession::streamUrlFor(const storage::ContentRow &row, int type) 
 
     const xtreamcodes::StreamEndpoint endpoint = streamEndpoint();
     switch (type) {
-    case kTypeMovie:
-        return xtreamcodes::movieStreamUrl(endpoint, row.xtreamId, row.containerExtension);
-    case kTypeEpisode:
-        return xtreamcodes::seriesStreamUrl(endpoint, row.xtreamId, row.containerExtension);
+    case kTypeMovie: return xtreamcodes::movieStreamUrl(endpoint, row.xtreamId, row.containerExtension);
+    case kTypeEpisode: return xtreamcodes::seriesStreamUrl(endpoint, row.xtreamId, row.containerExtension);
     default:
         return xtreamcodes::liveStreamUrl(endpoint, settings::loadConnection(m_playlist.public_id).streamFormat,
                                           row.xtreamId);

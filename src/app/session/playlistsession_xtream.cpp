@@ -45,10 +45,9 @@ void requireReadableList(const QList<xtreamcodes::ParseIssue> &issues, const cha
         if (!unreadable && (issue.code == kMapValuesListNormalized || issue.code == kSingleObjectListNormalized))
             unreadable = issue.value.toMap().contains(kUserInfoKey);
         if (unreadable)
-            throw std::runtime_error(
-                QStringLiteral("The reply to %1 is not a readable list (%2).")
-                    .arg(QLatin1String(action), issue.code)
-                    .toStdString());
+            throw std::runtime_error(QStringLiteral("The reply to %1 is not a readable list (%2).")
+                                         .arg(QLatin1String(action), issue.code)
+                                         .toStdString());
     }
 }
 
@@ -237,8 +236,7 @@ void PlaylistSession::syncVodCategories(Generation generation)
 {
     if (!enterPhase(generation, "vod-categories", tr("Loading Movies"), tr("GET get_vod_categories")))
         return;
-    runCategoriesPhase(generation, m_client->vodCategories(), kTypeVod, tr("Movies"),
-                       &PlaylistSession::syncVodItems);
+    runCategoriesPhase(generation, m_client->vodCategories(), kTypeVod, tr("Movies"), &PlaylistSession::syncVodItems);
 }
 
 void PlaylistSession::syncVodItems(Generation generation)
@@ -296,8 +294,8 @@ void PlaylistSession::runItemsPhase(Generation generation, QFuture<xtreamcodes::
             // A provider's whole list can hold a hundred thousand items: their
             // conversion, and the release of the mapped list, run on the
             // global pool so that the window keeps responding.
-            QFuture<QList<Row>> converted = QtConcurrent::run(
-                [items = std::move(result.data), hasId = phase.hasId, build = phase.build]() mutable {
+            QFuture<QList<Row>> converted =
+                QtConcurrent::run([items = std::move(result.data), hasId = phase.hasId, build = phase.build]() mutable {
                     QList<Row> rows;
                     rows.reserve(items.size());
                     for (const Item &item : std::as_const(items)) {
@@ -308,7 +306,8 @@ void PlaylistSession::runItemsPhase(Generation generation, QFuture<xtreamcodes::
                     return rows;
                 });
             sessionsteps::whenDone(
-                converted, this, [this, generation, phase](QList<Row> rows) { writeItems(generation, phase, std::move(rows)); },
+                converted, this,
+                [this, generation, phase](QList<Row> rows) { writeItems(generation, phase, std::move(rows)); },
                 [this, generation](const std::exception &error) {
                     if (isCurrent(generation))
                         failSync(error);
@@ -335,21 +334,20 @@ void PlaylistSession::writeItems(Generation generation, const ItemPhase<Item, Ro
             << QStringLiteral("%1 save failed name=\"%2\"").arg(QLatin1String(phase.saveLog), m_playlist.name);
         failLoad(phase.failMessage);
     };
-    sessionsteps::whenDone(
-        (m_worker->*phase.write)(std::move(rows)), this,
-        [this, generation, phase, saveFailed](const storage::SyncWriteResult &written) {
-            if (!isCurrent(generation))
-                return;
-            if (!written.success) {
-                saveFailed();
-                return;
-            }
-            storage::SyncTypeDiff &part = m_diff.*phase.diffPart;
-            part.added = written.added;
-            part.removed = written.removed;
-            pauseThen(generation, phase.next);
-        },
-        [saveFailed](const std::exception &) { saveFailed(); });
+    sessionsteps::whenDone((m_worker->*phase.write)(std::move(rows)), this,
+                           [this, generation, phase, saveFailed](const storage::SyncWriteResult &written) {
+                               if (!isCurrent(generation))
+                                   return;
+                               if (!written.success) {
+                                   saveFailed();
+                                   return;
+                               }
+                               storage::SyncTypeDiff &part = m_diff.*phase.diffPart;
+                               part.added = written.added;
+                               part.removed = written.removed;
+                               pauseThen(generation, phase.next);
+                           },
+                           [saveFailed](const std::exception &) { saveFailed(); });
 }
 
 void PlaylistSession::failSync(const std::exception &error)

@@ -39,18 +39,12 @@ constexpr int kStackStretch = 4;
 QString tabWord(CategoryBrowserView::Type tab)
 {
     switch (tab) {
-    case CategoryBrowserView::Live:
-        return QStringLiteral("Live TV");
-    case CategoryBrowserView::Movies:
-        return QStringLiteral("Movies");
-    case CategoryBrowserView::Series:
-        return QStringLiteral("Series");
-    case CategoryBrowserView::Favorites:
-        return QStringLiteral("Favorites");
-    case CategoryBrowserView::Search:
-        return QStringLiteral("Search");
-    case CategoryBrowserView::Account:
-        return QStringLiteral("Account");
+    case CategoryBrowserView::Live: return QStringLiteral("Live TV");
+    case CategoryBrowserView::Movies: return QStringLiteral("Movies");
+    case CategoryBrowserView::Series: return QStringLiteral("Series");
+    case CategoryBrowserView::Favorites: return QStringLiteral("Favorites");
+    case CategoryBrowserView::Search: return QStringLiteral("Search");
+    case CategoryBrowserView::Account: return QStringLiteral("Account");
     }
     return QString();
 }
@@ -59,14 +53,10 @@ QString tabWord(CategoryBrowserView::Type tab)
 QString railKey(CategoryBrowserView::Type tab)
 {
     switch (tab) {
-    case CategoryBrowserView::Favorites:
-        return QStringLiteral("favorites");
-    case CategoryBrowserView::Search:
-        return QStringLiteral("search");
-    case CategoryBrowserView::Account:
-        return QStringLiteral("account");
-    default:
-        return CategoryBrowserView::sectionKeyFor(tab);
+    case CategoryBrowserView::Favorites: return QStringLiteral("favorites");
+    case CategoryBrowserView::Search: return QStringLiteral("search");
+    case CategoryBrowserView::Account: return QStringLiteral("account");
+    default: return CategoryBrowserView::sectionKeyFor(tab);
     }
 }
 
@@ -153,8 +143,7 @@ void CategoryBrowserView::buildPanes(QHBoxLayout *body)
             &CategoryBrowserView::inlineFullscreenToggleRequested);
     connect(m_livePane, &LivePane::pipRequested, this, &CategoryBrowserView::pipRequested);
     connect(m_livePane, &LivePane::favoritesChanged, this, &CategoryBrowserView::refreshFavoriteState);
-    connect(m_livePane, &LivePane::playbackActiveChanged, this,
-            [this](bool active) { setTabPlaying(Live, active); });
+    connect(m_livePane, &LivePane::playbackActiveChanged, this, [this](bool active) { setTabPlaying(Live, active); });
     m_contentStack->addWidget(m_livePane);
     m_panes.insert(Live, m_livePane);
 
@@ -246,14 +235,10 @@ void CategoryBrowserView::rebuildTabRail()
 QString CategoryBrowserView::sectionKeyFor(Type tab)
 {
     switch (tab) {
-    case Live:
-        return QStringLiteral("live");
-    case Movies:
-        return QStringLiteral("vod");
-    case Series:
-        return QStringLiteral("series");
-    default:
-        return QString();
+    case Live: return QStringLiteral("live");
+    case Movies: return QStringLiteral("vod");
+    case Series: return QStringLiteral("series");
+    default: return QString();
     }
 }
 
@@ -270,14 +255,10 @@ QString CategoryBrowserView::sectionKey() const
 QString CategoryBrowserView::contentTypeKey() const
 {
     switch (m_currentTab) {
-    case Live:
-        return QStringLiteral("live");
-    case Movies:
-        return QStringLiteral("movie");
-    case Series:
-        return QStringLiteral("series");
-    default:
-        return QString();
+    case Live: return QStringLiteral("live");
+    case Movies: return QStringLiteral("movie");
+    case Series: return QStringLiteral("series");
+    default: return QString();
     }
 }
 
@@ -477,8 +458,8 @@ void CategoryBrowserView::switchTab(Type tab)
     if (m_currentCategory.id != 0 && isContentTab(m_currentTab)) {
         m_rememberedCategories.insert(sectionKey(), m_currentCategory.id);
         qCDebug(logger::lcUi).noquote() << QStringLiteral("position remember type=%1 category=%2 src=leave")
-                                                .arg(sectionKey())
-                                                .arg(m_currentCategory.id);
+                                               .arg(sectionKey())
+                                               .arg(m_currentCategory.id);
     }
     m_currentTab = tab;
     markTabBrowsed(tab);

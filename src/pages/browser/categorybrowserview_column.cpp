@@ -109,17 +109,17 @@ public:
         painter->setFont(item.font);
         painter->setPen(theme::parseColor(selected ? t->textOnAccent : t->textPrimary));
         const QString name = textMetrics.elidedText(item.text, item.textElideMode, textRect.right() - textRect.left());
-        painter->drawText(QPointF(textRect.left() + 1, textRect.top() + textRect.height() / 2.0
-                                                           + textMetrics.capHeight() / 2.0),
-                          name);
+        painter->drawText(
+            QPointF(textRect.left() + 1, textRect.top() + textRect.height() / 2.0 + textMetrics.capHeight() / 2.0),
+            name);
 
         if (hasCount) {
             QColor colour = theme::parseColor(selected ? t->textOnAccent : t->textTertiary);
             colour.setAlphaF(selected ? 0.82f : 0.48f);
             painter->setFont(countFont);
             painter->setPen(colour);
-            painter->drawText(QPointF(rect.right() - 12 - countWidth, rect.top() + rect.height() / 2.0
-                                                                          + countMetrics.capHeight() / 2.0),
+            painter->drawText(QPointF(rect.right() - 12 - countWidth,
+                                      rect.top() + rect.height() / 2.0 + countMetrics.capHeight() / 2.0),
                               countText);
         }
 
@@ -233,17 +233,10 @@ storage::CategoryRow CategoryBrowserView::allRow() const
     row.type = sectionKey();
     row.sortIndex = -1;
     switch (m_currentTab) {
-    case Live:
-        row.name = tr("All Channels");
-        break;
-    case Movies:
-        row.name = tr("All Movies");
-        break;
-    case Series:
-        row.name = tr("All Series");
-        break;
-    default:
-        break;
+    case Live: row.name = tr("All Channels"); break;
+    case Movies: row.name = tr("All Movies"); break;
+    case Series: row.name = tr("All Series"); break;
+    default: break;
     }
     return row;
 }
@@ -516,7 +509,8 @@ void CategoryBrowserView::toggleCategoryLock(const storage::CategoryRow &row, bo
     }
     prefs::setCategoryLocked(m_publicId, m_isXtream, categoryKeyOf(row), !locked);
     qCInfo(logger::lcUi).noquote() << QStringLiteral("parental category %1 name=\"%2\"")
-                                          .arg(locked ? QStringLiteral("unlocked") : QStringLiteral("locked"), row.name);
+                                          .arg(locked ? QStringLiteral("unlocked") : QStringLiteral("locked"),
+                                               row.name);
     applyCategoryFilter();
     const QString type = contentTypeKey();
     if (!type.isEmpty())
@@ -592,8 +586,7 @@ QStringList CategoryBrowserView::installCategoryFilter()
     if (!m_db)
         return {};
     const QStringList locks = m_publicId.isEmpty() ? QStringList() : prefs::lockedCategories(m_publicId, m_isXtream);
-    const QStringList hidden =
-        m_publicId.isEmpty() ? QStringList() : prefs::hiddenCategories(m_publicId, m_isXtream);
+    const QStringList hidden = m_publicId.isEmpty() ? QStringList() : prefs::hiddenCategories(m_publicId, m_isXtream);
 
     storage::PlaylistDb::CategoryFilter filter;
     filter.isXtreamKind = m_isXtream;
@@ -672,8 +665,7 @@ void CategoryBrowserView::updateFilterPlaceholder()
         if (row.id != -1)
             ++n;
     }
-    m_filterField->setPlaceholderText(n > 0 ? tr("Search in %Ln categories", nullptr, n)
-                                            : tr("Search in category"));
+    m_filterField->setPlaceholderText(n > 0 ? tr("Search in %Ln categories", nullptr, n) : tr("Search in category"));
 }
 
 void CategoryBrowserView::retranslateAllRow()

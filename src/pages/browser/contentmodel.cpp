@@ -28,8 +28,7 @@ ContentModel::ContentModel(QObject *parent)
 void ContentModel::setRows(QList<storage::ContentRow> rows)
 {
     const int total = int(rows.size());
-    setFetcher(
-        [rows = std::move(rows)](int offset, int limit) { return rows.mid(offset, limit); }, total);
+    setFetcher([rows = std::move(rows)](int offset, int limit) { return rows.mid(offset, limit); }, total);
 }
 
 void ContentModel::setFetcher(Fetcher fetcher, int total)
@@ -108,24 +107,15 @@ QVariant ContentModel::data(const QModelIndex &index, int role) const
     const storage::ContentRow &row = m_rows.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case NameRole:
-        return row.name;
-    case IdRole:
-        return row.id;
-    case ProviderIdRole:
-        return row.xtreamId;
-    case TypeRole:
-        return row.type;
-    case ImageRole:
-        return row.iconUrl;
-    case RatingRole:
-        return row.rating;
-    case FavoriteRole:
-        return m_favorites.value(favoriteKey(row.type, row.xtreamId), false);
-    case AddedRole:
-        return qlonglong(row.added);
-    default:
-        return {};
+    case NameRole: return row.name;
+    case IdRole: return row.id;
+    case ProviderIdRole: return row.xtreamId;
+    case TypeRole: return row.type;
+    case ImageRole: return row.iconUrl;
+    case RatingRole: return row.rating;
+    case FavoriteRole: return m_favorites.value(favoriteKey(row.type, row.xtreamId), false);
+    case AddedRole: return qlonglong(row.added);
+    default: return {};
     }
 }
 

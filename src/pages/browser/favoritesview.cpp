@@ -162,8 +162,8 @@ void FavoritesView::removeOne(const storage::ContentRow &row)
     if (!m_db)
         return;
     if (!m_db->removeFavorite(row.type, row.xtreamId)) {
-        Toast::showMessage(window(), tr("Could not remove \"%1\" from your favorites.").arg(row.name),
-                           Toast::Error, kToastMs);
+        Toast::showMessage(window(), tr("Could not remove \"%1\" from your favorites.").arg(row.name), Toast::Error,
+                           kToastMs);
         return;
     }
     qCInfo(logger::lcDatabase).noquote() << u"favorite removed name=\"%1\""_s.arg(row.name);
@@ -179,18 +179,17 @@ void FavoritesView::clearType(const QString &type, const QString &label)
         return;
     // The dialog runs its own event loop; the view may be gone when it returns.
     const QPointer<FavoritesView> self(this);
-    const bool confirmed = MessageDialog::confirm(
-        this, tr("Clear %1?").arg(label),
-        tr("This will remove all your saved %1 favorites. This cannot be undone.").arg(label), MessageDialog::Warning,
-        tr("Clear"), tr("Cancel"));
+    const bool confirmed =
+        MessageDialog::confirm(this, tr("Clear %1?").arg(label),
+                               tr("This will remove all your saved %1 favorites. This cannot be undone.").arg(label),
+                               MessageDialog::Warning, tr("Clear"), tr("Cancel"));
     if (!self)
         return;
     if (!confirmed) {
         qCDebug(logger::lcDatabase).noquote() << u"favorites clear cancelled"_s;
         return;
     }
-    qCInfo(logger::lcDatabase).noquote()
-        << u"favorites cleared type=\"%1\" count=%2"_s.arg(label).arg(rows.size());
+    qCInfo(logger::lcDatabase).noquote() << u"favorites cleared type=\"%1\" count=%2"_s.arg(label).arg(rows.size());
     int failed = 0;
     for (const storage::ContentRow &row : rows) {
         if (!m_db->removeFavorite(row.type, row.xtreamId))

@@ -147,10 +147,11 @@ GridPane::GridPane(storage::PlaylistDb *db, CategoryBrowserView::Type type, QWid
     emptyLayout->setSpacing(kSpacing);
     emptyLayout->addStretch(1);
     const bool movies = m_type == CategoryBrowserView::Movies;
-    m_emptyState = new EmptyState(movies ? QStringLiteral(":/icons/film.svg") : QStringLiteral(":/icons/clapperboard.svg"),
-                                  movies ? tr("No movies") : tr("No series"),
-                                  movies ? tr("This playlist has no movies.") : tr("This playlist has no series."),
-                                  EmptyState::Medium, emptyPage);
+    m_emptyState =
+        new EmptyState(movies ? QStringLiteral(":/icons/film.svg") : QStringLiteral(":/icons/clapperboard.svg"),
+                       movies ? tr("No movies") : tr("No series"),
+                       movies ? tr("This playlist has no movies.") : tr("This playlist has no series."),
+                       EmptyState::Medium, emptyPage);
     emptyLayout->addWidget(m_emptyState, 0, Qt::AlignHCenter);
     emptyLayout->addStretch(1);
     m_stack->addWidget(emptyPage);
@@ -284,8 +285,7 @@ void GridPane::setLoading(bool on)
     }
     if (!m_loadingVisible)
         return;
-    const qint64 remaining =
-        m_loadingShownAt.isValid() ? kMinimumLoadingMs - m_loadingShownAt.elapsed() : 0;
+    const qint64 remaining = m_loadingShownAt.isValid() ? kMinimumLoadingMs - m_loadingShownAt.elapsed() : 0;
     if (remaining > 0)
         m_spinnerHideTimer->start(int(remaining));
     else

@@ -139,9 +139,8 @@ void ParentalGate::retranslate()
 
 void ParentalGate::updateMessage()
 {
-    m_message->setText(m_categoryName.isEmpty()
-                           ? tr("Enter your parental password to view this category.")
-                           : tr("Enter your parental password to view '%1'.").arg(m_categoryName));
+    m_message->setText(m_categoryName.isEmpty() ? tr("Enter your parental password to view this category.")
+                                                : tr("Enter your parental password to view '%1'.").arg(m_categoryName));
 }
 
 } // namespace xui

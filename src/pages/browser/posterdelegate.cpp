@@ -216,9 +216,9 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         painter->save();
         painter->setClipPath(inner, Qt::ReplaceClip);
         const double scale = 1.0 + kHoverZoom * hover;
-        painter->drawPixmap(QRectF((width - width * scale) / 2, (height - height * scale) / 2, width * scale,
-                                   height * scale),
-                            picture, QRectF(QPointF(0, 0), QSizeF(picture.size())));
+        painter->drawPixmap(
+            QRectF((width - width * scale) / 2, (height - height * scale) / 2, width * scale, height * scale), picture,
+            QRectF(QPointF(0, 0), QSizeF(picture.size())));
         painter->restore();
     } else if (!picture.isNull()) {
         drawInBands(painter, 0, 0, picture);
@@ -313,8 +313,8 @@ QPixmap PosterDelegate::posterPixmap(const QString &url, bool *deferred) const
     }
     m_scaledSinceLimit = true;
     const QSize card = cardSize();
-    const QPixmap pixmap = innerCut(coverPixmap(image, card.width(), card.height(), deviceRatio()), card.width(),
-                                    card.height());
+    const QPixmap pixmap =
+        innerCut(coverPixmap(image, card.width(), card.height(), deviceRatio()), card.width(), card.height());
     qint64 bytes = qint64(pixmap.width()) * pixmap.height();
     if (pixmap.depth() >= 16)
         bytes *= pixmap.depth() / 8;

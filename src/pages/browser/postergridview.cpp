@@ -218,15 +218,9 @@ void PosterGridView::scrollTo(const QModelIndex &index, ScrollHint hint)
     const int top = rect.top() + bar->value();
     int value = bar->value();
     switch (hint) {
-    case PositionAtTop:
-        value = top;
-        break;
-    case PositionAtBottom:
-        value = top + rect.height() - height;
-        break;
-    case PositionAtCenter:
-        value = top - (height - rect.height()) / 2;
-        break;
+    case PositionAtTop: value = top; break;
+    case PositionAtBottom: value = top + rect.height() - height; break;
+    case PositionAtCenter: value = top - (height - rect.height()) / 2; break;
     case EnsureVisible:
         if (rect.top() < 0 || rect.height() > height)
             value = top;

@@ -95,12 +95,10 @@ QPixmap placeholderCanvas(const QString &kind)
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                               | QPainter::SmoothPixmapTransform);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         const int offset = (kPictureSize - kPlaceholderIconSize) / 2;
-        painter.drawPixmap(QPoint(offset, offset),
-                           icons::pixmap(placeholderIcon(kind), muted,
-                                         QSize(kPlaceholderIconSize, kPlaceholderIconSize)));
+        painter.drawPixmap(QPoint(offset, offset), icons::pixmap(placeholderIcon(kind), muted,
+                                                                 QSize(kPlaceholderIconSize, kPlaceholderIconSize)));
     }
     cache.insert(kind, {canvas, muted.rgba()});
     return canvas;
@@ -179,10 +177,11 @@ ResultChip::ResultChip(const storage::ContentRow &row, QWidget *parent)
                     applyImage(image);
                     dropImageConnections();
                 });
-            m_imageFailedConnection = connect(cache, &imagecache::Service::imageFailed, this, [this](const QString &url) {
-                if (url == m_iconUrl)
-                    dropImageConnections();
-            });
+            m_imageFailedConnection =
+                connect(cache, &imagecache::Service::imageFailed, this, [this](const QString &url) {
+                    if (url == m_iconUrl)
+                        dropImageConnections();
+                });
             cache->fetch(m_iconUrl, imagecache::Kind::Icon);
         }
     }
@@ -354,8 +353,7 @@ void ResultChip::applyImage(const QImage &image)
                             logical);
         QPainter painter(&canvas);
         const QPainter::RenderHints hints = painter.renderHints();
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                               | QPainter::SmoothPixmapTransform);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         QPainterPath clip;
         if (m_posterShape)
             clip.addRoundedRect(target, kPosterRadius, kPosterRadius);

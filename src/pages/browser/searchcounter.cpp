@@ -99,7 +99,8 @@ void SearchCounter::count(int run, const QString &path, const QList<storage::Pla
                 return;
             const QList<int> totals = worker->count(path, queries);
             // Delivered in the view's thread, and dropped with the counter.
-            QMetaObject::invokeMethod(this, [this, run, totals] { emit counted(run, totals); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, run, totals] { emit counted(run, totals); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }

@@ -191,11 +191,10 @@ void SearchView::runSearch()
     m_spinner->start();
     layoutFieldOverlays();
 
-    const int limitSetting =
-        QSettings()
-            .value(QLatin1String(settings::keys::customize::kSearchResultLimit),
-                   settings::keys::customize::kDefaultSearchResultLimit)
-            .toInt();
+    const int limitSetting = QSettings()
+                                 .value(QLatin1String(settings::keys::customize::kSearchResultLimit),
+                                        settings::keys::customize::kDefaultSearchResultLimit)
+                                 .toInt();
     m_resultLimit = limitSetting;
 
     QElapsedTimer elapsed;
@@ -403,8 +402,7 @@ void SearchView::finishPlacement()
     for (int i = 0; i < 3; ++i) {
         list_column::Column *column = columnAt(i);
         if (m_moreCounts[i] > 0 && column->listLayout && column->scrollArea) {
-            auto *more = new Text(moreText(m_moreCounts[i]), Text::Caption, Text::Muted,
-                                  column->scrollArea->widget());
+            auto *more = new Text(moreText(m_moreCounts[i]), Text::Caption, Text::Muted, column->scrollArea->widget());
             more->setObjectName(u"searchMoreLabel"_s);
             more->setAlignment(Qt::AlignCenter);
             more->setWordWrap(true);
@@ -509,12 +507,9 @@ QString SearchView::moreText(int more) const
 list_column::Column *SearchView::columnAt(int index)
 {
     switch (index) {
-    case 0:
-        return &m_liveColumn;
-    case 1:
-        return &m_moviesColumn;
-    default:
-        return &m_seriesColumn;
+    case 0: return &m_liveColumn;
+    case 1: return &m_moviesColumn;
+    default: return &m_seriesColumn;
     }
 }
 

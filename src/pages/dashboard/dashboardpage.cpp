@@ -113,8 +113,7 @@ void DashboardPage::buildContent()
     m_content->setObjectName(QStringLiteral("DashboardContent"));
     m_content->setAttribute(Qt::WA_StyledBackground);
     theme::bindStyleSheet(m_content, [] {
-        return QStringLiteral("QWidget#DashboardContent { background: %1; }")
-            .arg(colour(theme::current()->windowBg));
+        return QStringLiteral("QWidget#DashboardContent { background: %1; }").arg(colour(theme::current()->windowBg));
     });
     auto *layout = new QVBoxLayout(m_content);
     layout->setContentsMargins(16, 0, 16, 24);
@@ -182,9 +181,9 @@ QWidget *DashboardPage::buildEmptyPane()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     // Built with its texts, so that the subtitle line exists for later languages.
-    m_emptyState = new xui::EmptyState(QStringLiteral(":/icons/library.svg"), tr("No playlists yet."),
-                                       tr("Add your first playlist to get started."), xui::EmptyState::Large,
-                                       m_emptyPane);
+    m_emptyState =
+        new xui::EmptyState(QStringLiteral(":/icons/library.svg"), tr("No playlists yet."),
+                            tr("Add your first playlist to get started."), xui::EmptyState::Large, m_emptyPane);
     m_emptyRefreshButton = createRefreshButton(m_emptyPane, 48);
     layout->addStretch();
     layout->addWidget(m_emptyState);
@@ -378,8 +377,8 @@ void DashboardPage::showBackendMaintenance()
 {
     qCWarning(logger::lcPlaylists).noquote() << QStringLiteral("backend maintenance showing error screen");
     m_backendScreen = 1;
-    showError(tr("Under maintenance"),
-              tr("The service is briefly down for maintenance. Please try again shortly."), true);
+    showError(tr("Under maintenance"), tr("The service is briefly down for maintenance. Please try again shortly."),
+              true);
     m_backendScreenShown = true;
 }
 
@@ -574,9 +573,9 @@ void DashboardPage::updateCountText(int count)
 void DashboardPage::applyHeaderText()
 {
     const theme::Theme *t = theme::current();
-    m_header->setText(QStringLiteral("<span style='color:%1;'>%2 </span><span style='color:%3;'>%4</span>")
-                          .arg(colour(t->textPrimary), tr("Your"),
-                               colour(t->accent(theme::currentScheme()).base), tr("Playlists")));
+    m_header->setText(
+        QStringLiteral("<span style='color:%1;'>%2 </span><span style='color:%3;'>%4</span>")
+            .arg(colour(t->textPrimary), tr("Your"), colour(t->accent(theme::currentScheme()).base), tr("Playlists")));
 }
 
 void DashboardPage::retranslateUi()
@@ -721,20 +720,14 @@ void DashboardPage::onPlaylistsFailed(ApiClient::Error err)
     m_lastFailureMessage = ApiClient::errorMessage(err);
     m_lastFailureRetryable = retryable;
     switch (kind) {
-    case 0:
-        showError(tr("Couldn't reach the server"), tr("Check your connection and try again."), true);
-        break;
-    case 1:
-        showError(tr("Something went wrong on the server"), tr("Please try again in a moment."), true);
-        break;
+    case 0: showError(tr("Couldn't reach the server"), tr("Check your connection and try again."), true); break;
+    case 1: showError(tr("Something went wrong on the server"), tr("Please try again in a moment."), true); break;
     case 3:
         showBackendMaintenance();
         // The listing failed: a language switch re-renders it as the failure it was.
         m_backendScreenShown = false;
         break;
-    default:
-        showError(tr("Couldn't load your playlists"), m_lastFailureMessage, false);
-        break;
+    default: showError(tr("Couldn't load your playlists"), m_lastFailureMessage, false); break;
     }
 }
 

@@ -125,32 +125,30 @@ void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playli
     QPointer<DashboardPage> page(this);
     // Whatever the answer, the card stays busy for at least the minimum time
     // from the request, so a fast provider does not make it flicker.
-    const auto holdUntilMinimum = [start] {
-        return int(std::max<qint64>(0, start + kMinimumCheckMs - steadyMs()));
-    };
-    util::thenOn(client->serverInformation(), this,
-                 [page, client, playlist, playlistId, holdUntilMinimum](QFuture<ServerAnswer> done) {
-                     client->deleteLater();
-                     if (!page)
-                         return;
-                     try {
-                         if (done.resultCount() == 0) {
-                             done.waitForFinished(); // rethrows a stored failure
-                             throw std::runtime_error("The request was cancelled.");
-                         }
-                         const xtreamcodes::GeneralInformation info = done.result().data;
-                         QTimer::singleShot(holdUntilMinimum(), Qt::PreciseTimer, page, [page, playlist, playlistId, info] {
-                             page->finishValidation(playlist, playlistId, info);
-                         });
-                     } catch (const std::exception &error) {
-                         const QString detail = human::redactCredentials(QString::fromUtf8(error.what()).trimmed());
-                         qCWarning(logger::lcPlaylists).noquote()
-                             << QStringLiteral("validation failed name=\"%1\" detail=\"%2\"").arg(playlist.name, detail);
-                         QTimer::singleShot(holdUntilMinimum(), Qt::PreciseTimer, page, [page, playlistId, detail] {
-                             page->showValidationUnreachable(playlistId, detail);
-                         });
-                     }
-                 });
+    const auto holdUntilMinimum = [start] { return int(std::max<qint64>(0, start + kMinimumCheckMs - steadyMs())); };
+    util::thenOn(
+        client->serverInformation(), this,
+        [page, client, playlist, playlistId, holdUntilMinimum](QFuture<ServerAnswer> done) {
+            client->deleteLater();
+            if (!page)
+                return;
+            try {
+                if (done.resultCount() == 0) {
+                    done.waitForFinished(); // rethrows a stored failure
+                    throw std::runtime_error("The request was cancelled.");
+                }
+                const xtreamcodes::GeneralInformation info = done.result().data;
+                QTimer::singleShot(holdUntilMinimum(), Qt::PreciseTimer, page, [page, playlist, playlistId, info] {
+                    page->finishValidation(playlist, playlistId, info);
+                });
+            } catch (const std::exception &error) {
+                const QString detail = human::redactCredentials(QString::fromUtf8(error.what()).trimmed());
+                qCWarning(logger::lcPlaylists).noquote()
+                    << QStringLiteral("validation failed name=\"%1\" detail=\"%2\"").arg(playlist.name, detail);
+                QTimer::singleShot(holdUntilMinimum(), Qt::PreciseTimer, page,
+                                   [page, playlistId, detail] { page->showValidationUnreachable(playlistId, detail); });
+            }
+        });
 }
 
 void DashboardPage::finishValidation(const ApiClient::Playlist &playlist, int playlistId,
@@ -159,8 +157,8 @@ void DashboardPage::finishValidation(const ApiClient::Playlist &playlist, int pl
     setCardLoading(playlistId, false);
     const bool auth = info.user_info.auth.value_or(false);
     const QString status = info.user_info.status.value_or(QString()).trimmed();
-    qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("validation result name=\"%1\" auth=%2 status=%3")
-                                                 .arg(playlist.name, yesNo(auth), status);
+    qCInfo(logger::lcPlaylists).noquote()
+        << QStringLiteral("validation result name=\"%1\" auth=%2 status=%3").arg(playlist.name, yesNo(auth), status);
     if (auth && status.compare(QLatin1String("Active"), Qt::CaseInsensitive) == 0) {
         emit playlistOpened(playlist, true, info);
         return;
@@ -173,7 +171,9 @@ void DashboardPage::showAccountRefusal(const ApiClient::Playlist &playlist, cons
     const bool auth = info.user_info.auth.value_or(false);
     const QString status = info.user_info.status.value_or(QString()).trimmed();
     const QString message = info.user_info.message.value_or(QString()).trimmed();
-    const auto is = [&status](const char *word) { return status.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; };
+    const auto is = [&status](const char *word) {
+        return status.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    };
 
     QString title;
     QString body;

@@ -76,8 +76,8 @@ QList<LegacyAccount> scanAccounts()
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
         if (error.error != QJsonParseError::NoError || !document.isObject()) {
-            const QString reason = error.error != QJsonParseError::NoError ? error.errorString()
-                                                                            : QStringLiteral("not an object");
+            const QString reason =
+                error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
             qCWarning(logger::lcPlaylists).noquote()
                 << QStringLiteral("legacy import: invalid json") << info.fileName() << reason;
             continue;
@@ -98,9 +98,9 @@ QList<LegacyAccount> scanAccounts()
             account.name = account.username;
         accounts.append(account);
     }
-    qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("legacy import: scanned") << accounts.size()
-                                          << QStringLiteral("importable account(s) in") << files.size()
-                                          << QStringLiteral("file(s)");
+    qCInfo(logger::lcPlaylists).noquote()
+        << QStringLiteral("legacy import: scanned") << accounts.size() << QStringLiteral("importable account(s) in")
+        << files.size() << QStringLiteral("file(s)");
     return accounts;
 }
 

@@ -36,22 +36,16 @@ void LegacyImportDialog::Row::setStatus(int newStatus, const QString &text)
     statusText->setText(text);
     statusText->setVisible(!text.isEmpty());
     switch (newStatus) {
-    case Added:
-        statusText->setTone(Text::Success);
-        break;
-    case Failed:
-        statusText->setTone(Text::Error);
-        break;
-    default:
-        statusText->setTone(Text::Tertiary);
-        break;
+    case Added: statusText->setTone(Text::Success); break;
+    case Failed: statusText->setTone(Text::Error); break;
+    default: statusText->setTone(Text::Tertiary); break;
     }
     if (newStatus == Added || newStatus == Failed) {
         const bool added = newStatus == Added;
         const char *colour = added ? theme::current()->successText : theme::current()->errorText;
-        statusIcon->setPixmap(icons::pixmap(added ? QStringLiteral(":/icons/circle-check.svg")
-                                                  : QStringLiteral(":/icons/circle-x.svg"),
-                                            theme::parseColor(colour), QSize(kStatusIconSide, kStatusIconSide)));
+        statusIcon->setPixmap(
+            icons::pixmap(added ? QStringLiteral(":/icons/circle-check.svg") : QStringLiteral(":/icons/circle-x.svg"),
+                          theme::parseColor(colour), QSize(kStatusIconSide, kStatusIconSide)));
         statusIcon->show();
     } else {
         statusIcon->hide();
@@ -214,8 +208,7 @@ void LegacyImportDialog::retranslate()
 {
     m_header->setTitle(tr("Import from Korvix"));
     setWindowTitle(tr("Import from Korvix"));
-    m_intro->setText(
-        tr("We found these accounts from your previous app. Choose which ones to add to your library."));
+    m_intro->setText(tr("We found these accounts from your previous app. Choose which ones to add to your library."));
     m_cancelButton->setText(tr("Cancel"));
     if (!m_busy)
         m_importButton->setText(m_finished ? tr("Done") : tr("Import"));
@@ -262,8 +255,8 @@ void LegacyImportDialog::processNext()
     ++m_total;
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("legacy import: creating playlist for") << row.name
                                           << logger::redactUrl(QUrl(url, QUrl::TolerantMode));
-    m_pendingRequest = m_api->createPlaylist(row.name, url, QString(), QString(), QString(),
-                                             QStringLiteral("internal"), QStringLiteral("ts"), 24, 0);
+    m_pendingRequest = m_api->createPlaylist(row.name, url, QString(), QString(), QString(), QStringLiteral("internal"),
+                                             QStringLiteral("ts"), 24, 0);
 }
 
 void LegacyImportDialog::onCreated(quint64 request, const ApiClient::Playlist &playlist)
@@ -292,8 +285,8 @@ void LegacyImportDialog::onCreateFailed(quint64 request, const ApiClient::Error 
     row.setStatus(Failed, tr("Failed"));
     if (!message.isEmpty())
         row.statusText->setToolTip(message.toHtmlEscaped());
-    qCWarning(logger::lcPlaylists).noquote() << QStringLiteral("legacy import: create failed for") << row.name
-                                             << message;
+    qCWarning(logger::lcPlaylists).noquote()
+        << QStringLiteral("legacy import: create failed for") << row.name << message;
     processNext();
 }
 
@@ -309,8 +302,8 @@ void LegacyImportDialog::finish()
     m_importButton->setText(tr("Done"));
     m_importButton->setEnabled(true);
     m_cancelButton->hide();
-    qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("legacy import: finished") << m_succeeded
-                                          << QStringLiteral("of") << m_total;
+    qCInfo(logger::lcPlaylists).noquote()
+        << QStringLiteral("legacy import: finished") << m_succeeded << QStringLiteral("of") << m_total;
     emit importsCompleted(m_succeeded, m_total);
 }
 

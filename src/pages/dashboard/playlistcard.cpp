@@ -95,8 +95,8 @@ void rebuildShadowPixmaps()
 {
     sharedRestShadow() = shadow::boxShadow(PlaylistCard::kWidth, PlaylistCard::kHeight, kRadius, 10, 0, kShadowMargin,
                                            theme::cardShadowColor());
-    sharedHoverShadow() = shadow::boxShadow(PlaylistCard::kWidth, PlaylistCard::kHeight, kRadius, 16, 0,
-                                            kShadowMargin, theme::cardShadowHoverColor());
+    sharedHoverShadow() = shadow::boxShadow(PlaylistCard::kWidth, PlaylistCard::kHeight, kRadius, 16, 0, kShadowMargin,
+                                            theme::cardShadowHoverColor());
 }
 
 } // namespace
@@ -524,8 +524,8 @@ void PlaylistCard::paintEvent(QPaintEvent *)
     }
 
     painter.setBrush(Qt::NoBrush);
-    QPen pen(mix(theme::parseColor(t->border), theme::parseColor(accent.base), hover), 1 + 0.5 * hover,
-             Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    QPen pen(mix(theme::parseColor(t->border), theme::parseColor(accent.base), hover), 1 + 0.5 * hover, Qt::SolidLine,
+             Qt::SquareCap, Qt::MiterJoin);
     pen.setCosmetic(false);
     painter.setPen(pen);
     painter.drawPath(path);
@@ -656,7 +656,8 @@ void PlaylistCard::openMenuBelowButton()
     // The menu's panel (inside its shadow margin) lines up with the button's
     // right edge and opens just below it.
     const QPoint corner = m_menuButton->mapToGlobal(QPoint(m_menuButton->width(), m_menuButton->height()));
-    m_menu->popupAt(QPoint(corner.x() - m_menu->width() + kMenuShadowMargin, corner.y() + kMenuGap - kMenuShadowMargin));
+    m_menu->popupAt(
+        QPoint(corner.x() - m_menu->width() + kMenuShadowMargin, corner.y() + kMenuGap - kMenuShadowMargin));
 }
 
 } // namespace xui

@@ -238,9 +238,8 @@ void PlaylistCarousel::retranslate()
 void PlaylistCarousel::scrollBy(int delta)
 {
     QScrollBar *bar = scrollBar();
-    const int base = m_scrollAnimation->state() == QAbstractAnimation::Running
-                         ? m_scrollAnimation->endValue().toInt()
-                         : bar->value();
+    const int base = m_scrollAnimation->state() == QAbstractAnimation::Running ? m_scrollAnimation->endValue().toInt()
+                                                                               : bar->value();
     const int target = std::clamp(base + delta, bar->minimum(), bar->maximum());
     if (target == bar->value())
         return;

@@ -268,9 +268,8 @@ void PlaylistDetailPage::connectSession()
     connect(m_session, &S::syncStarting, this, &PlaylistDetailPage::emitSyncStartedOnce);
     connect(m_session, &S::finished, this,
             [this](storage::PlaylistDb::ContentCountsByType before, storage::PlaylistDb::ContentCountsByType after,
-                   const storage::SyncContentDiff &diff, qlonglong elapsedMs, bool isXtreamKind, const QString &) {
-                showSyncSummary(diff, elapsedMs, isXtreamKind, before, after);
-            });
+                   const storage::SyncContentDiff &diff, qlonglong elapsedMs, bool isXtreamKind,
+                   const QString &) { showSyncSummary(diff, elapsedMs, isXtreamKind, before, after); });
     connect(m_session, &S::silentSyncStarted, this, &PlaylistDetailPage::onSilentSyncStarted);
     connect(m_session, &S::silentSyncFinished, this, &PlaylistDetailPage::onSilentSyncFinished);
     connect(m_session, &S::failed, this, &PlaylistDetailPage::onSessionFailed);
@@ -313,9 +312,7 @@ void PlaylistDetailPage::setState(State state)
             m_stack->setCurrentWidget(m_browser);
         emitLoadSettledOnce();
         break;
-    case State::Summary:
-        m_stack->setCurrentWidget(m_summaryPane);
-        break;
+    case State::Summary: m_stack->setCurrentWidget(m_summaryPane); break;
     }
 }
 
@@ -388,8 +385,8 @@ void PlaylistDetailPage::onParseTick()
     const QElapsedTimer &clock = m_session->parseTimer();
     // A clock that was never started reads as zero, not as garbage.
     const double seconds = clock.isValid() ? double(clock.elapsed()) / 1000.0 : 0.0;
-    const QString text = tr("Parsing %1  ·  %2s")
-                             .arg(human::bytes(m_session->parseBytes()), QString::number(seconds, 'f', 1));
+    const QString text =
+        tr("Parsing %1  ·  %2s").arg(human::bytes(m_session->parseBytes()), QString::number(seconds, 'f', 1));
     showIndeterminateProgress(text);
 }
 
@@ -421,11 +418,12 @@ void PlaylistDetailPage::onSilentSyncFinished(const storage::SyncContentDiff &di
     m_silentSyncActive = false;
     emit silentSyncActiveChanged(false);
     const bool changed = diff.hasChanges();
-    qCInfo(logger::lcPlaylists()).noquote()
-        << QStringLiteral("silent sync finished changed=%1").arg(changed ? QStringLiteral("true") : QStringLiteral("false"));
+    qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("silent sync finished changed=%1")
+                                                   .arg(changed ? QStringLiteral("true") : QStringLiteral("false"));
     if (changed && m_state == State::Browsing && m_browser)
         m_browser->reloadCurrentTab();
-    Toast::showMessage(this, changed ? tr("Playlist updated in the background") : tr("Your playlist is already up to date"),
+    Toast::showMessage(this,
+                       changed ? tr("Playlist updated in the background") : tr("Your playlist is already up to date"),
                        Toast::Info, kToastMs);
 }
 
@@ -434,7 +432,8 @@ void PlaylistDetailPage::onSessionFailed(const QString &message, const QString &
     if (m_silentSyncActive) {
         m_silentSyncActive = false;
         emit silentSyncActiveChanged(false);
-        qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("silent sync failed quietly staying on cached content");
+        qCInfo(logger::lcPlaylists()).noquote()
+            << QStringLiteral("silent sync failed quietly staying on cached content");
         return;
     }
     showError(message, technical);

@@ -49,7 +49,12 @@ class PlaylistDetailPage : public QWidget {
     Q_OBJECT
 
 public:
-    enum class State : int { Loading, Error, Browsing, Summary };
+    enum class State : int {
+        Loading,
+        Error,
+        Browsing,
+        Summary
+    };
 
     PlaylistDetailPage(ApiClient *api, QWidget *parent = nullptr);
     // The same with the session's pauses and limits; tests shorten them.
@@ -145,7 +150,11 @@ protected:
 private:
     // One movie or series detail page over the overlay host.
     struct DetailOverlay {
-        enum : int { Free = 0, Open = 1, Minimized = 2 };
+        enum : int {
+            Free = 0,
+            Open = 1,
+            Minimized = 2
+        };
         DetailPage *page = nullptr;
         QWidget *backdrop = nullptr;
         int state = Free;

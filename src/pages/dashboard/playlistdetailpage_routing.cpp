@@ -140,8 +140,7 @@ void PlaylistDetailPage::playContent(const storage::ContentRow &row)
     context.settingsScope = m_session->playlist().public_id;
     context.mediaOptions = m_session->playerMediaOptions();
 
-    qCInfo(logger::lcPlayer()).noquote()
-        << QStringLiteral("play name=\"%1\" dvr=%2").arg(row.name, flag(row.catchup));
+    qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("play name=\"%1\" dvr=%2").arg(row.name, flag(row.catchup));
     closeDetailOverlays();
     if (m_browser)
         m_browser->playInlinePreview(context, row);
@@ -257,8 +256,7 @@ void PlaylistDetailPage::sendToMultiScreen(const storage::ContentRow &row)
         Toast::showMessage(this, tr("Multi Screen is full (%n streams). Close one there first.", nullptr, kTiles),
                            Toast::Warning, kToastMs);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -337,15 +335,16 @@ void PlaylistDetailPage::buildOverlay(DetailOverlay &overlay)
     });
     connect(page, &DetailPage::playbackStarting, this, [this, record] { onDetailPlaybackStarting(*record); });
     if (player::Player *inline_ = page->player()) {
-        connect(inline_, &player::Player::playbackStateChanged, this, [this, page](player::Player::PlaybackState state) {
-            if (!m_browser)
-                return;
-            using P = player::Player::PlaybackState;
-            const bool playing =
-                state == P::Connecting || state == P::Playing || state == P::Paused || state == P::Buffering;
-            m_browser->setTabPlaying(page->isSeriesMode() ? CategoryBrowserView::Series : CategoryBrowserView::Movies,
-                                     playing);
-        });
+        connect(inline_, &player::Player::playbackStateChanged, this,
+                [this, page](player::Player::PlaybackState state) {
+                    if (!m_browser)
+                        return;
+                    using P = player::Player::PlaybackState;
+                    const bool playing =
+                        state == P::Connecting || state == P::Playing || state == P::Paused || state == P::Buffering;
+                    m_browser->setTabPlaying(
+                        page->isSeriesMode() ? CategoryBrowserView::Series : CategoryBrowserView::Movies, playing);
+                });
     }
     connect(page, &DetailPage::fullscreenToggleRequested, this, &PlaylistDetailPage::inlineFullscreenToggleRequested);
     connect(page, &DetailPage::pipRequested, this, &PlaylistDetailPage::pipRequested);
@@ -506,8 +505,7 @@ void PlaylistDetailPage::relayoutDetailOverlays()
             }
             ++minimized;
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }

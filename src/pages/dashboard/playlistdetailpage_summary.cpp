@@ -64,8 +64,9 @@ QWidget *PlaylistDetailPage::buildSummaryPane()
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
 
-    col->addWidget(themedIcon(QStringLiteral(":/icons/circle-check.svg"),
-                              []() -> const char * { return theme::current()->success; }, 48, 48, column),
+    col->addWidget(themedIcon(
+                       QStringLiteral(":/icons/circle-check.svg"),
+                       []() -> const char * { return theme::current()->success; }, 48, 48, column),
                    0, Qt::AlignHCenter);
     col->addSpacing(12);
 
@@ -130,8 +131,8 @@ QWidget *PlaylistDetailPage::buildSummaryRow(const QString &iconPath, const QStr
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
 
-    layout->addWidget(themedIcon(iconPath, []() -> const char * { return theme::current()->textTertiary; }, 26, 20,
-                                 row),
+    layout->addWidget(themedIcon(
+                          iconPath, []() -> const char * { return theme::current()->textTertiary; }, 26, 20, row),
                       0, Qt::AlignVCenter);
     layout->addSpacing(4);
     layout->addWidget(new Text(title, Text::BodyStrong, row), 0, Qt::AlignVCenter);
@@ -184,13 +185,13 @@ void PlaylistDetailPage::fillSummary()
                                                  m_lastDiff.live, m_countsAfter.liveStreams));
         m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/film.svg"), tr("Movies"), tr("movies"),
                                                  m_lastDiff.movies, m_countsAfter.vodStreams));
-        m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/monitor-play.svg"), tr("Series"),
-                                                 tr("series"), m_lastDiff.series, m_countsAfter.series));
+        m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/monitor-play.svg"), tr("Series"), tr("series"),
+                                                 m_lastDiff.series, m_countsAfter.series));
     } else {
         m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/folders.svg"), tr("Categories"),
                                                  tr("categories"), none, m_countsAfter.liveCategories));
-        m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/tv.svg"), tr("Channels"), tr("channels"),
-                                                 none, m_countsAfter.m3uChannels));
+        m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/tv.svg"), tr("Channels"), tr("channels"), none,
+                                                 m_countsAfter.m3uChannels));
     }
     // Large counts and badges do not fit beside each other in the column's usual
     // width: the column grows for them rather than cutting numbers.

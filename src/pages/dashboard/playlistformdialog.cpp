@@ -321,21 +321,20 @@ void PlaylistFormDialog::sendRequest(const ApiClient::Playlist &record)
     disconnectResults();
     // Connected before the request leaves; each handler takes only the answer
     // that carries this request's number, whatever else the client reports.
-    m_successConnection = connect(m_api, &ApiClient::playlistSaved, this,
-                                  [this](quint64 request, const ApiClient::Playlist &saved) {
-                                      if (request != 0 && request == m_pendingRequest)
-                                          onSaved(saved);
-                                  });
-    m_failureConnection = connect(m_api, &ApiClient::playlistSaveFailed, this,
-                                  [this](quint64 request, const ApiClient::Error &error) {
-                                      if (request != 0 && request == m_pendingRequest)
-                                          onSaveFailed(error);
-                                  });
+    m_successConnection =
+        connect(m_api, &ApiClient::playlistSaved, this, [this](quint64 request, const ApiClient::Playlist &saved) {
+            if (request != 0 && request == m_pendingRequest)
+                onSaved(saved);
+        });
+    m_failureConnection =
+        connect(m_api, &ApiClient::playlistSaveFailed, this, [this](quint64 request, const ApiClient::Error &error) {
+            if (request != 0 && request == m_pendingRequest)
+                onSaveFailed(error);
+        });
     if (m_editing) {
-        m_pendingRequest = m_api->updatePlaylist(m_playlistId, record.name, record.url, record.notes,
-                                                 record.lock_password, record.epg_url, record.epg_source,
-                                                 record.stream_format, record.epg_refresh_hours,
-                                                 record.epg_shift_hours);
+        m_pendingRequest = m_api->updatePlaylist(
+            m_playlistId, record.name, record.url, record.notes, record.lock_password, record.epg_url,
+            record.epg_source, record.stream_format, record.epg_refresh_hours, record.epg_shift_hours);
     } else {
         m_pendingRequest = m_api->createPlaylist(record.name, record.url, record.notes, record.lock_password,
                                                  record.epg_url, record.epg_source, record.stream_format,
@@ -392,7 +391,7 @@ void PlaylistFormDialog::setBusy(bool busy)
     for (TextField *field : {m_nameField, m_urlField, m_notesField, m_lockPasswordField})
         field->setInputDisabled(busy);
     for (QWidget *control : std::initializer_list<QWidget *>{m_generateButton, m_advancedButton, m_apiSwitch,
-                                                              m_saveButton, m_cancelButton})
+                                                             m_saveButton, m_cancelButton})
         control->setEnabled(!busy);
     updateSaveButtonText();
     syncApiSupportToggle();
@@ -426,10 +425,9 @@ void PlaylistFormDialog::setAdvancedExpanded(bool expanded)
 {
     m_advancedExpanded = expanded;
     m_advancedSection->setVisible(expanded);
-    const QString chevron = expanded ? QStringLiteral(":/icons/chevron-down.svg")
-                                     : QStringLiteral(":/icons/chevron-right.svg");
-    m_advancedButton->setIcon(
-        QIcon(icons::pixmap(chevron, themeColour(theme::current()->textPrimary), QSize(14, 14))));
+    const QString chevron =
+        expanded ? QStringLiteral(":/icons/chevron-down.svg") : QStringLiteral(":/icons/chevron-right.svg");
+    m_advancedButton->setIcon(QIcon(icons::pixmap(chevron, themeColour(theme::current()->textPrimary), QSize(14, 14))));
     m_advancedButton->setIconSize(QSize(14, 14));
     m_advancedButton->setText(tr("  Advanced options"));
     if (isVisible())

@@ -16,8 +16,8 @@ PlaylistMenu::PlaylistMenu(QWidget *parent)
     : PopupMenuBase(QStringLiteral("PlaylistMenu"), kContentWidth, parent)
 {
     m_edit = addEntry(QStringLiteral(":/icons/pencil.svg"), MenuItemButton::Normal, &PlaylistMenu::editTriggered);
-    m_reloadCache = addEntry(QStringLiteral(":/icons/refresh-cw.svg"), MenuItemButton::Normal,
-                             &PlaylistMenu::reloadCacheTriggered);
+    m_reloadCache =
+        addEntry(QStringLiteral(":/icons/refresh-cw.svg"), MenuItemButton::Normal, &PlaylistMenu::reloadCacheTriggered);
     m_deleteCache = addEntry(QStringLiteral(":/icons/database-zap.svg"), MenuItemButton::Normal,
                              &PlaylistMenu::deleteCacheTriggered);
     m_deleteSettings = addEntry(QStringLiteral(":/icons/settings.svg"), MenuItemButton::Normal,
@@ -25,8 +25,8 @@ PlaylistMenu::PlaylistMenu(QWidget *parent)
     addSpacing();
     addDivider();
     addSpacing();
-    m_delete = addEntry(QStringLiteral(":/icons/trash-2.svg"), MenuItemButton::Destructive,
-                        &PlaylistMenu::deleteTriggered);
+    m_delete =
+        addEntry(QStringLiteral(":/icons/trash-2.svg"), MenuItemButton::Destructive, &PlaylistMenu::deleteTriggered);
 
     retranslate();
     i18n::onLanguageChanged(this, [this] { retranslate(); });

@@ -17,7 +17,7 @@ QString transparentScrollAreaStyle()
 {
     return QStringLiteral("QScrollArea { background: transparent; border: none; }"
                           "QScrollArea > QWidget > QWidget { background: transparent; }")
-        + theme::scrollBarStyleSheet();
+           + theme::scrollBarStyleSheet();
 }
 
 QScrollArea *makeScrollArea(QWidget *parent, const char *name)

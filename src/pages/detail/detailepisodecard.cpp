@@ -219,8 +219,7 @@ QSize DetailEpisodeCard::minimumSizeHint() const
 void DetailEpisodeCard::applyTexts()
 {
     const std::optional<int> number = m_episode.episode_num;
-    const QString fallbackTitle =
-        number && *number > 0 ? detail::episodeLabel(*number) : detail::untitledText();
+    const QString fallbackTitle = number && *number > 0 ? detail::episodeLabel(*number) : detail::untitledText();
     m_titleText = m_episode.title ? *m_episode.title : fallbackTitle;
     m_titleLabel->setText(m_titleText);
     m_titleLabel->setToolTip(plainToolTip(m_titleText));
@@ -308,15 +307,14 @@ void DetailEpisodeCard::showPlaceholderThumbnail()
     pixmap.fill(Qt::transparent);
     {
         QPainter painter(&pixmap);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                               | QPainter::SmoothPixmapTransform);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         const theme::Theme *t = theme::current();
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor::fromString(QLatin1String(t->mutedBg)));
         painter.drawRoundedRect(QRectF(0, 0, kThumbWidth, kThumbHeight), kThumbRadius, kThumbRadius);
-        const QPixmap icon = icons::pixmap(QStringLiteral(":/icons/image-off.svg"),
-                                           QColor::fromString(QLatin1String(t->textMuted)),
-                                           QSize(kPlaceholderIcon, kPlaceholderIcon));
+        const QPixmap icon =
+            icons::pixmap(QStringLiteral(":/icons/image-off.svg"), QColor::fromString(QLatin1String(t->textMuted)),
+                          QSize(kPlaceholderIcon, kPlaceholderIcon));
         if (!icon.isNull())
             painter.drawPixmap(QPointF((kThumbWidth - kPlaceholderIcon) / 2.0, (kThumbHeight - kPlaceholderIcon) / 2.0),
                                icon);
@@ -332,8 +330,7 @@ void DetailEpisodeCard::applyThumbnail(const QImage &image)
     }
     m_thumbnailLoaded = true;
     m_playingIndicator->setColor(QColor::fromString(QLatin1String(theme::current()->mediaText)));
-    m_thumbnail->setPixmap(
-        shadow::roundedImage(image, kThumbWidth, kThumbHeight, kThumbRadius, devicePixelRatioF()));
+    m_thumbnail->setPixmap(shadow::roundedImage(image, kThumbWidth, kThumbHeight, kThumbRadius, devicePixelRatioF()));
 }
 
 void DetailEpisodeCard::onImageReady(const QString &requestedUrl, const QString &url)

@@ -28,8 +28,7 @@ class DetailEpisodeCard : public QFrame {
 public:
     // The still is the episode's movie_image, else fallbackImageUrl, from the
     // image cache as a thumb; a placeholder stands in until it arrives.
-    DetailEpisodeCard(const xtreamcodes::Episode &episode, const QString &fallbackImageUrl,
-                      QWidget *parent = nullptr);
+    DetailEpisodeCard(const xtreamcodes::Episode &episode, const QString &fallbackImageUrl, QWidget *parent = nullptr);
     ~DetailEpisodeCard() override;
 
     // The episode's id, 0 when the record has none.

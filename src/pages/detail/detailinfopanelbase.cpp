@@ -368,8 +368,7 @@ void DetailInfoPanelBase::dropPosterRequest()
     m_readyConnection = QMetaObject::Connection();
 }
 
-bool DetailInfoPanelBase::posterAnswerCounts(const QString &requestedUrl, quint64 generation,
-                                             const QString &url) const
+bool DetailInfoPanelBase::posterAnswerCounts(const QString &requestedUrl, quint64 generation, const QString &url) const
 {
     return generation == m_generation && url == requestedUrl && requestedUrl == m_posterUrl;
 }

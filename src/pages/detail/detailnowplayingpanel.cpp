@@ -76,8 +76,7 @@ void DetailNowPlayingPanel::setEpisode(const xtreamcodes::Episode &episode, cons
     m_seasonNumber = episode.season.value_or(0);
 
     const std::optional<int> number = episode.episode_num;
-    const QString fallbackTitle =
-        number && *number > 0 ? detail::episodeLabel(*number) : detail::untitledText();
+    const QString fallbackTitle = number && *number > 0 ? detail::episodeLabel(*number) : detail::untitledText();
     m_titleText = episode.title ? *episode.title : fallbackTitle;
     m_metaText = detail::episodeMetaLine(episode);
     m_plotText = episode.info.plot.value_or(QString()).trimmed();

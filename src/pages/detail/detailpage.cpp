@@ -365,8 +365,8 @@ void DetailPage::buildActionButtons()
     m_trailerButton->setPill(true);
     m_trailerButton->setFont(typography::bodyStrong());
     const auto renderTrailerIcon = [this] {
-        m_trailerButton->setIcon(QIcon(icons::pixmap(QStringLiteral(":/icons/vidstack/play.svg"), accentBase(),
-                                                     QSize(16, 16))));
+        m_trailerButton->setIcon(
+            QIcon(icons::pixmap(QStringLiteral(":/icons/vidstack/play.svg"), accentBase(), QSize(16, 16))));
         m_trailerButton->setIconSize(QSize(16, 16));
     };
     renderTrailerIcon();
@@ -535,10 +535,8 @@ bool DetailPage::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
-            return handlePillMouse(event);
-        default:
-            break;
+        case QEvent::MouseButtonRelease: return handlePillMouse(event);
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -590,9 +588,9 @@ void DetailPage::refreshSleepButton()
     const bool armed = timer->isActive();
     m_sleepButton->setSvgIcon(QStringLiteral(":/icons/moon.svg"), 22,
                               [armed] { return armed ? accentBase() : tertiaryText(); });
-    m_sleepButton->setToolTip(armed ? tr("Sleep timer · stops in %1")
-                                          .arg(player::SleepTimer::formatRemaining(timer->remainingSeconds()))
-                                    : tr("Sleep timer"));
+    m_sleepButton->setToolTip(
+        armed ? tr("Sleep timer · stops in %1").arg(player::SleepTimer::formatRemaining(timer->remainingSeconds()))
+              : tr("Sleep timer"));
 }
 
 void DetailPage::showUrlBuildFailure(const char *logLine, const QString &name)

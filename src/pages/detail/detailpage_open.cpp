@@ -79,14 +79,10 @@ void awaitImage(DetailPage *page, const QString &url, imagecache::Kind kind, QMe
 QString DetailPage::staticErrorText(PageError error)
 {
     switch (error) {
-    case MovieUnavailable:
-        return tr("Movie details cannot be loaded right now.");
-    case NotConnected:
-        return tr("Not connected.");
-    case SeriesUnavailable:
-        return tr("Series details cannot be loaded right now.");
-    default:
-        return QString();
+    case MovieUnavailable: return tr("Movie details cannot be loaded right now.");
+    case NotConnected: return tr("Not connected.");
+    case SeriesUnavailable: return tr("Series details cannot be loaded right now.");
+    default: return QString();
     }
 }
 
@@ -418,11 +414,11 @@ void DetailPage::renderCoverThumb()
         QPainterPath clip;
         clip.addRoundedRect(QRectF(0, 0, kThumbWidth, kThumbHeight), kThumbRadius, kThumbRadius);
         painter.setClipPath(clip);
-        const QImage scaled = source.scaled(kThumbWidth, kThumbHeight, Qt::KeepAspectRatioByExpanding,
-                                            Qt::SmoothTransformation);
-        painter.drawImage(QRect(0, 0, kThumbWidth, kThumbHeight), scaled,
-                          QRect((scaled.width() - kThumbWidth) / 2, (scaled.height() - kThumbHeight) / 2,
-                                kThumbWidth, kThumbHeight));
+        const QImage scaled =
+            source.scaled(kThumbWidth, kThumbHeight, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        painter.drawImage(
+            QRect(0, 0, kThumbWidth, kThumbHeight), scaled,
+            QRect((scaled.width() - kThumbWidth) / 2, (scaled.height() - kThumbHeight) / 2, kThumbWidth, kThumbHeight));
     }
     m_coverThumb->setPixmap(pixmap);
     m_coverThumb->show();

@@ -255,8 +255,7 @@ bool DetailPage::handlePillMouse(QEvent *event)
             emit restoreRequested();
         m_pillDragging = false;
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -32,8 +32,7 @@ using State = player::Player::PlaybackState;
 
 bool isActive(State state)
 {
-    return state == State::Connecting || state == State::Playing || state == State::Paused
-           || state == State::Buffering;
+    return state == State::Connecting || state == State::Playing || state == State::Paused || state == State::Buffering;
 }
 
 // The first second at which an item of this duration counts as finished.
@@ -189,8 +188,7 @@ void DetailPage::beginPlayback(const player::PlaybackContext &context)
 bool DetailPage::progressTrackable() const
 {
     return !m_progressKind.isEmpty() && m_progressId > 0 && m_playlistSession && m_player
-           && m_playlistSession->database()
-           && settings::watchResumeEnabled(m_playlistSession->playlist().public_id);
+           && m_playlistSession->database() && settings::watchResumeEnabled(m_playlistSession->playlist().public_id);
 }
 
 void DetailPage::saveProgress()
@@ -281,9 +279,7 @@ void DetailPage::onPlaybackStateChanged(player::Player::PlaybackState state)
         break;
     case State::Idle:
     case State::Stopped:
-    case State::Error:
-        m_progressSaveTimer->stop();
-        break;
+    case State::Error: m_progressSaveTimer->stop(); break;
     }
     setMinimizeButtonVisible(isActive(state));
     if (m_contentPanel)
@@ -357,11 +353,13 @@ void DetailPage::clearWatchHistory()
     if (series) {
         db->clearWatchProgressForSeries(row.seriesId > 0 ? row.seriesId : row.xtreamId);
         m_contentPanel->setEpisodeWatchProgress({});
-        qCDebug(logger::lcDatabase).noquote() << QStringLiteral("watch history cleared series name=\"%1\"").arg(row.name);
+        qCDebug(logger::lcDatabase).noquote()
+            << QStringLiteral("watch history cleared series name=\"%1\"").arg(row.name);
     } else {
         db->clearWatchProgress(QStringLiteral("movie"), row.xtreamId);
         showMovieProgress(0, 0);
-        qCDebug(logger::lcDatabase).noquote() << QStringLiteral("watch history cleared movie name=\"%1\"").arg(row.name);
+        qCDebug(logger::lcDatabase).noquote()
+            << QStringLiteral("watch history cleared movie name=\"%1\"").arg(row.name);
     }
     Toast::showMessage(this, tr("Watch history cleared."), Toast::Success, kToastMs);
 }

@@ -185,8 +185,8 @@ void DetailSeriesInfoPanel::loadPoster(const QString &url, const QString &fallba
     fetchPoster(url);
 }
 
-void DetailSeriesInfoPanel::onImageFailed(const QString &requestedUrl, quint64 generation,
-                                          const QString &fallbackUrl, const QString &url)
+void DetailSeriesInfoPanel::onImageFailed(const QString &requestedUrl, quint64 generation, const QString &fallbackUrl,
+                                          const QString &url)
 {
     if (!posterAnswerCounts(requestedUrl, generation, url))
         return;

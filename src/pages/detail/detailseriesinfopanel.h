@@ -49,8 +49,7 @@ private:
     void updateSections();
     void fitHeight();
     void dropPosterRequest() override;
-    void onImageFailed(const QString &requestedUrl, quint64 generation, const QString &fallbackUrl,
-                       const QString &url);
+    void onImageFailed(const QString &requestedUrl, quint64 generation, const QString &fallbackUrl, const QString &url);
 
     std::optional<xtreamcodes::SeriesInfo> m_details;
     int m_plotHeight = 0;

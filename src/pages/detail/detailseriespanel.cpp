@@ -447,7 +447,7 @@ void DetailSeriesPanel::setEpisodeProgress(int episodeId, qint64 positionSecs, q
 
 std::optional<xtreamcodes::Episode> DetailSeriesPanel::firstEpisode() const
 {
-    const QString key = !m_currentKey.isEmpty() ? m_currentKey
+    const QString key = !m_currentKey.isEmpty()  ? m_currentKey
                         : m_seasonKeys.isEmpty() ? QString()
                                                  : m_seasonKeys.first();
     const auto episodes = m_episodesBySeason.constFind(key);

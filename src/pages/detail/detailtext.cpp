@@ -103,9 +103,8 @@ int seasonKeyNumber(const QString &key)
 QStringList orderedSeasonKeys(const QStringList &keys)
 {
     QStringList ordered = keys;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const QString &a, const QString &b) {
-        return seasonKeyNumber(a) < seasonKeyNumber(b);
-    });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const QString &a, const QString &b) { return seasonKeyNumber(a) < seasonKeyNumber(b); });
     return ordered;
 }
 

@@ -82,8 +82,8 @@ QUrl TrailerWindow::targetFor(const QString &link)
     if (!id.isEmpty()) {
         // The id goes into the address encoded: a slash, an ampersand or a
         // hash from the provider stays part of the id.
-        return QUrl::fromEncoded(QByteArray("https://") + kWatchHost.latin1() + QByteArray("/watch?v=") +
-                                     QUrl::toPercentEncoding(id),
+        return QUrl::fromEncoded(QByteArray("https://") + kWatchHost.latin1() + QByteArray("/watch?v=")
+                                     + QUrl::toPercentEncoding(id),
                                  QUrl::StrictMode);
     }
     const QUrl url(withScheme(trimmed));

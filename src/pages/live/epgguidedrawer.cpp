@@ -202,28 +202,20 @@ void EpgGuideDrawer::setEpgShiftHours(int hours)
 QString EpgGuideDrawer::logName(GuideEmpty reason)
 {
     switch (reason) {
-    case GuideEmpty::NoEpgId:
-        return QStringLiteral("no_epg_id");
-    case GuideEmpty::NotReady:
-        return QStringLiteral("not_ready");
-    case GuideEmpty::NoDayProgrammes:
-        return QStringLiteral("no_day_programmes");
-    default:
-        return QStringLiteral("none");
+    case GuideEmpty::NoEpgId: return QStringLiteral("no_epg_id");
+    case GuideEmpty::NotReady: return QStringLiteral("not_ready");
+    case GuideEmpty::NoDayProgrammes: return QStringLiteral("no_day_programmes");
+    default: return QStringLiteral("none");
     }
 }
 
 QString EpgGuideDrawer::message(GuideEmpty reason)
 {
     switch (reason) {
-    case GuideEmpty::NoEpgId:
-        return tr("This channel has no EPG identifier, so no programme data is available.");
-    case GuideEmpty::NotReady:
-        return tr("Programme guide isn't available yet. Try again in a moment.");
-    case GuideEmpty::NoDayProgrammes:
-        return tr("No programmes for this day.");
-    default:
-        return QString();
+    case GuideEmpty::NoEpgId: return tr("This channel has no EPG identifier, so no programme data is available.");
+    case GuideEmpty::NotReady: return tr("Programme guide isn't available yet. Try again in a moment.");
+    case GuideEmpty::NoDayProgrammes: return tr("No programmes for this day.");
+    default: return QString();
     }
 }
 
@@ -441,9 +433,7 @@ bool EpgGuideDrawer::eventFilter(QObject *watched, QEvent *event)
             setHover(row);
             break;
         }
-        case QEvent::Leave:
-            setHover(-1);
-            break;
+        case QEvent::Leave: setHover(-1); break;
         case QEvent::MouseButtonPress: {
             auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() != Qt::LeftButton || !m_model)
@@ -458,8 +448,7 @@ bool EpgGuideDrawer::eventFilter(QObject *watched, QEvent *event)
             closeDrawer();
             return true;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return SlideOverDrawer::eventFilter(watched, event);

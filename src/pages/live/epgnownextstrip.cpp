@@ -95,8 +95,7 @@ void EpgNowNextStrip::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(QRectF(0, kBarTop, bar, 3), 1.5, 1.5);
     if (m_now.stopUtc > m_now.startUtc && bar > 0) {
         const double now = double(QDateTime::currentSecsSinceEpoch());
-        const double fraction =
-            std::min(1.0, (now - double(m_now.startUtc)) / double(m_now.stopUtc - m_now.startUtc));
+        const double fraction = std::min(1.0, (now - double(m_now.startUtc)) / double(m_now.stopUtc - m_now.startUtc));
         if (fraction > 0) {
             painter.setBrush(accent);
             painter.drawRoundedRect(QRectF(0, kBarTop, fraction * bar, 3), 1.5, 1.5);
@@ -112,7 +111,8 @@ void EpgNowNextStrip::paintEvent(QPaintEvent *)
         painter.drawText(QRect(0, kNextTop, labelWidth, 16), Qt::AlignLeft | Qt::AlignVCenter, m_nextLabel);
         const int x = labelWidth + smallMetrics.horizontalAdvance(QStringLiteral("  "));
         const int rest = std::max(0, w - x);
-        const QString time = QDateTime::fromSecsSinceEpoch(m_next.startUtc).toLocalTime().toString(QStringLiteral("HH:mm"));
+        const QString time =
+            QDateTime::fromSecsSinceEpoch(m_next.startUtc).toLocalTime().toString(QStringLiteral("HH:mm"));
         const QString text = time + QStringLiteral("  ") + m_next.title;
         painter.setPen(theme::parseColor(t->textTertiary));
         painter.drawText(QRect(x, kNextTop, rest, 16), Qt::AlignLeft | Qt::AlignVCenter,

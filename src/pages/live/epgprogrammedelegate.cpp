@@ -94,8 +94,7 @@ QStringList EpgProgrammeDelegate::wrapDescription(const QString &text, const QFo
     return lines;
 }
 
-void EpgProgrammeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+void EpgProgrammeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     if (!painter || !index.isValid())
         return;
@@ -151,8 +150,7 @@ void EpgProgrammeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         painter->setFont(stopFont);
         painter->setPen(colour(t->textMuted));
         painter->drawText(QRect(x + kTimeLeft, y + kTop + startHeight + 2, kTimeWidth, QFontMetrics(stopFont).height()),
-                          Qt::AlignLeft | Qt::AlignVCenter,
-                          settings::formatEpgClock(stop.toLongLong(), shift, offset));
+                          Qt::AlignLeft | Qt::AlignVCenter, settings::formatEpgClock(stop.toLongLong(), shift, offset));
     }
 
     // The title.

@@ -46,20 +46,14 @@ QVariant EpgProgrammeModel::data(const QModelIndex &index, int role) const
         return {};
     const storage::EpgProgrammeRow &row = m_rows.at(index.row());
     switch (role) {
-    case StartUtcRole:
-        return qlonglong(row.startUtc);
-    case StopUtcRole:
-        return row.stopUtc ? QVariant(qlonglong(*row.stopUtc)) : QVariant();
-    case TitleRole:
-        return row.title;
-    case DescriptionRole:
-        return row.description.value_or(QString());
-    case OnAirRole:
-        return m_nowUtc >= row.startUtc && (!row.stopUtc || m_nowUtc < *row.stopUtc);
+    case StartUtcRole: return qlonglong(row.startUtc);
+    case StopUtcRole: return row.stopUtc ? QVariant(qlonglong(*row.stopUtc)) : QVariant();
+    case TitleRole: return row.title;
+    case DescriptionRole: return row.description.value_or(QString());
+    case OnAirRole: return m_nowUtc >= row.startUtc && (!row.stopUtc || m_nowUtc < *row.stopUtc);
     case CatchupRole:
         return m_catchupEnabled && row.startUtc <= m_nowUtc && row.startUtc >= m_nowUtc - m_catchupWindowSecs;
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -76,8 +76,8 @@ QPixmap LiveChannelDelegate::scaledLogo(const QImage &image, const QString &key)
         if (const QPixmap *hit = m_logoCache.object(key))
             return *hit;
     }
-    const QPixmap scaled = QPixmap::fromImage(
-        image.scaled(QSize(kLogoSide, kLogoSide), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QPixmap scaled =
+        QPixmap::fromImage(image.scaled(QSize(kLogoSide, kLogoSide), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     if (!key.isEmpty()) {
         qint64 cost = qint64(scaled.width()) * scaled.height();
         if (scaled.depth() > 15)
@@ -88,8 +88,7 @@ QPixmap LiveChannelDelegate::scaledLogo(const QImage &image, const QString &key)
     return scaled;
 }
 
-void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                const QModelIndex &index) const
+void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     painter->save();
     const QPainter::RenderHints hints = painter->renderHints();
@@ -170,8 +169,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     }
 
     if (index.data(FavoriteRole).toBool())
-        painter->drawPixmap(QRectF(L + 7, logoTop - 2, 11, 11), icons::heartFilledPixmap(QSize(11, 11)),
-                            QRectF());
+        painter->drawPixmap(QRectF(L + 7, logoTop - 2, 11, 11), icons::heartFilledPixmap(QSize(11, 11)), QRectF());
 
     for (const MarkerDot &dot : markersFor(index, r, false)) {
         painter->save();
@@ -194,8 +192,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
             const double phase = elapsed < 0 ? 0.0 : double(elapsed % 1200) * kTwoPi / 1200.0;
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing, true);
-            NowPlayingIndicator::paintBars(painter, QRectF(box.left() + 2, box.top() + 4, 14, 10), accentBase,
-                                           phase);
+            NowPlayingIndicator::paintBars(painter, QRectF(box.left() + 2, box.top() + 4, 14, 10), accentBase, phase);
             painter->restore();
             break;
         }
@@ -227,8 +224,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
             painter->drawPixmap(box, icons::pixmap(QStringLiteral(":/icons/circle-alert.svg"), colour(t->errorText),
                                                    QSize(kIndicatorSide, kIndicatorSide)));
             break;
-        default:
-            break;
+        default: break;
         }
     }
 
@@ -255,8 +251,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
                               painter->fontMetrics().elidedText(title, Qt::ElideRight, tw));
             if (start < stop) {
                 const qint64 now = QDateTime::currentSecsSinceEpoch();
-                const double fraction =
-                    double(std::max<qint64>(0, std::min(stop, now) - start)) / double(stop - start);
+                const double fraction = double(std::max<qint64>(0, std::min(stop, now) - start)) / double(stop - start);
                 painter->setPen(Qt::NoPen);
                 painter->setBrush(colour(m_overlayStyle ? t->sliderTrack : t->progressTrack));
                 painter->drawRoundedRect(QRectF(X, T + 49, W - kTextInset, 3), 1.5, 1.5);
@@ -279,7 +274,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 }
 
 QList<LiveChannelDelegate::MarkerDot> LiveChannelDelegate::markersFor(const QModelIndex &index, const QRect &rowRect,
-                                                                       bool withToolTips) const
+                                                                      bool withToolTips) const
 {
     QList<MarkerDot> markers;
     if (index.data(DirectSourceRole).toBool()) {

@@ -27,16 +27,16 @@ class LiveChannelDelegate : public QStyledItemDelegate {
 public:
     // The item data roles both channel lists write.
     enum DataRole : int {
-        LogoImageRole = Qt::UserRole + 10,   // QImage
-        FavoriteRole = Qt::UserRole + 11,    // bool
-        RowNumberRole = Qt::UserRole + 12,   // int, running number of the row
-        LogoKeyRole = Qt::UserRole + 13,     // QString, icon URL
-        NowTitleRole = Qt::UserRole + 14,    // QString
-        NowStartRole = Qt::UserRole + 15,    // qint64, UTC seconds
-        NowStopRole = Qt::UserRole + 16,     // qint64, UTC seconds; 0 without a stop
-        HasNowRole = Qt::UserRole + 17,      // bool, two-line layout
-        EpgChannelRole = Qt::UserRole + 18,  // QString
-        StreamIdRole = Qt::UserRole + 19,    // int, Xtream Codes identifier
+        LogoImageRole = Qt::UserRole + 10,    // QImage
+        FavoriteRole = Qt::UserRole + 11,     // bool
+        RowNumberRole = Qt::UserRole + 12,    // int, running number of the row
+        LogoKeyRole = Qt::UserRole + 13,      // QString, icon URL
+        NowTitleRole = Qt::UserRole + 14,     // QString
+        NowStartRole = Qt::UserRole + 15,     // qint64, UTC seconds
+        NowStopRole = Qt::UserRole + 16,      // qint64, UTC seconds; 0 without a stop
+        HasNowRole = Qt::UserRole + 17,       // bool, two-line layout
+        EpgChannelRole = Qt::UserRole + 18,   // QString
+        StreamIdRole = Qt::UserRole + 19,     // int, Xtream Codes identifier
         DirectSourceRole = Qt::UserRole + 21, // bool
     };
 

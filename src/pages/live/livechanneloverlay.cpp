@@ -349,8 +349,7 @@ bool LiveChannelOverlay::eventFilter(QObject *watched, QEvent *event)
             return false;
         }
         // A right click on the video (the player's own menu) leaves the card open.
-        if (event->type() == QEvent::MouseButtonPress
-            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
             return false;
     }
     return player::OverlayCard::eventFilter(watched, event);
@@ -576,8 +575,7 @@ void LiveChannelOverlay::listCategory(const storage::CategoryRow &category)
     // Only the first batch is read before the card slides in; the rest of a big
     // category follows page by page while the fill timer appends it.
     m_listedCategoryId = category.id;
-    const QList<storage::ContentRow> rows =
-        m_db->contentFor(category.id, QStringLiteral("live"), 0, 0, kFirstBatch);
+    const QList<storage::ContentRow> rows = m_db->contentFor(category.id, QStringLiteral("live"), 0, 0, kFirstBatch);
     m_nextOffset = int(rows.size());
     m_morePages = rows.size() == kFirstBatch;
     m_channelList->setUpdatesEnabled(false);

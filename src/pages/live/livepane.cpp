@@ -90,7 +90,8 @@ LivePane::LivePane(storage::PlaylistDb *db, QWidget *parent)
     connect(imagecache::Service::instance(), &imagecache::Service::imageReady, this,
             [this](const QString &url, const QImage &image) { onImageReady(url, image); });
 
-    QMetaObject::invokeMethod(this, [this] { relayoutPlayer(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { relayoutPlayer(); }, Qt::QueuedConnection);
     retranslate();
     i18n::onLanguageChanged(this, [this] { retranslate(); });
 }
@@ -140,8 +141,7 @@ void LivePane::buildLeftColumn(QVBoxLayout *column)
     m_channelList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_channelList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { showChannelMenu(pos); });
-    connect(m_channelList, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem *item) { onItemActivated(item); });
+    connect(m_channelList, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { onItemActivated(item); });
     connect(m_channelList->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int value) { onScrolled(value); });
 
@@ -481,8 +481,8 @@ void LivePane::showChannelMenu(const QPoint &pos)
     const QString guideChannel = row.epgChannelId.trimmed();
     if (!guideChannel.isEmpty()) {
         const qint64 now = QDateTime::currentSecsSinceEpoch();
-        hasGuide = m_db->currentProgramme(guideChannel, now).has_value()
-                   || m_db->nextProgramme(guideChannel, now).has_value();
+        hasGuide =
+            m_db->currentProgramme(guideChannel, now).has_value() || m_db->nextProgramme(guideChannel, now).has_value();
     }
 
     auto *menu = new InlinePopupMenu(QStringLiteral("LiveChannelMenu"), kChannelMenuWidth, m_channelList);
@@ -553,21 +553,17 @@ bool LivePane::eventFilter(QObject *watched, QEvent *event)
     } else if (m_channelList && m_rowDelegate && watched == m_channelList->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
-            const QModelIndex index =
-                m_channelList->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            const QModelIndex index = m_channelList->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
             m_rowDelegate->setPressedRow(index.isValid() ? index.row() : -1);
             break;
         }
         case QEvent::MouseButtonRelease:
-        case QEvent::Leave:
-            m_rowDelegate->setPressedRow(-1);
-            break;
+        case QEvent::Leave: m_rowDelegate->setPressedRow(-1); break;
         case QEvent::Resize:
             // A taller list may show every row of a filtered page: read on until it scrolls.
             fillUntilScrollable();
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -199,8 +199,7 @@ void LivePane::resetList()
     m_rowDelegate->clearActiveStream();
 }
 
-void LivePane::applyGuideData(QListWidgetItem *item,
-                              const QHash<QString, storage::EpgProgrammeRow> &programmes) const
+void LivePane::applyGuideData(QListWidgetItem *item, const QHash<QString, storage::EpgProgrammeRow> &programmes) const
 {
     const QString channel = item->data(LiveChannelDelegate::EpgChannelRole).toString();
     const auto found = (m_showGuideData && !channel.isEmpty()) ? programmes.constFind(channel) : programmes.cend();

@@ -44,28 +44,20 @@ constexpr int kBadgeGap = 4;
 
 bool isActiveState(State state)
 {
-    return state == State::Connecting || state == State::Playing || state == State::Paused
-           || state == State::Buffering;
+    return state == State::Connecting || state == State::Playing || state == State::Paused || state == State::Buffering;
 }
 
 int rowStateFor(State state)
 {
     switch (state) {
-    case State::Connecting:
-        return LiveChannelDelegate::Connecting;
-    case State::Playing:
-        return LiveChannelDelegate::Playing;
-    case State::Paused:
-        return LiveChannelDelegate::Paused;
-    case State::Buffering:
-        return LiveChannelDelegate::Buffering;
+    case State::Connecting: return LiveChannelDelegate::Connecting;
+    case State::Playing: return LiveChannelDelegate::Playing;
+    case State::Paused: return LiveChannelDelegate::Paused;
+    case State::Buffering: return LiveChannelDelegate::Buffering;
     case State::Stopped:
-    case State::Ended:
-        return LiveChannelDelegate::Stopped;
-    case State::Error:
-        return LiveChannelDelegate::Error;
-    case State::Idle:
-        break;
+    case State::Ended: return LiveChannelDelegate::Stopped;
+    case State::Error: return LiveChannelDelegate::Error;
+    case State::Idle: break;
     }
     return LiveChannelDelegate::None;
 }
@@ -285,8 +277,8 @@ void LivePane::syncRowState()
     const QList<storage::ContentRow> &rows =
         (m_currentCategory.id != -1 && !m_categoryRows.isEmpty()) ? m_categoryRows : m_shownRows;
     const int id = m_nowPlayingId;
-    const bool found = std::any_of(rows.cbegin(), rows.cend(),
-                                   [id](const storage::ContentRow &row) { return row.xtreamId == id; });
+    const bool found =
+        std::any_of(rows.cbegin(), rows.cend(), [id](const storage::ContentRow &row) { return row.xtreamId == id; });
     if (found && m_previewStopped) {
         m_rowDelegate->setActiveStream(id, LiveChannelDelegate::Stopped);
         return;

@@ -294,7 +294,8 @@ CardSaveFooter addCardSaveFooter(QVBoxLayout *layout, QWidget *parent)
     paintIcon();
     theme::onAppearanceChanged(icon, paintIcon);
     pendingLayout->addWidget(icon, 0, Qt::AlignVCenter);
-    out.pendingLabel = new Text(tr("Pending changes · click Save to apply"), Text::BodySmall, Text::Warning, out.pending);
+    out.pendingLabel =
+        new Text(tr("Pending changes · click Save to apply"), Text::BodySmall, Text::Warning, out.pending);
     pendingLayout->addWidget(out.pendingLabel, 0, Qt::AlignVCenter);
     out.pending->hide();
     footerLayout->addWidget(out.pending, 0, Qt::AlignVCenter);
@@ -328,8 +329,8 @@ QString epgRefreshLabel(int hours)
 
 QString timeZoneLabel(int offsetMinutes)
 {
-    if (const TimeZoneOption *row
-        = findOption(timeZoneOptions, kTimeZoneOptionCount, offsetMinutes, &TimeZoneOption::offsetMinutes))
+    if (const TimeZoneOption *row =
+            findOption(timeZoneOptions, kTimeZoneOptionCount, offsetMinutes, &TimeZoneOption::offsetMinutes))
         return tr(row->label);
     return QString::fromUtf8(timeZoneOptions[0].label);
 }

@@ -89,22 +89,14 @@ QWidget *AccountView::pageOfKind(int kind) const
 QWidget *AccountView::panelOfKind(int kind) const
 {
     switch (kind) {
-    case GeneralInfoPage:
-        return m_generalInfoPanel;
-    case EpgPage:
-        return m_epgPanel;
-    case PlaylistPage:
-        return m_playlistPanel;
-    case PlayerPage:
-        return m_playerPanel;
-    case ConnectionsPage:
-        return m_connectionsPanel;
-    case CategoriesPage:
-        return m_categoriesPanel;
-    case CustomizePage:
-        return m_customizePanel;
-    default:
-        return nullptr;
+    case GeneralInfoPage: return m_generalInfoPanel;
+    case EpgPage: return m_epgPanel;
+    case PlaylistPage: return m_playlistPanel;
+    case PlayerPage: return m_playerPanel;
+    case ConnectionsPage: return m_connectionsPanel;
+    case CategoriesPage: return m_categoriesPanel;
+    case CustomizePage: return m_customizePanel;
+    default: return nullptr;
     }
 }
 
@@ -204,27 +196,13 @@ QStringList AccountView::tabLabels() const
     QStringList labels;
     for (int kind : m_tabKinds) {
         switch (kind) {
-        case GeneralInfoPage:
-            labels << tr("General info");
-            break;
-        case EpgPage:
-            labels << tr("EPG settings");
-            break;
-        case PlaylistPage:
-            labels << tr("Playlist settings");
-            break;
-        case PlayerPage:
-            labels << tr("Player settings");
-            break;
-        case ConnectionsPage:
-            labels << tr("Connections");
-            break;
-        case CategoriesPage:
-            labels << tr("Categories");
-            break;
-        default:
-            labels << tr("Customize");
-            break;
+        case GeneralInfoPage: labels << tr("General info"); break;
+        case EpgPage: labels << tr("EPG settings"); break;
+        case PlaylistPage: labels << tr("Playlist settings"); break;
+        case PlayerPage: labels << tr("Player settings"); break;
+        case ConnectionsPage: labels << tr("Connections"); break;
+        case CategoriesPage: labels << tr("Categories"); break;
+        default: labels << tr("Customize"); break;
         }
     }
     return labels;
@@ -332,8 +310,7 @@ void AccountView::loadPage(int kind)
         if (m_customizePanel)
             m_customizePanel->reload();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

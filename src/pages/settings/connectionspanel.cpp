@@ -129,8 +129,8 @@ void translateFooter(const account::CardSaveFooter &footer)
 {
     footer.save->setText(QCoreApplication::translate("xui::ConnectionsPanel", "Save"));
     footer.restore->setText(QCoreApplication::translate("xui::ConnectionsPanel", "Restore defaults"));
-    footer.restore->setToolTip(
-        QCoreApplication::translate("xui::ConnectionsPanel", "Reset these fields to their defaults, then Save to apply"));
+    footer.restore->setToolTip(QCoreApplication::translate("xui::ConnectionsPanel",
+                                                           "Reset these fields to their defaults, then Save to apply"));
     footer.pendingLabel->setText(
         QCoreApplication::translate("xui::ConnectionsPanel", "Pending changes · click Save to apply"));
 }
@@ -224,9 +224,8 @@ void ConnectionsPanel::buildTimeoutsCard(QVBoxLayout *layout)
         });
         m_timeoutSteppers[row] = stepper;
         connect(stepper, &StepperField::valueChanged, this, [this] { updateTimeoutSaveState(); });
-        account::makeControlRow(body, frame, QString(), tr(kKinds[row].timeoutDescription), stepper, row > 0,
-                                QString(), &m_timeoutRows[row].title, &m_timeoutRows[row].description,
-                                &m_timeoutRows[row].info);
+        account::makeControlRow(body, frame, QString(), tr(kKinds[row].timeoutDescription), stepper, row > 0, QString(),
+                                &m_timeoutRows[row].title, &m_timeoutRows[row].description, &m_timeoutRows[row].info);
     }
     m_timeoutFooter = account::addCardSaveFooter(body, frame);
     connect(m_timeoutFooter.restore, &QAbstractButton::clicked, this, [this] { restoreTimeouts(); });
@@ -461,10 +460,11 @@ void ConnectionsPanel::saveTimeouts()
     for (int row = 0; row < KindRowCount; ++row)
         *timeoutOf(copy, row) = m_timeoutSteppers[row]->value();
     store(copy);
-    qCInfo(logger::lcNetwork).noquote()
-        << QStringLiteral("connection timeouts saved publicId=%1 xtream=%2 epg=%3 images=%4")
-               .arg(m_publicId, QString::number(copy.timeoutXtream), QString::number(copy.timeoutEpg),
-                    QString::number(copy.timeoutImages));
+    qCInfo(logger::lcNetwork).noquote() << QStringLiteral(
+                                               "connection timeouts saved publicId=%1 xtream=%2 epg=%3 images=%4")
+                                               .arg(m_publicId, QString::number(copy.timeoutXtream),
+                                                    QString::number(copy.timeoutEpg),
+                                                    QString::number(copy.timeoutImages));
     copy.hostSource = m_saved.hostSource;
     m_saved = copy;
     updateTimeoutSaveState();

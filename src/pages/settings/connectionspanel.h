@@ -22,13 +22,17 @@ class TextField;
 // The "Connections" tab: a playlist's stream host and live stream format (Xtream
 // Codes playlists only), the user agents and the time-outs of its requests. Each
 // card stores its own fields on its own Save; loading never writes.
-class ConnectionsPanel : public QWidget
-{
+class ConnectionsPanel : public QWidget {
     Q_OBJECT
 
 public:
     // The request kinds of the user-agent and time-out rows, in row order.
-    enum KindRow { ApiRow = 0, EpgRow = 1, ImagesRow = 2, KindRowCount = 3 };
+    enum KindRow {
+        ApiRow = 0,
+        EpgRow = 1,
+        ImagesRow = 2,
+        KindRowCount = 3
+    };
 
     explicit ConnectionsPanel(QWidget *parent = nullptr);
 

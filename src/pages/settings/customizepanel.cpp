@@ -181,7 +181,8 @@ void CustomizePanel::reload()
     m_savedLimit = s.value(QLatin1String(keys::kSearchResultLimit), keys::kDefaultSearchResultLimit).toInt();
     m_savedConfirmClose = s.value(QLatin1String(keys::kConfirmClosePlayer), keys::kDefaultConfirmClosePlayer).toBool();
     m_savedAutoNext = s.value(QLatin1String(keys::kAutoPlayNextEpisode), keys::kDefaultAutoPlayNextEpisode).toBool();
-    m_savedLeadSecs = clampLead(s.value(QLatin1String(keys::kAutoNextLeadSecs), keys::kDefaultAutoNextLeadSecs).toInt());
+    m_savedLeadSecs =
+        clampLead(s.value(QLatin1String(keys::kAutoNextLeadSecs), keys::kDefaultAutoNextLeadSecs).toInt());
     selectData(m_limitCombo, m_savedLimit);
     m_confirmCloseSwitch->setChecked(m_savedConfirmClose);
     m_autoNextSwitch->setChecked(m_savedAutoNext);
@@ -211,7 +212,9 @@ void CustomizePanel::retranslateUi()
     const int limit = m_limitCombo->count() > 0 ? m_limitCombo->currentData().toInt() : 0;
     m_limitCombo->clear();
     for (int value : kLimits)
-        m_limitCombo->addSvgItem(QStringLiteral(":/icons/list-filter.svg"), QCoreApplication::translate("xui::CustomizePanel", "%n results", nullptr, value), value);
+        m_limitCombo->addSvgItem(QStringLiteral(":/icons/list-filter.svg"),
+                                 QCoreApplication::translate("xui::CustomizePanel", "%n results", nullptr, value),
+                                 value);
     m_limitCombo->addSvgItem(QStringLiteral(":/icons/infinity.svg"), tr("Unlimited"), 0);
     selectData(m_limitCombo, limit);
 

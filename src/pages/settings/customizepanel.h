@@ -15,8 +15,7 @@ class ToggleSwitch;
 // The "Customize" tab: application-wide choices shown among the playlist's
 // tabs: the search result limit, the close confirmation of the player, and the
 // automatic next episode. Each card stores its own keys on its own Save.
-class CustomizePanel : public QWidget
-{
+class CustomizePanel : public QWidget {
     Q_OBJECT
 
 public:

@@ -217,8 +217,7 @@ void EpgSettingsPanel::buildStatusChipRow(QVBoxLayout *layout, QWidget *)
     m_refreshButton->setEnabled(false);
     connect(m_refreshButton, &QAbstractButton::clicked, this, [this] { onManualRefresh(); });
     account::makeControlRow(body, frame, QString(), tr(kManualRefresh.description), m_refreshButton, true, QString(),
-                            &m_manualRefreshTexts.title, &m_manualRefreshTexts.description,
-                            &m_manualRefreshTexts.info);
+                            &m_manualRefreshTexts.title, &m_manualRefreshTexts.description, &m_manualRefreshTexts.info);
 
     auto *progressLine = new QWidget(frame);
     progressLine->setFixedHeight(13);
@@ -247,9 +246,9 @@ void EpgSettingsPanel::buildEpgCard(QVBoxLayout *layout)
                             &m_enableTexts.title, &m_enableTexts.description, &m_enableTexts.info);
 
     m_sourceControl = new SegmentedControl(frame);
-    m_sourceRow = account::makeControlRow(body, frame, QString(), tr(kSource.description), m_sourceControl, true,
-                                          QString(), &m_sourceTexts.title, &m_sourceTexts.description,
-                                          &m_sourceTexts.info);
+    m_sourceRow =
+        account::makeControlRow(body, frame, QString(), tr(kSource.description), m_sourceControl, true, QString(),
+                                &m_sourceTexts.title, &m_sourceTexts.description, &m_sourceTexts.info);
 
     m_urlField = new TextField(QString(), frame);
     m_urlField->label()->hide(); // the row's title names the field
@@ -363,9 +362,8 @@ void EpgSettingsPanel::buildDisplayCard(QVBoxLayout *layout)
 
     m_showOnCardsSwitch = new ToggleSwitch(frame);
     m_showOnCardsSwitch->setChecked(m_saved.showOnCards);
-    account::makeControlRow(body, frame, QString(), tr(kShowOnCards.description), m_showOnCardsSwitch, false,
-                            QString(), &m_showOnCardsTexts.title, &m_showOnCardsTexts.description,
-                            &m_showOnCardsTexts.info);
+    account::makeControlRow(body, frame, QString(), tr(kShowOnCards.description), m_showOnCardsSwitch, false, QString(),
+                            &m_showOnCardsTexts.title, &m_showOnCardsTexts.description, &m_showOnCardsTexts.info);
     m_timeZoneCombo = makeCombo(frame);
     account::makeControlRow(body, frame, QString(), tr(kTimeZone.description), m_timeZoneCombo, true, QString(),
                             &m_timeZoneTexts.title, &m_timeZoneTexts.description, &m_timeZoneTexts.info);
@@ -438,8 +436,8 @@ void EpgSettingsPanel::retranslateUi()
         selectData(m_refreshCombo, current);
     }
     if (m_timeZoneCombo) {
-        const int current = m_timeZoneCombo->currentIndex() >= 0 ? m_timeZoneCombo->currentData().toInt()
-                                                                 : m_saved.tzOffsetMinutes;
+        const int current =
+            m_timeZoneCombo->currentIndex() >= 0 ? m_timeZoneCombo->currentData().toInt() : m_saved.tzOffsetMinutes;
         m_timeZoneCombo->clear();
         for (const account::TimeZoneOption &option : account::timeZoneOptions)
             m_timeZoneCombo->addSvgItem(QStringLiteral(":/icons/clock.svg"),
@@ -483,9 +481,8 @@ void EpgSettingsPanel::updateUrlFieldTexts()
 void EpgSettingsPanel::updateShiftLabel()
 {
     if (m_shiftValueLabel)
-        m_shiftValueLabel->setText(
-            QStringLiteral("%1%2 h").arg(m_shiftHours > 0 ? QStringLiteral("+") : QString(),
-                                         QString::number(m_shiftHours)));
+        m_shiftValueLabel->setText(QStringLiteral("%1%2 h").arg(m_shiftHours > 0 ? QStringLiteral("+") : QString(),
+                                                                QString::number(m_shiftHours)));
 }
 
 void EpgSettingsPanel::setGuideControlsEnabled(bool enabled)
@@ -495,9 +492,8 @@ void EpgSettingsPanel::setGuideControlsEnabled(bool enabled)
             widget->setEnabled(enabled);
     }
     // The switch governs these rows: their texts read as off too.
-    for (Text *text : {m_sourceTexts.title, m_sourceTexts.description, m_urlRowTexts.title,
-                       m_urlRowTexts.description, m_refreshTexts.title, m_refreshTexts.description,
-                       m_shiftTexts.title, m_shiftTexts.description})
+    for (Text *text : {m_sourceTexts.title, m_sourceTexts.description, m_urlRowTexts.title, m_urlRowTexts.description,
+                       m_refreshTexts.title, m_refreshTexts.description, m_shiftTexts.title, m_shiftTexts.description})
         account::setTextEnabled(text, enabled);
 }
 
@@ -586,10 +582,10 @@ void EpgSettingsPanel::saveGuide()
     cfg.refreshHours = m_refreshCombo->currentData().toInt();
     cfg.shiftHours = m_shiftHours;
     settings::saveEpg(m_publicId, cfg);
-    qCInfo(logger::lcEpg).noquote()
-        << QStringLiteral("program guide saved publicId=%1 enabled=%2 source=%3 refresh=%4 shift=%5")
-               .arg(m_publicId, boolText(cfg.enabled), cfg.source, QString::number(cfg.refreshHours),
-                    QString::number(cfg.shiftHours));
+    qCInfo(logger::lcEpg).noquote() << QStringLiteral(
+                                           "program guide saved publicId=%1 enabled=%2 source=%3 refresh=%4 shift=%5")
+                                           .arg(m_publicId, boolText(cfg.enabled), cfg.source,
+                                                QString::number(cfg.refreshHours), QString::number(cfg.shiftHours));
     m_saved.enabled = cfg.enabled;
     m_saved.source = cfg.source;
     m_saved.url = cfg.url;

@@ -40,8 +40,7 @@ class ToggleSwitch;
 // refresh (Updates), the guide settings (Program guide) and how guide times are
 // shown (Display). Both editable cards store their own fields on their own Save
 // and then emit configChanged().
-class EpgSettingsPanel : public QWidget
-{
+class EpgSettingsPanel : public QWidget {
     Q_OBJECT
 
 public:
@@ -49,8 +48,19 @@ public:
     static constexpr char kClockTimerName[] = "epgDeviceClockTimer";
     static constexpr char kRetryTimerName[] = "epgRetryCountdownTimer";
 
-    enum Activity { Idle = 0, Downloading = 1, Writing = 2, Failed = 3 };
-    enum ChipState { ChipNeutral = 0, ChipInfo = 1, ChipWarning = 2, ChipError = 3, ChipSuccess = 4 };
+    enum Activity {
+        Idle = 0,
+        Downloading = 1,
+        Writing = 2,
+        Failed = 3
+    };
+    enum ChipState {
+        ChipNeutral = 0,
+        ChipInfo = 1,
+        ChipWarning = 2,
+        ChipError = 3,
+        ChipSuccess = 4
+    };
 
     // The current local date and time; tests put a fixed clock in.
     using Clock = std::function<QDateTime()>;

@@ -48,8 +48,7 @@ Counts countRows(const QString &databasePath)
             if (query.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")) && query.next())
                 counts.programmes = query.value(0).toInt();
             if (counts.programmes > 0
-                && query.exec(QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes"))
-                && query.next())
+                && query.exec(QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes")) && query.next())
                 counts.channels = query.value(0).toInt();
             query.finish();
             db.close();
@@ -151,9 +150,9 @@ void EpgSettingsPanel::onSaveProgress(int done, int total)
     m_activity = Writing;
     if (total > 0) {
         const QLocale locale;
-        m_lastUpdateValue->setText(tr("Writing… %1%  ·  %2 / %3 programmes")
-                                       .arg(QString::number(qint64(done) * 100 / total), locale.toString(done),
-                                            locale.toString(total)));
+        m_lastUpdateValue->setText(
+            tr("Writing… %1%  ·  %2 / %3 programmes")
+                .arg(QString::number(qint64(done) * 100 / total), locale.toString(done), locale.toString(total)));
     }
     refreshStatusChip();
 }
@@ -265,8 +264,7 @@ void EpgSettingsPanel::refreshCacheInfo()
     const bool counted = m_counts.key == key;
     if (!counted)
         countGuideRows(key, m_playlistDb->databasePath());
-    const QString countsText = counted ? cachedCountsText(m_counts.programmes, m_counts.channels)
-                                       : QStringLiteral("…");
+    const QString countsText = counted ? cachedCountsText(m_counts.programmes, m_counts.channels) : QStringLiteral("…");
 
     if (status.status == QLatin1String("in_progress")) {
         show(tr("Updating now…"), dash, countsText);

@@ -145,7 +145,8 @@ void GeneralInfoPanel::buildMessageBox(QWidget *card)
     box->setAttribute(Qt::WA_StyledBackground);
     theme::bindStyleSheet(box, [] {
         const theme::Theme *colours = theme::current();
-        return QStringLiteral("QWidget#ProviderMessageBox { background: %1; border: 1px solid %2; border-radius: %3px; }")
+        return QStringLiteral(
+                   "QWidget#ProviderMessageBox { background: %1; border: 1px solid %2; border-radius: %3px; }")
             .arg(QLatin1String(colours->successBg), QLatin1String(colours->successBorder), QString::number(8));
     });
     auto *row = new QHBoxLayout(box);
@@ -210,10 +211,9 @@ void GeneralInfoPanel::updatePasswordReveal()
 {
     const bool revealed = m_revealButton->isChecked();
     m_revealButton->setToolTip(revealed ? tr("Hide password") : tr("Show password"));
-    m_revealButton->setPixmapIcon(icons::pixmap(revealed ? QStringLiteral(":/icons/eye-off.svg")
-                                                         : QStringLiteral(":/icons/eye.svg"),
-                                                theme::parseColor(theme::current()->textTertiary),
-                                                QSize(kRevealIconSize, kRevealIconSize)));
+    m_revealButton->setPixmapIcon(
+        icons::pixmap(revealed ? QStringLiteral(":/icons/eye-off.svg") : QStringLiteral(":/icons/eye.svg"),
+                      theme::parseColor(theme::current()->textTertiary), QSize(kRevealIconSize, kRevealIconSize)));
     Text *value = m_values[PasswordRow];
     if (!m_apiSupport)
         value->setText(kMissing);
@@ -248,16 +248,15 @@ void GeneralInfoPanel::populate()
     m_values[CreatedRow]->setText(dateText(user.created_at));
     m_values[TrialRow]->setText(user.is_trial ? (*user.is_trial ? tr("Yes") : tr("No")) : kMissing);
     m_values[MaxConnectionsRow]->setText(user.max_connections ? QString::number(*user.max_connections) : kMissing);
-    m_values[FormatsRow]->setText(user.allowed_output_formats
-                                      ? user.allowed_output_formats->join(QStringLiteral(", ")).toUpper()
-                                      : kMissing);
+    m_values[FormatsRow]->setText(
+        user.allowed_output_formats ? user.allowed_output_formats->join(QStringLiteral(", ")).toUpper() : kMissing);
     // A blank protocol reads as http, as an absent one does, rather than showing
     // an address that starts with "://".
     const QString url = server.url.value_or(QString());
     const QString protocol = server.server_protocol.value_or(QString()).trimmed();
-    m_values[HostRow]->setText(url.isEmpty() ? kMissing
-                                             : QStringLiteral("%1://%2").arg(
-                                                   protocol.isEmpty() ? QStringLiteral("http") : protocol, url));
+    m_values[HostRow]->setText(
+        url.isEmpty() ? kMissing
+                      : QStringLiteral("%1://%2").arg(protocol.isEmpty() ? QStringLiteral("http") : protocol, url));
     m_values[HttpPortRow]->setText(portText(server.port));
     m_values[HttpsPortRow]->setText(portText(server.https_port));
     m_values[TimezoneRow]->setText(textOr(server.timezone));

@@ -22,8 +22,7 @@ class Text;
 // account and its server when the playlist was opened, read-only, with the
 // password concealed until asked for and a running server clock while shown.
 // An M3U playlist shows only that it is one.
-class GeneralInfoPanel : public QWidget
-{
+class GeneralInfoPanel : public QWidget {
     Q_OBJECT
 
 public:

@@ -159,8 +159,7 @@ protected:
     {
         QFrame::resizeEvent(event);
         const int width = m_nameLabel->width();
-        m_nameLabel->setText(width > 0 ? m_nameLabel->fontMetrics().elidedText(m_name, Qt::ElideRight, width)
-                                       : m_name);
+        m_nameLabel->setText(width > 0 ? m_nameLabel->fontMetrics().elidedText(m_name, Qt::ElideRight, width) : m_name);
     }
 
 private:
@@ -282,12 +281,9 @@ QWidget *HiddenCategoriesPanel::rightDivider() const
 QString HiddenCategoriesPanel::typeOf(int index)
 {
     switch (index) {
-    case LiveColumn:
-        return QStringLiteral("live");
-    case MoviesColumn:
-        return QStringLiteral("vod");
-    default:
-        return QStringLiteral("series");
+    case LiveColumn: return QStringLiteral("live");
+    case MoviesColumn: return QStringLiteral("vod");
+    default: return QStringLiteral("series");
     }
 }
 

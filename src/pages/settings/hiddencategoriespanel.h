@@ -27,7 +27,12 @@ class HiddenCategoriesPanel : public QWidget {
 
 public:
     // Column order, which every loop over the columns follows.
-    enum ColumnIndex { LiveColumn = 0, MoviesColumn = 1, SeriesColumn = 2, ColumnCount = 3 };
+    enum ColumnIndex {
+        LiveColumn = 0,
+        MoviesColumn = 1,
+        SeriesColumn = 2,
+        ColumnCount = 3
+    };
     // Rows put into a column in one pass of the event loop. The first pass of a
     // rebuild fills the visible part of every column at once; long columns get
     // the rest in later passes, so no pass holds the window for long.

@@ -50,32 +50,22 @@ LogDelegate::LogDelegate(QObject *parent)
 QColor LogDelegate::levelColour(int level)
 {
     switch (level) {
-    case 0:
-        return QColor(0x8A, 0x93, 0xA0);
-    case 1:
-        return QColor(0x4D, 0xA3, 0xFF);
-    case 2:
-        return QColor(0xF2, 0xB0, 0x3D);
-    case 3:
-        return QColor(0xFF, 0x6B, 0x6B);
-    default:
-        return kMessageColour;
+    case 0: return QColor(0x8A, 0x93, 0xA0);
+    case 1: return QColor(0x4D, 0xA3, 0xFF);
+    case 2: return QColor(0xF2, 0xB0, 0x3D);
+    case 3: return QColor(0xFF, 0x6B, 0x6B);
+    default: return kMessageColour;
     }
 }
 
 QString LogDelegate::levelWord(int level)
 {
     switch (level) {
-    case 0:
-        return QStringLiteral("DEBUG");
-    case 1:
-        return QStringLiteral("INFO");
-    case 2:
-        return QStringLiteral("WARN");
-    case 3:
-        return QStringLiteral("ERROR");
-    default:
-        return {};
+    case 0: return QStringLiteral("DEBUG");
+    case 1: return QStringLiteral("INFO");
+    case 2: return QStringLiteral("WARN");
+    case 3: return QStringLiteral("ERROR");
+    default: return {};
     }
 }
 

@@ -19,14 +19,10 @@ QVariant LogModel::data(const QModelIndex &index, int role) const
     const logger::Entry &entry = m_entries.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case MessageRole:
-        return entry.message;
-    case EntryRole:
-        return QVariant::fromValue(entry);
-    case LevelRole:
-        return entry.level;
-    default:
-        return {};
+    case MessageRole: return entry.message;
+    case EntryRole: return QVariant::fromValue(entry);
+    case LevelRole: return entry.level;
+    default: return {};
     }
 }
 

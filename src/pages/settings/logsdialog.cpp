@@ -97,16 +97,11 @@ QString viewerStyleSheet()
 QString fiveLetterLevel(int level)
 {
     switch (level) {
-    case 0:
-        return QStringLiteral("DEBUG");
-    case 1:
-        return QStringLiteral("INFO ");
-    case 2:
-        return QStringLiteral("WARN ");
-    case 3:
-        return QStringLiteral("ERROR");
-    default:
-        return QStringLiteral("?????");
+    case 0: return QStringLiteral("DEBUG");
+    case 1: return QStringLiteral("INFO ");
+    case 2: return QStringLiteral("WARN ");
+    case 3: return QStringLiteral("ERROR");
+    default: return QStringLiteral("?????");
     }
 }
 
@@ -318,8 +313,9 @@ LogsDialog::LogsDialog(QWidget *parent)
     // Queued, also when the Clear button clears on this thread: records that
     // were handed over before the clear are all in m_pending or the model by
     // the time this runs, so none of them comes back after it.
-    connect(logger::Notifier::instance(), &logger::Notifier::cleared, this, [this] { onLoggerCleared(); },
-            Qt::QueuedConnection);
+    connect(
+        logger::Notifier::instance(), &logger::Notifier::cleared, this, [this] { onLoggerCleared(); },
+        Qt::QueuedConnection);
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
@@ -356,16 +352,11 @@ int LogsDialog::pendingPeak() const
 QString LogsDialog::levelName(int level)
 {
     switch (level) {
-    case 0:
-        return tr("Debug");
-    case 1:
-        return tr("Info");
-    case 2:
-        return tr("Warning");
-    case 3:
-        return tr("Error");
-    default:
-        return {};
+    case 0: return tr("Debug");
+    case 1: return tr("Info");
+    case 2: return tr("Warning");
+    case 3: return tr("Error");
+    default: return {};
     }
 }
 
@@ -534,9 +525,9 @@ void LogsDialog::showEvent(QShowEvent *event)
         // Straight into the shared list on the logging thread: one small lock,
         // no event per record, and never more than the list's capacity waiting
         // however busy this thread is. The list outlives a call in flight.
-        connect(logger::Notifier::instance(), &logger::Notifier::entryAdded, this,
-                [pending = m_pending](const logger::Entry &entry) { pending->push(entry); },
-                Qt::DirectConnection);
+        connect(
+            logger::Notifier::instance(), &logger::Notifier::entryAdded, this,
+            [pending = m_pending](const logger::Entry &entry) { pending->push(entry); }, Qt::DirectConnection);
         m_flushTimer->start();
         updateLevelButtons();
         scrollToBottomIfFollowing();

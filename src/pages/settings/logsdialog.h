@@ -35,8 +35,7 @@ public:
     // The file-save question: (parent, caption, initial path, filter) -> the
     // chosen path, empty when cancelled. QFileDialog::getSaveFileName unless a
     // test or an embedder puts another in.
-    using SaveFileQuestion =
-        std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+    using SaveFileQuestion = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
 
     // Shows the viewer, creating it first if there is none, and brings it forward.
     static void showInstance();

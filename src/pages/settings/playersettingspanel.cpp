@@ -31,15 +31,23 @@
 
 namespace xui {
 
-
 const PlayerSettingsPanel::ComboOption PlayerSettingsPanel::sizeOptions[5] = {
-    {20, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Smaller")}, {18, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Small")}, {16, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Normal")},
-    {12, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Large")},   {8, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Larger")},
+    {20, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Smaller")},
+    {18, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Small")},
+    {16, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Normal")},
+    {12, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Large")},
+    {8, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Larger")},
 };
 const PlayerSettingsPanel::ComboOption PlayerSettingsPanel::outlineOptions[4] = {
-    {0, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "None")}, {2, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Thin")}, {4, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Normal")}, {6, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Thick")}};
+    {0, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "None")},
+    {2, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Thin")},
+    {4, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Normal")},
+    {6, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Thick")}};
 const PlayerSettingsPanel::ComboOption PlayerSettingsPanel::backgroundOptions[4] = {
-    {0, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "None")}, {80, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Light")}, {140, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Medium")}, {220, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Strong")}};
+    {0, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "None")},
+    {80, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Light")},
+    {140, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Medium")},
+    {220, QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Strong")}};
 
 namespace {
 
@@ -67,34 +75,52 @@ struct RowText {
 
 const RowText kCustomStyling{
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Use custom styling"),
-    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Override VLC defaults with font, size, color, outline, and background."),
-    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Off keeps VLC's built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, "
-              "ASS, etc.). Saved styling applies the next time you start the app.")};
-const RowText kFont{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Font"), QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Typeface used for text-based subtitles."), nullptr};
-const RowText kSize{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Size"), QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Relative subtitle size on the video."), nullptr};
-const RowText kTextColor{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Text color"), QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Foreground color for rendered subtitle text."), nullptr};
-const RowText kOutline{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Text outline"), QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Border around letters for readability on bright scenes."),
-                       nullptr};
-const RowText kOutlineColor{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Outline color"), QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Color of the letter border."), nullptr};
-const RowText kBackground{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Background box"), QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Semi-transparent box behind the subtitle line."),
-                          nullptr};
-const RowText kBackgroundColor{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Background color"),
-                               QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Fill color when a background box is enabled."), nullptr};
+    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel",
+                      "Override VLC defaults with font, size, color, outline, and background."),
+    QT_TRANSLATE_NOOP(
+        "xui::PlayerSettingsPanel",
+        "Off keeps VLC's built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, "
+        "ASS, etc.). Saved styling applies the next time you start the app.")};
+const RowText kFont{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Font"),
+                    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Typeface used for text-based subtitles."), nullptr};
+const RowText kSize{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Size"),
+                    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Relative subtitle size on the video."), nullptr};
+const RowText kTextColor{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Text color"),
+                         QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Foreground color for rendered subtitle text."),
+                         nullptr};
+const RowText kOutline{
+    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Text outline"),
+    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Border around letters for readability on bright scenes."), nullptr};
+const RowText kOutlineColor{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Outline color"),
+                            QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Color of the letter border."), nullptr};
+const RowText kBackground{
+    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Background box"),
+    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Semi-transparent box behind the subtitle line."), nullptr};
+const RowText kBackgroundColor{
+    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Background color"),
+    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Fill color when a background box is enabled."), nullptr};
 const RowText kPerStream{
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Per-stream options"),
-    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "libvlc options applied to every stream this playlist opens, one :key=value per row (leave the value "
-              "empty for a flag). Takes effect the next time you open a stream, no restart needed."),
-    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per "
-              "line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.")};
+    QT_TRANSLATE_NOOP(
+        "xui::PlayerSettingsPanel",
+        "libvlc options applied to every stream this playlist opens, one :key=value per row (leave the value "
+        "empty for a flag). Takes effect the next time you open a stream, no restart needed."),
+    QT_TRANSLATE_NOOP(
+        "xui::PlayerSettingsPanel",
+        "Advanced libVLC media options passed to every stream opened from this playlist. Use one :key=value per "
+        "line, or a flag name with no value. Wrong values can break playback; restore defaults if unsure.")};
 const RowText kReconnect{
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Auto-reconnect live streams"),
-    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "When a live stream is interrupted, try to reopen it automatically before showing an error."),
-    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "If the provider drops a live stream, the player reopens the same channel a few times instead of "
-              "freezing the picture. If every attempt fails, an error is shown so you are not left waiting.")};
-const RowText kAttempts{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Reconnect attempts"), QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "How many times to retry before giving up."),
+    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel",
+                      "When a live stream is interrupted, try to reopen it automatically before showing an error."),
+    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel",
+                      "If the provider drops a live stream, the player reopens the same channel a few times instead of "
+                      "freezing the picture. If every attempt fails, an error is shown so you are not left waiting.")};
+const RowText kAttempts{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Reconnect attempts"),
+                        QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "How many times to retry before giving up."),
                         nullptr};
-const RowText kDelay{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Delay between attempts"), QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "How long to wait before each retry."), nullptr};
-
+const RowText kDelay{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Delay between attempts"),
+                     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "How long to wait before each retry."), nullptr};
 
 void translateRow(const RowText &text, Text *title, Text *description, IconButton *info)
 {
@@ -122,8 +148,8 @@ QString boolText(bool value)
 bool sameStyle(const player::SubtitleStyle &a, const player::SubtitleStyle &b)
 {
     return a.customEnabled == b.customEnabled && a.fontFamily == b.fontFamily && a.relFontSize == b.relFontSize
-        && a.textColor == b.textColor && a.outlineThickness == b.outlineThickness && a.outlineColor == b.outlineColor
-        && a.backgroundOpacity == b.backgroundOpacity && a.backgroundColor == b.backgroundColor;
+           && a.textColor == b.textColor && a.outlineThickness == b.outlineThickness && a.outlineColor == b.outlineColor
+           && a.backgroundOpacity == b.backgroundOpacity && a.backgroundColor == b.backgroundColor;
 }
 
 bool sameReconnect(const player::LiveReconnectSettings &a, const player::LiveReconnectSettings &b)
@@ -144,7 +170,8 @@ PlayerSettingsPanel::Entries entriesOf(const player::VlcParamList &params)
 // plural is written here rather than shown with the "(s)".
 QString attemptsText(int attempts)
 {
-    const QString translated = QCoreApplication::translate("xui::PlayerSettingsPanel", "%n attempt(s)", nullptr, attempts);
+    const QString translated =
+        QCoreApplication::translate("xui::PlayerSettingsPanel", "%n attempt(s)", nullptr, attempts);
     if (translated != QStringLiteral("%1 attempt(s)").arg(attempts))
         return translated;
     return attempts == 1 ? QStringLiteral("1 attempt") : QStringLiteral("%1 attempts").arg(attempts);
@@ -382,7 +409,8 @@ player::SubtitleStyle PlayerSettingsPanel::styleFromForm() const
     if (m_outlineCombo)
         style.outlineThickness = m_outlineCombo->currentData().toInt();
     if (m_outlineColorPicker)
-        style.outlineColor = m_outlineColorPicker->color().isValid() ? m_outlineColorPicker->color() : QColor(Qt::black);
+        style.outlineColor =
+            m_outlineColorPicker->color().isValid() ? m_outlineColorPicker->color() : QColor(Qt::black);
     if (m_backgroundCombo)
         style.backgroundOpacity = m_backgroundCombo->currentData().toInt();
     if (m_backgroundColorPicker)
@@ -396,7 +424,8 @@ void PlayerSettingsPanel::applyStyleToForm(const player::SubtitleStyle &style)
     if (!style.fontFamily.isEmpty())
         ensureFontFamiliesLoaded();
     if (m_fontCombo) {
-        const int index = m_fontCombo->findData(style.fontFamily, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int index =
+            m_fontCombo->findData(style.fontFamily, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
         m_fontCombo->setCurrentIndex(index >= 0 ? index : 0);
     }
     const player::SubtitleStyle defaults;

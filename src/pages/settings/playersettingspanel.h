@@ -31,8 +31,7 @@ class ToggleSwitch;
 // when the engine starts, so saving it offers a restart), the libVLC options every
 // stream of the playlist receives, and live reconnect (application-wide, read
 // again at every interruption). Each card stores its own values on its own Save.
-class PlayerSettingsPanel : public QWidget
-{
+class PlayerSettingsPanel : public QWidget {
     Q_OBJECT
 
 public:

@@ -37,7 +37,13 @@ struct RowText {
     const char *info;
 };
 
-enum Row { RefreshRow, RefreshOnOpenRow, BackgroundSyncRow, ContinueWatchingRow, ResumePositionsRow };
+enum Row {
+    RefreshRow,
+    RefreshOnOpenRow,
+    BackgroundSyncRow,
+    ContinueWatchingRow,
+    ResumePositionsRow
+};
 
 const RowText kRows[] = {
     {QT_TRANSLATE_NOOP("xui::PlaylistSettingsPanel", "Refresh interval"),
@@ -104,8 +110,8 @@ PlaylistSettingsPanel::PlaylistSettingsPanel(QWidget *parent)
     m_refreshCombo->setFocusPolicy(Qt::StrongFocus);
     m_refreshCombo->installEventFilter(this);
     theme::bindStyleSheet(m_refreshCombo, [] { return theme::comboBoxStyleSheet(); });
-    account::makeControlRow(body, frame, QString(), tr(kRows[RefreshRow].description), m_refreshCombo, false,
-                            QString(), &m_refreshRow.title, &m_refreshRow.description, &m_refreshRow.info);
+    account::makeControlRow(body, frame, QString(), tr(kRows[RefreshRow].description), m_refreshCombo, false, QString(),
+                            &m_refreshRow.title, &m_refreshRow.description, &m_refreshRow.info);
 
     m_refreshOnOpenSwitch = new ToggleSwitch(frame);
     account::makeControlRow(body, frame, QString(), tr(kRows[RefreshOnOpenRow].description), m_refreshOnOpenSwitch,
@@ -113,9 +119,9 @@ PlaylistSettingsPanel::PlaylistSettingsPanel(QWidget *parent)
                             &m_refreshOnOpenRow.info);
 
     m_backgroundSyncSwitch = new ToggleSwitch(frame);
-    account::makeControlRow(body, frame, QString(), tr(kRows[BackgroundSyncRow].description),
-                            m_backgroundSyncSwitch, true, QString(), &m_backgroundSyncRow.title,
-                            &m_backgroundSyncRow.description, &m_backgroundSyncRow.info);
+    account::makeControlRow(body, frame, QString(), tr(kRows[BackgroundSyncRow].description), m_backgroundSyncSwitch,
+                            true, QString(), &m_backgroundSyncRow.title, &m_backgroundSyncRow.description,
+                            &m_backgroundSyncRow.info);
 
     m_dataFooter = account::addCardSaveFooter(body, frame);
 
@@ -154,8 +160,7 @@ PlaylistSettingsPanel::PlaylistSettingsPanel(QWidget *parent)
                             &m_resumePositionsRow.info);
 
     connect(m_clearHistoryButton, &QAbstractButton::clicked, this, [this] { clearWatchHistory(); });
-    connect(m_continueWatchingSwitch, &ToggleSwitch::toggled, this,
-            [this](bool on) { onContinueWatchingToggled(on); });
+    connect(m_continueWatchingSwitch, &ToggleSwitch::toggled, this, [this](bool on) { onContinueWatchingToggled(on); });
 
     layout->addStretch(1);
 
@@ -336,8 +341,7 @@ void PlaylistSettingsPanel::onContinueWatchingToggled(bool on)
             // Tracking is off, but the old positions are still there: say so.
             qCWarning(logger::lcDatabase).noquote()
                 << QStringLiteral("continue watching disabled, history clear failed publicId=%1").arg(m_publicId);
-            Toast::showMessage(this,
-                               tr("Continue watching turned off, but the saved positions could not be cleared."),
+            Toast::showMessage(this, tr("Continue watching turned off, but the saved positions could not be cleared."),
                                Toast::Error, kToastMs);
         } else {
             qCInfo(logger::lcDatabase).noquote()

@@ -22,8 +22,7 @@ class ToggleSwitch;
 // The "Playlist settings" tab: how long the playlist's local catalogue stays
 // fresh (one card, stored on Save), and its watch history (the continue-watching
 // switch and the clear button act at once; Xtream Codes playlists only).
-class PlaylistSettingsPanel : public QWidget
-{
+class PlaylistSettingsPanel : public QWidget {
     Q_OBJECT
 
 public:

@@ -314,8 +314,8 @@ void SettingsDialog::addRow(QVBoxLayout *layout, const char *title, const char *
 
     texts.title = new QLabel(translated(title), textColumn);
     texts.title->setFont(typography::bodyStrong());
-    theme::bindStyleSheet(texts.title,
-                          [] { return labelStyleSheet(theme::current()->textPrimary, theme::current()->textDisabled); });
+    theme::bindStyleSheet(
+        texts.title, [] { return labelStyleSheet(theme::current()->textPrimary, theme::current()->textDisabled); });
 
     if (texts.infoSource) {
         auto *titleLine = new QWidget(textColumn);
@@ -417,8 +417,8 @@ void SettingsDialog::markDirty()
 
 void SettingsDialog::connectChangeTracking()
 {
-    for (QComboBox *box : {m_ramCombo, m_diskCombo, m_languageCombo, m_colorSpaceCombo, m_colorRangeCombo,
-                           m_logLevelCombo}) {
+    for (QComboBox *box :
+         {m_ramCombo, m_diskCombo, m_languageCombo, m_colorSpaceCombo, m_colorRangeCombo, m_logLevelCombo}) {
         if (box)
             connect(box, &QComboBox::currentIndexChanged, this, [this] { markDirty(); });
     }
@@ -465,8 +465,8 @@ void SettingsDialog::loadSettings()
 
     // The sizes are compared as integers, whatever form the file holds them in.
     if (m_ramCombo) {
-        selectByData(m_ramCombo, settings.value(QLatin1String(detail::kImageRamKey), detail::kDefaultImageRamMb).toInt(),
-                     0);
+        selectByData(m_ramCombo,
+                     settings.value(QLatin1String(detail::kImageRamKey), detail::kDefaultImageRamMb).toInt(), 0);
     }
     if (m_diskCombo) {
         selectByData(m_diskCombo,
@@ -507,22 +507,23 @@ void SettingsDialog::loadSettings()
         settings::commit(settings);
     }
 
-    m_loadedCastEnabled = settings.value(QLatin1String(detail::kCastEnabledKey), player::keys::kDefaultCastEnabled).toBool();
+    m_loadedCastEnabled =
+        settings.value(QLatin1String(detail::kCastEnabledKey), player::keys::kDefaultCastEnabled).toBool();
     if (m_castToggle)
         m_castToggle->setChecked(m_loadedCastEnabled);
 
     if (m_colorSpaceCombo) {
-        selectByData(m_colorSpaceCombo,
-                     settings.value(QLatin1String(detail::kColorSpaceKey), QLatin1String(detail::kDefaultColorSpace))
-                         .toString(),
-                     0);
+        selectByData(
+            m_colorSpaceCombo,
+            settings.value(QLatin1String(detail::kColorSpaceKey), QLatin1String(detail::kDefaultColorSpace)).toString(),
+            0);
         m_loadedColorSpace = currentData(m_colorSpaceCombo);
     }
     if (m_colorRangeCombo) {
-        selectByData(m_colorRangeCombo,
-                     settings.value(QLatin1String(detail::kColorRangeKey), QLatin1String(detail::kDefaultColorRange))
-                         .toString(),
-                     0);
+        selectByData(
+            m_colorRangeCombo,
+            settings.value(QLatin1String(detail::kColorRangeKey), QLatin1String(detail::kDefaultColorRange)).toString(),
+            0);
         m_loadedColorRange = currentData(m_colorRangeCombo);
     }
     if (m_logLevelCombo) {
@@ -730,7 +731,8 @@ void SettingsDialog::retranslateUi()
     }
     if (m_restoreEngineDefaultsButton) {
         m_restoreEngineDefaultsButton->setText(tr("Restore defaults"));
-        m_restoreEngineDefaultsButton->setToolTip(tr("Reset the list to the stock engine parameters, then Save to apply"));
+        m_restoreEngineDefaultsButton->setToolTip(
+            tr("Reset the list to the stock engine parameters, then Save to apply"));
     }
     if (m_restoreAppearanceDefaultsButton)
         m_restoreAppearanceDefaultsButton->setText(tr("Restore defaults"));

@@ -209,8 +209,7 @@ QWidget *SettingsDialog::buildAppearancePane()
 
     m_restoreAppearanceDefaultsButton = new Button(tr("Restore defaults"), Button::Outline, Button::Small);
     m_restoreAppearanceDefaultsButton->setObjectName(QStringLiteral("restoreAppearanceDefaultsButton"));
-    connect(m_restoreAppearanceDefaultsButton, &QPushButton::clicked, this,
-            &SettingsDialog::restoreAppearanceDefaults);
+    connect(m_restoreAppearanceDefaultsButton, &QPushButton::clicked, this, &SettingsDialog::restoreAppearanceDefaults);
     addRow(body, QT_TRANSLATE_NOOP("xui::SettingsDialog", "Customization"),
            QT_TRANSLATE_NOOP("xui::SettingsDialog", "System theme, recommended window size, and Coral accent color."),
            m_restoreAppearanceDefaultsButton, true,
@@ -324,15 +323,14 @@ QWidget *SettingsDialog::buildPlaybackPane()
     QVBoxLayout *body = m_playbackSection->cardLayout();
 
     m_engineCombo = makeCombo("engineCombo");
-    const QStringList versions = m_options.engineRoot.isEmpty()
-                                     ? player::installedEngineVersions()
-                                     : player::installedEngineVersions(m_options.engineRoot);
+    const QStringList versions = m_options.engineRoot.isEmpty() ? player::installedEngineVersions()
+                                                                : player::installedEngineVersions(m_options.engineRoot);
     for (const QString &version : versions) {
         // A 4.x engine is not offered.
         if (version.startsWith(QLatin1Char('4')))
             continue;
-        gapped(m_engineCombo)->addSvgItem(QStringLiteral(":/icons/airplay.svg"), QStringLiteral("vlc-") + version,
-                                          version);
+        gapped(m_engineCombo)
+            ->addSvgItem(QStringLiteral(":/icons/airplay.svg"), QStringLiteral("vlc-") + version, version);
     }
     addRow(body, QT_TRANSLATE_NOOP("xui::SettingsDialog", "Video engine"),
            QT_TRANSLATE_NOOP("xui::SettingsDialog", "Which libVLC generation decodes and renders video."),
@@ -380,8 +378,9 @@ QWidget *SettingsDialog::buildPlaybackPane()
     addRow(body, QT_TRANSLATE_NOOP("xui::SettingsDialog", "Color space"),
            QT_TRANSLATE_NOOP("xui::SettingsDialog", "YUV to RGB conversion matrix used by the renderer."),
            m_colorSpaceCombo, false,
-           QT_TRANSLATE_NOOP("xui::SettingsDialog", "Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply "
-                                                    "this; 4.0 lets the GPU decide. Takes effect on the next channel."));
+           QT_TRANSLATE_NOOP("xui::SettingsDialog",
+                             "Rec. 709 fits most HD content. Only the 2.2 and 3.0 engines apply "
+                             "this; 4.0 lets the GPU decide. Takes effect on the next channel."));
 
     m_colorRangeCombo = makeCombo("colorRangeCombo");
     addChoices(m_colorRangeCombo, QStringLiteral(":/icons/palette.svg"), kColorRangeChoices);
@@ -557,8 +556,8 @@ void SettingsDialog::saveParentalPassword()
         return;
     }
     prefs::setParentalPassword(password);
-    qCInfo(logger::lcUi).noquote() << QStringLiteral("parental password %1")
-                                          .arg(existed ? QStringLiteral("updated") : QStringLiteral("set"));
+    qCInfo(logger::lcUi).noquote()
+        << QStringLiteral("parental password %1").arg(existed ? QStringLiteral("updated") : QStringLiteral("set"));
     showParentalSummary();
     Toast::showMessage(this, existed ? tr("Parental password updated") : tr("Parental password set"), Toast::Success,
                        kToastMs);
@@ -596,10 +595,9 @@ void SettingsDialog::removeParentalPassword()
     options.label = tr("Parental password");
     options.password = true;
     options.confirmText = tr("Remove");
-    const std::optional<QString> entered =
-        MessageDialog::prompt(this, tr("Remove parental protection"),
-                              tr("Enter your parental password to remove it and unlock every category."),
-                              MessageDialog::Warning, options);
+    const std::optional<QString> entered = MessageDialog::prompt(
+        this, tr("Remove parental protection"),
+        tr("Enter your parental password to remove it and unlock every category."), MessageDialog::Warning, options);
     if (!entered)
         return;
     if (!prefs::checkParentalPassword(*entered)) {

@@ -116,8 +116,9 @@ void SubtitlePreview::paintEvent(QPaintEvent *)
     if (box.isValid()) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(box);
-        painter.drawRoundedRect(QRectF(x0 - kBoxPadX, top - kBoxPadY, advance + 2 * kBoxPadX, lineHeight + 2 * kBoxPadY),
-                                kBoxRadius, kBoxRadius);
+        painter.drawRoundedRect(
+            QRectF(x0 - kBoxPadX, top - kBoxPadY, advance + 2 * kBoxPadX, lineHeight + 2 * kBoxPadY), kBoxRadius,
+            kBoxRadius);
     }
 
     QPainterPath path;

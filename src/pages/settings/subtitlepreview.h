@@ -11,8 +11,7 @@ namespace xui {
 // One sample subtitle line painted with a subtitle style on a small themed
 // backdrop, so the person sees font, size, colours, outline and background box
 // before saving them. Repaints on every style, appearance and language change.
-class SubtitlePreview : public QWidget
-{
+class SubtitlePreview : public QWidget {
     Q_OBJECT
 
 public:

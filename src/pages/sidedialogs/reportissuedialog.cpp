@@ -62,14 +62,10 @@ QString mutedLabelStyle()
 QString levelName(int level)
 {
     switch (level) {
-    case 0:
-        return QStringLiteral("DEBUG");
-    case 2:
-        return QStringLiteral("WARN");
-    case 3:
-        return QStringLiteral("ERROR");
-    default:
-        return QStringLiteral("INFO");
+    case 0: return QStringLiteral("DEBUG");
+    case 2: return QStringLiteral("WARN");
+    case 3: return QStringLiteral("ERROR");
+    default: return QStringLiteral("INFO");
     }
 }
 
@@ -154,8 +150,8 @@ private:
         m_closeButton->raise();
         if (!m_pixmap.isNull() && m_imageLabel->width() > 0 && m_imageLabel->height() > 0) {
             const qreal ratio = devicePixelRatioF();
-            QPixmap scaled = m_pixmap.scaled(m_imageLabel->size() * ratio, Qt::KeepAspectRatio,
-                                             Qt::SmoothTransformation);
+            QPixmap scaled =
+                m_pixmap.scaled(m_imageLabel->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             scaled.setDevicePixelRatio(ratio);
             m_imageLabel->setPixmap(scaled);
         }
@@ -471,8 +467,8 @@ void ReportIssueDialog::updateScreenshotUi()
     m_thumbnailButton->setVisible(has);
     if (has) {
         const qreal ratio = m_thumbnailButton->devicePixelRatioF();
-        QPixmap thumbnail = m_screenshot.scaled(kThumbnailIconSize * ratio, Qt::KeepAspectRatio,
-                                                Qt::SmoothTransformation);
+        QPixmap thumbnail =
+            m_screenshot.scaled(kThumbnailIconSize * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         thumbnail.setDevicePixelRatio(ratio);
         m_thumbnailButton->setIcon(QIcon(thumbnail));
     } else {

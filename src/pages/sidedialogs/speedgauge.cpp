@@ -18,8 +18,8 @@ constexpr double kEase = 0.12;
 constexpr double kValueSettle = 0.05;
 constexpr double kFractionSettle = 0.002;
 constexpr double kInset = 13.0;
-constexpr int kArcStart = 225 * 16;  // lower left
-constexpr int kArcSpan = -270 * 16;  // clockwise over the top
+constexpr int kArcStart = 225 * 16; // lower left
+constexpr int kArcSpan = -270 * 16; // clockwise over the top
 constexpr double kTrackWidth = 14.0;
 constexpr double kCheckWidth = 11.0;
 constexpr double kNoNumber = 0.05;
@@ -130,7 +130,8 @@ void SpeedGauge::paintEvent(QPaintEvent *)
     // The empty track in the theme's track colour: the inset colour equals the
     // window's in light themes, which left the track invisible on the dialog.
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QBrush(theme::parseColor(t->progressTrack)), kTrackWidth, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+    painter.setPen(
+        QPen(QBrush(theme::parseColor(t->progressTrack)), kTrackWidth, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
     painter.drawArc(r, kArcStart, kArcSpan);
 
     const QPen fillPen(QBrush(m_colour), kTrackWidth, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);

@@ -225,8 +225,7 @@ void SpeedTestDialog::onPhaseChanged(net::SpeedTest::Phase phase)
         m_gauge->setColor(themeColour(theme::current()->success));
         break;
     case net::SpeedTest::Phase::Idle:
-    case net::SpeedTest::Phase::Finished:
-        break;
+    case net::SpeedTest::Phase::Finished: break;
     }
     m_gauge->reset();
 }

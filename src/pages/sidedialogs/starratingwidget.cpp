@@ -17,8 +17,8 @@ namespace {
 constexpr int kStars = 5;
 constexpr int kColumn = 38;
 constexpr double kStarCentre = 15.0;
-constexpr double kOuterRadius = 14.4;          // 0.48 of a 30 px star
-constexpr double kInnerRadius = 14.4 * 0.42;   // the inner corners
+constexpr double kOuterRadius = 14.4;        // 0.48 of a 30 px star
+constexpr double kInnerRadius = 14.4 * 0.42; // the inner corners
 
 } // namespace
 

@@ -37,14 +37,10 @@ std::atomic<int> g_logThreshold{-1};
 int thresholdForLevel(int level)
 {
     switch (level) {
-    case 0:
-        return 99; // nothing
-    case 1:
-        return 4; // errors
-    case 2:
-        return 3; // warnings and errors
-    default:
-        return 0; // everything
+    case 0: return 99; // nothing
+    case 1: return 4;  // errors
+    case 2: return 3;  // warnings and errors
+    default: return 0; // everything
     }
 }
 
@@ -332,10 +328,10 @@ LiveReconnectSettings loadLiveReconnectSettings()
         std::min(settings.value(keys::kLiveReconnectMaxAttempts, keys::kDefaultLiveReconnectMaxAttempts).toInt(),
                  kMaxLiveReconnectAttempts),
         kMinLiveReconnectAttempts);
-    result.delayMs = std::max(
-        std::min(settings.value(keys::kLiveReconnectDelayMs, keys::kDefaultLiveReconnectDelayMs).toInt(),
-                 kMaxLiveReconnectDelayMs),
-        kMinLiveReconnectDelayMs);
+    result.delayMs =
+        std::max(std::min(settings.value(keys::kLiveReconnectDelayMs, keys::kDefaultLiveReconnectDelayMs).toInt(),
+                          kMaxLiveReconnectDelayMs),
+                 kMinLiveReconnectDelayMs);
     return result;
 }
 

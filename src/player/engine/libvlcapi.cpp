@@ -8,7 +8,11 @@ namespace player {
 
 namespace {
 
-enum class EntryKind { Required, Log, Optional };
+enum class EntryKind {
+    Required,
+    Log,
+    Optional
+};
 
 constexpr int kOpenAttempts = 3;
 constexpr char kCoreLibrary[] = "libvlccore.so.9";
@@ -65,8 +69,8 @@ bool loadLibVlc(LibVlcApi &api, const std::string &engineDir)
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-#define OMBRIX_RESOLVE_KIND(name, kind, wanted)                                                              \
-    if constexpr (EntryKind::kind == EntryKind::wanted)                                                      \
+#define OMBRIX_RESOLVE_KIND(name, kind, wanted)                                                                        \
+    if constexpr (EntryKind::kind == EntryKind::wanted)                                                                \
         resolve(handle, #name, api.name);
 #define OMBRIX_RESOLVE_LOG(name, kind) OMBRIX_RESOLVE_KIND(name, kind, Log)
 #define OMBRIX_RESOLVE_OPTIONAL(name, kind) OMBRIX_RESOLVE_KIND(name, kind, Optional)

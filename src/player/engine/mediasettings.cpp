@@ -37,10 +37,9 @@ void warnOnStatus(const QSettings &s, const char *what, const QString &scope)
 {
     if (s.status() == QSettings::NoError)
         return;
-    qCWarning(logger::lcDatabase).noquote()
-        << QStringLiteral("video settings %1 failed publicId=\"%2\" status=%3")
-               .arg(QString::fromLatin1(what), scope)
-               .arg(static_cast<int>(s.status()));
+    qCWarning(logger::lcDatabase).noquote() << QStringLiteral("video settings %1 failed publicId=\"%2\" status=%3")
+                                                   .arg(QString::fromLatin1(what), scope)
+                                                   .arg(static_cast<int>(s.status()));
 }
 
 } // namespace

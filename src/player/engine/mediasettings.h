@@ -24,7 +24,7 @@ struct MediaSettings {
     QString deinterlaceMode;
     int deinterlaceState = -1; // -1 automatic, 0 off, 1 on
     bool equalizerEnabled = false;
-    int equalizerPreset = 0; // negative for hand-set bands
+    int equalizerPreset = 0;      // negative for hand-set bands
     float equalizerPreamp = 0.0f; // dB
     QList<float> equalizerBands;  // dB per band, in band order
 

@@ -150,8 +150,8 @@ bool VlcController::initialize()
 
     m_instance = m_api->libvlc_new(int(argv.size()), argv.data());
     if (!m_instance) {
-        qCWarning(logger::lcPlayer).noquote() << QStringLiteral(
-            "libvlc_new failed with full args (engine may reject newer options), retrying minimal");
+        qCWarning(logger::lcPlayer).noquote()
+            << QStringLiteral("libvlc_new failed with full args (engine may reject newer options), retrying minimal");
         const char *const minimal[] = {"--intf=dummy"};
         m_instance = m_api->libvlc_new(1, minimal);
         if (!m_instance) {
@@ -177,8 +177,7 @@ bool VlcController::initialize()
     if (m_castDiscoveryEnabled && QSettings().value(keys::kCastEnabled, keys::kDefaultCastEnabled).toBool())
         startRendererDiscovery();
 
-    const QString version =
-        m_api->libvlc_get_version ? QString::fromUtf8(m_api->libvlc_get_version()) : QString();
+    const QString version = m_api->libvlc_get_version ? QString::fromUtf8(m_api->libvlc_get_version()) : QString();
     qCInfo(logger::lcPlayer).noquote()
         << QStringLiteral("initialized libvlc=%1 version=%2").arg(version, engineVersion());
     return true;
@@ -221,8 +220,7 @@ void VlcController::openUrl(const QString &url, const QStringList &mediaOptions)
     const quint64 generation = m_generation.fetch_add(1) + 1;
     ensureSwapThread();
     QMetaObject::invokeMethod(
-        m_swapWorker.get(),
-        [this, url, mediaOptions, generation] { swapMediaOnWorker(url, mediaOptions, generation); },
+        m_swapWorker.get(), [this, url, mediaOptions, generation] { swapMediaOnWorker(url, mediaOptions, generation); },
         Qt::QueuedConnection);
 }
 

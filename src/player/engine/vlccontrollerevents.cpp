@@ -19,11 +19,11 @@ namespace {
 
 // The media-player events the controller follows, in the order they are attached.
 constexpr libvlc_event_type_t kPlayerEvents[] = {
-    libvlc_MediaPlayerOpening,         libvlc_MediaPlayerBuffering,   libvlc_MediaPlayerPlaying,
-    libvlc_MediaPlayerPaused,          libvlc_MediaPlayerStopped,     libvlc_MediaPlayerEndReached,
+    libvlc_MediaPlayerOpening,          libvlc_MediaPlayerBuffering,   libvlc_MediaPlayerPlaying,
+    libvlc_MediaPlayerPaused,           libvlc_MediaPlayerStopped,     libvlc_MediaPlayerEndReached,
     libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerTimeChanged, libvlc_MediaPlayerLengthChanged,
-    libvlc_MediaPlayerSeekableChanged, libvlc_MediaPlayerAudioVolume, libvlc_MediaPlayerMuted,
-    libvlc_MediaPlayerUnmuted,         libvlc_MediaPlayerESAdded,     libvlc_MediaPlayerESDeleted,
+    libvlc_MediaPlayerSeekableChanged,  libvlc_MediaPlayerAudioVolume, libvlc_MediaPlayerMuted,
+    libvlc_MediaPlayerUnmuted,          libvlc_MediaPlayerESAdded,     libvlc_MediaPlayerESDeleted,
 };
 
 } // namespace
@@ -67,29 +67,17 @@ void VlcController::onVlcEvent(const libvlc_event_t *event, void *data)
     };
 
     switch (event->type) {
-    case libvlc_MediaPlayerOpening:
-        post([](VlcController *c) { c->handleBuffering(0.0f, false); });
-        break;
+    case libvlc_MediaPlayerOpening: post([](VlcController *c) { c->handleBuffering(0.0f, false); }); break;
     case libvlc_MediaPlayerBuffering: {
         const float percent = event->u.media_player_buffering.new_cache;
         post([percent](VlcController *c) { c->handleBuffering(percent, true); });
         break;
     }
-    case libvlc_MediaPlayerPlaying:
-        post([](VlcController *c) { c->handlePlaying(); });
-        break;
-    case libvlc_MediaPlayerPaused:
-        post([](VlcController *c) { c->handlePaused(); });
-        break;
-    case libvlc_MediaPlayerStopped:
-        post([](VlcController *c) { c->handleStopped(); });
-        break;
-    case libvlc_MediaPlayerEndReached:
-        post([](VlcController *c) { c->handleEndReached(); });
-        break;
-    case libvlc_MediaPlayerEncounteredError:
-        post([](VlcController *c) { c->handleError(); });
-        break;
+    case libvlc_MediaPlayerPlaying: post([](VlcController *c) { c->handlePlaying(); }); break;
+    case libvlc_MediaPlayerPaused: post([](VlcController *c) { c->handlePaused(); }); break;
+    case libvlc_MediaPlayerStopped: post([](VlcController *c) { c->handleStopped(); }); break;
+    case libvlc_MediaPlayerEndReached: post([](VlcController *c) { c->handleEndReached(); }); break;
+    case libvlc_MediaPlayerEncounteredError: post([](VlcController *c) { c->handleError(); }); break;
     case libvlc_MediaPlayerTimeChanged: {
         const double seconds = double(event->u.media_player_time_changed.new_time) / 1000.0;
         post([seconds](VlcController *c) { emit c->positionChanged(seconds); });
@@ -105,16 +93,10 @@ void VlcController::onVlcEvent(const libvlc_event_t *event, void *data)
         post([seekable](VlcController *c) { emit c->seekableChanged(seekable); });
         break;
     }
-    case libvlc_MediaPlayerMuted:
-        post([](VlcController *c) { c->handleMuted(true); });
-        break;
-    case libvlc_MediaPlayerUnmuted:
-        post([](VlcController *c) { c->handleMuted(false); });
-        break;
+    case libvlc_MediaPlayerMuted: post([](VlcController *c) { c->handleMuted(true); }); break;
+    case libvlc_MediaPlayerUnmuted: post([](VlcController *c) { c->handleMuted(false); }); break;
     case libvlc_MediaPlayerESAdded:
-    case libvlc_MediaPlayerESDeleted:
-        post([](VlcController *c) { c->handleElementaryStreamsChanged(); });
-        break;
+    case libvlc_MediaPlayerESDeleted: post([](VlcController *c) { c->handleElementaryStreamsChanged(); }); break;
     case libvlc_RendererDiscovererItemAdded: {
         libvlc_renderer_item_t *item = event->u.renderer_discoverer_item_added.item;
         const LibVlcApi *api = self->m_api.get();
@@ -124,9 +106,9 @@ void VlcController::onVlcEvent(const libvlc_event_t *event, void *data)
         const QString name = rawName ? QString::fromUtf8(rawName) : QString();
         const int flags = api->libvlc_renderer_item_flags ? api->libvlc_renderer_item_flags(item) : 0;
         const bool canVideo = (flags & LIBVLC_RENDERER_CAN_VIDEO) != 0;
-        qCInfo(logger::lcPlayer).noquote() << QStringLiteral("renderer discovered name=\"%1\" flags=%2 canVideo=%3")
-                                                  .arg(name, QString::number(flags),
-                                                       canVideo ? QStringLiteral("true") : QStringLiteral("false"));
+        qCInfo(logger::lcPlayer).noquote()
+            << QStringLiteral("renderer discovered name=\"%1\" flags=%2 canVideo=%3")
+                   .arg(name, QString::number(flags), canVideo ? QStringLiteral("true") : QStringLiteral("false"));
         if (!canVideo)
             break;
         libvlc_renderer_item_t *held = api->libvlc_renderer_item_hold(item);

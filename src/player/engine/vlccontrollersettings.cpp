@@ -37,8 +37,8 @@ void VlcController::setDeinterlace(int state, const QString &mode)
     }
     if (state == 0) {
         m_api->libvlc_video_set_deinterlace(m_player, nullptr);
-        qCDebug(logger::lcPlayer).noquote() << QStringLiteral("deinterlace state=%1 mode=\"%2\"").arg(0).arg(
-            QStringLiteral("off"));
+        qCDebug(logger::lcPlayer).noquote()
+            << QStringLiteral("deinterlace state=%1 mode=\"%2\"").arg(0).arg(QStringLiteral("off"));
         return;
     }
     const QString used = mode.isEmpty() ? QString::fromLatin1(kDefaultDeinterlaceMode) : mode;
@@ -153,8 +153,7 @@ QStringList VlcController::equalizerPresetNames() const
 QList<int> VlcController::equalizerBandFrequencies() const
 {
     QList<int> frequencies;
-    if (!m_api || !m_api->libvlc_audio_equalizer_get_band_count
-        || !m_api->libvlc_audio_equalizer_get_band_frequency)
+    if (!m_api || !m_api->libvlc_audio_equalizer_get_band_count || !m_api->libvlc_audio_equalizer_get_band_frequency)
         return frequencies;
     const unsigned count = m_api->libvlc_audio_equalizer_get_band_count();
     for (unsigned i = 0; i < count; ++i)

@@ -12,7 +12,7 @@ namespace player {
 namespace {
 
 // Walks one libVLC description list; the "Disable" entry (-1) is left out.
-template<typename Track>
+template <typename Track>
 QList<Track> tracksFrom(const LibVlcApi &api, libvlc_track_description_t *list, int current)
 {
     QList<Track> tracks;

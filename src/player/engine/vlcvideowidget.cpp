@@ -85,11 +85,12 @@ QByteArray shaderSource(const char *path, bool gles)
 {
     QFile file(QString::fromLatin1(path));
     if (!file.open(QIODevice::ReadOnly)) {
-        qCCritical(logger::lcSystem).noquote() << QStringLiteral("shader not found path=\"%1\"").arg(QLatin1String(path));
+        qCCritical(logger::lcSystem).noquote()
+            << QStringLiteral("shader not found path=\"%1\"").arg(QLatin1String(path));
         return {};
     }
-    const QByteArray header = gles ? QByteArrayLiteral("#version 300 es\nprecision highp float;\n")
-                                   : QByteArrayLiteral("#version 130\n");
+    const QByteArray header =
+        gles ? QByteArrayLiteral("#version 300 es\nprecision highp float;\n") : QByteArrayLiteral("#version 130\n");
     return header + file.readAll();
 }
 
@@ -190,7 +191,8 @@ void VlcVideoCanvas::ensureResources()
     if (!m_program && !m_programFailed) {
         const bool gles = context()->isOpenGLES();
         auto program = std::make_unique<QOpenGLShaderProgram>();
-        const bool built = program->addShaderFromSourceCode(QOpenGLShader::Vertex, shaderSource(kVertexShader, gles))
+        const bool built =
+            program->addShaderFromSourceCode(QOpenGLShader::Vertex, shaderSource(kVertexShader, gles))
             && program->addShaderFromSourceCode(QOpenGLShader::Fragment, shaderSource(kFragmentShader, gles))
             && program->link();
         if (!built) {
@@ -391,18 +393,10 @@ void VlcVideoWidget::setAdjustValue(int option, double value)
         const QMutexLocker lock(&m_frameMutex);
         const float v = float(value);
         switch (option) {
-        case kAdjustContrast:
-            m_uniforms.bcs[1] = v;
-            break;
-        case kAdjustBrightness:
-            m_uniforms.bcs[0] = v;
-            break;
-        case kAdjustSaturation:
-            m_uniforms.bcs[2] = v;
-            break;
-        case kAdjustGamma:
-            m_uniforms.gam[0] = v;
-            break;
+        case kAdjustContrast: m_uniforms.bcs[1] = v; break;
+        case kAdjustBrightness: m_uniforms.bcs[0] = v; break;
+        case kAdjustSaturation: m_uniforms.bcs[2] = v; break;
+        case kAdjustGamma: m_uniforms.gam[0] = v; break;
         default:
             // Hue and unknown codes have no place in the shader.
             return;
@@ -446,8 +440,8 @@ void VlcVideoWidget::setBackgroundColor(const QColor &colour)
 void VlcVideoWidget::reloadColorSettings()
 {
     QSettings settings;
-    const QString space = settings.value(QLatin1String(keys::kRenderColorSpace), QLatin1String(keys::kDefaultColorSpace))
-                              .toString();
+    const QString space =
+        settings.value(QLatin1String(keys::kRenderColorSpace), QLatin1String(keys::kDefaultColorSpace)).toString();
     const QString range = settings.value(QLatin1String(keys::kRenderColorRange)).toString();
     std::array<float, 4> mat = kBt709;
     for (const ColourMatrix &row : kMatrices) {
@@ -509,8 +503,8 @@ QRect VlcVideoWidget::letterbox(const QSize &target, float aspect)
     return {0, (h - vh) / 2, w, vh};
 }
 
-unsigned VlcVideoWidget::formatSetup(void **opaque, char *chroma, unsigned *width, unsigned *height,
-                                     unsigned *pitches, unsigned *lines)
+unsigned VlcVideoWidget::formatSetup(void **opaque, char *chroma, unsigned *width, unsigned *height, unsigned *pitches,
+                                     unsigned *lines)
 {
     auto *self = static_cast<VlcVideoWidget *>(*opaque);
     if (!self || !chroma || !width || !height || !pitches || !lines)
@@ -524,8 +518,8 @@ unsigned VlcVideoWidget::formatSetup(void **opaque, char *chroma, unsigned *widt
     // libVLC hands over the decoder's buffer size, which is padded (1920×1088 for
     // 1080p). Asking for the visible size makes libVLC crop, so no padding rows show.
     VlcController::VideoGeometry geometry;
-    if (self->m_geometrySource && self->m_geometrySource->currentVideoGeometry(geometry)
-        && geometry.width <= *width && geometry.height <= *height) {
+    if (self->m_geometrySource && self->m_geometrySource->currentVideoGeometry(geometry) && geometry.width <= *width
+        && geometry.height <= *height) {
         *width = geometry.width;
         *height = geometry.height;
     }

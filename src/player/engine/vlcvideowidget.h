@@ -12,7 +12,6 @@
 #include <QRect>
 #include <QSize>
 
-
 namespace player {
 
 class VlcController;

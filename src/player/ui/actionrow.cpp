@@ -87,9 +87,9 @@ QRect ActionRow::textRect() const
 {
     const int iconSide = qRound(kIconSide * m_scale);
     const int left = m_iconPath.isEmpty() ? qRound(kPlainLeft * m_scale) : iconSide + 2 * qRound(kIconLeft * m_scale);
-    const int rightInset = m_chevron ? qRound(kChevronRight * m_scale) + qRound(kChevronSide * m_scale)
-                                           + qRound(kChevronGap * m_scale)
-                                     : qRound(kPlainRight * m_scale);
+    const int rightInset =
+        m_chevron ? qRound(kChevronRight * m_scale) + qRound(kChevronSide * m_scale) + qRound(kChevronGap * m_scale)
+                  : qRound(kPlainRight * m_scale);
     return {left, 0, std::max(width() - rightInset - left, 0), height()};
 }
 

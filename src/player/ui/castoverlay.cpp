@@ -169,9 +169,9 @@ void CastOverlay::rebuildList()
         // the card starts it.
         if (isVisible())
             m_spinner->start();
-        m_searchingLabel->setText(m_hintShown
-                                      ? tr("Still searching. Make sure your TV and this device are on the same network.")
-                                      : tr("Searching for cast devices..."));
+        m_searchingLabel->setText(
+            m_hintShown ? tr("Still searching. Make sure your TV and this device are on the same network.")
+                        : tr("Searching for cast devices..."));
         // The label spans the list and centres its text itself: an aligned item
         // would only get the label's narrow width hint and cut the wrapped lines.
         m_listLayout->addWidget(m_searchingLabel);

@@ -357,8 +357,8 @@ void EpisodePickerOverlay::rebuildSeasonRows()
     rows::takeRows(m_seasonsLayout);
     for (qsizetype i = 0; i < m_seasons.size(); ++i) {
         const EpisodeSeason &season = m_seasons.at(i);
-        auto *row = new SeasonRow(int(i), season.title, QString::number(season.episodes.size()), m_rowScale,
-                                  m_seasonsList);
+        auto *row =
+            new SeasonRow(int(i), season.title, QString::number(season.episodes.size()), m_rowScale, m_seasonsList);
         row->setCurrent(i == m_currentSeasonIndex);
         connect(row, &SeasonRow::clicked, this, [this](int index) {
             setCurrentSeason(index);

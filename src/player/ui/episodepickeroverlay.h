@@ -22,7 +22,6 @@ class IconButton;
 
 namespace player {
 
-
 // The tall panel that slides in from the right edge of the player while a
 // series episode plays: the episodes of one season, a header that steps
 // between seasons, and a page with all seasons behind the header's title. It

@@ -19,7 +19,7 @@ constexpr int kBadgeHeight = 18;
 constexpr int kBadgeLeft = 8;
 constexpr int kBadgePadding = 12; // both sides together
 constexpr int kBadgeTextLeft = 14;
-constexpr int kTitleGap = 28;     // from the badge text's width to the title
+constexpr int kTitleGap = 28; // from the badge text's width to the title
 constexpr int kRightInset = 10;
 constexpr int kIndicatorGap = 8;
 
@@ -30,8 +30,7 @@ QColor playerIconColour()
 
 } // namespace
 
-EpisodeRow::EpisodeRow(int episodeId, const QString &numberText, const QString &title, double scale,
-                       QWidget *parent)
+EpisodeRow::EpisodeRow(int episodeId, const QString &numberText, const QString &title, double scale, QWidget *parent)
     : PressableRow(parent)
     , m_episodeId(episodeId)
     , m_numberText(numberText)

@@ -19,8 +19,7 @@ class EpisodeRow : public PressableRow {
     Q_OBJECT
 
 public:
-    EpisodeRow(int episodeId, const QString &numberText, const QString &title, double scale,
-               QWidget *parent = nullptr);
+    EpisodeRow(int episodeId, const QString &numberText, const QString &title, double scale, QWidget *parent = nullptr);
 
     int episodeId() const { return m_episodeId; }
     QString numberText() const { return m_numberText; }

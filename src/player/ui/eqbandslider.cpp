@@ -171,8 +171,9 @@ void EqBandSlider::paintEvent(QPaintEvent *)
     const int zy = valueToY(0.0f);
     if (vy != zy) {
         painter.setBrush(themeColour(t->accent(theme::currentScheme()).base));
-        painter.drawRoundedRect(QRect(track.left(), std::min(vy, zy), track.width(), std::max(vy, zy) - std::min(vy, zy)),
-                                kTrackRadius, kTrackRadius);
+        painter.drawRoundedRect(
+            QRect(track.left(), std::min(vy, zy), track.width(), std::max(vy, zy) - std::min(vy, zy)), kTrackRadius,
+            kTrackRadius);
     }
 
     const int cx = (track.left() + track.right()) / 2;

@@ -59,17 +59,11 @@ void OverlayCard::dismiss()
         hide();
 }
 
-void OverlayCard::onShown()
-{
-}
+void OverlayCard::onShown() {}
 
-void OverlayCard::onHidden()
-{
-}
+void OverlayCard::onHidden() {}
 
-void OverlayCard::onUserActivity()
-{
-}
+void OverlayCard::onUserActivity() {}
 
 void OverlayCard::onMetricsChanged()
 {
@@ -198,8 +192,7 @@ bool OverlayCard::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         return false;
-    default:
-        return QWidget::eventFilter(watched, event);
+    default: return QWidget::eventFilter(watched, event);
     }
 }
 

@@ -117,19 +117,14 @@ Qt::CursorShape PipWindow::cursorForEdges(int flags)
 {
     switch (flags) {
     case LeftEdge:
-    case RightEdge:
-        return Qt::SizeHorCursor;
+    case RightEdge: return Qt::SizeHorCursor;
     case TopEdge:
-    case BottomEdge:
-        return Qt::SizeVerCursor;
+    case BottomEdge: return Qt::SizeVerCursor;
     case LeftEdge | TopEdge:
-    case RightEdge | BottomEdge:
-        return Qt::SizeFDiagCursor;
+    case RightEdge | BottomEdge: return Qt::SizeFDiagCursor;
     case RightEdge | TopEdge:
-    case LeftEdge | BottomEdge:
-        return Qt::SizeBDiagCursor;
-    default:
-        return Qt::ArrowCursor;
+    case LeftEdge | BottomEdge: return Qt::SizeBDiagCursor;
+    default: return Qt::ArrowCursor;
     }
 }
 
@@ -166,8 +161,7 @@ bool PipWindow::eventFilter(QObject *watched, QEvent *event)
         if (!m_dragging)
             updateEdgeCursor(mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPosition().toPoint()));
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -386,8 +386,8 @@ void Player::playInternal(const QString &url, const QString &title, const QStrin
         restartChromeHideTimer();
     }
 
-    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("play title=\"%1\" url=%2")
-                                              .arg(title, logger::redactUrl(QUrl(url, QUrl::TolerantMode)));
+    qCInfo(logger::lcPlayer).noquote()
+        << QStringLiteral("play title=\"%1\" url=%2").arg(title, logger::redactUrl(QUrl(url, QUrl::TolerantMode)));
 
     ++m_dispatchGeneration;
     m_dispatchPending = true;
@@ -644,9 +644,9 @@ void Player::shutdownEngine()
         return;
     qCInfo(logger::lcPlayer).noquote().nospace() << "shutdown engine " << this;
     m_shutDown = true;
-    for (QTimer *timer : {m_chromeHideTimer, m_connectWatchdog, m_castTransitionTimer, m_cursorPollTimer,
-                          m_skipBurstTimer, m_skipArmTimer, m_spinnerDelayTimer, m_presentationFallbackTimer,
-                          m_liveTick, m_reconnectTimer}) {
+    for (QTimer *timer :
+         {m_chromeHideTimer, m_connectWatchdog, m_castTransitionTimer, m_cursorPollTimer, m_skipBurstTimer,
+          m_skipArmTimer, m_spinnerDelayTimer, m_presentationFallbackTimer, m_liveTick, m_reconnectTimer}) {
         if (timer)
             timer->stop();
     }

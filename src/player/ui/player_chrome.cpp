@@ -136,8 +136,7 @@ void AutoNextButton::paintEvent(QPaintEvent *event)
 {
     {
         QPainter painter(this);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                               | QPainter::SmoothPixmapTransform);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         const double p = (std::sin(double(m_pulseClock.elapsed()) / 760.0) + 1.0) * 0.5;
         const double t = 0.22 + 0.3 * p;
         const QColor from = themeColour(&theme::Theme::playerShadow);
@@ -356,12 +355,10 @@ void Player::buildChrome()
         onSettingsClicked();
     });
     connect(m_actionMenu, &PlayerActionMenu::rateSelected, this, &Player::onRateSelected);
-    connect(m_actionMenu, &PlayerActionMenu::audioDelayChanged, this, [this](int ms) {
-        TrackDelayStore::instance()->setAudioDelayMs(m_context.url, ms);
-    });
-    connect(m_actionMenu, &PlayerActionMenu::subtitleDelayChanged, this, [this](int ms) {
-        TrackDelayStore::instance()->setSubtitleDelayMs(m_context.url, ms);
-    });
+    connect(m_actionMenu, &PlayerActionMenu::audioDelayChanged, this,
+            [this](int ms) { TrackDelayStore::instance()->setAudioDelayMs(m_context.url, ms); });
+    connect(m_actionMenu, &PlayerActionMenu::subtitleDelayChanged, this,
+            [this](int ms) { TrackDelayStore::instance()->setSubtitleDelayMs(m_context.url, ms); });
     if (m_controlBar && m_controlBar->settingsButton()) {
         m_settingsIconAnimation = new QPropertyAnimation(m_controlBar->settingsButton(), "iconRotation", this);
         m_settingsIconAnimation->setDuration(220);
@@ -454,8 +451,8 @@ void Player::buildChrome()
         auto *icon = new QLabel(m_castStatus);
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
         icon->setAlignment(Qt::AlignCenter);
-        icon->setPixmap(icons::pixmap(QStringLiteral(":/icons/cast.svg"), themeColour(&theme::Theme::overlayText),
-                                      QSize(56, 56)));
+        icon->setPixmap(
+            icons::pixmap(QStringLiteral(":/icons/cast.svg"), themeColour(&theme::Theme::overlayText), QSize(56, 56)));
         column->addWidget(icon, 0, Qt::AlignCenter);
         m_castStatusLabel = new QLabel(m_castStatus);
         m_castStatusLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -676,8 +673,8 @@ bool Player::cursorMoved() const
 void Player::setChromeOpacity(double opacity)
 {
     m_chromeOpacity = opacity;
-    for (QGraphicsOpacityEffect *effect : {m_topChromeEffect, m_controlBarEffect, m_skipBackEffect,
-                                           m_skipForwardEffect}) {
+    for (QGraphicsOpacityEffect *effect :
+         {m_topChromeEffect, m_controlBarEffect, m_skipBackEffect, m_skipForwardEffect}) {
         if (effect)
             effect->setOpacity(opacity);
     }
@@ -868,9 +865,9 @@ void Player::layoutOverlays()
     m_noticeOverlay->fitToSize(available);
     centerOverlay(m_noticeOverlay);
     positionAutoNextButton();
-    for (OverlayCard *card : {static_cast<OverlayCard *>(m_trackOverlay), static_cast<OverlayCard *>(m_streamInfoOverlay),
-                              static_cast<OverlayCard *>(m_castOverlay),
-                              static_cast<OverlayCard *>(m_videoSettingsOverlay)}) {
+    for (OverlayCard *card :
+         {static_cast<OverlayCard *>(m_trackOverlay), static_cast<OverlayCard *>(m_streamInfoOverlay),
+          static_cast<OverlayCard *>(m_castOverlay), static_cast<OverlayCard *>(m_videoSettingsOverlay)}) {
         if (!card)
             continue;
         card->fitToSize(available);

@@ -165,8 +165,7 @@ void Player::keyPressEvent(QKeyEvent *event)
                 return;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     QWidget::keyPressEvent(event);
@@ -228,8 +227,7 @@ bool Player::eventFilter(QObject *watched, QEvent *event)
                 showChrome();
             } else if (type == QEvent::Leave && !m_seekInteraction && !(m_actionMenu && m_actionMenu->isVisible())) {
                 auto *widget = qobject_cast<QWidget *>(watched);
-                const bool stillInside =
-                    widget && widget->rect().contains(widget->mapFromGlobal(QCursor::pos()));
+                const bool stillInside = widget && widget->rect().contains(widget->mapFromGlobal(QCursor::pos()));
                 if (!stillInside)
                     restartChromeHideTimer();
             }

@@ -113,8 +113,7 @@ void Player::updateIdleLogo()
     }
 }
 
-void Player::showNotice(const QString &iconPath, const QString &title, const QString &message,
-                        const QColor &iconColor)
+void Player::showNotice(const QString &iconPath, const QString &title, const QString &message, const QColor &iconColor)
 {
     if (!m_noticeOverlay)
         return;
@@ -357,8 +356,7 @@ void Player::updateEpisodeRow()
         button->setVisible(episode.has_value());
         if (!episode)
             continue;
-        const QString text =
-            episode->episodeNumber > 0 ? tr("Episode %1").arg(episode->episodeNumber) : episode->title;
+        const QString text = episode->episodeNumber > 0 ? tr("Episode %1").arg(episode->episodeNumber) : episode->title;
         button->setText(QFontMetrics(button->font()).elidedText(text, Qt::ElideRight, kRowButtonTextWidth));
         button->setToolTip(episode->title.toHtmlEscaped());
     }
@@ -584,8 +582,7 @@ void Player::onEqualizerPresetSelected(int index)
             syncEqualizerFromEngine();
     } else {
         m_equalizerPreamp = 0.0f;
-        const qsizetype count =
-            m_surface ? m_surface->equalizerBandFrequencies().size() : m_equalizerBands.size();
+        const qsizetype count = m_surface ? m_surface->equalizerBandFrequencies().size() : m_equalizerBands.size();
         m_equalizerBands = QList<float>(count, 0.0f);
         applyEqualizerToEngine();
     }

@@ -202,14 +202,12 @@ void Player::onPausedChanged(bool paused)
     case PlaybackState::Idle:
     case PlaybackState::Stopped:
     case PlaybackState::Ended:
-    case PlaybackState::Error:
-        return; // the bar shows "play" while nothing plays
+    case PlaybackState::Error: return; // the bar shows "play" while nothing plays
     case PlaybackState::Connecting:
         if (m_controlBar)
             m_controlBar->setPaused(paused);
         return;
-    default:
-        break;
+    default: break;
     }
     if (m_controlBar)
         m_controlBar->setPaused(paused);
@@ -254,7 +252,8 @@ void Player::markLiveRecovered()
         return;
     if (m_state != PlaybackState::Stopped && m_state != PlaybackState::Ended)
         return;
-    qCDebug(logger::lcPlayer).noquote() << QStringLiteral("live stream recovered state=%1").arg(stateName(int(m_state)));
+    qCDebug(logger::lcPlayer).noquote()
+        << QStringLiteral("live stream recovered state=%1").arg(stateName(int(m_state)));
     setState(m_enginePaused ? PlaybackState::Paused : PlaybackState::Playing);
 }
 
@@ -468,12 +467,8 @@ void Player::resetSeekPresentation()
         m_controlBar->resetTimeline();
     switch (m_context.kind) {
     case PlaybackContext::Movie:
-    case PlaybackContext::Episode:
-        presentFiniteSeek();
-        break;
-    case PlaybackContext::Timeshift:
-        presentLiveSeek();
-        break;
+    case PlaybackContext::Episode: presentFiniteSeek(); break;
+    case PlaybackContext::Timeshift: presentLiveSeek(); break;
     default:
         if (m_controlBar)
             m_controlBar->setSeekPresentation(PlayerControlBar::FiniteMedia);
@@ -669,7 +664,8 @@ void Player::onResumeContinue()
         target = std::min(target, m_durationSec - 1.0);
     if (target > 0) {
         if (m_seekable) {
-            qCInfo(logger::lcPlayer).noquote() << QStringLiteral("resume seeking to seconds=%1").arg(shortNumber(target));
+            qCInfo(logger::lcPlayer).noquote()
+                << QStringLiteral("resume seeking to seconds=%1").arg(shortNumber(target));
             m_surface->setPosition(target);
             if (m_controlBar)
                 m_controlBar->setPosition(target);

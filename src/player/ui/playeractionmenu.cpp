@@ -41,7 +41,11 @@ constexpr double kWidthShare = 0.36;
 constexpr int kHeightFrom = 560;
 constexpr double kHeightGrowth = 0.13;
 
-enum Page : int { MainPage = 0, SpeedPage = 1, DelayPage = 2 };
+enum Page : int {
+    MainPage = 0,
+    SpeedPage = 1,
+    DelayPage = 2
+};
 
 } // namespace
 
@@ -306,8 +310,7 @@ void PlayerActionMenu::fitToSize(const QSize &available)
     const int w = std::max(available.width(), 1);
     const int h = std::max(available.height(), 1);
     const int side = scaled(kMinSide);
-    const int width =
-        std::max(std::min(side, w), std::min(int(w * kWidthShare), std::min(scaled(kMaxWidth), w)));
+    const int width = std::max(std::min(side, w), std::min(int(w * kWidthShare), std::min(scaled(kMaxWidth), w)));
     const int height =
         std::min(h, std::max(side, std::min(scaled(kMaxHeight), side + int((h - kHeightFrom) * kHeightGrowth))));
     setFixedSize(width, height);
@@ -368,15 +371,9 @@ void PlayerActionMenu::updateHeader()
 {
     m_backButton->setVisible(m_currentPage != MainPage);
     switch (m_currentPage) {
-    case SpeedPage:
-        m_titleLabel->setText(tr("Playback speed"));
-        break;
-    case DelayPage:
-        m_titleLabel->setText(tr("Track delay"));
-        break;
-    default:
-        m_titleLabel->setText(tr("Settings"));
-        break;
+    case SpeedPage: m_titleLabel->setText(tr("Playback speed")); break;
+    case DelayPage: m_titleLabel->setText(tr("Track delay")); break;
+    default: m_titleLabel->setText(tr("Settings")); break;
     }
     m_titleLabel->setCursor(m_currentPage != MainPage ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }

@@ -170,8 +170,8 @@ PlayerControlBar::PlayerControlBar(const Config &config, QWidget *parent)
     row->addSpacing(2);
     row->addWidget(m_volumeSlider);
     row->addSpacing(8);
-    const QList<xui::IconButton *> right{m_audioButton, m_subtitleButton, m_castButton, m_pipButton,
-                                         m_listButton, m_settingsButton};
+    const QList<xui::IconButton *> right{m_audioButton, m_subtitleButton, m_castButton,
+                                         m_pipButton,   m_listButton,     m_settingsButton};
     for (xui::IconButton *button : right) {
         row->addWidget(button);
         row->addSpacing(4);
@@ -203,11 +203,16 @@ PlayerControlBar::PlayerControlBar(const Config &config, QWidget *parent)
     m_nextButton->hide();
     m_listButton->hide();
     const QList<QPair<QWidget *, bool>> flagged{
-        {m_playPauseButton, m_config.showPlayPause}, {m_muteButton, m_config.showMute},
-        {m_volumeSlider, m_config.showVolume},       {m_audioButton, m_config.showAudioTracks},
-        {m_subtitleButton, m_config.showSubtitles},  {m_castButton, m_config.showCast},
-        {m_infoButton, m_config.showInfo},           {m_settingsButton, m_config.showSettings},
-        {m_pipButton, m_config.showPip},             {m_fullscreenButton, m_config.showFullscreen},
+        {m_playPauseButton, m_config.showPlayPause},
+        {m_muteButton, m_config.showMute},
+        {m_volumeSlider, m_config.showVolume},
+        {m_audioButton, m_config.showAudioTracks},
+        {m_subtitleButton, m_config.showSubtitles},
+        {m_castButton, m_config.showCast},
+        {m_infoButton, m_config.showInfo},
+        {m_settingsButton, m_config.showSettings},
+        {m_pipButton, m_config.showPip},
+        {m_fullscreenButton, m_config.showFullscreen},
     };
     for (const auto &[widget, shown] : flagged) {
         if (!shown)
@@ -279,8 +284,8 @@ void PlayerControlBar::refreshPlayPauseIcon()
 
 void PlayerControlBar::refreshAllIcons()
 {
-    const QList<xui::IconButton *> plain{m_previousButton, m_nextButton,   m_restartButton,  m_stopButton,
-                                         m_audioButton,    m_subtitleButton, m_castButton,   m_speedButton,
+    const QList<xui::IconButton *> plain{m_previousButton, m_nextButton,     m_restartButton, m_stopButton,
+                                         m_audioButton,    m_subtitleButton, m_castButton,    m_speedButton,
                                          m_infoButton,     m_settingsButton, m_listButton};
     for (xui::IconButton *button : plain)
         refreshButtonIcon(button);
@@ -427,9 +432,8 @@ void PlayerControlBar::setCompactMode(bool on)
 
 void PlayerControlBar::updateControlsMargins()
 {
-    const int side = m_fullscreen
-                         ? std::max(0, int(std::lround(kSideMarginShare * width())) - kFullscreenSidePadding)
-                         : 0;
+    const int side =
+        m_fullscreen ? std::max(0, int(std::lround(kSideMarginShare * width())) - kFullscreenSidePadding) : 0;
     if (m_controlsLayout->contentsMargins().left() == side)
         return;
     m_controlsLayout->setContentsMargins(side, 0, side, 0);

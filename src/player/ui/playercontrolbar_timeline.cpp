@@ -71,9 +71,8 @@ void PlayerControlBar::buildTimeline()
     m_durationLabel = new QLabel(kZeroTime, m_timeRow);
     for (QLabel *label : {m_elapsedLabel, m_durationLabel}) {
         label->setTextFormat(Qt::PlainText);
-        theme::bindStyleSheet(label, [] {
-            return QStringLiteral("color: %1;").arg(QLatin1String(theme::current()->playerControlText));
-        });
+        theme::bindStyleSheet(
+            label, [] { return QStringLiteral("color: %1;").arg(QLatin1String(theme::current()->playerControlText)); });
     }
 
     m_seekBar = new VlcSeekBar(m_timeRow);

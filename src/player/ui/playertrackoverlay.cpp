@@ -266,8 +266,8 @@ void PlayerTrackOverlay::rebuildRows(bool isAudio)
         }
         for (qsizetype i = 0; i < entries.size(); ++i) {
             const TrackRowData &entry = entries.at(i);
-            TrackRow *row =
-                addRow(list, layout, entry.id, isAudio, trackLabel(entry.name, entry.title, int(i) + 1), entry.selected);
+            TrackRow *row = addRow(list, layout, entry.id, isAudio, trackLabel(entry.name, entry.title, int(i) + 1),
+                                   entry.selected);
             if (entry.selected)
                 current = row;
         }

@@ -21,9 +21,7 @@ PressableRow::PressableRow(QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void PressableRow::onActivity()
-{
-}
+void PressableRow::onActivity() {}
 
 void PressableRow::mousePressEvent(QMouseEvent *event)
 {

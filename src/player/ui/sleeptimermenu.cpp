@@ -111,8 +111,8 @@ SleepTimerMenu::SleepTimerMenu(QWidget *parent, player::SleepTimer *timer)
     layout->addWidget(buildStepper());
     addSpacing();
 
-    auto *hint = captionLabel(tr("Playback stops when the timer ends."), [] { return theme::current()->textMuted; },
-                              this);
+    auto *hint = captionLabel(
+        tr("Playback stops when the timer ends."), [] { return theme::current()->textMuted; }, this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
 

@@ -103,9 +103,8 @@ QFrame *divider(QWidget *parent, bool vertical)
         line->setFixedWidth(1);
     else
         line->setFixedHeight(1);
-    theme::bindStyleSheet(line, [] {
-        return QStringLiteral("background: %1;").arg(QLatin1String(theme::current()->overlayBorder));
-    });
+    theme::bindStyleSheet(
+        line, [] { return QStringLiteral("background: %1;").arg(QLatin1String(theme::current()->overlayBorder)); });
     return line;
 }
 
@@ -224,7 +223,8 @@ StreamInfoOverlay::StreamInfoOverlay(QWidget *parent)
     footerLine->setSpacing(8);
     m_footerCaption = new QLabel(this);
     m_footerCaption->setFont(typography::overline());
-    theme::bindStyleSheet(m_footerCaption, [] { return cardparts::labelStyleSheet(theme::current()->overlayTextTertiary); });
+    theme::bindStyleSheet(m_footerCaption,
+                          [] { return cardparts::labelStyleSheet(theme::current()->overlayTextTertiary); });
     footerLine->addWidget(m_footerCaption);
     footerLine->addStretch(1);
     m_stateLabel = new QLabel(this);
@@ -356,7 +356,8 @@ void StreamInfoOverlay::setStats(const StatsSnapshot &stats)
     setValueText(m_values[DroppedFrames], QString::number(stats.lostPictures));
     setValueText(m_values[DisplayedFrames], QString::number(stats.displayedPictures));
     setValueText(m_values[LostAudioBuffers], QString::number(stats.lostAudioBuffers));
-    setValueText(m_values[StreamHealth], tr("%1 corr · %2 disc").arg(stats.demuxCorrupted).arg(stats.demuxDiscontinuity));
+    setValueText(m_values[StreamHealth],
+                 tr("%1 corr · %2 disc").arg(stats.demuxCorrupted).arg(stats.demuxDiscontinuity));
     setValueText(m_values[Decoded], tr("v %1 / a %2").arg(stats.decodedVideo).arg(stats.decodedAudio));
     setValueText(m_values[DataRead], formatByteCount(stats.readBytes));
 }
@@ -411,38 +412,25 @@ void StreamInfoOverlay::clearValues()
 QString StreamInfoOverlay::streamKindName(int kind) const
 {
     switch (kind) {
-    case 0:
-        return tr("Live");
-    case 1:
-        return tr("Movie");
-    case 2:
-        return tr("Series");
-    case 3:
-        return tr("Timeshift");
-    default:
-        return kMissing;
+    case 0: return tr("Live");
+    case 1: return tr("Movie");
+    case 2: return tr("Series");
+    case 3: return tr("Timeshift");
+    default: return kMissing;
     }
 }
 
 QString StreamInfoOverlay::playbackStateName(int state) const
 {
     switch (state) {
-    case kConnecting:
-        return tr("Opening");
-    case kPlaying:
-        return tr("Playing");
-    case kPaused:
-        return tr("Paused");
-    case kBuffering:
-        return tr("Buffering");
-    case kStopped:
-        return tr("Stopped");
-    case kEnded:
-        return tr("Ended");
-    case kError:
-        return tr("Error");
-    default:
-        return tr("Idle");
+    case kConnecting: return tr("Opening");
+    case kPlaying: return tr("Playing");
+    case kPaused: return tr("Paused");
+    case kBuffering: return tr("Buffering");
+    case kStopped: return tr("Stopped");
+    case kEnded: return tr("Ended");
+    case kError: return tr("Error");
+    default: return tr("Idle");
     }
 }
 
@@ -458,18 +446,12 @@ QString StreamInfoOverlay::stateText(int state, float percent) const
 QString StreamInfoOverlay::channelLayoutText(int channels) const
 {
     switch (channels) {
-    case 0:
-        return kMissing;
-    case 1:
-        return tr("Mono");
-    case 2:
-        return tr("Stereo");
-    case 6:
-        return QStringLiteral("5.1");
-    case 8:
-        return QStringLiteral("7.1");
-    default:
-        return tr("%1 ch").arg(channels);
+    case 0: return kMissing;
+    case 1: return tr("Mono");
+    case 2: return tr("Stereo");
+    case 6: return QStringLiteral("5.1");
+    case 8: return QStringLiteral("7.1");
+    default: return tr("%1 ch").arg(channels);
     }
 }
 
@@ -506,23 +488,12 @@ void StreamInfoOverlay::refreshStateLabel()
     const theme::Theme *t = theme::current();
     const char *colour = t->stateIdle;
     switch (m_state) {
-    case kConnecting:
-        colour = t->stateConnecting;
-        break;
-    case kPlaying:
-        colour = t->statePlaying;
-        break;
-    case kPaused:
-        colour = t->statePaused;
-        break;
-    case kBuffering:
-        colour = t->stateBuffering;
-        break;
-    case kError:
-        colour = t->stateError;
-        break;
-    default:
-        break;
+    case kConnecting: colour = t->stateConnecting; break;
+    case kPlaying: colour = t->statePlaying; break;
+    case kPaused: colour = t->statePaused; break;
+    case kBuffering: colour = t->stateBuffering; break;
+    case kError: colour = t->stateError; break;
+    default: break;
     }
     const QString colourText = QLatin1String(colour);
     if (colourText == m_stateColour)
@@ -545,11 +516,10 @@ void StreamInfoOverlay::retranslateUi()
     m_titleLabel->setText(tr("Stream Info"));
     m_footerCaption->setText(tr("SOURCE URL"));
     const QString captions[RowCount] = {
-        tr("Stream type"),    tr("Title"),          tr("Resolution"),         tr("Aspect ratio"),
-        tr("Frame rate"),     tr("Video codec"),    tr("Audio codec"),        tr("Channels"),
-        tr("Sample rate"),    tr("Input bitrate"),  tr("Demux bitrate"),      tr("Buffer"),
-        tr("Dropped frames"), tr("Displayed frames"), tr("Lost audio buffers"), tr("Stream health"),
-        tr("Decoded"),        tr("Data read"),
+        tr("Stream type"),   tr("Title"),       tr("Resolution"),     tr("Aspect ratio"),     tr("Frame rate"),
+        tr("Video codec"),   tr("Audio codec"), tr("Channels"),       tr("Sample rate"),      tr("Input bitrate"),
+        tr("Demux bitrate"), tr("Buffer"),      tr("Dropped frames"), tr("Displayed frames"), tr("Lost audio buffers"),
+        tr("Stream health"), tr("Decoded"),     tr("Data read"),
     };
     for (int row = 0; row < RowCount; ++row)
         m_captions[row]->setText(captions[row]);

@@ -54,9 +54,8 @@ struct AspectEntry {
     const char *ratio;
 };
 constexpr AspectEntry kAspects[] = {
-    {"Default", ""},         {"16:9", "16:9"},     {"4:3", "4:3"},
-    {"1:1", "1:1"},          {"16:10", "16:10"},   {"2.21:1", "2.21:1"},
-    {"2.35:1", "2.35:1"},    {"2.39:1", "2.39:1"}, {"5:4", "5:4"},
+    {"Default", ""},      {"16:9", "16:9"},     {"4:3", "4:3"},       {"1:1", "1:1"}, {"16:10", "16:10"},
+    {"2.21:1", "2.21:1"}, {"2.35:1", "2.35:1"}, {"2.39:1", "2.39:1"}, {"5:4", "5:4"},
 };
 
 // The deinterlace filters: names as the engine knows them; only "Auto" is translated.
@@ -65,9 +64,17 @@ struct FilterEntry {
     const char *mode;
 };
 constexpr FilterEntry kFilters[] = {
-    {"Auto", ""},          {"Discard", "discard"}, {"Blend", "blend"},       {"Mean", "mean"},
-    {"Bob", "bob"},        {"Linear", "linear"},   {"X", "x"},               {"Yadif", "yadif"},
-    {"Yadif 2x", "yadif2x"}, {"Phosphor", "phosphor"}, {"IVTC", "ivtc"},
+    {"Auto", ""},
+    {"Discard", "discard"},
+    {"Blend", "blend"},
+    {"Mean", "mean"},
+    {"Bob", "bob"},
+    {"Linear", "linear"},
+    {"X", "x"},
+    {"Yadif", "yadif"},
+    {"Yadif 2x", "yadif2x"},
+    {"Phosphor", "phosphor"},
+    {"IVTC", "ivtc"},
 };
 
 // The deinterlace states in list order: automatic, on, off.
@@ -110,9 +117,7 @@ VideoSettingsOverlay::VideoSettingsOverlay(QWidget *parent)
 
     m_appliedHint = new QLabel(this);
     m_appliedHint->setFont(typography::captionStrong());
-    theme::bindStyleSheet(m_appliedHint, [] {
-        return cardparts::labelStyleSheet(theme::current()->statePlaying);
-    });
+    theme::bindStyleSheet(m_appliedHint, [] { return cardparts::labelStyleSheet(theme::current()->statePlaying); });
     m_appliedHint->hide();
     header->addWidget(m_appliedHint, 0, Qt::AlignVCenter);
 
@@ -226,9 +231,8 @@ QWidget *VideoSettingsOverlay::buildAspectPage()
         if (id < 0 || id >= m_aspectRatios.size())
             return;
         const QString ratio = m_aspectRatios.at(id);
-        qCDebug(logger::lcPlayer).noquote()
-            << QStringLiteral("video settings aspect ratio=%1")
-                   .arg(ratio.isEmpty() ? QStringLiteral("default") : ratio);
+        qCDebug(logger::lcPlayer).noquote() << QStringLiteral("video settings aspect ratio=%1")
+                                                   .arg(ratio.isEmpty() ? QStringLiteral("default") : ratio);
         emit aspectRatioSelected(ratio);
     });
     return page;

@@ -125,9 +125,8 @@ void VideoSurface::play(const QString &url, const QString &title, const QStringL
     if (m_shutDown || url.isEmpty())
         return;
     ensureEngineInitialized();
-    qCInfo(logger::lcPlayer).noquote()
-        << QStringLiteral("surface play title=\"%1\" url=%2")
-               .arg(title, logger::redactUrl(QUrl(url, QUrl::TolerantMode)));
+    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("surface play title=\"%1\" url=%2")
+                                              .arg(title, logger::redactUrl(QUrl(url, QUrl::TolerantMode)));
     if (m_engine)
         m_engine->play(url, mediaOptions);
     if (!m_renderAttached && m_engine && m_engine->videoWidget()) {
@@ -369,6 +368,5 @@ void VideoSurface::stopCasting()
     if (IVideoEngine *engine = live())
         engine->stopCasting();
 }
-
 
 } // namespace player

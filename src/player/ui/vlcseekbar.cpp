@@ -449,8 +449,7 @@ void VlcSeekBar::hideEvent(QHideEvent *event)
 void VlcSeekBar::updateHoverTip()
 {
     QWidget *host = window();
-    if (m_mode != kSeekMode || !m_hovered || m_dragging || m_duration <= 0 || m_hoverX < 0 || !isVisible()
-        || !host) {
+    if (m_mode != kSeekMode || !m_hovered || m_dragging || m_duration <= 0 || m_hoverX < 0 || !isVisible() || !host) {
         hideHoverTip();
         return;
     }
@@ -464,7 +463,8 @@ void VlcSeekBar::updateHoverTip()
     tip->setText(m_hoverText ? m_hoverText(value) : PlayerControlBar::formatTime(value));
     const QSize box = tip->boxSize();
     const int fontHeight = QFontMetrics(tip->font()).height();
-    const int left = std::max(kTipEdge, std::min(positionToX(value) - box.width() / 2, width() - box.width() - kTipEdge));
+    const int left =
+        std::max(kTipEdge, std::min(positionToX(value) - box.width() / 2, width() - box.width() - kTipEdge));
     const int top = grooveRect().top() - fontHeight - kTipGap;
     QPoint place = host == this ? QPoint(left, top) : mapTo(host, QPoint(left, top));
     // Kept inside the window when the bar sits at its very top.

@@ -44,8 +44,8 @@ QList<Listing> mapListings(const QJsonObject &object, ParseContext &context, con
     const JsonPath listPath = rootPath.member("epg_listings"_L1);
     const QJsonValue listValue = object.value("epg_listings"_L1);
     const QList<QJsonObject> objects = (listValue.isNull() || listValue.isUndefined())
-        ? QList<QJsonObject>()
-        : detail::coerceObjectList(listValue, context, listPath);
+                                           ? QList<QJsonObject>()
+                                           : detail::coerceObjectList(listValue, context, listPath);
 
     QList<Listing> listings;
     listings.reserve(objects.size());

@@ -129,8 +129,8 @@ std::optional<QDateTime> dateOnly(QStringView text)
 // The fixed "YYYY-MM-DD hh:mm:ss" form (separator " ", "T" or "-"), taken as UTC.
 std::optional<QDateTime> dateAndTime(QStringView text)
 {
-    if (text.size() != 19 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-')
-        || text[13] != QLatin1Char(':') || text[16] != QLatin1Char(':'))
+    if (text.size() != 19 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-') || text[13] != QLatin1Char(':')
+        || text[16] != QLatin1Char(':'))
         return std::nullopt;
     const QChar separator = text[10];
     if (separator != QLatin1Char(' ') && separator != QLatin1Char('T') && separator != QLatin1Char('-'))
@@ -469,8 +469,7 @@ std::optional<int> coerceInt(const Value &value, ParseContext &context, const Js
 {
     switch (value.type()) {
     case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        return std::nullopt;
+    case QJsonValue::Undefined: return std::nullopt;
     case QJsonValue::Double: {
         const double number = value.toDouble();
         const std::optional<int> whole = truncatedInt(number);
@@ -503,9 +502,7 @@ std::optional<int> coerceInt(const Value &value, ParseContext &context, const Js
             report(context, issuecode::kIntTruncated, path, raw, kMsgTextTruncated);
         return whole;
     }
-    default:
-        report(context, issuecode::kInvalidInt, path, value.toVariant(), kMsgInvalidInt);
-        return std::nullopt;
+    default: report(context, issuecode::kInvalidInt, path, value.toVariant(), kMsgInvalidInt); return std::nullopt;
     }
 }
 
@@ -514,10 +511,8 @@ std::optional<double> coerceDouble(const Value &value, ParseContext &context, co
 {
     switch (value.type()) {
     case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        return std::nullopt;
-    case QJsonValue::Double:
-        return value.toDouble();
+    case QJsonValue::Undefined: return std::nullopt;
+    case QJsonValue::Double: return value.toDouble();
     case QJsonValue::String: {
         const QString raw = value.toString();
         const QStringView text = QStringView(raw).trimmed();
@@ -542,10 +537,8 @@ std::optional<bool> coerceBool(const Value &value, ParseContext &context, const 
 {
     switch (value.type()) {
     case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        return std::nullopt;
-    case QJsonValue::Bool:
-        return value.toBool();
+    case QJsonValue::Undefined: return std::nullopt;
+    case QJsonValue::Bool: return value.toBool();
     case QJsonValue::Double: {
         const double number = value.toDouble();
         if (number == 1.0)
@@ -565,8 +558,7 @@ std::optional<bool> coerceBool(const Value &value, ParseContext &context, const 
             return false;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     report(context, issuecode::kInvalidBool, path, value.toVariant(), kMsgInvalidBool);
     return std::nullopt;
@@ -577,14 +569,10 @@ std::optional<QString> coerceString(const Value &value, ParseContext &context, c
 {
     switch (value.type()) {
     case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        return std::nullopt;
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double:
-        return numberText(value.toDouble());
+    case QJsonValue::Undefined: return std::nullopt;
+    case QJsonValue::String: return value.toString();
+    case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: return numberText(value.toDouble());
     default:
         report(context, issuecode::kInvalidString, path, value.toVariant(), kMsgInvalidString);
         return std::nullopt;
@@ -618,10 +606,8 @@ std::optional<QDateTime> coerceDateTime(const Value &value, ParseContext &contex
 {
     switch (value.type()) {
     case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        return std::nullopt;
-    case QJsonValue::Double:
-        return coerceEpoch(value.toDouble(), context, path);
+    case QJsonValue::Undefined: return std::nullopt;
+    case QJsonValue::Double: return coerceEpoch(value.toDouble(), context, path);
     case QJsonValue::String: {
         const QString raw = value.toString();
         const QStringView text = QStringView(raw).trimmed();
@@ -687,8 +673,8 @@ std::optional<QList<int>> coerceIntList(const Value &value, ParseContext &contex
 
 // The two kinds of value the coercions read: values looked up or passed in,
 // and constant references into an object or array.
-#define XTREAMCODES_INSTANTIATE(Result, name)                                                                  \
-    template Result name(const QJsonValue &, ParseContext &, const JsonPath &);                               \
+#define XTREAMCODES_INSTANTIATE(Result, name)                                                                          \
+    template Result name(const QJsonValue &, ParseContext &, const JsonPath &);                                        \
     template Result name(const QJsonValueConstRef &, ParseContext &, const JsonPath &);
 
 XTREAMCODES_INSTANTIATE(std::optional<int>, coerceInt)
@@ -835,8 +821,7 @@ Result readField(const QJsonObject &object, const QString &key, ParseContext &co
 
 } // namespace
 
-std::optional<int> intField(const QJsonObject &object, const QString &key, ParseContext &context,
-                            const QString &path)
+std::optional<int> intField(const QJsonObject &object, const QString &key, ParseContext &context, const QString &path)
 {
     return readField(object, key, context, path, &coerceInt<QJsonValue>);
 }
@@ -847,8 +832,7 @@ std::optional<double> doubleField(const QJsonObject &object, const QString &key,
     return readField(object, key, context, path, &coerceDouble<QJsonValue>);
 }
 
-std::optional<bool> boolField(const QJsonObject &object, const QString &key, ParseContext &context,
-                              const QString &path)
+std::optional<bool> boolField(const QJsonObject &object, const QString &key, ParseContext &context, const QString &path)
 {
     return readField(object, key, context, path, &coerceBool<QJsonValue>);
 }

@@ -50,8 +50,7 @@ std::optional<QList<int>> toIntList(const QJsonValue &value, ParseContext &conte
 // Epoch seconds (magnitude up to eleven nines) or milliseconds, in UTC.
 std::optional<QDateTime> fromEpoch(ParseContext &context, const QString &path, double number);
 
-std::optional<int> intField(const QJsonObject &object, const QString &key, ParseContext &context,
-                            const QString &path);
+std::optional<int> intField(const QJsonObject &object, const QString &key, ParseContext &context, const QString &path);
 std::optional<double> doubleField(const QJsonObject &object, const QString &key, ParseContext &context,
                                   const QString &path);
 std::optional<bool> boolField(const QJsonObject &object, const QString &key, ParseContext &context,
@@ -60,8 +59,8 @@ std::optional<QString> stringField(const QJsonObject &object, const QString &key
                                    const QString &path);
 std::optional<QDateTime> dateTimeField(const QJsonObject &object, const QString &key, ParseContext &context,
                                        const QString &path);
-std::optional<QStringList> stringListField(const QJsonObject &object, const QString &key,
-                                           ParseContext &context, const QString &path);
+std::optional<QStringList> stringListField(const QJsonObject &object, const QString &key, ParseContext &context,
+                                           const QString &path);
 std::optional<QList<int>> intListField(const QJsonObject &object, const QString &key, ParseContext &context,
                                        const QString &path);
 

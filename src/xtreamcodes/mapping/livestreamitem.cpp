@@ -10,9 +10,19 @@ namespace {
 
 // Every key readLiveStreamItem asks for.
 constexpr QLatin1String kLiveStreamItemKeys[] = {
-    "num"_L1,        "name"_L1,          "stream_type"_L1, "stream_id"_L1,           "stream_icon"_L1,
-    "epg_channel_id"_L1, "added"_L1,     "custom_sid"_L1,  "tv_archive"_L1,          "direct_source"_L1,
-    "tv_archive_duration"_L1, "category_id"_L1, "category_ids"_L1,
+    "num"_L1,
+    "name"_L1,
+    "stream_type"_L1,
+    "stream_id"_L1,
+    "stream_icon"_L1,
+    "epg_channel_id"_L1,
+    "added"_L1,
+    "custom_sid"_L1,
+    "tv_archive"_L1,
+    "direct_source"_L1,
+    "tv_archive_duration"_L1,
+    "category_id"_L1,
+    "category_ids"_L1,
 };
 
 void readLiveStreamItem(const detail::ObjectReader &reader, LiveStreamItem &item)
@@ -42,8 +52,7 @@ LiveStreamItem mapLiveStreamItem(const QJsonObject &object, ParseContext &contex
     return record;
 }
 
-QList<LiveStreamItem> mapLiveStreamItems(const QList<QJsonObject> &objects, ParseContext &context,
-                                         const QString &path)
+QList<LiveStreamItem> mapLiveStreamItems(const QList<QJsonObject> &objects, ParseContext &context, const QString &path)
 {
     return detail::mapObjects<LiveStreamItem>(objects, context, detail::JsonPath(path), &readLiveStreamItem,
                                               kLiveStreamItemKeys);

@@ -34,7 +34,10 @@ namespace xtreamcodes::detail {
 // points at the path it was made from, which must outlive it.
 class JsonPath {
 public:
-    explicit JsonPath(const QString &text) : m_text(&text) {}
+    explicit JsonPath(const QString &text)
+        : m_text(&text)
+    {
+    }
 
     JsonPath member(QLatin1String key) const
     {
@@ -116,7 +119,8 @@ class MemberLayout {
 public:
     static constexpr qsizetype kMaxKeys = 32;
 
-    explicit MemberLayout(std::span<const QLatin1String> keys) : m_keys(keys)
+    explicit MemberLayout(std::span<const QLatin1String> keys)
+        : m_keys(keys)
     {
         Q_ASSERT(keys.size() <= std::size_t(kMaxKeys));
         for (const QLatin1String key : keys)
@@ -183,7 +187,9 @@ private:
 // The members of one object that a reader will ask for, located once.
 class MemberIndex {
 public:
-    MemberIndex(const QJsonObject &object, MemberLayout &layout) : m_layout(layout), m_keys(layout.keys())
+    MemberIndex(const QJsonObject &object, MemberLayout &layout)
+        : m_layout(layout)
+        , m_keys(layout.keys())
     {
         layout.locate(object, m_positions);
     }
@@ -225,7 +231,10 @@ class ObjectReader {
 public:
     ObjectReader(const QJsonObject &object, ParseContext &context, const JsonPath &path,
                  const MemberIndex *index = nullptr)
-        : m_object(object), m_context(context), m_path(path), m_index(index)
+        : m_object(object)
+        , m_context(context)
+        , m_path(path)
+        , m_index(index)
     {
     }
 
@@ -283,14 +292,8 @@ public:
     }
     // stringField and intListField for keys whose values repeat across the
     // objects of a list: equal values share one copy.
-    std::optional<QString> repeatedStringField(QLatin1String key) const
-    {
-        return shared(key, stringField(key));
-    }
-    std::optional<QList<int>> repeatedIntListField(QLatin1String key) const
-    {
-        return shared(key, intListField(key));
-    }
+    std::optional<QString> repeatedStringField(QLatin1String key) const { return shared(key, stringField(key)); }
+    std::optional<QList<int>> repeatedIntListField(QLatin1String key) const { return shared(key, intListField(key)); }
     // A value found elsewhere (an alias choice) read as a time at path.key.
     std::optional<QDateTime> dateTimeAt(const QJsonValue &value, QLatin1String key) const
     {

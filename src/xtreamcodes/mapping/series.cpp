@@ -14,10 +14,25 @@ using detail::ObjectReader;
 
 // Every key readSeriesItem asks for by name (the release date aliases are looked up apart).
 constexpr QLatin1String kSeriesItemKeys[] = {
-    "num"_L1,      "name"_L1,          "title"_L1,         "year"_L1,          "stream_type"_L1,
-    "series_id"_L1, "cover"_L1,        "plot"_L1,          "cast"_L1,          "director"_L1,
-    "genre"_L1,    "last_modified"_L1, "rating"_L1,        "rating_5based"_L1, "backdrop_path"_L1,
-    "youtube_trailer"_L1, "episode_run_time"_L1, "category_id"_L1, "category_ids"_L1,
+    "num"_L1,
+    "name"_L1,
+    "title"_L1,
+    "year"_L1,
+    "stream_type"_L1,
+    "series_id"_L1,
+    "cover"_L1,
+    "plot"_L1,
+    "cast"_L1,
+    "director"_L1,
+    "genre"_L1,
+    "last_modified"_L1,
+    "rating"_L1,
+    "rating_5based"_L1,
+    "backdrop_path"_L1,
+    "youtube_trailer"_L1,
+    "episode_run_time"_L1,
+    "category_id"_L1,
+    "category_ids"_L1,
 };
 
 void readSeriesItem(const ObjectReader &reader, SeriesItem &item)
@@ -169,8 +184,7 @@ SeriesInfo mapSeriesInfo(const QJsonObject &object, ParseContext &context, const
     const ObjectReader root(object, context, rootPath);
 
     const JsonPath seasonsPath = rootPath.member("seasons"_L1);
-    const QList<QJsonObject> seasonObjects =
-        detail::coerceObjectList(object.value("seasons"_L1), context, seasonsPath);
+    const QList<QJsonObject> seasonObjects = detail::coerceObjectList(object.value("seasons"_L1), context, seasonsPath);
     QList<Season> seasons = detail::mapObjects<Season>(seasonObjects, context, seasonsPath, &readSeason);
 
     const QJsonObject infoObject = root.requireObject("info"_L1);

@@ -14,8 +14,8 @@ using detail::ObjectReader;
 
 // Every key readVodItem asks for.
 constexpr QLatin1String kVodItemKeys[] = {
-    "stream_id"_L1, "num"_L1,          "name"_L1,  "title"_L1,       "year"_L1,         "stream_type"_L1,
-    "stream_icon"_L1, "rating"_L1,     "rating_5based"_L1, "added"_L1, "category_id"_L1, "category_ids"_L1,
+    "stream_id"_L1,           "num"_L1,        "name"_L1,          "title"_L1, "year"_L1,        "stream_type"_L1,
+    "stream_icon"_L1,         "rating"_L1,     "rating_5based"_L1, "added"_L1, "category_id"_L1, "category_ids"_L1,
     "container_extension"_L1, "custom_sid"_L1, "direct_source"_L1,
 };
 

@@ -42,9 +42,9 @@ struct XtreamCatalogue {
             int xtreamId;
             const char *name;
         } categories[] = {
-            {"live", 1, "News"},   {"live", 2, "Sports"}, {"live", 0, "Local"},  {"vod", 10, "Action"},
-            {"vod", 11, "Drama"},  {"vod", 0, "Kids"},    {"vod", 12, "Adult"},  {"series", 20, "Crime"},
-            {"series", 21, "Empty"},
+            {"live", 1, "News"},   {"live", 2, "Sports"},   {"live", 0, "Local"},
+            {"vod", 10, "Action"}, {"vod", 11, "Drama"},    {"vod", 0, "Kids"},
+            {"vod", 12, "Adult"},  {"series", 20, "Crime"}, {"series", 21, "Empty"},
         };
         int sort = 0;
         for (const auto &c : categories) {
@@ -74,9 +74,8 @@ struct XtreamCatalogue {
         const QSqlDatabase connection = fixture::connectionOf(db);
         return fixture::exec(connection,
                              QStringLiteral("INSERT INTO live_streams (stream_id, num, name) VALUES (9, 9, 'Town TV')"))
-               && fixture::exec(connection,
-                                QStringLiteral("INSERT INTO vod_streams (stream_id, num, name, added) "
-                                               "VALUES (9, 9, 'Bambi', 500)"))
+               && fixture::exec(connection, QStringLiteral("INSERT INTO vod_streams (stream_id, num, name, added) "
+                                                           "VALUES (9, 9, 'Bambi', 500)"))
                && linkByRow(connection, QStringLiteral("live"), 9, local)
                && linkByRow(connection, QStringLiteral("movie"), 9, kids);
     }
@@ -88,8 +87,7 @@ private:
     {
         // A category without a provider id carries its row id in the links, as
         // the sync writes it for such categories.
-        return fixture::exec(connection,
-                             QStringLiteral("UPDATE categories SET xtream_id = ? WHERE id = ?"),
+        return fixture::exec(connection, QStringLiteral("UPDATE categories SET xtream_id = ? WHERE id = ?"),
                              {-categoryRowId, categoryRowId})
                && fixture::exec(connection,
                                 QStringLiteral("INSERT INTO content_categories (type, xtream_id, category_id) "

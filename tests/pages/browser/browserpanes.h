@@ -127,7 +127,8 @@ public:
         layout->setContentsMargins(24, 20, 24, 20);
         layout->addWidget(view);
         theme::bindStyleSheet(this, [] {
-            return QStringLiteral("Stage, QWidget#stage { background: %1; }").arg(QLatin1String(theme::current()->windowBg));
+            return QStringLiteral("Stage, QWidget#stage { background: %1; }")
+                .arg(QLatin1String(theme::current()->windowBg));
         });
         setObjectName(QStringLiteral("stage"));
         setAttribute(Qt::WA_StyledBackground);

@@ -116,31 +116,34 @@ public:
 
     bool writeLive(const QList<Item> &items)
     {
-        return await(m_worker->insertLiveStreams(rowsOf<storage::LiveStreamRow>(items, [](auto &row, const Item &item) {
-                   row.stream_id = item.id;
-                   if (!item.icon.isEmpty())
-                       row.stream_icon = item.icon;
-               })))
+        return await(m_worker->insertLiveStreams(rowsOf<storage::LiveStreamRow>(items,
+                                                                                [](auto &row, const Item &item) {
+                                                                                    row.stream_id = item.id;
+                                                                                    if (!item.icon.isEmpty())
+                                                                                        row.stream_icon = item.icon;
+                                                                                })))
             .success;
     }
 
     bool writeMovies(const QList<Item> &items)
     {
-        return await(m_worker->insertVodStreams(rowsOf<storage::VodStreamRow>(items, [](auto &row, const Item &item) {
-                   row.stream_id = item.id;
-                   if (!item.icon.isEmpty())
-                       row.stream_icon = item.icon;
-               })))
+        return await(m_worker->insertVodStreams(rowsOf<storage::VodStreamRow>(items,
+                                                                              [](auto &row, const Item &item) {
+                                                                                  row.stream_id = item.id;
+                                                                                  if (!item.icon.isEmpty())
+                                                                                      row.stream_icon = item.icon;
+                                                                              })))
             .success;
     }
 
     bool writeSeries(const QList<Item> &items)
     {
-        return await(m_worker->insertSeries(rowsOf<storage::SeriesRow>(items, [](auto &row, const Item &item) {
-                   row.series_id = item.id;
-                   if (!item.icon.isEmpty())
-                       row.cover = item.icon;
-               })))
+        return await(m_worker->insertSeries(rowsOf<storage::SeriesRow>(items,
+                                                                       [](auto &row, const Item &item) {
+                                                                           row.series_id = item.id;
+                                                                           if (!item.icon.isEmpty())
+                                                                               row.cover = item.icon;
+                                                                       })))
             .success;
     }
 
@@ -202,7 +205,10 @@ public:
 
     QStringList messages() const { return m_messages; }
     // Messages that start with the text.
-    QStringList starting(const QString &prefix) const { return m_messages.filter(QRegularExpression(u'^' + QRegularExpression::escape(prefix))); }
+    QStringList starting(const QString &prefix) const
+    {
+        return m_messages.filter(QRegularExpression(u'^' + QRegularExpression::escape(prefix)));
+    }
 
 private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)

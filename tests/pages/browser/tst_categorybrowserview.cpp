@@ -84,7 +84,8 @@ class TestCategoryBrowserView : public QObject {
     void open(int playlistId, bool isXtream = true, const QString &publicId = kPublicId)
     {
         m_browser->setXtreamKind(isXtream);
-        m_browser->setPlaylistInfo(publicId, true, xtreamcodes::GeneralInformation(), QStringLiteral("http://panel.test"));
+        m_browser->setPlaylistInfo(publicId, true, xtreamcodes::GeneralInformation(),
+                                   QStringLiteral("http://panel.test"));
         m_browser->restoreLastTab(playlistId);
     }
     // A click on a list row, as a person picks a category.
@@ -94,10 +95,7 @@ class TestCategoryBrowserView : public QObject {
         QVERIFY2(item, qPrintable(name));
         m_browser->categoryList()->setCurrentItem(item);
     }
-    void chooseTab(const char *railValue)
-    {
-        emit m_browser->tabRail()->valueChanged(QString::fromLatin1(railValue));
-    }
+    void chooseTab(const char *railValue) { emit m_browser->tabRail()->valueChanged(QString::fromLatin1(railValue)); }
     int allMoviesCount() const { return listItem(*m_browser, QStringLiteral("All Movies"))->data(kCountRole).toInt(); }
 
 private slots:
@@ -137,12 +135,12 @@ private slots:
     {
         QTest::addColumn<bool>("isXtream");
         QTest::addColumn<QStringList>("values");
-        QTest::newRow("xtream") << true
-                                << QStringList{QStringLiteral("live"), QStringLiteral("vod"), QStringLiteral("series"),
-                                               QStringLiteral("favorites"), QStringLiteral("search"),
-                                               QStringLiteral("account")};
+        QTest::newRow("xtream") << true << QStringList{QStringLiteral("live"),   QStringLiteral("vod"),
+                                                       QStringLiteral("series"), QStringLiteral("favorites"),
+                                                       QStringLiteral("search"), QStringLiteral("account")};
         QTest::newRow("m3u") << false
-                             << QStringList{QStringLiteral("live"), QStringLiteral("favorites"), QStringLiteral("account")};
+                             << QStringList{QStringLiteral("live"), QStringLiteral("favorites"),
+                                            QStringLiteral("account")};
     }
     void railByPlaylistKind()
     {
@@ -150,7 +148,8 @@ private slots:
         QFETCH(QStringList, values);
         m_browser->setXtreamKind(isXtream);
         QCOMPARE(railValues(*m_browser), values);
-        QCOMPARE(m_browser->tabRail()->segments().first().label, isXtream ? QStringLiteral("Live") : QStringLiteral("Channels"));
+        QCOMPARE(m_browser->tabRail()->segments().first().label,
+                 isXtream ? QStringLiteral("Live") : QStringLiteral("Channels"));
     }
 
     void restoreLastTab_data()
@@ -239,9 +238,9 @@ private slots:
     {
         QVERIFY(m_db.setLastTab(QStringLiteral("vod")));
         open(1);
-        QCOMPARE(listTexts(*m_browser), (QStringList{QStringLiteral("All Movies"), QStringLiteral("Action"),
-                                                     QStringLiteral("Drama"), QStringLiteral("Kids"),
-                                                     QStringLiteral("Adult")}));
+        QCOMPARE(listTexts(*m_browser),
+                 (QStringList{QStringLiteral("All Movies"), QStringLiteral("Action"), QStringLiteral("Drama"),
+                              QStringLiteral("Kids"), QStringLiteral("Adult")}));
         QCOMPARE(allMoviesCount(), 5);
         QCOMPARE(listItem(*m_browser, QStringLiteral("Drama"))->data(kCountRole).toInt(), 2);
         QCOMPARE(listItem(*m_browser, QStringLiteral("Kids"))->data(kCountRole).toInt(), 1);
@@ -456,8 +455,8 @@ private slots:
         browser->setXtreamKind(false);
         browser->setPlaylistInfo(QStringLiteral("pl_m3u"), false, xtreamcodes::GeneralInformation(), QString());
         browser->restoreLastTab(8);
-        QCOMPARE(listTexts(*browser), (QStringList{QStringLiteral("All Channels"), QStringLiteral("News"),
-                                                   QStringLiteral("Kids")}));
+        QCOMPARE(listTexts(*browser),
+                 (QStringList{QStringLiteral("All Channels"), QStringLiteral("News"), QStringLiteral("Kids")}));
         QCOMPARE(listItem(*browser, QStringLiteral("All Channels"))->data(kCountRole).toInt(), 3);
         CategoryRow kidsRow;
         for (const CategoryRow &r : browser->categories()) {

@@ -29,8 +29,8 @@ ContentRow rowOf(int n, const QString &type = QStringLiteral("movie"), int xtrea
 struct Source {
     int total = 0;
     QList<QPair<int, int>> calls;
-    int extra = 0;              // rows returned beyond the limit
-    int emptyAtOffset = -1;     // this offset answers nothing
+    int extra = 0;          // rows returned beyond the limit
+    int emptyAtOffset = -1; // this offset answers nothing
 
     ContentModel::Fetcher fetcher()
     {

@@ -112,10 +112,12 @@ private slots:
         QVERIFY(m_catalogue.open(QStringLiteral("favorites")));
         using panetest::category;
         QVERIFY(m_catalogue.writeCategories(kLiveType, {category(1, kLiveType, QStringLiteral("News"))}));
-        QVERIFY(m_catalogue.writeCategories(QStringLiteral("vod"), {category(10, QStringLiteral("vod"), QStringLiteral("Drama")),
-                                                                     category(11, QStringLiteral("vod"), QStringLiteral("Locked"))}));
+        QVERIFY(m_catalogue.writeCategories(QStringLiteral("vod"),
+                                            {category(10, QStringLiteral("vod"), QStringLiteral("Drama")),
+                                             category(11, QStringLiteral("vod"), QStringLiteral("Locked"))}));
         QVERIFY(m_catalogue.writeCategories(kSeriesType, {category(20, kSeriesType, QStringLiteral("Crime"))}));
-        QVERIFY(m_catalogue.writeLive({{101, QStringLiteral("Star News HD"), 1, {}}, {102, QStringLiteral("Morning News"), 1, {}}}));
+        QVERIFY(m_catalogue.writeLive(
+            {{101, QStringLiteral("Star News HD"), 1, {}}, {102, QStringLiteral("Morning News"), 1, {}}}));
         QVERIFY(m_catalogue.writeMovies({{201, QStringLiteral("Star Wars"), 10, {}},
                                          {202, QStringLiteral("Lone Star"), 10, {}},
                                          {203, QStringLiteral("Hidden Gem"), 11, {}}}));
@@ -137,7 +139,8 @@ private slots:
         auto *state = view.findChild<xui::EmptyState *>();
         QCOMPARE(state->iconPath(), QStringLiteral(":/icons/heart.svg"));
         QCOMPARE(state->titleLabel()->text(), QStringLiteral("No favorites yet"));
-        QCOMPARE(state->subtitleLabel()->text(), QStringLiteral("Tap the heart on a channel, movie, or series to save it here."));
+        QCOMPARE(state->subtitleLabel()->text(),
+                 QStringLiteral("Tap the heart on a channel, movie, or series to save it here."));
         view.reload();
         QCOMPARE(page(view), 0);
 
@@ -216,7 +219,8 @@ private slots:
         testsupport::drainEvents();
         QVERIFY(chip.isNull());
         QVERIFY(!m_catalogue.db()->isFavorite(kSeriesType, 301));
-        QCOMPARE(log.starting(QStringLiteral("favorite removed")), QStringList{QStringLiteral("favorite removed name=\"Star Trek\"")});
+        QCOMPARE(log.starting(QStringLiteral("favorite removed")),
+                 QStringList{QStringLiteral("favorite removed name=\"Star Trek\"")});
     }
 
     void aFailedRemovalKeepsTheChip()
@@ -247,9 +251,12 @@ private slots:
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("api, confirmed") << true << true << QStringLiteral("LIVE") << QStringLiteral("Clear live channels?");
-        QTest::newRow("api, cancelled") << true << false << QStringLiteral("LIVE") << QStringLiteral("Clear live channels?");
-        QTest::newRow("m3u, confirmed") << false << true << QStringLiteral("CHANNELS") << QStringLiteral("Clear channels?");
+        QTest::newRow("api, confirmed") << true << true << QStringLiteral("LIVE")
+                                        << QStringLiteral("Clear live channels?");
+        QTest::newRow("api, cancelled") << true << false << QStringLiteral("LIVE")
+                                        << QStringLiteral("Clear live channels?");
+        QTest::newRow("m3u, confirmed") << false << true << QStringLiteral("CHANNELS")
+                                        << QStringLiteral("Clear channels?");
     }
     void clearingAColumn()
     {
@@ -280,7 +287,8 @@ private slots:
         QCOMPARE(answers.presented(), 1);
         QVERIFY2(shownTexts.contains(heading), qPrintable(shownTexts.join(u'|')));
         const QString label = api ? QStringLiteral("live channels") : QStringLiteral("channels");
-        QCOMPARE(dialogText, QStringLiteral("This will remove all your saved %1 favorites. This cannot be undone.").arg(label));
+        QCOMPARE(dialogText,
+                 QStringLiteral("This will remove all your saved %1 favorites. This cannot be undone.").arg(label));
         testsupport::drainEvents();
         if (confirm) {
             QVERIFY(m_catalogue.db()->favoritesFor(kLiveType).isEmpty());

@@ -87,9 +87,10 @@ private slots:
         m_big = fixture::addCategory(m_db, QStringLiteral("vod"), 50, QStringLiteral("Big"));
         QList<storage::VodStreamRow> movies;
         for (int i = 1; i <= 150; ++i) {
-            storage::VodStreamRow movie = fixture::movie(1000 + i, 1000 + i, QStringLiteral("Film %1").arg(i, 3, 10, QLatin1Char('0')),
-                                                         {50}, 10'000 + (i * 37) % 150, (i % 10) / 1.0);
-            const QString path = i % 3 == 0 ? QStringLiteral("/missing/%1.png").arg(i)
+            storage::VodStreamRow movie =
+                fixture::movie(1000 + i, 1000 + i, QStringLiteral("Film %1").arg(i, 3, 10, QLatin1Char('0')), {50},
+                               10'000 + (i * 37) % 150, (i % 10) / 1.0);
+            const QString path = i % 3 == 0   ? QStringLiteral("/missing/%1.png").arg(i)
                                  : i % 3 == 1 ? QStringLiteral("/p/film%1.png").arg(i)
                                               : QStringLiteral("/junk/%1.png").arg(i);
             if (i % 3 == 1)

@@ -30,7 +30,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("named") << QStringLiteral("Adult") << QStringLiteral("Enter your parental password to view 'Adult'.");
+        QTest::newRow("named") << QStringLiteral("Adult")
+                               << QStringLiteral("Enter your parental password to view 'Adult'.");
         QTest::newRow("apostrophe") << QStringLiteral("Kid's <b>Corner</b>")
                                     << QStringLiteral("Enter your parental password to view 'Kid's <b>Corner</b>'.");
         QTest::newRow("no name") << QString() << QStringLiteral("Enter your parental password to view this category.");

@@ -70,8 +70,7 @@ class TestPosterGridView : public QObject {
         auto model = std::make_unique<QStandardItemModel>();
         for (int i = 0; i < n; ++i) {
             auto *item = new QStandardItem(QStringLiteral("Item %1").arg(i));
-            item->setData(m_posters.url(QStringLiteral("/silent/%1-%2.png").arg(tag).arg(i)),
-                          ContentModel::ImageRole);
+            item->setData(m_posters.url(QStringLiteral("/silent/%1-%2.png").arg(tag).arg(i)), ContentModel::ImageRole);
             model->appendRow(item);
         }
         return model;
@@ -261,8 +260,8 @@ private slots:
         grid.view.doItemsLayout();
         grid.view.verticalScrollBar()->setValue(1000);
         const QPoint at(100, 100);
-        QWheelEvent event(at, grid.view.viewport()->mapToGlobal(at), QPoint(), delta, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(at, grid.view.viewport()->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(grid.view.viewport(), &event);
         QCOMPARE(grid.view.verticalScrollBar()->value(), 1000 + change);
         grid.view.setModel(nullptr);

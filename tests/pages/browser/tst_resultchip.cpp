@@ -108,7 +108,8 @@ private slots:
 
     void construction()
     {
-        ResultChip chip(rowOf(QStringLiteral("movie"), QStringLiteral("Crème <b>Brûlée</b>"), QStringLiteral("  Drama ")));
+        ResultChip chip(
+            rowOf(QStringLiteral("movie"), QStringLiteral("Crème <b>Brûlée</b>"), QStringLiteral("  Drama ")));
         QCOMPARE(chip.objectName(), QStringLiteral("ResultChip"));
         QCOMPARE(chip.height(), 64);
         QCOMPARE(chip.minimumHeight(), 64);
@@ -190,7 +191,8 @@ private slots:
     void aThemeSwitchRedrawsOnlyPlaceholders()
     {
         ResultChip waiting(rowOf(QStringLiteral("movie"), QStringLiteral("Waiting")));
-        ResultChip pictured(rowOf(QStringLiteral("movie"), QStringLiteral("Pictured"), {}, url(QStringLiteral("/wide.png"))));
+        ResultChip pictured(
+            rowOf(QStringLiteral("movie"), QStringLiteral("Pictured"), {}, url(QStringLiteral("/wide.png"))));
         QTRY_VERIFY(!isPlaceholder(pictured));
         const QImage picture = pictureOf(pictured);
         QVERIFY(nearColour(testsupport::ink(pictureOf(waiting)), theme::parseColor(theme::current()->textMuted)));
@@ -207,8 +209,10 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QRectF>("drawn"); // where the picture lies, in logical pixels
         QTest::newRow("logo, wide") << QStringLiteral("live") << QStringLiteral("/wide.png") << QRectF(6, 15, 36, 18);
-        QTest::newRow("poster, wide") << QStringLiteral("movie") << QStringLiteral("/wide.png") << QRectF(0, 12, 48, 24);
-        QTest::newRow("poster, tall") << QStringLiteral("series") << QStringLiteral("/tall.png") << QRectF(12, 0, 24, 48);
+        QTest::newRow("poster, wide") << QStringLiteral("movie") << QStringLiteral("/wide.png")
+                                      << QRectF(0, 12, 48, 24);
+        QTest::newRow("poster, tall") << QStringLiteral("series") << QStringLiteral("/tall.png")
+                                      << QRectF(12, 0, 24, 48);
     }
     void pictures()
     {
@@ -397,13 +401,15 @@ private slots:
         auto *layout = new QVBoxLayout(&column);
         layout->setContentsMargins(12, 12, 12, 12);
         layout->setSpacing(6);
-        auto *plain = new ResultChip(rowOf(QStringLiteral("live"), QStringLiteral("Star News HD"), QStringLiteral("News")), &column);
-        auto *poster = new ResultChip(rowOf(QStringLiteral("movie"), QStringLiteral("Star Wars"), QStringLiteral("Science Fiction"),
-                                            url(QStringLiteral("/tall.png"))),
+        auto *plain = new ResultChip(
+            rowOf(QStringLiteral("live"), QStringLiteral("Star News HD"), QStringLiteral("News")), &column);
+        auto *poster = new ResultChip(rowOf(QStringLiteral("movie"), QStringLiteral("Star Wars"),
+                                            QStringLiteral("Science Fiction"), url(QStringLiteral("/tall.png"))),
                                       &column);
-        auto *favourite = new ResultChip(
-            rowOf(QStringLiteral("series"), QStringLiteral("An Uncommonly Long Series Title That Needs Eliding"), QStringLiteral("Drama")),
-            &column);
+        auto *favourite = new ResultChip(rowOf(QStringLiteral("series"),
+                                               QStringLiteral("An Uncommonly Long Series Title That Needs Eliding"),
+                                               QStringLiteral("Drama")),
+                                         &column);
         favourite->setFavorite(true);
         favourite->setOnFavoriteToggled([] {});
         layout->addWidget(plain);
@@ -411,7 +417,8 @@ private slots:
         layout->addWidget(favourite);
         column.resize(312, 3 * 64 + 2 * 6 + 24);
         theme::bindStyleSheet(&column, [] {
-            return QStringLiteral("QWidget#grabColumn { background: %1; }").arg(QLatin1String(theme::current()->windowBg));
+            return QStringLiteral("QWidget#grabColumn { background: %1; }")
+                .arg(QLatin1String(theme::current()->windowBg));
         });
         column.setObjectName(QStringLiteral("grabColumn"));
         column.setAttribute(Qt::WA_StyledBackground);

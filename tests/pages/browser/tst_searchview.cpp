@@ -108,11 +108,14 @@ private slots:
         theme::applyTheme(QStringLiteral("light"));
         QVERIFY(m_catalogue.open(QStringLiteral("search")));
         using panetest::category;
-        QVERIFY(m_catalogue.writeCategories(QStringLiteral("live"), {category(1, QStringLiteral("live"), QStringLiteral("News")),
-                                                                      category(2, QStringLiteral("live"), QStringLiteral("Sports"))}));
-        QVERIFY(m_catalogue.writeCategories(QStringLiteral("vod"), {category(10, QStringLiteral("vod"), QStringLiteral("Drama")),
-                                                                     category(11, QStringLiteral("vod"), QStringLiteral("Animals"))}));
-        QVERIFY(m_catalogue.writeCategories(QStringLiteral("series"), {category(20, QStringLiteral("series"), QStringLiteral("Crime"))}));
+        QVERIFY(m_catalogue.writeCategories(QStringLiteral("live"),
+                                            {category(1, QStringLiteral("live"), QStringLiteral("News")),
+                                             category(2, QStringLiteral("live"), QStringLiteral("Sports"))}));
+        QVERIFY(m_catalogue.writeCategories(QStringLiteral("vod"),
+                                            {category(10, QStringLiteral("vod"), QStringLiteral("Drama")),
+                                             category(11, QStringLiteral("vod"), QStringLiteral("Animals"))}));
+        QVERIFY(m_catalogue.writeCategories(QStringLiteral("series"),
+                                            {category(20, QStringLiteral("series"), QStringLiteral("Crime"))}));
         QVERIFY(m_catalogue.writeLive({{101, QStringLiteral("Star News HD"), 1, {}},
                                        {102, QStringLiteral("Starlight Sports"), 2, {}},
                                        {103, QStringLiteral("Morning News"), 1, {}}}));
@@ -120,10 +123,11 @@ private slots:
                            {202, QStringLiteral("Crème Brûlée"), 10, {}},
                            {203, QStringLiteral("Lone Star"), 10, {}}};
         movies << numbered(QStringLiteral("Quokka"), 1000, 100, 11) << numbered(QStringLiteral("Wombat"), 2000, 99, 11)
-               << numbered(QStringLiteral("Numbat"), 3000, 1, 11) << numbered(QStringLiteral("Platypus"), 4000, 250, 11);
+               << numbered(QStringLiteral("Numbat"), 3000, 1, 11)
+               << numbered(QStringLiteral("Platypus"), 4000, 250, 11);
         QVERIFY(m_catalogue.writeMovies(movies));
-        QVERIFY(m_catalogue.writeSeries({{301, QStringLiteral("Star Trek"), 20, {}},
-                                         {302, QStringLiteral("Night Shift"), 20, {}}}));
+        QVERIFY(m_catalogue.writeSeries(
+            {{301, QStringLiteral("Star Trek"), 20, {}}, {302, QStringLiteral("Night Shift"), 20, {}}}));
     }
     void init() { panetest::clearResultLimit(); }
     void cleanup()
@@ -177,10 +181,12 @@ private slots:
         QVERIFY(placeAll(view));
         const QStringList runs = log.starting(QStringLiteral("search results"));
         QCOMPARE(runs.size(), 1);
-        QVERIFY2(runs.first().startsWith(QStringLiteral("search results query=\"sta\" live=2 movies=2 series=1 elapsed=")),
-                 qPrintable(runs.first()));
+        QVERIFY2(
+            runs.first().startsWith(QStringLiteral("search results query=\"sta\" live=2 movies=2 series=1 elapsed=")),
+            qPrintable(runs.first()));
         QCOMPARE(log.starting(QStringLiteral("search query=")), QStringList{QStringLiteral("search query=\"sta\"")});
-        QCOMPARE(chipNames(view, kLive), (QStringList{QStringLiteral("Star News HD"), QStringLiteral("Starlight Sports")}));
+        QCOMPARE(chipNames(view, kLive),
+                 (QStringList{QStringLiteral("Star News HD"), QStringLiteral("Starlight Sports")}));
         QCOMPARE(chipNames(view, kMovies), (QStringList{QStringLiteral("Star Wars"), QStringLiteral("Lone Star")}));
         QCOMPARE(chipNames(view, kSeries), QStringList{QStringLiteral("Star Trek")});
         QCOMPARE(countLine(view, kLive), QStringLiteral("2 results"));
@@ -198,17 +204,19 @@ private slots:
         QTest::addColumn<QStringList>("movies");
         QTest::addColumn<QStringList>("series");
         const QStringList none;
-        QTest::newRow("folded, any case") << QStringLiteral("STAR wars") << none << QStringList{QStringLiteral("Star Wars")} << none;
-        QTest::newRow("folded, no accents typed") << QStringLiteral("creme brulee") << none
-                                                  << QStringList{QStringLiteral("Crème Brûlée")} << none;
-        QTest::newRow("spaces around") << QStringLiteral("   night  ") << none << none << QStringList{QStringLiteral("Night Shift")};
-        QTest::newRow("phrase with its accents") << QStringLiteral("\"Crème\"") << none
-                                                 << QStringList{QStringLiteral("Crème Brûlée")} << none;
+        QTest::newRow("folded, any case")
+            << QStringLiteral("STAR wars") << none << QStringList{QStringLiteral("Star Wars")} << none;
+        QTest::newRow("folded, no accents typed")
+            << QStringLiteral("creme brulee") << none << QStringList{QStringLiteral("Crème Brûlée")} << none;
+        QTest::newRow("spaces around") << QStringLiteral("   night  ") << none << none
+                                       << QStringList{QStringLiteral("Night Shift")};
+        QTest::newRow("phrase with its accents")
+            << QStringLiteral("\"Crème\"") << none << QStringList{QStringLiteral("Crème Brûlée")} << none;
         QTest::newRow("phrase is not folded") << QStringLiteral("\"creme\"") << none << none << none;
-        QTest::newRow("typographic quotes") << QStringLiteral("\u201CStar W\u201D") << none
-                                            << QStringList{QStringLiteral("Star Wars")} << none;
-        QTest::newRow("phrase over words") << QStringLiteral("\"g news\"") << QStringList{QStringLiteral("Morning News")} << none
-                                           << none;
+        QTest::newRow("typographic quotes")
+            << QStringLiteral("\u201CStar W\u201D") << none << QStringList{QStringLiteral("Star Wars")} << none;
+        QTest::newRow("phrase over words")
+            << QStringLiteral("\"g news\"") << QStringList{QStringLiteral("Morning News")} << none << none;
     }
     void searchModes()
     {
@@ -290,29 +298,31 @@ private slots:
         QTest::addColumn<int>("chips");
         QTest::addColumn<QString>("countLine");
         QTest::addColumn<QString>("more"); // the line after the chips, empty when none
-        QTest::newRow("default limit reached") << QVariant() << QStringLiteral("quokka") << 100
-                                               << QStringLiteral("First 100 of many") << QString();
-        QTest::newRow("limit reached") << QVariant(100) << QStringLiteral("quokka") << 100 << QStringLiteral("First 100 of many")
-                                       << QString();
-        QTest::newRow("one below the limit") << QVariant(100) << QStringLiteral("wombat") << 99
-                                             << QStringLiteral("99 results") << QString();
-        QTest::newRow("one result") << QVariant(100) << QStringLiteral("numbat") << 1 << QStringLiteral("1 result") << QString();
-        QTest::newRow("small limit") << QVariant(50) << QStringLiteral("quokka") << 50 << QStringLiteral("First 50 of many")
-                                     << QString();
-        QTest::newRow("unlimited, under the chip bound") << QVariant(0) << QStringLiteral("quokka") << 100
-                                                         << QStringLiteral("100 results") << QString();
+        QTest::newRow("default limit reached")
+            << QVariant() << QStringLiteral("quokka") << 100 << QStringLiteral("First 100 of many") << QString();
+        QTest::newRow("limit reached") << QVariant(100) << QStringLiteral("quokka") << 100
+                                       << QStringLiteral("First 100 of many") << QString();
+        QTest::newRow("one below the limit")
+            << QVariant(100) << QStringLiteral("wombat") << 99 << QStringLiteral("99 results") << QString();
+        QTest::newRow("one result") << QVariant(100) << QStringLiteral("numbat") << 1 << QStringLiteral("1 result")
+                                    << QString();
+        QTest::newRow("small limit") << QVariant(50) << QStringLiteral("quokka") << 50
+                                     << QStringLiteral("First 50 of many") << QString();
+        QTest::newRow("unlimited, under the chip bound")
+            << QVariant(0) << QStringLiteral("quokka") << 100 << QStringLiteral("100 results") << QString();
         QTest::newRow("unlimited, over the chip bound")
-            << QVariant(0) << QStringLiteral("platypus") << SearchView::kMaxChipsPerColumn << QStringLiteral("250 results")
-            << QStringLiteral("50 more not shown. Keep typing to narrow the search.");
+            << QVariant(0) << QStringLiteral("platypus") << SearchView::kMaxChipsPerColumn
+            << QStringLiteral("250 results") << QStringLiteral("50 more not shown. Keep typing to narrow the search.");
         QTest::newRow("negative is unlimited")
-            << QVariant(-5) << QStringLiteral("platypus") << SearchView::kMaxChipsPerColumn << QStringLiteral("250 results")
-            << QStringLiteral("50 more not shown. Keep typing to narrow the search.");
+            << QVariant(-5) << QStringLiteral("platypus") << SearchView::kMaxChipsPerColumn
+            << QStringLiteral("250 results") << QStringLiteral("50 more not shown. Keep typing to narrow the search.");
         QTest::newRow("limit above the chip bound, not reached")
-            << QVariant(300) << QStringLiteral("platypus") << SearchView::kMaxChipsPerColumn << QStringLiteral("250 results")
-            << QStringLiteral("50 more not shown. Keep typing to narrow the search.");
+            << QVariant(300) << QStringLiteral("platypus") << SearchView::kMaxChipsPerColumn
+            << QStringLiteral("250 results") << QStringLiteral("50 more not shown. Keep typing to narrow the search.");
         QTest::newRow("limit above the chip bound, reached")
             << QVariant(220) << QStringLiteral("platypus") << SearchView::kMaxChipsPerColumn
-            << QStringLiteral("First 220 of many") << QStringLiteral("20 more not shown. Keep typing to narrow the search.");
+            << QStringLiteral("First 220 of many")
+            << QStringLiteral("20 more not shown. Keep typing to narrow the search.");
     }
     void resultLimitAndCountLines()
     {
@@ -337,7 +347,8 @@ private slots:
             QCOMPARE(items.size(), chips + 1);
         }
         // The chips come in catalogue order.
-        QCOMPARE(panetest::chips(view, kMovies).first()->name(), text.at(0).toUpper() + text.mid(1) + QStringLiteral(" 1"));
+        QCOMPARE(panetest::chips(view, kMovies).first()->name(),
+                 text.at(0).toUpper() + text.mid(1) + QStringLiteral(" 1"));
     }
 
     // A new search while the chips of the previous one are still being placed:
@@ -375,7 +386,8 @@ private slots:
         for (const QPointer<xui::ResultChip> &chip : earlier)
             QVERIFY(chip.isNull());
         QCOMPARE(chipNames(view, kMovies), (QStringList{QStringLiteral("Star Wars"), QStringLiteral("Lone Star")}));
-        QCOMPARE(chipNames(view, kLive), (QStringList{QStringLiteral("Star News HD"), QStringLiteral("Starlight Sports")}));
+        QCOMPARE(chipNames(view, kLive),
+                 (QStringList{QStringLiteral("Star News HD"), QStringLiteral("Starlight Sports")}));
         QCOMPARE(countLine(view, kMovies), QStringLiteral("2 results"));
         QVERIFY(panetest::listItems(view, kMovies).size() == 2); // no line of the earlier run
         for (const char *name : panetest::kColumns)
@@ -539,7 +551,8 @@ private slots:
         testsupport::drainEvents();
         QVERIFY(chips(favorites, kMovies).isEmpty());
         QVERIFY(chips(favorites, kLive).isEmpty());
-        QCOMPARE(favorites.findChild<QStackedWidget *>(QStringLiteral("favoritesStack"))->currentIndex(), 0); // "No favorites yet"
+        QCOMPARE(favorites.findChild<QStackedWidget *>(QStringLiteral("favoritesStack"))->currentIndex(),
+                 0); // "No favorites yet"
     }
 
     // A failed write leaves the heart as it was and tells the person.

@@ -114,11 +114,11 @@ public:
             if (lookupFails)
                 answer.error = QStringLiteral("no answer");
             else
-                answer.records.append({QJsonDocument(QJsonObject{{QStringLiteral("api_servers"),
-                                                                  QJsonArray{QJsonObject{
-                                                                      {QStringLiteral("id"), 1},
-                                                                      {QStringLiteral("host"), double_->baseUrl()}}}}})
-                                           .toJson(QJsonDocument::Compact)});
+                answer.records.append(
+                    {QJsonDocument(QJsonObject{{QStringLiteral("api_servers"),
+                                                QJsonArray{QJsonObject{{QStringLiteral("id"), 1},
+                                                                       {QStringLiteral("host"), double_->baseUrl()}}}}})
+                         .toJson(QJsonDocument::Compact)});
             QTimer::singleShot(0, owner, [done, answer] { done(answer); });
         };
         client_ = std::make_unique<ApiClient>(config);

@@ -19,8 +19,7 @@ namespace playlistpagetest {
 // inline players) plays on a fake engine: no libVLC, every call recorded.
 inline void installFakeEngine()
 {
-    player::VideoSurface::setEngineFactory(
-        [](QWidget *parent) { return new testsupport::FakeVideoEngine(parent); });
+    player::VideoSurface::setEngineFactory([](QWidget *parent) { return new testsupport::FakeVideoEngine(parent); });
 }
 
 // The fake engine behind a player made after installFakeEngine().

@@ -24,7 +24,6 @@ using testsupport::LayerAnswers;
 using testsupport::PanelFault;
 using testsupport::XtreamPanelDouble;
 
-
 namespace {
 
 QJsonObject userInfo(const QJsonValue &auth, const QString &status, const QString &message, const QJsonValue &expiry)
@@ -320,10 +319,10 @@ private slots:
 
     void theCheckUsesOnlySchemeAndHost()
     {
-        const QString url = m_panel->baseUrl() + QStringLiteral("/some/path/get.php?username=") +
-                            m_panel->username() + QStringLiteral("&password=") +
-                            QString::fromLatin1(QUrl::toPercentEncoding(m_panel->password())) +
-                            QStringLiteral("&type=m3u_plus&output=ts");
+        const QString url = m_panel->baseUrl() + QStringLiteral("/some/path/get.php?username=") + m_panel->username()
+                            + QStringLiteral("&password=")
+                            + QString::fromLatin1(QUrl::toPercentEncoding(m_panel->password()))
+                            + QStringLiteral("&type=m3u_plus&output=ts");
         const int id = addAndList(url);
         QSignalSpy opened(m_page, &DashboardPage::playlistOpened);
         m_page->openPlaylist(id);
@@ -338,9 +337,12 @@ private slots:
     {
         QTest::addColumn<QString>("username");
         QTest::addColumn<QString>("password");
-        QTest::newRow("ampersand and hash") << "anna" << "a&b#c";
-        QTest::newRow("percent and blank") << "anna maria" << "50% off";
-        QTest::newRow("plus and equals") << "a+b" << "x=y+z";
+        QTest::newRow("ampersand and hash") << "anna"
+                                            << "a&b#c";
+        QTest::newRow("percent and blank") << "anna maria"
+                                           << "50% off";
+        QTest::newRow("plus and equals") << "a+b"
+                                         << "x=y+z";
     }
 
     void credentialsReachTheProviderWhole()
@@ -367,7 +369,8 @@ private slots:
         QString prompt;
         answers.next().run([&prompt](QWidget *layer) { prompt = dashboardtest::shownBy(layer).text; }).reject();
         m_page->openPlaylist(id);
-        QCOMPARE(prompt, QStringLiteral("This playlist is password-protected.\n\nEnter the password to open \"Panel\"."));
+        QCOMPARE(prompt,
+                 QStringLiteral("This playlist is password-protected.\n\nEnter the password to open \"Panel\"."));
         QCOMPARE(opened.count(), 0);
         QCOMPARE(m_panel->requestCount(), 0);
 

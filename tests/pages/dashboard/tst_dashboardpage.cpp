@@ -290,9 +290,8 @@ private slots:
         const int homeId = home.value(QStringLiteral("id")).toInt();
         chooseFromMenu(homeId, QStringLiteral("Edit"));
         chooseFromMenu(homeId, QStringLiteral("Delete"));
-        QCOMPARE(dashboardtest::toastTexts(m_page),
-                 (QStringList{QStringLiteral("Not available in offline mode."),
-                              QStringLiteral("Not available in offline mode.")}));
+        QCOMPARE(dashboardtest::toastTexts(m_page), (QStringList{QStringLiteral("Not available in offline mode."),
+                                                                 QStringLiteral("Not available in offline mode.")}));
         QCOMPARE(m_service.service().requestCount(QStringLiteral("/v1/playlists/%1").arg(homeId)), 0);
 
         // The next successful listing ends offline mode.
@@ -383,7 +382,8 @@ private slots:
         QTest::mouseClick(m_page->fab(), Qt::LeftButton);
         QCOMPARE(m_page->fabRotation(), 0.0);
         QCOMPARE(answers.unanswered(), 0);
-        QCOMPARE(dashboardtest::toastTexts(m_page), QStringList{QStringLiteral("\"News\" has been added to your list.")});
+        QCOMPARE(dashboardtest::toastTexts(m_page),
+                 QStringList{QStringLiteral("\"News\" has been added to your list.")});
         // The creation reloads the list, which shows the new card.
         QTRY_COMPARE(m_page->carousel()->cards().size(), 2);
         QCOMPARE(m_page->carousel()->cards().last()->playlist().name, QStringLiteral("News"));
@@ -413,12 +413,14 @@ private slots:
 
     void editALockedPlaylist()
     {
-        const QJsonObject kids = add(QStringLiteral("Kids"), {{QStringLiteral("lock_password"), QStringLiteral("Sesame")}});
+        const QJsonObject kids =
+            add(QStringLiteral("Kids"), {{QStringLiteral("lock_password"), QStringLiteral("Sesame")}});
         const int id = kids.value(QStringLiteral("id")).toInt();
         list();
         LayerAnswers answers;
         QStringList prompts;
-        answers.next().run([&prompts](QWidget *layer) { prompts << dashboardtest::shownBy(layer).text; })
+        answers.next()
+            .run([&prompts](QWidget *layer) { prompts << dashboardtest::shownBy(layer).text; })
             .type(QStringLiteral("sesame"))
             .accept();
         answers.accept(); // "Wrong password"
@@ -450,10 +452,12 @@ private slots:
         list();
         QCOMPARE(m_page->carousel()->cardFor(id)->kindBadge()->text(), QStringLiteral("API"));
         LayerAnswers answers;
-        answers.next().run([&home](QWidget *) {
-            // Stored meanwhile, as a save of an unchanged form would.
-            settings::setApiSupport(home.value(QStringLiteral("public_id")).toString(), false);
-        }).reject();
+        answers.next()
+            .run([&home](QWidget *) {
+                // Stored meanwhile, as a save of an unchanged form would.
+                settings::setApiSupport(home.value(QStringLiteral("public_id")).toString(), false);
+            })
+            .reject();
         chooseFromMenu(id, QStringLiteral("Edit"));
         QCOMPARE(m_page->carousel()->cardFor(id)->kindBadge()->text(), QStringLiteral("M3U"));
         QTest::qWait(0);
@@ -471,8 +475,9 @@ private slots:
         m_service.service().injectFault("DELETE", QStringLiteral("/v1/playlists/%1").arg(id), ReplyFault::delayed(150));
         LayerAnswers answers;
         QString question;
-        answers.next().run([&question](QWidget *layer) { question = dashboardtest::shownBy(layer).text; }).click(
-            QStringLiteral("Yes"));
+        answers.next()
+            .run([&question](QWidget *layer) { question = dashboardtest::shownBy(layer).text; })
+            .click(QStringLiteral("Yes"));
         chooseFromMenu(id, QStringLiteral("Delete"));
         QCOMPARE(question, QStringLiteral("Are you sure you want to delete \"Home <3\"?\nThis will remove the "
                                           "playlist and its local cache."));
@@ -493,7 +498,8 @@ private slots:
         list();
         QStringList order;
         connect(m_page, &DashboardPage::playlistCacheOrphaned, this, [&order] { order << QStringLiteral("orphaned"); });
-        connect(m_page, &DashboardPage::playlistListEmptyDetected, this, [&order] { order << QStringLiteral("empty"); });
+        connect(m_page, &DashboardPage::playlistListEmptyDetected, this,
+                [&order] { order << QStringLiteral("empty"); });
         LayerAnswers answers;
         answers.next().click(QStringLiteral("Yes"));
         chooseFromMenu(home.value(QStringLiteral("id")).toInt(), QStringLiteral("Delete"));
@@ -506,9 +512,10 @@ private slots:
         const QJsonObject home = add(QStringLiteral("Home"));
         const int id = home.value(QStringLiteral("id")).toInt();
         list();
-        m_service.service().injectFault("DELETE", QStringLiteral("/v1/playlists/%1").arg(id),
-                                        ReplyFault::error(403, QStringLiteral("forbidden"),
-                                                          QStringLiteral("This playlist is managed by your provider.")));
+        m_service.service().injectFault(
+            "DELETE", QStringLiteral("/v1/playlists/%1").arg(id),
+            ReplyFault::error(403, QStringLiteral("forbidden"),
+                              QStringLiteral("This playlist is managed by your provider.")));
         LayerAnswers answers;
         answers.next().click(QStringLiteral("Yes"));
         dashboardtest::Shown shown;
@@ -559,8 +566,8 @@ private slots:
         QTest::newRow("no parental password") << false << QStringList() << true;
         QTest::newRow("cancelled") << true << QStringList{QString()} << false;
         QTest::newRow("yes/no is not enough") << true << QStringList{QString()} << false;
-        QTest::newRow("wrong, then right") << true << QStringList{QStringLiteral("1111"), QStringLiteral("4321")}
-                                           << true;
+        QTest::newRow("wrong, then right")
+            << true << QStringList{QStringLiteral("1111"), QStringLiteral("4321")} << true;
         QTest::newRow("wrong, then cancelled") << true << QStringList{QStringLiteral("1111"), QString()} << false;
     }
 
@@ -606,10 +613,10 @@ private slots:
     void grabs()
     {
         QFETCH(int, count);
-        const QStringList names{QStringLiteral("Living room"), QStringLiteral("Kids"), QStringLiteral("Sports"),
-                                QStringLiteral("Films & Series"), QStringLiteral("News"), QStringLiteral("Music"),
-                                QStringLiteral("Documentaries"), QStringLiteral("Travel"), QStringLiteral("Cooking"),
-                                QStringLiteral("Retro TV"), QStringLiteral("Nature"), QStringLiteral("Zapping")};
+        const QStringList names{QStringLiteral("Living room"),    QStringLiteral("Kids"),   QStringLiteral("Sports"),
+                                QStringLiteral("Films & Series"), QStringLiteral("News"),   QStringLiteral("Music"),
+                                QStringLiteral("Documentaries"),  QStringLiteral("Travel"), QStringLiteral("Cooking"),
+                                QStringLiteral("Retro TV"),       QStringLiteral("Nature"), QStringLiteral("Zapping")};
         for (int i = 0; i < count; ++i) {
             QJsonObject more;
             if (i % 3 == 0)
@@ -629,8 +636,8 @@ private slots:
                                                       qint64(i) * 7000 + 30));
         }
         list();
-        const testsupport::Grabs grabs = testsupport::saveGrabs(
-            m_window.get(), QStringLiteral("dashboard-%1").arg(count));
+        const testsupport::Grabs grabs =
+            testsupport::saveGrabs(m_window.get(), QStringLiteral("dashboard-%1").arg(count));
         QVERIFY(!grabs.light.isNull());
         QVERIFY(!grabs.dark.isNull());
     }

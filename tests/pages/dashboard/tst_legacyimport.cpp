@@ -146,17 +146,18 @@ private slots:
         write(QStringLiteral("c_array.json"), "[{\"server\": \"s\", \"username\": \"u\", \"password\": \"p\"}]");
         write(QStringLiteral("d_number.json"), "{\"server\": \"s\", \"username\": \"u\", \"password\": 12345}");
         write(QStringLiteral("e_missing.json"), "{\"server\": \"s\", \"name\": \"Only a server\"}");
-        write(QStringLiteral("f_both.json"),
-              "{\"Server\": \"http://first.example\", \"url\": \"http://second.example\", \"username\": \"f\", \"password\": \"p\"}");
+        write(QStringLiteral("f_both.json"), "{\"Server\": \"http://first.example\", \"url\": "
+                                             "\"http://second.example\", \"username\": \"f\", \"password\": \"p\"}");
         write(QStringLiteral("g_broken.json"), "{not json");
         write(QStringLiteral("h_notes.txt"), "{\"server\": \"s\", \"username\": \"u\", \"password\": \"p\"}");
         write(QStringLiteral(".hidden.json"), "{\"server\": \"s\", \"username\": \"u\", \"password\": \"p\"}");
         QVERIFY(QDir(accountsFolder()).mkdir(QStringLiteral("i_folder.json")));
-        write(QStringLiteral("j_fallback.json"),
-              "{\"server\": \"s\", \"username\": \"u\", \"password\": 5, \"pass\": \"real\", \"name\": 7, \"Name\": \"Jay\"}");
-        write(QStringLiteral("k_blank.json"),
-              "{\"server\": \"   \", \"url\": \"http://k.example\", \"username\": {\"x\": 1}, \"user\": \"kay\", \"pass\": \"p\"}");
-        write(QStringLiteral("l_nested.json"), "{\"account\": {\"server\": \"s\", \"username\": \"u\", \"password\": \"p\"}}");
+        write(QStringLiteral("j_fallback.json"), "{\"server\": \"s\", \"username\": \"u\", \"password\": 5, \"pass\": "
+                                                 "\"real\", \"name\": 7, \"Name\": \"Jay\"}");
+        write(QStringLiteral("k_blank.json"), "{\"server\": \"   \", \"url\": \"http://k.example\", \"username\": "
+                                              "{\"x\": 1}, \"user\": \"kay\", \"pass\": \"p\"}");
+        write(QStringLiteral("l_nested.json"),
+              "{\"account\": {\"server\": \"s\", \"username\": \"u\", \"password\": \"p\"}}");
 
         const QList<LegacyAccount> found = iptv::legacy_import::scanAccounts();
         QStringList names;
@@ -180,10 +181,18 @@ private slots:
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("normalized");
         QTest::addColumn<QString>("host");
-        QTest::newRow("with port") << " http://tv.example:8080/ " << "http://tv.example:8080" << "tv.example:8080";
-        QTest::newRow("no scheme") << "tv.example" << "http://tv.example" << "tv.example";
-        QTest::newRow("https, slashes") << "https://tv.example//" << "https://tv.example" << "tv.example";
-        QTest::newRow("no host") << "  ://  " << ":" << "://";
+        QTest::newRow("with port") << " http://tv.example:8080/ "
+                                   << "http://tv.example:8080"
+                                   << "tv.example:8080";
+        QTest::newRow("no scheme") << "tv.example"
+                                   << "http://tv.example"
+                                   << "tv.example";
+        QTest::newRow("https, slashes") << "https://tv.example//"
+                                        << "https://tv.example"
+                                        << "tv.example";
+        QTest::newRow("no host") << "  ://  "
+                                 << ":"
+                                 << "://";
     }
 
     void serverLines()
@@ -232,8 +241,8 @@ private slots:
     void runCreatesOnePlaylistPerChosenRow()
     {
         refuseOne();
-        QList<LegacyAccount> list{account(QStringLiteral("First"), QStringLiteral("tv.example/"), QStringLiteral("anna"),
-                                          QStringLiteral("p&ss word")),
+        QList<LegacyAccount> list{account(QStringLiteral("First"), QStringLiteral("tv.example/"),
+                                          QStringLiteral("anna"), QStringLiteral("p&ss word")),
                                   account(QStringLiteral("Refused"), QStringLiteral("http://bad.example")),
                                   account(QStringLiteral("Third"), QStringLiteral("https://three.example:8443")),
                                   account(QStringLiteral("Skipped"), QStringLiteral("http://skip.example"))};
@@ -275,7 +284,10 @@ private slots:
                  QStringLiteral("p&ss word"));
         QCOMPARE(first.value(QStringLiteral("epg_source")).toString(), QStringLiteral("internal"));
         QVERIFY(!first.contains(QStringLiteral("notes")));
-        QVERIFY(QJsonDocument::fromJson(requests.at(2).body).object().value(QStringLiteral("url")).toString()
+        QVERIFY(QJsonDocument::fromJson(requests.at(2).body)
+                    .object()
+                    .value(QStringLiteral("url"))
+                    .toString()
                     .startsWith(QStringLiteral("https://three.example:8443/get.php?")));
 
         // Each created playlist opens through the provider's API on this machine.

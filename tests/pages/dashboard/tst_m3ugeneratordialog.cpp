@@ -49,20 +49,39 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("expected");
         const QString tail = QStringLiteral("&type=m3u_plus&output=ts");
-        QTest::newRow("plain") << "http://tv.example:8080" << "anna" << "secret"
+        QTest::newRow("plain") << "http://tv.example:8080"
+                               << "anna"
+                               << "secret"
                                << QStringLiteral("http://tv.example:8080/get.php?username=anna&password=secret") + tail;
-        QTest::newRow("one slash") << "http://tv.example:8080/" << "anna" << "secret"
-                                   << QStringLiteral("http://tv.example:8080/get.php?username=anna&password=secret") + tail;
-        QTest::newRow("two slashes") << "http://tv.example:8080//" << "anna" << "secret"
-                                     << QStringLiteral("http://tv.example:8080/get.php?username=anna&password=secret") + tail;
-        QTest::newRow("blanks around") << "  http://tv.example  " << " anna " << "\tsecret "
-                                       << QStringLiteral("http://tv.example/get.php?username=anna&password=secret") + tail;
-        QTest::newRow("no scheme, a path") << "tv.example/panel" << "anna" << "secret"
-                                           << QStringLiteral("tv.example/panel/get.php?username=anna&password=secret") + tail;
-        QTest::newRow("blank inside") << "http://tv.example" << "anna maria" << "se cret"
-                                      << QStringLiteral("http://tv.example/get.php?username=anna%20maria&password=se%20cret") + tail;
-        QTest::newRow("only slashes") << "///" << "anna" << "secret" << QString();
-        QTest::newRow("no password") << "http://tv.example" << "anna" << "  " << QString();
+        QTest::newRow("one slash") << "http://tv.example:8080/"
+                                   << "anna"
+                                   << "secret"
+                                   << QStringLiteral("http://tv.example:8080/get.php?username=anna&password=secret")
+                                          + tail;
+        QTest::newRow("two slashes") << "http://tv.example:8080//"
+                                     << "anna"
+                                     << "secret"
+                                     << QStringLiteral("http://tv.example:8080/get.php?username=anna&password=secret")
+                                            + tail;
+        QTest::newRow("blanks around") << "  http://tv.example  "
+                                       << " anna "
+                                       << "\tsecret "
+                                       << QStringLiteral("http://tv.example/get.php?username=anna&password=secret")
+                                              + tail;
+        QTest::newRow("no scheme, a path")
+            << "tv.example/panel"
+            << "anna"
+            << "secret" << QStringLiteral("tv.example/panel/get.php?username=anna&password=secret") + tail;
+        QTest::newRow("blank inside")
+            << "http://tv.example"
+            << "anna maria"
+            << "se cret" << QStringLiteral("http://tv.example/get.php?username=anna%20maria&password=se%20cret") + tail;
+        QTest::newRow("only slashes") << "///"
+                                      << "anna"
+                                      << "secret" << QString();
+        QTest::newRow("no password") << "http://tv.example"
+                                     << "anna"
+                                     << "  " << QString();
     }
 
     void address()
@@ -83,13 +102,20 @@ private slots:
     {
         QTest::addColumn<QString>("username");
         QTest::addColumn<QString>("password");
-        QTest::newRow("ampersand") << "anna" << "a&b";
-        QTest::newRow("hash") << "anna" << "top#secret";
-        QTest::newRow("percent") << "anna" << "100%25sure%";
-        QTest::newRow("blank") << "anna maria" << "two words";
-        QTest::newRow("plus") << "a+b" << "c+d";
-        QTest::newRow("equals and question") << "x=y" << "what?now=1";
-        QTest::newRow("everything") << "us&er #1" << "p&ss#w%rd +x=/?";
+        QTest::newRow("ampersand") << "anna"
+                                   << "a&b";
+        QTest::newRow("hash") << "anna"
+                              << "top#secret";
+        QTest::newRow("percent") << "anna"
+                                 << "100%25sure%";
+        QTest::newRow("blank") << "anna maria"
+                               << "two words";
+        QTest::newRow("plus") << "a+b"
+                              << "c+d";
+        QTest::newRow("equals and question") << "x=y"
+                                             << "what?now=1";
+        QTest::newRow("everything") << "us&er #1"
+                                    << "p&ss#w%rd +x=/?";
         QTest::newRow("non-ASCII") << QStringLiteral("jürgen") << QStringLiteral("пароль€");
     }
 
@@ -159,12 +185,15 @@ private slots:
         const QString head = QStringLiteral("http://tv.example/");
         const QString tail = QStringLiteral("/get.php?username=anna&password=secret&type=m3u_plus&output=ts");
         const QString exact = head + QString(500 - head.size() - tail.size(), QLatin1Char('p'));
-        QTest::newRow("exactly 500") << exact << "anna" << "secret" << true;
-        QTest::newRow("501") << exact + QLatin1Char('p') << "anna" << "secret" << false;
-        QTest::newRow("long fields") << QStringLiteral("http://") + QString(493, QLatin1Char('h')) << QString(200, QLatin1Char('u'))
-                                     << QString(200, QLatin1Char('p')) << false;
+        QTest::newRow("exactly 500") << exact << "anna"
+                                     << "secret" << true;
+        QTest::newRow("501") << exact + QLatin1Char('p') << "anna"
+                             << "secret" << false;
+        QTest::newRow("long fields") << QStringLiteral("http://") + QString(493, QLatin1Char('h'))
+                                     << QString(200, QLatin1Char('u')) << QString(200, QLatin1Char('p')) << false;
         // Percent-encoding triples each "&": 200 typed characters become 600.
-        QTest::newRow("encoding grows it") << "http://tv.example" << "anna" << QString(200, QLatin1Char('&')) << false;
+        QTest::newRow("encoding grows it") << "http://tv.example"
+                                           << "anna" << QString(200, QLatin1Char('&')) << false;
     }
 
     void lengthLimit()
@@ -187,8 +216,7 @@ private slots:
             QVERIFY(!dialog.passwordField()->hasError());
             return;
         }
-        QCOMPARE(dialog.passwordField()->errorText(),
-                 QStringLiteral("The playlist URL would exceed 500 characters."));
+        QCOMPARE(dialog.passwordField()->errorText(), QStringLiteral("The playlist URL would exceed 500 characters."));
         QCOMPARE(finished.count(), 0);
     }
 

@@ -110,7 +110,8 @@ private slots:
 
     void footerReadsTheCatalogueFile()
     {
-        ApiClient::Playlist playlist = dashboardtest::record(1, QStringLiteral("Home"), QString(), QStringLiteral("aged"));
+        ApiClient::Playlist playlist =
+            dashboardtest::record(1, QStringLiteral("Home"), QString(), QStringLiteral("aged"));
         m_card->setPlaylist(playlist);
         QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Never synced"));
 
@@ -384,14 +385,17 @@ private slots:
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(32, 32, 32, 32);
         layout->setSpacing(24);
-        ApiClient::Playlist plain = dashboardtest::record(1, QStringLiteral("Home TV"), QString(), QStringLiteral("g1"));
+        ApiClient::Playlist plain =
+            dashboardtest::record(1, QStringLiteral("Home TV"), QString(), QStringLiteral("g1"));
         plain.notes = QStringLiteral("Living room");
         ApiClient::Playlist locked = dashboardtest::record(2, QStringLiteral("Kids"), QString(), QStringLiteral("g2"));
         locked.lock_password = QStringLiteral("1234");
         locked.api_support = false;
-        ApiClient::Playlist loading = dashboardtest::record(3, QStringLiteral("Sports"), QString(), QStringLiteral("g3"));
+        ApiClient::Playlist loading =
+            dashboardtest::record(3, QStringLiteral("Sports"), QString(), QStringLiteral("g3"));
         loading.notes = QStringLiteral("Weekend football and every late-night game from abroad");
-        ApiClient::Playlist deleting = dashboardtest::record(4, QStringLiteral("Old list"), QString(), QStringLiteral("g4"));
+        ApiClient::Playlist deleting =
+            dashboardtest::record(4, QStringLiteral("Old list"), QString(), QStringLiteral("g4"));
         QVERIFY(dashboardtest::writeCatalogue(QStringLiteral("g1"), 5 * 60));
         QVERIFY(dashboardtest::writeCatalogue(QStringLiteral("g3"), 3 * 86400));
         QList<PlaylistCard *> cards;
@@ -402,8 +406,7 @@ private slots:
             cards << card;
         }
         theme::bindStyleSheet(row, [] {
-            return QStringLiteral("QWidget#CardRow { background: %1; }")
-                .arg(QLatin1String(theme::current()->windowBg));
+            return QStringLiteral("QWidget#CardRow { background: %1; }").arg(QLatin1String(theme::current()->windowBg));
         });
         row->setAttribute(Qt::WA_StyledBackground);
         row->show();

@@ -46,8 +46,8 @@ public:
 using playlistpagetest::engineOf;
 using playlistpagetest::livePlayerOf;
 using playlistpagetest::toastTexts;
-using testsupport::FakeVideoEngine;
 using sessiontest::SignalLog;
+using testsupport::FakeVideoEngine;
 using testsupport::XtreamPanelDouble;
 using xui::PlaylistDetailPage;
 
@@ -117,8 +117,7 @@ private slots:
         size.series = 4;
         m_panel.generateCatalogue(size);
         QVERIFY(m_m3uServer.listen());
-        m_m3uServer.route("GET", QStringLiteral("/list.m3u"),
-                          testsupport::HttpResponse::text(kM3u, "audio/x-mpegurl"));
+        m_m3uServer.route("GET", QStringLiteral("/list.m3u"), testsupport::HttpResponse::text(kM3u, "audio/x-mpegurl"));
     }
 
     void init()
@@ -282,8 +281,9 @@ private slots:
         QCOMPARE(live->currentContext().settingsScope, playlist.public_id);
         QCOMPARE(live->currentContext().mediaOptions, page.session()->playerMediaOptions());
 
-        const QRegularExpression timeshift(QStringLiteral("/timeshift%1(\\d+)/\\d{4}-\\d\\d-\\d\\d:\\d\\d-\\d\\d/(\\d+)\\.ts$")
-                                               .arg(QRegularExpression::escape(credentials)));
+        const QRegularExpression timeshift(
+            QStringLiteral("/timeshift%1(\\d+)/\\d{4}-\\d\\d-\\d\\d:\\d\\d-\\d\\d/(\\d+)\\.ts$")
+                .arg(QRegularExpression::escape(credentials)));
         const qlonglong start = QDateTime::currentSecsSinceEpoch() - 90 * 60;
         emit live->timeshiftSeekRequested(start);
         QTRY_VERIFY(timeshift.match(engine->url).hasMatch());

@@ -30,7 +30,8 @@ using xui::PlaylistFormDialog;
 
 namespace {
 
-const QString kXtreamUrl = QStringLiteral("http://panel.example:8080/get.php?username=anna&password=secret&type=m3u_plus");
+const QString kXtreamUrl =
+    QStringLiteral("http://panel.example:8080/get.php?username=anna&password=secret&type=m3u_plus");
 const QString kM3uUrl = QStringLiteral("http://lists.example.com/tv.m3u");
 const QString kPlaylists = QStringLiteral("/v1/playlists");
 
@@ -234,8 +235,8 @@ private slots:
 
     void editSendsEveryValue()
     {
-        ApiClient::Playlist playlist = stored(QStringLiteral("Panel"), kXtreamUrl,
-                                              {{QStringLiteral("notes"), QStringLiteral("Old notes")}});
+        ApiClient::Playlist playlist =
+            stored(QStringLiteral("Panel"), kXtreamUrl, {{QStringLiteral("notes"), QStringLiteral("Old notes")}});
         auto form = openForm(true, playlist);
         form->notesField()->lineEdit()->clear();
         form->nameField()->lineEdit()->end(false);
@@ -262,8 +263,8 @@ private slots:
 
     void notesAreComparedAsTyped()
     {
-        ApiClient::Playlist playlist = stored(QStringLiteral("Panel"), kM3uUrl,
-                                              {{QStringLiteral("notes"), QStringLiteral("Notes")}});
+        ApiClient::Playlist playlist =
+            stored(QStringLiteral("Panel"), kM3uUrl, {{QStringLiteral("notes"), QStringLiteral("Notes")}});
         auto form = openForm(true, playlist);
         form->notesField()->lineEdit()->end(false);
         QTest::keyClicks(form->notesField()->lineEdit(), QStringLiteral(" "));
@@ -294,7 +295,8 @@ private slots:
         QCOMPARE(body.value(QStringLiteral("url")).toString(), kXtreamUrl);
         QVERIFY(!body.contains(QStringLiteral("notes")));
         QVERIFY(!body.contains(QStringLiteral("lock_password")));
-        const QString publicId = m_service.service().playlists().first().toObject().value(QStringLiteral("public_id")).toString();
+        const QString publicId =
+            m_service.service().playlists().first().toObject().value(QStringLiteral("public_id")).toString();
         bool present = false;
         QCOMPARE(storedFlag(publicId, &present), true);
         QVERIFY(present);
@@ -346,9 +348,9 @@ private slots:
     void refusalWithoutDetailsShowsTheSentence()
     {
         ApiClient::Playlist playlist = stored(QStringLiteral("Panel"), kM3uUrl);
-        m_service.service().injectFault("PATCH", QStringLiteral("/v1/playlists/%1").arg(playlist.id),
-                                        ReplyFault::error(409, QStringLiteral("conflict"),
-                                                          QStringLiteral("Someone else changed it.")));
+        m_service.service().injectFault(
+            "PATCH", QStringLiteral("/v1/playlists/%1").arg(playlist.id),
+            ReplyFault::error(409, QStringLiteral("conflict"), QStringLiteral("Someone else changed it.")));
         LayerAnswers answers;
         answers.next().stayOpen();
         dashboardtest::Shown shown;
@@ -448,8 +450,8 @@ private slots:
         QTest::keyClicks(form->urlField()->lineEdit(), kM3uUrl);
         QVERIFY(!form->apiSwitch()->isChecked());
         QTest::mouseClick(form->generateButton(), Qt::LeftButton);
-        const QString generated = QStringLiteral(
-            "http://tv.example/get.php?username=anna&password=a%26b%20c&type=m3u_plus&output=ts");
+        const QString generated =
+            QStringLiteral("http://tv.example/get.php?username=anna&password=a%26b%20c&type=m3u_plus&output=ts");
         QCOMPARE(form->urlField()->text(), generated);
         QVERIFY(form->apiSwitch()->isChecked());
         // A generator that composes nothing leaves the field alone.

@@ -104,7 +104,8 @@ private slots:
     {
         QFETCH(QString, type);
         QFETCH(int, overlay);
-        emit m_page->browser()->contentSelected(rowOf(type, QStringLiteral("Item"), QStringLiteral("http://127.0.0.1:9/a.ts")));
+        emit m_page->browser()->contentSelected(
+            rowOf(type, QStringLiteral("Item"), QStringLiteral("http://127.0.0.1:9/a.ts")));
         xui::DetailPage *detail = m_page->detailPages().first();
         if (overlay < 0) {
             QVERIFY(detail->isHidden());
@@ -196,8 +197,7 @@ private slots:
     {
         QFETCH(bool, detail);
         QFETCH(bool, pip);
-        player::Player *source =
-            detail ? m_page->detailPages().first()->player() : livePlayerOf(m_page->browser());
+        player::Player *source = detail ? m_page->detailPages().first()->player() : livePlayerOf(m_page->browser());
         QVERIFY(source);
         QSignalSpy pipSpy(m_page, &PlaylistDetailPage::pipRequested);
         QSignalSpy fullscreenSpy(m_page, &PlaylistDetailPage::inlineFullscreenToggleRequested);
@@ -339,9 +339,9 @@ private slots:
     void streamInfoRunsTheProbeDialog()
     {
         testsupport::LayerAnswers answers;
-        answers.next().run([](QWidget *layer) {
-            QCOMPARE(layer->objectName(), QStringLiteral("StreamProbeDialog"));
-        }).reject();
+        answers.next()
+            .run([](QWidget *layer) { QCOMPARE(layer->objectName(), QStringLiteral("StreamProbeDialog")); })
+            .reject();
         emit m_page->browser()->streamInfoRequested(
             rowOf(QStringLiteral("live"), QStringLiteral("News"), QStringLiteral("http://127.0.0.1:9/n.ts")));
         QCOMPARE(answers.presented(), 1);

@@ -92,11 +92,11 @@ private slots:
         QTest::addColumn<bool>("link");
         QTest::addColumn<QString>("note"); // empty: hidden
 
-        QTest::newRow("first xtream load") << true << diffOf(3, 0, 0, 0, 0, 0) << counts(0, 0, 0)
-                                           << QStringList{QStringLiteral("Live TV|+3|1,200 channels"),
-                                                          QStringLiteral("Movies||1 movies"),
-                                                          QStringLiteral("Series||34 series")}
-                                           << QString() << false << QString();
+        QTest::newRow("first xtream load")
+            << true << diffOf(3, 0, 0, 0, 0, 0) << counts(0, 0, 0)
+            << QStringList{QStringLiteral("Live TV|+3|1,200 channels"), QStringLiteral("Movies||1 movies"),
+                           QStringLiteral("Series||34 series")}
+            << QString() << false << QString();
         QTest::newRow("no changes") << true << diffOf(0, 0, 0, 0, 0, 0) << counts(5, 5, 5)
                                     << QStringList{QStringLiteral("Live TV||1,200 channels"),
                                                    QStringLiteral("Movies||1 movies"),
@@ -106,13 +106,15 @@ private slots:
                                << QStringList{QStringLiteral("Live TV|+12|1,200 channels"),
                                               QStringLiteral("Movies|+1|1 movies"),
                                               QStringLiteral("Series|-2|34 series")}
-                               << QStringLiteral("Since the last update, 12 channels and 1 movie added and 2 series removed.")
+                               << QStringLiteral(
+                                      "Since the last update, 12 channels and 1 movie added and 2 series removed.")
                                << true << QString();
         QTest::newRow("three added") << true << diffOf(12, 0, 1, 0, 4, 0) << counts(5, 5, 5)
                                      << QStringList{QStringLiteral("Live TV|+12|1,200 channels"),
                                                     QStringLiteral("Movies|+1|1 movies"),
                                                     QStringLiteral("Series|+4|34 series")}
-                                     << QStringLiteral("Since the last update, 12 channels, 1 movie, and 4 series added.")
+                                     << QStringLiteral(
+                                            "Since the last update, 12 channels, 1 movie, and 4 series added.")
                                      << true << QString();
         QTest::newRow("only removed") << true << diffOf(0, 1, 0, 3, 0, 0) << counts(5, 5, 5)
                                       << QStringList{QStringLiteral("Live TV|-1|1,200 channels"),
@@ -133,11 +135,12 @@ private slots:
                                                      QStringLiteral("Series||34 series")}
                                       << QStringLiteral(
                                              "Since the last update, 1,000 channels added and 1,001 channels removed.")
-                                      << false << QStringLiteral("Too many changes to list individually (2,001 total).");
-        QTest::newRow("m3u with changes") << false << diffOf(3, 3, 0, 0, 0, 0) << counts(0, 0, 0, 9)
-                                          << QStringList{QStringLiteral("Categories||7 categories"),
-                                                         QStringLiteral("Channels||1 channels")}
-                                          << QString() << false << QString();
+                                      << false
+                                      << QStringLiteral("Too many changes to list individually (2,001 total).");
+        QTest::newRow("m3u with changes")
+            << false << diffOf(3, 3, 0, 0, 0, 0) << counts(0, 0, 0, 9)
+            << QStringList{QStringLiteral("Categories||7 categories"), QStringLiteral("Channels||1 channels")}
+            << QString() << false << QString();
     }
 
     void fill()
@@ -168,7 +171,8 @@ private slots:
         QCOMPARE(page.summaryNote()->isHidden(), note.isEmpty());
         if (!note.isEmpty())
             QCOMPARE(page.summaryNote()->text(), note);
-        testsupport::saveGrabs(&page, QStringLiteral("summary-%1").arg(QString::fromLatin1(QTest::currentDataTag()))
+        testsupport::saveGrabs(&page, QStringLiteral("summary-%1")
+                                          .arg(QString::fromLatin1(QTest::currentDataTag()))
                                           .replace(QLatin1Char(' '), QLatin1Char('-')));
     }
 
@@ -246,8 +250,8 @@ private slots:
         PlaylistDetailPage page(nullptr);
         finish(page, diffOf(1, 0, 0, 0, 0, 0), 10, true, counts(1, 1, 1), counts(2, 1, 1));
         finish(page, {}, 10, false, counts(0, 0, 0, 0), counts(0, 0, 0, 5, 2));
-        QCOMPARE(rowsOf(page), (QStringList{QStringLiteral("Categories||2 categories"),
-                                            QStringLiteral("Channels||5 channels")}));
+        QCOMPARE(rowsOf(page),
+                 (QStringList{QStringLiteral("Categories||2 categories"), QStringLiteral("Channels||5 channels")}));
     }
 
     // A language switch re-applies the texts and keeps whichever pane is shown.
@@ -275,7 +279,6 @@ private slots:
         QCOMPARE(page.state(), PlaylistDetailPage::State::Summary);
     }
 };
-
 
 QTEST_MAIN(TestPlaylistSummary)
 #include "tst_playlistsummary.moc"

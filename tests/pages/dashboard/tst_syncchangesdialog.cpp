@@ -30,8 +30,7 @@ namespace {
 // The entry names of one column of the current page (0 Added, 1 Removed).
 QStringList columnNames(QWidget *page, int column)
 {
-    const QList<QScrollArea *> scrolls =
-        page->findChildren<QScrollArea *>(QStringLiteral("SyncChangesColumnScroll"));
+    const QList<QScrollArea *> scrolls = page->findChildren<QScrollArea *>(QStringLiteral("SyncChangesColumnScroll"));
     if (column >= scrolls.size())
         return {};
     QStringList names;
@@ -102,8 +101,8 @@ private slots:
         dialog.populate(diffOf(0, 0, 3, 0, 0, 0));
         QWidget *page = dialog.paneStack()->widget(0);
         QCOMPARE(badgeTexts(page), (QStringList{QStringLiteral("3"), QStringLiteral("0")}));
-        QCOMPARE(columnNames(page, 0),
-                 (QStringList{QStringLiteral("New movie 1"), QStringLiteral("New movie 2"), QStringLiteral("New movie 3")}));
+        QCOMPARE(columnNames(page, 0), (QStringList{QStringLiteral("New movie 1"), QStringLiteral("New movie 2"),
+                                                    QStringLiteral("New movie 3")}));
         QCOMPARE(columnNames(page, 1), QStringList{QStringLiteral("Nothing removed")});
     }
 
@@ -146,18 +145,20 @@ private slots:
     void switchingTabsKeepsTheSize()
     {
         LayerAnswers answers;
-        answers.next().run([](QWidget *layer) {
-            auto *dialog = qobject_cast<SyncChangesDialog *>(layer);
-            QVERIFY(dialog);
-            QCOMPARE(QApplication::focusWidget(), dialog->closeButton());
-            const QSize before = dialog->size();
-            QVERIFY(before.width() >= 600 && before.width() <= 720);
-            dialog->tabBar()->setCurrentIndex(2, false);
-            QCOMPARE(dialog->paneStack()->currentIndex(), 2);
-            QApplication::processEvents();
-            QCOMPARE(dialog->size(), before);
-            testsupport::saveGrabs(dialog, QStringLiteral("sync-changes"));
-        }).click(QStringLiteral("Close"));
+        answers.next()
+            .run([](QWidget *layer) {
+                auto *dialog = qobject_cast<SyncChangesDialog *>(layer);
+                QVERIFY(dialog);
+                QCOMPARE(QApplication::focusWidget(), dialog->closeButton());
+                const QSize before = dialog->size();
+                QVERIFY(before.width() >= 600 && before.width() <= 720);
+                dialog->tabBar()->setCurrentIndex(2, false);
+                QCOMPARE(dialog->paneStack()->currentIndex(), 2);
+                QApplication::processEvents();
+                QCOMPARE(dialog->size(), before);
+                testsupport::saveGrabs(dialog, QStringLiteral("sync-changes"));
+            })
+            .click(QStringLiteral("Close"));
         SyncChangesDialog dialog(m_window);
         storage::SyncContentDiff diff = diffOf(12, 2, 1, 0, 0, 40);
         diff.live.added[0].name = QStringLiteral("A channel with a very long name that wraps inside its row of the "

@@ -90,8 +90,7 @@ inline QByteArray posterPng(const QColor &top, const QColor &bottom, QSize size 
     return testsupport::encodedImage(image, "PNG");
 }
 
-inline void servePng(testsupport::LocalHttpServer &server, const QString &path, const QByteArray &png,
-                     int delayMs = 0)
+inline void servePng(testsupport::LocalHttpServer &server, const QString &path, const QByteArray &png, int delayMs = 0)
 {
     testsupport::HttpResponse response = testsupport::HttpResponse::text(png, "image/png");
     response.delayMs = delayMs;

@@ -72,20 +72,21 @@ inline QJsonObject vodInfo(const QString &name, const QString &cover, int durati
                      {QStringLiteral("rating"), QStringLiteral("7.8")},
                      {QStringLiteral("releasedate"), QStringLiteral("2021-03-14")},
                      {QStringLiteral("genre"), QStringLiteral("Drama")}};
-    return QJsonObject{{QStringLiteral("info"), info},
-                       {QStringLiteral("movie_data"), QJsonObject{{QStringLiteral("container_extension"),
-                                                                   QStringLiteral("mp4")}}}};
+    return QJsonObject{
+        {QStringLiteral("info"), info},
+        {QStringLiteral("movie_data"), QJsonObject{{QStringLiteral("container_extension"), QStringLiteral("mp4")}}}};
 }
 
 inline QJsonObject episodeObject(int id, int season, int number)
 {
-    return QJsonObject{{QStringLiteral("id"), QString::number(id)},
-                       {QStringLiteral("episode_num"), number},
-                       {QStringLiteral("title"), QStringLiteral("S%1E%2").arg(season).arg(number)},
-                       {QStringLiteral("container_extension"), QStringLiteral("mkv")},
-                       {QStringLiteral("season"), season},
-                       {QStringLiteral("info"), QJsonObject{{QStringLiteral("duration_secs"), 2700},
-                                                            {QStringLiteral("plot"), QStringLiteral("Part %1.").arg(number)}}}};
+    return QJsonObject{
+        {QStringLiteral("id"), QString::number(id)},
+        {QStringLiteral("episode_num"), number},
+        {QStringLiteral("title"), QStringLiteral("S%1E%2").arg(season).arg(number)},
+        {QStringLiteral("container_extension"), QStringLiteral("mkv")},
+        {QStringLiteral("season"), season},
+        {QStringLiteral("info"), QJsonObject{{QStringLiteral("duration_secs"), 2700},
+                                             {QStringLiteral("plot"), QStringLiteral("Part %1.").arg(number)}}}};
 }
 
 // Season keys come in the reply's order "2", "1": the page must order them by number.
@@ -93,16 +94,18 @@ inline QJsonObject deltaInfo(const QString &cover)
 {
     QJsonObject episodes{{QStringLiteral("2"), QJsonArray{episodeObject(2201, 2, 1), episodeObject(2202, 2, 2)}},
                          {QStringLiteral("1"), QJsonArray{episodeObject(2101, 1, 1), episodeObject(2102, 1, 2)}}};
-    QJsonArray seasons{QJsonObject{{QStringLiteral("season_number"), 1}, {QStringLiteral("name"), QStringLiteral(" Pilot year ")}},
-                       QJsonObject{{QStringLiteral("season_number"), 2}, {QStringLiteral("name"), QString()}}};
-    return QJsonObject{{QStringLiteral("seasons"), seasons},
-                       {QStringLiteral("info"), QJsonObject{{QStringLiteral("name"), QStringLiteral("Delta")},
-                                                            {QStringLiteral("cover"), cover},
-                                                            {QStringLiteral("rating"), QStringLiteral("8.1")},
-                                                            {QStringLiteral("releaseDate"), QStringLiteral("2019-05-01")},
-                                                            {QStringLiteral("episode_run_time"), QStringLiteral("45")},
-                                                            {QStringLiteral("genre"), QStringLiteral("Mystery")}}},
-                       {QStringLiteral("episodes"), episodes}};
+    QJsonArray seasons{
+        QJsonObject{{QStringLiteral("season_number"), 1}, {QStringLiteral("name"), QStringLiteral(" Pilot year ")}},
+        QJsonObject{{QStringLiteral("season_number"), 2}, {QStringLiteral("name"), QString()}}};
+    return QJsonObject{
+        {QStringLiteral("seasons"), seasons},
+        {QStringLiteral("info"), QJsonObject{{QStringLiteral("name"), QStringLiteral("Delta")},
+                                             {QStringLiteral("cover"), cover},
+                                             {QStringLiteral("rating"), QStringLiteral("8.1")},
+                                             {QStringLiteral("releaseDate"), QStringLiteral("2019-05-01")},
+                                             {QStringLiteral("episode_run_time"), QStringLiteral("45")},
+                                             {QStringLiteral("genre"), QStringLiteral("Mystery")}}},
+        {QStringLiteral("episodes"), episodes}};
 }
 
 inline storage::ContentRow movieRow(int id, const QString &name, const QString &icon = QString())
@@ -143,14 +146,16 @@ struct Backend {
                                                       {QStringLiteral("category_name"), QStringLiteral("Films")}}});
         panel.setSeriesCategories(QJsonArray{QJsonObject{{QStringLiteral("category_id"), QStringLiteral("20")},
                                                          {QStringLiteral("category_name"), QStringLiteral("Shows")}}});
-        panel.setVodStreams(QJsonArray{movieItem(kAlpha, QStringLiteral("Alpha"), pictures.url(QStringLiteral("/alpha.png"))),
-                                       movieItem(kBravo, QStringLiteral("Bravo"), QString()),
-                                       movieItem(kCharlie, QStringLiteral("Charlie"), QString())});
-        panel.setSeries(QJsonArray{
-            QJsonObject{{QStringLiteral("series_id"), kDelta}, {QStringLiteral("name"), QStringLiteral("Delta")},
-                        {QStringLiteral("category_id"), QStringLiteral("20")}},
-            QJsonObject{{QStringLiteral("series_id"), kEcho}, {QStringLiteral("name"), QStringLiteral("Echo")},
-                        {QStringLiteral("category_id"), QStringLiteral("20")}}});
+        panel.setVodStreams(
+            QJsonArray{movieItem(kAlpha, QStringLiteral("Alpha"), pictures.url(QStringLiteral("/alpha.png"))),
+                       movieItem(kBravo, QStringLiteral("Bravo"), QString()),
+                       movieItem(kCharlie, QStringLiteral("Charlie"), QString())});
+        panel.setSeries(QJsonArray{QJsonObject{{QStringLiteral("series_id"), kDelta},
+                                               {QStringLiteral("name"), QStringLiteral("Delta")},
+                                               {QStringLiteral("category_id"), QStringLiteral("20")}},
+                                   QJsonObject{{QStringLiteral("series_id"), kEcho},
+                                               {QStringLiteral("name"), QStringLiteral("Echo")},
+                                               {QStringLiteral("category_id"), QStringLiteral("20")}}});
         panel.setVodInfo(kAlpha, vodInfo(QStringLiteral("Alpha"), QString(), 6000));
         panel.setVodInfo(kBravo, vodInfo(QStringLiteral("Bravo"), QString(), 3600));
         panel.setVodInfo(kCharlie, vodInfo(QStringLiteral("Charlie"), QString(), 0));

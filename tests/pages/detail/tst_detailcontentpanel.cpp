@@ -51,7 +51,8 @@ struct Page {
         host.setObjectName(QStringLiteral("GrabHost"));
         host.setAttribute(Qt::WA_StyledBackground);
         theme::bindStyleSheet(&host, [] {
-            return QStringLiteral("QWidget#GrabHost { background: %1; }").arg(QLatin1String(theme::current()->windowBg));
+            return QStringLiteral("QWidget#GrabHost { background: %1; }")
+                .arg(QLatin1String(theme::current()->windowBg));
         });
         auto *layout = new QVBoxLayout(&host);
         layout->setContentsMargins(24, 16, 8, 0);

@@ -84,13 +84,13 @@ private slots:
         QTest::addColumn<QByteArray>("episode");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("code"); // empty: no badge
-        QTest::newRow("number, no title") << QByteArray(R"({"episode_num": 3})") << QStringLiteral("Episode 3")
-                                          << QStringLiteral("E03");
-        QTest::newRow("number 0, no title") << QByteArray(R"({"episode_num": "0"})") << QStringLiteral("Untitled")
-                                            << QStringLiteral("E00");
+        QTest::newRow("number, no title")
+            << QByteArray(R"({"episode_num": 3})") << QStringLiteral("Episode 3") << QStringLiteral("E03");
+        QTest::newRow("number 0, no title")
+            << QByteArray(R"({"episode_num": "0"})") << QStringLiteral("Untitled") << QStringLiteral("E00");
         QTest::newRow("no number, no title") << QByteArray(R"({"id": 5})") << QStringLiteral("Untitled") << QString();
-        QTest::newRow("empty title is kept") << QByteArray(R"({"episode_num": 2, "title": ""})") << QString()
-                                             << QStringLiteral("E02");
+        QTest::newRow("empty title is kept")
+            << QByteArray(R"({"episode_num": 2, "title": ""})") << QString() << QStringLiteral("E02");
         QTest::newRow("title") << QByteArray(R"({"episode_num": 123, "title": "Pilot"})") << QStringLiteral("Pilot")
                                << QStringLiteral("E123");
         QTest::newRow("markup stays text") << QByteArray(R"({"title": "<b>Loud</b> & <i>clear</i>"})")

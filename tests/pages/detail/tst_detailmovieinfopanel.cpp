@@ -48,8 +48,7 @@ std::unique_ptr<DetailMovieInfoPanel> shownPanel(int width = 720)
 
 QImage placeholderPoster(const QWidget *panel)
 {
-    return shadow::roundedImage(xui::DetailInfoPanelBase::placeholderImage(), 148, 222, 12,
-                                panel->devicePixelRatioF())
+    return shadow::roundedImage(xui::DetailInfoPanelBase::placeholderImage(), 148, 222, 12, panel->devicePixelRatioF())
         .toImage();
 }
 
@@ -88,8 +87,8 @@ private slots:
         const QWidget *cover = panel.findChild<QWidget *>(QStringLiteral("DetailMovieCover"));
         QVERIFY(cover);
         QCOMPARE(cover->size(), QSize(148, 222));
-        for (const char *name : {"DetailMovieInfo", "DetailMovieTitleRow", "DetailMovieDetails", "DetailMovieMetaPrimary",
-                                 "DetailMovieGenre", "DetailMoviePlot", "DetailMovieCredits"})
+        for (const char *name : {"DetailMovieInfo", "DetailMovieTitleRow", "DetailMovieDetails",
+                                 "DetailMovieMetaPrimary", "DetailMovieGenre", "DetailMoviePlot", "DetailMovieCredits"})
             QVERIFY2(panel.findChild<QWidget *>(QLatin1String(name)), name);
         QVERIFY(panel.detailsBox()->isHidden());
         QVERIFY(panel.favoriteButton()->isHidden());
@@ -128,8 +127,9 @@ private slots:
         QCOMPARE(panel->posterUrl(), url(QStringLiteral("/posters/long-night.png")));
 
         // Titles, plots and credits from the provider are never markup.
-        for (const QLabel *label : {static_cast<QLabel *>(panel->titleLabel()), static_cast<QLabel *>(panel->plotLabel()),
-                                    static_cast<QLabel *>(panel->castLabel()), static_cast<QLabel *>(panel->directorLabel())})
+        for (const QLabel *label :
+             {static_cast<QLabel *>(panel->titleLabel()), static_cast<QLabel *>(panel->plotLabel()),
+              static_cast<QLabel *>(panel->castLabel()), static_cast<QLabel *>(panel->directorLabel())})
             QCOMPARE(label->textFormat(), Qt::PlainText);
 
         // A new row drops everything the details brought.
@@ -162,8 +162,8 @@ private slots:
         QVERIFY(panel->ratingBadge()->isHidden());
         QCOMPARE(panel->yearBadge()->text(), QStringLiteral("2019")); // unreadable date: the year
         QCOMPARE(panel->durationBadge()->text(), QStringLiteral("01:42:00"));
-        QVERIFY(panel->genreBadge()->isHidden()); // blank
-        QVERIFY(panel->plotLabel()->isHidden()); // blank plot, the description is not used
+        QVERIFY(panel->genreBadge()->isHidden());    // blank
+        QVERIFY(panel->plotLabel()->isHidden());     // blank plot, the description is not used
         QVERIFY(panel->directorLabel()->isHidden()); // "-"
         QVERIFY(!panel->castLabel()->isHidden());
         QCOMPARE(panel->castLabel()->text(), QStringLiteral("Cast: -"));
@@ -355,7 +355,8 @@ private slots:
 
     void posterFromTheServer()
     {
-        detailtest::servePng(*m_pictures.server, QStringLiteral("/posters/long-night.png"), detailtest::pngOf(QColor(200, 40, 40)));
+        detailtest::servePng(*m_pictures.server, QStringLiteral("/posters/long-night.png"),
+                             detailtest::pngOf(QColor(200, 40, 40)));
         const auto panel = shownPanel();
         panel->setRow(movieRow(QStringLiteral("Row")));
         panel->setMovieInfo(detailtest::vodInfo(QStringLiteral("movie_full.json"), base()));

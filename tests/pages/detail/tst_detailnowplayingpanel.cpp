@@ -29,8 +29,10 @@ QString plotOfLines(int lines, const QFont &font, int width)
 QByteArray episodeJson(const QString &plot)
 {
     QJsonObject info{{QStringLiteral("plot"), plot}, {QStringLiteral("duration_secs"), 2670}};
-    QJsonObject episode{{QStringLiteral("id"), 7}, {QStringLiteral("episode_num"), 5},
-                        {QStringLiteral("title"), QStringLiteral("Night Shift")}, {QStringLiteral("season"), 2},
+    QJsonObject episode{{QStringLiteral("id"), 7},
+                        {QStringLiteral("episode_num"), 5},
+                        {QStringLiteral("title"), QStringLiteral("Night Shift")},
+                        {QStringLiteral("season"), 2},
                         {QStringLiteral("info"), info}};
     return QJsonDocument(episode).toJson(QJsonDocument::Compact);
 }
@@ -75,9 +77,9 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("code"); // empty: hidden
         QTest::addColumn<QString>("season");
-        QTest::newRow("number, no title") << QByteArray(R"({"episode_num": 3, "season": 2})") << QString()
-                                          << QStringLiteral("Episode 3") << QStringLiteral("E03")
-                                          << QStringLiteral("Season 2");
+        QTest::newRow("number, no title")
+            << QByteArray(R"({"episode_num": 3, "season": 2})") << QString() << QStringLiteral("Episode 3")
+            << QStringLiteral("E03") << QStringLiteral("Season 2");
         QTest::newRow("neither") << QByteArray(R"({"id": 4})") << QString() << QStringLiteral("Untitled") << QString()
                                  << QStringLiteral("Season 0");
         QTest::newRow("number 0") << QByteArray(R"({"episode_num": 0})") << QStringLiteral("Specials")
@@ -113,8 +115,10 @@ private slots:
     {
         Hosted hosted;
         DetailNowPlayingPanel *panel = hosted.panel;
-        panel->setEpisode(detailtest::episode(R"({"episode_num": 1, "title": "T", "info": {"duration_secs": 2670, "video": {"height": 576}}})"),
-                          QString());
+        panel->setEpisode(
+            detailtest::episode(
+                R"({"episode_num": 1, "title": "T", "info": {"duration_secs": 2670, "video": {"height": 576}}})"),
+            QString());
         panel->setAvailableWidth(500);
         QCOMPARE(panel->metaLabel()->text(), QStringLiteral("45 min  \u00B7  480p"));
         QVERIFY(panel->metaLabel()->isVisible());
@@ -124,8 +128,8 @@ private slots:
         panel->setEpisode(detailtest::episode(R"({"episode_num": 1, "title": "T"})"), QString());
         QVERIFY(panel->metaLabel()->isHidden());
         QCOMPARE(panel->height(), withMeta - QFontMetrics(panel->metaLabel()->font()).height() - 10);
-        const int expected = qMax(QFontMetrics(panel->titleLabel()->font()).height(),
-                                  panel->codeBadge()->sizeHint().height()) + 12;
+        const int expected =
+            qMax(QFontMetrics(panel->titleLabel()->font()).height(), panel->codeBadge()->sizeHint().height()) + 12;
         QCOMPARE(panel->height(), expected);
     }
 
@@ -156,10 +160,9 @@ private slots:
         QCOMPARE(lines.last().endsWith(QChar(0x2026)), elided);
         QCOMPARE(panel->plotLabel()->height(), xui::detail::textHeight(font, shown));
         QVERIFY(panel->plotLabel()->toolTip().contains(plot));
-        const int expected = qMax(QFontMetrics(panel->titleLabel()->font()).height(),
-                                  panel->codeBadge()->sizeHint().height())
-                             + 12 + QFontMetrics(panel->metaLabel()->font()).height() + 10
-                             + xui::detail::textHeight(font, shown) + 12;
+        const int expected =
+            qMax(QFontMetrics(panel->titleLabel()->font()).height(), panel->codeBadge()->sizeHint().height()) + 12
+            + QFontMetrics(panel->metaLabel()->font()).height() + 10 + xui::detail::textHeight(font, shown) + 12;
         QCOMPARE(panel->heightForAvailableWidth(400), expected);
     }
 
@@ -186,16 +189,18 @@ private slots:
         host.resize(800, 300);
         host.show();
         auto *panel = new DetailNowPlayingPanel(&host);
-        const QString title = QStringLiteral("A rather long episode title that will not fit in three hundred pixels at all");
+        const QString title =
+            QStringLiteral("A rather long episode title that will not fit in three hundred pixels at all");
         const QFontMetrics metrics(panel->titleLabel()->font());
         panel->setAvailableWidth(300);
         panel->setEpisode(detailtest::episode(QJsonDocument(QJsonObject{{QStringLiteral("episode_num"), 5},
-                                                                         {QStringLiteral("title"), title}})
+                                                                        {QStringLiteral("title"), title}})
                                                   .toJson(QJsonDocument::Compact)),
                           QStringLiteral("Winter"));
         QCOMPARE(panel->titleLabel()->text(), metrics.elidedText(title, Qt::ElideRight, 300));
         panel->setAvailableWidth(300);
-        const int room = 300 - panel->codeBadge()->sizeHint().width() - 8 - panel->seasonBadge()->sizeHint().width() - 8;
+        const int room =
+            300 - panel->codeBadge()->sizeHint().width() - 8 - panel->seasonBadge()->sizeHint().width() - 8;
         QCOMPARE(panel->titleLabel()->text(), metrics.elidedText(title, Qt::ElideRight, room));
         QVERIFY(panel->titleLabel()->toolTip().contains(title));
     }

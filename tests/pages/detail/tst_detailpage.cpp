@@ -113,8 +113,7 @@ private slots:
         FaceLog log(rig);
         QSignalSpy delivered(m_backend.session->client(), &xtreamcodes::Client::vodInfoReady);
 
-        PanelFault first = firstStatus == 200 ? PanelFault::delayed(firstDelay)
-                                              : PanelFault::httpStatus(firstStatus);
+        PanelFault first = firstStatus == 200 ? PanelFault::delayed(firstDelay) : PanelFault::httpStatus(firstStatus);
         first.delayMs = firstDelay;
         first.remaining = 1;
         m_backend.panel.setFault(kVodRoute, first);
@@ -179,7 +178,8 @@ private slots:
             rig.page->openMovie(movieRow(kAlpha, QStringLiteral("Alpha")));
         QVERIFY(rig.showsLoading());
         QTRY_VERIFY_WITH_TIMEOUT(rig.showsContent(), 10000);
-        QCOMPARE(rig.page->contentPanel()->currentRow().name, series ? QStringLiteral("Delta") : QStringLiteral("Alpha"));
+        QCOMPARE(rig.page->contentPanel()->currentRow().name,
+                 series ? QStringLiteral("Delta") : QStringLiteral("Alpha"));
         QCOMPARE(m_backend.panel.requestCount(route), 2);
     }
 
@@ -193,10 +193,10 @@ private slots:
         QTest::addColumn<QString>("text");
         const QString movie = QStringLiteral("Movie details cannot be loaded right now.");
         QTest::newRow("movie with identifier 0") << true << false << 0 << int(DetailPage::MovieUnavailable) << movie;
-        QTest::newRow("movie without a playlist") << false << false << kAlpha << int(DetailPage::MovieUnavailable)
-                                                  << movie;
-        QTest::newRow("series without a playlist") << false << true << kDelta << int(DetailPage::NotConnected)
-                                                   << QStringLiteral("Not connected.");
+        QTest::newRow("movie without a playlist")
+            << false << false << kAlpha << int(DetailPage::MovieUnavailable) << movie;
+        QTest::newRow("series without a playlist")
+            << false << true << kDelta << int(DetailPage::NotConnected) << QStringLiteral("Not connected.");
     }
     void fixedErrors()
     {

@@ -173,7 +173,8 @@ private slots:
             sendKey(rig.page, Qt::Key_Escape, false);
         } else {
             const bool isBack = trigger == QLatin1String("back");
-            xui::IconButton *button = headerButton(rig.page, isBack ? QStringLiteral("Back") : QStringLiteral("Close"), pill);
+            xui::IconButton *button =
+                headerButton(rig.page, isBack ? QStringLiteral("Back") : QStringLiteral("Close"), pill);
             QVERIFY(button);
             button->click();
         }

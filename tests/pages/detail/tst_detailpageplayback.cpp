@@ -125,15 +125,15 @@ private slots:
         QTest::newRow("30.0 s of 100: stored") << none << 30.0 << 100.0 << Stored{true, 30, 100};
         QTest::newRow("94 of 100: stored") << none << 94.0 << 100.0 << Stored{true, 94, 100};
         QTest::newRow("95 of 100: finished, cleared") << Stored{true, 50, 100} << 95.0 << 100.0 << none;
-        QTest::newRow("3419.7 of 3600: replaces, truncated") << Stored{true, 200, 3600} << 3419.7 << 3600.0
-                                                             << Stored{true, 3419, 3600};
+        QTest::newRow("3419.7 of 3600: replaces, truncated")
+            << Stored{true, 200, 3600} << 3419.7 << 3600.0 << Stored{true, 3419, 3600};
         QTest::newRow("3420 of 3600: finished, cleared") << Stored{true, 200, 3600} << 3420.0 << 3600.0 << none;
         QTest::newRow("45 s clip: nothing") << none << 40.0 << 45.0 << none;
-        QTest::newRow("45 s clip: earlier entry kept") << Stored{true, 100, 3600} << 40.0 << 45.0
-                                                       << Stored{true, 100, 3600};
+        QTest::newRow("45 s clip: earlier entry kept")
+            << Stored{true, 100, 3600} << 40.0 << 45.0 << Stored{true, 100, 3600};
         QTest::newRow("no duration: stored with 0") << none << 300.0 << 0.0 << Stored{true, 300, 0};
-        QTest::newRow("below 30 s: earlier entry kept") << Stored{true, 200, 3600} << 10.0 << 3600.0
-                                                        << Stored{true, 200, 3600};
+        QTest::newRow("below 30 s: earlier entry kept")
+            << Stored{true, 200, 3600} << 10.0 << 3600.0 << Stored{true, 200, 3600};
     }
     void savedProgress()
     {

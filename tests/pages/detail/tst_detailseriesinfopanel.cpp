@@ -49,9 +49,9 @@ struct Hosted {
 
 bool showsPlaceholder(const DetailSeriesInfoPanel &panel)
 {
-    const QImage expected = shadow::roundedImage(xui::DetailInfoPanelBase::placeholderImage(), 148, 222, 12,
-                                                 panel.devicePixelRatioF())
-                                .toImage();
+    const QImage expected =
+        shadow::roundedImage(xui::DetailInfoPanelBase::placeholderImage(), 148, 222, 12, panel.devicePixelRatioF())
+            .toImage();
     return panel.posterLabel()->pixmap().toImage() == expected;
 }
 
@@ -87,8 +87,9 @@ private slots:
     {
         DetailSeriesInfoPanel panel;
         QCOMPARE(panel.objectName(), QStringLiteral("DetailSeriesInfoPanel"));
-        for (const char *name : {"DetailSeriesCover", "DetailSeriesInfo", "DetailSeriesTitleRow", "DetailSeriesDetails",
-                                 "DetailSeriesMetaPrimary", "DetailSeriesGenre", "DetailSeriesPlot", "DetailSeriesCredits"})
+        for (const char *name :
+             {"DetailSeriesCover", "DetailSeriesInfo", "DetailSeriesTitleRow", "DetailSeriesDetails",
+              "DetailSeriesMetaPrimary", "DetailSeriesGenre", "DetailSeriesPlot", "DetailSeriesCredits"})
             QVERIFY2(panel.findChild<QWidget *>(QLatin1String(name)), name);
         QVERIFY(panel.detailsBox()->isHidden());
         QVERIFY(panel.favoriteButton()->isHidden());
@@ -111,8 +112,9 @@ private slots:
         QVERIFY(panel->plotHeight() > 0);
         QVERIFY(!panel->detailsBox()->isHidden());
         QVERIFY(showsPlaceholder(*panel)); // the details leave the poster alone
-        for (const QLabel *label : {static_cast<QLabel *>(panel->titleLabel()), static_cast<QLabel *>(panel->plotLabel()),
-                                    static_cast<QLabel *>(panel->castLabel())})
+        for (const QLabel *label :
+             {static_cast<QLabel *>(panel->titleLabel()), static_cast<QLabel *>(panel->plotLabel()),
+              static_cast<QLabel *>(panel->castLabel())})
             QCOMPARE(label->textFormat(), Qt::PlainText);
     }
 
@@ -123,8 +125,8 @@ private slots:
         panel->setRow(seriesRow(QStringLiteral("Row Name")));
         panel->setSeriesInfo(detailtest::seriesInfo(QStringLiteral("series_odd.json"), base()));
         QCOMPARE(panel->titleLabel()->text(), QStringLiteral("Odd Keys")); // title when there is no name
-        QCOMPARE(panel->ratingBadge()->text(), QStringLiteral("★ 4.2")); // the five-based rating
-        QVERIFY(panel->durationBadge()->isHidden()); // run time 0
+        QCOMPARE(panel->ratingBadge()->text(), QStringLiteral("★ 4.2"));   // the five-based rating
+        QVERIFY(panel->durationBadge()->isHidden());                       // run time 0
         QVERIFY(panel->plotLabel()->isHidden());
         QCOMPARE(panel->plotHeight(), 0);
     }
@@ -190,8 +192,8 @@ private slots:
         QCOMPARE(panel->height(), expected);
         // Title row, 12 px, then meta, genre, plot and credits 12 px apart.
         const int titleRow = qMax(32, panel->titleLabel()->heightForWidth(column - 32 - 8));
-        const int credits = panel->directorLabel()->heightForWidth(column) + 12
-                            + panel->castLabel()->heightForWidth(column);
+        const int credits =
+            panel->directorLabel()->heightForWidth(column) + 12 + panel->castLabel()->heightForWidth(column);
         QCOMPARE(expected, titleRow + 12 + panel->metaRow()->sizeHint().height() + 12
                                + panel->genreRow()->sizeHint().height() + 12 + panel->plotHeight() + 12 + credits);
 

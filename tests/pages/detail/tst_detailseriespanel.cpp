@@ -45,13 +45,15 @@ xtreamcodes::SeriesInfo generatedSeries(int seasons, int episodes)
     for (int s = 1; s <= seasons; ++s) {
         QJsonArray list;
         for (int e = 1; e <= episodes; ++e)
-            list.append(QJsonObject{{QStringLiteral("id"), s * 100 + e}, {QStringLiteral("episode_num"), e},
+            list.append(QJsonObject{{QStringLiteral("id"), s * 100 + e},
+                                    {QStringLiteral("episode_num"), e},
                                     {QStringLiteral("title"), QStringLiteral("Episode %1 of season %2").arg(e).arg(s)},
                                     {QStringLiteral("season"), s}});
         byKey.insert(QString::number(s), list);
     }
-    const QJsonObject reply{{QStringLiteral("info"), QJsonObject{{QStringLiteral("name"), QStringLiteral("Generated")}}},
-                            {QStringLiteral("episodes"), byKey}};
+    const QJsonObject reply{
+        {QStringLiteral("info"), QJsonObject{{QStringLiteral("name"), QStringLiteral("Generated")}}},
+        {QStringLiteral("episodes"), byKey}};
     return detailtest::seriesInfoJson(QJsonDocument(reply).toJson(QJsonDocument::Compact));
 }
 
@@ -187,9 +189,10 @@ private slots:
         panel->setSeriesInfo(detailtest::seriesInfo(QStringLiteral("series_odd.json"), base()));
         // A word counts as 0; a leading zero does not match the record for 3;
         // an empty list gets no chip.
-        QCOMPARE(panel->seasonKeys(), (QStringList{QStringLiteral("specials"), QStringLiteral("1"), QStringLiteral("03")}));
-        QCOMPARE(chipLabels(*panel), (QStringList{QStringLiteral("Season 0"), QStringLiteral("Season 1"),
-                                                  QStringLiteral("Season 3")}));
+        QCOMPARE(panel->seasonKeys(),
+                 (QStringList{QStringLiteral("specials"), QStringLiteral("1"), QStringLiteral("03")}));
+        QCOMPARE(chipLabels(*panel),
+                 (QStringList{QStringLiteral("Season 0"), QStringLiteral("Season 1"), QStringLiteral("Season 3")}));
         QCOMPARE(panel->seasonEntry(QStringLiteral("03")).number, 3);
         QVERIFY(panel->seasonEntry(QStringLiteral("03")).cover.isEmpty());
         QCOMPARE(panel->currentKey(), QStringLiteral("specials"));
@@ -217,7 +220,8 @@ private slots:
         Rig rig;
         DetailSeriesPanel *panel = rig.panel;
         panel->setRow(seriesRow(QStringLiteral("Empty")));
-        panel->setSeriesInfo(detailtest::seriesInfoJson("{\"info\": {\"name\": \"Empty\", \"cover\": \"ftp://nowhere/c.png\"}, \"episodes\": {\"1\": []}}"));
+        panel->setSeriesInfo(detailtest::seriesInfoJson(
+            "{\"info\": {\"name\": \"Empty\", \"cover\": \"ftp://nowhere/c.png\"}, \"episodes\": {\"1\": []}}"));
         QVERIFY(panel->seasonKeys().isEmpty());
         QVERIFY(panel->seasonChips()->segments().isEmpty());
         QVERIFY(panel->episodeCountLabel()->isHidden());
@@ -322,7 +326,8 @@ private slots:
         DetailSeriesPanel *panel = rig.panel;
         panel->setRow(seriesRow(QStringLiteral("Progress")));
         panel->setSeriesInfo(detailtest::seriesInfo(QStringLiteral("series_numbered.json"), base()));
-        panel->setWatchProgress({{101, qMakePair(qint64(600), qint64(2580))}, {201, qMakePair(qint64(60), qint64(2670))}});
+        panel->setWatchProgress(
+            {{101, qMakePair(qint64(600), qint64(2580))}, {201, qMakePair(qint64(60), qint64(2670))}});
         QVERIFY(cardOf(*panel, 101)->progressChip()->isVisible());
         QVERIFY(!cardOf(*panel, 102)->progressChip());
 
@@ -375,7 +380,8 @@ private slots:
     void stillsArePrefetchedOnce()
     {
         for (const char *path : {"/stills/101.png", "/stills/102.png", "/stills/201.png"})
-            detailtest::servePng(*m_pictures.server, QLatin1String(path), detailtest::pngOf(QColor(90, 90, 200), QSize(320, 180)));
+            detailtest::servePng(*m_pictures.server, QLatin1String(path),
+                                 detailtest::pngOf(QColor(90, 90, 200), QSize(320, 180)));
         m_pictures.server->clearRequests();
         Rig rig;
         DetailSeriesPanel *panel = rig.panel;
@@ -437,8 +443,8 @@ private slots:
         QCOMPARE(bar->objectName(), QStringLiteral("DetailSeasonsStickyBar"));
         QCOMPARE(bar->parentWidget(), rig.area.viewport());
         QVERIFY(bar->isVisible());
-        QCOMPARE(bar->geometry(), QRect(panel->seasonsRow()->mapTo(panel, QPoint(0, 0)).x(), 0,
-                                        panel->seasonsRow()->width(), 60));
+        QCOMPARE(bar->geometry(),
+                 QRect(panel->seasonsRow()->mapTo(panel, QPoint(0, 0)).x(), 0, panel->seasonsRow()->width(), 60));
         QCOMPARE(panel->seasonCarousel()->parentWidget(), bar);
         detailtest::settle();
         QCOMPARE(panel->seasonCarousel()->geometry().top(), 8);

@@ -73,7 +73,8 @@ private slots:
         QTest::newRow("label 0") << episodeLabel(0) << QStringLiteral("Episode 0");
         QTest::newRow("season blank name") << seasonLabel(3, QStringLiteral("   ")) << QStringLiteral("Season 3");
         QTest::newRow("season empty name") << seasonLabel(0, QString()) << QStringLiteral("Season 0");
-        QTest::newRow("season name trimmed") << seasonLabel(3, QStringLiteral("  Winter \t")) << QStringLiteral("Winter");
+        QTest::newRow("season name trimmed")
+            << seasonLabel(3, QStringLiteral("  Winter \t")) << QStringLiteral("Winter");
         QTest::newRow("minutes") << formatMinutes(45) << QStringLiteral("45 min");
         QTest::newRow("bitrate") << formatBitrate(4500) << QStringLiteral("4500 kbps");
         QTest::newRow("untitled") << untitledText() << QStringLiteral("Untitled");
@@ -94,21 +95,22 @@ private slots:
             << QByteArray(R"({"info": {"duration_secs": 0, "duration": "00:42:10"}})") << QStringLiteral("00:42:10");
         QTest::newRow("seconds win over the text")
             << QByteArray(R"({"info": {"duration_secs": 2550, "duration": "00:42:10"}})") << QStringLiteral("43 min");
-        QTest::newRow("89 s rounds down") << QByteArray(R"({"info": {"duration_secs": 89}})") << QStringLiteral("1 min");
+        QTest::newRow("89 s rounds down")
+            << QByteArray(R"({"info": {"duration_secs": 89}})") << QStringLiteral("1 min");
         QTest::newRow("90 s rounds up") << QByteArray(R"({"info": {"duration_secs": 90}})") << QStringLiteral("2 min");
         QTest::newRow("2670 s") << QByteArray(R"({"info": {"duration_secs": "2670"}})") << QStringLiteral("45 min");
         QTest::newRow("2669 s") << QByteArray(R"({"info": {"duration_secs": 2669}})") << QStringLiteral("44 min");
         QTest::newRow("no duration, three parts")
             << QByteArray(R"({"info": {"video": {"height": 1080}, "releasedate": "2019-05-02", "bitrate": 4500}})")
             << QStringLiteral("1080p") + dot + QStringLiteral("2019") + dot + QStringLiteral("4500 kbps");
-        QTest::newRow("all four")
-            << QByteArray(R"({"info": {"duration_secs": 1500, "video": {"height": 2160}, "release_date": "2020-01-01", "bitrate": "12000"}})")
-            << QStringLiteral("25 min") + dot + QStringLiteral("4K") + dot + QStringLiteral("2020") + dot
-                   + QStringLiteral("12000 kbps");
+        QTest::newRow("all four") << QByteArray(
+            R"({"info": {"duration_secs": 1500, "video": {"height": 2160}, "release_date": "2020-01-01", "bitrate": "12000"}})")
+                                  << QStringLiteral("25 min") + dot + QStringLiteral("4K") + dot
+                                         + QStringLiteral("2020") + dot + QStringLiteral("12000 kbps");
         QTest::newRow("nothing known") << QByteArray(R"({"info": {}})") << QString();
-        QTest::newRow("zeros and blanks")
-            << QByteArray(R"({"info": {"duration_secs": 0, "duration": "", "video": {"height": 0}, "bitrate": 0, "releasedate": "not a date"}})")
-            << QString();
+        QTest::newRow("zeros and blanks") << QByteArray(
+            R"({"info": {"duration_secs": 0, "duration": "", "video": {"height": 0}, "bitrate": 0, "releasedate": "not a date"}})")
+                                          << QString();
         QTest::newRow("no info object") << QByteArray(R"({"id": 4})") << QString();
     }
     void metaLine()
@@ -122,16 +124,15 @@ private slots:
     {
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QStringList>("ordered");
-        QTest::newRow("numbers, not text") << QStringList{QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("1")}
-                                           << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("10")};
-        QTest::newRow("a word counts as 0")
-            << QStringList{QStringLiteral("1"), QStringLiteral("specials")}
-            << QStringList{QStringLiteral("specials"), QStringLiteral("1")};
-        QTest::newRow("leading zero")
-            << QStringList{QStringLiteral("03"), QStringLiteral("2")} << QStringList{QStringLiteral("2"), QStringLiteral("03")};
-        QTest::newRow("beyond int counts as 0")
-            << QStringList{QStringLiteral("1"), QStringLiteral("99999999999")}
-            << QStringList{QStringLiteral("99999999999"), QStringLiteral("1")};
+        QTest::newRow("numbers, not text")
+            << QStringList{QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("1")}
+            << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("10")};
+        QTest::newRow("a word counts as 0") << QStringList{QStringLiteral("1"), QStringLiteral("specials")}
+                                            << QStringList{QStringLiteral("specials"), QStringLiteral("1")};
+        QTest::newRow("leading zero") << QStringList{QStringLiteral("03"), QStringLiteral("2")}
+                                      << QStringList{QStringLiteral("2"), QStringLiteral("03")};
+        QTest::newRow("beyond int counts as 0") << QStringList{QStringLiteral("1"), QStringLiteral("99999999999")}
+                                                << QStringList{QStringLiteral("99999999999"), QStringLiteral("1")};
     }
     void seasonKeysOrder()
     {

@@ -65,18 +65,18 @@ void TestTrailerWindow::opens_data()
     QTest::newRow("bare id, padded") << QStringLiteral("  abc  ") << watch + QStringLiteral("abc");
     QTest::newRow("short link") << QStringLiteral("https://youtu.be/abc") << watch + QStringLiteral("abc");
     QTest::newRow("embed") << QStringLiteral("https://www.youtube.com/embed/abc") << watch + QStringLiteral("abc");
-    QTest::newRow("embed, two segments, encoded") << QStringLiteral("https://www.youtube.com/embed/abc/def")
-                                                  << watch + QStringLiteral("abc%2Fdef");
+    QTest::newRow("embed, two segments, encoded")
+        << QStringLiteral("https://www.youtube.com/embed/abc/def") << watch + QStringLiteral("abc%2Fdef");
     QTest::newRow("shorts") << QStringLiteral("https://youtube.com/shorts/abc") << watch + QStringLiteral("abc");
-    QTest::newRow("watch with v and t, no scheme") << QStringLiteral("www.youtube.com/watch?v=abc&t=10")
-                                                   << watch + QStringLiteral("abc");
-    QTest::newRow("id with an ampersand stays the id") << QStringLiteral("https://www.youtube.com/watch?v=a%26list%3Dx")
-                                                       << watch + QStringLiteral("a%26list%3Dx");
+    QTest::newRow("watch with v and t, no scheme")
+        << QStringLiteral("www.youtube.com/watch?v=abc&t=10") << watch + QStringLiteral("abc");
+    QTest::newRow("id with an ampersand stays the id")
+        << QStringLiteral("https://www.youtube.com/watch?v=a%26list%3Dx") << watch + QStringLiteral("a%26list%3Dx");
     QTest::newRow("channel page") << QStringLiteral("https://www.youtube.com/@studio")
                                   << QStringLiteral("https://www.youtube.com/@studio");
     QTest::newRow("another site") << QStringLiteral("https://vimeo.com/123") << QStringLiteral("https://vimeo.com/123");
-    QTest::newRow("another site, no scheme") << QStringLiteral("vimeo.com/123")
-                                             << QStringLiteral("https://vimeo.com/123");
+    QTest::newRow("another site, no scheme")
+        << QStringLiteral("vimeo.com/123") << QStringLiteral("https://vimeo.com/123");
     QTest::newRow("plain http") << QStringLiteral("http://example.com/trailer")
                                 << QStringLiteral("http://example.com/trailer");
     // No slash, dot or space: a bare id, encoded into the watch page's address.

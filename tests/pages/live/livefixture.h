@@ -56,10 +56,7 @@ inline qint64 nowUtc()
 // A catalogue of live channels in one playlist database.
 class Catalogue {
 public:
-    explicit Catalogue(const QString &publicId = QStringLiteral("live"))
-    {
-        m_ok = m_db.open(1, publicId);
-    }
+    explicit Catalogue(const QString &publicId = QStringLiteral("live")) { m_ok = m_db.open(1, publicId); }
 
     bool isOpen() const { return m_ok; }
     storage::PlaylistDb *db() { return &m_db; }
@@ -137,8 +134,8 @@ public:
         QSqlDatabase connection = fixture::connectionOf(m_db);
         connection.transaction();
         QSqlQuery query(connection);
-        query.prepare(QStringLiteral(
-            "INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title) VALUES (?, ?, ?, ?)"));
+        query.prepare(
+            QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title) VALUES (?, ?, ?, ?)"));
         const qint64 first = nowUtc() - 2700;
         for (const QString &channel : channels) {
             for (int i = 0; i < perChannel; ++i) {

@@ -230,10 +230,13 @@ void TestEpgGuideDrawer::daysAndRows()
     const QDate today = guideDay(now, tz, offset, shift);
     const qint64 todayStart = guideMidnight(today, tz, offset, shift);
     const qint64 midnight = guideMidnight(today.addDays(1), tz, offset, shift);
-    QVERIFY(catalogue->addProgramme(QStringLiteral("main.tv"), todayStart - 3600, now + 600, QStringLiteral("Overnight")));
+    QVERIFY(
+        catalogue->addProgramme(QStringLiteral("main.tv"), todayStart - 3600, now + 600, QStringLiteral("Overnight")));
     QVERIFY(catalogue->addProgramme(QStringLiteral("main.tv"), now + 600, now + 1200, QStringLiteral("Evening")));
-    QVERIFY(catalogue->addProgramme(QStringLiteral("main.tv"), midnight - 1800, midnight + 1800, QStringLiteral("Late film")));
-    QVERIFY(catalogue->addProgramme(QStringLiteral("main.tv"), midnight + 1800, midnight + 3600, QStringLiteral("Breakfast")));
+    QVERIFY(catalogue->addProgramme(QStringLiteral("main.tv"), midnight - 1800, midnight + 1800,
+                                    QStringLiteral("Late film")));
+    QVERIFY(catalogue->addProgramme(QStringLiteral("main.tv"), midnight + 1800, midnight + 3600,
+                                    QStringLiteral("Breakfast")));
     QVERIFY(catalogue->addProgramme(QStringLiteral("main.tv"), midnight + 2 * 86400 + 7200, midnight + 2 * 86400 + 9000,
                                     QStringLiteral("Weekend")));
 
@@ -243,8 +246,8 @@ void TestEpgGuideDrawer::daysAndRows()
     QVERIFY(rig.open(channelRow(7, QStringLiteral("Main"), QStringLiteral("main.tv"), true)));
 
     const QString farLabel = QLocale(i18n::currentLanguage()).toString(today.addDays(3), QStringLiteral("ddd, MMM d"));
-    QCOMPARE(rig.dayLabels(), (QStringList{QStringLiteral("Yesterday"), QStringLiteral("Today"),
-                                           QStringLiteral("Tomorrow"), farLabel}));
+    QCOMPARE(rig.dayLabels(),
+             (QStringList{QStringLiteral("Yesterday"), QStringLiteral("Today"), QStringLiteral("Tomorrow"), farLabel}));
     QCOMPARE(rig.dayValues(),
              (QStringList{today.addDays(-1).toString(Qt::ISODate), today.toString(Qt::ISODate),
                           today.addDays(1).toString(Qt::ISODate), today.addDays(3).toString(Qt::ISODate)}));
@@ -336,13 +339,15 @@ void TestEpgGuideDrawer::catchupMarksAndClick()
     std::unique_ptr<Catalogue> catalogue = newCatalogue(kUnset);
     QVERIFY(catalogue);
     const qint64 now = livetest::nowUtc();
-    QVERIFY(catalogue->addProgramme(QStringLiteral("cu.tv"), now - 3 * 3600, now - 2 * 3600, QStringLiteral("Earlier")));
+    QVERIFY(
+        catalogue->addProgramme(QStringLiteral("cu.tv"), now - 3 * 3600, now - 2 * 3600, QStringLiteral("Earlier")));
     QVERIFY(catalogue->addProgramme(QStringLiteral("cu.tv"), now - 2 * 3600, now - 1200, QStringLiteral("Before")));
     QVERIFY(catalogue->addProgramme(QStringLiteral("cu.tv"), now - 1200, now + 600, QStringLiteral("On air")));
     QVERIFY(catalogue->addProgramme(QStringLiteral("cu.tv"), now + 600, now + 1800, QStringLiteral("Later")));
 
     Rig rig(catalogue->db());
-    const storage::ContentRow channel = channelRow(11, QStringLiteral("Catch-up <i>TV</i>"), QStringLiteral("cu.tv"), true);
+    const storage::ContentRow channel =
+        channelRow(11, QStringLiteral("Catch-up <i>TV</i>"), QStringLiteral("cu.tv"), true);
     QVERIFY(rig.open(channel));
     // The channel declares three archive days; the drawer offers one.
     QCOMPARE(rig.drawer->model()->catchupWindowSecs(), EpgGuideDrawer::kCatchupWindowSecs);
@@ -494,9 +499,11 @@ void TestEpgGuideDrawer::looks()
     std::unique_ptr<Catalogue> catalogue = newCatalogue(kUnset);
     QVERIFY(catalogue);
     const qint64 now = livetest::nowUtc();
-    QVERIFY(catalogue->addProgramme(QStringLiteral("look.tv"), now - 3600, now - 1800, QStringLiteral("Morning Report")));
+    QVERIFY(
+        catalogue->addProgramme(QStringLiteral("look.tv"), now - 3600, now - 1800, QStringLiteral("Morning Report")));
     QVERIFY(catalogue->addProgramme(QStringLiteral("look.tv"), now - 1800, now + 1800, QStringLiteral("Midday Live")));
-    QVERIFY(catalogue->addProgramme(QStringLiteral("look.tv"), now + 1800, now + 5400, QStringLiteral("Afternoon Film")));
+    QVERIFY(
+        catalogue->addProgramme(QStringLiteral("look.tv"), now + 1800, now + 5400, QStringLiteral("Afternoon Film")));
     QVERIFY(catalogue->addProgramme(QStringLiteral("look.tv"), now + 86400, now + 90000, QStringLiteral("Tomorrow")));
     QVERIFY(catalogue->addProgramme(QStringLiteral("look.tv"), now + 3 * 86400, now + 3 * 86400 + 3600,
                                     QStringLiteral("Later")));

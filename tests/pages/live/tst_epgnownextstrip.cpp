@@ -144,7 +144,8 @@ private slots:
         QCOMPARE(strip.nextLabel(), QStringLiteral("Next"));
         testsupport::MarkingTranslator translator("xui::EpgNowNextStrip");
         translator.install();
-        QTRY_COMPARE_WITH_TIMEOUT(strip.nextLabel(), testsupport::MarkingTranslator::marked(QStringLiteral("Next")), livetest::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(strip.nextLabel(), testsupport::MarkingTranslator::marked(QStringLiteral("Next")),
+                                  livetest::kWaitMs);
     }
 };
 

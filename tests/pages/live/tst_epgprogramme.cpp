@@ -26,7 +26,8 @@ namespace {
 
 constexpr qint64 kNow = 1'800'000'000;
 
-storage::EpgProgrammeRow programme(qint64 start, std::optional<qint64> stop, const QString &title = QStringLiteral("Show"),
+storage::EpgProgrammeRow programme(qint64 start, std::optional<qint64> stop,
+                                   const QString &title = QStringLiteral("Show"),
                                    std::optional<QString> description = std::nullopt)
 {
     storage::EpgProgrammeRow row;
@@ -172,14 +173,14 @@ void TestEpgProgramme::wrapDescription_data()
 
     QTest::newRow("fits one line") << QStringLiteral("short text") << QStringLiteral("short text and more") << 2
                                    << QStringList{QStringLiteral("short text")};
-    QTest::newRow("white space simplified") << QStringLiteral("  two \n words  ") << QStringLiteral("two words and more")
-                                            << 2 << QStringList{QStringLiteral("two words")};
+    QTest::newRow("white space simplified")
+        << QStringLiteral("  two \n words  ") << QStringLiteral("two words and more") << 2
+        << QStringList{QStringLiteral("two words")};
     QTest::newRow("breaks at a space") << QStringLiteral("alpha beta gamma") << QStringLiteral("alpha beta") << 3
                                        << QStringList{QStringLiteral("alpha beta"), QStringLiteral("gamma")};
-    QTest::newRow("break moves back to the space") << QStringLiteral("alpha betamax gamma") << QStringLiteral("alpha beta")
-                                                   << 3
-                                                   << QStringList{QStringLiteral("alpha"), QStringLiteral("betamax"),
-                                                                  QStringLiteral("gamma")};
+    QTest::newRow("break moves back to the space")
+        << QStringLiteral("alpha betamax gamma") << QStringLiteral("alpha beta") << 3
+        << QStringList{QStringLiteral("alpha"), QStringLiteral("betamax"), QStringLiteral("gamma")};
     QTest::newRow("last line elided") << QStringLiteral("alpha beta gamma delta epsilon zeta eta theta")
                                       << QStringLiteral("alpha beta") << 2
                                       << QStringList{QStringLiteral("alpha beta"), QStringLiteral("…")};

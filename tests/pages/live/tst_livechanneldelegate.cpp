@@ -152,9 +152,8 @@ private slots:
         // Between the reserved text edge and the box, only text could be drawn.
         const QRect gap(kWidth - 13 - 30 + 2, 20, 8, 22);
         if (indicator)
-            QVERIFY(testsupport::showsColour(image.copy(box), state == 6 ? theme::parseColor(theme::current()->errorText)
-                                                                           : accentBase(),
-                                             40));
+            QVERIFY(testsupport::showsColour(
+                image.copy(box), state == 6 ? theme::parseColor(theme::current()->errorText) : accentBase(), 40));
         else
             QVERIFY(!testsupport::showsColour(image.copy(box), accentBase(), 40));
         QCOMPARE(darkInk(image, gap), !reserved);
@@ -171,8 +170,8 @@ private slots:
         QTest::newRow("half way") << qint64(-1800) << qint64(1800) << QStringLiteral("News") << true << true << false;
         QTest::newRow("not begun") << qint64(600) << qint64(1800) << QStringLiteral("News") << true << false << false;
         QTest::newRow("over") << qint64(-3600) << qint64(-60) << QStringLiteral("News") << true << true << true;
-        QTest::newRow("stop before start") << qint64(-60) << qint64(-120) << QStringLiteral("News") << false << false
-                                           << false;
+        QTest::newRow("stop before start")
+            << qint64(-60) << qint64(-120) << QStringLiteral("News") << false << false << false;
         QTest::newRow("no stop") << qint64(-60) << qint64(0) << QStringLiteral("News") << false << false << false;
         QTest::newRow("empty title") << qint64(-1800) << qint64(1800) << QString() << false << false << false;
     }
@@ -195,8 +194,8 @@ private slots:
         model.appendRow(itemFor(row));
         LiveChannelDelegate delegate;
         const QImage image = paintRow(delegate, model.index(0, 0));
-        const QColor fill = testsupport::over(Qt::white, QColor(accentBase().red(), accentBase().green(),
-                                                                  accentBase().blue(), 200));
+        const QColor fill =
+            testsupport::over(Qt::white, QColor(accentBase().red(), accentBase().green(), accentBase().blue(), 200));
         const int trackRight = 65 + (kWidth - 78);
         QCOMPARE(inked(image, QRect(66, 49, trackRight - 68, 3)), track);
         QCOMPARE(testsupport::nearColour(image.pixelColor(67, 50), fill, 24), fillAtStart);

@@ -125,7 +125,8 @@ void TestLiveChannelMenu::initTestCase()
     };
     QVERIFY(m_catalogue->addChannels(channels, 10));
     const qint64 now = livetest::nowUtc();
-    QVERIFY(m_catalogue->addProgramme(QStringLiteral("morning.tv"), now - 600, now + 1200, QStringLiteral("Headlines")));
+    QVERIFY(
+        m_catalogue->addProgramme(QStringLiteral("morning.tv"), now - 600, now + 1200, QStringLiteral("Headlines")));
     QVERIFY(m_catalogue->addProgramme(QStringLiteral("newsroom.tv"), now - 600, now + 1200, QStringLiteral("Desk")));
     // Nothing on air, but a next programme: the guide item shows.
     QVERIFY(m_catalogue->addProgramme(QStringLiteral("later.tv"), now + 600, now + 1200, QStringLiteral("Soon")));
@@ -151,35 +152,49 @@ void TestLiveChannelMenu::itemsFollowTheChannel_data()
     const QString info = QStringLiteral("Stream info");
     const QString guide = QStringLiteral("Program guide");
     const QString add = QStringLiteral("Add to favorites");
-    QTest::newRow("idle player") << 102 << QStringLiteral("idle") << false
-                                 << QStringList{QStringLiteral("Play"), QStringLiteral("Pause"), QStringLiteral("Stop"),
-                                                multi, info, guide, add}
-                                 << QList<bool>{true, false, false, true, true, true, true};
-    QTest::newRow("the playing channel")
-        << 101 << QStringLiteral("playing") << false
-        << QStringList{QStringLiteral("Restart"), QStringLiteral("Pause"), QStringLiteral("Stop"), multi, info, guide, add}
-        << QList<bool>{true, true, true, true, true, true, true};
-    QTest::newRow("the paused channel")
-        << 101 << QStringLiteral("paused") << false
-        << QStringList{QStringLiteral("Restart"), QStringLiteral("Resume"), QStringLiteral("Stop"), multi, info, guide, add}
-        << QList<bool>{true, true, true, true, true, true, true};
-    QTest::newRow("another channel while one plays")
-        << 102 << QStringLiteral("playing") << true
-        << QStringList{QStringLiteral("Play"), QStringLiteral("Pause"), QStringLiteral("Stop"), multi, info, guide,
-                       QStringLiteral("Remove from favorites")}
+    QTest::newRow("idle player")
+        << 102 << QStringLiteral("idle") << false
+        << QStringList{QStringLiteral("Play"), QStringLiteral("Pause"), QStringLiteral("Stop"), multi, info, guide, add}
         << QList<bool>{true, false, false, true, true, true, true};
-    QTest::newRow("blank guide id") << 103 << QStringLiteral("idle") << false
-                                    << QStringList{QStringLiteral("Play"), QStringLiteral("Pause"), QStringLiteral("Stop"),
-                                                   multi, info, add}
-                                    << QList<bool>{true, false, false, true, true, true};
-    QTest::newRow("no programme") << 104 << QStringLiteral("idle") << false
-                                  << QStringList{QStringLiteral("Play"), QStringLiteral("Pause"), QStringLiteral("Stop"),
-                                                 multi, info, add}
-                                  << QList<bool>{true, false, false, true, true, true};
-    QTest::newRow("only a next programme") << 105 << QStringLiteral("idle") << false
-                                           << QStringList{QStringLiteral("Play"), QStringLiteral("Pause"),
-                                                          QStringLiteral("Stop"), multi, info, guide, add}
-                                           << QList<bool>{true, false, false, true, true, true, true};
+    QTest::newRow("the playing channel") << 101 << QStringLiteral("playing") << false
+                                         << QStringList{QStringLiteral("Restart"),
+                                                        QStringLiteral("Pause"),
+                                                        QStringLiteral("Stop"),
+                                                        multi,
+                                                        info,
+                                                        guide,
+                                                        add}
+                                         << QList<bool>{true, true, true, true, true, true, true};
+    QTest::newRow("the paused channel") << 101 << QStringLiteral("paused") << false
+                                        << QStringList{QStringLiteral("Restart"),
+                                                       QStringLiteral("Resume"),
+                                                       QStringLiteral("Stop"),
+                                                       multi,
+                                                       info,
+                                                       guide,
+                                                       add}
+                                        << QList<bool>{true, true, true, true, true, true, true};
+    QTest::newRow("another channel while one plays") << 102 << QStringLiteral("playing") << true
+                                                     << QStringList{QStringLiteral("Play"),
+                                                                    QStringLiteral("Pause"),
+                                                                    QStringLiteral("Stop"),
+                                                                    multi,
+                                                                    info,
+                                                                    guide,
+                                                                    QStringLiteral("Remove from favorites")}
+                                                     << QList<bool>{true, false, false, true, true, true, true};
+    QTest::newRow("blank guide id")
+        << 103 << QStringLiteral("idle") << false
+        << QStringList{QStringLiteral("Play"), QStringLiteral("Pause"), QStringLiteral("Stop"), multi, info, add}
+        << QList<bool>{true, false, false, true, true, true};
+    QTest::newRow("no programme")
+        << 104 << QStringLiteral("idle") << false
+        << QStringList{QStringLiteral("Play"), QStringLiteral("Pause"), QStringLiteral("Stop"), multi, info, add}
+        << QList<bool>{true, false, false, true, true, true};
+    QTest::newRow("only a next programme")
+        << 105 << QStringLiteral("idle") << false
+        << QStringList{QStringLiteral("Play"), QStringLiteral("Pause"), QStringLiteral("Stop"), multi, info, guide, add}
+        << QList<bool>{true, false, false, true, true, true, true};
 }
 
 void TestLiveChannelMenu::itemsFollowTheChannel()

@@ -130,7 +130,8 @@ void TestLiveChannelOverlay::initTestCase()
 
     QList<Channel> news = {
         {101, QStringLiteral("Morning <b>News</b>"), m_sharedLogo, QStringLiteral("morning.tv"), true, {}},
-        {102, QStringLiteral("Newsroom 24"), m_sharedLogo, QStringLiteral("newsroom.tv"), false, QStringLiteral(" http://d/1 ")},
+        {102, QStringLiteral("Newsroom 24"), m_sharedLogo, QStringLiteral("newsroom.tv"), false,
+         QStringLiteral(" http://d/1 ")},
         {103, QStringLiteral("Weather Now"), m_sharedLogo, {}, false, {}},
         {104, QStringLiteral("City Talk"), m_otherLogo, {}, false, {}},
         {105, QStringLiteral("Late Show"), {}, QStringLiteral("late.tv"), false, {}},
@@ -140,7 +141,8 @@ void TestLiveChannelOverlay::initTestCase()
     QVERIFY(m_catalogue->addChannels(Catalogue::numbered(200, 1001, QStringLiteral("Big")), 30));
     QVERIFY(m_catalogue->addChannels(Catalogue::numbered(3, 301, QStringLiteral("Sport")), 40));
     const qint64 now = livetest::nowUtc();
-    QVERIFY(m_catalogue->addProgramme(QStringLiteral("morning.tv"), now - 600, now + 1200, QStringLiteral("Headlines")));
+    QVERIFY(
+        m_catalogue->addProgramme(QStringLiteral("morning.tv"), now - 600, now + 1200, QStringLiteral("Headlines")));
     QVERIFY(m_catalogue->addProgramme(QStringLiteral("newsroom.tv"), now - 60, 0, QStringLiteral("Open end")));
     QVERIFY(m_catalogue->addProgramme(QStringLiteral("late.tv"), now + 600, now + 1200, QStringLiteral("Later")));
 }
@@ -231,8 +233,8 @@ void TestLiveChannelOverlay::opensOnTheRightCategory_data()
     QTest::newRow("all channels") << QString() << QString() << QStringLiteral("Big");
     QTest::newRow("locked category") << QStringLiteral("Locked adults") << QStringLiteral("Locked adults")
                                      << QStringLiteral("Big");
-    QTest::newRow("locked category, named") << QStringLiteral("Locked adults") << QStringLiteral("Sports")
-                                            << QStringLiteral("Sports");
+    QTest::newRow("locked category, named")
+        << QStringLiteral("Locked adults") << QStringLiteral("Sports") << QStringLiteral("Sports");
 }
 
 void TestLiveChannelOverlay::opensOnTheRightCategory()
@@ -268,8 +270,8 @@ void TestLiveChannelOverlay::stepsAndBrowsesCategories()
     QCOMPARE(overlay->titleButton()->text(), QStringLiteral("News"));
     QTest::mouseClick(overlay->nextButton(), Qt::LeftButton);
     QCOMPARE(overlay->titleButton()->text(), QStringLiteral("Sports"));
-    QCOMPARE(rig.names(), (QStringList{QStringLiteral("Sport 0001"), QStringLiteral("Sport 0002"),
-                                       QStringLiteral("Sport 0003")}));
+    QCOMPARE(rig.names(),
+             (QStringList{QStringLiteral("Sport 0001"), QStringLiteral("Sport 0002"), QStringLiteral("Sport 0003")}));
     QVERIFY(!overlay->nextButton()->isEnabled());
     overlay->stepCategory(+1);
     QCOMPARE(overlay->currentCategoryIndex(), 2);
@@ -294,7 +296,8 @@ void TestLiveChannelOverlay::stepsAndBrowsesCategories()
     QTRY_VERIFY_WITH_TIMEOUT(!overlay->pageFade()->isEnabled(), livetest::kWaitMs);
 
     // A category row lists it and fades the channels back in.
-    QTest::mouseClick(categories->viewport(), Qt::LeftButton, {}, categories->visualItemRect(categories->item(1)).center());
+    QTest::mouseClick(categories->viewport(), Qt::LeftButton, {},
+                      categories->visualItemRect(categories->item(1)).center());
     QVERIFY(!overlay->isShowingCategories());
     QCOMPARE(overlay->titleButton()->text(), QStringLiteral("News"));
     QCOMPARE(overlay->pages()->currentWidget(), overlay->channelList());

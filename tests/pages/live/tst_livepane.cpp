@@ -137,7 +137,8 @@ void TestLivePane::initTestCase()
     QVERIFY(m_catalogue->addChannels(bigRows, 40));
 
     const qint64 now = livetest::nowUtc();
-    QVERIFY(m_catalogue->addProgramme(QStringLiteral("morning.tv"), now - 600, now + 1200, QStringLiteral("Headlines")));
+    QVERIFY(
+        m_catalogue->addProgramme(QStringLiteral("morning.tv"), now - 600, now + 1200, QStringLiteral("Headlines")));
     QVERIFY(m_catalogue->addProgramme(QStringLiteral("morning.tv"), now + 1200, now + 3000, QStringLiteral("Sport")));
     QVERIFY(m_catalogue->addProgramme(QStringLiteral("newsroom.tv"), now - 60, 0, QStringLiteral("Open end")));
     QVERIFY(m_catalogue->addProgramme(QStringLiteral("late.tv"), now + 600, now + 1200, QStringLiteral("Later")));
@@ -262,13 +263,13 @@ void TestLivePane::allChannelsSearchMatchesLikeContains_data()
     QTest::addColumn<QString>("search");
     QTest::addColumn<QStringList>("expected");
     const QString creme = QStringLiteral("Crème Brûlée");
-    QTest::newRow("accent and case") << QStringLiteral("crème")
-                                     << QStringList{creme, QStringLiteral("CRÈME FRAÎCHE"), QStringLiteral("Zürich Crème")};
+    QTest::newRow("accent and case") << QStringLiteral(
+        "crème") << QStringList{creme, QStringLiteral("CRÈME FRAÎCHE"), QStringLiteral("Zürich Crème")};
     QTest::newRow("no accent") << QStringLiteral("CREME") << QStringList{QStringLiteral("Creme plain")};
     QTest::newRow("sharp s is not ss") << QStringLiteral("strasse") << QStringList{QStringLiteral("STRASSE 2")};
     QTest::newRow("sharp s") << QStringLiteral("STRAẞE") << QStringList{QStringLiteral("Straße 1")};
-    QTest::newRow("long s folds to s") << QStringLiteral("special")
-                                       << QStringList{QStringLiteral("SPECIAL 3"), QStringLiteral("\u017Fpecial \u017Fport")};
+    QTest::newRow("long s folds to s") << QStringLiteral(
+        "special") << QStringList{QStringLiteral("SPECIAL 3"), QStringLiteral("\u017Fpecial \u017Fport")};
     QTest::newRow("percent") << QStringLiteral("0% d") << QStringList{QStringLiteral("100% Drama")};
     QTest::newRow("underscore") << QStringLiteral("E_C") << QStringList{QStringLiteral("snake_case")};
     QTest::newRow("final sigma") << QStringLiteral("φος") << QStringList{QStringLiteral("ΣΊΣΥΦΟΣ")};
@@ -365,7 +366,8 @@ void TestLivePane::logoSharedByChannelsIsFetchedOnce()
     rig.pane->showCategory(category(cat));
     QCOMPARE(rig.list()->count(), 5);
     for (int row : {0, 1, 3, 2})
-        QTRY_VERIFY_WITH_TIMEOUT(!rig.item(row)->data(LiveChannelDelegate::LogoImageRole).value<QImage>().isNull(), livetest::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.item(row)->data(LiveChannelDelegate::LogoImageRole).value<QImage>().isNull(),
+                                 livetest::kWaitMs);
     QCOMPARE(rig.pane->pendingLogoUrlCount(), 0);
     QCOMPARE(logos.requestsFor(shared), 1);
     QCOMPARE(logos.requestsFor(own), 1);
@@ -433,7 +435,8 @@ void TestLivePane::guideDataOnRows()
     const auto row = [&rig](int i) { return rig.item(i); };
     QVERIFY(row(0)->data(LiveChannelDelegate::HasNowRole).toBool());
     QCOMPARE(row(0)->data(LiveChannelDelegate::NowTitleRole).toString(), QStringLiteral("Headlines"));
-    QVERIFY(row(0)->data(LiveChannelDelegate::NowStopRole).toLongLong() > row(0)->data(LiveChannelDelegate::NowStartRole).toLongLong());
+    QVERIFY(row(0)->data(LiveChannelDelegate::NowStopRole).toLongLong()
+            > row(0)->data(LiveChannelDelegate::NowStartRole).toLongLong());
     // No stop time: stop 0.
     QCOMPARE(row(1)->data(LiveChannelDelegate::NowTitleRole).toString(), QStringLiteral("Open end"));
     QCOMPARE(row(1)->data(LiveChannelDelegate::NowStopRole).toLongLong(), qint64(0));

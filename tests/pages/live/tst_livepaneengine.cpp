@@ -59,15 +59,16 @@ private slots:
 void TestLivePaneEngine::chosenChannelPlaysLocalStream()
 {
     QString error;
-    const QString path =
-        testsupport::makeLiveTransportStreamClip(m_env.path(QStringLiteral("clips")), QStringLiteral("live.ts"), &error);
+    const QString path = testsupport::makeLiveTransportStreamClip(m_env.path(QStringLiteral("clips")),
+                                                                  QStringLiteral("live.ts"), &error);
     QVERIFY2(!path.isEmpty(), qPrintable(error));
     const QByteArray clip = readFile(path);
     QVERIFY(testsupport::TransportStreamLoop::isTransportStream(clip));
     testsupport::LocalHttpServer server;
     QVERIFY(server.listen());
     server.route("GET", QStringLiteral("/live/u/p/7.ts"), [clip](const testsupport::HttpRequest &) {
-        auto loop = std::make_shared<testsupport::TransportStreamLoop>(clip, 3 * testsupport::TransportStreamLoop::kClockHz);
+        auto loop =
+            std::make_shared<testsupport::TransportStreamLoop>(clip, 3 * testsupport::TransportStreamLoop::kClockHz);
         testsupport::HttpResponse response;
         response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp2t")));
         response.endless = true;
@@ -79,9 +80,8 @@ void TestLivePaneEngine::chosenChannelPlaysLocalStream()
     Catalogue catalogue;
     QVERIFY(catalogue.isOpen());
     const int cat = catalogue.addCategory(1, QStringLiteral("Local"));
-    QVERIFY(catalogue.addChannels({{7, QStringLiteral("Test Pattern"), {}, {}, false, {}},
-                                   {8, QStringLiteral("Other"), {}, {}, false, {}}},
-                                  1));
+    QVERIFY(catalogue.addChannels(
+        {{7, QStringLiteral("Test Pattern"), {}, {}, false, {}}, {8, QStringLiteral("Other"), {}, {}, false, {}}}, 1));
 
     livetest::PaneWindow window(catalogue.db(), QSize(1100, 760));
     QVERIFY(window.exposed);

@@ -13,10 +13,7 @@
 // toast is built, so that no toast is missed however soon it goes away.
 class ToastRecorder : public QObject {
 public:
-    explicit ToastRecorder(QWidget *host)
-    {
-        host->installEventFilter(this);
-    }
+    explicit ToastRecorder(QWidget *host) { host->installEventFilter(this); }
     QStringList shown(xui::Toast::Kind kind) const { return m_shown.value(kind); }
     int count() const
     {

@@ -51,8 +51,7 @@ QString infoText(QAbstractButton *button)
 
 } // namespace
 
-class TstAccountRows : public QObject
-{
+class TstAccountRows : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
@@ -185,9 +184,9 @@ void TstAccountRows::controlRowPieces()
     auto *control = new xui::ToggleSwitch;
     xui::IconButton *infoButton = reinterpret_cast<xui::IconButton *>(1);
     xui::Text *description = nullptr;
-    QWidget *row = account::makeControlRow(card.body(), card.frame(), QStringLiteral("Title"), QStringLiteral("Desc"),
-                                           control, false, info, nullptr, &description,
-                                           withInfoOut ? &infoButton : nullptr);
+    QWidget *row =
+        account::makeControlRow(card.body(), card.frame(), QStringLiteral("Title"), QStringLiteral("Desc"), control,
+                                false, info, nullptr, &description, withInfoOut ? &infoButton : nullptr);
     const auto buttons = row->findChildren<xui::IconButton *>();
     QCOMPARE(buttons.size(), hasButton ? 1 : 0);
     if (withInfoOut)
@@ -288,9 +287,12 @@ void TstAccountRows::formatters_data()
     QTest::addColumn<QString>("seconds");
     QTest::addColumn<QString>("minutes");
     QTest::addColumn<QString>("date");
-    QTest::newRow("invalid") << QDateTime() << "-" << "-" << "-";
+    QTest::newRow("invalid") << QDateTime() << "-"
+                             << "-"
+                             << "-";
     QTest::newRow("valid") << QDateTime(QDate(2026, 3, 7), QTime(9, 5, 4)) << "07/03/2026 09:05:04"
-                           << "07/03/2026 09:05" << "07/03/2026";
+                           << "07/03/2026 09:05"
+                           << "07/03/2026";
 }
 
 void TstAccountRows::formatters()

@@ -44,9 +44,9 @@ namespace {
 const QString kXtreamId = QStringLiteral("pl_xtream");
 const QString kM3uId = QStringLiteral("pl_m3u");
 
-const QStringList kXtreamTabs{QStringLiteral("General info"), QStringLiteral("EPG settings"),
+const QStringList kXtreamTabs{QStringLiteral("General info"),      QStringLiteral("EPG settings"),
                               QStringLiteral("Playlist settings"), QStringLiteral("Player settings"),
-                              QStringLiteral("Connections"), QStringLiteral("Categories"),
+                              QStringLiteral("Connections"),       QStringLiteral("Categories"),
                               QStringLiteral("Customize")};
 
 int registered(const AccountView &view)
@@ -183,7 +183,8 @@ void TstAccountView::warmUp()
     if (xtream)
         QVERIFY(view.generalInfoPanel()->isVisible());
     QCOMPARE(view.epgPanel()->sourceRow()->isHidden(), !xtream);
-    QCOMPARE(view.epgPanel()->saved().source, xtream ? settings::loadEpg(kXtreamId).source : QStringLiteral("external"));
+    QCOMPARE(view.epgPanel()->saved().source,
+             xtream ? settings::loadEpg(kXtreamId).source : QStringLiteral("external"));
 
     // The categories were laid out off screen; on screen the divider stands
     // between the live and movie columns where both are shown.

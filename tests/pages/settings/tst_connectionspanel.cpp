@@ -72,8 +72,7 @@ void pickHost(ConnectionsPanel &panel, const QString &value)
 
 } // namespace
 
-class TstConnectionsPanel : public QObject
-{
+class TstConnectionsPanel : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
@@ -163,19 +162,16 @@ void TstConnectionsPanel::loadingNeverWrites_data()
     const auto full = server(QStringLiteral("stream.example"), 80, 443);
     const auto missing = xtreamcodes::GeneralInformation();
     QTest::newRow("nothing stored") << kPlaylist << QVariant() << full << "input_http";
-    QTest::newRow("old input, https playlist")
-        << QStringLiteral("https://panel.example/get.php?username=u&password=p") << QVariant(QStringLiteral("input"))
-        << full << "input_https";
+    QTest::newRow("old input, https playlist") << QStringLiteral("https://panel.example/get.php?username=u&password=p")
+                                               << QVariant(QStringLiteral("input")) << full << "input_https";
     QTest::newRow("old api reads as from server") << kPlaylist << QVariant(QStringLiteral("api")) << full << "api_http";
-    QTest::newRow("stored choice offered") << kPlaylist << QVariant(QStringLiteral("api_https")) << full
-                                           << "api_https";
+    QTest::newRow("stored choice offered") << kPlaylist << QVariant(QStringLiteral("api_https")) << full << "api_https";
     // The server's answer is missing this time: the fallback is shown, the
     // person's stored choice stays for the next time the server answers.
-    QTest::newRow("server answer missing") << kPlaylist << QVariant(QStringLiteral("api_https")) << missing
-                                           << "input_http";
-    QTest::newRow("server has no https port")
-        << kPlaylist << QVariant(QStringLiteral("api_https")) << server(QStringLiteral("stream.example"), 80, 0)
-        << "input_http";
+    QTest::newRow("server answer missing")
+        << kPlaylist << QVariant(QStringLiteral("api_https")) << missing << "input_http";
+    QTest::newRow("server has no https port") << kPlaylist << QVariant(QStringLiteral("api_https"))
+                                              << server(QStringLiteral("stream.example"), 80, 0) << "input_http";
 }
 
 void TstConnectionsPanel::loadingNeverWrites()
@@ -257,11 +253,11 @@ void TstConnectionsPanel::userAgents_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("pendingAfter");
     QTest::addColumn<QVariant>("after");
-    QTest::newRow("api, typed with spaces") << 0 << "ua_xtream" << QVariant() << false << " Agent/2 " << true
-                                            << QVariant(QStringLiteral("Agent/2"));
+    QTest::newRow("api, typed with spaces")
+        << 0 << "ua_xtream" << QVariant() << false << " Agent/2 " << true << QVariant(QStringLiteral("Agent/2"));
     QTest::newRow("epg, spaces only are empty") << 1 << "ua_epg" << QVariant() << false << "   " << false << QVariant();
-    QTest::newRow("images, emptied removes the key") << 2 << "ua_images" << QVariant(QStringLiteral("Old/1")) << true
-                                                     << "" << true << QVariant();
+    QTest::newRow("images, emptied removes the key")
+        << 2 << "ua_images" << QVariant(QStringLiteral("Old/1")) << true << "" << true << QVariant();
 }
 
 void TstConnectionsPanel::userAgents()
@@ -328,8 +324,9 @@ void TstConnectionsPanel::timeouts()
     const QStringList values{row == 0 ? QStringLiteral("10") : QStringLiteral("0"),
                              row == 1 ? QStringLiteral("10") : QStringLiteral("0"),
                              row == 2 ? QStringLiteral("10") : QStringLiteral("0")};
-    QCOMPARE(log.messages(), QStringList{QStringLiteral("connection timeouts saved publicId=%1 xtream=%2 epg=%3 images=%4")
-                                            .arg(m_id, values[0], values[1], values[2])});
+    QCOMPARE(log.messages(),
+             QStringList{QStringLiteral("connection timeouts saved publicId=%1 xtream=%2 epg=%3 images=%4")
+                             .arg(m_id, values[0], values[1], values[2])});
     QVERIFY(clean(panel.timeoutFooter()));
 
     // Back to the default: the key goes.

@@ -42,8 +42,7 @@ void choose(QComboBox *combo, int value)
 
 } // namespace
 
-class TstCustomizePanel : public QObject
-{
+class TstCustomizePanel : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
@@ -95,11 +94,16 @@ void TstCustomizePanel::stored_data()
     QTest::addColumn<QString>("limitShown");
     QTest::addColumn<QString>("leadShown");
     QTest::addColumn<bool>("searchPending");
-    QTest::newRow("offered values") << QVariant(0) << QVariant(7) << "Unlimited" << "7 sec" << false;
-    QTest::newRow("limit 75 is not offered") << QVariant(75) << QVariant(1) << "50 results" << "1 sec" << true;
-    QTest::newRow("negative limit") << QVariant(-5) << QVariant(1) << "50 results" << "1 sec" << true;
-    QTest::newRow("lead 0 reads as 1") << QVariant(200) << QVariant(0) << "200 results" << "1 sec" << false;
-    QTest::newRow("lead 25 reads as 10") << QVariant(500) << QVariant(25) << "500 results" << "10 sec" << false;
+    QTest::newRow("offered values") << QVariant(0) << QVariant(7) << "Unlimited"
+                                    << "7 sec" << false;
+    QTest::newRow("limit 75 is not offered") << QVariant(75) << QVariant(1) << "50 results"
+                                             << "1 sec" << true;
+    QTest::newRow("negative limit") << QVariant(-5) << QVariant(1) << "50 results"
+                                    << "1 sec" << true;
+    QTest::newRow("lead 0 reads as 1") << QVariant(200) << QVariant(0) << "200 results"
+                                       << "1 sec" << false;
+    QTest::newRow("lead 25 reads as 10") << QVariant(500) << QVariant(25) << "500 results"
+                                         << "10 sec" << false;
 }
 
 void TstCustomizePanel::stored()

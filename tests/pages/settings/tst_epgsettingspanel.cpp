@@ -60,8 +60,8 @@ QByteArray guideXml(int count, int channels = 1)
             return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
         };
         xml += "<programme start=\"" + stamp(base + i * 60) + " +0000\" stop=\"" + stamp(base + i * 60 + 60)
-               + " +0000\" channel=\"ch" + QByteArray::number(i % channels) + "\"><title>Show "
-               + QByteArray::number(i) + "</title></programme>\n";
+               + " +0000\" channel=\"ch" + QByteArray::number(i % channels) + "\"><title>Show " + QByteArray::number(i)
+               + "</title></programme>\n";
     }
     return xml + "</tv>\n";
 }
@@ -101,8 +101,7 @@ void runTimer(QObject *owner, const char *name)
 
 } // namespace
 
-class TstEpgSettingsPanel : public QObject
-{
+class TstEpgSettingsPanel : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
@@ -248,14 +247,12 @@ void TstEpgSettingsPanel::guideCard_data()
     a.enabled = false;
     a.refreshHours = 24;
     a.shiftHours = 1;
-    QTest::newRow("switch off, daily, +1 h") << QVariantMap() << true << false
-                                             << "refresh=24;plus;flip" << true << a;
+    QTest::newRow("switch off, daily, +1 h") << QVariantMap() << true << false << "refresh=24;plus;flip" << true << a;
     EpgSettings b = d;
     b.source = QStringLiteral("external");
     b.url = QStringLiteral("http://g.example/x.xml");
     QTest::newRow("custom address typed with spaces")
-        << QVariantMap() << true << false << "source=external;type=  http://g.example/x.xml  " << true
-        << b;
+        << QVariantMap() << true << false << "source=external;type=  http://g.example/x.xml  " << true << b;
     QTest::newRow("m3u playlist reads and stores the external source")
         << QVariantMap{{QStringLiteral("source"), QStringLiteral("internal")}} << false << false
         << "type=http://g.example/x.xml" << true << b;
@@ -265,15 +262,14 @@ void TstEpgSettingsPanel::guideCard_data()
         << QVariantMap{{QStringLiteral("refresh_hours"), 2}} << true << true << "" << true << c;
     EpgSettings e = d;
     e.shiftHours = 23;
-    QTest::newRow("stored shift beyond 23 h") << QVariantMap{{QStringLiteral("shift_hours"), 30}} << true << true
-                                              << "" << true << e;
+    QTest::newRow("stored shift beyond 23 h")
+        << QVariantMap{{QStringLiteral("shift_hours"), 30}} << true << true << "" << true << e;
     QTest::newRow("spaces around the address are no change")
         << QVariantMap{{QStringLiteral("source"), QStringLiteral("external")},
                        {QStringLiteral("url"), QStringLiteral("http://g.example/x.xml")}}
         << true << false << "type=  " << false << b;
     QTest::newRow("unknown source is pending")
-        << QVariantMap{{QStringLiteral("source"), QStringLiteral("satellite")}} << true << true << ""
-        << true << d;
+        << QVariantMap{{QStringLiteral("source"), QStringLiteral("satellite")}} << true << true << "" << true << d;
 }
 
 void TstEpgSettingsPanel::guideCard()
@@ -324,9 +320,8 @@ void TstEpgSettingsPanel::guideCard()
     QVERIFY(clean(panel.epgFooter()));
     QCOMPARE(log.messages(),
              QStringList{QStringLiteral("program guide saved publicId=%1 enabled=%2 source=%3 refresh=%4 shift=%5")
-                             .arg(m_id, after.enabled ? QStringLiteral("true") : QStringLiteral("false"),
-                                  after.source, QString::number(after.refreshHours),
-                                  QString::number(after.shiftHours))});
+                             .arg(m_id, after.enabled ? QStringLiteral("true") : QStringLiteral("false"), after.source,
+                                  QString::number(after.refreshHours), QString::number(after.shiftHours))});
 }
 
 void TstEpgSettingsPanel::displayCard_data()
@@ -338,8 +333,7 @@ void TstEpgSettingsPanel::displayCard_data()
     QTest::addColumn<QString>("logged");
     QTest::newRow("automatic") << QVariant() << "Auto (system timezone)" << false << 330 << "330";
     QTest::newRow("stored +05:45") << QVariant(345) << "UTC +05:45" << false << -720 << "-720";
-    QTest::newRow("stored 90 is no row") << QVariant(90) << "Auto (system timezone)" << true << kUnset
-                                         << "-2147483648";
+    QTest::newRow("stored 90 is no row") << QVariant(90) << "Auto (system timezone)" << true << kUnset << "-2147483648";
 }
 
 void TstEpgSettingsPanel::displayCard()
@@ -537,8 +531,7 @@ void TstEpgSettingsPanel::failedDownloadCountsDown()
     QCOMPARE(panel.activity(), int(EpgSettingsPanel::Failed));
     QCOMPARE(panel.statusText()->text(), QStringLiteral("Last sync failed · retrying in 60s"));
     QCOMPARE(panel.chipState(), int(EpgSettingsPanel::ChipError));
-    QVERIFY(panel.statusDot()->styleSheet().contains(
-        theme::parseColor(theme::current()->error).name(QColor::HexRgb)));
+    QVERIFY(panel.statusDot()->styleSheet().contains(theme::parseColor(theme::current()->error).name(QColor::HexRgb)));
     QCOMPARE(panel.refreshButton()->text(), QStringLiteral("Try again"));
 
     runTimer(&panel, EpgSettingsPanel::kRetryTimerName);
@@ -599,8 +592,9 @@ void TstEpgSettingsPanel::downloadWithoutSize()
     panel.setEpgManager(&manager, m_db);
     panel.loadPlaylist(m_id, false);
     QStringList texts;
-    connect(&manager, &guide::EpgManager::progress, this,
-            [&](qlonglong, qlonglong total) { texts << QString::number(total) + u'|' + panel.lastUpdateValue()->text(); });
+    connect(&manager, &guide::EpgManager::progress, this, [&](qlonglong, qlonglong total) {
+        texts << QString::number(total) + u'|' + panel.lastUpdateValue()->text();
+    });
     QSignalSpy completed(&manager, &guide::EpgManager::completed);
     panel.refreshButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 30000);
@@ -687,16 +681,30 @@ void TstEpgSettingsPanel::cacheRows_data()
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("next"); // "due" / "next": computed
     QTest::addColumn<QString>("cached");
-    QTest::newRow("fresh") << "complete" << 1 << "" << 600 << 6 << "time" << "next" << "4 ch  /  600 pg";
-    QTest::newRow("due") << "complete" << 7 << "" << 600 << 6 << "time" << "due" << "4 ch  /  600 pg";
-    QTest::newRow("interval on screen decides") << "complete" << 7 << "" << 600 << 12 << "time" << "next"
+    QTest::newRow("fresh") << "complete" << 1 << "" << 600 << 6 << "time"
+                           << "next"
+                           << "4 ch  /  600 pg";
+    QTest::newRow("due") << "complete" << 7 << "" << 600 << 6 << "time"
+                         << "due"
+                         << "4 ch  /  600 pg";
+    QTest::newRow("interval on screen decides") << "complete" << 7 << "" << 600 << 12 << "time"
+                                                << "next"
                                                 << "4 ch  /  600 pg";
-    QTest::newRow("running") << "in_progress" << 1 << "" << 600 << 6 << "Updating now…" << "-" << "4 ch  /  600 pg";
-    QTest::newRow("failed") << "failed" << 1 << "boom" << 0 << 6 << "Failed · boom" << "-" << "-";
-    QTest::newRow("failed without text") << "failed" << 1 << "" << 8 << 6 << "Failed · unknown error" << "-"
+    QTest::newRow("running") << "in_progress" << 1 << "" << 600 << 6 << "Updating now…"
+                             << "-"
+                             << "4 ch  /  600 pg";
+    QTest::newRow("failed") << "failed" << 1 << "boom" << 0 << 6 << "Failed · boom"
+                            << "-"
+                            << "-";
+    QTest::newRow("failed without text") << "failed" << 1 << "" << 8 << 6 << "Failed · unknown error"
+                                         << "-"
                                          << "4 ch  /  8 pg";
-    QTest::newRow("never") << "none" << -1 << "" << 0 << 6 << "Not downloaded yet" << "-" << "-";
-    QTest::newRow("rows without a time") << "complete" << -1 << "" << 40 << 6 << "Not downloaded yet" << "-" << "-";
+    QTest::newRow("never") << "none" << -1 << "" << 0 << 6 << "Not downloaded yet"
+                           << "-"
+                           << "-";
+    QTest::newRow("rows without a time") << "complete" << -1 << "" << 40 << 6 << "Not downloaded yet"
+                                         << "-"
+                                         << "-";
 }
 
 void TstEpgSettingsPanel::cacheRows()
@@ -745,12 +753,24 @@ void TstEpgSettingsPanel::statusChip_data()
     QTest::addColumn<QString>("signal");
     QTest::addColumn<QString>("sentence");
     QTest::addColumn<int>("chip");
-    QTest::newRow("disabled, whatever runs") << false << true << "failed" << "started" << "Cache sync disabled" << 0;
-    QTest::newRow("not attached") << true << false << "complete" << "" << "Waiting for an EPG source" << 0;
-    QTest::newRow("writing") << true << true << "complete" << "saveProgress" << "Writing to local cache…" << 2;
-    QTest::newRow("stored failure") << true << true << "failed" << "" << "Last sync failed · retrying in 60s" << 3;
-    QTest::newRow("downloading") << true << true << "failed" << "started" << "Downloading guide data…" << 1;
-    QTest::newRow("up to date") << true << true << "complete" << "" << "Cache up to date" << 4;
+    QTest::newRow("disabled, whatever runs") << false << true << "failed"
+                                             << "started"
+                                             << "Cache sync disabled" << 0;
+    QTest::newRow("not attached") << true << false << "complete"
+                                  << ""
+                                  << "Waiting for an EPG source" << 0;
+    QTest::newRow("writing") << true << true << "complete"
+                             << "saveProgress"
+                             << "Writing to local cache…" << 2;
+    QTest::newRow("stored failure") << true << true << "failed"
+                                    << ""
+                                    << "Last sync failed · retrying in 60s" << 3;
+    QTest::newRow("downloading") << true << true << "failed"
+                                 << "started"
+                                 << "Downloading guide data…" << 1;
+    QTest::newRow("up to date") << true << true << "complete"
+                                << ""
+                                << "Cache up to date" << 4;
 }
 
 void TstEpgSettingsPanel::statusChip()
@@ -831,7 +851,8 @@ void TstEpgSettingsPanel::wheelLeavesChoicesAlone()
     panelfixture::ScrollPage page(panel);
     QVERIFY(page.activate());
     panel->loadPlaylist(m_id, true);
-    for (QComboBox *combo : {static_cast<QComboBox *>(panel->refreshCombo()), static_cast<QComboBox *>(panel->timeZoneCombo())}) {
+    for (QComboBox *combo :
+         {static_cast<QComboBox *>(panel->refreshCombo()), static_cast<QComboBox *>(panel->timeZoneCombo())}) {
         const int before = combo->currentIndex();
         page.area.verticalScrollBar()->setValue(0);
         panelfixture::turnWheel(combo);

@@ -76,8 +76,7 @@ bool clockRunning(const GeneralInfoPanel &panel)
 
 } // namespace
 
-class TstGeneralInfoPanel : public QObject
-{
+class TstGeneralInfoPanel : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;

@@ -202,8 +202,7 @@ void TstHiddenCategoriesPanel::columnsAndKeys_data()
 
     QTest::newRow("xtream: a category without provider id is keyed by its name")
         << true << "LIVE" << QStringList{QStringLiteral("live|x1"), QStringLiteral("live|nLocal")}
-        << QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")}
-        << QStringLiteral("live|nLocal");
+        << QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")} << QStringLiteral("live|nLocal");
     QTest::newRow("m3u: every group keyed by its name, listed under CATEGORIES")
         << false << "CATEGORIES" << QStringList{QStringLiteral("live|nGroup 0000"), QStringLiteral("live|nGroup 0001")}
         << QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")}
@@ -307,7 +306,7 @@ void TstHiddenCategoriesPanel::bulkAction()
     QCOMPARE(browser.list("vod").size(), 13);
     QCOMPARE(log.messages().filter(QStringLiteral("category bulk")),
              (QStringList{QStringLiteral("category bulk hidden type=vod count=12"),
-                                          QStringLiteral("category bulk shown type=vod count=12")}));
+                          QStringLiteral("category bulk shown type=vod count=12")}));
     QCOMPARE(panel.rebuildCount(), rebuilds);
 }
 

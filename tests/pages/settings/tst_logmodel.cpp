@@ -179,10 +179,8 @@ private slots:
                               QStringLiteral("request timeout after 20 s"), QStringLiteral("database error")};
         QTest::newRow("everything") << 15 << QString() << all;
         QTest::newRow("no level") << 0 << QString() << QStringList{};
-        QTest::newRow("warnings and errors") << 12 << QString()
-                                             << QStringList{all.at(2), all.at(3)};
-        QTest::newRow("trimmed, any case") << 15 << QStringLiteral("  Timeout ")
-                                           << QStringList{all.at(0), all.at(2)};
+        QTest::newRow("warnings and errors") << 12 << QString() << QStringList{all.at(2), all.at(3)};
+        QTest::newRow("trimmed, any case") << 15 << QStringLiteral("  Timeout ") << QStringList{all.at(0), all.at(2)};
         QTest::newRow("search and level") << 4 << QStringLiteral("timeout") << QStringList{all.at(2)};
         // The category holds the word; only the message is searched.
         QTest::newRow("not the category") << 15 << QStringLiteral("network") << QStringList{};

@@ -68,18 +68,10 @@ void onThreads(int count, const std::function<void(int)> &work)
 void logAt(int level, const QString &message)
 {
     switch (level) {
-    case 0:
-        qCDebug(logger::lcPlayer).noquote() << message;
-        break;
-    case 1:
-        qCInfo(logger::lcNetwork).noquote() << message;
-        break;
-    case 2:
-        qCWarning(logger::lcEpg).noquote() << message;
-        break;
-    default:
-        qCCritical(logger::lcDatabase).noquote() << message;
-        break;
+    case 0: qCDebug(logger::lcPlayer).noquote() << message; break;
+    case 1: qCInfo(logger::lcNetwork).noquote() << message; break;
+    case 2: qCWarning(logger::lcEpg).noquote() << message; break;
+    default: qCCritical(logger::lcDatabase).noquote() << message; break;
     }
 }
 
@@ -194,11 +186,12 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("debug") << 0 << QStringLiteral("network")
                                << QStringLiteral("09:26:53.589  DEBUG  NETWORK   a message");
-        QTest::newRow("info") << 1 << QStringLiteral("ui") << QStringLiteral("09:26:53.589  INFO   UI        a message");
+        QTest::newRow("info") << 1 << QStringLiteral("ui")
+                              << QStringLiteral("09:26:53.589  INFO   UI        a message");
         QTest::newRow("warning") << 2 << QStringLiteral("playlists")
                                  << QStringLiteral("09:26:53.589  WARN   PLAYLIST  a message");
-        QTest::newRow("error, unknown category") << 3 << QStringLiteral("qt.network")
-                                                 << QStringLiteral("09:26:53.589  ERROR  SYSTEM    a message");
+        QTest::newRow("error, unknown category")
+            << 3 << QStringLiteral("qt.network") << QStringLiteral("09:26:53.589  ERROR  SYSTEM    a message");
         QTest::newRow("unknown level") << 7 << QStringLiteral("database")
                                        << QStringLiteral("09:26:53.589  ?????  DATABASE  a message");
     }
@@ -261,10 +254,9 @@ private slots:
         QCOMPARE(countsOf(dialog->model()), countedRows(dialog->model()));
         QVERIFY(dialog->model()->countFor(3) >= 1000);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(dialog->levelButton(i)->text(),
-                     QStringLiteral("%1  %2")
-                         .arg(LogsDialog::levelName(dialog->buttonLevel(i)))
-                         .arg(dialog->model()->countFor(dialog->buttonLevel(i))));
+            QCOMPARE(dialog->levelButton(i)->text(), QStringLiteral("%1  %2")
+                                                         .arg(LogsDialog::levelName(dialog->buttonLevel(i)))
+                                                         .arg(dialog->model()->countFor(dialog->buttonLevel(i))));
         QVERIFY(dialog->followTail());
         QTRY_VERIFY(atBottom(*dialog));
         QVERIFY(!dialog->newLogsPill()->isVisible());
@@ -327,10 +319,9 @@ private slots:
 
     void levelButtonsAndSearch()
     {
-        LogsDialog *dialog = showFixedDialog({entry(3, QStringLiteral("database locked")),
-                                              entry(2, QStringLiteral("request Timeout")),
-                                              entry(1, QStringLiteral("guide loaded")),
-                                              entry(0, QStringLiteral("timeout trace"))});
+        LogsDialog *dialog =
+            showFixedDialog({entry(3, QStringLiteral("database locked")), entry(2, QStringLiteral("request Timeout")),
+                             entry(1, QStringLiteral("guide loaded")), entry(0, QStringLiteral("timeout trace"))});
         QVERIFY(dialog);
         QCOMPARE(dialog->listView()->model()->rowCount(), 4);
         for (int i = 0; i < 4; ++i)
@@ -475,8 +466,8 @@ private slots:
         QCOMPARE(asked.value(0), QStringLiteral("Save Logs"));
         QCOMPARE(asked.value(2), QStringLiteral("Log files (*.log);;Text files (*.txt);;All files (*)"));
         const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-        QVERIFY(QRegularExpression(QStringLiteral("^%1/ombrixplayer-\\d{8}-\\d{6}\\.log$")
-                                       .arg(QRegularExpression::escape(desktop)))
+        QVERIFY(QRegularExpression(
+                    QStringLiteral("^%1/ombrixplayer-\\d{8}-\\d{6}\\.log$").arg(QRegularExpression::escape(desktop)))
                     .match(asked.value(1))
                     .hasMatch());
 
@@ -486,7 +477,8 @@ private slots:
         QVERIFY(saved.contains("before the export"));
         logger::flush();
         QVERIFY(readFile(logger::logFilePath()).startsWith(saved));
-        QVERIFY(logger::entries().constLast().message.startsWith(QStringLiteral("Logs · exported · \"%1\"").arg(target)));
+        QVERIFY(
+            logger::entries().constLast().message.startsWith(QStringLiteral("Logs · exported · \"%1\"").arg(target)));
 
         answer = logger::logFilePath();
         const QByteArray live = readFile(logger::logFilePath());
@@ -572,8 +564,7 @@ private slots:
         options.label = "api";
         auto future = net::HttpClient::instance()->fetch(url, options);
         QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(modelMessages(dialog->model(), QStringLiteral("request failed")).size() >= 1,
-                                 kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(modelMessages(dialog->model(), QStringLiteral("request failed")).size() >= 1, kWaitMs);
         const QStringList rows = modelMessages(dialog->model(), QStringLiteral("request"));
         QVERIFY(rows.size() >= 2);
         for (const QString &row : rows)
@@ -618,8 +609,8 @@ private slots:
         QCOMPARE(shown->size(), viewer);
         if (window) {
             const QRect g = window->frameGeometry();
-            QCOMPARE(shown->pos(), QPoint(g.x() + (g.width() - viewer.width()) / 2,
-                                          g.y() + (g.height() - viewer.height()) / 2));
+            QCOMPARE(shown->pos(),
+                     QPoint(g.x() + (g.width() - viewer.width()) / 2, g.y() + (g.height() - viewer.height()) / 2));
         }
 
         // A second call brings the same viewer back, restored, where it was.
@@ -651,10 +642,11 @@ private slots:
         using testsupport::MarkingTranslator;
         QCOMPARE(dialog->windowTitle(), MarkingTranslator::marked(QStringLiteral("Application Logs")));
         QCOMPARE(dialog->searchEdit()->placeholderText(), MarkingTranslator::marked(QStringLiteral("Search logs")));
-        const QList<QPair<QPushButton *, QString>> buttons = {
-            {dialog->clearButton(), QStringLiteral("Clear")},   {dialog->copyButton(), QStringLiteral("Copy")},
-            {dialog->copyAllButton(), QStringLiteral("Copy all")}, {dialog->saveButton(), QStringLiteral("Save")},
-            {dialog->closeButton(), QStringLiteral("Close")}};
+        const QList<QPair<QPushButton *, QString>> buttons = {{dialog->clearButton(), QStringLiteral("Clear")},
+                                                              {dialog->copyButton(), QStringLiteral("Copy")},
+                                                              {dialog->copyAllButton(), QStringLiteral("Copy all")},
+                                                              {dialog->saveButton(), QStringLiteral("Save")},
+                                                              {dialog->closeButton(), QStringLiteral("Close")}};
         for (const auto &[button, text] : buttons)
             QCOMPARE(button->text(), MarkingTranslator::marked(text));
         QCOMPARE(dialog->levelButton(0)->text(), QStringLiteral("[Error]  1"));
@@ -668,17 +660,17 @@ private slots:
         const QStringList messages = {
             QStringLiteral("starting"),
             QStringLiteral("playlist open id=\"demo\" kind=\"xtream\""),
-            QStringLiteral("request method=GET kind=api url=http://panel.example/player_api.php?username=***&password=***"),
+            QStringLiteral(
+                "request method=GET kind=api url=http://panel.example/player_api.php?username=***&password=***"),
             QStringLiteral("guide refresh skipped reason=\"fresh\" age_hours=2"),
             QStringLiteral("request failed kind=epg url=http://panel.example/xmltv.php status=503 duration=812ms"),
             QStringLiteral("database write failed table=\"live_streams\" error=\"disk I/O error\""),
             QStringLiteral("player state=playing title=\"News 24\" and a long tail of text that the row cuts at the "
                            "right edge with an ellipsis so the whole message goes into the tooltip"),
         };
-        const QStringList categories = {QStringLiteral("system"), QStringLiteral("playlists"),
-                                        QStringLiteral("network"), QStringLiteral("epg"),
-                                        QStringLiteral("network"), QStringLiteral("database"),
-                                        QStringLiteral("player")};
+        const QStringList categories = {
+            QStringLiteral("system"),  QStringLiteral("playlists"), QStringLiteral("network"), QStringLiteral("epg"),
+            QStringLiteral("network"), QStringLiteral("database"),  QStringLiteral("player")};
         const QList<int> levels = {1, 1, 0, 0, 2, 3, 1};
         QDateTime time(QDate(2026, 3, 14), QTime(9, 26, 53, 589));
         for (int i = 0; i < 40; ++i) {

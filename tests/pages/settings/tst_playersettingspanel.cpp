@@ -106,8 +106,7 @@ QStringList subtitleKeys()
 
 } // namespace
 
-class TstPlayerSettingsPanel : public QObject
-{
+class TstPlayerSettingsPanel : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
@@ -309,8 +308,8 @@ void TstPlayerSettingsPanel::saveAppearance()
     QVERIFY(log.messages().contains(
         QStringLiteral("subtitle appearance saved enabled=%1").arg(QLatin1String(storedOn ? "false" : "true"))));
 
-    auto *quit = qApp->findChild<QTimer *>(QLatin1String(PlayerSettingsPanel::kQuitTimerName),
-                                           Qt::FindDirectChildrenOnly);
+    auto *quit =
+        qApp->findChild<QTimer *>(QLatin1String(PlayerSettingsPanel::kQuitTimerName), Qt::FindDirectChildrenOnly);
     const bool restarted = answer == QLatin1String("Restart now") && starts;
     QCOMPARE(restarts, answer == QLatin1String("Restart now") ? 1 : 0);
     QCOMPARE(qApp->property("ombrix/restarting").toBool(), restarted);
@@ -368,7 +367,8 @@ void TstPlayerSettingsPanel::liveReconnect()
     QCOMPARE(storedValue(QStringLiteral("player/livereconnect/max_attempts")).toInt(), 5);
     QCOMPARE(storedValue(QStringLiteral("player/livereconnect/delay_ms")).toInt(), 1500);
     QVERIFY(!pending(panel.reconnectFooter()));
-    QCOMPARE(log.messages(), QStringList(QStringLiteral("live reconnect saved enabled=true maxAttempts=5 delay=1500ms")));
+    QCOMPARE(log.messages(),
+             QStringList(QStringLiteral("live reconnect saved enabled=true maxAttempts=5 delay=1500ms")));
     QTRY_COMPARE(toasts.shown(xui::Toast::Success), QStringList(QStringLiteral("Live reconnect settings saved.")));
 
     // Off greys the steppers; Restore brings the defaults back without storing.
@@ -391,10 +391,14 @@ void TstPlayerSettingsPanel::stepperLabels_data()
     QTest::addColumn<int>("delayMs");
     QTest::addColumn<QString>("attemptsText");
     QTest::addColumn<QString>("delayText");
-    QTest::newRow("least") << 1 << 500 << "1 attempt" << "0.5 s";
-    QTest::newRow("whole second") << 2 << 1000 << "2 attempts" << "1 s";
-    QTest::newRow("default") << 3 << 1500 << "3 attempts" << "1.5 s";
-    QTest::newRow("most") << 10 << 10000 << "10 attempts" << "10 s";
+    QTest::newRow("least") << 1 << 500 << "1 attempt"
+                           << "0.5 s";
+    QTest::newRow("whole second") << 2 << 1000 << "2 attempts"
+                                  << "1 s";
+    QTest::newRow("default") << 3 << 1500 << "3 attempts"
+                             << "1.5 s";
+    QTest::newRow("most") << 10 << 10000 << "10 attempts"
+                          << "10 s";
 }
 
 void TstPlayerSettingsPanel::stepperLabels()
@@ -501,8 +505,7 @@ void TstPlayerSettingsPanel::playlistIdentity()
 
     panel.loadPlaylist(kId);
     QVERIFY(panel.playbackSection()->isEnabled());
-    QCOMPARE(panel.perStreamEditor()->entries(),
-             (Entries{{QStringLiteral("network-caching"), QStringLiteral("900")}}));
+    QCOMPARE(panel.perStreamEditor()->entries(), (Entries{{QStringLiteral("network-caching"), QStringLiteral("900")}}));
 }
 
 // A later load (another playlist, or the same again) replaces the unsaved rows
@@ -518,8 +521,7 @@ void TstPlayerSettingsPanel::reloadKeepsApplicationWideEdits()
     panel.attemptsStepper()->plusButton()->click();
 
     panel.loadPlaylist(QStringLiteral("other"));
-    QCOMPARE(panel.perStreamEditor()->entries(),
-             (Entries{{QStringLiteral("deinterlace"), QStringLiteral("1")}}));
+    QCOMPARE(panel.perStreamEditor()->entries(), (Entries{{QStringLiteral("deinterlace"), QStringLiteral("1")}}));
     QVERIFY(!pending(panel.perStreamFooter()));
     QCOMPARE(panel.outlineCombo()->currentData().toInt(), 2);
     QCOMPARE(panel.attemptsStepper()->value(), 4);
@@ -568,8 +570,9 @@ void TstPlayerSettingsPanel::wheelLeavesCombosAlone()
     auto *panel = new PlayerSettingsPanel;
     panelfixture::ScrollPage page(panel);
     QVERIFY(page.activate());
-    for (QComboBox *combo : {static_cast<QComboBox *>(panel->sizeCombo()), static_cast<QComboBox *>(panel->outlineCombo()),
-                             static_cast<QComboBox *>(panel->backgroundCombo())}) {
+    for (QComboBox *combo :
+         {static_cast<QComboBox *>(panel->sizeCombo()), static_cast<QComboBox *>(panel->outlineCombo()),
+          static_cast<QComboBox *>(panel->backgroundCombo())}) {
         const int before = combo->currentIndex();
         page.area.verticalScrollBar()->setValue(0);
         panelfixture::turnWheel(combo);
@@ -597,7 +600,8 @@ void TstPlayerSettingsPanel::languageChange()
         QCOMPARE(panel.attemptsStepper()->valueLabel()->text(), QStringLiteral("[3 attempt(s)]"));
         QCOMPARE(panel.delayStepper()->valueLabel()->text(), QStringLiteral("[1.5 s]"));
         QCOMPARE(panel.appearanceFooter().save->text(), QStringLiteral("[Save]"));
-        QCOMPARE(panel.reconnectFooter().pendingLabel->text(), QStringLiteral("[Pending changes · click Save to apply]"));
+        QCOMPARE(panel.reconnectFooter().pendingLabel->text(),
+                 QStringLiteral("[Pending changes · click Save to apply]"));
         QCOMPARE(panel.customStylingInfo()->toolTip(), QStringLiteral("[Show info]"));
         QVERIFY(pending(panel.appearanceFooter()));
         QVERIFY(!pending(panel.perStreamFooter()));

@@ -57,8 +57,7 @@ void flip(xui::ToggleSwitch *toggle)
 
 } // namespace
 
-class TstPlaylistSettingsPanel : public QObject
-{
+class TstPlaylistSettingsPanel : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;
@@ -137,32 +136,30 @@ void TstPlaylistSettingsPanel::freshPanel()
 
 void TstPlaylistSettingsPanel::loadEditSave_data()
 {
-    QTest::addColumn<QVariantMap>("before");       // cache keys stored before the load
-    QTest::addColumn<QString>("shown");            // the interval shown after the load
+    QTest::addColumn<QVariantMap>("before"); // cache keys stored before the load
+    QTest::addColumn<QString>("shown");      // the interval shown after the load
     QTest::addColumn<bool>("pendingAtLoad");
-    QTest::addColumn<QList<int>>("hoursEdits");    // intervals chosen in turn
+    QTest::addColumn<QList<int>>("hoursEdits"); // intervals chosen in turn
     QTest::addColumn<bool>("flipEveryOpen");
     QTest::addColumn<bool>("flipBackground");
     QTest::addColumn<bool>("pendingAfterEdits");
-    QTest::addColumn<CacheSettings>("after");      // what Save stores
+    QTest::addColumn<CacheSettings>("after"); // what Save stores
 
     const auto keys = [](int hours, bool open, bool silent) {
         return QVariantMap{{QStringLiteral("refresh_hours"), hours},
                            {QStringLiteral("refresh_on_every_open"), open},
                            {QStringLiteral("silent_sync"), silent}};
     };
-    QTest::newRow("nothing stored, another interval")
-        << QVariantMap() << "24 hours" << false << QList<int>{72} << false << false << true
-        << CacheSettings{72, false, false};
+    QTest::newRow("nothing stored, another interval") << QVariantMap() << "24 hours" << false << QList<int>{72} << false
+                                                      << false << true << CacheSettings{72, false, false};
     QTest::newRow("stored 48 is no choice: first choice, pending at once")
         << keys(48, false, false) << "6 hours" << true << QList<int>{} << false << false << true
         << CacheSettings{6, false, false};
     QTest::newRow("back to the stored interval is clean")
         << keys(168, false, true) << "7 days" << false << QList<int>{6, 168} << false << false << false
         << CacheSettings{168, false, true};
-    QTest::newRow("never, background update on")
-        << QVariantMap() << "24 hours" << false << QList<int>{-1} << false << true << true
-        << CacheSettings{-1, false, true};
+    QTest::newRow("never, background update on") << QVariantMap() << "24 hours" << false << QList<int>{-1} << false
+                                                 << true << true << CacheSettings{-1, false, true};
     QTest::newRow("every open stores no background update")
         << keys(12, false, true) << "12 hours" << false << QList<int>{} << true << false << true
         << CacheSettings{12, true, false};
@@ -270,7 +267,7 @@ void TstPlaylistSettingsPanel::emptyIdentifierDisablesAndStoresNothing()
     panel.loadPlaylist(QString(), m_db, true);
     QVERIFY(!panel.isEnabled());
     chooseHours(panel, 6);
-    panel.dataFooter().save->click(); // disabled: nothing
+    panel.dataFooter().save->click();                              // disabled: nothing
     QMetaObject::invokeMethod(panel.dataFooter().save, "clicked"); // even when reached: nothing
     QVERIFY(panelfixture::playlistKeys(m_id).isEmpty());
 }

@@ -60,7 +60,7 @@ QString stored(const QString &key)
         if (!settings.contains(key) && !settings.contains(QLatin1Char('G') + key.mid(1)))
             return QString();
         return settings::readGeneralBool(settings, name.constData(), false) ? QStringLiteral("true")
-                                                                             : QStringLiteral("false");
+                                                                            : QStringLiteral("false");
     }
     return settings.value(key).toString();
 }
@@ -79,7 +79,8 @@ QStringList startupValues()
     for (const player::VlcParam &param : params)
         pairs << param.key + QLatin1Char('=') + param.value;
     return {
-        QStringLiteral("single_instance=%1").arg(text(settings::readGeneralBool(settings, general::kSingleInstance, true))),
+        QStringLiteral("single_instance=%1")
+            .arg(text(settings::readGeneralBool(settings, general::kSingleInstance, true))),
         QStringLiteral("close_to_tray=%1").arg(text(settings::readGeneralBool(settings, general::kCloseToTray, false))),
         QStringLiteral("confirm=%1").arg(text(settings::readGeneralBool(settings, general::kConfirmBeforeQuit, true))),
         QStringLiteral("screenshot=%1").arg(text(xui::ScreenshotBus::isEnabled())),
@@ -200,8 +201,9 @@ private slots:
         QStringList entries;
         for (int i = 0; i < nav->count(); ++i)
             entries << nav->item(i)->text();
-        QCOMPARE(entries, QStringList({QStringLiteral(" General"), QStringLiteral(" Appearance"), QStringLiteral(" Cache"),
-                                       QStringLiteral(" Playback"), QStringLiteral(" Parental control")}));
+        QCOMPARE(entries,
+                 QStringList({QStringLiteral(" General"), QStringLiteral(" Appearance"), QStringLiteral(" Cache"),
+                              QStringLiteral(" Playback"), QStringLiteral(" Parental control")}));
         QStringList sections;
         auto *stack = m_dialog->findChild<QStackedWidget *>();
         for (int pane = 0; pane < stack->count(); ++pane)
@@ -266,17 +268,28 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("ram") << "cache/image_ram_mb" << QVariant(1024) << "ramCombo" << "1024";
-        QTest::newRow("ram set by hand") << "cache/image_ram_mb" << QVariant(300) << "ramCombo" << "128";
-        QTest::newRow("disk set by hand") << "cache/image_disk_mb" << QVariant(7) << "diskCombo" << "512";
-        QTest::newRow("colour space") << "render/color_space" << QVariant(QStringLiteral("2020")) << "colorSpaceCombo" << "2020";
-        QTest::newRow("unknown colour space") << "render/color_space" << QVariant(QStringLiteral("bt999")) << "colorSpaceCombo" << "709";
-        QTest::newRow("colour range") << "render/color_range" << QVariant(QStringLiteral("full")) << "colorRangeCombo" << "full";
-        QTest::newRow("log level") << "player/vlc_log_level" << QVariant(0) << "logLevelCombo" << "0";
-        QTest::newRow("log level out of range") << "player/vlc_log_level" << QVariant(9) << "logLevelCombo" << "2";
-        QTest::newRow("engine") << "player/vlc_version" << QVariant(QStringLiteral("2.2.8")) << "engineCombo" << "2.2.8";
-        QTest::newRow("engine not installed") << "player/vlc_version" << QVariant(QStringLiteral("1.1.0")) << "engineCombo"
-                                              << "3.0.23";
+        QTest::newRow("ram") << "cache/image_ram_mb" << QVariant(1024) << "ramCombo"
+                             << "1024";
+        QTest::newRow("ram set by hand") << "cache/image_ram_mb" << QVariant(300) << "ramCombo"
+                                         << "128";
+        QTest::newRow("disk set by hand") << "cache/image_disk_mb" << QVariant(7) << "diskCombo"
+                                          << "512";
+        QTest::newRow("colour space") << "render/color_space" << QVariant(QStringLiteral("2020")) << "colorSpaceCombo"
+                                      << "2020";
+        QTest::newRow("unknown colour space")
+            << "render/color_space" << QVariant(QStringLiteral("bt999")) << "colorSpaceCombo"
+            << "709";
+        QTest::newRow("colour range") << "render/color_range" << QVariant(QStringLiteral("full")) << "colorRangeCombo"
+                                      << "full";
+        QTest::newRow("log level") << "player/vlc_log_level" << QVariant(0) << "logLevelCombo"
+                                   << "0";
+        QTest::newRow("log level out of range") << "player/vlc_log_level" << QVariant(9) << "logLevelCombo"
+                                                << "2";
+        QTest::newRow("engine") << "player/vlc_version" << QVariant(QStringLiteral("2.2.8")) << "engineCombo"
+                                << "2.2.8";
+        QTest::newRow("engine not installed")
+            << "player/vlc_version" << QVariant(QStringLiteral("1.1.0")) << "engineCombo"
+            << "3.0.23";
     }
     void loadsStoredValues()
     {
@@ -327,22 +340,58 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("restart");
-        QTest::newRow("single instance") << "singleInstanceToggle" << "false" << "general/single_instance" << "false"
-                                         << false;
-        QTest::newRow("close to tray") << "closeToTrayToggle" << "true" << "general/close_to_tray" << "true" << false;
-        QTest::newRow("confirm before quit") << "confirmQuitToggle" << "false" << "general/confirm_before_quit"
+        QTest::newRow("single instance") << "singleInstanceToggle"
+                                         << "false"
+                                         << "general/single_instance"
+                                         << "false" << false;
+        QTest::newRow("close to tray") << "closeToTrayToggle"
+                                       << "true"
+                                       << "general/close_to_tray"
+                                       << "true" << false;
+        QTest::newRow("confirm before quit") << "confirmQuitToggle"
+                                             << "false"
+                                             << "general/confirm_before_quit"
                                              << "false" << false;
-        QTest::newRow("screenshot button") << "screenshotToggle" << "true" << "ui/screenshot_button" << "true"
-                                           << false;
-        QTest::newRow("image RAM") << "ramCombo" << "128" << "cache/image_ram_mb" << "128" << false;
-        QTest::newRow("image disk") << "diskCombo" << "512" << "cache/image_disk_mb" << "512" << false;
-        QTest::newRow("theme") << "themeCombo" << "dark" << "ui/theme" << "dark" << false;
-        QTest::newRow("language") << "languageCombo" << "de-DE" << "ui/language" << "de-DE" << false;
-        QTest::newRow("engine") << "engineCombo" << "2.2.8" << "player/vlc_version" << "2.2.8" << true;
-        QTest::newRow("casting") << "castToggle" << "true" << "player/cast_enabled" << "true" << true;
-        QTest::newRow("colour space") << "colorSpaceCombo" << "601" << "render/color_space" << "601" << false;
-        QTest::newRow("colour range") << "colorRangeCombo" << "full" << "render/color_range" << "full" << false;
-        QTest::newRow("log level") << "logLevelCombo" << "3" << "player/vlc_log_level" << "3" << false;
+        QTest::newRow("screenshot button") << "screenshotToggle"
+                                           << "true"
+                                           << "ui/screenshot_button"
+                                           << "true" << false;
+        QTest::newRow("image RAM") << "ramCombo"
+                                   << "128"
+                                   << "cache/image_ram_mb"
+                                   << "128" << false;
+        QTest::newRow("image disk") << "diskCombo"
+                                    << "512"
+                                    << "cache/image_disk_mb"
+                                    << "512" << false;
+        QTest::newRow("theme") << "themeCombo"
+                               << "dark"
+                               << "ui/theme"
+                               << "dark" << false;
+        QTest::newRow("language") << "languageCombo"
+                                  << "de-DE"
+                                  << "ui/language"
+                                  << "de-DE" << false;
+        QTest::newRow("engine") << "engineCombo"
+                                << "2.2.8"
+                                << "player/vlc_version"
+                                << "2.2.8" << true;
+        QTest::newRow("casting") << "castToggle"
+                                 << "true"
+                                 << "player/cast_enabled"
+                                 << "true" << true;
+        QTest::newRow("colour space") << "colorSpaceCombo"
+                                      << "601"
+                                      << "render/color_space"
+                                      << "601" << false;
+        QTest::newRow("colour range") << "colorRangeCombo"
+                                      << "full"
+                                      << "render/color_range"
+                                      << "full" << false;
+        QTest::newRow("log level") << "logLevelCombo"
+                                   << "3"
+                                   << "player/vlc_log_level"
+                                   << "3" << false;
     }
     void applyStoresEachControl()
     {
@@ -417,7 +466,8 @@ private slots:
         choose(combo("colorRangeCombo"), QStringLiteral("full"));
         choose(combo("logLevelCombo"), QStringLiteral("1"));
         auto *editor = child<xui::KeyValueEditor>("globalParamsEditor");
-        editor->setEntries({{QStringLiteral("no-osd"), QString()}, {QStringLiteral("network-caching"), QStringLiteral("900")}});
+        editor->setEntries(
+            {{QStringLiteral("no-osd"), QString()}, {QStringLiteral("network-caching"), QStringLiteral("900")}});
         LayerAnswers answers;
         // Applying switches to French before the restart question shows.
         answers.next().clickTranslated("xui::SettingsDialog", "Later");

@@ -50,10 +50,7 @@ class TestSettingsDialogParental : public QObject {
     }
     xui::TextField *field(const char *name) const { return child<xui::TextField>(name); }
     void click(const char *name) const { child<xui::Button>(name)->click(); }
-    void typeInto(const char *name, const QString &text) const
-    {
-        QTest::keyClicks(field(name)->lineEdit(), text);
-    }
+    void typeInto(const char *name, const QString &text) const { QTest::keyClicks(field(name)->lineEdit(), text); }
     void open()
     {
         m_dialog->setVisible(true);
@@ -136,10 +133,20 @@ private slots:
         QTest::addColumn<QString>("confirmation");
         QTest::addColumn<QString>("errorField");
         QTest::addColumn<QString>("error");
-        QTest::newRow("current in another case") << "secret" << "new" << "new" << "currentPasswordField"
+        QTest::newRow("current in another case") << "secret"
+                                                 << "new"
+                                                 << "new"
+                                                 << "currentPasswordField"
                                                  << "Incorrect current password";
-        QTest::newRow("empty new password") << "Secret" << "" << "" << "newPasswordField" << "Enter a password";
-        QTest::newRow("confirmation differs") << "Secret" << "new" << "New" << "confirmPasswordField"
+        QTest::newRow("empty new password") << "Secret"
+                                            << ""
+                                            << ""
+                                            << "newPasswordField"
+                                            << "Enter a password";
+        QTest::newRow("confirmation differs") << "Secret"
+                                              << "new"
+                                              << "New"
+                                              << "confirmPasswordField"
                                               << "Passwords do not match";
     }
     void saveRefusals()
@@ -271,7 +278,8 @@ private slots:
         open();
         ToastRecorder toasts(m_dialog);
         click("parentalEmailButton");
-        QTRY_COMPARE(toasts.shown(xui::Toast::Error), QStringList(QStringLiteral("You need to be signed in to do that.")));
+        QTRY_COMPARE(toasts.shown(xui::Toast::Error),
+                     QStringList(QStringLiteral("You need to be signed in to do that.")));
         QCOMPARE(m_service->requestCount(kEmailPath), 0);
     }
 };

@@ -61,8 +61,7 @@ QImage paint(const player::SubtitleStyle &style)
 
 } // namespace
 
-class TstSubtitlePreview : public QObject
-{
+class TstSubtitlePreview : public QObject {
     Q_OBJECT
 
     testsupport::TestEnvironment m_env;

@@ -148,9 +148,12 @@ private slots:
         const QString ten = QStringLiteral("   abcdefghij   ");
         const QString message29 = QStringLiteral("  ") + QString(29, QLatin1Char('m')) + QStringLiteral("  ");
         const QString message30 = QString(30, QLatin1Char('m'));
-        QTest::newRow("nine letters in spaces") << nine << message30 << QStringLiteral("Minimum 10 characters") << QStringLiteral("30 / 2000") << false;
-        QTest::newRow("ten letters count untrimmed") << ten << message30 << QStringLiteral("16 / 150") << QStringLiteral("30 / 2000") << true;
-        QTest::newRow("message of 29") << ten << message29 << QStringLiteral("16 / 150") << QStringLiteral("Minimum 30 characters") << false;
+        QTest::newRow("nine letters in spaces")
+            << nine << message30 << QStringLiteral("Minimum 10 characters") << QStringLiteral("30 / 2000") << false;
+        QTest::newRow("ten letters count untrimmed")
+            << ten << message30 << QStringLiteral("16 / 150") << QStringLiteral("30 / 2000") << true;
+        QTest::newRow("message of 29") << ten << message29 << QStringLiteral("16 / 150")
+                                       << QStringLiteral("Minimum 30 characters") << false;
     }
 
     void counters()
@@ -187,7 +190,8 @@ private slots:
         QTest::newRow("description of 2500 keeps 2000")
             << false << QString(2500, QLatin1Char('d')) << QString(2000, QLatin1Char('d'));
         QTest::newRow("description drops an emoji across its limit")
-            << false << (QString(1999, QLatin1Char('d')) + smile + QStringLiteral("more")) << QString(1999, QLatin1Char('d'));
+            << false << (QString(1999, QLatin1Char('d')) + smile + QStringLiteral("more"))
+            << QString(1999, QLatin1Char('d'));
     }
 
     void lengthCaps()
@@ -220,7 +224,8 @@ private slots:
         const QString over = QStringLiteral("x") + exact;
         QTest::newRow("one byte more starts at a line") << over << qlonglong(cap) << kMarker + exact.mid(64);
         const QString noBreak(cap + 1, QLatin1Char('z'));
-        QTest::newRow("no line feed keeps every byte") << noBreak << qlonglong(cap) << kMarker + QString(cap, QLatin1Char('z'));
+        QTest::newRow("no line feed keeps every byte")
+            << noBreak << qlonglong(cap) << kMarker + QString(cap, QLatin1Char('z'));
         // "é" is two bytes: a cut through one starts at the next whole one.
         QTest::newRow("no line start, cut in a character")
             << QString(6, QChar(0x00E9)) << qlonglong(5) << kMarker + QString(2, QChar(0x00E9));
@@ -253,7 +258,8 @@ private slots:
         testsupport::saveGrabs(dialog.get(), QStringLiteral("report-with-screenshot"));
 
         // The preview opens above the form; a click beside it closes it.
-        m_answers->next().run([](QWidget *layer) { QCOMPARE(layer->objectName(), QStringLiteral("ScreenshotPreview")); })
+        m_answers->next()
+            .run([](QWidget *layer) { QCOMPARE(layer->objectName(), QStringLiteral("ScreenshotPreview")); })
             .clickScrim();
         dialog->thumbnailButton()->click();
         QCOMPARE(m_answers->presented(), 2);
@@ -271,8 +277,8 @@ private slots:
         QCOMPARE(body.value(QStringLiteral("screenshot_format")).toString(), QStringLiteral("jpeg"));
         QVERIFY(!body.value(QStringLiteral("log")).toString().isEmpty());
         QImage picture;
-        QVERIFY(picture.loadFromData(QByteArray::fromBase64(body.value(QStringLiteral("screenshot")).toString().toLatin1()),
-                                     "JPEG"));
+        QVERIFY(picture.loadFromData(
+            QByteArray::fromBase64(body.value(QStringLiteral("screenshot")).toString().toLatin1()), "JPEG"));
         QCOMPARE(picture.size(), m_window->size() * m_window->devicePixelRatio());
         // Where the form stood, and in a corner the backdrop dimmed: the window's own colour.
         const QPoint centre(picture.width() / 2, picture.height() / 2);
@@ -303,7 +309,8 @@ private slots:
         bool logged = false;
         const QList<logger::Entry> entries = logger::entries();
         for (qsizetype i = from; i < entries.size(); ++i)
-            logged = logged || entries.at(i).message.startsWith(QStringLiteral("report sending screenshotBytes=0 logBytes="));
+            logged = logged
+                     || entries.at(i).message.startsWith(QStringLiteral("report sending screenshotBytes=0 logBytes="));
         QVERIFY(logged);
     }
 

@@ -166,9 +166,10 @@ private slots:
         const QString smile = QStringLiteral("\U0001F600");
         QTest::newRow("short text stays") << QStringLiteral("abc") << 5 << QStringLiteral("abc");
         QTest::newRow("plain cut") << QStringLiteral("abcdef") << 4 << QStringLiteral("abcd");
-        QTest::newRow("pair across the limit goes whole") << (QStringLiteral("abc") + smile) << 4 << QStringLiteral("abc");
-        QTest::newRow("pair inside the limit stays") << (QStringLiteral("ab") + smile + QStringLiteral("c")) << 4
-                                                     << (QStringLiteral("ab") + smile);
+        QTest::newRow("pair across the limit goes whole")
+            << (QStringLiteral("abc") + smile) << 4 << QStringLiteral("abc");
+        QTest::newRow("pair inside the limit stays")
+            << (QStringLiteral("ab") + smile + QStringLiteral("c")) << 4 << (QStringLiteral("ab") + smile);
     }
 
     void leftCharacters()
@@ -184,7 +185,8 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("kept");
         const QString smile = QStringLiteral("\U0001F600");
-        QTest::newRow("1500 characters keep 1000") << QString(1500, QLatin1Char('a')) << QString(1000, QLatin1Char('a'));
+        QTest::newRow("1500 characters keep 1000")
+            << QString(1500, QLatin1Char('a')) << QString(1000, QLatin1Char('a'));
         QTest::newRow("an emoji across the limit goes")
             << (QString(999, QLatin1Char('b')) + smile + QStringLiteral("tail")) << QString(999, QLatin1Char('b'));
     }

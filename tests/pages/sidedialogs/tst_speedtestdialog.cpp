@@ -73,8 +73,7 @@ class TestSpeedTestDialog : public QObject {
 
     static QStringList tiles(SpeedTestDialog *d)
     {
-        return {d->downloadValue()->text(), d->uploadValue()->text(), d->pingValue()->text(),
-                d->jitterValue()->text()};
+        return {d->downloadValue()->text(), d->uploadValue()->text(), d->pingValue()->text(), d->jitterValue()->text()};
     }
 
     static QStringList units(SpeedTestDialog *d)
@@ -143,16 +142,24 @@ private slots:
         QTest::addColumn<double>("fraction");
         QTest::addColumn<bool>("unitShown");
 
-        QTest::newRow("ping 250 ms fills the arc") << int(Phase::Ping) << 250.0 << QStringLiteral("250") << QStringLiteral("ms") << 1.0 << true;
-        QTest::newRow("ping 50 ms") << int(Phase::Ping) << 50.0 << QStringLiteral("50.0") << QStringLiteral("ms") << 0.25 << true;
+        QTest::newRow("ping 250 ms fills the arc")
+            << int(Phase::Ping) << 250.0 << QStringLiteral("250") << QStringLiteral("ms") << 1.0 << true;
+        QTest::newRow("ping 50 ms") << int(Phase::Ping) << 50.0 << QStringLiteral("50.0") << QStringLiteral("ms")
+                                    << 0.25 << true;
         QTest::newRow("download 1200 Mbps fills the arc")
             << int(Phase::Download) << 1200.0 << QStringLiteral("1200") << QStringLiteral("Mbps") << 1.0 << true;
-        QTest::newRow("download 95.43") << int(Phase::Download) << 95.43 << QStringLiteral("95.4") << QStringLiteral("Mbps") << 0.09543 << true;
-        QTest::newRow("download 123.6") << int(Phase::Download) << 123.6 << QStringLiteral("124") << QStringLiteral("Mbps") << 0.1236 << true;
-        QTest::newRow("upload 99.94") << int(Phase::Upload) << 99.94 << QStringLiteral("99.9") << QStringLiteral("Mbps") << 0.09994 << true;
-        QTest::newRow("upload 100") << int(Phase::Upload) << 100.0 << QStringLiteral("100") << QStringLiteral("Mbps") << 0.1 << true;
-        QTest::newRow("0.05 shows the dash") << int(Phase::Download) << 0.05 << kDash << QStringLiteral("Mbps") << 0.00005 << false;
-        QTest::newRow("0.06 shows 0.1") << int(Phase::Download) << 0.06 << QStringLiteral("0.1") << QStringLiteral("Mbps") << 0.00006 << true;
+        QTest::newRow("download 95.43") << int(Phase::Download) << 95.43 << QStringLiteral("95.4")
+                                        << QStringLiteral("Mbps") << 0.09543 << true;
+        QTest::newRow("download 123.6") << int(Phase::Download) << 123.6 << QStringLiteral("124")
+                                        << QStringLiteral("Mbps") << 0.1236 << true;
+        QTest::newRow("upload 99.94") << int(Phase::Upload) << 99.94 << QStringLiteral("99.9") << QStringLiteral("Mbps")
+                                      << 0.09994 << true;
+        QTest::newRow("upload 100") << int(Phase::Upload) << 100.0 << QStringLiteral("100") << QStringLiteral("Mbps")
+                                    << 0.1 << true;
+        QTest::newRow("0.05 shows the dash")
+            << int(Phase::Download) << 0.05 << kDash << QStringLiteral("Mbps") << 0.00005 << false;
+        QTest::newRow("0.06 shows 0.1") << int(Phase::Download) << 0.06 << QStringLiteral("0.1")
+                                        << QStringLiteral("Mbps") << 0.00006 << true;
     }
 
     void gaugeReadings()
@@ -215,9 +222,11 @@ private slots:
         QTest::addColumn<QStringList>("expected"); // download, upload, ping, jitter
 
         QTest::newRow("below 100 Mbps one decimal")
-            << 12.4 << 3.6 << 95.43 << QStringList{QStringLiteral("95.4"), kDash, QStringLiteral("12"), QStringLiteral("4")};
+            << 12.4 << 3.6 << 95.43
+            << QStringList{QStringLiteral("95.4"), kDash, QStringLiteral("12"), QStringLiteral("4")};
         QTest::newRow("from 100 Mbps whole numbers")
-            << 8.0 << 0.4 << 123.6 << QStringList{QStringLiteral("124"), kDash, QStringLiteral("8"), QStringLiteral("0")};
+            << 8.0 << 0.4 << 123.6
+            << QStringList{QStringLiteral("124"), kDash, QStringLiteral("8"), QStringLiteral("0")};
     }
 
     void tileFigures()
@@ -236,7 +245,8 @@ private slots:
         emit dialog->test()->phaseCompleted(Phase::Download, result);
         emit dialog->test()->progress(0.5); // changes nothing on screen
         QCOMPARE(tiles(dialog.get()), expected);
-        QCOMPARE(units(dialog.get()), (QStringList{QStringLiteral("Mbps"), QString(), QStringLiteral("ms"), QStringLiteral("ms")}));
+        QCOMPARE(units(dialog.get()),
+                 (QStringList{QStringLiteral("Mbps"), QString(), QStringLiteral("ms"), QStringLiteral("ms")}));
     }
 
     void fullRun()
@@ -260,9 +270,8 @@ private slots:
                 pingTilesAtDownload = {dialog->pingValue()->text(), dialog->pingUnit()->text(),
                                        dialog->jitterValue()->text(), dialog->jitterUnit()->text()};
         });
-        connect(test, &SpeedTest::reading, this, [&] {
-            (test->phase() == Phase::Ping ? pingUnits : speedUnits) << dialog->gauge()->unit();
-        });
+        connect(test, &SpeedTest::reading, this,
+                [&] { (test->phase() == Phase::Ping ? pingUnits : speedUnits) << dialog->gauge()->unit(); });
         QSignalSpy finished(test, &SpeedTest::finished);
 
         dialog->startButton()->click();
@@ -272,8 +281,9 @@ private slots:
         QCOMPARE(dialog->statusLine()->text(), QStringLiteral("Measuring latency\u2026"));
 
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kRunMs);
-        QCOMPARE(statuses, (QStringList{QStringLiteral("Measuring latency\u2026"), QStringLiteral("Testing download\u2026"),
-                                        QStringLiteral("Testing upload\u2026"), QStringLiteral("Testing upload\u2026")}));
+        QCOMPARE(statuses,
+                 (QStringList{QStringLiteral("Measuring latency\u2026"), QStringLiteral("Testing download\u2026"),
+                              QStringLiteral("Testing upload\u2026"), QStringLiteral("Testing upload\u2026")}));
         const theme::Theme *t = theme::current();
         const QColor accent = themeColour(t->accent(theme::currentScheme()).base);
         const QColor success = themeColour(t->success);
@@ -294,7 +304,8 @@ private slots:
         QVERIFY(!dialog->stopButton()->isVisible());
         for (const QString &tile : tiles(dialog.get()))
             QVERIFY2(tile != kDash, qPrintable(tile));
-        QCOMPARE(units(dialog.get()), (QStringList{QStringLiteral("Mbps"), QStringLiteral("Mbps"), QStringLiteral("ms"), QStringLiteral("ms")}));
+        QCOMPARE(units(dialog.get()), (QStringList{QStringLiteral("Mbps"), QStringLiteral("Mbps"), QStringLiteral("ms"),
+                                                   QStringLiteral("ms")}));
         QVERIFY(dialog->gauge()->isDone());
         QCOMPARE(dialog->gauge()->color(), success);
         testsupport::saveGrabs(dialog.get(), QStringLiteral("speedtest-done"));

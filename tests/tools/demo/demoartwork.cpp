@@ -97,8 +97,8 @@ void drawLogo(QPainter &painter, const QRectF &rect, const QString &title, const
     painter.drawText(card.adjusted(14, card.height() * 0.62, -14, -12), Qt::AlignCenter | Qt::TextWordWrap, title);
 }
 
-void drawCard(QPainter &painter, const QRectF &rect, const QString &title, const QString &caption,
-              const QColor &colour, bool upright)
+void drawCard(QPainter &painter, const QRectF &rect, const QString &title, const QString &caption, const QColor &colour,
+              bool upright)
 {
     fillGradient(painter, rect, colour, upright);
     decorate(painter, rect, title);
@@ -138,14 +138,10 @@ void drawAvatar(QPainter &painter, const QRectF &rect, const QString &title, con
 QSize DemoArtwork::size(Shape shape)
 {
     switch (shape) {
-    case Shape::Logo:
-        return {256, 256};
-    case Shape::Poster:
-        return {300, 450};
-    case Shape::Backdrop:
-        return {640, 360};
-    case Shape::Avatar:
-        return {128, 128};
+    case Shape::Logo: return {256, 256};
+    case Shape::Poster: return {300, 450};
+    case Shape::Backdrop: return {640, 360};
+    case Shape::Avatar: return {128, 128};
     }
     return {};
 }
@@ -160,18 +156,10 @@ QImage DemoArtwork::draw(Shape shape, const QString &title, const QString &capti
     const QRectF rect(QPointF(0, 0), QSizeF(image.size()));
     const QColor colour = baseColour(title);
     switch (shape) {
-    case Shape::Logo:
-        drawLogo(painter, rect, title, colour);
-        break;
-    case Shape::Poster:
-        drawCard(painter, rect, title, caption, colour, true);
-        break;
-    case Shape::Backdrop:
-        drawCard(painter, rect, title, caption, colour, false);
-        break;
-    case Shape::Avatar:
-        drawAvatar(painter, rect, title, colour);
-        break;
+    case Shape::Logo: drawLogo(painter, rect, title, colour); break;
+    case Shape::Poster: drawCard(painter, rect, title, caption, colour, true); break;
+    case Shape::Backdrop: drawCard(painter, rect, title, caption, colour, false); break;
+    case Shape::Avatar: drawAvatar(painter, rect, title, colour); break;
     }
     painter.end();
     return image;

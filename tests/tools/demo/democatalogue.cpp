@@ -37,8 +37,8 @@ struct LiveTheme {
     const char *suffix;
 };
 const LiveTheme kLiveThemes[] = {
-    {"News", "News"},       {"Sports", "Sports"}, {"Entertainment", "TV"}, {"Movies", "Cinema"},
-    {"Kids", "Kids"},       {"Music", "Music"},   {"Documentary", "Docs"}, {"Lifestyle", "Living"},
+    {"News", "News"}, {"Sports", "Sports"}, {"Entertainment", "TV"}, {"Movies", "Cinema"},
+    {"Kids", "Kids"}, {"Music", "Music"},   {"Documentary", "Docs"}, {"Lifestyle", "Living"},
 };
 
 // Programme titles, one list per live theme (same order as kLiveThemes).
@@ -55,12 +55,12 @@ const char *const kProgrammes[][6] = {
 const int kProgrammeMinutes[] = {30, 60, 45, 90, 60, 120};
 
 const char *const kChannelWords[] = {
-    "Aurora", "Beacon", "Cobalt", "Delta",   "Ember",  "Falcon",  "Granite",   "Harbour", "Indigo", "Juniper",
-    "Kestrel", "Lumen", "Meridian", "Nova", "Orchid", "Prism",   "Quartz",    "Riverside", "Summit", "Tidal",
+    "Aurora",  "Beacon", "Cobalt",   "Delta", "Ember",  "Falcon", "Granite", "Harbour",   "Indigo", "Juniper",
+    "Kestrel", "Lumen",  "Meridian", "Nova",  "Orchid", "Prism",  "Quartz",  "Riverside", "Summit", "Tidal",
 };
 const char *const kM3uChannelWords[] = {
-    "Atlas", "Borealis", "Cascade", "Dune", "Equator", "Fjord", "Glacier", "Horizon",
-    "Isla",  "Jade",     "Kite",    "Lagoon", "Mesa",  "Nimbus", "Oasis",
+    "Atlas", "Borealis", "Cascade", "Dune",   "Equator", "Fjord",  "Glacier", "Horizon",
+    "Isla",  "Jade",     "Kite",    "Lagoon", "Mesa",    "Nimbus", "Oasis",
 };
 // M3U groups, each with the live theme of its programmes.
 struct M3uGroup {
@@ -69,26 +69,27 @@ struct M3uGroup {
 };
 const M3uGroup kM3uGroups[] = {{"World News", 0}, {"Travel", 7}, {"Nature", 6}, {"Music", 5}};
 
-const char *const kGenres[] = {"Action", "Comedy", "Drama", "Thriller", "Science Fiction", "Animation", "Romance",
-                               "Adventure"};
+const char *const kGenres[] = {"Action",          "Comedy",    "Drama",   "Thriller",
+                               "Science Fiction", "Animation", "Romance", "Adventure"};
 const char *const kSeriesGenres[] = {"Drama", "Comedy", "Crime", "Sci-Fi & Fantasy", "Documentary Series"};
 const char *const kAdjectives[] = {
-    "Silent", "Crimson", "Endless", "Hidden",  "Golden",   "Broken",    "Distant", "Frozen",    "Burning", "Electric",
+    "Silent", "Crimson",  "Endless", "Hidden",   "Golden",  "Broken",    "Distant", "Frozen",    "Burning", "Electric",
     "Hollow", "Midnight", "Painted", "Restless", "Scarlet", "Shattered", "Silver",  "Wandering", "Wild",    "Velvet",
 };
 const char *const kNouns[] = {
-    "Horizon", "Harbour", "Kingdom", "Signal", "Garden", "Frontier", "Voyage", "Empire", "Letter", "Mirror",
-    "Island",  "Orchard", "River",   "Station", "Tide",  "Valley",   "Winter", "Echo",   "Lantern", "Compass",
+    "Horizon", "Harbour", "Kingdom", "Signal",  "Garden", "Frontier", "Voyage", "Empire", "Letter",  "Mirror",
+    "Island",  "Orchard", "River",   "Station", "Tide",   "Valley",   "Winter", "Echo",   "Lantern", "Compass",
 };
 const char *const kSeriesAdjectives[] = {"Lost", "Quiet", "Last", "Little", "Northern", "Bright", "Secret", "Open"};
-const char *const kSeriesNouns[] = {"Shore", "Streets", "Hours", "Town", "House", "Road", "Files", "Skies", "Lines",
-                                    "Years"};
-const char *const kEpisodeTitles[] = {"Pilot",      "Crossroads",   "First Light", "The Letter", "Undertow",  "Open Water",
-                                      "Homecoming", "Night Shift", "Turning Point", "Old Friends", "The Storm", "Finale"};
-const char *const kFirstNames[] = {"Ada", "Bruno", "Clara", "Dev", "Elena", "Felix", "Greta", "Hugo", "Iris", "Jonas",
-                                   "Kaia", "Leo"};
-const char *const kLastNames[] = {"Marsh", "Okafor", "Lindqvist", "Moreau", "Tanaka", "Alvarez", "Brennan", "Kovac",
-                                  "Haddad", "Novak", "Rossi", "Sato"};
+const char *const kSeriesNouns[] = {"Shore", "Streets", "Hours", "Town",  "House",
+                                    "Road",  "Files",   "Skies", "Lines", "Years"};
+const char *const kEpisodeTitles[] = {"Pilot",         "Crossroads",  "First Light", "The Letter",
+                                      "Undertow",      "Open Water",  "Homecoming",  "Night Shift",
+                                      "Turning Point", "Old Friends", "The Storm",   "Finale"};
+const char *const kFirstNames[] = {"Ada",   "Bruno", "Clara", "Dev",   "Elena", "Felix",
+                                   "Greta", "Hugo",  "Iris",  "Jonas", "Kaia",  "Leo"};
+const char *const kLastNames[] = {"Marsh",   "Okafor", "Lindqvist", "Moreau", "Tanaka", "Alvarez",
+                                  "Brennan", "Kovac",  "Haddad",    "Novak",  "Rossi",  "Sato"};
 const char *const kPlots[] = {
     "Two strangers meet at the %1 and nothing is the same again.",
     "A crew sets out for the %1 with one map and too many secrets.",
@@ -158,7 +159,8 @@ QString xmlText(const QString &text)
 
 QString xmltvTime(qint64 utc)
 {
-    return QDateTime::fromSecsSinceEpoch(utc, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(" +0000");
+    return QDateTime::fromSecsSinceEpoch(utc, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss"))
+           + QStringLiteral(" +0000");
 }
 
 } // namespace
@@ -239,14 +241,14 @@ void DemoCatalogue::makeMovies()
             const int a = number % countOf(kAdjectives);
             const int b = (number / countOf(kAdjectives) + 3 * a) % countOf(kNouns);
             const QString noun = word(kNouns[b]);
-            const QString title = (number % 3 == 1 ? QString() : QStringLiteral("The ")) + word(kAdjectives[a])
-                                  + QLatin1Char(' ') + noun;
+            const QString title =
+                (number % 3 == 1 ? QString() : QStringLiteral("The ")) + word(kAdjectives[a]) + QLatin1Char(' ') + noun;
             const int year = 1975 + number * 37 % 50;
             const QString rating = ratingText(number);
             const QString plot = word(kPlots[number % countOf(kPlots)]).arg(noun.toLower());
             const QString caption = QStringLiteral("%1 · %2").arg(year).arg(genre);
-            const QString poster = addPicture(QStringLiteral("/images/poster/%1.png").arg(id),
-                                              DemoArtwork::Shape::Poster, title, caption);
+            const QString poster =
+                addPicture(QStringLiteral("/images/poster/%1.png").arg(id), DemoArtwork::Shape::Poster, title, caption);
             const QString backdrop = addPicture(QStringLiteral("/images/backdrop/%1.png").arg(id),
                                                 DemoArtwork::Shape::Backdrop, title, caption);
             const QString added = QString::number(m_addedBase - number * 5400);
@@ -297,12 +299,13 @@ void DemoCatalogue::makeMovies()
             info.insert(QStringLiteral("bitrate"), 0);
             info.insert(QStringLiteral("rating"), rating);
             QJsonObject movieData;
-            for (const QString &key : {QStringLiteral("stream_id"), QStringLiteral("name"), QStringLiteral("title"),
-                                       QStringLiteral("year"), QStringLiteral("added"), QStringLiteral("category_id"),
-                                       QStringLiteral("category_ids"), QStringLiteral("container_extension"),
-                                       QStringLiteral("custom_sid"), QStringLiteral("direct_source")})
+            for (const QString &key :
+                 {QStringLiteral("stream_id"), QStringLiteral("name"), QStringLiteral("title"), QStringLiteral("year"),
+                  QStringLiteral("added"), QStringLiteral("category_id"), QStringLiteral("category_ids"),
+                  QStringLiteral("container_extension"), QStringLiteral("custom_sid"), QStringLiteral("direct_source")})
                 movieData.insert(key, stream.value(key));
-            m_vodInfo.insert(id, QJsonObject{{QStringLiteral("info"), info}, {QStringLiteral("movie_data"), movieData}});
+            m_vodInfo.insert(id,
+                             QJsonObject{{QStringLiteral("info"), info}, {QStringLiteral("movie_data"), movieData}});
         }
     }
     m_counts.movieCategories = int(m_vodCategories.size());
@@ -326,11 +329,12 @@ void DemoCatalogue::makeSeries()
             const QString rating = ratingText(number + 3);
             const QString plot = word(kPlots[(number + 2) % countOf(kPlots)]).arg(title.mid(4));
             const QString caption = QStringLiteral("%1 · %2").arg(year).arg(genre);
-            const QString cover = addPicture(QStringLiteral("/images/poster/%1.png").arg(id),
-                                             DemoArtwork::Shape::Poster, title, caption);
+            const QString cover =
+                addPicture(QStringLiteral("/images/poster/%1.png").arg(id), DemoArtwork::Shape::Poster, title, caption);
             const QString backdrop = addPicture(QStringLiteral("/images/backdrop/%1.png").arg(id),
                                                 DemoArtwork::Shape::Backdrop, title, caption);
-            const QString releaseDate = QStringLiteral("%1-09-%2").arg(year).arg(1 + number % 28, 2, 10, QLatin1Char('0'));
+            const QString releaseDate =
+                QStringLiteral("%1-09-%2").arg(year).arg(1 + number % 28, 2, 10, QLatin1Char('0'));
 
             QJsonObject item;
             item.insert(QStringLiteral("num"), number + 1);
@@ -358,13 +362,14 @@ void DemoCatalogue::makeSeries()
             QJsonArray seasonList;
             QJsonObject episodes;
             for (int s = 1; s <= seasons; ++s) {
-                seasonList.append(QJsonObject{{QStringLiteral("air_date"), QStringLiteral("%1-09-01").arg(year + s - 1)},
-                                              {QStringLiteral("episode_count"), kEpisodesPerSeason},
-                                              {QStringLiteral("id"), id * 10 + s},
-                                              {QStringLiteral("name"), QStringLiteral("Season %1").arg(s)},
-                                              {QStringLiteral("overview"), QString()},
-                                              {QStringLiteral("season_number"), s},
-                                              {QStringLiteral("cover"), cover}});
+                seasonList.append(
+                    QJsonObject{{QStringLiteral("air_date"), QStringLiteral("%1-09-01").arg(year + s - 1)},
+                                {QStringLiteral("episode_count"), kEpisodesPerSeason},
+                                {QStringLiteral("id"), id * 10 + s},
+                                {QStringLiteral("name"), QStringLiteral("Season %1").arg(s)},
+                                {QStringLiteral("overview"), QString()},
+                                {QStringLiteral("season_number"), s},
+                                {QStringLiteral("cover"), cover}});
                 QJsonArray list;
                 for (int e = 1; e <= kEpisodesPerSeason; ++e) {
                     const int episodeId = id * 100 + s * 10 + e;
@@ -375,18 +380,19 @@ void DemoCatalogue::makeSeries()
                                      {QStringLiteral("plot"), QStringLiteral("%1, season %2.").arg(title).arg(s)},
                                      {QStringLiteral("movie_image"), backdrop},
                                      {QStringLiteral("rating"), rating}};
-                    list.append(QJsonObject{{QStringLiteral("id"), QString::number(episodeId)},
-                                            {QStringLiteral("episode_num"), e},
-                                            {QStringLiteral("title"), QStringLiteral("S%1E%2 - %3")
-                                                                           .arg(s, 2, 10, QLatin1Char('0'))
-                                                                           .arg(e, 2, 10, QLatin1Char('0'))
-                                                                           .arg(episodeTitle)},
-                                            {QStringLiteral("container_extension"), QStringLiteral("mp4")},
-                                            {QStringLiteral("info"), info},
-                                            {QStringLiteral("custom_sid"), QString()},
-                                            {QStringLiteral("added"), QString::number(m_addedBase - episodeId % 1000 * 600)},
-                                            {QStringLiteral("season"), s},
-                                            {QStringLiteral("direct_source"), QString()}});
+                    list.append(
+                        QJsonObject{{QStringLiteral("id"), QString::number(episodeId)},
+                                    {QStringLiteral("episode_num"), e},
+                                    {QStringLiteral("title"), QStringLiteral("S%1E%2 - %3")
+                                                                  .arg(s, 2, 10, QLatin1Char('0'))
+                                                                  .arg(e, 2, 10, QLatin1Char('0'))
+                                                                  .arg(episodeTitle)},
+                                    {QStringLiteral("container_extension"), QStringLiteral("mp4")},
+                                    {QStringLiteral("info"), info},
+                                    {QStringLiteral("custom_sid"), QString()},
+                                    {QStringLiteral("added"), QString::number(m_addedBase - episodeId % 1000 * 600)},
+                                    {QStringLiteral("season"), s},
+                                    {QStringLiteral("direct_source"), QString()}});
                     m_panelIds.insert(episodeId, StreamKind::Episode);
                     ++m_counts.episodes;
                 }
@@ -416,10 +422,11 @@ void DemoCatalogue::makeM3u()
         const QString suffix = group.split(QLatin1Char(' ')).constFirst();
         for (int i = 0; i < kM3uChannelsPerGroup; ++i) {
             ++number;
-            const QString name = word(kM3uChannelWords[(g * 4 + i) % countOf(kM3uChannelWords)]) + QLatin1Char(' ') + suffix;
+            const QString name =
+                word(kM3uChannelWords[(g * 4 + i) % countOf(kM3uChannelWords)]) + QLatin1Char(' ') + suffix;
             const QString tvgId = slug(name) + QStringLiteral(".tv");
-            const QString logo = addPicture(QStringLiteral("/images/tv/logo/%1.png").arg(number),
-                                            DemoArtwork::Shape::Logo, name);
+            const QString logo =
+                addPicture(QStringLiteral("/images/tv/logo/%1.png").arg(number), DemoArtwork::Shape::Logo, name);
             m_m3uItems.append({name, tvgId, logo, group, tv + QStringLiteral("/live/%1.ts").arg(number)});
             m_m3uChannels.append({tvgId, name, kM3uGroups[g].theme});
         }
@@ -445,8 +452,8 @@ void DemoCatalogue::makeM3u()
     for (int s = 0; s < kM3uShows; ++s) {
         const QString show = QStringLiteral("%1 %2").arg(word(kSeriesAdjectives[(s + 3) % countOf(kSeriesAdjectives)]),
                                                          word(kSeriesNouns[(s * 3 + 1) % countOf(kSeriesNouns)]));
-        const QString cover = addPicture(QStringLiteral("/images/tv/show/%1.png").arg(s + 1), DemoArtwork::Shape::Poster,
-                                         show, shows);
+        const QString cover =
+            addPicture(QStringLiteral("/images/tv/show/%1.png").arg(s + 1), DemoArtwork::Shape::Poster, show, shows);
         for (int e = 1; e <= kM3uEpisodesPerShow; ++e) {
             ++episode;
             const QString name = QStringLiteral("%1 S01E%2").arg(show).arg(e, 2, 10, QLatin1Char('0'));
@@ -498,12 +505,12 @@ QByteArray DemoCatalogue::guide(const QList<GuideChannel> &channels, const QStri
             const int minutes = kProgrammeMinutes[(n + k) % countOf(kProgrammeMinutes)];
             const qint64 stop = qMin(start + minutes * 60, m_guideEnd);
             const QString title = word(kProgrammes[channel.theme][(n * 5 + k) % 6]);
-            xml += QStringLiteral("  <programme start=\"%1\" stop=\"%2\" channel=\"%3\">\n"
-                                  "    <title lang=\"en\">%4</title>\n"
-                                  "    <desc lang=\"en\">%4 on %5.</desc>\n"
-                                  "  </programme>\n")
-                       .arg(xmltvTime(start), xmltvTime(stop), xmlText(channel.id), xmlText(title),
-                            xmlText(channel.name));
+            xml +=
+                QStringLiteral("  <programme start=\"%1\" stop=\"%2\" channel=\"%3\">\n"
+                               "    <title lang=\"en\">%4</title>\n"
+                               "    <desc lang=\"en\">%4 on %5.</desc>\n"
+                               "  </programme>\n")
+                    .arg(xmltvTime(start), xmltvTime(stop), xmlText(channel.id), xmlText(title), xmlText(channel.name));
             start = stop;
         }
     }

@@ -50,7 +50,12 @@ public:
     };
 
     // What a stream path of the server plays.
-    enum class StreamKind { None, Live, Movie, Episode };
+    enum class StreamKind {
+        None,
+        Live,
+        Movie,
+        Episode
+    };
 
     DemoCatalogue(const QString &baseUrl, const QDate &today);
 

@@ -58,8 +58,8 @@ std::optional<DemoConnection> DemoConnection::fromJson(const QJsonObject &object
     }
     const QJsonObject keys = object.value(QStringLiteral("keys")).toObject();
     for (auto it = keys.constBegin(); it != keys.constEnd(); ++it) {
-        const auto decoded = QByteArray::fromBase64Encoding(it.value().toString().toLatin1(),
-                                                            QByteArray::AbortOnBase64DecodingErrors);
+        const auto decoded =
+            QByteArray::fromBase64Encoding(it.value().toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded || decoded.decoded.size() != kPublicKeyBytes) {
             fail(error, QStringLiteral("the key \"%1\" is not a public key").arg(it.key()));
             return std::nullopt;

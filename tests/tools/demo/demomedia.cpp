@@ -27,9 +27,15 @@ QStringList words(const QString &text)
 QStringList clipArguments(const QString &video, int frequency, int seconds, const QString &format)
 {
     const QString length = QString::number(seconds);
-    QStringList arguments = {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), video,
-                             QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                             QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2").arg(frequency).arg(length)};
+    QStringList arguments = {
+        QStringLiteral("-f"),
+        QStringLiteral("lavfi"),
+        QStringLiteral("-i"),
+        video,
+        QStringLiteral("-f"),
+        QStringLiteral("lavfi"),
+        QStringLiteral("-i"),
+        QStringLiteral("sine=frequency=%1:sample_rate=48000:duration=%2").arg(frequency).arg(length)};
     arguments += words(QStringLiteral("-t %1 -threads 2 -c:v libx264 -preset veryfast -bf 0 -g 25 -keyint_min 25 "
                                       "-sc_threshold 0 -pix_fmt yuv420p -ac 2")
                            .arg(length));

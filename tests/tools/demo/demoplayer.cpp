@@ -41,8 +41,8 @@ std::optional<testsupport::DemoConnection> waitForConnection(const QString &path
         if (QFileInfo::exists(path))
             return testsupport::DemoConnection::read(path, error);
         if (deadline.hasExpired()) {
-            *error = QStringLiteral("No demo service: %1 did not appear. Start it with scripts/demo-service.sh.")
-                         .arg(path);
+            *error =
+                QStringLiteral("No demo service: %1 did not appear. Start it with scripts/demo-service.sh.").arg(path);
             return std::nullopt;
         }
         QThread::msleep(100);

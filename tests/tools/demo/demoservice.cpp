@@ -60,8 +60,8 @@ DemoService::DemoService(const Options &options, QObject *parent)
     , m_panel(new XtreamPanelDouble(this))
 {
     if (m_options.mediaFolder.isEmpty()) {
-        m_options.mediaFolder =
-            QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("demo-media"));
+        m_options.mediaFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                                    .filePath(QStringLiteral("demo-media"));
     }
     if (m_options.today.isNull())
         m_options.today = QDate::currentDate();
@@ -160,13 +160,14 @@ void DemoService::fillAccount()
     // The running program's own version is the latest: the demo never offers an
     // update. The answer is complete all the same (an installer address, size and
     // digest), as the client accepts no other.
-    m_account->setAppVersion(QJsonObject{{QStringLiteral("platform"), QStringLiteral("linux")},
-                                         {QStringLiteral("enabled"), true},
-                                         {QStringLiteral("latest"), QStringLiteral(OMBRIX_VERSION)},
-                                         {QStringLiteral("force"), false},
-                                         {QStringLiteral("url"), QStringLiteral("https://downloads.invalid/ombrix-player.run")},
-                                         {QStringLiteral("size_bytes"), 1},
-                                         {QStringLiteral("sha256"), QString(64, QLatin1Char('0'))}});
+    m_account->setAppVersion(
+        QJsonObject{{QStringLiteral("platform"), QStringLiteral("linux")},
+                    {QStringLiteral("enabled"), true},
+                    {QStringLiteral("latest"), QStringLiteral(OMBRIX_VERSION)},
+                    {QStringLiteral("force"), false},
+                    {QStringLiteral("url"), QStringLiteral("https://downloads.invalid/ombrix-player.run")},
+                    {QStringLiteral("size_bytes"), 1},
+                    {QStringLiteral("sha256"), QString(64, QLatin1Char('0'))}});
 
     // Fixed public identifiers: a program run against the demo again finds its
     // catalogues under the same names.
@@ -218,7 +219,8 @@ HttpResponse DemoService::panelStreamAnswer(const HttpRequest &request) const
     const QString &section = parts.at(0);
     qint64 id = 0;
     QString extension;
-    if (!splitFile(parts.at(3), &id, &extension) || m_catalogue->panelStream(section, int(id)) == DemoCatalogue::StreamKind::None)
+    if (!splitFile(parts.at(3), &id, &extension)
+        || m_catalogue->panelStream(section, int(id)) == DemoCatalogue::StreamKind::None)
         return notFound();
 
     if (section == QLatin1String("live")) {
@@ -273,10 +275,8 @@ HttpResponse DemoService::m3uAnswer(const HttpRequest &request) const
         return request.method == "HEAD" ? headOf(live) : live;
     }
     case DemoCatalogue::StreamKind::Movie:
-    case DemoCatalogue::StreamKind::Episode:
-        return m_media.vodFile(int(number), request);
-    case DemoCatalogue::StreamKind::None:
-        break;
+    case DemoCatalogue::StreamKind::Episode: return m_media.vodFile(int(number), request);
+    case DemoCatalogue::StreamKind::None: break;
     }
     return notFound();
 }

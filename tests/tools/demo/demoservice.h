@@ -94,7 +94,7 @@ private:
     DemoMedia m_media;
     std::unique_ptr<DemoCatalogue> m_catalogue;
     QHash<QString, DemoCatalogue::Picture> m_pictures; // by path
-    QHash<QString, QByteArray> m_drawn;               // PNG files by path, once asked for
+    QHash<QString, QByteArray> m_drawn;                // PNG files by path, once asked for
     bool m_running = false;
     QString m_error;
 };

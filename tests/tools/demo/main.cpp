@@ -81,8 +81,8 @@ int main(int argc, char *argv[])
         QStringLiteral("Where to write the connection file (default: %1).").arg(connectionDefault),
         QStringLiteral("path"), connectionDefault);
     const QCommandLineOption mediaOption(
-        QStringLiteral("media-dir"), QStringLiteral("Where the media clips are made and kept (default: the cache folder)."),
-        QStringLiteral("path"));
+        QStringLiteral("media-dir"),
+        QStringLiteral("Where the media clips are made and kept (default: the cache folder)."), QStringLiteral("path"));
     parser.addOption(connectionOption);
     parser.addOption(mediaOption);
     parser.process(app);
@@ -107,8 +107,9 @@ int main(int argc, char *argv[])
     const testsupport::DemoCatalogue::Counts counts = service.catalogue()->counts();
     out << "  account service  " << service.accountServiceUrl() << '\n'
         << "  sign in with     " << service.options().email << "  password " << service.options().password << '\n'
-        << "  playlists        \"" << testsupport::DemoService::kXtreamPlaylistName << "\" (Xtream Codes: "
-        << counts.live << " channels, " << counts.movies << " movies, " << counts.series << " series)\n"
+        << "  playlists        \"" << testsupport::DemoService::kXtreamPlaylistName
+        << "\" (Xtream Codes: " << counts.live << " channels, " << counts.movies << " movies, " << counts.series
+        << " series)\n"
         << "                   \"" << testsupport::DemoService::kM3uPlaylistName << "\" (M3U: " << counts.m3uEntries()
         << " entries)\n"
         << "  provider         " << service.providerUrl() << '\n'

@@ -100,16 +100,19 @@ void TestDemoPlayback::liveChannelPlaysPastItsLoop()
     QVERIFY(widget->hasOpenGl());
 
     // The address the program builds for the first channel of the Xtream Codes playlist.
-    const xtreamcodes::StreamEndpoint endpoint = xtreamcodes::parsePlaylistEndpoint(m_service->xtreamPlaylistUrl().toString());
+    const xtreamcodes::StreamEndpoint endpoint =
+        xtreamcodes::parsePlaylistEndpoint(m_service->xtreamPlaylistUrl().toString());
     QVERIFY(endpoint.valid);
-    const int channel = m_service->catalogue()->liveStreams().first().toObject().value(QStringLiteral("stream_id")).toInt();
+    const int channel =
+        m_service->catalogue()->liveStreams().first().toObject().value(QStringLiteral("stream_id")).toInt();
     const QString url = xtreamcodes::liveStreamUrl(endpoint, streamFormat, channel);
 
     QSignalSpy presented(m_engine, &player::IVideoEngine::framePresented);
     QSignalSpy ended(m_engine, &player::IVideoEngine::streamEndReached);
     QSignalSpy errors(m_engine, &player::IVideoEngine::errorMessage);
     double position = 0;
-    connect(m_engine, &player::IVideoEngine::positionChanged, this, [&position](double seconds) { position = seconds; });
+    connect(m_engine, &player::IVideoEngine::positionChanged, this,
+            [&position](double seconds) { position = seconds; });
     m_engine->play(url, {});
     QVERIFY(presented.wait(kPlaybackTimeoutMs));
     QTRY_VERIFY_WITH_TIMEOUT(presented.count() >= 5, kPlaybackTimeoutMs);

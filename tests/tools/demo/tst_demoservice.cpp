@@ -36,7 +36,10 @@ namespace {
 
 constexpr int kLoadTimeoutMs = 30000;
 
-enum class Which { Xtream, M3u };
+enum class Which {
+    Xtream,
+    M3u
+};
 
 // Short pauses between the steps of a load, the program's wait for each answer (the
 // catalogue is a few hundred items), and a guide that waits for forceRefresh().
@@ -178,9 +181,11 @@ void TestDemoService::brokenConnectionFilesAreRefused_data()
     const QByteArray good = "\"account_service\":\"http://127.0.0.1:1\",\"provider\":\"http://127.0.0.1:2\"";
     QTest::newRow("not json") << QByteArray("account_service=http://127.0.0.1:1");
     QTest::newRow("other format") << "{\"format\":2," + good + ",\"keys\":{\"k1\":\"" + key + "\"}}";
-    QTest::newRow("no address") << "{\"format\":1,\"provider\":\"http://127.0.0.1:2\",\"keys\":{\"k1\":\"" + key + "\"}}";
+    QTest::newRow("no address") << "{\"format\":1,\"provider\":\"http://127.0.0.1:2\",\"keys\":{\"k1\":\"" + key
+                                       + "\"}}";
     QTest::newRow("no key") << "{\"format\":1," + good + ",\"keys\":{}}";
-    QTest::newRow("short key") << "{\"format\":1," + good + ",\"keys\":{\"k1\":\"" + QByteArray(31, 'k').toBase64() + "\"}}";
+    QTest::newRow("short key") << "{\"format\":1," + good + ",\"keys\":{\"k1\":\"" + QByteArray(31, 'k').toBase64()
+                                      + "\"}}";
     QTest::newRow("key not base64") << "{\"format\":1," + good + ",\"keys\":{\"k1\":\"***\"}}";
 }
 
@@ -341,7 +346,8 @@ void TestDemoService::guideHoldsTodaysProgrammes()
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const QHash<QString, storage::EpgProgrammeRow> current = db.currentProgrammesForAllChannels(now);
     QCOMPARE(current.size(), catalogue->counts().live);
-    const QString channel = catalogue->liveStreams().first().toObject().value(QStringLiteral("epg_channel_id")).toString();
+    const QString channel =
+        catalogue->liveStreams().first().toObject().value(QStringLiteral("epg_channel_id")).toString();
     QVERIFY(current.contains(channel));
     QVERIFY(!current.value(channel).title.isEmpty());
     const qint64 todayStart = catalogue->guideStartUtc();
@@ -414,12 +420,15 @@ QByteArray TestDemoService::head(const QString &url, qint64 bytes, int *status, 
 void TestDemoService::streamsAnswerWithMedia_data()
 {
     QTest::addColumn<Which>("which");
-    QTest::addColumn<QString>("type");    // the catalogue type ("live", "movie") or "episode"
-    QTest::addColumn<QString>("format");  // the playlist's live stream format
+    QTest::addColumn<QString>("type");   // the catalogue type ("live", "movie") or "episode"
+    QTest::addColumn<QString>("format"); // the playlist's live stream format
     QTest::addColumn<QString>("expected");
-    QTest::newRow("Xtream live channel") << Which::Xtream << QStringLiteral("live") << QStringLiteral("ts") << QStringLiteral("ts");
-    QTest::newRow("Xtream live channel, short form") << Which::Xtream << QStringLiteral("live") << QStringLiteral("compat") << QStringLiteral("ts");
-    QTest::newRow("Xtream live channel, HLS") << Which::Xtream << QStringLiteral("live") << QStringLiteral("m3u8") << QStringLiteral("m3u8");
+    QTest::newRow("Xtream live channel") << Which::Xtream << QStringLiteral("live") << QStringLiteral("ts")
+                                         << QStringLiteral("ts");
+    QTest::newRow("Xtream live channel, short form")
+        << Which::Xtream << QStringLiteral("live") << QStringLiteral("compat") << QStringLiteral("ts");
+    QTest::newRow("Xtream live channel, HLS")
+        << Which::Xtream << QStringLiteral("live") << QStringLiteral("m3u8") << QStringLiteral("m3u8");
     QTest::newRow("Xtream movie") << Which::Xtream << QStringLiteral("movie") << QString() << QStringLiteral("mp4");
     QTest::newRow("Xtream episode") << Which::Xtream << QStringLiteral("episode") << QString() << QStringLiteral("mp4");
     QTest::newRow("M3U channel") << Which::M3u << QStringLiteral("live") << QString() << QStringLiteral("ts");
@@ -449,7 +458,8 @@ void TestDemoService::streamsAnswerWithMedia()
         // An M3U playlist lists every entry as a channel; its address tells the kind.
         const QList<storage::ContentRow> rows = session->database()->contentFor(0, QStringLiteral("live"), 0, 0, 1000);
         for (const storage::ContentRow &candidate : rows) {
-            if (candidate.url.endsWith(type == QLatin1String("live") ? QStringLiteral(".ts") : QStringLiteral(".mp4"))) {
+            if (candidate.url.endsWith(type == QLatin1String("live") ? QStringLiteral(".ts")
+                                                                     : QStringLiteral(".mp4"))) {
                 row = candidate;
                 break;
             }
@@ -479,8 +489,8 @@ void TestDemoService::streamsAnswerWithMedia()
     if (expected == QLatin1String("m3u8")) {
         // The playlist's segments are transport streams beside it.
         const QList<QByteArray> lines = body.split('\n');
-        const auto segment = std::find_if(lines.cbegin(), lines.cend(),
-                                          [](const QByteArray &line) { return line.endsWith(".ts"); });
+        const auto segment =
+            std::find_if(lines.cbegin(), lines.cend(), [](const QByteArray &line) { return line.endsWith(".ts"); });
         QVERIFY(segment != lines.cend());
         const QString segmentUrl = QUrl(url).resolved(QUrl(QString::fromLatin1(*segment))).toString();
         QCOMPARE(mediaKind(head(segmentUrl, 64 * 1024, &status)), QStringLiteral("ts"));
@@ -517,7 +527,8 @@ void TestDemoService::picturesAreServedAndStable()
     const testsupport::DemoCatalogue *catalogue = m_service->catalogue();
     QCOMPARE(m_service->pictureCount(), catalogue->pictures().size());
     QVERIFY(m_service->pictureCount() >= 500);
-    const QString posterUrl = catalogue->vodStreams().first().toObject().value(QStringLiteral("stream_icon")).toString();
+    const QString posterUrl =
+        catalogue->vodStreams().first().toObject().value(QStringLiteral("stream_icon")).toString();
     QVERIFY(posterUrl.startsWith(m_service->providerUrl() + QStringLiteral("/images/")));
     const int drawn = m_service->drawnPictureCount();
     int status = 0;
@@ -531,10 +542,12 @@ void TestDemoService::picturesAreServedAndStable()
     QCOMPARE(m_service->drawnPictureCount(), drawn + 1);
 
     // The same title gives the same picture; another title another one.
-    for (const testsupport::DemoCatalogue::Picture &picture : {catalogue->pictures().at(1), catalogue->pictures().last()}) {
+    for (const testsupport::DemoCatalogue::Picture &picture :
+         {catalogue->pictures().at(1), catalogue->pictures().last()}) {
         const QImage served = QImage::fromData(head(m_service->providerUrl() + picture.path, 16 * 1024 * 1024), "PNG");
         const QImage again = testsupport::DemoArtwork::draw(picture.shape, picture.title, picture.caption);
-        const QImage other = testsupport::DemoArtwork::draw(picture.shape, picture.title + QLatin1Char('!'), picture.caption);
+        const QImage other =
+            testsupport::DemoArtwork::draw(picture.shape, picture.title + QLatin1Char('!'), picture.caption);
         QCOMPARE(differingPixels(served, again), 0);
         QVERIFY(differingPixels(served, other) > served.width() * served.height() / 4);
     }

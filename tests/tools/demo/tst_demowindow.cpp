@@ -330,8 +330,7 @@ private slots:
         // The M3U playlist: its own first sync and summary, then its channels.
         openPlaylist(DemoService::kM3uPlaylistName, QStringLiteral("m3u"));
         QVERIFY(!browser->isXtream());
-        QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 0 && live->channelList()->isVisible(),
-                                 kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 0 && live->channelList()->isVisible(), kLoadTimeoutMs);
         grabStep(QStringLiteral("m3u-channels"));
 
         // Sign out: back at the sign-in page, the password gone.
@@ -572,9 +571,9 @@ private slots:
                                      && cardNamed(dashboard, DemoService::kXtreamPlaylistName)->isVisible(),
                                  kLoadTimeoutMs);
         click(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
-        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == playlistPage() &&
-                                     (playlistPage()->state() == PlaylistDetailPage::State::Summary ||
-                                      playlistPage()->state() == PlaylistDetailPage::State::Browsing),
+        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == playlistPage()
+                                     && (playlistPage()->state() == PlaylistDetailPage::State::Summary
+                                         || playlistPage()->state() == PlaylistDetailPage::State::Browsing),
                                  kLoadTimeoutMs);
         if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
             click(playlistPage()->continueButton());
@@ -621,8 +620,8 @@ private slots:
                 auto *info = qobject_cast<xui::StreamProbeDialog *>(layer);
                 QVERIFY(info);
                 QTRY_VERIFY_WITH_TIMEOUT(info->copyButton()->isEnabled(), kPlaybackTimeoutMs);
-                QVERIFY(info->report().contains(QLatin1String("Video")) ||
-                        info->report().contains(QLatin1String("VIDEO")));
+                QVERIFY(info->report().contains(QLatin1String("Video"))
+                        || info->report().contains(QLatin1String("VIDEO")));
                 grabStep(QStringLiteral("stream-info"));
             })
             .reject();
@@ -740,7 +739,8 @@ private slots:
                 auto *dialog = qobject_cast<xui::ReportIssueDialog *>(layer);
                 QVERIFY(dialog);
                 QTest::keyClicks(dialog->subjectField()->lineEdit(), QStringLiteral("Demo report subject"));
-                QTest::keyClicks(dialog->messageEdit(), QStringLiteral("Everything played; this is a test of the form."));
+                QTest::keyClicks(dialog->messageEdit(),
+                                 QStringLiteral("Everything played; this is a test of the form."));
                 click(dialog->attachButton());
                 QVERIFY(!dialog->screenshot().isNull());
                 grabStep(QStringLiteral("report"));
@@ -758,8 +758,8 @@ private slots:
                 .object();
         QCOMPARE(report.value(QStringLiteral("screenshot_format")).toString(), QStringLiteral("jpeg"));
         QImage shot;
-        QVERIFY(shot.loadFromData(QByteArray::fromBase64(report.value(QStringLiteral("screenshot")).toString().toLatin1()),
-                                  "JPEG"));
+        QVERIFY(shot.loadFromData(
+            QByteArray::fromBase64(report.value(QStringLiteral("screenshot")).toString().toLatin1()), "JPEG"));
         QCOMPARE(shot.size(), m_window->size() * m_window->devicePixelRatio());
         // The video frame is in the picture where the player stands; the form is not.
         QVERIFY2(sampledColours(shot, video) > 8, qPrintable(QString::number(sampledColours(shot, video))));
