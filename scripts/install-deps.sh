@@ -14,6 +14,7 @@ packages=(
   libsodium-dev zlib1g-dev libxcb1-dev libgl-dev libgl1-mesa-dri
   xvfb xauth dbus openssl locales sqlite3 curl time python3
   clang  # scripts/fuzz.sh: libFuzzer comes with it
+  clang-format  # the test suite's format_check
 )
 
 missing=()
