@@ -132,6 +132,7 @@ void loadThemeSetting()
         const int legacy = settings.value(QLatin1String(kLegacyThemeModeKey), kLegacyThemeModeDefault).toInt();
         id = QString::fromLatin1(legacy == 0 ? kLightId : legacy == 1 ? kDarkId : kSystemId);
         settings.setValue(QLatin1String(kThemeKey), id);
+        settings::commit(settings);
     }
     // An unknown id follows the desktop without being written back, so a newer
     // version's theme comes back when that version runs again.
@@ -147,13 +148,19 @@ void loadSchemeSetting()
 void setTheme(const QString &id)
 {
     applyTheme(id);
-    QSettings().setValue(QLatin1String(kThemeKey), currentThemeId());
+    settings::holdParsedFile();
+    QSettings settings;
+    settings.setValue(QLatin1String(kThemeKey), currentThemeId());
+    settings::commit(settings);
 }
 
 void setScheme(scheme::Id id)
 {
     applyScheme(id);
-    QSettings().setValue(QLatin1String(kColorSchemeKey), scheme::key(currentScheme()));
+    settings::holdParsedFile();
+    QSettings settings;
+    settings.setValue(QLatin1String(kColorSchemeKey), scheme::key(currentScheme()));
+    settings::commit(settings);
 }
 
 void applyTheme(const QString &id)

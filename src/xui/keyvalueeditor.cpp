@@ -1,5 +1,7 @@
 #include "xui/keyvalueeditor.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -27,12 +29,14 @@ void renderAddIcon(Button *button)
                                   QSize(kAddIcon, kAddIcon)));
 }
 
-// A field without a caption above it: the row lines up on the inputs alone.
+// A field without a caption above it: the row lines up on the inputs alone. A
+// stored text longer than the length limit keeps its length: the limit bounds
+// typing, it must not cut what was saved before.
 TextField *bareField(int maxLength, const QString &text, QWidget *parent)
 {
     auto *field = new TextField(QString(), parent);
     field->label()->hide();
-    field->setMaxLength(maxLength);
+    field->setMaxLength(std::max(maxLength, int(text.size())));
     field->setText(text);
     return field;
 }
@@ -79,6 +83,11 @@ void KeyValueEditor::appendRow(const QString &key, const QString &value)
 {
     if (m_rows.size() >= m_maxRows)
         return;
+    addRow(key, value);
+}
+
+void KeyValueEditor::addRow(const QString &key, const QString &value)
+{
     Row row;
     row.widget = new QWidget(this);
     auto *layout = new QHBoxLayout(row.widget);
@@ -115,8 +124,11 @@ void KeyValueEditor::appendRow(const QString &key, const QString &value)
 void KeyValueEditor::setEntries(const Entries &pairs)
 {
     clearRows();
+    // Every stored pair gets its row, also beyond the maximum (a list written by
+    // hand or by an older version): the maximum limits adding, and dropping rows
+    // here would drop them from the settings at the next save.
     for (const auto &pair : pairs)
-        appendRow(pair.first, pair.second);
+        addRow(pair.first, pair.second);
     updateAddButton();
 }
 

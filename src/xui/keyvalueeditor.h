@@ -31,7 +31,8 @@ public:
 
     // Adds a row with these texts unless the maximum is reached; emits nothing.
     void appendRow(const QString &key, const QString &value);
-    // One row per pair, in order; pairs beyond the maximum are dropped; emits nothing.
+    // One row per pair, in order, also beyond the maximum (then adding stays off
+    // until rows are removed); emits nothing.
     void setEntries(const Entries &pairs);
     // The rows in display order, key and value trimmed; rows with a blank key
     // are left out, duplicate keys all kept.
@@ -56,6 +57,7 @@ private:
         IconButton *remove = nullptr;
     };
 
+    void addRow(const QString &key, const QString &value);
     void clearRows();
     void removeRow(QWidget *rowWidget);
     void updateAddButton();

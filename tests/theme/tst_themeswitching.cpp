@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QPalette>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -154,6 +155,22 @@ private slots:
         QVERIFY(signals_.order.isEmpty());
         QCOMPARE(loggedCount(QStringLiteral("theme changed name=\"Sage\"")), logged);
         QCOMPARE(QSettings().value(kThemeKey).toString(), QStringLiteral("sage"));
+    }
+
+    // The settings file holds the access token: a theme or scheme write that
+    // creates or rewrites it leaves it readable by its owner only.
+    void writesKeepTheFilePrivate()
+    {
+        const QString path = QSettings().fileName();
+        QFile::remove(path);
+        theme::setTheme(QStringLiteral("dark"));
+        const auto others =
+            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(QFile::permissions(path) & others, QFileDevice::Permissions());
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOther);
+        theme::setScheme(theme::scheme::Blue);
+        QCOMPARE(QFile::permissions(path) & others, QFileDevice::Permissions());
     }
 
     void switchEmitsModeThenAppearance()

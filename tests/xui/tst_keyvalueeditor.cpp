@@ -129,10 +129,21 @@ private slots:
         QSignalSpy changed(&editor, &xui::KeyValueEditor::changed);
         editor.appendRow(QStringLiteral("old"), QStringLiteral("row"));
         QPointer<QWidget> oldRow(editor.keyField(0)->parentWidget());
-        editor.setEntries({pair("a", "1"), pair("b", "2"), pair("c", "3"), pair("d", "4"), pair("e", "5")});
-        QCOMPARE(editor.rowCount(), 3);
-        QCOMPARE(editor.entries(), (Entries{pair("a", "1"), pair("b", "2"), pair("c", "3")}));
+        // A stored list longer than the maximum, or a value longer than a field
+        // takes when typed, comes back whole: the next save must not cut it.
+        const QString longValue(450, QLatin1Char('v'));
+        const Entries stored{
+            pair("a", "1"), pair("b", "2"), pair("c", "3"), pair("d", "4"), {QStringLiteral("e"), longValue}};
+        editor.setEntries(stored);
+        QCOMPARE(editor.rowCount(), 5);
+        QCOMPARE(editor.entries(), stored);
         QVERIFY(!editor.addButton()->isEnabled());
+        editor.removeButton(0)->click();
+        QVERIFY(!editor.addButton()->isEnabled());
+        editor.removeButton(0)->click();
+        editor.removeButton(0)->click();
+        QVERIFY(editor.addButton()->isEnabled());
+        changed.clear();
         QVERIFY(oldRow && oldRow->isHidden());
         flushDeletes();
         QVERIFY(!oldRow);
