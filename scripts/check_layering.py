@@ -43,28 +43,27 @@ ALLOWED = {
     "player/engine": ["logger", "net", "platform", "settings", "util"],
     "media": ["logger"],
     "imagecache": ["logger", "net", "util"],
-    "app/session": ["account", "guide", "imagecache", "logger", "net", "player/engine", "playlist", "settings",
-                    "storage", "util", "xtreamcodes"],
+    "session": ["account", "guide", "imagecache", "logger", "net", "player/engine", "playlist", "settings", "storage",
+                "util", "xtreamcodes"],
     "theme": ["logger", "platform", "settings"],
     "xui": ["i18n", "logger", "net", "platform", "theme", "util"],
     "player/ui": ["i18n", "logger", "platform", "player/engine", "theme", "util", "xui"],
     # A page hosts the pages of later subsystems through their public headers only;
     # what several pages share goes down into xui.
-    "pages/live": ["i18n", "imagecache", "logger", "player/engine", "player/ui", "settings", "storage", "theme",
-                   "xui"],
-    "pages/detail": ["app/session", "i18n", "imagecache", "logger", "media", "player/engine", "player/ui",
-                     "records", "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
+    "pages/live": ["i18n", "imagecache", "logger", "player/engine", "player/ui", "settings", "storage", "theme", "xui"],
+    "pages/detail": ["i18n", "imagecache", "logger", "media", "player/engine", "player/ui", "records", "session",
+                     "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
     "pages/settings": ["account", "guide", "i18n", "imagecache", "logger", "net", "platform", "player/engine",
                        "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
     "pages/sidedialogs": ["account", "i18n", "logger", "net", "theme", "xui"],
     "pages/browser": ["i18n", "imagecache", "logger", "pages/live", "pages/settings", "player/ui", "settings",
                       "storage", "theme", "xtreamcodes", "xui"],
-    "pages/dashboard": ["account", "app/session", "guide", "i18n", "logger", "pages/browser", "pages/detail",
-                        "pages/settings", "player/engine", "player/ui", "settings", "storage", "theme", "util",
-                        "xtreamcodes", "xui"],
-    "app": ["account", "app/session", "i18n", "logger", "media", "net", "pages/dashboard", "pages/detail",
-            "pages/live", "pages/settings", "pages/sidedialogs", "platform", "player/engine", "player/ui",
-            "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
+    "pages/dashboard": ["account", "guide", "i18n", "logger", "pages/browser", "pages/detail", "pages/settings",
+                        "player/engine", "player/ui", "session", "settings", "storage", "theme", "util", "xtreamcodes",
+                        "xui"],
+    "app": ["account", "i18n", "logger", "media", "net", "pages/dashboard", "pages/detail", "pages/live",
+            "pages/settings", "pages/sidedialogs", "platform", "player/engine", "player/ui", "session", "settings",
+            "storage", "theme", "util", "xtreamcodes", "xui"],
 }
 
 # Folders whose first level below names the library (src/player/engine, src/pages/live).
@@ -81,8 +80,6 @@ def library_of(path):
         return None
     if parts[0] in NESTED:
         return "/".join(parts[:2]) if len(parts) >= 3 else None
-    if parts[0] == "app" and len(parts) >= 3 and parts[1] == "session":
-        return "app/session"
     return parts[0]
 
 

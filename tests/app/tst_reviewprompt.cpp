@@ -12,7 +12,7 @@
 #include "app/appsettings.h"
 #include "app/appwindow.h"
 #include "app/pagestack.h"
-#include "app/session/offlinemode.h"
+#include "session/offlinemode.h"
 #include "app/sidebar.h"
 #include "appwindowfixture.h"
 #include "logger/logger.h"

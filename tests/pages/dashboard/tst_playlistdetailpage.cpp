@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/session/offlinemode.h"
+#include "session/offlinemode.h"
 #include "i18n/languagenotifier.h"
 #include "pages/browser/categorybrowserview.h"
 #include "pages/dashboard/playlistdetailpage.h"
