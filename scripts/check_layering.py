@@ -56,14 +56,15 @@ ALLOWED = {
     "pages/settings": ["account", "guide", "i18n", "imagecache", "logger", "net", "platform", "player/engine",
                        "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
     "pages/sidedialogs": ["account", "i18n", "logger", "net", "theme", "xui"],
+    "pages/dashboard": ["account", "i18n", "logger", "session", "settings", "storage", "theme", "util", "xtreamcodes",
+                        "xui"],
     "pages/browser": ["i18n", "imagecache", "logger", "pages/live", "pages/settings", "player/ui", "settings",
                       "storage", "theme", "xtreamcodes", "xui"],
-    "pages/dashboard": ["account", "guide", "i18n", "logger", "pages/browser", "pages/detail", "pages/settings",
-                        "player/engine", "player/ui", "session", "settings", "storage", "theme", "util", "xtreamcodes",
-                        "xui"],
+    "pages/playlist": ["account", "guide", "i18n", "logger", "pages/browser", "pages/detail", "pages/settings",
+                       "player/engine", "player/ui", "session", "storage", "theme", "util", "xtreamcodes", "xui"],
     "app": ["account", "i18n", "logger", "media", "net", "pages/dashboard", "pages/detail", "pages/live",
-            "pages/settings", "pages/sidedialogs", "platform", "player/engine", "player/ui", "session", "settings",
-            "storage", "theme", "util", "xtreamcodes", "xui"],
+            "pages/playlist", "pages/settings", "pages/sidedialogs", "platform", "player/engine", "player/ui",
+            "session", "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
 }
 
 # Folders whose first level below names the library (src/player/engine, src/pages/live).

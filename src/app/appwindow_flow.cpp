@@ -18,7 +18,7 @@
 #include "session/clearplaylist.h"
 #include "session/offlinemode.h"
 #include "app/sidebar.h"
-#include "pages/dashboard/playlistdetailpage.h"
+#include "pages/playlist/playlistdetailpage.h"
 #include "pages/settings/logsdialog.h"
 #include "pages/settings/settingsdialog.h"
 #include "player/ui/multiscreenwindow.h"

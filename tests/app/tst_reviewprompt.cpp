@@ -17,7 +17,7 @@
 #include "appwindowfixture.h"
 #include "logger/logger.h"
 #include "pages/dashboard/dashboardpage.h"
-#include "pages/dashboard/playlistdetailpage.h"
+#include "pages/playlist/playlistdetailpage.h"
 #include "pages/sidedialogs/reportissuedialog.h"
 #include "pages/sidedialogs/reviewdialog.h"
 #include "pages/sidedialogs/speedtestdialog.h"

@@ -17,7 +17,7 @@
 #include "session/offlinemode.h"
 #include "i18n/languagenotifier.h"
 #include "pages/browser/categorybrowserview.h"
-#include "pages/dashboard/playlistdetailpage.h"
+#include "pages/playlist/playlistdetailpage.h"
 #include "pages/settings/logsdialog.h"
 #include "playlistpagefixture.h"
 #include "session/sessionfixture.h"
