@@ -25,7 +25,7 @@ endfunction()
 set(OMBRIX_UNITY_EXCLUDED
   ombrix_xui ombrix_player_ui ombrix_app
   ombrix_pages_browser ombrix_pages_dashboard ombrix_pages_detail ombrix_pages_live
-  ombrix_pages_settings ombrix_pages_sidedialogs)
+  ombrix_pages_playlist ombrix_pages_settings ombrix_pages_sidedialogs)
 
 function(ombrix_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE;LIBS" ${ARGN})

@@ -5,10 +5,13 @@ Every `#include "dir/..."` in a library's sources is an edge from that library t
 the library of `dir`. The edge must be listed in ALLOWED below; being reachable
 through other edges is not enough. The table is in floor order: a library lists
 only libraries above it in the table, so no edge goes up and the graph has no
-cycle. A listed edge that no include uses any more is reported too, so that the
-table stays the graph the code has. A header whose name ends in `_p.h` is
-private to its library: no other library includes it. A project header is
-included by its path from src/ in quotes; `#include <xui/toast.h>` fails.
+cycle. The top-level folders follow from it (player/engine and player/ui make
+the folder player): no two folders may include each other, directly or around a
+loop, so every folder sits on one side of every other. A listed edge that no
+include uses any more is reported too, so that the table stays the graph the
+code has. A header whose name ends in `_p.h` is private to its library: no
+other library includes it. A project header is included by its path from src/
+in quotes; `#include <xui/toast.h>` fails.
 
     scripts/check_layering.py SRC_DIR     check the tree, list every bad include
     scripts/check_layering.py --self-test check the checker on small made-up trees
@@ -43,28 +46,28 @@ ALLOWED = {
     "player/engine": ["logger", "net", "platform", "settings", "util"],
     "media": ["logger"],
     "imagecache": ["logger", "net", "util"],
-    "app/session": ["account", "guide", "imagecache", "logger", "net", "player/engine", "playlist", "settings",
-                    "storage", "util", "xtreamcodes"],
+    "session": ["account", "guide", "imagecache", "logger", "net", "player/engine", "playlist", "settings", "storage",
+                "util", "xtreamcodes"],
     "theme": ["logger", "platform", "settings"],
     "xui": ["i18n", "logger", "net", "platform", "theme", "util"],
     "player/ui": ["i18n", "logger", "platform", "player/engine", "theme", "util", "xui"],
     # A page hosts the pages of later subsystems through their public headers only;
     # what several pages share goes down into xui.
-    "pages/live": ["i18n", "imagecache", "logger", "player/engine", "player/ui", "settings", "storage", "theme",
-                   "xui"],
-    "pages/detail": ["app/session", "i18n", "imagecache", "logger", "media", "player/engine", "player/ui",
-                     "records", "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
+    "pages/live": ["i18n", "imagecache", "logger", "player/engine", "player/ui", "settings", "storage", "theme", "xui"],
+    "pages/detail": ["i18n", "imagecache", "logger", "media", "player/engine", "player/ui", "records", "session",
+                     "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
     "pages/settings": ["account", "guide", "i18n", "imagecache", "logger", "net", "platform", "player/engine",
                        "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
     "pages/sidedialogs": ["account", "i18n", "logger", "net", "theme", "xui"],
+    "pages/dashboard": ["account", "i18n", "logger", "session", "settings", "storage", "theme", "util", "xtreamcodes",
+                        "xui"],
     "pages/browser": ["i18n", "imagecache", "logger", "pages/live", "pages/settings", "player/ui", "settings",
                       "storage", "theme", "xtreamcodes", "xui"],
-    "pages/dashboard": ["account", "app/session", "guide", "i18n", "logger", "pages/browser", "pages/detail",
-                        "pages/settings", "player/engine", "player/ui", "settings", "storage", "theme", "util",
-                        "xtreamcodes", "xui"],
-    "app": ["account", "app/session", "i18n", "logger", "media", "net", "pages/dashboard", "pages/detail",
-            "pages/live", "pages/settings", "pages/sidedialogs", "platform", "player/engine", "player/ui",
-            "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
+    "pages/playlist": ["account", "guide", "i18n", "logger", "pages/browser", "pages/detail", "pages/settings",
+                       "player/engine", "player/ui", "session", "storage", "theme", "util", "xtreamcodes", "xui"],
+    "app": ["account", "i18n", "logger", "media", "net", "pages/dashboard", "pages/detail", "pages/live",
+            "pages/playlist", "pages/settings", "pages/sidedialogs", "platform", "player/engine", "player/ui",
+            "session", "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
 }
 
 # Folders whose first level below names the library (src/player/engine, src/pages/live).
@@ -81,13 +84,49 @@ def library_of(path):
         return None
     if parts[0] in NESTED:
         return "/".join(parts[:2]) if len(parts) >= 3 else None
-    if parts[0] == "app" and len(parts) >= 3 and parts[1] == "session":
-        return "app/session"
     return parts[0]
 
 
+def folder_of(library):
+    """The top-level folder under src/ that holds a library (player/ui -> player)."""
+    return library.split("/")[0]
+
+
+def folder_cycle(graph):
+    """A cycle between the top-level folders the graph's edges join, as a list of
+    folders that starts and ends with the same one, or None. Libraries in floor
+    order are not enough: player/engine below session and player/ui above it
+    would make the folders player and session include each other."""
+    folders = {}
+    for name, lower in graph.items():
+        edges = folders.setdefault(folder_of(name), set())
+        edges.update(folder_of(target) for target in lower if folder_of(target) != folder_of(name))
+    state = {}  # folder -> "open" while on the current path, "done" once fully seen
+
+    def visit(path):
+        folder = path[-1]
+        state[folder] = "open"
+        for target in sorted(folders.get(folder, ())):
+            if state.get(target) == "open":
+                return path[path.index(target):] + [target]
+            if target not in state:
+                found = visit(path + [target])
+                if found:
+                    return found
+        state[folder] = "done"
+        return None
+
+    for folder in sorted(folders):
+        if folder not in state:
+            found = visit([folder])
+            if found:
+                return found
+    return None
+
+
 def validate(graph):
-    """Raises ValueError unless every edge leads to a library listed earlier."""
+    """Raises ValueError unless every edge leads to a library listed earlier and
+    the top-level folders include each other in one direction only."""
     seen = []
     for name, lower in graph.items():
         for target in lower:
@@ -96,6 +135,10 @@ def validate(graph):
             if target not in seen:
                 raise ValueError("%s includes %s, which is not below it: an edge going up" % (name, target))
         seen.append(name)
+    cycle = folder_cycle(graph)
+    if cycle:
+        raise ValueError("the folders %s include each other: a folder's libraries sit on one side of another "
+                         "folder's" % " -> ".join(cycle))
 
 
 def sources(src):
@@ -203,6 +246,8 @@ def self_test():
     bad_graphs = [
         ({"a": ["b"], "b": []}, "an edge going up"),
         ({"a": [], "b": ["a", "c"]}, "which the graph does not name"),
+        # In floor order library by library, yet the folders p and m include each other.
+        ({"p/low": [], "m": ["p/low"], "p/high": ["m"]}, "the folders m -> p -> m include each other"),
     ]
     for bad, fragment in bad_graphs:
         try:

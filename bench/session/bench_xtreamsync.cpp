@@ -26,7 +26,7 @@
 
 #include "../common/benchfigure.h"
 
-#include "app/session/playlistsession.h"
+#include "session/playlistsession.h"
 #include "support/testenvironment.h"
 #include "support/xtreampaneldouble.h"
 

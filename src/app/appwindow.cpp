@@ -13,7 +13,7 @@
 #include "app/pagestack.h"
 #include "app/screenshotbutton.h"
 #include "app/sidebar.h"
-#include "pages/dashboard/playlistdetailpage.h"
+#include "pages/playlist/playlistdetailpage.h"
 #include "pages/settings/logsdialog.h"
 #include "pages/settings/settingsdialog.h"
 #include "player/ui/multiscreenwindow.h"

@@ -20,7 +20,7 @@
 
 #include "app/appsettings.h"
 #include "app/pagestack.h"
-#include "pages/dashboard/playlistdetailpage.h"
+#include "pages/playlist/playlistdetailpage.h"
 #include "pages/settings/logsdialog.h"
 #include "player/ui/multiscreenwindow.h"
 #include "logger/logger.h"

@@ -19,7 +19,7 @@
 #include "app/pagestack.h"
 #include "app/playermoves.h"
 #include "app/sidebar.h"
-#include "pages/dashboard/playlistdetailpage.h"
+#include "pages/playlist/playlistdetailpage.h"
 #include "app/updatedialog.h"
 #include "app/updategatepage.h"
 #include "app/welcomedialog.h"

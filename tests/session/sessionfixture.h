@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "account/apiclient.h"
-#include "app/session/playlistsession.h"
+#include "session/playlistsession.h"
 #include "storage/playlistdb.h"
 #include "support/xtreampaneldouble.h"
 

@@ -9,7 +9,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "app/session/clearplaylist.h"
+#include "session/clearplaylist.h"
 #include "player/engine/mediasettings.h"
 #include "logger/logger.h"
 #include "settings/playlistsettings.h"

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
-#include "app/session/playlistsession.h"
+#include "session/playlistsession.h"
 #include "playlist/playlist.h"
 #include "settings/playlistsettings.h"
 #include "sessionfixture.h"

@@ -12,8 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/session/offlinemode.h"
-#include "app/session/offlineplaylists.h"
+#include "session/offlinemode.h"
+#include "session/offlineplaylists.h"
 #include "support/testenvironment.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include "app/session/offlinemode.h"
-#include "app/session/playlistsession.h"
+#include "session/offlinemode.h"
+#include "session/playlistsession.h"
 #include "settings/epgtime.h"
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"

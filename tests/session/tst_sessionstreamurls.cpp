@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-#include "app/session/playlistsession.h"
+#include "session/playlistsession.h"
 #include "player/engine/engineconfig.h"
 #include "settings/playlistsettings.h"
 #include "sessionfixture.h"

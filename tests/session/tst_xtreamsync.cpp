@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/session/playlistsession.h"
+#include "session/playlistsession.h"
 #include "settings/playlistsettings.h"
 #include "support/testenvironment.h"
 #include "support/xtreampaneldouble.h"

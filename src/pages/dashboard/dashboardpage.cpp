@@ -15,8 +15,8 @@
 #include <QVariantAnimation>
 #include <QVBoxLayout>
 
-#include "app/session/offlinemode.h"
-#include "app/session/offlineplaylists.h"
+#include "session/offlinemode.h"
+#include "session/offlineplaylists.h"
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "pages/dashboard/dashboardpage_p.h"

@@ -2,7 +2,7 @@
 // and the gate in front of a card's "Delete settings".
 #include "pages/dashboard/dashboardpage.h"
 
-#include "app/session/offlinemode.h"
+#include "session/offlinemode.h"
 #include "logger/logger.h"
 #include "pages/dashboard/dashboardpage_p.h"
 #include "pages/dashboard/playlistcard.h"

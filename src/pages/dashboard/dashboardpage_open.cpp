@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "app/session/offlinemode.h"
+#include "session/offlinemode.h"
 #include "logger/logger.h"
 #include "pages/dashboard/dashboardpage_p.h"
 #include "pages/dashboard/playlistcard.h"

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/session/playlistsession.h"
+#include "session/playlistsession.h"
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "pages/detail/detailcontentpanel.h"

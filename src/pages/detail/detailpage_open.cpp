@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/session/playlistsession.h"
+#include "session/playlistsession.h"
 #include "imagecache/service.h"
 #include "logger/logger.h"
 #include "pages/detail/detailcontentpanel.h"

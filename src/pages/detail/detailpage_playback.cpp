@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/session/playlistsession.h"
+#include "session/playlistsession.h"
 #include "logger/logger.h"
 #include "pages/detail/detailcontentpanel.h"
 #include "pages/detail/detailnowplayingpanel.h"

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "app/session/offlinemode.h"
-#include "app/session/playlistsession.h"
+#include "session/offlinemode.h"
+#include "session/playlistsession.h"
 #include "dashboardfixture.h"
 #include "pages/dashboard/dashboardpage.h"
 #include "pages/dashboard/playlistcard.h"

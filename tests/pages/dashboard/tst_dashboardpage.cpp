@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "app/session/offlinemode.h"
-#include "app/session/offlineplaylists.h"
+#include "session/offlinemode.h"
+#include "session/offlineplaylists.h"
 #include "dashboardfixture.h"
 #include "pages/dashboard/dashboardpage.h"
 #include "pages/dashboard/playlistcard.h"

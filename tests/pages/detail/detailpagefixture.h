@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "account/apiclient.h"
-#include "app/session/playlistsession.h"
+#include "session/playlistsession.h"
 #include "detailfixtures.h"
 #include "pages/detail/detailcontentpanel.h"
 #include "pages/detail/detailpage.h"

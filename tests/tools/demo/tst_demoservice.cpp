@@ -18,7 +18,7 @@
 #include <QTest>
 
 #include "account/apiclient.h"
-#include "app/session/playlistsession.h"
+#include "session/playlistsession.h"
 #include "session/sessionfixture.h"
 #include "settings/playlistsettings.h"
 #include "storage/playlistdb.h"

@@ -42,7 +42,7 @@
 #include "pages/dashboard/dashboardpage.h"
 #include "pages/dashboard/playlistcard.h"
 #include "pages/dashboard/playlistcarousel.h"
-#include "pages/dashboard/playlistdetailpage.h"
+#include "pages/playlist/playlistdetailpage.h"
 #include "pages/sidedialogs/reportissuedialog.h"
 #include "pages/sidedialogs/reviewdialog.h"
 #include "pages/sidedialogs/speedtestdialog.h"

@@ -2,7 +2,7 @@
 // import on the sync worker, then the common finish. Every step carries the
 // load generation it belongs to and does nothing once that has moved on.
 
-#include "app/session/playlistsession.h"
+#include "session/playlistsession.h"
 
 #include <cmath>
 #include <utility>
@@ -14,7 +14,7 @@
 #include <QUrlQuery>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "app/session/sessionsteps.h"
+#include "session/sessionsteps.h"
 #include "logger/logger.h"
 #include "net/networkthread.h"
 #include "playlist/playlist.h"

@@ -15,7 +15,7 @@
 
 #include "logger/logger.h"
 #include "pages/browser/categorybrowserview.h"
-#include "pages/dashboard/playlistdetailpage.h"
+#include "pages/playlist/playlistdetailpage.h"
 #include "pages/detail/detailpage.h"
 #include "pages/detail/streamprobedialog.h"
 #include "player/ui/multiscreenwindow.h"

@@ -1,4 +1,4 @@
-#include "pages/dashboard/syncchangesdialog.h"
+#include "pages/playlist/syncchangesdialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // What the player is given for a row of the open playlist: the URL to play and
 // the playlist's media options.
 
-#include "app/session/playlistsession.h"
+#include "session/playlistsession.h"
 
 #include "logger/logger.h"
 #include "player/engine/engineconfig.h"

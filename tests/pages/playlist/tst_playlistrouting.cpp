@@ -9,7 +9,7 @@
 #include <QTimeZone>
 
 #include "pages/browser/categorybrowserview.h"
-#include "pages/dashboard/playlistdetailpage.h"
+#include "pages/playlist/playlistdetailpage.h"
 #include "pages/detail/detailpage.h"
 #include "playlistpagefixture.h"
 #include "player/ui/player.h"

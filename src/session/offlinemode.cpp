@@ -1,4 +1,4 @@
-#include "app/session/offlinemode.h"
+#include "session/offlinemode.h"
 
 #include "logger/logger.h"
 

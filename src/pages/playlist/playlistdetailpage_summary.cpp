@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "logger/logger.h"
-#include "pages/dashboard/playlistdetailpage.h"
-#include "pages/dashboard/syncchangesdialog.h"
+#include "pages/playlist/playlistdetailpage.h"
+#include "pages/playlist/syncchangesdialog.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"

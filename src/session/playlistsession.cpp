@@ -1,4 +1,4 @@
-#include "app/session/playlistsession.h"
+#include "session/playlistsession.h"
 
 #include <QDateTime>
 #include <QNetworkReply>
@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include "app/session/offlinemode.h"
+#include "session/offlinemode.h"
 #include "imagecache/service.h"
 #include "logger/logger.h"
 #include "settings/epgtime.h"

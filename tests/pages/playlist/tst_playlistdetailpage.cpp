@@ -14,10 +14,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/session/offlinemode.h"
+#include "session/offlinemode.h"
 #include "i18n/languagenotifier.h"
 #include "pages/browser/categorybrowserview.h"
-#include "pages/dashboard/playlistdetailpage.h"
+#include "pages/playlist/playlistdetailpage.h"
 #include "pages/settings/logsdialog.h"
 #include "playlistpagefixture.h"
 #include "session/sessionfixture.h"

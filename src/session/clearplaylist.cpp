@@ -1,4 +1,4 @@
-#include "app/session/clearplaylist.h"
+#include "session/clearplaylist.h"
 
 #include "player/engine/mediasettings.h"
 #include "logger/logger.h"

@@ -1,4 +1,4 @@
-#include "app/session/offlineplaylists.h"
+#include "session/offlineplaylists.h"
 
 #include <limits>
 

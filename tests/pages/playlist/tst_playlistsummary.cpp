@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "i18n/languagenotifier.h"
-#include "pages/dashboard/playlistdetailpage.h"
+#include "pages/playlist/playlistdetailpage.h"
 #include "playlistpagefixture.h"
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"

@@ -3,7 +3,7 @@
 // job of the sync worker, with a pause between phases and a watchdog on every
 // request.
 
-#include "app/session/playlistsession.h"
+#include "session/playlistsession.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/session/sessionsteps.h"
+#include "session/sessionsteps.h"
 #include "logger/logger.h"
 #include "storage/rowbuilders.h"
 #include "xtreamcodes/client.h"

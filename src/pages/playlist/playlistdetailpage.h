@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "account/apiclient.h"
-#include "app/session/playlistsession.h"
+#include "session/playlistsession.h"
 #include "player/ui/player.h"
 #include "storage/contentrow.h"
 #include "storage/playlistdb.h"

@@ -2,9 +2,9 @@
 // connection released, then the session reports either the summary of a
 // blocking sync or the changes of a silent one.
 
-#include "app/session/playlistsession.h"
+#include "session/playlistsession.h"
 
-#include "app/session/sessionsteps.h"
+#include "session/sessionsteps.h"
 #include "logger/logger.h"
 
 namespace app {

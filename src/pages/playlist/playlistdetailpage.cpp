@@ -1,4 +1,4 @@
-#include "pages/dashboard/playlistdetailpage.h"
+#include "pages/playlist/playlistdetailpage.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include <QScrollArea>
 #include <QTest>
 
-#include "pages/dashboard/syncchangesdialog.h"
+#include "pages/playlist/syncchangesdialog.h"
 #include "playlistpagefixture.h"
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
