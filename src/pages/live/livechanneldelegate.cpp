@@ -297,7 +297,11 @@ bool LiveChannelDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, 
         const QPointF position = event->pos();
         for (const MarkerDot &dot : markersFor(index, option.rect, true)) {
             if (dot.rect.contains(position)) {
-                QToolTip::showText(event->globalPos(), dot.toolTip.toHtmlEscaped(), view);
+                // Rich text around the escaped words: a plain tool tip would show an
+                // escaped "&" as "&amp;", an unescaped one could be read as markup.
+                QToolTip::showText(event->globalPos(),
+                                   QStringLiteral("<p style='white-space:pre'>%1</p>").arg(dot.toolTip.toHtmlEscaped()),
+                                   view);
                 return true;
             }
         }
