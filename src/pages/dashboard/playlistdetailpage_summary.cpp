@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "pages/dashboard/playlistdetailpage.h"
 #include "pages/dashboard/syncchangesdialog.h"
@@ -272,7 +273,8 @@ QString PlaylistDetailPage::buildSummarySentence(const storage::SyncContentDiff 
 QString PlaylistDetailPage::joinSummaryParts(const QLocale &locale, const QList<SummaryPart> &parts, const char *colour)
 {
     // The count inside each translated part is set off in colour; the list is
-    // joined by the locale's own words ("a, b and c").
+    // joined by the words of the interface language ("a, b and c"), as the
+    // process's default locale is C for numbers.
     QStringList texts;
     for (const SummaryPart &part : parts) {
         QString text = part.noun.toHtmlEscaped();
@@ -283,7 +285,9 @@ QString PlaylistDetailPage::joinSummaryParts(const QLocale &locale, const QList<
                          QStringLiteral("<span style='color:%1;'><b>%2</b></span>").arg(QLatin1String(colour), number));
         texts.append(text);
     }
-    return locale.createSeparatedList(texts);
+    QString language = i18n::currentLanguage();
+    language.replace(QLatin1Char('-'), QLatin1Char('_'));
+    return QLocale(language).createSeparatedList(texts);
 }
 
 void PlaylistDetailPage::openSyncChanges()
