@@ -150,26 +150,6 @@
         <translation>جارٍ تحميل قوائم التشغيل…</translation>
     </message>
     <message>
-        <source>playlist</source>
-        <translation>قائمة تشغيل</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>قوائم تشغيل</translation>
-    </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>لديك %1 %2 إجمالًا.</translation>
-    </message>
-    <message>
-        <source>Your</source>
-        <translation>قوائم</translation>
-    </message>
-    <message>
-        <source>Playlists</source>
-        <translation>تشغيلك</translation>
-    </message>
-    <message>
         <source>Manage and switch between your saved sources.</source>
         <translation>أدِر مصادرك المحفوظة وبدّل بينها.</translation>
     </message>
@@ -218,14 +198,6 @@
         <translation>تمت إضافة &quot;%1&quot; إلى قائمتك.</translation>
     </message>
     <message>
-        <source>edit</source>
-        <translation>تعديل</translation>
-    </message>
-    <message>
-        <source>delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
         <source>Delete playlist</source>
         <translation>حذف قائمة التشغيل</translation>
     </message>
@@ -270,18 +242,6 @@ Enter the parental password to continue.</source>
     <message>
         <source>The password is incorrect. Please try again.</source>
         <translation>كلمة المرور غير صحيحة. يُرجى المحاولة مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>فتح</translation>
-    </message>
-    <message>
-        <source>This playlist is password-protected.
-
-Enter the password to %1 &quot;%2&quot;.</source>
-        <translation>قائمة التشغيل هذه محمية بكلمة مرور.
-
-أدخل كلمة المرور من أجل %1 &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -360,14 +320,6 @@ This usually clears once the provider re-enables it. Try again later, or contact
         <translation>الحساب غير نشط</translation>
     </message>
     <message>
-        <source> (&quot;%1&quot;)</source>
-        <translation> (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
-        <translation>أعاد المزوّد حالة غير متوقعة%1 لهذا الحساب، لذا لا يمكننا فتح قائمة التشغيل الآن.</translation>
-    </message>
-    <message>
         <source>
 
 Provider message: %1</source>
@@ -382,6 +334,57 @@ Provider message: %1</source>
     <message>
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>تعذّر علينا التحقق من حساب قائمة التشغيل هذه لأن الخادم لم يستجب. تحقق من شبكتك وحاول مرة أخرى.%1</translation>
+    </message>
+    <message>
+        <source>You have 1 playlist in total.</source>
+        <translation>لديك قائمة تشغيل واحدة إجمالًا.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n playlists in total.</source>
+        <translation>
+            <numerusform>لديك %n قائمة تشغيل إجمالًا.</numerusform>
+            <numerusform>لديك %n قائمة تشغيل إجمالًا.</numerusform>
+            <numerusform>لديك %n قائمتا تشغيل إجمالًا.</numerusform>
+            <numerusform>لديك %n قوائم تشغيل إجمالًا.</numerusform>
+            <numerusform>لديك %n قائمة تشغيل إجمالًا.</numerusform>
+            <numerusform>لديك %n قائمة تشغيل إجمالًا.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your &lt;span style=&apos;color:%1;&apos;&gt;Playlists&lt;/span&gt;</source>
+        <translation>&lt;span style=&apos;color:%1;&apos;&gt;قوائم التشغيل&lt;/span&gt; الخاصة بك</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to open &quot;%1&quot;.</source>
+        <translation>قائمة التشغيل هذه محمية بكلمة مرور.
+
+أدخل كلمة المرور لفتح &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to edit &quot;%1&quot;.</source>
+        <translation>قائمة التشغيل هذه محمية بكلمة مرور.
+
+أدخل كلمة المرور لتعديل &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to delete &quot;%1&quot;.</source>
+        <translation>قائمة التشغيل هذه محمية بكلمة مرور.
+
+أدخل كلمة المرور لحذف &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>أعاد المزوّد حالة غير متوقعة لهذا الحساب، لذا لا يمكننا فتح قائمة التشغيل الآن.</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>أعاد المزوّد حالة غير متوقعة (&quot;%1&quot;) لهذا الحساب، لذا لا يمكننا فتح قائمة التشغيل الآن.</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1563,24 @@ Connect once to download it, then it will be available offline.</source>
     </message>
 </context>
 <context>
+    <name>player::SleepTimer</name>
+    <message>
+        <source>%1m</source>
+        <comment>minutes, abbreviated</comment>
+        <translation>%1 د</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>hours and minutes, abbreviated</comment>
+        <translation>%1 س %2 د</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <comment>hours, abbreviated</comment>
+        <translation>%1 س</translation>
+    </message>
+</context>
+<context>
     <name>player::StreamInfoOverlay</name>
     <message>
         <source>%1 corr · %2 disc</source>
@@ -1813,6 +1834,73 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Saving channels</source>
         <translation>جارٍ حفظ القنوات</translation>
+    </message>
+</context>
+<context>
+    <name>theme::scheme</name>
+    <message>
+        <source>Coral</source>
+        <translation>مرجاني</translation>
+    </message>
+    <message>
+        <source>Saffron</source>
+        <translation>زعفراني</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>بنفسجي</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation>نيلي</translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation>قرمزي</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>وردي</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>زهري</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>فوشيا</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>أزرق مخضر</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>سيان</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>سماوي</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>ليموني</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>كهرماني</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>أردوازي</translation>
     </message>
 </context>
 <context>
@@ -2762,14 +2850,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>تعذّرت إزالة &quot;%1&quot; من المفضلة.</translation>
     </message>
     <message>
-        <source>Clear %1?</source>
-        <translation>مسح %1 من المفضلة؟</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>سيؤدي هذا إلى إزالة جميع %1 المحفوظة في المفضلة. لا يمكن التراجع عن ذلك.</translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>مسح</translation>
     </message>
@@ -2793,34 +2873,6 @@ Connect once to download it, then it will be available offline.</source>
         </translation>
     </message>
     <message>
-        <source>live channels</source>
-        <translation>القنوات المباشرة</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>القنوات</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>الأفلام</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>المسلسلات</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>عنصر مفضل</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>عناصر مفضلة</translation>
-    </message>
-    <message>
         <source>LIVE</source>
         <translation>مباشر</translation>
     </message>
@@ -2839,6 +2891,53 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Clear all</source>
         <translation>مسح الكل</translation>
+    </message>
+    <message>
+        <source>Clear live channels?</source>
+        <translation>مسح القنوات المباشرة من المفضلة؟</translation>
+    </message>
+    <message>
+        <source>Clear channels?</source>
+        <translation>مسح القنوات من المفضلة؟</translation>
+    </message>
+    <message>
+        <source>Clear movies?</source>
+        <translation>مسح الأفلام من المفضلة؟</translation>
+    </message>
+    <message>
+        <source>Clear series?</source>
+        <translation>مسح المسلسلات من المفضلة؟</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved live channel favorites. This cannot be undone.</source>
+        <translation>سيؤدي هذا إلى إزالة جميع القنوات المباشرة المحفوظة في المفضلة. لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved channel favorites. This cannot be undone.</source>
+        <translation>سيؤدي هذا إلى إزالة جميع القنوات المحفوظة في المفضلة. لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved movie favorites. This cannot be undone.</source>
+        <translation>سيؤدي هذا إلى إزالة جميع الأفلام المحفوظة في المفضلة. لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved series favorites. This cannot be undone.</source>
+        <translation>سيؤدي هذا إلى إزالة جميع المسلسلات المحفوظة في المفضلة. لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message>
+        <source>1 favorite</source>
+        <translation>عنصر مفضل واحد</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favorites</source>
+        <translation>
+            <numerusform>%n عنصر مفضل</numerusform>
+            <numerusform>%n عنصر مفضل</numerusform>
+            <numerusform>%n عنصران مفضلان</numerusform>
+            <numerusform>%n عناصر مفضلة</numerusform>
+            <numerusform>%n عنصرًا مفضلًا</numerusform>
+            <numerusform>%n عنصر مفضل</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2971,28 +3070,42 @@ Connect once to download it, then it will be available offline.</source>
         <translation>لا تحتوي قائمة التشغيل هذه على مسلسلات.</translation>
     </message>
     <message>
-        <source>movies</source>
-        <translation>الأفلام</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>المسلسلات</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>البحث في %1 من %2</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>البحث في %1</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>الأفلام</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>المسلسلات</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n movies</source>
+        <translation>
+            <numerusform>البحث في %n فيلم</numerusform>
+            <numerusform>البحث في %n فيلم</numerusform>
+            <numerusform>البحث في %n فيلمين</numerusform>
+            <numerusform>البحث في %n أفلام</numerusform>
+            <numerusform>البحث في %n فيلمًا</numerusform>
+            <numerusform>البحث في %n فيلم</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in movies</source>
+        <translation>البحث في الأفلام</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n series</source>
+        <translation>
+            <numerusform>البحث في %n مسلسل</numerusform>
+            <numerusform>البحث في %n مسلسل</numerusform>
+            <numerusform>البحث في %n مسلسلين</numerusform>
+            <numerusform>البحث في %n مسلسلات</numerusform>
+            <numerusform>البحث في %n مسلسلًا</numerusform>
+            <numerusform>البحث في %n مسلسل</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in series</source>
+        <translation>البحث في المسلسلات</translation>
     </message>
 </context>
 <context>
@@ -3196,10 +3309,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>إضافة إلى المفضلة</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>البحث في %1 قناة مباشرة</translation>
-    </message>
-    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>مؤقت النوم · يتوقف بعد %1</translation>
     </message>
@@ -3222,6 +3331,17 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
         <translation>تعذّرت إضافة &quot;%1&quot; إلى المفضلة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n live channels</source>
+        <translation>
+            <numerusform>البحث في %n قناة مباشرة</numerusform>
+            <numerusform>البحث في %n قناة مباشرة</numerusform>
+            <numerusform>البحث في %n قناتين مباشرتين</numerusform>
+            <numerusform>البحث في %n قنوات مباشرة</numerusform>
+            <numerusform>البحث في %n قناة مباشرة</numerusform>
+            <numerusform>البحث في %n قناة مباشرة</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3797,32 +3917,16 @@ Connect once to download it, then it will be available offline.</source>
         <translation>البث المباشر</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>قنوات</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>الأفلام</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>أفلام</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>المسلسلات</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>مسلسلات</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>الفئات</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>فئات</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -3831,38 +3935,6 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Too many changes to list individually (%L1 total).</source>
         <translation>التغييرات أكثر من أن تُسرَد فرديًا (%L1 إجمالًا).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>قناة</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>فيلم</translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> أُضيفت، و</translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> أُزيلت</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> أُضيفت</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>منذ آخر تحديث، %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> و</translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation>، و</translation>
     </message>
     <message>
         <source>Playlist updated</source>
@@ -3875,6 +3947,74 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Continue</source>
         <translation>متابعة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <translation>
+            <numerusform>%Ln قناة</numerusform>
+            <numerusform>%Ln قناة</numerusform>
+            <numerusform>%Ln قناتان</numerusform>
+            <numerusform>%Ln قنوات</numerusform>
+            <numerusform>%Ln قناةً</numerusform>
+            <numerusform>%Ln قناة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln movies</source>
+        <translation>
+            <numerusform>%Ln فيلم</numerusform>
+            <numerusform>%Ln فيلم</numerusform>
+            <numerusform>%Ln فيلمان</numerusform>
+            <numerusform>%Ln أفلام</numerusform>
+            <numerusform>%Ln فيلمًا</numerusform>
+            <numerusform>%Ln فيلم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln series</source>
+        <translation>
+            <numerusform>%Ln مسلسل</numerusform>
+            <numerusform>%Ln مسلسل</numerusform>
+            <numerusform>%Ln مسلسلان</numerusform>
+            <numerusform>%Ln مسلسلات</numerusform>
+            <numerusform>%Ln مسلسلًا</numerusform>
+            <numerusform>%Ln مسلسل</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln categories</source>
+        <translation>
+            <numerusform>%Ln فئة</numerusform>
+            <numerusform>%Ln فئة</numerusform>
+            <numerusform>%Ln فئتان</numerusform>
+            <numerusform>%Ln فئات</numerusform>
+            <numerusform>%Ln فئةً</numerusform>
+            <numerusform>%Ln فئة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 قناة</translation>
+    </message>
+    <message>
+        <source>1 movie</source>
+        <translation>1 فيلم</translation>
+    </message>
+    <message>
+        <source>1 series</source>
+        <translation>1 مسلسل</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added and %2 removed.</source>
+        <translation>منذ آخر تحديث: أُضيف %1 وأُزيل %2.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added.</source>
+        <translation>منذ آخر تحديث: أُضيف %1.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 removed.</source>
+        <translation>منذ آخر تحديث: أُزيل %1.</translation>
     </message>
 </context>
 <context>
@@ -4357,24 +4497,27 @@ Connect once to download it, then it will be available offline.</source>
         <translation>مسح الكل</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>نتيجة</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>نتائج</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>أول %1 من نتائج كثيرة</translation>
     </message>
     <message>
         <source>%1 more not shown. Keep typing to narrow the search.</source>
         <translation>%1 نتيجة أخرى غير معروضة. تابع الكتابة لتضييق نطاق البحث.</translation>
+    </message>
+    <message>
+        <source>1 result</source>
+        <translation>نتيجة واحدة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجتان</numerusform>
+            <numerusform>%n نتائج</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+            <numerusform>%n نتيجة</numerusform>
+        </translation>
     </message>
 </context>
 <context>

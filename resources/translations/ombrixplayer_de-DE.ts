@@ -150,26 +150,6 @@
         <translation>Wiedergabelisten werden geladen…</translation>
     </message>
     <message>
-        <source>playlist</source>
-        <translation>Wiedergabeliste</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>Wiedergabelisten</translation>
-    </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Sie haben insgesamt %1 %2.</translation>
-    </message>
-    <message>
-        <source>Your</source>
-        <translation>Ihre</translation>
-    </message>
-    <message>
-        <source>Playlists</source>
-        <translation>Wiedergabelisten</translation>
-    </message>
-    <message>
         <source>Manage and switch between your saved sources.</source>
         <translation>Verwalten Sie Ihre gespeicherten Quellen und wechseln Sie zwischen ihnen.</translation>
     </message>
@@ -218,14 +198,6 @@
         <translation>„%1“ wurde Ihrer Liste hinzugefügt.</translation>
     </message>
     <message>
-        <source>edit</source>
-        <translation>bearbeiten</translation>
-    </message>
-    <message>
-        <source>delete</source>
-        <translation>löschen</translation>
-    </message>
-    <message>
         <source>Delete playlist</source>
         <translation>Wiedergabeliste löschen</translation>
     </message>
@@ -270,18 +242,6 @@ Geben Sie das Jugendschutz-Passwort ein, um fortzufahren.</translation>
     <message>
         <source>The password is incorrect. Please try again.</source>
         <translation>Das Passwort ist falsch. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>öffnen</translation>
-    </message>
-    <message>
-        <source>This playlist is password-protected.
-
-Enter the password to %1 &quot;%2&quot;.</source>
-        <translation>Diese Wiedergabeliste ist passwortgeschützt.
-
-Geben Sie das Passwort ein, um „%2“ zu %1.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -360,14 +320,6 @@ Das erledigt sich meist, sobald der Anbieter es wieder freischaltet. Versuchen S
         <translation>Konto nicht aktiv</translation>
     </message>
     <message>
-        <source> (&quot;%1&quot;)</source>
-        <translation> („%1“)</translation>
-    </message>
-    <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
-        <translation>Der Anbieter hat für dieses Konto einen unerwarteten Status%1 gemeldet, daher können wir die Wiedergabeliste gerade nicht öffnen.</translation>
-    </message>
-    <message>
         <source>
 
 Provider message: %1</source>
@@ -382,6 +334,53 @@ Nachricht des Anbieters: %1</translation>
     <message>
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>Wir konnten das Konto dieser Wiedergabeliste nicht prüfen, weil der Server nicht geantwortet hat. Prüfen Sie Ihr Netzwerk und versuchen Sie es erneut.%1</translation>
+    </message>
+    <message>
+        <source>You have 1 playlist in total.</source>
+        <translation>Sie haben insgesamt 1 Wiedergabeliste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n playlists in total.</source>
+        <translation>
+            <numerusform>Sie haben insgesamt %n Wiedergabeliste.</numerusform>
+            <numerusform>Sie haben insgesamt %n Wiedergabelisten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your &lt;span style=&apos;color:%1;&apos;&gt;Playlists&lt;/span&gt;</source>
+        <translation>Ihre &lt;span style=&apos;color:%1;&apos;&gt;Wiedergabelisten&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to open &quot;%1&quot;.</source>
+        <translation>Diese Wiedergabeliste ist passwortgeschützt.
+
+Geben Sie das Passwort ein, um „%1“ zu öffnen.</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to edit &quot;%1&quot;.</source>
+        <translation>Diese Wiedergabeliste ist passwortgeschützt.
+
+Geben Sie das Passwort ein, um „%1“ zu bearbeiten.</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to delete &quot;%1&quot;.</source>
+        <translation>Diese Wiedergabeliste ist passwortgeschützt.
+
+Geben Sie das Passwort ein, um „%1“ zu löschen.</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>Der Anbieter hat für dieses Konto einen unerwarteten Status gemeldet, daher können wir die Wiedergabeliste gerade nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>Der Anbieter hat für dieses Konto einen unerwarteten Status („%1“) gemeldet, daher können wir die Wiedergabeliste gerade nicht öffnen.</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1551,24 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
 </context>
 <context>
+    <name>player::SleepTimer</name>
+    <message>
+        <source>%1m</source>
+        <comment>minutes, abbreviated</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>hours and minutes, abbreviated</comment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <comment>hours, abbreviated</comment>
+        <translation>%1 h</translation>
+    </message>
+</context>
+<context>
     <name>player::StreamInfoOverlay</name>
     <message>
         <source>%1 corr · %2 disc</source>
@@ -1805,6 +1822,73 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Saving channels</source>
         <translation>Sender werden gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>theme::scheme</name>
+    <message>
+        <source>Coral</source>
+        <translation>Koralle</translation>
+    </message>
+    <message>
+        <source>Saffron</source>
+        <translation>Safran</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation>Indigo</translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation>Karmesin</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Rosé</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limette</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Bernstein</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>Schiefer</translation>
     </message>
 </context>
 <context>
@@ -2746,14 +2830,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>„%1“ konnte nicht aus Ihren Favoriten entfernt werden.</translation>
     </message>
     <message>
-        <source>Clear %1?</source>
-        <translation>%1 löschen?</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>Damit werden alle Ihre gespeicherten Favoriten (%1) entfernt. Das lässt sich nicht rückgängig machen.</translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Löschen</translation>
     </message>
@@ -2771,34 +2847,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
             <numerusform>%n Favorit konnte nicht entfernt werden.</numerusform>
             <numerusform>%n Favoriten konnten nicht entfernt werden.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>live channels</source>
-        <translation>Live-Sender</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>Filme</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>Serien</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>Favorit</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>Favoriten</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -2819,6 +2867,49 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Clear all</source>
         <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Clear live channels?</source>
+        <translation>Live-Sender-Favoriten löschen?</translation>
+    </message>
+    <message>
+        <source>Clear channels?</source>
+        <translation>Sender-Favoriten löschen?</translation>
+    </message>
+    <message>
+        <source>Clear movies?</source>
+        <translation>Film-Favoriten löschen?</translation>
+    </message>
+    <message>
+        <source>Clear series?</source>
+        <translation>Serien-Favoriten löschen?</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved live channel favorites. This cannot be undone.</source>
+        <translation>Damit werden alle gespeicherten Live-Sender aus Ihren Favoriten entfernt. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved channel favorites. This cannot be undone.</source>
+        <translation>Damit werden alle gespeicherten Sender aus Ihren Favoriten entfernt. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved movie favorites. This cannot be undone.</source>
+        <translation>Damit werden alle gespeicherten Filme aus Ihren Favoriten entfernt. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved series favorites. This cannot be undone.</source>
+        <translation>Damit werden alle gespeicherten Serien aus Ihren Favoriten entfernt. Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>1 favorite</source>
+        <translation>1 Favorit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favorites</source>
+        <translation>
+            <numerusform>%n Favorit</numerusform>
+            <numerusform>%n Favoriten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2951,28 +3042,34 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Diese Wiedergabeliste enthält keine Serien.</translation>
     </message>
     <message>
-        <source>movies</source>
-        <translation>Filme</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>Serien</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>In %1 %2 suchen</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>In %1 suchen</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Filme</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Serien</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n movies</source>
+        <translation>
+            <numerusform>In %n Film suchen</numerusform>
+            <numerusform>In %n Filmen suchen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in movies</source>
+        <translation>In Filmen suchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n series</source>
+        <translation>
+            <numerusform>In %n Serie suchen</numerusform>
+            <numerusform>In %n Serien suchen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in series</source>
+        <translation>In Serien suchen</translation>
     </message>
 </context>
 <context>
@@ -3176,10 +3273,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Zu Favoriten hinzufügen</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>In %1 Live-Sendern suchen</translation>
-    </message>
-    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>Schlaf-Timer · stoppt in %1</translation>
     </message>
@@ -3202,6 +3295,13 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
         <translation>„%1“ konnte nicht zu Ihren Favoriten hinzugefügt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n live channels</source>
+        <translation>
+            <numerusform>In %n Live-Sender suchen</numerusform>
+            <numerusform>In %n Live-Sendern suchen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3765,15 +3865,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Live-TV</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
         <source>Movies</source>
-        <translation>Filme</translation>
-    </message>
-    <message>
-        <source>movies</source>
         <translation>Filme</translation>
     </message>
     <message>
@@ -3781,15 +3873,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Serien</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>Serien</translation>
-    </message>
-    <message>
         <source>Categories</source>
-        <translation>Kategorien</translation>
-    </message>
-    <message>
-        <source>categories</source>
         <translation>Kategorien</translation>
     </message>
     <message>
@@ -3799,38 +3883,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Too many changes to list individually (%L1 total).</source>
         <translation>Zu viele Änderungen für eine Einzelliste (insgesamt %L1).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>Film</translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> hinzugefügt und </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> entfernt</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> hinzugefügt</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>Seit der letzten Aktualisierung: %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> und </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> und </translation>
     </message>
     <message>
         <source>Playlist updated</source>
@@ -3843,6 +3895,58 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Continue</source>
         <translation>Weiter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <translation>
+            <numerusform>%Ln Sender</numerusform>
+            <numerusform>%Ln Sender</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln movies</source>
+        <translation>
+            <numerusform>%Ln Film</numerusform>
+            <numerusform>%Ln Filme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln series</source>
+        <translation>
+            <numerusform>%Ln Serie</numerusform>
+            <numerusform>%Ln Serien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln categories</source>
+        <translation>
+            <numerusform>%Ln Kategorie</numerusform>
+            <numerusform>%Ln Kategorien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 Sender</translation>
+    </message>
+    <message>
+        <source>1 movie</source>
+        <translation>1 Film</translation>
+    </message>
+    <message>
+        <source>1 series</source>
+        <translation>1 Serie</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added and %2 removed.</source>
+        <translation>Seit der letzten Aktualisierung: %1 hinzugefügt, %2 entfernt.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added.</source>
+        <translation>Seit der letzten Aktualisierung: %1 hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 removed.</source>
+        <translation>Seit der letzten Aktualisierung: %1 entfernt.</translation>
     </message>
 </context>
 <context>
@@ -4317,24 +4421,23 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Alle löschen</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>Ergebnis</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>Ergebnisse</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Die ersten %1 von vielen</translation>
     </message>
     <message>
         <source>%1 more not shown. Keep typing to narrow the search.</source>
         <translation>%1 weitere nicht angezeigt. Tippen Sie weiter, um die Suche einzugrenzen.</translation>
+    </message>
+    <message>
+        <source>1 result</source>
+        <translation>1 Ergebnis</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation>
+            <numerusform>%n Ergebnis</numerusform>
+            <numerusform>%n Ergebnisse</numerusform>
+        </translation>
     </message>
 </context>
 <context>

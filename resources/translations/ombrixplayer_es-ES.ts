@@ -150,26 +150,6 @@
         <translation>Cargando listas de reproducción…</translation>
     </message>
     <message>
-        <source>playlist</source>
-        <translation>lista de reproducción</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>listas de reproducción</translation>
-    </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Tienes %1 %2 en total.</translation>
-    </message>
-    <message>
-        <source>Your</source>
-        <translation>Tus</translation>
-    </message>
-    <message>
-        <source>Playlists</source>
-        <translation>listas de reproducción</translation>
-    </message>
-    <message>
         <source>Manage and switch between your saved sources.</source>
         <translation>Gestiona tus fuentes guardadas y cambia entre ellas.</translation>
     </message>
@@ -218,14 +198,6 @@
         <translation>«%1» se ha añadido a tu lista.</translation>
     </message>
     <message>
-        <source>edit</source>
-        <translation>editar</translation>
-    </message>
-    <message>
-        <source>delete</source>
-        <translation>eliminar</translation>
-    </message>
-    <message>
         <source>Delete playlist</source>
         <translation>Eliminar lista de reproducción</translation>
     </message>
@@ -270,18 +242,6 @@ Introduce la contraseña parental para continuar.</translation>
     <message>
         <source>The password is incorrect. Please try again.</source>
         <translation>La contraseña no es correcta. Inténtalo de nuevo.</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>abrir</translation>
-    </message>
-    <message>
-        <source>This playlist is password-protected.
-
-Enter the password to %1 &quot;%2&quot;.</source>
-        <translation>Esta lista de reproducción está protegida con contraseña.
-
-Introduce la contraseña para %1 «%2».</translation>
     </message>
     <message>
         <source>Password</source>
@@ -360,14 +320,6 @@ Normalmente se soluciona cuando el proveedor la vuelve a activar. Inténtalo má
         <translation>Cuenta no activa</translation>
     </message>
     <message>
-        <source> (&quot;%1&quot;)</source>
-        <translation> («%1»)</translation>
-    </message>
-    <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
-        <translation>El proveedor ha devuelto un estado inesperado%1 para esta cuenta, por lo que ahora mismo no podemos abrir la lista de reproducción.</translation>
-    </message>
-    <message>
         <source>
 
 Provider message: %1</source>
@@ -382,6 +334,53 @@ Mensaje del proveedor: %1</translation>
     <message>
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>No hemos podido verificar la cuenta de esta lista de reproducción porque el servidor no ha respondido. Comprueba tu red e inténtalo de nuevo.%1</translation>
+    </message>
+    <message>
+        <source>You have 1 playlist in total.</source>
+        <translation>Tienes 1 lista de reproducción en total.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n playlists in total.</source>
+        <translation>
+            <numerusform>Tienes %n lista de reproducción en total.</numerusform>
+            <numerusform>Tienes %n listas de reproducción en total.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your &lt;span style=&apos;color:%1;&apos;&gt;Playlists&lt;/span&gt;</source>
+        <translation>Tus &lt;span style=&apos;color:%1;&apos;&gt;listas de reproducción&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to open &quot;%1&quot;.</source>
+        <translation>Esta lista de reproducción está protegida con contraseña.
+
+Introduce la contraseña para abrir «%1».</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to edit &quot;%1&quot;.</source>
+        <translation>Esta lista de reproducción está protegida con contraseña.
+
+Introduce la contraseña para editar «%1».</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to delete &quot;%1&quot;.</source>
+        <translation>Esta lista de reproducción está protegida con contraseña.
+
+Introduce la contraseña para eliminar «%1».</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>El proveedor ha devuelto un estado inesperado para esta cuenta, por lo que ahora mismo no podemos abrir la lista de reproducción.</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>El proveedor ha devuelto un estado inesperado («%1») para esta cuenta, por lo que ahora mismo no podemos abrir la lista de reproducción.</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1551,24 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     </message>
 </context>
 <context>
+    <name>player::SleepTimer</name>
+    <message>
+        <source>%1m</source>
+        <comment>minutes, abbreviated</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>hours and minutes, abbreviated</comment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <comment>hours, abbreviated</comment>
+        <translation>%1 h</translation>
+    </message>
+</context>
+<context>
     <name>player::StreamInfoOverlay</name>
     <message>
         <source>%1 corr · %2 disc</source>
@@ -1805,6 +1822,73 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Saving channels</source>
         <translation>Guardando canales</translation>
+    </message>
+</context>
+<context>
+    <name>theme::scheme</name>
+    <message>
+        <source>Coral</source>
+        <translation>Coral</translation>
+    </message>
+    <message>
+        <source>Saffron</source>
+        <translation>Azafrán</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation>Índigo</translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation>Carmesí</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa intenso</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde azulado</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Cielo</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ámbar</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>Pizarra</translation>
     </message>
 </context>
 <context>
@@ -2746,14 +2830,6 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <translation>No se ha podido quitar «%1» de tus favoritos.</translation>
     </message>
     <message>
-        <source>Clear %1?</source>
-        <translation>¿Borrar los favoritos de %1?</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>Se eliminarán todos tus favoritos guardados de %1. Esta acción no se puede deshacer.</translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>
@@ -2771,34 +2847,6 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
             <numerusform>No se ha podido quitar %n favorito.</numerusform>
             <numerusform>No se han podido quitar %n favoritos.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>live channels</source>
-        <translation>canales en directo</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>canales</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>películas</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>series</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>favorito</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>favoritos</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -2819,6 +2867,49 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Clear all</source>
         <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Clear live channels?</source>
+        <translation>¿Borrar los canales en directo favoritos?</translation>
+    </message>
+    <message>
+        <source>Clear channels?</source>
+        <translation>¿Borrar los canales favoritos?</translation>
+    </message>
+    <message>
+        <source>Clear movies?</source>
+        <translation>¿Borrar las películas favoritas?</translation>
+    </message>
+    <message>
+        <source>Clear series?</source>
+        <translation>¿Borrar las series favoritas?</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved live channel favorites. This cannot be undone.</source>
+        <translation>Se eliminarán todos tus canales en directo favoritos. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved channel favorites. This cannot be undone.</source>
+        <translation>Se eliminarán todos tus canales favoritos. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved movie favorites. This cannot be undone.</source>
+        <translation>Se eliminarán todas tus películas favoritas. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved series favorites. This cannot be undone.</source>
+        <translation>Se eliminarán todas tus series favoritas. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>1 favorite</source>
+        <translation>1 favorito</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favorites</source>
+        <translation>
+            <numerusform>%n favorito</numerusform>
+            <numerusform>%n favoritos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2951,28 +3042,34 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <translation>Esta lista de reproducción no tiene series.</translation>
     </message>
     <message>
-        <source>movies</source>
-        <translation>películas</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>series</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>Buscar en %1 %2</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>Buscar en %1</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Películas</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Series</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n movies</source>
+        <translation>
+            <numerusform>Buscar en %n película</numerusform>
+            <numerusform>Buscar en %n películas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in movies</source>
+        <translation>Buscar en películas</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n series</source>
+        <translation>
+            <numerusform>Buscar en %n serie</numerusform>
+            <numerusform>Buscar en %n series</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in series</source>
+        <translation>Buscar en series</translation>
     </message>
 </context>
 <context>
@@ -3176,10 +3273,6 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <translation>Añadir a favoritos</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>Buscar en %1 canales en directo</translation>
-    </message>
-    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>Temporizador de apagado · se detiene dentro de %1</translation>
     </message>
@@ -3202,6 +3295,13 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
         <translation>No se ha podido añadir «%1» a tus favoritos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n live channels</source>
+        <translation>
+            <numerusform>Buscar en %n canal en directo</numerusform>
+            <numerusform>Buscar en %n canales en directo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3765,32 +3865,16 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <translation>TV en directo</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>canales</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Películas</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>películas</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Series</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>series</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>Categorías</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>categorías</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -3799,38 +3883,6 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Too many changes to list individually (%L1 total).</source>
         <translation>Hay demasiados cambios para mostrarlos uno a uno (%L1 en total).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>canal</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>película</translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> más y </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> menos</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> más</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>Desde la última actualización hay %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> y </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> y </translation>
     </message>
     <message>
         <source>Playlist updated</source>
@@ -3843,6 +3895,58 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <translation>
+            <numerusform>%Ln canal</numerusform>
+            <numerusform>%Ln canales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln movies</source>
+        <translation>
+            <numerusform>%Ln película</numerusform>
+            <numerusform>%Ln películas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln series</source>
+        <translation>
+            <numerusform>%Ln serie</numerusform>
+            <numerusform>%Ln series</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln categories</source>
+        <translation>
+            <numerusform>%Ln categoría</numerusform>
+            <numerusform>%Ln categorías</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 canal</translation>
+    </message>
+    <message>
+        <source>1 movie</source>
+        <translation>1 película</translation>
+    </message>
+    <message>
+        <source>1 series</source>
+        <translation>1 serie</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added and %2 removed.</source>
+        <translation>Desde la última actualización: %1 más y %2 menos.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added.</source>
+        <translation>Desde la última actualización: %1 más.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 removed.</source>
+        <translation>Desde la última actualización: %1 menos.</translation>
     </message>
 </context>
 <context>
@@ -4317,24 +4421,23 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <translation>Borrar todo</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>resultado</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>resultados</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Primeros %1 de muchos</translation>
     </message>
     <message>
         <source>%1 more not shown. Keep typing to narrow the search.</source>
         <translation>%1 más sin mostrar. Sigue escribiendo para acotar la búsqueda.</translation>
+    </message>
+    <message>
+        <source>1 result</source>
+        <translation>1 resultado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

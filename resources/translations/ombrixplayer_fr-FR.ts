@@ -150,26 +150,6 @@
         <translation>Chargement des playlists…</translation>
     </message>
     <message>
-        <source>playlist</source>
-        <translation>playlist</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>playlists</translation>
-    </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Vous avez %1 %2 au total.</translation>
-    </message>
-    <message>
-        <source>Your</source>
-        <translation>Vos</translation>
-    </message>
-    <message>
-        <source>Playlists</source>
-        <translation>playlists</translation>
-    </message>
-    <message>
         <source>Manage and switch between your saved sources.</source>
         <translation>Gérez vos sources enregistrées et passez de l&apos;une à l&apos;autre.</translation>
     </message>
@@ -218,14 +198,6 @@
         <translation>La playlist «&#xa0;%1&#xa0;» a été ajoutée à votre liste.</translation>
     </message>
     <message>
-        <source>edit</source>
-        <translation>modifier</translation>
-    </message>
-    <message>
-        <source>delete</source>
-        <translation>supprimer</translation>
-    </message>
-    <message>
         <source>Delete playlist</source>
         <translation>Supprimer la playlist</translation>
     </message>
@@ -270,18 +242,6 @@ Saisissez le mot de passe parental pour continuer.</translation>
     <message>
         <source>The password is incorrect. Please try again.</source>
         <translation>Le mot de passe est incorrect. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>ouvrir</translation>
-    </message>
-    <message>
-        <source>This playlist is password-protected.
-
-Enter the password to %1 &quot;%2&quot;.</source>
-        <translation>Cette playlist est protégée par un mot de passe.
-
-Saisissez le mot de passe pour %1 «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Password</source>
@@ -360,14 +320,6 @@ Cela se résout généralement dès que le fournisseur le réactive. Réessayez 
         <translation>Compte inactif</translation>
     </message>
     <message>
-        <source> (&quot;%1&quot;)</source>
-        <translation> («&#xa0;%1&#xa0;»)</translation>
-    </message>
-    <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
-        <translation>Le fournisseur a renvoyé un statut inattendu%1 pour ce compte&#xa0;; nous ne pouvons donc pas ouvrir la playlist pour le moment.</translation>
-    </message>
-    <message>
         <source>
 
 Provider message: %1</source>
@@ -382,6 +334,53 @@ Message du fournisseur&#xa0;: %1</translation>
     <message>
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>Nous n&apos;avons pas pu vérifier le compte de cette playlist, car le serveur n&apos;a pas répondu. Vérifiez votre réseau et réessayez.%1</translation>
+    </message>
+    <message>
+        <source>You have 1 playlist in total.</source>
+        <translation>Vous avez 1 playlist au total.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n playlists in total.</source>
+        <translation>
+            <numerusform>Vous avez %n playlist au total.</numerusform>
+            <numerusform>Vous avez %n playlists au total.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your &lt;span style=&apos;color:%1;&apos;&gt;Playlists&lt;/span&gt;</source>
+        <translation>Vos &lt;span style=&apos;color:%1;&apos;&gt;playlists&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to open &quot;%1&quot;.</source>
+        <translation>Cette playlist est protégée par un mot de passe.
+
+Saisissez le mot de passe pour ouvrir «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to edit &quot;%1&quot;.</source>
+        <translation>Cette playlist est protégée par un mot de passe.
+
+Saisissez le mot de passe pour modifier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to delete &quot;%1&quot;.</source>
+        <translation>Cette playlist est protégée par un mot de passe.
+
+Saisissez le mot de passe pour supprimer «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>Le fournisseur a renvoyé un statut inattendu pour ce compte&#xa0;; nous ne pouvons donc pas ouvrir la playlist pour le moment.</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>Le fournisseur a renvoyé un statut inattendu («&#xa0;%1&#xa0;») pour ce compte&#xa0;; nous ne pouvons donc pas ouvrir la playlist pour le moment.</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1551,24 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
 </context>
 <context>
+    <name>player::SleepTimer</name>
+    <message>
+        <source>%1m</source>
+        <comment>minutes, abbreviated</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>hours and minutes, abbreviated</comment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <comment>hours, abbreviated</comment>
+        <translation>%1 h</translation>
+    </message>
+</context>
+<context>
     <name>player::StreamInfoOverlay</name>
     <message>
         <source>%1 corr · %2 disc</source>
@@ -1805,6 +1822,73 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Saving channels</source>
         <translation>Enregistrement des chaînes</translation>
+    </message>
+</context>
+<context>
+    <name>theme::scheme</name>
+    <message>
+        <source>Coral</source>
+        <translation>Corail</translation>
+    </message>
+    <message>
+        <source>Saffron</source>
+        <translation>Safran</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation>Indigo</translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation>Cramoisi</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rose vif</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Sarcelle</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Ciel</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Citron vert</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ambre</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>Ardoise</translation>
     </message>
 </context>
 <context>
@@ -2746,14 +2830,6 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Impossible de retirer «&#xa0;%1&#xa0;» de vos favoris.</translation>
     </message>
     <message>
-        <source>Clear %1?</source>
-        <translation>Effacer les %1&#xa0;?</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>Tous vos favoris enregistrés (%1) seront supprimés. Cette action est irréversible.</translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
@@ -2771,34 +2847,6 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
             <numerusform>%n favori n&apos;a pas pu être retiré.</numerusform>
             <numerusform>%n favoris n&apos;ont pas pu être retirés.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>live channels</source>
-        <translation>chaînes en direct</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>chaînes</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>films</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>séries</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>favori</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>favoris</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -2819,6 +2867,49 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Clear all</source>
         <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Clear live channels?</source>
+        <translation>Effacer les chaînes en direct&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Clear channels?</source>
+        <translation>Effacer les chaînes&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Clear movies?</source>
+        <translation>Effacer les films&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Clear series?</source>
+        <translation>Effacer les séries&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved live channel favorites. This cannot be undone.</source>
+        <translation>Toutes vos chaînes en direct favorites seront supprimées. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved channel favorites. This cannot be undone.</source>
+        <translation>Toutes vos chaînes favorites seront supprimées. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved movie favorites. This cannot be undone.</source>
+        <translation>Tous vos films favoris seront supprimés. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved series favorites. This cannot be undone.</source>
+        <translation>Toutes vos séries favorites seront supprimées. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>1 favorite</source>
+        <translation>1 favori</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favorites</source>
+        <translation>
+            <numerusform>%n favori</numerusform>
+            <numerusform>%n favoris</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2951,28 +3042,34 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Cette playlist ne contient aucune série.</translation>
     </message>
     <message>
-        <source>movies</source>
-        <translation>films</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>séries</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>Rechercher parmi %1 %2</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>Rechercher parmi les %1</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Films</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Séries</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n movies</source>
+        <translation>
+            <numerusform>Rechercher parmi %n film</numerusform>
+            <numerusform>Rechercher parmi %n films</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in movies</source>
+        <translation>Rechercher parmi les films</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n series</source>
+        <translation>
+            <numerusform>Rechercher parmi %n série</numerusform>
+            <numerusform>Rechercher parmi %n séries</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in series</source>
+        <translation>Rechercher parmi les séries</translation>
     </message>
 </context>
 <context>
@@ -3176,10 +3273,6 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Ajouter aux favoris</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>Rechercher parmi %1 chaînes en direct</translation>
-    </message>
-    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>Minuterie de mise en veille · arrêt dans %1</translation>
     </message>
@@ -3202,6 +3295,13 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
         <translation>Impossible d&apos;ajouter «&#xa0;%1&#xa0;» à vos favoris.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n live channels</source>
+        <translation>
+            <numerusform>Rechercher parmi %n chaîne en direct</numerusform>
+            <numerusform>Rechercher parmi %n chaînes en direct</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3765,32 +3865,16 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>TV en direct</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>chaînes</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Films</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>films</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Séries</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>séries</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>Catégories</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>catégories</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -3799,38 +3883,6 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Too many changes to list individually (%L1 total).</source>
         <translation>Trop de modifications pour les lister une par une (%L1 au total).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>chaîne</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>film</translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> en plus et </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> en moins</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> en plus</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>Depuis la dernière mise à jour&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> et </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> et </translation>
     </message>
     <message>
         <source>Playlist updated</source>
@@ -3843,6 +3895,58 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Continue</source>
         <translation>Continuer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <translation>
+            <numerusform>%Ln chaîne</numerusform>
+            <numerusform>%Ln chaînes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln movies</source>
+        <translation>
+            <numerusform>%Ln film</numerusform>
+            <numerusform>%Ln films</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln series</source>
+        <translation>
+            <numerusform>%Ln série</numerusform>
+            <numerusform>%Ln séries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln categories</source>
+        <translation>
+            <numerusform>%Ln catégorie</numerusform>
+            <numerusform>%Ln catégories</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 chaîne</translation>
+    </message>
+    <message>
+        <source>1 movie</source>
+        <translation>1 film</translation>
+    </message>
+    <message>
+        <source>1 series</source>
+        <translation>1 série</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added and %2 removed.</source>
+        <translation>Depuis la dernière mise à jour&#xa0;: %1 en plus, %2 en moins.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added.</source>
+        <translation>Depuis la dernière mise à jour&#xa0;: %1 en plus.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 removed.</source>
+        <translation>Depuis la dernière mise à jour&#xa0;: %1 en moins.</translation>
     </message>
 </context>
 <context>
@@ -4317,24 +4421,23 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Tout effacer</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>résultat</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>résultats</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Les %1 premiers sur de nombreux résultats</translation>
     </message>
     <message>
         <source>%1 more not shown. Keep typing to narrow the search.</source>
         <translation>%1 autres non affichés. Continuez à taper pour affiner la recherche.</translation>
+    </message>
+    <message>
+        <source>1 result</source>
+        <translation>1 résultat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -150,26 +150,6 @@
         <translation>Caricamento playlist…</translation>
     </message>
     <message>
-        <source>playlist</source>
-        <translation>playlist</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>playlist</translation>
-    </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>In totale sono presenti %1 %2.</translation>
-    </message>
-    <message>
-        <source>Your</source>
-        <translation>Le mie</translation>
-    </message>
-    <message>
-        <source>Playlists</source>
-        <translation>playlist</translation>
-    </message>
-    <message>
         <source>Manage and switch between your saved sources.</source>
         <translation>Gestire le sorgenti salvate e passare dall&apos;una all&apos;altra.</translation>
     </message>
@@ -218,14 +198,6 @@
         <translation>&quot;%1&quot; è stata aggiunta all&apos;elenco.</translation>
     </message>
     <message>
-        <source>edit</source>
-        <translation>modificare</translation>
-    </message>
-    <message>
-        <source>delete</source>
-        <translation>eliminare</translation>
-    </message>
-    <message>
         <source>Delete playlist</source>
         <translation>Elimina playlist</translation>
     </message>
@@ -270,18 +242,6 @@ Inserire la password parentale per continuare.</translation>
     <message>
         <source>The password is incorrect. Please try again.</source>
         <translation>La password non è corretta. Riprovare.</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>aprire</translation>
-    </message>
-    <message>
-        <source>This playlist is password-protected.
-
-Enter the password to %1 &quot;%2&quot;.</source>
-        <translation>Questa playlist è protetta da password.
-
-Inserire la password per %1 &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -360,14 +320,6 @@ Di solito il problema si risolve quando il provider lo riattiva. Riprovare più 
         <translation>Account non attivo</translation>
     </message>
     <message>
-        <source> (&quot;%1&quot;)</source>
-        <translation> (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
-        <translation>Il provider ha restituito uno stato imprevisto%1 per questo account, quindi al momento non è possibile aprire la playlist.</translation>
-    </message>
-    <message>
         <source>
 
 Provider message: %1</source>
@@ -382,6 +334,53 @@ Messaggio del provider: %1</translation>
     <message>
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>Non è stato possibile verificare l&apos;account di questa playlist perché il server non ha risposto. Controllare la rete e riprovare.%1</translation>
+    </message>
+    <message>
+        <source>You have 1 playlist in total.</source>
+        <translation>In totale è presente 1 playlist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n playlists in total.</source>
+        <translation>
+            <numerusform>In totale è presente %n playlist.</numerusform>
+            <numerusform>In totale sono presenti %n playlist.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your &lt;span style=&apos;color:%1;&apos;&gt;Playlists&lt;/span&gt;</source>
+        <translation>Le tue &lt;span style=&apos;color:%1;&apos;&gt;playlist&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to open &quot;%1&quot;.</source>
+        <translation>Questa playlist è protetta da password.
+
+Inserire la password per aprire &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to edit &quot;%1&quot;.</source>
+        <translation>Questa playlist è protetta da password.
+
+Inserire la password per modificare &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to delete &quot;%1&quot;.</source>
+        <translation>Questa playlist è protetta da password.
+
+Inserire la password per eliminare &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>Il provider ha restituito uno stato imprevisto per questo account, quindi al momento non è possibile aprire la playlist.</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>Il provider ha restituito uno stato imprevisto (&quot;%1&quot;) per questo account, quindi al momento non è possibile aprire la playlist.</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1551,24 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     </message>
 </context>
 <context>
+    <name>player::SleepTimer</name>
+    <message>
+        <source>%1m</source>
+        <comment>minutes, abbreviated</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>hours and minutes, abbreviated</comment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <comment>hours, abbreviated</comment>
+        <translation>%1 h</translation>
+    </message>
+</context>
+<context>
     <name>player::StreamInfoOverlay</name>
     <message>
         <source>%1 corr · %2 disc</source>
@@ -1805,6 +1822,73 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Saving channels</source>
         <translation>Salvataggio canali</translation>
+    </message>
+</context>
+<context>
+    <name>theme::scheme</name>
+    <message>
+        <source>Coral</source>
+        <translation>Corallo</translation>
+    </message>
+    <message>
+        <source>Saffron</source>
+        <translation>Zafferano</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation>Indaco</translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation>Cremisi</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa acceso</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde acqua</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Cielo</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Ambra</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>Ardesia</translation>
     </message>
 </context>
 <context>
@@ -2746,14 +2830,6 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <translation>Impossibile rimuovere &quot;%1&quot; dai preferiti.</translation>
     </message>
     <message>
-        <source>Clear %1?</source>
-        <translation>Cancellare i preferiti: %1?</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>Verranno rimossi tutti i preferiti salvati (%1). L&apos;operazione non può essere annullata.</translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Cancella</translation>
     </message>
@@ -2771,34 +2847,6 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
             <numerusform>Impossibile rimuovere %n preferito.</numerusform>
             <numerusform>Impossibile rimuovere %n preferiti.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>live channels</source>
-        <translation>canali in diretta</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>canali</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>film</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>serie</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>preferito</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>preferiti</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -2819,6 +2867,49 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Clear all</source>
         <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Clear live channels?</source>
+        <translation>Cancellare i canali in diretta preferiti?</translation>
+    </message>
+    <message>
+        <source>Clear channels?</source>
+        <translation>Cancellare i canali preferiti?</translation>
+    </message>
+    <message>
+        <source>Clear movies?</source>
+        <translation>Cancellare i film preferiti?</translation>
+    </message>
+    <message>
+        <source>Clear series?</source>
+        <translation>Cancellare le serie preferite?</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved live channel favorites. This cannot be undone.</source>
+        <translation>Verranno rimossi tutti i canali in diretta salvati nei preferiti. L&apos;operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved channel favorites. This cannot be undone.</source>
+        <translation>Verranno rimossi tutti i canali salvati nei preferiti. L&apos;operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved movie favorites. This cannot be undone.</source>
+        <translation>Verranno rimossi tutti i film salvati nei preferiti. L&apos;operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved series favorites. This cannot be undone.</source>
+        <translation>Verranno rimosse tutte le serie salvate nei preferiti. L&apos;operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>1 favorite</source>
+        <translation>1 preferito</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favorites</source>
+        <translation>
+            <numerusform>%n preferito</numerusform>
+            <numerusform>%n preferiti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2951,28 +3042,34 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <translation>Questa playlist non contiene serie.</translation>
     </message>
     <message>
-        <source>movies</source>
-        <translation>film</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>serie</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>Cerca tra %1 %2</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>Cerca: %1</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Film</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Serie</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n movies</source>
+        <translation>
+            <numerusform>Cerca tra %n film</numerusform>
+            <numerusform>Cerca tra %n film</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in movies</source>
+        <translation>Cerca tra i film</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n series</source>
+        <translation>
+            <numerusform>Cerca tra %n serie</numerusform>
+            <numerusform>Cerca tra %n serie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in series</source>
+        <translation>Cerca tra le serie</translation>
     </message>
 </context>
 <context>
@@ -3176,10 +3273,6 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <translation>Aggiungi ai preferiti</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>Cerca tra %1 canali in diretta</translation>
-    </message>
-    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>Timer di spegnimento · si ferma tra %1</translation>
     </message>
@@ -3202,6 +3295,13 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
         <translation>Impossibile aggiungere &quot;%1&quot; ai preferiti.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n live channels</source>
+        <translation>
+            <numerusform>Cerca tra %n canale in diretta</numerusform>
+            <numerusform>Cerca tra %n canali in diretta</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3765,32 +3865,16 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <translation>TV in diretta</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>canali</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Film</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>film</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Serie</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>serie</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>Categorie</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>categorie</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -3799,38 +3883,6 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Too many changes to list individually (%L1 total).</source>
         <translation>Troppe modifiche da elencare singolarmente (%L1 in totale).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>canale</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>film</translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> in più, </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> in meno</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> in più</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>Dall&apos;ultimo aggiornamento: %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> e </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> e </translation>
     </message>
     <message>
         <source>Playlist updated</source>
@@ -3843,6 +3895,58 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Continue</source>
         <translation>Continua</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <translation>
+            <numerusform>%Ln canale</numerusform>
+            <numerusform>%Ln canali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln movies</source>
+        <translation>
+            <numerusform>%Ln film</numerusform>
+            <numerusform>%Ln film</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln series</source>
+        <translation>
+            <numerusform>%Ln serie</numerusform>
+            <numerusform>%Ln serie</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln categories</source>
+        <translation>
+            <numerusform>%Ln categoria</numerusform>
+            <numerusform>%Ln categorie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 canale</translation>
+    </message>
+    <message>
+        <source>1 movie</source>
+        <translation>1 film</translation>
+    </message>
+    <message>
+        <source>1 series</source>
+        <translation>1 serie</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added and %2 removed.</source>
+        <translation>Dall&apos;ultimo aggiornamento: %1 in più, %2 in meno.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added.</source>
+        <translation>Dall&apos;ultimo aggiornamento: %1 in più.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 removed.</source>
+        <translation>Dall&apos;ultimo aggiornamento: %1 in meno.</translation>
     </message>
 </context>
 <context>
@@ -4317,24 +4421,23 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <translation>Cancella tutto</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>risultato</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>risultati</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Primi %1 di molti</translation>
     </message>
     <message>
         <source>%1 more not shown. Keep typing to narrow the search.</source>
         <translation>Altri %1 non mostrati. Continuare a digitare per restringere la ricerca.</translation>
+    </message>
+    <message>
+        <source>1 result</source>
+        <translation>1 risultato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation>
+            <numerusform>%n risultato</numerusform>
+            <numerusform>%n risultati</numerusform>
+        </translation>
     </message>
 </context>
 <context>

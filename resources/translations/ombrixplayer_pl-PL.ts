@@ -150,26 +150,6 @@
         <translation>Wczytywanie list odtwarzania…</translation>
     </message>
     <message>
-        <source>playlist</source>
-        <translation>list odtwarzania</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>list odtwarzania</translation>
-    </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Łączna liczba %2: %1.</translation>
-    </message>
-    <message>
-        <source>Your</source>
-        <translation>Twoje</translation>
-    </message>
-    <message>
-        <source>Playlists</source>
-        <translation>listy odtwarzania</translation>
-    </message>
-    <message>
         <source>Manage and switch between your saved sources.</source>
         <translation>Zarządzaj zapisanymi źródłami i przełączaj się między nimi.</translation>
     </message>
@@ -218,14 +198,6 @@
         <translation>Dodano „%1” do listy.</translation>
     </message>
     <message>
-        <source>edit</source>
-        <translation>edytować</translation>
-    </message>
-    <message>
-        <source>delete</source>
-        <translation>usunąć</translation>
-    </message>
-    <message>
         <source>Delete playlist</source>
         <translation>Usuń listę odtwarzania</translation>
     </message>
@@ -270,18 +242,6 @@ Wprowadź hasło rodzicielskie, aby kontynuować.</translation>
     <message>
         <source>The password is incorrect. Please try again.</source>
         <translation>Hasło jest nieprawidłowe. Spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>otworzyć</translation>
-    </message>
-    <message>
-        <source>This playlist is password-protected.
-
-Enter the password to %1 &quot;%2&quot;.</source>
-        <translation>Ta lista odtwarzania jest chroniona hasłem.
-
-Wprowadź hasło, aby %1 „%2”.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -360,14 +320,6 @@ Zwykle problem ustępuje, gdy dostawca ponownie je włączy. Spróbuj później 
         <translation>Konto nieaktywne</translation>
     </message>
     <message>
-        <source> (&quot;%1&quot;)</source>
-        <translation> („%1”)</translation>
-    </message>
-    <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
-        <translation>Dostawca zwrócił nieoczekiwany stan%1 dla tego konta, więc nie można teraz otworzyć listy odtwarzania.</translation>
-    </message>
-    <message>
         <source>
 
 Provider message: %1</source>
@@ -382,6 +334,54 @@ Komunikat dostawcy: %1</translation>
     <message>
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>Nie można zweryfikować konta tej listy odtwarzania, ponieważ serwer nie odpowiedział. Sprawdź połączenie sieciowe i spróbuj ponownie.%1</translation>
+    </message>
+    <message>
+        <source>You have 1 playlist in total.</source>
+        <translation>Masz łącznie 1 listę odtwarzania.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n playlists in total.</source>
+        <translation>
+            <numerusform>Masz łącznie %n listę odtwarzania.</numerusform>
+            <numerusform>Masz łącznie %n listy odtwarzania.</numerusform>
+            <numerusform>Masz łącznie %n list odtwarzania.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your &lt;span style=&apos;color:%1;&apos;&gt;Playlists&lt;/span&gt;</source>
+        <translation>Twoje &lt;span style=&apos;color:%1;&apos;&gt;listy odtwarzania&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to open &quot;%1&quot;.</source>
+        <translation>Ta lista odtwarzania jest chroniona hasłem.
+
+Wprowadź hasło, aby otworzyć „%1”.</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to edit &quot;%1&quot;.</source>
+        <translation>Ta lista odtwarzania jest chroniona hasłem.
+
+Wprowadź hasło, aby edytować „%1”.</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to delete &quot;%1&quot;.</source>
+        <translation>Ta lista odtwarzania jest chroniona hasłem.
+
+Wprowadź hasło, aby usunąć „%1”.</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>Dostawca zwrócił nieoczekiwany stan dla tego konta, więc nie można teraz otworzyć listy odtwarzania.</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>Dostawca zwrócił nieoczekiwany stan („%1”) dla tego konta, więc nie można teraz otworzyć listy odtwarzania.</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1554,24 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     </message>
 </context>
 <context>
+    <name>player::SleepTimer</name>
+    <message>
+        <source>%1m</source>
+        <comment>minutes, abbreviated</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>hours and minutes, abbreviated</comment>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <comment>hours, abbreviated</comment>
+        <translation>%1 godz.</translation>
+    </message>
+</context>
+<context>
     <name>player::StreamInfoOverlay</name>
     <message>
         <source>%1 corr · %2 disc</source>
@@ -1807,6 +1825,73 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Saving channels</source>
         <translation>Zapisywanie kanałów</translation>
+    </message>
+</context>
+<context>
+    <name>theme::scheme</name>
+    <message>
+        <source>Coral</source>
+        <translation>Koralowy</translation>
+    </message>
+    <message>
+        <source>Saffron</source>
+        <translation>Szafranowy</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Fioletowy</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation>Indygo</translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation>Karmazynowy</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Różany</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Różowy</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuksja</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Morski</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyjan</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Błękitny</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limonkowy</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Bursztynowy</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>Łupkowy</translation>
     </message>
 </context>
 <context>
@@ -2750,14 +2835,6 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <translation>Nie można usunąć „%1” z ulubionych.</translation>
     </message>
     <message>
-        <source>Clear %1?</source>
-        <translation>Wyczyścić ulubione (%1)?</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>Spowoduje to usunięcie wszystkich zapisanych ulubionych (%1). Tej operacji nie można cofnąć.</translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Wyczyść</translation>
     </message>
@@ -2778,34 +2855,6 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         </translation>
     </message>
     <message>
-        <source>live channels</source>
-        <translation>kanały na żywo</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>kanały</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>filmy</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>seriale</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>Ulubione</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>Ulubione</translation>
-    </message>
-    <message>
         <source>LIVE</source>
         <translation>NA ŻYWO</translation>
     </message>
@@ -2824,6 +2873,50 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Clear all</source>
         <translation>Wyczyść wszystko</translation>
+    </message>
+    <message>
+        <source>Clear live channels?</source>
+        <translation>Wyczyścić ulubione kanały na żywo?</translation>
+    </message>
+    <message>
+        <source>Clear channels?</source>
+        <translation>Wyczyścić ulubione kanały?</translation>
+    </message>
+    <message>
+        <source>Clear movies?</source>
+        <translation>Wyczyścić ulubione filmy?</translation>
+    </message>
+    <message>
+        <source>Clear series?</source>
+        <translation>Wyczyścić ulubione seriale?</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved live channel favorites. This cannot be undone.</source>
+        <translation>Spowoduje to usunięcie wszystkich ulubionych kanałów na żywo. Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved channel favorites. This cannot be undone.</source>
+        <translation>Spowoduje to usunięcie wszystkich ulubionych kanałów. Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved movie favorites. This cannot be undone.</source>
+        <translation>Spowoduje to usunięcie wszystkich ulubionych filmów. Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved series favorites. This cannot be undone.</source>
+        <translation>Spowoduje to usunięcie wszystkich ulubionych seriali. Tej operacji nie można cofnąć.</translation>
+    </message>
+    <message>
+        <source>1 favorite</source>
+        <translation>1 ulubiony</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favorites</source>
+        <translation>
+            <numerusform>%n ulubiony</numerusform>
+            <numerusform>%n ulubione</numerusform>
+            <numerusform>%n ulubionych</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2956,28 +3049,36 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <translation>Ta lista odtwarzania nie zawiera seriali.</translation>
     </message>
     <message>
-        <source>movies</source>
-        <translation>filmy</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>seriale</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>Szukaj: %2 (%1)</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>Szukaj: %1</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Filmy</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Seriale</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n movies</source>
+        <translation>
+            <numerusform>Szukaj wśród %n filmu</numerusform>
+            <numerusform>Szukaj wśród %n filmów</numerusform>
+            <numerusform>Szukaj wśród %n filmów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in movies</source>
+        <translation>Szukaj wśród filmów</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n series</source>
+        <translation>
+            <numerusform>Szukaj wśród %n serialu</numerusform>
+            <numerusform>Szukaj wśród %n seriali</numerusform>
+            <numerusform>Szukaj wśród %n seriali</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in series</source>
+        <translation>Szukaj wśród seriali</translation>
     </message>
 </context>
 <context>
@@ -3181,10 +3282,6 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <translation>Dodaj do ulubionych</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>Szukaj wśród kanałów na żywo (%1)</translation>
-    </message>
-    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>Wyłącznik czasowy · zatrzymanie za %1</translation>
     </message>
@@ -3207,6 +3304,14 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
         <translation>Nie można dodać „%1” do ulubionych.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n live channels</source>
+        <translation>
+            <numerusform>Szukaj wśród %n kanału na żywo</numerusform>
+            <numerusform>Szukaj wśród %n kanałów na żywo</numerusform>
+            <numerusform>Szukaj wśród %n kanałów na żywo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3773,32 +3878,16 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <translation>Telewizja na żywo</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>kanałów</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Filmy</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>filmów</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Seriale</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>seriali</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>Kategorie</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>kategorii</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -3807,38 +3896,6 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Too many changes to list individually (%L1 total).</source>
         <translation>Zbyt wiele zmian, aby wyświetlić je osobno (łącznie %L1).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>kanał</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>film</translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> – dodano; </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> – usunięto</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> – dodano</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>Od ostatniej aktualizacji: %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> i </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> i </translation>
     </message>
     <message>
         <source>Playlist updated</source>
@@ -3851,6 +3908,62 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Continue</source>
         <translation>Kontynuuj</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <translation>
+            <numerusform>%Ln kanał</numerusform>
+            <numerusform>%Ln kanały</numerusform>
+            <numerusform>%Ln kanałów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln movies</source>
+        <translation>
+            <numerusform>%Ln film</numerusform>
+            <numerusform>%Ln filmy</numerusform>
+            <numerusform>%Ln filmów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln series</source>
+        <translation>
+            <numerusform>%Ln serial</numerusform>
+            <numerusform>%Ln seriale</numerusform>
+            <numerusform>%Ln seriali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln categories</source>
+        <translation>
+            <numerusform>%Ln kategoria</numerusform>
+            <numerusform>%Ln kategorie</numerusform>
+            <numerusform>%Ln kategorii</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 kanał</translation>
+    </message>
+    <message>
+        <source>1 movie</source>
+        <translation>1 film</translation>
+    </message>
+    <message>
+        <source>1 series</source>
+        <translation>1 serial</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added and %2 removed.</source>
+        <translation>Od ostatniej aktualizacji dodano: %1; usunięto: %2.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added.</source>
+        <translation>Od ostatniej aktualizacji dodano: %1.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 removed.</source>
+        <translation>Od ostatniej aktualizacji usunięto: %1.</translation>
     </message>
 </context>
 <context>
@@ -4327,24 +4440,24 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <translation>Wyczyść wszystko</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>Wyniki</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>Wyniki</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Pierwsze %1 z wielu</translation>
     </message>
     <message>
         <source>%1 more not shown. Keep typing to narrow the search.</source>
         <translation>Nie pokazano kolejnych: %1. Pisz dalej, aby zawęzić wyszukiwanie.</translation>
+    </message>
+    <message>
+        <source>1 result</source>
+        <translation>1 wynik</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation>
+            <numerusform>%n wynik</numerusform>
+            <numerusform>%n wyniki</numerusform>
+            <numerusform>%n wyników</numerusform>
+        </translation>
     </message>
 </context>
 <context>

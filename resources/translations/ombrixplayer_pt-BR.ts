@@ -150,26 +150,6 @@
         <translation>Carregando playlists…</translation>
     </message>
     <message>
-        <source>playlist</source>
-        <translation>playlist</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>playlists</translation>
-    </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Você tem %1 %2 no total.</translation>
-    </message>
-    <message>
-        <source>Your</source>
-        <translation>Suas</translation>
-    </message>
-    <message>
-        <source>Playlists</source>
-        <translation>playlists</translation>
-    </message>
-    <message>
         <source>Manage and switch between your saved sources.</source>
         <translation>Gerencie e alterne entre suas fontes salvas.</translation>
     </message>
@@ -218,14 +198,6 @@
         <translation>&quot;%1&quot; foi adicionada à sua lista.</translation>
     </message>
     <message>
-        <source>edit</source>
-        <translation>editar</translation>
-    </message>
-    <message>
-        <source>delete</source>
-        <translation>excluir</translation>
-    </message>
-    <message>
         <source>Delete playlist</source>
         <translation>Excluir playlist</translation>
     </message>
@@ -270,18 +242,6 @@ Digite a senha parental para continuar.</translation>
     <message>
         <source>The password is incorrect. Please try again.</source>
         <translation>A senha está incorreta. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>abrir</translation>
-    </message>
-    <message>
-        <source>This playlist is password-protected.
-
-Enter the password to %1 &quot;%2&quot;.</source>
-        <translation>Esta playlist é protegida por senha.
-
-Digite a senha para %1 &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -360,14 +320,6 @@ Isso geralmente se resolve quando o provedor a reativa. Tente novamente mais tar
         <translation>Conta inativa</translation>
     </message>
     <message>
-        <source> (&quot;%1&quot;)</source>
-        <translation> (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
-        <translation>O provedor retornou um status inesperado%1 para esta conta, então não podemos abrir a playlist agora.</translation>
-    </message>
-    <message>
         <source>
 
 Provider message: %1</source>
@@ -382,6 +334,53 @@ Mensagem do provedor: %1</translation>
     <message>
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>Não conseguimos verificar a conta desta playlist porque o servidor não respondeu. Verifique sua rede e tente novamente.%1</translation>
+    </message>
+    <message>
+        <source>You have 1 playlist in total.</source>
+        <translation>Você tem 1 playlist no total.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n playlists in total.</source>
+        <translation>
+            <numerusform>Você tem %n playlist no total.</numerusform>
+            <numerusform>Você tem %n playlists no total.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your &lt;span style=&apos;color:%1;&apos;&gt;Playlists&lt;/span&gt;</source>
+        <translation>Suas &lt;span style=&apos;color:%1;&apos;&gt;playlists&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to open &quot;%1&quot;.</source>
+        <translation>Esta playlist é protegida por senha.
+
+Digite a senha para abrir &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to edit &quot;%1&quot;.</source>
+        <translation>Esta playlist é protegida por senha.
+
+Digite a senha para editar &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to delete &quot;%1&quot;.</source>
+        <translation>Esta playlist é protegida por senha.
+
+Digite a senha para excluir &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>O provedor retornou um status inesperado para esta conta, então não podemos abrir a playlist agora.</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>O provedor retornou um status inesperado (&quot;%1&quot;) para esta conta, então não podemos abrir a playlist agora.</translation>
     </message>
 </context>
 <context>
@@ -1552,6 +1551,24 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     </message>
 </context>
 <context>
+    <name>player::SleepTimer</name>
+    <message>
+        <source>%1m</source>
+        <comment>minutes, abbreviated</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>hours and minutes, abbreviated</comment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <comment>hours, abbreviated</comment>
+        <translation>%1 h</translation>
+    </message>
+</context>
+<context>
     <name>player::StreamInfoOverlay</name>
     <message>
         <source>%1 corr · %2 disc</source>
@@ -1805,6 +1822,73 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Saving channels</source>
         <translation>Salvando canais</translation>
+    </message>
+</context>
+<context>
+    <name>theme::scheme</name>
+    <message>
+        <source>Coral</source>
+        <translation>Coral</translation>
+    </message>
+    <message>
+        <source>Saffron</source>
+        <translation>Açafrão</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Roxo</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation>Índigo</translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation>Carmesim</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Rosa-choque</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fúcsia</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde-azulado</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Céu</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Âmbar</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>Ardósia</translation>
     </message>
 </context>
 <context>
@@ -2746,14 +2830,6 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <translation>Não foi possível remover &quot;%1&quot; dos seus favoritos.</translation>
     </message>
     <message>
-        <source>Clear %1?</source>
-        <translation>Limpar favoritos de %1?</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>Isso removerá todos os favoritos de %1 que você salvou. Isso não pode ser desfeito.</translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Limpar</translation>
     </message>
@@ -2771,34 +2847,6 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
             <numerusform>%n favorito não pôde ser removido.</numerusform>
             <numerusform>%n favoritos não puderam ser removidos.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>live channels</source>
-        <translation>canais ao vivo</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>canais</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>filmes</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>séries</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>favorito</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>favoritos</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -2819,6 +2867,49 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Clear all</source>
         <translation>Limpar tudo</translation>
+    </message>
+    <message>
+        <source>Clear live channels?</source>
+        <translation>Limpar canais ao vivo favoritos?</translation>
+    </message>
+    <message>
+        <source>Clear channels?</source>
+        <translation>Limpar canais favoritos?</translation>
+    </message>
+    <message>
+        <source>Clear movies?</source>
+        <translation>Limpar filmes favoritos?</translation>
+    </message>
+    <message>
+        <source>Clear series?</source>
+        <translation>Limpar séries favoritas?</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved live channel favorites. This cannot be undone.</source>
+        <translation>Isso removerá todos os seus canais ao vivo favoritos. Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved channel favorites. This cannot be undone.</source>
+        <translation>Isso removerá todos os seus canais favoritos. Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved movie favorites. This cannot be undone.</source>
+        <translation>Isso removerá todos os seus filmes favoritos. Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved series favorites. This cannot be undone.</source>
+        <translation>Isso removerá todas as suas séries favoritas. Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>1 favorite</source>
+        <translation>1 favorito</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favorites</source>
+        <translation>
+            <numerusform>%n favorito</numerusform>
+            <numerusform>%n favoritos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2951,28 +3042,34 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <translation>Esta playlist não tem séries.</translation>
     </message>
     <message>
-        <source>movies</source>
-        <translation>filmes</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>séries</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>Pesquisar em %1 %2</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>Pesquisar em %1</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Filmes</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Séries</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n movies</source>
+        <translation>
+            <numerusform>Pesquisar em %n filme</numerusform>
+            <numerusform>Pesquisar em %n filmes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in movies</source>
+        <translation>Pesquisar em filmes</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n series</source>
+        <translation>
+            <numerusform>Pesquisar em %n série</numerusform>
+            <numerusform>Pesquisar em %n séries</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in series</source>
+        <translation>Pesquisar em séries</translation>
     </message>
 </context>
 <context>
@@ -3176,10 +3273,6 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <translation>Adicionar aos favoritos</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>Pesquisar em %1 canais ao vivo</translation>
-    </message>
-    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>Timer de desligamento · termina em %1</translation>
     </message>
@@ -3202,6 +3295,13 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
         <translation>Não foi possível adicionar &quot;%1&quot; aos seus favoritos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n live channels</source>
+        <translation>
+            <numerusform>Pesquisar em %n canal ao vivo</numerusform>
+            <numerusform>Pesquisar em %n canais ao vivo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3765,32 +3865,16 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <translation>TV ao vivo</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>canais</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Filmes</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>filmes</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Séries</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>séries</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>Categorias</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>categorias</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -3799,38 +3883,6 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Too many changes to list individually (%L1 total).</source>
         <translation>Alterações demais para listar individualmente (%L1 no total).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>canal</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>filme</translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> a mais e </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> a menos</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> a mais</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>Desde a última atualização, %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> e </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> e </translation>
     </message>
     <message>
         <source>Playlist updated</source>
@@ -3843,6 +3895,58 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <translation>
+            <numerusform>%Ln canal</numerusform>
+            <numerusform>%Ln canais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln movies</source>
+        <translation>
+            <numerusform>%Ln filme</numerusform>
+            <numerusform>%Ln filmes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln series</source>
+        <translation>
+            <numerusform>%Ln série</numerusform>
+            <numerusform>%Ln séries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln categories</source>
+        <translation>
+            <numerusform>%Ln categoria</numerusform>
+            <numerusform>%Ln categorias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 canal</translation>
+    </message>
+    <message>
+        <source>1 movie</source>
+        <translation>1 filme</translation>
+    </message>
+    <message>
+        <source>1 series</source>
+        <translation>1 série</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added and %2 removed.</source>
+        <translation>Desde a última atualização: %1 a mais e %2 a menos.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added.</source>
+        <translation>Desde a última atualização: %1 a mais.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 removed.</source>
+        <translation>Desde a última atualização: %1 a menos.</translation>
     </message>
 </context>
 <context>
@@ -4317,24 +4421,23 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <translation>Limpar tudo</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>resultado</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>resultados</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Primeiros %1 de muitos</translation>
     </message>
     <message>
         <source>%1 more not shown. Keep typing to narrow the search.</source>
         <translation>Outros %1 não exibidos. Continue digitando para refinar a pesquisa.</translation>
+    </message>
+    <message>
+        <source>1 result</source>
+        <translation>1 resultado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation>
+            <numerusform>%n resultado</numerusform>
+            <numerusform>%n resultados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -150,26 +150,6 @@
         <translation>Загрузка плейлистов…</translation>
     </message>
     <message>
-        <source>playlist</source>
-        <translation>плейлистов</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>плейлистов</translation>
-    </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Всего %2: %1.</translation>
-    </message>
-    <message>
-        <source>Your</source>
-        <translation>Ваши</translation>
-    </message>
-    <message>
-        <source>Playlists</source>
-        <translation>плейлисты</translation>
-    </message>
-    <message>
         <source>Manage and switch between your saved sources.</source>
         <translation>Управляйте сохраненными источниками и переключайтесь между ними.</translation>
     </message>
@@ -218,14 +198,6 @@
         <translation>Плейлист «%1» добавлен в ваш список.</translation>
     </message>
     <message>
-        <source>edit</source>
-        <translation>изменить</translation>
-    </message>
-    <message>
-        <source>delete</source>
-        <translation>удалить</translation>
-    </message>
-    <message>
         <source>Delete playlist</source>
         <translation>Удалить плейлист</translation>
     </message>
@@ -270,18 +242,6 @@ Enter the parental password to continue.</source>
     <message>
         <source>The password is incorrect. Please try again.</source>
         <translation>Неверный пароль. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>открыть</translation>
-    </message>
-    <message>
-        <source>This playlist is password-protected.
-
-Enter the password to %1 &quot;%2&quot;.</source>
-        <translation>Этот плейлист защищен паролем.
-
-Введите пароль, чтобы %1 «%2».</translation>
     </message>
     <message>
         <source>Password</source>
@@ -360,14 +320,6 @@ This usually clears once the provider re-enables it. Try again later, or contact
         <translation>Аккаунт неактивен</translation>
     </message>
     <message>
-        <source> (&quot;%1&quot;)</source>
-        <translation> («%1»)</translation>
-    </message>
-    <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
-        <translation>Провайдер вернул неожиданный статус%1 для этого аккаунта, поэтому открыть плейлист сейчас невозможно.</translation>
-    </message>
-    <message>
         <source>
 
 Provider message: %1</source>
@@ -382,6 +334,54 @@ Provider message: %1</source>
     <message>
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>Не удалось проверить аккаунт этого плейлиста, так как сервер не ответил. Проверьте сетевое подключение и повторите попытку.%1</translation>
+    </message>
+    <message>
+        <source>You have 1 playlist in total.</source>
+        <translation>Всего у вас 1 плейлист.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n playlists in total.</source>
+        <translation>
+            <numerusform>Всего у вас %n плейлист.</numerusform>
+            <numerusform>Всего у вас %n плейлиста.</numerusform>
+            <numerusform>Всего у вас %n плейлистов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your &lt;span style=&apos;color:%1;&apos;&gt;Playlists&lt;/span&gt;</source>
+        <translation>Ваши &lt;span style=&apos;color:%1;&apos;&gt;плейлисты&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to open &quot;%1&quot;.</source>
+        <translation>Этот плейлист защищен паролем.
+
+Введите пароль, чтобы открыть «%1».</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to edit &quot;%1&quot;.</source>
+        <translation>Этот плейлист защищен паролем.
+
+Введите пароль, чтобы изменить «%1».</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to delete &quot;%1&quot;.</source>
+        <translation>Этот плейлист защищен паролем.
+
+Введите пароль, чтобы удалить «%1».</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>Провайдер вернул неожиданный статус для этого аккаунта, поэтому открыть плейлист сейчас невозможно.</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>Провайдер вернул неожиданный статус («%1») для этого аккаунта, поэтому открыть плейлист сейчас невозможно.</translation>
     </message>
 </context>
 <context>
@@ -1554,6 +1554,24 @@ Connect once to download it, then it will be available offline.</source>
     </message>
 </context>
 <context>
+    <name>player::SleepTimer</name>
+    <message>
+        <source>%1m</source>
+        <comment>minutes, abbreviated</comment>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>hours and minutes, abbreviated</comment>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <comment>hours, abbreviated</comment>
+        <translation>%1 ч</translation>
+    </message>
+</context>
+<context>
     <name>player::StreamInfoOverlay</name>
     <message>
         <source>%1 corr · %2 disc</source>
@@ -1807,6 +1825,73 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Saving channels</source>
         <translation>Сохранение каналов</translation>
+    </message>
+</context>
+<context>
+    <name>theme::scheme</name>
+    <message>
+        <source>Coral</source>
+        <translation>Коралловый</translation>
+    </message>
+    <message>
+        <source>Saffron</source>
+        <translation>Шафрановый</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Фиолетовый</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation>Индиго</translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation>Багровый</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Розовый</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Ярко-розовый</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Фуксия</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Сине-зелёный</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Бирюзовый</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Небесный</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Лаймовый</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Янтарный</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>Грифельный</translation>
     </message>
 </context>
 <context>
@@ -2750,14 +2835,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Не удалось удалить «%1» из избранного.</translation>
     </message>
     <message>
-        <source>Clear %1?</source>
-        <translation>Очистить избранное: %1?</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>Все сохраненные в избранном %1 будут удалены. Это действие нельзя отменить.</translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Очистить</translation>
     </message>
@@ -2778,34 +2855,6 @@ Connect once to download it, then it will be available offline.</source>
         </translation>
     </message>
     <message>
-        <source>live channels</source>
-        <translation>каналы прямого эфира</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>каналы</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>фильмы</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>сериалы</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>В избранном</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>В избранном</translation>
-    </message>
-    <message>
         <source>LIVE</source>
         <translation>ПРЯМОЙ ЭФИР</translation>
     </message>
@@ -2824,6 +2873,50 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Clear all</source>
         <translation>Очистить все</translation>
+    </message>
+    <message>
+        <source>Clear live channels?</source>
+        <translation>Очистить избранные каналы прямого эфира?</translation>
+    </message>
+    <message>
+        <source>Clear channels?</source>
+        <translation>Очистить избранные каналы?</translation>
+    </message>
+    <message>
+        <source>Clear movies?</source>
+        <translation>Очистить избранные фильмы?</translation>
+    </message>
+    <message>
+        <source>Clear series?</source>
+        <translation>Очистить избранные сериалы?</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved live channel favorites. This cannot be undone.</source>
+        <translation>Все каналы прямого эфира будут удалены из избранного. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved channel favorites. This cannot be undone.</source>
+        <translation>Все каналы будут удалены из избранного. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved movie favorites. This cannot be undone.</source>
+        <translation>Все фильмы будут удалены из избранного. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved series favorites. This cannot be undone.</source>
+        <translation>Все сериалы будут удалены из избранного. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>1 favorite</source>
+        <translation>В избранном: 1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favorites</source>
+        <translation>
+            <numerusform>В избранном: %n</numerusform>
+            <numerusform>В избранном: %n</numerusform>
+            <numerusform>В избранном: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2956,28 +3049,36 @@ Connect once to download it, then it will be available offline.</source>
         <translation>В этом плейлисте нет сериалов.</translation>
     </message>
     <message>
-        <source>movies</source>
-        <translation>фильмам</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>сериалам</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>Поиск по %2 (%1)</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>Поиск по %1</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Фильмы</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Сериалы</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n movies</source>
+        <translation>
+            <numerusform>Поиск среди %n фильма</numerusform>
+            <numerusform>Поиск среди %n фильмов</numerusform>
+            <numerusform>Поиск среди %n фильмов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in movies</source>
+        <translation>Поиск по фильмам</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n series</source>
+        <translation>
+            <numerusform>Поиск среди %n сериала</numerusform>
+            <numerusform>Поиск среди %n сериалов</numerusform>
+            <numerusform>Поиск среди %n сериалов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in series</source>
+        <translation>Поиск по сериалам</translation>
     </message>
 </context>
 <context>
@@ -3181,10 +3282,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Добавить в избранное</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>Поиск по каналам прямого эфира (%1)</translation>
-    </message>
-    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>Таймер сна · остановка через %1</translation>
     </message>
@@ -3207,6 +3304,14 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
         <translation>Не удалось добавить «%1» в избранное.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n live channels</source>
+        <translation>
+            <numerusform>Поиск среди %n канала прямого эфира</numerusform>
+            <numerusform>Поиск среди %n каналов прямого эфира</numerusform>
+            <numerusform>Поиск среди %n каналов прямого эфира</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3773,32 +3878,16 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Прямой эфир</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>каналов</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Фильмы</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>фильмов</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Сериалы</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>сериалов</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>Категории</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>категорий</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -3807,38 +3896,6 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Too many changes to list individually (%L1 total).</source>
         <translation>Слишком много изменений, чтобы перечислить их по отдельности (всего %L1).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>канал</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>фильм</translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> — добавлено; </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> — удалено</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> — добавлено</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>С последнего обновления: %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> и </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> и </translation>
     </message>
     <message>
         <source>Playlist updated</source>
@@ -3851,6 +3908,62 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Continue</source>
         <translation>Продолжить</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <translation>
+            <numerusform>%Ln канал</numerusform>
+            <numerusform>%Ln канала</numerusform>
+            <numerusform>%Ln каналов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln movies</source>
+        <translation>
+            <numerusform>%Ln фильм</numerusform>
+            <numerusform>%Ln фильма</numerusform>
+            <numerusform>%Ln фильмов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln series</source>
+        <translation>
+            <numerusform>%Ln сериал</numerusform>
+            <numerusform>%Ln сериала</numerusform>
+            <numerusform>%Ln сериалов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln categories</source>
+        <translation>
+            <numerusform>%Ln категория</numerusform>
+            <numerusform>%Ln категории</numerusform>
+            <numerusform>%Ln категорий</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 канал</translation>
+    </message>
+    <message>
+        <source>1 movie</source>
+        <translation>1 фильм</translation>
+    </message>
+    <message>
+        <source>1 series</source>
+        <translation>1 сериал</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added and %2 removed.</source>
+        <translation>С последнего обновления добавлено: %1; удалено: %2.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added.</source>
+        <translation>С последнего обновления добавлено: %1.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 removed.</source>
+        <translation>С последнего обновления удалено: %1.</translation>
     </message>
 </context>
 <context>
@@ -4327,24 +4440,24 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Очистить все</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%2: %1</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>Найдено</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>Найдено</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Первые %1 из многих</translation>
     </message>
     <message>
         <source>%1 more not shown. Keep typing to narrow the search.</source>
         <translation>Еще %1 не показано. Продолжайте ввод, чтобы сузить поиск.</translation>
+    </message>
+    <message>
+        <source>1 result</source>
+        <translation>1 результат</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation>
+            <numerusform>%n результат</numerusform>
+            <numerusform>%n результата</numerusform>
+            <numerusform>%n результатов</numerusform>
+        </translation>
     </message>
 </context>
 <context>

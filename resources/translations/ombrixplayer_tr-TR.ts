@@ -150,26 +150,6 @@
         <translation>Çalma listeleri yükleniyor…</translation>
     </message>
     <message>
-        <source>playlist</source>
-        <translation>çalma listesi</translation>
-    </message>
-    <message>
-        <source>playlists</source>
-        <translation>çalma listesi</translation>
-    </message>
-    <message>
-        <source>You have %1 %2 in total.</source>
-        <translation>Toplam %1 %2 var.</translation>
-    </message>
-    <message>
-        <source>Your</source>
-        <translation>Çalma</translation>
-    </message>
-    <message>
-        <source>Playlists</source>
-        <translation>Listeleriniz</translation>
-    </message>
-    <message>
         <source>Manage and switch between your saved sources.</source>
         <translation>Kayıtlı kaynaklarınızı yönetin ve aralarında geçiş yapın.</translation>
     </message>
@@ -218,14 +198,6 @@
         <translation>&quot;%1&quot; listenize eklendi.</translation>
     </message>
     <message>
-        <source>edit</source>
-        <translation>düzenlemek</translation>
-    </message>
-    <message>
-        <source>delete</source>
-        <translation>silmek</translation>
-    </message>
-    <message>
         <source>Delete playlist</source>
         <translation>Çalma listesini sil</translation>
     </message>
@@ -270,18 +242,6 @@ Devam etmek için ebeveyn parolasını girin.</translation>
     <message>
         <source>The password is incorrect. Please try again.</source>
         <translation>Parola yanlış. Lütfen yeniden deneyin.</translation>
-    </message>
-    <message>
-        <source>open</source>
-        <translation>açmak</translation>
-    </message>
-    <message>
-        <source>This playlist is password-protected.
-
-Enter the password to %1 &quot;%2&quot;.</source>
-        <translation>Bu çalma listesi parola korumalı.
-
-&quot;%2&quot; listesini %1 için parolayı girin.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -360,14 +320,6 @@ Bu durum genellikle sağlayıcı hesabı yeniden etkinleştirdiğinde düzelir. 
         <translation>Hesap etkin değil</translation>
     </message>
     <message>
-        <source> (&quot;%1&quot;)</source>
-        <translation> (&quot;%1&quot;)</translation>
-    </message>
-    <message>
-        <source>The provider returned an unexpected status%1 for this account, so we can&apos;t open the playlist right now.</source>
-        <translation>Sağlayıcı bu hesap için beklenmeyen bir durum%1 döndürdü; bu nedenle çalma listesini şu anda açamıyoruz.</translation>
-    </message>
-    <message>
         <source>
 
 Provider message: %1</source>
@@ -382,6 +334,52 @@ Sağlayıcı mesajı: %1</translation>
     <message>
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
         <translation>Sunucu yanıt vermediği için bu çalma listesinin hesabını doğrulayamadık. Ağınızı kontrol edip yeniden deneyin.%1</translation>
+    </message>
+    <message>
+        <source>You have 1 playlist in total.</source>
+        <translation>Toplam 1 çalma listeniz var.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have %n playlists in total.</source>
+        <translation>
+            <numerusform>Toplam %n çalma listeniz var.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your &lt;span style=&apos;color:%1;&apos;&gt;Playlists&lt;/span&gt;</source>
+        <translation>Çalma &lt;span style=&apos;color:%1;&apos;&gt;listeleriniz&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to open &quot;%1&quot;.</source>
+        <translation>Bu çalma listesi parola korumalı.
+
+&quot;%1&quot; listesini açmak için parolayı girin.</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to edit &quot;%1&quot;.</source>
+        <translation>Bu çalma listesi parola korumalı.
+
+&quot;%1&quot; listesini düzenlemek için parolayı girin.</translation>
+    </message>
+    <message>
+        <source>This playlist is password-protected.
+
+Enter the password to delete &quot;%1&quot;.</source>
+        <translation>Bu çalma listesi parola korumalı.
+
+&quot;%1&quot; listesini silmek için parolayı girin.</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>Sağlayıcı bu hesap için beklenmeyen bir durum döndürdü; bu nedenle çalma listesini şu anda açamıyoruz.</translation>
+    </message>
+    <message>
+        <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
+        <translation>Sağlayıcı bu hesap için beklenmeyen bir durum (&quot;%1&quot;) döndürdü; bu nedenle çalma listesini şu anda açamıyoruz.</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1548,24 @@ Connect once to download it, then it will be available offline.</source>
     </message>
 </context>
 <context>
+    <name>player::SleepTimer</name>
+    <message>
+        <source>%1m</source>
+        <comment>minutes, abbreviated</comment>
+        <translation>%1 dk</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <comment>hours and minutes, abbreviated</comment>
+        <translation>%1 sa %2 dk</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <comment>hours, abbreviated</comment>
+        <translation>%1 sa</translation>
+    </message>
+</context>
+<context>
     <name>player::StreamInfoOverlay</name>
     <message>
         <source>%1 corr · %2 disc</source>
@@ -1803,6 +1819,73 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Saving channels</source>
         <translation>Kanallar kaydediliyor</translation>
+    </message>
+</context>
+<context>
+    <name>theme::scheme</name>
+    <message>
+        <source>Coral</source>
+        <translation>Mercan</translation>
+    </message>
+    <message>
+        <source>Saffron</source>
+        <translation>Safran</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Yeşil</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Mavi</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Mor</translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation>Çivit</translation>
+    </message>
+    <message>
+        <source>Crimson</source>
+        <translation>Kızıl</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Gül</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Pembe</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuşya</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Camgöbeği</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <translation>Gök mavisi</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Limon yeşili</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Kehribar</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <translation>Arduvaz</translation>
     </message>
 </context>
 <context>
@@ -2742,14 +2825,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>&quot;%1&quot; favorilerinizden kaldırılamadı.</translation>
     </message>
     <message>
-        <source>Clear %1?</source>
-        <translation>%1 temizlensin mi?</translation>
-    </message>
-    <message>
-        <source>This will remove all your saved %1 favorites. This cannot be undone.</source>
-        <translation>Kayıtlı favorilerinizdeki tüm %1 kaldırılacak. Bu işlem geri alınamaz.</translation>
-    </message>
-    <message>
         <source>Clear</source>
         <translation>Temizle</translation>
     </message>
@@ -2766,34 +2841,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>
             <numerusform>%n favori kaldırılamadı.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>live channels</source>
-        <translation>canlı kanallar</translation>
-    </message>
-    <message>
-        <source>channels</source>
-        <translation>kanallar</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>filmler</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>diziler</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>favorite</source>
-        <translation>favori</translation>
-    </message>
-    <message>
-        <source>favorites</source>
-        <translation>favori</translation>
     </message>
     <message>
         <source>LIVE</source>
@@ -2814,6 +2861,48 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Clear all</source>
         <translation>Tümünü temizle</translation>
+    </message>
+    <message>
+        <source>Clear live channels?</source>
+        <translation>Canlı kanallar temizlensin mi?</translation>
+    </message>
+    <message>
+        <source>Clear channels?</source>
+        <translation>Kanallar temizlensin mi?</translation>
+    </message>
+    <message>
+        <source>Clear movies?</source>
+        <translation>Filmler temizlensin mi?</translation>
+    </message>
+    <message>
+        <source>Clear series?</source>
+        <translation>Diziler temizlensin mi?</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved live channel favorites. This cannot be undone.</source>
+        <translation>Favorilerinize kaydettiğiniz tüm canlı kanallar kaldırılacak. Bu işlem geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved channel favorites. This cannot be undone.</source>
+        <translation>Favorilerinize kaydettiğiniz tüm kanallar kaldırılacak. Bu işlem geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved movie favorites. This cannot be undone.</source>
+        <translation>Favorilerinize kaydettiğiniz tüm filmler kaldırılacak. Bu işlem geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>This will remove all your saved series favorites. This cannot be undone.</source>
+        <translation>Favorilerinize kaydettiğiniz tüm diziler kaldırılacak. Bu işlem geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>1 favorite</source>
+        <translation>1 favori</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n favorites</source>
+        <translation>
+            <numerusform>%n favori</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2946,28 +3035,32 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Bu çalma listesinde dizi yok.</translation>
     </message>
     <message>
-        <source>movies</source>
-        <translation>film</translation>
-    </message>
-    <message>
-        <source>series</source>
-        <translation>dizi</translation>
-    </message>
-    <message>
-        <source>Search in %1 %2</source>
-        <translation>%1 %2 içinde ara</translation>
-    </message>
-    <message>
-        <source>Search in %1</source>
-        <translation>%1 içinde ara</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Filmler</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Diziler</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n movies</source>
+        <translation>
+            <numerusform>%n film içinde ara</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in movies</source>
+        <translation>Filmlerde ara</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n series</source>
+        <translation>
+            <numerusform>%n dizi içinde ara</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Search in series</source>
+        <translation>Dizilerde ara</translation>
     </message>
 </context>
 <context>
@@ -3171,10 +3264,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Favorilere ekle</translation>
     </message>
     <message>
-        <source>Search in %1 live channels</source>
-        <translation>%1 canlı kanal içinde ara</translation>
-    </message>
-    <message>
         <source>Sleep timer · stops in %1</source>
         <translation>Uyku zamanlayıcısı · %1 sonra duracak</translation>
     </message>
@@ -3197,6 +3286,12 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
         <translation>&quot;%1&quot; favorilerinize eklenemedi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Search in %n live channels</source>
+        <translation>
+            <numerusform>%n canlı kanal içinde ara</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3757,32 +3852,16 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Canlı TV</translation>
     </message>
     <message>
-        <source>channels</source>
-        <translation>kanal</translation>
-    </message>
-    <message>
         <source>Movies</source>
         <translation>Filmler</translation>
-    </message>
-    <message>
-        <source>movies</source>
-        <translation>film</translation>
     </message>
     <message>
         <source>Series</source>
         <translation>Diziler</translation>
     </message>
     <message>
-        <source>series</source>
-        <translation>dizi</translation>
-    </message>
-    <message>
         <source>Categories</source>
         <translation>Kategoriler</translation>
-    </message>
-    <message>
-        <source>categories</source>
-        <translation>kategori</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -3791,38 +3870,6 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Too many changes to list individually (%L1 total).</source>
         <translation>Tek tek listelenemeyecek kadar çok değişiklik var (toplam %L1).</translation>
-    </message>
-    <message>
-        <source>channel</source>
-        <translation>kanal</translation>
-    </message>
-    <message>
-        <source>movie</source>
-        <translation>film</translation>
-    </message>
-    <message>
-        <source> added and </source>
-        <translation> eklendi, </translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> kaldırıldı</translation>
-    </message>
-    <message>
-        <source> added</source>
-        <translation> eklendi</translation>
-    </message>
-    <message>
-        <source>Since the last update, %1.</source>
-        <translation>Son güncellemeden bu yana %1.</translation>
-    </message>
-    <message>
-        <source> and </source>
-        <translation> ve </translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation> ve </translation>
     </message>
     <message>
         <source>Playlist updated</source>
@@ -3835,6 +3882,54 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Continue</source>
         <translation>Devam</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln channels</source>
+        <translation>
+            <numerusform>%Ln kanal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln movies</source>
+        <translation>
+            <numerusform>%Ln film</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln series</source>
+        <translation>
+            <numerusform>%Ln dizi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln categories</source>
+        <translation>
+            <numerusform>%Ln kategori</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 channel</source>
+        <translation>1 kanal</translation>
+    </message>
+    <message>
+        <source>1 movie</source>
+        <translation>1 film</translation>
+    </message>
+    <message>
+        <source>1 series</source>
+        <translation>1 dizi</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added and %2 removed.</source>
+        <translation>Son güncellemeden bu yana %1 eklendi, %2 kaldırıldı.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 added.</source>
+        <translation>Son güncellemeden bu yana %1 eklendi.</translation>
+    </message>
+    <message>
+        <source>Since the last update, %1 removed.</source>
+        <translation>Son güncellemeden bu yana %1 kaldırıldı.</translation>
     </message>
 </context>
 <context>
@@ -4307,24 +4402,22 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Tümünü temizle</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>result</source>
-        <translation>sonuç</translation>
-    </message>
-    <message>
-        <source>results</source>
-        <translation>sonuç</translation>
-    </message>
-    <message>
         <source>First %1 of many</source>
         <translation>Çok sayıda sonuçtan ilk %1</translation>
     </message>
     <message>
         <source>%1 more not shown. Keep typing to narrow the search.</source>
         <translation>%1 sonuç daha gösterilmiyor. Aramayı daraltmak için yazmaya devam edin.</translation>
+    </message>
+    <message>
+        <source>1 result</source>
+        <translation>1 sonuç</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n results</source>
+        <translation>
+            <numerusform>%n sonuç</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "theme/accent.h"
 
+#include <QCoreApplication>
+
 namespace theme::scheme {
 
 namespace {
@@ -9,11 +11,25 @@ struct SchemeNames {
     const char *displayName;
 };
 
+// The names are marked for the catalogs; `displayName` keeps them in English for
+// the log, `localizedName` shows them in the current language.
 constexpr SchemeNames kNames[kSchemeCount] = {
-    {"coral", "Coral"},   {"saffron", "Saffron"}, {"green", "Green"},     {"blue", "Blue"},
-    {"purple", "Purple"}, {"indigo", "Indigo"},   {"crimson", "Crimson"}, {"rose", "Rose"},
-    {"pink", "Pink"},     {"fuchsia", "Fuchsia"}, {"teal", "Teal"},       {"cyan", "Cyan"},
-    {"sky", "Sky"},       {"lime", "Lime"},       {"amber", "Amber"},     {"slate", "Slate"},
+    {"coral", QT_TRANSLATE_NOOP("theme::scheme", "Coral")},
+    {"saffron", QT_TRANSLATE_NOOP("theme::scheme", "Saffron")},
+    {"green", QT_TRANSLATE_NOOP("theme::scheme", "Green")},
+    {"blue", QT_TRANSLATE_NOOP("theme::scheme", "Blue")},
+    {"purple", QT_TRANSLATE_NOOP("theme::scheme", "Purple")},
+    {"indigo", QT_TRANSLATE_NOOP("theme::scheme", "Indigo")},
+    {"crimson", QT_TRANSLATE_NOOP("theme::scheme", "Crimson")},
+    {"rose", QT_TRANSLATE_NOOP("theme::scheme", "Rose")},
+    {"pink", QT_TRANSLATE_NOOP("theme::scheme", "Pink")},
+    {"fuchsia", QT_TRANSLATE_NOOP("theme::scheme", "Fuchsia")},
+    {"teal", QT_TRANSLATE_NOOP("theme::scheme", "Teal")},
+    {"cyan", QT_TRANSLATE_NOOP("theme::scheme", "Cyan")},
+    {"sky", QT_TRANSLATE_NOOP("theme::scheme", "Sky")},
+    {"lime", QT_TRANSLATE_NOOP("theme::scheme", "Lime")},
+    {"amber", QT_TRANSLATE_NOOP("theme::scheme", "Amber")},
+    {"slate", QT_TRANSLATE_NOOP("theme::scheme", "Slate")},
 };
 
 // Light sets: `faded` is the base at alpha 0.32.
@@ -107,6 +123,11 @@ Id fromKey(const QString &text)
 QString displayName(Id id)
 {
     return QLatin1String(kNames[indexOf(id)].displayName);
+}
+
+QString localizedName(Id id)
+{
+    return QCoreApplication::translate("theme::scheme", kNames[indexOf(id)].displayName);
 }
 
 QString swatchColor(Id id)

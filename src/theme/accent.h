@@ -47,6 +47,8 @@ QString key(Id id);
 // Exact, case-sensitive match of a stored key; anything else is coral.
 Id fromKey(const QString &key);
 QString displayName(Id id);
+// The name in the current interface language, for what the person sees.
+QString localizedName(Id id);
 // The dark set's base: the accent picker paints every swatch with it.
 QString swatchColor(Id id);
 

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "i18n/i18n.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 
@@ -84,8 +85,8 @@ ColorSchemePicker::Swatch::Swatch(theme::scheme::Id id, QWidget *parent)
     setFixedSize(kSwatchSide, kSwatchSide);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    // Scheme names are proper names of the colours and stay in English.
-    setToolTip(theme::scheme::displayName(id));
+    setToolTip(theme::scheme::localizedName(id));
+    i18n::onLanguageChanged(this, [this] { setToolTip(theme::scheme::localizedName(m_id)); });
 }
 
 void ColorSchemePicker::Swatch::setSelected(bool selected)

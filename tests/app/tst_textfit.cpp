@@ -26,6 +26,8 @@
 
 // The screens in the languages with the longest texts, at the sizes they open at: no
 // label or button may be narrower than its one-line text, which would clip it.
+// Arabic is only grabbed, to be looked at: its script is narrow but its shaping is
+// what a person has to judge.
 namespace {
 
 using Factory = std::function<QWidget *(QWidget *window, ApiClient *api)>;
@@ -90,6 +92,7 @@ private slots:
     void textsFit_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("checked");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<Factory>("make");
         const QList<QPair<QString, Factory>> screens = {
@@ -121,14 +124,20 @@ private slots:
             {QStringLiteral("speed-test"),
              [](QWidget *w, ApiClient *) -> QWidget * { return new xui::SpeedTestDialog(w); }},
         };
-        for (const QString &language : {QStringLiteral("de-DE")}) {
+        const QList<QPair<QString, bool>> languages = {
+            {QStringLiteral("de-DE"), true},
+            {QStringLiteral("ru-RU"), true},
+            {QStringLiteral("ar-SA"), false},
+        };
+        for (const auto &[language, checked] : languages) {
             for (const auto &[name, make] : screens)
-                QTest::newRow(qPrintable(language + QLatin1Char(' ') + name)) << language << name << make;
+                QTest::newRow(qPrintable(language + QLatin1Char(' ') + name)) << language << checked << name << make;
         }
     }
     void textsFit()
     {
         QFETCH(QString, language);
+        QFETCH(bool, checked);
         QFETCH(QString, screen);
         QFETCH(Factory, make);
         i18n::setLanguage(language);
@@ -137,6 +146,8 @@ private slots:
         widget->show();
         testsupport::drainEvents();
         testsupport::saveGrabs(m_window, screen + QLatin1Char('-') + language);
+        if (!checked)
+            return;
         const QStringList found = clipped(widget);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }

@@ -75,9 +75,9 @@ FavoritesView::FavoritesView(storage::PlaylistDb *db, QWidget *parent)
     m_moviesColumn.root->setObjectName(u"moviesColumn"_s);
     m_seriesColumn.root->setObjectName(u"seriesColumn"_s);
     // The label is taken at the moment of the click, in the language then in force.
-    list_column::setOnClearAll(m_liveColumn, [this] { clearType(kLive, typeLabel(kLive)); });
-    list_column::setOnClearAll(m_moviesColumn, [this] { clearType(kMovie, typeLabel(kMovie)); });
-    list_column::setOnClearAll(m_seriesColumn, [this] { clearType(kSeries, typeLabel(kSeries)); });
+    list_column::setOnClearAll(m_liveColumn, [this] { clearType(kLive); });
+    list_column::setOnClearAll(m_moviesColumn, [this] { clearType(kMovie); });
+    list_column::setOnClearAll(m_seriesColumn, [this] { clearType(kSeries); });
     m_leftDivider = new VerticalGradientDivider(columnsPage);
     m_rightDivider = new VerticalGradientDivider(columnsPage);
     columns->addStretch(1);
@@ -170,8 +170,9 @@ void FavoritesView::removeOne(const storage::ContentRow &row)
     reload();
 }
 
-void FavoritesView::clearType(const QString &type, const QString &label)
+void FavoritesView::clearType(const QString &type)
 {
+    const QString label = typeLabel(type);
     if (!m_db)
         return;
     const QList<storage::ContentRow> rows = m_db->favoritesFor(type);
@@ -179,10 +180,8 @@ void FavoritesView::clearType(const QString &type, const QString &label)
         return;
     // The dialog runs its own event loop; the view may be gone when it returns.
     const QPointer<FavoritesView> self(this);
-    const bool confirmed =
-        MessageDialog::confirm(this, tr("Clear %1?").arg(label),
-                               tr("This will remove all your saved %1 favorites. This cannot be undone.").arg(label),
-                               MessageDialog::Warning, tr("Clear"), tr("Cancel"));
+    const bool confirmed = MessageDialog::confirm(this, clearTitle(type), clearQuestion(type), MessageDialog::Warning,
+                                                  tr("Clear"), tr("Cancel"));
     if (!self)
         return;
     if (!confirmed) {
@@ -203,20 +202,40 @@ void FavoritesView::clearType(const QString &type, const QString &label)
     reload();
 }
 
+// The English name of a column's kind, for the log.
 QString FavoritesView::typeLabel(const QString &type) const
 {
     if (type == kLive)
-        return m_apiPlaylist ? tr("live channels") : tr("channels");
+        return m_apiPlaylist ? u"live channels"_s : u"channels"_s;
     if (type == kMovie)
-        return tr("movies");
+        return u"movies"_s;
     if (type == kSeries)
-        return tr("series");
+        return u"series"_s;
     return type;
+}
+
+QString FavoritesView::clearTitle(const QString &type) const
+{
+    if (type == kLive)
+        return m_apiPlaylist ? tr("Clear live channels?") : tr("Clear channels?");
+    if (type == kMovie)
+        return tr("Clear movies?");
+    return tr("Clear series?");
+}
+
+QString FavoritesView::clearQuestion(const QString &type) const
+{
+    if (type == kLive)
+        return m_apiPlaylist ? tr("This will remove all your saved live channel favorites. This cannot be undone.")
+                             : tr("This will remove all your saved channel favorites. This cannot be undone.");
+    if (type == kMovie)
+        return tr("This will remove all your saved movie favorites. This cannot be undone.");
+    return tr("This will remove all your saved series favorites. This cannot be undone.");
 }
 
 QString FavoritesView::countText(int n) const
 {
-    return tr("%1 %2").arg(QString::number(n), n == 1 ? tr("favorite") : tr("favorites"));
+    return n == 1 ? tr("1 favorite") : tr("%n favorites", nullptr, n);
 }
 
 void FavoritesView::retranslate()

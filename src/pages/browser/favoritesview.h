@@ -45,8 +45,10 @@ signals:
 private:
     void fillColumn(list_column::Column &column, const QList<storage::ContentRow> &rows);
     void removeOne(const storage::ContentRow &row);
-    void clearType(const QString &type, const QString &label);
+    void clearType(const QString &type);
     QString typeLabel(const QString &type) const;
+    QString clearTitle(const QString &type) const;
+    QString clearQuestion(const QString &type) const;
     QString countText(int n) const;
     void retranslate();
 

@@ -263,10 +263,13 @@ void GridPane::updateSearchPlaceholder()
 {
     if (!m_searchEdit)
         return;
-    const QString word = m_type == CategoryBrowserView::Movies ? tr("movies") : tr("series");
     const int total = m_model ? m_model->total() : 0;
-    m_searchEdit->setPlaceholderText(total > 0 ? tr("Search in %1 %2").arg(QString::number(total), word)
-                                               : tr("Search in %1").arg(word));
+    if (m_type == CategoryBrowserView::Movies)
+        m_searchEdit->setPlaceholderText(total > 0 ? tr("Search in %n movies", nullptr, total)
+                                                   : tr("Search in movies"));
+    else
+        m_searchEdit->setPlaceholderText(total > 0 ? tr("Search in %n series", nullptr, total)
+                                                   : tr("Search in series"));
 }
 
 void GridPane::setLoading(bool on)

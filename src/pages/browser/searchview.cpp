@@ -495,7 +495,7 @@ void SearchView::layoutFieldOverlays()
 QString SearchView::countText(int n) const
 {
     if (n < m_resultLimit || m_resultLimit <= 0)
-        return tr("%1 %2").arg(QString::number(n), n == 1 ? tr("result") : tr("results"));
+        return n == 1 ? tr("1 result") : tr("%n results", nullptr, n);
     return tr("First %1 of many").arg(m_resultLimit);
 }
 

@@ -566,16 +566,19 @@ void DashboardPage::updateCountText(int count)
 {
     if (!m_countText)
         return;
-    const QString word = count == 1 ? tr("playlist") : tr("playlists");
-    m_countText->setText(tr("You have %1 %2 in total.").arg(count).arg(word));
+    // One playlist has a sentence of its own, which English needs; every other
+    // count takes the language's plural forms.
+    m_countText->setText(count == 1 ? tr("You have 1 playlist in total.")
+                                    : tr("You have %n playlists in total.", nullptr, count));
 }
 
 void DashboardPage::applyHeaderText()
 {
     const theme::Theme *t = theme::current();
-    m_header->setText(
-        QStringLiteral("<span style='color:%1;'>%2 </span><span style='color:%3;'>%4</span>")
-            .arg(colour(t->textPrimary), tr("Your"), colour(t->accent(theme::currentScheme()).base), tr("Playlists")));
+    // One sentence, so each language can put the accented word where its grammar wants it.
+    const QString heading =
+        tr("Your <span style='color:%1;'>Playlists</span>").arg(colour(t->accent(theme::currentScheme()).base));
+    m_header->setText(QStringLiteral("<span style='color:%1;'>%2</span>").arg(colour(t->textPrimary), heading));
 }
 
 void DashboardPage::retranslateUi()

@@ -150,7 +150,13 @@ private:
 
     // Opening.
     void validateAndOpenApiPlaylist(const ApiClient::Playlist &playlist);
-    bool unlockPlaylist(QWidget *parent, const ApiClient::Playlist &playlist, const QString &context);
+    // What the person is about to do with a locked playlist: each has its own prompt sentence.
+    enum class UnlockPurpose {
+        Open,
+        Edit,
+        Delete
+    };
+    bool unlockPlaylist(QWidget *parent, const ApiClient::Playlist &playlist, UnlockPurpose purpose);
     void finishValidation(const ApiClient::Playlist &playlist, int playlistId,
                           const xtreamcodes::GeneralInformation &info);
     void showAccountRefusal(const ApiClient::Playlist &playlist, const xtreamcodes::GeneralInformation &info);

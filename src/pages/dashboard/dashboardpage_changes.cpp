@@ -69,7 +69,7 @@ void DashboardPage::onEditRequested(int playlistId)
     const std::optional<ApiClient::Playlist> playlist = findPlaylist(playlistId);
     if (!playlist)
         return;
-    if (!unlockPlaylist(this, *playlist, tr("edit")))
+    if (!unlockPlaylist(this, *playlist, UnlockPurpose::Edit))
         return;
     qCDebug(logger::lcUi).noquote() << QStringLiteral("opening edit dialog name=\"%1\"").arg(playlist->name);
     bool saved = false;
@@ -104,7 +104,7 @@ void DashboardPage::onDeleteRequested(int playlistId)
     const std::optional<ApiClient::Playlist> playlist = findPlaylist(playlistId);
     if (!playlist)
         return;
-    if (!unlockPlaylist(this, *playlist, tr("delete")))
+    if (!unlockPlaylist(this, *playlist, UnlockPurpose::Delete))
         return;
     qCDebug(logger::lcUi).noquote() << QStringLiteral("delete requested name=\"%1\"").arg(playlist->name);
     int result = 0;

@@ -51,7 +51,7 @@ void DashboardPage::onCardClicked(int playlistId)
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("opening playlist name=\"%1\"").arg(found->name);
     ApiClient::Playlist playlist = *found;
     playlist.api_support = settings::apiSupport(playlist.public_id, playlist.api_support);
-    if (!unlockPlaylist(this, playlist, tr("open")))
+    if (!unlockPlaylist(this, playlist, UnlockPurpose::Open))
         return;
     if (playlist.api_support && !app::OfflineMode::instance()->isActive()) {
         validateAndOpenApiPlaylist(playlist);
@@ -63,14 +63,21 @@ void DashboardPage::onCardClicked(int playlistId)
     emit playlistOpened(playlist, playlist.api_support, xtreamcodes::GeneralInformation());
 }
 
-bool DashboardPage::unlockPlaylist(QWidget *parent, const ApiClient::Playlist &playlist, const QString &context)
+bool DashboardPage::unlockPlaylist(QWidget *parent, const ApiClient::Playlist &playlist, UnlockPurpose purpose)
 {
     if (playlist.lock_password.isEmpty())
         return true;
+    const QString context = purpose == UnlockPurpose::Open   ? QStringLiteral("open")
+                            : purpose == UnlockPurpose::Edit ? QStringLiteral("edit")
+                                                             : QStringLiteral("delete");
     qCInfo(logger::lcUi).noquote()
         << QStringLiteral("password gate name=\"%1\" context=%2").arg(playlist.name, context);
     const QString text =
-        tr("This playlist is password-protected.\n\nEnter the password to %1 \"%2\".").arg(context, playlist.name);
+        purpose == UnlockPurpose::Open
+            ? tr("This playlist is password-protected.\n\nEnter the password to open \"%1\".").arg(playlist.name)
+        : purpose == UnlockPurpose::Edit
+            ? tr("This playlist is password-protected.\n\nEnter the password to edit \"%1\".").arg(playlist.name)
+            : tr("This playlist is password-protected.\n\nEnter the password to delete \"%1\".").arg(playlist.name);
     xui::MessageDialog::PromptOptions options;
     options.label = tr("Password");
     options.password = true;
@@ -200,10 +207,11 @@ void DashboardPage::showAccountRefusal(const ApiClient::Playlist &playlist, cons
                   "re-enables it. Try again later, or contact them if it persists.");
     } else {
         title = tr("Account not active");
-        const QString quoted = status.isEmpty() ? QString() : tr(" (\"%1\")").arg(status);
-        body = tr("The provider returned an unexpected status%1 for this account, so we can't open the playlist "
-                  "right now.")
-                   .arg(quoted);
+        body = status.isEmpty() ? tr("The provider returned an unexpected status for this account, so we can't open "
+                                     "the playlist right now.")
+                                : tr("The provider returned an unexpected status (\"%1\") for this account, so we "
+                                     "can't open the playlist right now.")
+                                      .arg(status);
     }
     if (!message.isEmpty())
         body += tr("\n\nProvider message: %1").arg(message);

@@ -297,7 +297,14 @@ bool LiveChannelDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, 
         const QPointF position = event->pos();
         for (const MarkerDot &dot : markersFor(index, option.rect, true)) {
             if (dot.rect.contains(position)) {
-                QToolTip::showText(event->globalPos(), dot.toolTip.toHtmlEscaped(), view);
+                // A tool tip reads markup-like text as rich text; such a text goes
+                // escaped inside markup, so it shows exactly as written. Escaping
+                // plain text would show an "&" as "&amp;".
+                const QString text =
+                    Qt::mightBeRichText(dot.toolTip)
+                        ? QStringLiteral("<p style='white-space:pre'>%1</p>").arg(dot.toolTip.toHtmlEscaped())
+                        : dot.toolTip;
+                QToolTip::showText(event->globalPos(), text, view);
                 return true;
             }
         }

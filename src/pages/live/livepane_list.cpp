@@ -354,7 +354,7 @@ void LivePane::setSearchPlaceholderCount(int count)
 {
     m_placeholderCount = count;
     m_searchField->setPlaceholderText(count <= 0 ? tr("Search live channels")
-                                                 : tr("Search in %1 live channels").arg(count));
+                                                 : tr("Search in %n live channels", nullptr, count));
 }
 
 void LivePane::revealChannel(int xtreamId)

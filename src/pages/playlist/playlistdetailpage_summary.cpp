@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "pages/playlist/playlistdetailpage.h"
 #include "pages/playlist/syncchangesdialog.h"
@@ -122,8 +123,8 @@ QWidget *PlaylistDetailPage::buildSummaryPane()
     return pane;
 }
 
-QWidget *PlaylistDetailPage::buildSummaryRow(const QString &iconPath, const QString &title, const QString &unit,
-                                             const storage::SyncTypeDiff &diff, int total)
+QWidget *PlaylistDetailPage::buildSummaryRow(const QString &iconPath, const QString &title, const QString &totalText,
+                                             const storage::SyncTypeDiff &diff)
 {
     auto *row = new QWidget;
     row->setMinimumHeight(28);
@@ -152,8 +153,9 @@ QWidget *PlaylistDetailPage::buildSummaryRow(const QString &iconPath, const QStr
         layout->addSpacing(4);
     }
 
-    // The unit stays plural for every total: it names a column, not a count.
-    auto *count = new QLabel(QStringLiteral("%L1 %2").arg(total).arg(unit), row);
+    // The total with its noun is one translated plural text; English keeps the
+    // plural even for one, as the noun names a column rather than counts.
+    auto *count = new QLabel(totalText, row);
     count->setTextFormat(Qt::PlainText);
     count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     count->setFont(typography::numeric13());
@@ -181,17 +183,19 @@ void PlaylistDetailPage::fillSummary()
     human::clearLayout(m_summaryRows);
     const storage::SyncTypeDiff none;
     if (m_summaryXtream) {
-        m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/tv.svg"), tr("Live TV"), tr("channels"),
-                                                 m_lastDiff.live, m_countsAfter.liveStreams));
-        m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/film.svg"), tr("Movies"), tr("movies"),
-                                                 m_lastDiff.movies, m_countsAfter.vodStreams));
-        m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/monitor-play.svg"), tr("Series"), tr("series"),
-                                                 m_lastDiff.series, m_countsAfter.series));
+        m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/tv.svg"), tr("Live TV"),
+                                                 tr("%Ln channels", nullptr, m_countsAfter.liveStreams),
+                                                 m_lastDiff.live));
+        m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/film.svg"), tr("Movies"),
+                                                 tr("%Ln movies", nullptr, m_countsAfter.vodStreams),
+                                                 m_lastDiff.movies));
+        m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/monitor-play.svg"), tr("Series"),
+                                                 tr("%Ln series", nullptr, m_countsAfter.series), m_lastDiff.series));
     } else {
         m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/folders.svg"), tr("Categories"),
-                                                 tr("categories"), none, m_countsAfter.liveCategories));
-        m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/tv.svg"), tr("Channels"), tr("channels"), none,
-                                                 m_countsAfter.m3uChannels));
+                                                 tr("%Ln categories", nullptr, m_countsAfter.liveCategories), none));
+        m_summaryRows->addWidget(buildSummaryRow(QStringLiteral(":/icons/tv.svg"), tr("Channels"),
+                                                 tr("%Ln channels", nullptr, m_countsAfter.m3uChannels), none));
     }
     // Large counts and badges do not fit beside each other in the column's usual
     // width: the column grows for them rather than cutting numbers.
@@ -231,15 +235,16 @@ void PlaylistDetailPage::fillSummary()
 
 QString PlaylistDetailPage::buildSummarySentence(const storage::SyncContentDiff &diff)
 {
+    // Each count with its noun is one translated text, so every language chooses
+    // its own plural form; one item has a text of its own, as English needs.
     struct Kind {
         const storage::SyncTypeDiff *part;
-        QString singular;
-        QString plural;
+        QString (*text)(int count);
     };
     const Kind kinds[] = {
-        {&diff.live, tr("channel"), tr("channels")},
-        {&diff.movies, tr("movie"), tr("movies")},
-        {&diff.series, tr("series"), tr("series")},
+        {&diff.live, [](int n) { return n == 1 ? tr("1 channel") : tr("%Ln channels", nullptr, n); }},
+        {&diff.movies, [](int n) { return n == 1 ? tr("1 movie") : tr("%Ln movies", nullptr, n); }},
+        {&diff.series, [](int n) { return n == 1 ? tr("1 series") : tr("%Ln series", nullptr, n); }},
     };
     QList<SummaryPart> added;
     QList<SummaryPart> removed;
@@ -247,38 +252,42 @@ QString PlaylistDetailPage::buildSummarySentence(const storage::SyncContentDiff 
         const int addedCount = int(kind.part->added.size());
         const int removedCount = int(kind.part->removed.size());
         if (addedCount > 0)
-            added.append({addedCount, addedCount == 1 ? kind.singular : kind.plural});
+            added.append({addedCount, kind.text(addedCount)});
         if (removedCount > 0)
-            removed.append({removedCount, removedCount == 1 ? kind.singular : kind.plural});
+            removed.append({removedCount, kind.text(removedCount)});
     }
 
     const QLocale locale;
     const theme::Theme *t = theme::current();
-    QString middle;
+    const QString addedText = joinSummaryParts(locale, added, t->success);
+    const QString removedText = joinSummaryParts(locale, removed, t->error);
     if (!added.isEmpty() && !removed.isEmpty())
-        middle = joinSummaryParts(locale, added, t->success) + tr(" added and ")
-                 + joinSummaryParts(locale, removed, t->error) + tr(" removed");
-    else if (!added.isEmpty())
-        middle = joinSummaryParts(locale, added, t->success) + tr(" added");
-    else if (!removed.isEmpty())
-        middle = joinSummaryParts(locale, removed, t->error) + tr(" removed");
-    return tr("Since the last update, %1.").arg(middle);
+        return tr("Since the last update, %1 added and %2 removed.").arg(addedText, removedText);
+    if (!added.isEmpty())
+        return tr("Since the last update, %1 added.").arg(addedText);
+    if (!removed.isEmpty())
+        return tr("Since the last update, %1 removed.").arg(removedText);
+    return QString();
 }
 
 QString PlaylistDetailPage::joinSummaryParts(const QLocale &locale, const QList<SummaryPart> &parts, const char *colour)
 {
+    // The count inside each translated part is set off in colour; the list is
+    // joined by the words of the interface language ("a, b and c"), as the
+    // process's default locale is C for numbers.
     QStringList texts;
-    for (const SummaryPart &part : parts)
-        texts.append(QStringLiteral("<span style='color:%1;'><b>%2</b></span> %3")
-                         .arg(QLatin1String(colour), locale.toString(part.count), part.noun.toHtmlEscaped()));
-    if (texts.isEmpty())
-        return QString();
-    if (texts.size() == 1)
-        return texts.first();
-    if (texts.size() == 2)
-        return texts.at(0) + tr(" and ") + texts.at(1);
-    const QString last = texts.takeLast();
-    return texts.join(QStringLiteral(", ")) + tr(", and ") + last;
+    for (const SummaryPart &part : parts) {
+        QString text = part.noun.toHtmlEscaped();
+        const QString number = locale.toString(part.count);
+        const qsizetype at = text.indexOf(number);
+        if (at >= 0)
+            text.replace(at, number.size(),
+                         QStringLiteral("<span style='color:%1;'><b>%2</b></span>").arg(QLatin1String(colour), number));
+        texts.append(text);
+    }
+    QString language = i18n::currentLanguage();
+    language.replace(QLatin1Char('-'), QLatin1Char('_'));
+    return QLocale(language).createSeparatedList(texts);
 }
 
 void PlaylistDetailPage::openSyncChanges()

@@ -72,11 +72,12 @@ QString SleepTimer::formatRemaining(int seconds)
     const qint64 totalMinutes = (clamped + 59) / 60;
     const qint64 hours = totalMinutes / 60;
     const qint64 rest = totalMinutes % 60;
+    // Short forms that fit a preset button; each language writes its own units.
     if (clamped <= 3540)
-        return QStringLiteral("%1m").arg(totalMinutes);
+        return tr("%1m", "minutes, abbreviated").arg(totalMinutes);
     if (rest > 0)
-        return QStringLiteral("%1h %2m").arg(hours).arg(rest);
-    return QStringLiteral("%1h").arg(hours);
+        return tr("%1h %2m", "hours and minutes, abbreviated").arg(hours).arg(rest);
+    return tr("%1h", "hours, abbreviated").arg(hours);
 }
 
 void SleepTimer::expire()

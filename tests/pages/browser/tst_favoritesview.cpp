@@ -287,8 +287,8 @@ private slots:
         QCOMPARE(answers.presented(), 1);
         QVERIFY2(shownTexts.contains(heading), qPrintable(shownTexts.join(u'|')));
         const QString label = api ? QStringLiteral("live channels") : QStringLiteral("channels");
-        QCOMPARE(dialogText,
-                 QStringLiteral("This will remove all your saved %1 favorites. This cannot be undone.").arg(label));
+        QCOMPARE(dialogText, QStringLiteral("This will remove all your saved %1 favorites. This cannot be undone.")
+                                 .arg(api ? QStringLiteral("live channel") : QStringLiteral("channel")));
         testsupport::drainEvents();
         if (confirm) {
             QVERIFY(m_catalogue.db()->favoritesFor(kLiveType).isEmpty());

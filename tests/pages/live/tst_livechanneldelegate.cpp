@@ -10,7 +10,9 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
+#include <QTextDocument>
 #include <QToolTip>
+#include <QTranslator>
 
 #include "livefixture.h"
 #include "pages/live/livechanneldelegate.h"
@@ -341,6 +343,57 @@ private slots:
 
         item->setData(LiveChannelDelegate::DirectSourceRole, false);
         QVERIFY(delegate->markersFor(index, option.rect, true).isEmpty());
+    }
+
+    // Whatever a catalog holds, the tip shows it as written: an "&" is no "&amp;",
+    // and text that looks like markup is not taken for markup.
+    void tooltipShowsTranslationAsWritten_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::newRow("plain") << QStringLiteral("Direkte Quelle (externer Link)");
+        QTest::newRow("ampersand") << QStringLiteral("Source & lien externe");
+        QTest::newRow("markup-like") << QStringLiteral("<b>Quelle</b> & Link");
+    }
+    void tooltipShowsTranslationAsWritten()
+    {
+        QFETCH(QString, translation);
+        struct OneText : QTranslator {
+            QString text;
+            bool isEmpty() const override { return false; }
+            QString translate(const char *, const char *source, const char *, int) const override
+            {
+                return QLatin1String(source) == QLatin1String("Direct source (external link)") ? text : QString();
+            }
+        } translator;
+        translator.text = translation;
+        QCoreApplication::installTranslator(&translator);
+        QListWidget list;
+        auto *delegate = new LiveChannelDelegate(&list);
+        delegate->setView(&list);
+        list.setItemDelegate(delegate);
+        auto *item = new QListWidgetItem(QStringLiteral("One"), &list);
+        item->setData(LiveChannelDelegate::DirectSourceRole, true);
+        list.resize(300, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QModelIndex index = list.model()->index(0, 0);
+        QStyleOptionViewItem option;
+        option.rect = list.visualRect(index);
+        const QPoint onDot = delegate->markersFor(index, option.rect, true).value(0).rect.center().toPoint();
+        QHelpEvent hit(QEvent::ToolTip, onDot, list.viewport()->mapToGlobal(onDot));
+        QVERIFY(delegate->helpEvent(&hit, &list, option, index));
+        QCoreApplication::removeTranslator(&translator);
+        QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::text().isEmpty(), livetest::kWaitMs);
+        // What the tip's label shows: rich text by its words, plain text as is.
+        const QString tip = QToolTip::text();
+        QString shown = tip;
+        if (Qt::mightBeRichText(tip)) {
+            QTextDocument document;
+            document.setHtml(tip);
+            shown = document.toPlainText();
+        }
+        QCOMPARE(shown, translation);
+        QToolTip::hideText();
     }
 };
 

@@ -5,6 +5,9 @@
 // M3U playlist, and sign out; then four channels in Multi Screen, a movie's
 // stream information and a scene chosen from its preview. Each step leaves a
 // grab, light and dark, in build/test-output/tst_demowindow/.
+//
+// The whole run also goes once in German (OMBRIX_DEMO_LANGUAGE=de-DE): its grabs
+// carry the language in their names and show no English outside the demo's data.
 
 #include <algorithm>
 #include <memory>
@@ -140,13 +143,19 @@ class TestDemoWindow : public QObject {
     std::unique_ptr<DemoService> m_service;
     std::unique_ptr<AppWindow> m_window;
     int m_step = 0;
+    // The interface language of the run; the grabs of any other than English carry it.
+    QString m_language = QStringLiteral("en-US");
 
     // A grab of the whole window (or of another one), video included, numbered
     // in the story's order.
     void grabStep(const QString &name, QWidget *window = nullptr)
     {
-        testsupport::saveGrabs(window ? window : m_window.get(),
-                               QStringLiteral("%1-%2").arg(++m_step, 2, 10, QLatin1Char('0')).arg(name), grabWithVideo);
+        testsupport::saveGrabs(
+            window ? window : m_window.get(),
+            QStringLiteral("%1-%2%3")
+                .arg(++m_step, 2, 10, QLatin1Char('0'))
+                .arg(name, m_language == QLatin1String("en-US") ? QString() : QLatin1Char('-') + m_language),
+            grabWithVideo);
     }
 
     QWidget *currentPage() const { return m_window->pageStack()->currentWidget(); }
@@ -200,6 +209,11 @@ private slots:
 
         QSettings settings;
         settings.setValue(QLatin1String(app::keys::kOnboardingDone), true);
+        if (const QString language = qEnvironmentVariable("OMBRIX_DEMO_LANGUAGE"); !language.isEmpty())
+            m_language = language;
+        settings.setValue(QLatin1String(app::keys::kLanguage), m_language);
+        i18n::setLanguage(m_language);
+        QCOMPARE(i18n::currentLanguage(), m_language);
         // libVLC with an audio output that needs no sound card.
         player::VlcParamList params = player::defaultInstanceParams();
         params << player::VlcParam{QStringLiteral("aout"), QStringLiteral("adummy")};
@@ -540,7 +554,7 @@ private slots:
         click(m_window->chromeBar()->menuButton());
         QTRY_VERIFY(m_window->sidebar()->settingsEntry()->isVisible());
         grabStep(QStringLiteral("german"));
-        i18n::setLanguage(QStringLiteral("en-US"));
+        i18n::setLanguage(m_language);
     }
 
     // Four live channels into Multi Screen and closed again; then a movie's
@@ -704,7 +718,7 @@ private slots:
                 QSignalSpy finished(dialog->test(), &net::SpeedTest::finished);
                 click(dialog->startButton());
                 QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kLoadTimeoutMs);
-                QCOMPARE(dialog->statusLine()->text(), QStringLiteral("Done"));
+                QCOMPARE(dialog->statusLine()->text(), QCoreApplication::translate("xui::SpeedTestDialog", "Done"));
                 QVERIFY(finished.at(0).at(0).value<net::SpeedTest::Result>().downloadMbps > 0);
                 QVERIFY(dialog->uploadValue()->text() != QStringLiteral("\u2014"));
                 grabStep(QStringLiteral("speed-test-done"));
