@@ -4262,7 +4262,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Attach app screenshot</source>
-        <translation>Прикрепить снимок экрана приложения</translation>
+        <translation>Прикрепить снимок экрана</translation>
     </message>
     <message>
         <source>Click to preview</source>
@@ -4907,15 +4907,15 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Report an Issue</source>
-        <translation>Сообщить о проблеме</translation>
+        <translation>Сообщить</translation>
     </message>
     <message>
         <source>Rate the App</source>
-        <translation>Оценить приложение</translation>
+        <translation>Оценить</translation>
     </message>
     <message>
         <source>App version: v%1 - </source>
-        <translation>Версия приложения: v%1 - </translation>
+        <translation>Версия v%1 - </translation>
     </message>
     <message>
         <source>About</source>

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "theme/icons.h"
