@@ -235,8 +235,8 @@ void Player::buildChrome()
 
         PlayerControlBar *bar = m_controlBar;
         connect(bar, &PlayerControlBar::playPauseClicked, this, &Player::onPlayPauseClicked);
-        connect(bar, &PlayerControlBar::muteToggled, this, &Player::onMuteToggleClicked);
-        connect(bar, &PlayerControlBar::volumeChanged, this, &Player::onVolumeSliderChanged);
+        connect(bar, &PlayerControlBar::muteToggled, m_playback, &PlaybackController::toggleMute);
+        connect(bar, &PlayerControlBar::volumeChanged, m_playback, &PlaybackController::setVolumeLevel);
         connect(bar, &PlayerControlBar::fullscreenToggled, this, &Player::fullscreenToggleRequested);
         connect(bar, &PlayerControlBar::restartClicked, this, [this] {
             qCInfo(logger::lcPlayer).noquote() << QStringLiteral("restart requested");
@@ -356,9 +356,9 @@ void Player::buildChrome()
     });
     connect(m_actionMenu, &PlayerActionMenu::rateSelected, this, &Player::onRateSelected);
     connect(m_actionMenu, &PlayerActionMenu::audioDelayChanged, this,
-            [this](int ms) { TrackDelayStore::instance()->setAudioDelayMs(m_context.url, ms); });
+            [this](int ms) { TrackDelayStore::instance()->setAudioDelayMs(currentContext().url, ms); });
     connect(m_actionMenu, &PlayerActionMenu::subtitleDelayChanged, this,
-            [this](int ms) { TrackDelayStore::instance()->setSubtitleDelayMs(m_context.url, ms); });
+            [this](int ms) { TrackDelayStore::instance()->setSubtitleDelayMs(currentContext().url, ms); });
     if (m_controlBar && m_controlBar->settingsButton()) {
         m_settingsIconAnimation = new QPropertyAnimation(m_controlBar->settingsButton(), "iconRotation", this);
         m_settingsIconAnimation->setDuration(220);
@@ -388,11 +388,11 @@ void Player::buildChrome()
     m_trackOverlay = new PlayerTrackOverlay(this);
     m_trackOverlay->hide();
     connect(m_trackOverlay, &PlayerTrackOverlay::audioTrackSelected, this, [this](int id) {
-        if (!m_shutDown && m_surface)
+        if (!isShutDown() && m_surface)
             m_surface->setAudioTrack(id);
     });
     connect(m_trackOverlay, &PlayerTrackOverlay::subtitleTrackSelected, this, [this](int id) {
-        if (!m_shutDown && m_surface)
+        if (!isShutDown() && m_surface)
             m_surface->setSubtitleTrack(id);
     });
 
@@ -435,8 +435,8 @@ void Player::buildChrome()
     if (m_config.controlBar.showCast) {
         m_castOverlay = new CastOverlay(this);
         m_castOverlay->hide();
-        connect(m_castOverlay, &CastOverlay::deviceSelected, this, &Player::onCastDeviceSelected);
-        connect(m_castOverlay, &CastOverlay::disconnectRequested, this, &Player::onCastDisconnect);
+        connect(m_castOverlay, &CastOverlay::deviceSelected, m_playback, &PlaybackController::castTo);
+        connect(m_castOverlay, &CastOverlay::disconnectRequested, m_playback, &PlaybackController::stopCasting);
 
         m_castStatus = new QWidget(m_surface);
         m_castStatus->setObjectName(QStringLiteral("CastStatus"));
@@ -953,8 +953,9 @@ void Player::updateSkipButtons()
 {
     if (!m_skipBackButton || !m_skipForwardButton)
         return;
-    const bool wanted = m_finitePresentation && m_durationSec > 1.0 && m_skipArmed && m_presentationMode != 0
-                        && m_chromeOpacity > kOpacityEpsilon && !anyOverlayOrResumeOpen() && !shown(m_actionMenu);
+    const bool wanted = m_playback->finitePresentation() && durationSecs() > 1.0 && m_skipArmed
+                        && m_presentationMode != 0 && m_chromeOpacity > kOpacityEpsilon && !anyOverlayOrResumeOpen()
+                        && !shown(m_actionMenu);
     m_skipBackButton->setVisible(wanted);
     m_skipForwardButton->setVisible(wanted);
     if (wanted) {
@@ -1107,7 +1108,7 @@ void Player::setPresentationMode(int mode)
 void Player::onMutedChanged(bool muted)
 {
     if (m_controlBar)
-        m_controlBar->setMuted(muted || m_muted);
+        m_controlBar->setMuted(muted || isMuted());
 }
 
 } // namespace player
