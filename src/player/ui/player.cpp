@@ -34,12 +34,7 @@ namespace player {
 
 namespace {
 
-constexpr int kDispatchDelayMs = 50;
-constexpr int kConnectWatchdogMs = 12000;
-constexpr int kCastTransitionMs = 10000;
 constexpr int kCursorPollMs = 90;
-constexpr int kPresentationFallbackMs = 1500;
-constexpr int kLiveTickMs = 1000;
 
 const char *boolText(bool value)
 {
@@ -140,9 +135,10 @@ Player::Player(const Config &config, QWidget *parent)
         video->installEventFilter(this);
         m_videoWidget = video;
     }
-    connectSurface();
+    m_playback = new PlaybackController(m_surface->engine(), m_config.controlBar.showCast, this);
+    connectPlayback();
     buildChrome();
-    restoreVolume();
+    m_playback->restoreVolume();
     createTimers();
 
     m_chromeAnimation = new QPropertyAnimation(this, "chromeOpacity", this);
@@ -165,10 +161,6 @@ Player::~Player()
         m_overrideCursorSet = false;
     }
     disconnect(this, nullptr, nullptr, nullptr);
-    if (m_screenSaverHeld) {
-        platform::releaseScreenSaver();
-        m_screenSaverHeld = false;
-    }
     shutdownEngine();
     QCoreApplication::removePostedEvents(this);
     // The episode row has no parent until a control bar adopts it.
@@ -176,80 +168,64 @@ Player::~Player()
         delete m_playlistRow;
 }
 
-void Player::connectSurface()
+void Player::connectPlayback()
 {
-    VideoSurface *s = m_surface;
-    connect(s, &VideoSurface::framePresented, this, &Player::onFramePresented);
-    connect(s, &VideoSurface::errorMessage, this, &Player::errorMessage);
-    connect(s, &VideoSurface::errorMessage, this, &Player::onEngineError);
-    connect(s, &VideoSurface::streamEndReached, this, &Player::onStreamEndReached);
-    connect(s, &VideoSurface::streamStopped, this, &Player::onStreamStopped);
-    connect(s, &VideoSurface::pausedChanged, this, &Player::onPausedChanged);
-    connect(s, &VideoSurface::mutedChanged, this, &Player::onMutedChanged);
-    connect(s, &VideoSurface::bufferingChanged, this, &Player::onBufferingChanged);
-    connect(s, &VideoSurface::bufferingPercentChanged, this, &Player::onBufferingPercentChanged);
-    connect(s, &VideoSurface::playingStarted, this, &Player::onPlayingStarted);
-    connect(s, &VideoSurface::seekableChanged, this, &Player::onSeekableChanged);
-    if (m_config.controlBar.showCast) {
-        connect(s, &VideoSurface::renderersChanged, this, &Player::onRenderersChanged);
-        connect(s, &VideoSurface::castingChanged, this, &Player::onCastingChanged);
-    }
-    connect(s, &VideoSurface::positionChanged, this, &Player::onPositionChanged);
-    connect(s, &VideoSurface::durationChanged, this, &Player::onDurationChanged);
-    connect(s, &VideoSurface::audioTracksChanged, this, &Player::onAudioTracksChanged);
-    connect(s, &VideoSurface::subtitleTracksChanged, this, &Player::onSubtitleTracksChanged);
-    connect(s, &VideoSurface::statsChanged, this, &Player::onStatsChanged);
-    connect(s, &VideoSurface::trackDetailsChanged, this, &Player::onTrackDetailsChanged);
-}
-
-void Player::restoreVolume()
-{
-    // A value that is no number reads as 0: muted, with full volume to restore.
-    const int stored = QSettings().value(QLatin1String(playerkeys::kVolume), 100).toInt();
-    m_volumePercent = qBound(0, stored, 125);
-    m_rememberedVolume = stored > 0 ? m_volumePercent : 100;
-    m_muted = stored <= 0;
-    if (m_controlBar) {
-        m_controlBar->setVolume(m_volumePercent);
-        m_controlBar->setMuted(m_muted);
-    }
+    PlaybackController *p = m_playback;
+    using PC = PlaybackController;
+    connect(p, &PC::dispatchReady, m_surface, &VideoSurface::play);
+    connect(p, &PC::reopenRequested, this, &Player::playInternal);
+    connect(p, &PC::stateChanged, this, &Player::onStateChanged);
+    connect(p, &PC::sessionCleared, this, &Player::onSessionCleared);
+    connect(p, &PC::hideVideoRequested, this, &Player::hideVideo);
+    connect(p, &PC::playbackRateChanged, this, &Player::playbackRateChanged);
+    connect(p, &PC::streamKeyChanged, this, &Player::streamKeyChanged);
+    connect(p, &PC::openLatencyMeasured, this, &Player::openLatencyMeasured);
+    connect(p, &PC::framePresented, this, &Player::onFramePresented);
+    connect(p, &PC::errorMessage, this, &Player::errorMessage);
+    connect(p, &PC::errorRaised, this, &Player::onErrorRaised);
+    connect(p, &PC::bufferingIndicatorChanged, this, &Player::updateBufferingIndicator);
+    connect(p, &PC::bufferingPercentChanged, this, &Player::onBufferingPercentChanged);
+    connect(p, &PC::pauseReported, this, &Player::onPauseReported);
+    connect(p, &PC::engineMutedChanged, this, &Player::onMutedChanged);
+    connect(p, &PC::engineStarted, this, &Player::applyMediaSettingsToEngine);
+    connect(p, &PC::resumeOfferDue, this, &Player::offerResume);
+    connect(p, &PC::timelineReset, this, [this] {
+        if (m_controlBar)
+            m_controlBar->resetTimeline();
+    });
+    connect(p, &PC::seekPresentationChanged, this, &Player::showSeekPresentation);
+    connect(p, &PC::liveTicked, this, &Player::onLiveTicked);
+    connect(p, &PC::positionUpdated, this, &Player::onPositionUpdated);
+    connect(p, &PC::durationUpdated, this, &Player::onDurationUpdated);
+    connect(p, &PC::seekIssued, this, [this](double seconds) {
+        if (m_controlBar)
+            m_controlBar->setPosition(seconds);
+    });
+    connect(p, &PC::audioTracksChanged, this, &Player::onAudioTracksChanged);
+    connect(p, &PC::subtitleTracksChanged, this, &Player::onSubtitleTracksChanged);
+    connect(p, &PC::trackDetailsChanged, this, &Player::onTrackDetailsChanged);
+    connect(p, &PC::statsChanged, this, &Player::onStatsChanged);
+    connect(p, &PC::volumeStateChanged, this, &Player::showVolumeState);
+    connect(p, &PC::renderersUpdated, this, &Player::onRenderersUpdated);
+    connect(p, &PC::castingUpdated, this, &Player::onCastingUpdated);
+    connect(p, &PC::castFailed, this,
+            [this] { showCastNotice(tr("Casting failed"), tr("Couldn't reach the device. Back to local playback.")); });
 }
 
 void Player::createTimers()
 {
-    auto make = [this](const char *name, int intervalMs, bool singleShot) {
-        auto *timer = new QTimer(this);
-        timer->setObjectName(QLatin1String(name));
-        timer->setInterval(intervalMs);
-        timer->setSingleShot(singleShot);
-        return timer;
-    };
-    m_chromeHideTimer = make(playertimers::kChromeHide, m_config.autoHideDelayMs, true);
+    m_chromeHideTimer = new QTimer(this);
+    m_chromeHideTimer->setObjectName(QLatin1String(playertimers::kChromeHide));
+    m_chromeHideTimer->setInterval(m_config.autoHideDelayMs);
+    m_chromeHideTimer->setSingleShot(true);
     connect(m_chromeHideTimer, &QTimer::timeout, this, &Player::onChromeHideTimeout);
-    m_castTransitionTimer = make(playertimers::kCastTransition, kCastTransitionMs, true);
-    connect(m_castTransitionTimer, &QTimer::timeout, this, &Player::onCastTransitionTimeout);
-    m_cursorPollTimer = make(playertimers::kCursorPoll, kCursorPollMs, false);
+    m_cursorPollTimer = new QTimer(this);
+    m_cursorPollTimer->setObjectName(QLatin1String(playertimers::kCursorPoll));
+    m_cursorPollTimer->setInterval(kCursorPollMs);
     connect(m_cursorPollTimer, &QTimer::timeout, this, &Player::onCursorPoll);
-    m_presentationFallbackTimer = make(playertimers::kPresentationFallback, kPresentationFallbackMs, true);
-    connect(m_presentationFallbackTimer, &QTimer::timeout, this, [this] {
-        if (!m_seekPresentationSet)
-            presentLiveSeek();
-    });
-    m_liveTick = make(playertimers::kLiveTick, kLiveTickMs, false);
-    connect(m_liveTick, &QTimer::timeout, this, &Player::onLiveTick);
-    m_connectWatchdog = make(playertimers::kConnectWatchdog, kConnectWatchdogMs, true);
-    connect(m_connectWatchdog, &QTimer::timeout, this, &Player::onConnectWatchdog);
-    m_reconnectTimer = make(playertimers::kReconnect, 0, true);
-    connect(m_reconnectTimer, &QTimer::timeout, this, &Player::reconnect);
 }
 
 // ---- Queries ------------------------------------------------------------
-
-bool Player::isInactive() const
-{
-    return m_state == PlaybackState::Idle || m_state == PlaybackState::Stopped || m_state == PlaybackState::Ended
-           || m_state == PlaybackState::Error;
-}
 
 QString Player::stateName(int state)
 {
@@ -259,6 +235,11 @@ QString Player::stateName(int state)
     return QStringLiteral("state%1").arg(state);
 }
 
+QString Player::statsSummary() const
+{
+    return m_playback->statsSummary();
+}
+
 // ---- Play ---------------------------------------------------------------
 
 void Player::play(const QString &url, const QString &title, const QStringList &mediaOptions)
@@ -266,7 +247,7 @@ void Player::play(const QString &url, const QString &title, const QStringList &m
     // An empty URL would leave the old stream running behind a "connecting"
     // player until the watchdog gave up; it is refused as the context play does.
     if (url.isEmpty()) {
-        if (!m_shutDown)
+        if (!isShutDown())
             qCWarning(logger::lcPlayer).noquote() << QStringLiteral("play ignored empty url name=\"%1\"").arg(title);
         return;
     }
@@ -285,35 +266,17 @@ void Player::play(const QString &url)
 
 void Player::play(const PlaybackContext &context)
 {
-    if (m_shutDown)
+    if (isShutDown())
         return;
     if (context.url.isEmpty()) {
         qCWarning(logger::lcPlayer).noquote()
             << QStringLiteral("play ignored empty url name=\"%1\"").arg(context.title);
         return;
     }
-    endCastTransition();
-    const bool sameUrl = context.url == m_context.url;
-    m_context = context;
-    if (!sameUrl) {
-        m_playbackRate = 1.0f;
-        if (m_actionMenu)
-            m_actionMenu->setPlaybackRate(1.0f);
-        emit playbackRateChanged(1.0f);
-        emit streamKeyChanged(context.url);
-    }
-    m_reconnectAttempts = 0;
+    if (m_actionMenu && context.url != currentContext().url)
+        m_actionMenu->setPlaybackRate(1.0f);
+    m_playback->setContext(context);
     setSettingsScope(context.settingsScope);
-
-    const bool resumable = context.resumePositionSec > 0
-                           && (context.kind == PlaybackContext::Movie || context.kind == PlaybackContext::Episode);
-    if (resumable && context.autoResume) {
-        m_pendingSeekSec = context.resumePositionSec;
-        m_resumeOfferPending = false;
-    } else {
-        m_pendingSeekSec = -1;
-        m_resumeOfferPending = resumable;
-    }
     if (m_resumeOverlay)
         m_resumeOverlay->hide();
 
@@ -322,9 +285,11 @@ void Player::play(const PlaybackContext &context)
         setPresentationMode(1);
 }
 
+// The screen's part of a play (the record's part is the controller's open):
+// no card, poster or picture of the stream before stays.
 void Player::playInternal(const QString &url, const QString &title, const QStringList &mediaOptions)
 {
-    if (m_shutDown || !m_surface)
+    if (isShutDown() || !m_surface)
         return;
     setVideoHidden(true);
 
@@ -337,32 +302,20 @@ void Player::playInternal(const QString &url, const QString &title, const QStrin
         m_endedOverlay->hide();
 
     m_endedOverlayDismissed = false;
-    m_stopRequested = false;
-    m_endReached = false;
     m_autoAdvanced = false;
 
     QSettings settings;
     m_autoPlayNextEpisode = settings.value(QLatin1String(playerkeys::kAutoPlayNextEpisode), false).toBool();
     m_autoNextLeadSec = qBound(1, settings.value(QLatin1String(playerkeys::kAutoNextLeadSecs), 1).toInt(), 10);
 
-    m_reconnectPending = false;
-    m_awaitingFirstFrame = true;
-    m_engineBuffering = false;
-    m_enginePaused = false;
-    m_openingPhase = true;
-    m_playbackProgressed = false;
-    m_framesFlowing = false;
-
-    clearTrackData();
     if (m_streamInfoOverlay) {
-        const int kind = m_context.kind;
+        const int kind = currentContext().kind;
         m_streamInfoOverlay->setStream(kind >= 1 && kind <= 3 ? kind : 0, title, url);
     }
     if (m_controlBar) {
         m_controlBar->setAudioTracksAvailable(false);
         m_controlBar->setSubtitlesAvailable(false);
     }
-    resetSeekPresentation();
     if (m_trackOverlay) {
         m_trackOverlay->setAudioTracks({});
         m_trackOverlay->setSubtitleTracks({});
@@ -370,62 +323,24 @@ void Player::playInternal(const QString &url, const QString &title, const QStrin
     }
     if (m_errorOverlay)
         m_errorOverlay->clearError();
-    m_errorKind = 0;
-    m_errorDetail.clear();
     if (m_bufferingOverlay)
         m_bufferingOverlay->stopSpinner();
     m_skipArmTimer->stop();
     m_skipArmed = false;
 
-    updateBufferingIndicator();
-    setState(PlaybackState::Connecting);
-    m_connectWatchdog->start();
+    m_playback->open(url, title, mediaOptions + deinterlaceMediaOptions());
 
     if (chromeAutoHides()) {
         showChrome();
         restartChromeHideTimer();
     }
-
-    qCInfo(logger::lcPlayer).noquote()
-        << QStringLiteral("play title=\"%1\" url=%2").arg(title, logger::redactUrl(QUrl(url, QUrl::TolerantMode)));
-
-    ++m_dispatchGeneration;
-    m_dispatchPending = true;
-    const quint64 token = m_dispatchGeneration;
-    const QStringList options = mediaOptions + deinterlaceMediaOptions();
-    QTimer::singleShot(kDispatchDelayMs, this,
-                       [this, token, url, title, options] { dispatch(token, url, title, options); });
-
-    applyVolumeToEngine();
-    QTimer::singleShot(0, this, [this] { applyVolumeToEngine(); });
 }
 
-void Player::dispatch(quint64 token, const QString &url, const QString &title, const QStringList &options)
+// ---- State -------------------------------------------------------------------
+
+void Player::onStateChanged(PlaybackController::State controllerState)
 {
-    if (m_shutDown || !m_surface)
-        return;
-    if (token != m_dispatchGeneration || m_stopRequested) {
-        qCInfo(logger::lcPlayer).noquote() << QStringLiteral("play dispatch superseded title=\"%1\"").arg(title);
-        return;
-    }
-    m_dispatchPending = false;
-    m_openLatencyTimer.start();
-    m_surface->setLiveHint(isLivePresentation());
-    m_surface->play(url, title, options);
-}
-
-// ---- State machine ----------------------------------------------------------
-
-void Player::setState(PlaybackState state)
-{
-    if (state == m_state)
-        return;
-    qCDebug(logger::lcPlayer).noquote()
-        << QStringLiteral("state %1 to %2").arg(stateName(int(m_state)), stateName(int(state)));
-    m_state = state;
-
-    if (state == PlaybackState::Ended && !isLivePresentation())
-        hideVideo();
+    const auto state = PlaybackState(int(controllerState));
     updateIdleLogo();
     if (m_actionMenu)
         m_actionMenu->setTrackDelayEnabled(!isInactive());
@@ -438,14 +353,6 @@ void Player::setState(PlaybackState state)
         }
     }
 
-    if (state == PlaybackState::Playing && !m_screenSaverHeld) {
-        platform::inhibitScreenSaver();
-        m_screenSaverHeld = true;
-    } else if (state != PlaybackState::Playing && m_screenSaverHeld) {
-        platform::releaseScreenSaver();
-        m_screenSaverHeld = false;
-    }
-
     if (state == PlaybackState::Playing || state == PlaybackState::Stopped || state == PlaybackState::Ended
         || state == PlaybackState::Error) {
         const bool posterWasVisible = m_posterOverlay && m_posterOverlay->isVisible();
@@ -456,19 +363,8 @@ void Player::setState(PlaybackState state)
         }
     }
 
-    if (state == PlaybackState::Connecting || state == PlaybackState::Buffering)
-        m_connectWatchdog->start();
-    else
-        m_connectWatchdog->stop();
-
-    if (state == PlaybackState::Playing) {
-        if (!m_skipArmed && !m_skipArmTimer->isActive())
-            m_skipArmTimer->start();
-        m_playbackProgressed = true;
-        completeOpeningPhase();
-    }
-    if (isInactive())
-        clearPlaybackSession();
+    if (state == PlaybackState::Playing && !m_skipArmed && !m_skipArmTimer->isActive())
+        m_skipArmTimer->start();
     updateEndedOverlay();
     // The bar follows the state, not only the engine's pause changes: a player
     // released while it played would otherwise offer "pause" with nothing to pause.
@@ -484,30 +380,14 @@ void Player::setState(PlaybackState state)
     emit playbackStateChanged(state);
 }
 
-void Player::clearTrackData()
+void Player::onSessionCleared()
 {
-    m_audioTracks.clear();
-    m_subtitleTracks.clear();
-    m_trackDetails.clear();
-    m_lastStats = StatsSnapshot();
-    m_lastStats.bufferingPercent = 100.0f;
-}
-
-void Player::clearPlaybackSession()
-{
-    m_seekPresentationSet = false;
-    m_finitePresentation = false;
-    m_dvrWindowActive = false;
     m_autoNextShown = false;
     if (m_autoNextButton) {
         m_autoNextFadeAnimation->stop();
         m_autoNextSlideAnimation->stop();
         m_autoNextButton->hide();
     }
-    m_positionSec = 0;
-    m_durationSec = 0;
-    m_presentationFallbackTimer->stop();
-    m_liveTick->stop();
     if (m_controlBar)
         m_controlBar->resetTimeline();
     m_skipArmTimer->stop();
@@ -515,14 +395,6 @@ void Player::clearPlaybackSession()
     updateSkipButtons();
     if (m_resumeOverlay)
         m_resumeOverlay->hide();
-    m_resumeOfferPending = false;
-    m_pendingSeekSec = -1;
-    clearTrackData();
-    m_awaitingFirstFrame = false;
-    m_bufferingPercent = 100.0f;
-    m_engineBuffering = false;
-    m_openingPhase = false;
-    m_playbackProgressed = false;
     updateBufferingIndicator();
     if (m_controlBar) {
         m_controlBar->setAudioTracksAvailable(false);
@@ -541,29 +413,16 @@ void Player::clearPlaybackSession()
 
 void Player::stop()
 {
-    if (m_shutDown || !m_surface)
+    if (isShutDown() || !m_surface)
         return;
-    ++m_dispatchGeneration; // a pending dispatch or reconnect is stale now
-    m_stopRequested = true;
-    m_awaitingFirstFrame = false;
-    m_dispatchPending = false;
-    m_openingPhase = false;
-    m_engineBuffering = false;
-    m_enginePaused = false;
-    m_openLatencyTimer.invalidate();
-    m_presentationFallbackTimer->stop();
-    m_liveTick->stop();
     if (m_errorOverlay)
         m_errorOverlay->clearError();
-    updateBufferingIndicator();
-    m_surface->stop();
-    if (m_state != PlaybackState::Idle && m_state != PlaybackState::Error)
-        setState(PlaybackState::Stopped);
+    m_playback->stop();
 }
 
 void Player::close()
 {
-    if (m_shutDown)
+    if (isShutDown())
         return;
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("close requested");
     if (m_errorOverlay)
@@ -574,7 +433,7 @@ void Player::close()
     stop();
     m_chromeHideTimer->stop();
     setPresentationMode(0);
-    setState(PlaybackState::Idle);
+    m_playback->setState(PlaybackController::State::Idle);
     emit closeRequested();
 }
 
@@ -590,7 +449,7 @@ void Player::onCloseButtonClicked()
 
 void Player::resetToIdle()
 {
-    if (m_shutDown)
+    if (isShutDown())
         return;
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("reset to idle");
     m_returnToActionMenu = false;
@@ -619,12 +478,12 @@ void Player::resetToIdle()
         m_endedOverlay->hide();
     if (m_errorOverlay)
         m_errorOverlay->clearError();
-    setState(PlaybackState::Idle);
+    m_playback->setState(PlaybackController::State::Idle);
 }
 
 void Player::prepareForShutdown()
 {
-    if (m_shutDown || !m_surface)
+    if (isShutDown() || !m_surface)
         return;
     m_closingForShutdown = true;
     m_topChrome->hide();
@@ -640,69 +499,76 @@ void Player::prepareForShutdown()
 
 void Player::shutdownEngine()
 {
-    if (m_shutDown)
+    if (isShutDown())
         return;
     qCInfo(logger::lcPlayer).noquote().nospace() << "shutdown engine " << this;
-    m_shutDown = true;
+    m_playback->shutdown();
     for (QTimer *timer :
-         {m_chromeHideTimer, m_connectWatchdog, m_castTransitionTimer, m_cursorPollTimer, m_skipBurstTimer,
-          m_skipArmTimer, m_spinnerDelayTimer, m_presentationFallbackTimer, m_liveTick, m_reconnectTimer}) {
+         {m_chromeHideTimer, m_cursorPollTimer, m_skipBurstTimer, m_skipArmTimer, m_spinnerDelayTimer}) {
         if (timer)
             timer->stop();
     }
-    if (m_surface) {
-        disconnect(m_surface, nullptr, this, nullptr);
+    if (m_surface)
         m_surface->forceShutdown();
-    }
+}
+
+void Player::scheduleProgressCheck()
+{
+    m_playback->scheduleProgressCheck();
 }
 
 // ---- Surface wrappers -----------------------------------------------------------
 
 void Player::togglePause()
 {
-    if (!m_shutDown && m_surface)
+    if (!isShutDown() && m_surface)
         m_surface->togglePause();
 }
 
 void Player::setVolume(int percent)
 {
-    if (!m_shutDown && m_surface)
+    if (!isShutDown() && m_surface)
         m_surface->setVolume(percent);
 }
 
 void Player::setMuted(bool muted)
 {
-    if (!m_shutDown && m_surface)
+    if (!isShutDown() && m_surface)
         m_surface->setMuted(muted);
+}
+
+void Player::toggleMute()
+{
+    m_playback->toggleMute();
 }
 
 void Player::setVideoHidden(bool hidden)
 {
-    if (!m_shutDown && m_surface)
+    if (!isShutDown() && m_surface)
         m_surface->setVideoHidden(hidden);
 }
 
 void Player::hideVideo()
 {
-    if (!m_shutDown && m_surface)
+    if (!isShutDown() && m_surface)
         m_surface->hideVideo();
 }
 
 void Player::repaintVideo()
 {
-    if (!m_shutDown && m_surface)
+    if (!isShutDown() && m_surface)
         m_surface->repaintVideo();
 }
 
 void Player::reattachVideo()
 {
-    if (!m_shutDown && m_surface)
+    if (!isShutDown() && m_surface)
         m_surface->reattachRender();
 }
 
 void Player::stopForShutdown()
 {
-    if (!m_shutDown && m_surface)
+    if (!isShutDown() && m_surface)
         m_surface->stopForShutdown();
 }
 

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "player/engine/tracktypes.h"
+#include "player/ui/playbackcontroller.h"
 #include "player/ui/episodelist.h"
 #include "player/ui/playbackcontext.h"
 #include "player/ui/playercontrolbar.h"
@@ -54,9 +55,9 @@ class VideoSurface;
 
 // The playback widget every screen plays through: the live pane, the detail
 // page, the fullscreen, picture-in-picture and multi-screen windows. It owns
-// one VideoSurface (which owns the engine), runs the playback state machine,
-// and hosts the chrome (title bar, control bar, seek-skip buttons) and the
-// overlay cards over the video. Requests to its owner leave as signals.
+// one VideoSurface (which owns the engine) and one PlaybackController (the
+// playback state machine, which follows the engine), and hosts the chrome (title bar, control bar, seek-skip buttons)
+// and the overlay cards over the video. Requests to its owner leave as signals.
 //
 // Toolkit widgets below the player's library (the slide-over drawer) see it as
 // an xui::PlayerView.
@@ -111,30 +112,31 @@ public:
     ~Player() override;
 
     // ---- Playback core -------------------------------------------------
-    PlaybackState state() const { return m_state; }
-    bool isInactive() const;
+    PlaybackState state() const { return PlaybackState(int(m_playback->state())); }
+    bool isInactive() const { return m_playback->isInactive(); }
     bool isPlaybackActive() const override { return !isInactive(); }
     // "Idle", "Connecting", ...; "state%1" for a number that is no state.
     static QString stateName(int state);
-    const PlaybackContext &currentContext() const { return m_context; }
+    const PlaybackContext &currentContext() const { return m_playback->context(); }
+    PlaybackController *playback() const { return m_playback; }
     const Config &config() const { return m_config; }
     // Whether the construction options give the player keyboard focus.
     bool acceptsKeyboardFocus() const { return m_config.keyboardControls; }
     VideoSurface *surface() const { return m_surface; }
-    bool isShutDown() const { return m_shutDown; }
+    bool isShutDown() const { return m_playback->isShutDown(); }
     // Whether the current stream counts as live (decides reconnects).
-    bool isLivePresentation() const;
-    float playbackRate() const { return m_playbackRate; }
-    double pendingSeekSec() const { return m_pendingSeekSec; }
-    bool resumeOfferPending() const { return m_resumeOfferPending; }
-    int reconnectAttempts() const { return m_reconnectAttempts; }
+    bool isLivePresentation() const { return m_playback->isLivePresentation(); }
+    float playbackRate() const { return m_playback->playbackRate(); }
+    double pendingSeekSec() const { return m_playback->pendingSeekSec(); }
+    bool resumeOfferPending() const { return m_playback->resumeOfferPending(); }
+    int reconnectAttempts() const { return m_playback->reconnectAttempts(); }
     // Position and duration as the engine last reported them (0 when unknown),
     // and whether it reported the end of the stream since the last play.
-    double positionSecs() const { return m_positionSec; }
-    double durationSecs() const { return m_durationSec; }
-    bool reachedEnd() const { return m_endReached; }
+    double positionSecs() const { return m_playback->positionSecs(); }
+    double durationSecs() const { return m_playback->durationSecs(); }
+    bool reachedEnd() const { return m_playback->reachedEnd(); }
     // The key of the stream's track delays: its URL.
-    QString streamKey() const { return m_context.url; }
+    QString streamKey() const { return m_playback->context().url; }
 
     // Stops, closes every card and moves to Idle; the player stays visible.
     void resetToIdle();
@@ -156,10 +158,10 @@ public:
     void scheduleProgressCheck();
 
     // ---- Volume ----------------------------------------------------------
-    int volume() const { return m_volumePercent; }
-    int rememberedVolume() const { return m_rememberedVolume; }
-    bool isMuted() const { return m_muted; }
-    QString castingDevice() const { return m_castingDevice; }
+    int volume() const { return m_playback->volume(); }
+    int rememberedVolume() const { return m_playback->rememberedVolume(); }
+    bool isMuted() const { return m_playback->isMuted(); }
+    QString castingDevice() const { return m_playback->castingDevice(); }
 
     // ---- Chrome and layout ----------------------------------------------
     double chromeOpacity() const { return m_chromeOpacity; }
@@ -274,29 +276,20 @@ private slots:
     void onSettingsClicked();
     void openActionMenu();
     void maybeReturnToActionMenu();
-    void handleLiveInterruption();
-    void showLiveSourceClosedError();
 
 private:
     // Construction and chrome.
-    void connectSurface();
+    void connectPlayback();
+    void createTimers();
     void buildChrome();
     void retranslateChrome();
-    void restoreVolume();
-    void createTimers();
 
-    // Playback core.
+    // What the screen shows of the playback record.
     void playInternal(const QString &url, const QString &title, const QStringList &mediaOptions);
-    void dispatch(quint64 token, const QString &url, const QString &title, const QStringList &options);
-    void setState(PlaybackState state);
-    void clearPlaybackSession();
-    void clearTrackData();
+    void onStateChanged(PlaybackController::State state);
+    void onSessionCleared();
     void onCloseButtonClicked();
-
-    // Opening, buffering, errors, reconnect.
     void onFramePresented();
-    void onFirstFramePresented();
-    void completeOpeningPhase();
     void updateBufferingIndicator();
     void reevaluateSpinner();
     bool spinnerWanted() const;
@@ -304,27 +297,16 @@ private:
     std::array<QWidget *, 10> cardsOverVideo() const;
     bool cardOverVideo() const;
     void refreshErrorOverlay();
-    void markLiveRecovered();
-    void resolvePlayingState();
-    void onEngineError(const QString &message);
-    void onConnectWatchdog();
-    void onPlayingStarted();
-    void onPausedChanged(bool paused);
-    void onBufferingChanged(bool buffering);
+    void onErrorRaised();
     void onBufferingPercentChanged(float percent);
-    void onStreamStopped();
-    void onStreamEndReached();
-    void onLiveTick();
-    void reconnect();
+    void onPauseReported(bool paused);
 
     // Seeking, DVR, resume.
-    void resetSeekPresentation();
-    void presentFiniteSeek();
-    void presentLiveSeek();
+    void showSeekPresentation();
     void updateDvrDisplay();
-    void onPositionChanged(double seconds);
-    void onDurationChanged(double seconds);
-    void onSeekableChanged(bool seekable);
+    void onLiveTicked();
+    void onPositionUpdated(double seconds);
+    void onDurationUpdated(double seconds);
     void onSeekReleased(double seconds);
     void onPlayPauseClicked();
     void offerResume();
@@ -333,19 +315,11 @@ private:
 
     // Casting, volume, equalizer.
     void onCastClicked();
-    void onRenderersChanged(const QStringList &deviceNames);
-    void onCastingChanged(const QString &deviceName);
-    void onCastDeviceSelected(const QString &name);
-    void onCastDisconnect();
-    void onCastTransitionTimeout();
-    void beginCastTransition();
-    void endCastTransition();
-    void autoResumeCasting();
+    void onRenderersUpdated(const QStringList &deviceNames);
+    void onCastingUpdated(const QString &deviceName);
     void updateCastStatusText();
     void showCastNotice(const QString &title, const QString &message);
-    void applyVolumeToEngine();
-    void onVolumeSliderChanged(int percent);
-    void onMuteToggleClicked();
+    void showVolumeState();
     void applyEqualizerToEngine();
     void onEqualizerEnabledToggled(bool on);
     void onEqualizerPreampChanged(float db);
@@ -400,6 +374,7 @@ private:
 
     // Children.
     VideoSurface *m_surface = nullptr;
+    PlaybackController *m_playback = nullptr;
     QPointer<QWidget> m_videoWidget;
     TopChromeFrame *m_topChrome = nullptr;
     xui::Text *m_titleText = nullptr;
@@ -440,62 +415,14 @@ private:
 
     // Timers (object names in player_p.h).
     QTimer *m_chromeHideTimer = nullptr;
-    QTimer *m_castTransitionTimer = nullptr;
     QTimer *m_cursorPollTimer = nullptr;
-    QTimer *m_presentationFallbackTimer = nullptr;
-    QTimer *m_liveTick = nullptr;
-    QTimer *m_connectWatchdog = nullptr;
     QTimer *m_spinnerDelayTimer = nullptr;
     QTimer *m_skipBurstTimer = nullptr;
     QTimer *m_skipArmTimer = nullptr;
-    QTimer *m_reconnectTimer = nullptr;
     QPropertyAnimation *m_chromeAnimation = nullptr;
 
-    // Playback record.
-    PlaybackContext m_context;
-    PlaybackState m_state = PlaybackState::Idle;
-    quint64 m_dispatchGeneration = 0;
-    bool m_dispatchPending = false;
-    bool m_stopRequested = false;
-    bool m_awaitingFirstFrame = false;
-    bool m_openingPhase = false;
-    bool m_playbackProgressed = false;
-    // A picture was presented since the stream (re)started or last began to buffer.
-    bool m_framesFlowing = false;
-    bool m_engineBuffering = false;
-    bool m_enginePaused = false;
-    bool m_endReached = false;
-    bool m_seekable = false;
-    float m_bufferingPercent = 100.0f;
-    double m_positionSec = 0;
-    double m_durationSec = 0;
-    double m_pendingSeekSec = -1;
-    bool m_resumeOfferPending = false;
-    int m_reconnectAttempts = 0;
-    bool m_reconnectPending = false;
-    quint64 m_reconnectToken = 0; // the dispatch generation the scheduled reconnect belongs to
-    PlaybackContext m_reconnectRequest;
-    QElapsedTimer m_openLatencyTimer;
-    QElapsedTimer m_stableTimer;
-    int m_errorKind = 0;
-    QString m_errorDetail;
-    bool m_seekPresentationSet = false;
-    bool m_finitePresentation = false;
-    bool m_dvrWindowActive = false;
-    qint64 m_livePresentationStartMs = 0;
-    double m_dvrWindowSec = 86400.0;
-    float m_playbackRate = 1.0f;
-    bool m_screenSaverHeld = false;
+    // What the player itself keeps of the playback.
     bool m_closingForShutdown = false;
-    bool m_shutDown = false;
-
-    // Casting and volume.
-    QString m_castingDevice;
-    QStringList m_rendererNames;
-    bool m_castTransitionPending = false;
-    int m_volumePercent = 100;
-    int m_rememberedVolume = 100;
-    bool m_muted = false;
 
     // Chrome and input.
     double m_chromeOpacity = 1.0;
@@ -515,10 +442,6 @@ private:
     qint64 m_skipLastMs = 0;
 
     // Overlays.
-    QList<player::AudioTrack> m_audioTracks;
-    QList<player::SubtitleTrack> m_subtitleTracks;
-    player::StreamTracks m_trackDetails;
-    player::StatsSnapshot m_lastStats;
     bool m_returnToActionMenu = false;
     bool m_endedOverlaySuppressed = false;
     bool m_endedOverlayDismissed = false;

@@ -101,7 +101,7 @@ void Player::wheelEvent(QWheelEvent *event)
 {
     const int delta = event->angleDelta().y();
     if (m_config.wheelVolume && !anyOverlayOrResumeOpen() && delta != 0) {
-        onVolumeSliderChanged(qBound(0, m_volumePercent + (delta > 0 ? kVolumeStep : -kVolumeStep), 125));
+        m_playback->setVolumeLevel(qBound(0, volume() + (delta > 0 ? kVolumeStep : -kVolumeStep), 125));
         if (chromeAutoHides()) {
             showChrome();
             restartChromeHideTimer();
@@ -146,20 +146,20 @@ void Player::keyPressEvent(QKeyEvent *event)
             event->accept();
             return;
         case Qt::Key_M:
-            onMuteToggleClicked();
+            m_playback->toggleMute();
             event->accept();
             return;
         case Qt::Key_Up:
-            onVolumeSliderChanged(std::min(m_volumePercent + kVolumeStep, 125));
+            m_playback->setVolumeLevel(std::min(volume() + kVolumeStep, 125));
             event->accept();
             return;
         case Qt::Key_Down:
-            onVolumeSliderChanged(std::max(m_volumePercent - kVolumeStep, 0));
+            m_playback->setVolumeLevel(std::max(volume() - kVolumeStep, 0));
             event->accept();
             return;
         case Qt::Key_Left:
         case Qt::Key_Right:
-            if (m_seekPresentationSet && m_finitePresentation) {
+            if (m_playback->finitePresentation()) {
                 skipBy(key == Qt::Key_Left ? -1 : +1);
                 event->accept();
                 return;
@@ -256,7 +256,7 @@ bool Player::eventFilter(QObject *watched, QEvent *event)
 
 void Player::skipBy(int direction)
 {
-    if (!(m_seekPresentationSet && m_finitePresentation) || m_durationSec <= 1.0 || !m_surface)
+    if (!(m_playback->finitePresentation()) || durationSecs() <= 1.0 || !m_surface)
         return;
     if (m_resumeOverlay && m_resumeOverlay->isVisible())
         m_resumeOverlay->dismiss();
@@ -273,9 +273,8 @@ void Player::skipBy(int direction)
     }
     m_skipLastMs = now;
 
-    const double target = qBound(0.0, m_positionSec + direction * step, m_durationSec);
-    m_positionSec = target; // quick presses accumulate
-    m_surface->setPosition(target);
+    const double target = qBound(0.0, positionSecs() + direction * step, durationSecs());
+    m_playback->skipTo(target);
     emit userSeeked(target);
     if (m_controlBar)
         m_controlBar->setPosition(target);

@@ -80,7 +80,7 @@ void Player::setPosterImage(const QImage &image)
         return;
     m_posterOverlay->setBusy(false);
     m_posterOverlay->setPoster(image);
-    if (m_state == PlaybackState::Idle) {
+    if (state() == PlaybackState::Idle) {
         m_posterOverlay->show();
         hideChrome();
     }
@@ -100,10 +100,10 @@ void Player::updateIdleLogo()
     if (!m_idleLogo)
         return;
     const bool idleState =
-        m_state == PlaybackState::Idle || m_state == PlaybackState::Stopped || m_state == PlaybackState::Ended;
+        state() == PlaybackState::Idle || state() == PlaybackState::Stopped || state() == PlaybackState::Ended;
     // Whether the poster is shown, not whether it is on screen now: a poster
     // set while the player sits on a hidden page must keep the logo away too.
-    const bool wanted = m_config.showIdleLogo && idleState && m_castingDevice.isEmpty()
+    const bool wanted = m_config.showIdleLogo && idleState && castingDevice().isEmpty()
                         && !(m_posterOverlay && !m_posterOverlay->isHidden());
     if (wanted) {
         m_idleLogo->show();
@@ -134,7 +134,7 @@ void Player::updateEndedOverlay()
 {
     if (!m_endedOverlay)
         return;
-    const bool wanted = m_state == PlaybackState::Ended && !isLivePresentation() && !m_endedOverlaySuppressed
+    const bool wanted = state() == PlaybackState::Ended && !isLivePresentation() && !m_endedOverlaySuppressed
                         && !m_endedOverlayDismissed && m_presentationMode != 0;
     if (wanted) {
         if (m_endedOverlay->isVisible())
@@ -171,9 +171,6 @@ void Player::onEndedDismissed()
 
 void Player::onAudioTracksChanged(const QList<AudioTrack> &tracks)
 {
-    if (isInactive())
-        return;
-    m_audioTracks = tracks;
     if (m_controlBar)
         m_controlBar->setAudioTracksAvailable(!tracks.isEmpty());
     if (m_trackOverlay)
@@ -182,9 +179,6 @@ void Player::onAudioTracksChanged(const QList<AudioTrack> &tracks)
 
 void Player::onSubtitleTracksChanged(const QList<SubtitleTrack> &tracks)
 {
-    if (isInactive())
-        return;
-    m_subtitleTracks = tracks;
     if (m_controlBar)
         m_controlBar->setSubtitlesAvailable(!tracks.isEmpty());
     if (m_trackOverlay)
@@ -193,7 +187,7 @@ void Player::onSubtitleTracksChanged(const QList<SubtitleTrack> &tracks)
 
 void Player::onAudioTracksClicked()
 {
-    if (!m_trackOverlay || m_audioTracks.isEmpty())
+    if (!m_trackOverlay || m_playback->audioTracks().isEmpty())
         return;
     closeOverlaysExcept(m_trackOverlay);
     m_trackOverlay->fitToSize(insetArea(this, m_fullscreenAppearance ? 0 : m_config.overlayInset));
@@ -204,7 +198,7 @@ void Player::onAudioTracksClicked()
 
 void Player::onSubtitleTracksClicked()
 {
-    if (!m_trackOverlay || m_subtitleTracks.isEmpty())
+    if (!m_trackOverlay || m_playback->subtitleTracks().isEmpty())
         return;
     closeOverlaysExcept(m_trackOverlay);
     m_trackOverlay->fitToSize(insetArea(this, m_fullscreenAppearance ? 0 : m_config.overlayInset));
@@ -215,24 +209,17 @@ void Player::onSubtitleTracksClicked()
 
 void Player::onTrackDetailsChanged(const StreamTracks &tracks)
 {
-    if (isInactive())
-        return;
-    m_trackDetails = tracks;
     if (m_streamInfoOverlay && m_streamInfoOverlay->isVisible())
         m_streamInfoOverlay->setTrackDetails(tracks);
 }
 
 float Player::cardBufferingPercent() const
 {
-    return m_state == PlaybackState::Buffering ? m_bufferingPercent : 100.0f;
+    return state() == PlaybackState::Buffering ? m_playback->bufferingPercent() : 100.0f;
 }
 
 void Player::onStatsChanged(const StatsSnapshot &stats)
 {
-    if (isInactive())
-        return;
-    m_lastStats = stats;
-    m_bufferingPercent = stats.bufferingPercent;
     if (m_streamInfoOverlay && m_streamInfoOverlay->isVisible()) {
         m_streamInfoOverlay->setStats(stats);
         m_streamInfoOverlay->setBufferingPercent(cardBufferingPercent());
@@ -249,13 +236,13 @@ void Player::onInfoClicked()
     }
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("stream info shown");
     closeOverlaysExcept(m_streamInfoOverlay);
-    if (!m_shutDown && m_surface)
+    if (!isShutDown() && m_surface)
         m_surface->refreshStreamStats();
-    m_streamInfoOverlay->setTrackDetails(m_trackDetails);
-    m_streamInfoOverlay->setStats(m_lastStats);
+    m_streamInfoOverlay->setTrackDetails(m_playback->trackDetails());
+    m_streamInfoOverlay->setStats(m_playback->lastStats());
     m_streamInfoOverlay->setBufferingPercent(cardBufferingPercent());
-    const int state = int(m_state);
-    m_streamInfoOverlay->setPlaybackState(state >= 1 && state <= 7 ? state : 0);
+    const int shownState = int(state());
+    m_streamInfoOverlay->setPlaybackState(shownState >= 1 && shownState <= 7 ? shownState : 0);
     m_streamInfoOverlay->open();
     m_streamInfoOverlay->fitToSize(insetArea(this, m_fullscreenAppearance ? 0 : m_config.overlayInset));
     centerOverlay(m_streamInfoOverlay);
@@ -283,11 +270,12 @@ void Player::openActionMenu()
     if (!m_actionMenu || isInactive() || m_presentationMode == 0)
         return;
     closeOverlaysExcept(m_actionMenu);
-    m_actionMenu->setPlaybackRate(m_playbackRate);
-    m_actionMenu->setPlaybackSpeedEnabled(m_seekPresentationSet && m_finitePresentation);
+    m_actionMenu->setPlaybackRate(playbackRate());
+    m_actionMenu->setPlaybackSpeedEnabled(m_playback->finitePresentation());
     m_actionMenu->setTrackDelayEnabled(true);
     TrackDelayStore *store = TrackDelayStore::instance();
-    m_actionMenu->setTrackDelays(store->audioDelayMs(m_context.url), store->subtitleDelayMs(m_context.url));
+    m_actionMenu->setTrackDelays(store->audioDelayMs(currentContext().url),
+                                 store->subtitleDelayMs(currentContext().url));
     m_actionMenu->fitToSize(insetArea(this, m_fullscreenAppearance ? 0 : m_config.overlayInset));
     centerOverlay(m_actionMenu);
     m_actionMenu->open();
@@ -303,10 +291,7 @@ void Player::maybeReturnToActionMenu()
 
 void Player::onRateSelected(float rate)
 {
-    m_playbackRate = rate;
-    if (!m_shutDown && m_surface)
-        m_surface->setRate(rate);
-    emit playbackRateChanged(rate);
+    m_playback->setPlaybackRate(rate);
     qCInfo(logger::lcPlayer).noquote()
         << QStringLiteral("playback rate %1x").arg(QString::number(double(rate), 'g', 6));
 }
@@ -417,13 +402,13 @@ void Player::updateAutoNextPrompt()
 {
     if (!m_autoNextButton)
         return;
-    const double remaining = m_durationSec - m_positionSec;
+    const double remaining = durationSecs() - positionSecs();
     const std::optional<EpisodeEntry> next =
         m_episodePicker ? m_episodePicker->adjacentEpisode(+1) : std::optional<EpisodeEntry>();
     const bool wanted = m_episodePicker && m_episodesAvailable && m_fullscreenAppearance && m_chromeOpacity <= 0.5
-                        && (m_state == PlaybackState::Playing || m_state == PlaybackState::Paused
-                            || m_state == PlaybackState::Buffering)
-                        && m_durationSec > kAutoNextMinDurationSec && remaining > 0 && remaining <= kAutoNextPromptSec
+                        && (state() == PlaybackState::Playing || state() == PlaybackState::Paused
+                            || state() == PlaybackState::Buffering)
+                        && durationSecs() > kAutoNextMinDurationSec && remaining > 0 && remaining <= kAutoNextPromptSec
                         && next.has_value();
     if (wanted == m_autoNextShown)
         return;
@@ -473,10 +458,10 @@ void Player::onAutoNextClicked()
 
 void Player::maybeAutoAdvance()
 {
-    if (!m_autoPlayNextEpisode || m_autoAdvanced || m_state != PlaybackState::Playing || !m_episodePicker
-        || !m_episodesAvailable || m_durationSec <= kAutoNextMinDurationSec)
+    if (!m_autoPlayNextEpisode || m_autoAdvanced || state() != PlaybackState::Playing || !m_episodePicker
+        || !m_episodesAvailable || durationSecs() <= kAutoNextMinDurationSec)
         return;
-    const double remaining = m_durationSec - m_positionSec;
+    const double remaining = durationSecs() - positionSecs();
     if (remaining <= 0 || remaining > m_autoNextLeadSec)
         return;
     const int id = m_episodePicker->adjacentEpisodeId(+1);
@@ -546,7 +531,7 @@ void Player::applyMediaSettingsToEngine()
 {
     if (!m_surface)
         return;
-    m_surface->setRate(m_playbackRate);
+    m_surface->setRate(playbackRate());
     m_surface->setAspectRatio(m_aspectRatio);
     m_surface->setVideoAdjustEnabled(m_videoAdjustEnabled);
     for (const int option : {2, 1, 4, 5})

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <cmath>
+
+#include <QColor>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QFrame>
 #include <QPushButton>
+
+#include "theme/theme.h"
+#include "theme/themerecord.h"
 
 class QTimer;
 
@@ -23,6 +30,30 @@ inline constexpr char kSkipArm[] = "skipRevealTimer";
 inline constexpr char kReconnect[] = "reconnectTimer";
 inline constexpr char kChromeAnimation[] = "chromeAnimation";
 } // namespace playertimers
+
+// What the chrome's building and its layout share.
+namespace chromeparts {
+
+inline constexpr double kOpacityEpsilon = 0.001;
+
+inline QColor themeColour(const char *const theme::Theme::*column)
+{
+    return theme::parseColor(theme::current()->*column);
+}
+
+inline QColor accentBase()
+{
+    return theme::parseColor(theme::current()->accent(theme::currentScheme()).base);
+}
+
+inline QFont scaledFont(QFont font, double factor)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(int(std::lround(font.pixelSize() * factor)));
+    return font;
+}
+
+} // namespace chromeparts
 
 // Application settings the player reads and writes.
 namespace playerkeys {

@@ -40,26 +40,6 @@ VideoSurface::VideoSurface(QWidget *parent)
 
     m_engine = engineFactory() ? engineFactory()(this) : createVideoEngine(this);
 
-    connect(m_engine, &IVideoEngine::framePresented, this, &VideoSurface::framePresented);
-    connect(m_engine, &IVideoEngine::errorMessage, this, &VideoSurface::errorMessage);
-    connect(m_engine, &IVideoEngine::pausedChanged, this, &VideoSurface::pausedChanged);
-    connect(m_engine, &IVideoEngine::volumeChanged, this, &VideoSurface::volumeChanged);
-    connect(m_engine, &IVideoEngine::mutedChanged, this, &VideoSurface::mutedChanged);
-    connect(m_engine, &IVideoEngine::bufferingChanged, this, &VideoSurface::bufferingChanged);
-    connect(m_engine, &IVideoEngine::positionChanged, this, &VideoSurface::positionChanged);
-    connect(m_engine, &IVideoEngine::durationChanged, this, &VideoSurface::durationChanged);
-    connect(m_engine, &IVideoEngine::streamEndReached, this, &VideoSurface::streamEndReached);
-    connect(m_engine, &IVideoEngine::streamStopped, this, &VideoSurface::streamStopped);
-    connect(m_engine, &IVideoEngine::audioTracksChanged, this, &VideoSurface::audioTracksChanged);
-    connect(m_engine, &IVideoEngine::subtitleTracksChanged, this, &VideoSurface::subtitleTracksChanged);
-    connect(m_engine, &IVideoEngine::statsChanged, this, &VideoSurface::statsChanged);
-    connect(m_engine, &IVideoEngine::bufferingPercentChanged, this, &VideoSurface::bufferingPercentChanged);
-    connect(m_engine, &IVideoEngine::trackDetailsChanged, this, &VideoSurface::trackDetailsChanged);
-    connect(m_engine, &IVideoEngine::playingStarted, this, &VideoSurface::playingStarted);
-    connect(m_engine, &IVideoEngine::seekableChanged, this, &VideoSurface::seekableChanged);
-    connect(m_engine, &IVideoEngine::renderersChanged, this, &VideoSurface::renderersChanged);
-    connect(m_engine, &IVideoEngine::castingChanged, this, &VideoSurface::castingChanged);
-
     if (QWidget *video = m_engine->videoWidget())
         video->setGeometry(0, 0, width(), height());
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("surface created");

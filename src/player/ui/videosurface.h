@@ -15,8 +15,9 @@ class IVideoEngine;
 
 // The player's picture area and the one owner of its playback engine. It
 // creates the engine, initialises it once (on warm-up or the first play),
-// attaches the engine's video widget as its bottom-most child, relays the
-// engine's signals under the same names and forwards every playback call.
+// attaches the engine's video widget as its bottom-most child and forwards
+// every playback call. The engine's signals are followed where they are needed
+// (the player's PlaybackController connects to engine() directly).
 // After forceShutdown every operation does nothing and every query answers
 // false, null, empty or 0.
 class VideoSurface : public QWidget {
@@ -78,27 +79,6 @@ public slots:
     void applyEqualizerState(bool enabled, int presetIndex, float preamp, const QList<float> &bands);
     void castToRenderer(const QString &deviceName);
     void stopCasting();
-
-signals:
-    void framePresented();
-    void errorMessage(const QString &message);
-    void pausedChanged(bool paused);
-    void volumeChanged(int percent);
-    void mutedChanged(bool muted);
-    void bufferingChanged(bool buffering);
-    void positionChanged(double seconds);
-    void durationChanged(double seconds);
-    void streamEndReached();
-    void streamStopped();
-    void audioTracksChanged(const QList<player::AudioTrack> &tracks);
-    void subtitleTracksChanged(const QList<player::SubtitleTrack> &tracks);
-    void statsChanged(const player::StatsSnapshot &stats);
-    void bufferingPercentChanged(float percent);
-    void trackDetailsChanged(const player::StreamTracks &tracks);
-    void playingStarted();
-    void seekableChanged(bool seekable);
-    void renderersChanged(const QStringList &deviceNames);
-    void castingChanged(const QString &deviceName);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
