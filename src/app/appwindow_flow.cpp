@@ -123,6 +123,8 @@ void AppWindow::createPlaylistDetailPage()
     m_playlistPage = new xui::PlaylistDetailPage(m_api, m_pageStack);
     // The movie and series overlays cover the whole content, chrome bar included.
     m_playlistPage->setOverlayHost(m_shell);
+    // Its players' fullscreen and picture-in-picture requests come straight to the moves.
+    m_playlistPage->setPlayerMoves(m_playerMoves);
     m_pageStack->addWidget(m_playlistPage);
 }
 
@@ -147,15 +149,6 @@ void AppWindow::connectPlaylistDetailPage()
     });
     connect(m_playlistPage, &Page::logoutRequested, this, &AppWindow::onLogoutRequested);
     connect(m_playlistPage, &Page::allTabsBrowsed, this, &AppWindow::scheduleReviewPrompt);
-    // With the window as context, so that closing cuts these with the others.
-    connect(m_playlistPage, &Page::inlineFullscreenToggleRequested, this,
-            [this](player::Player *player) { m_playerMoves->onInlinePlayerFullscreenToggleRequested(player); });
-    connect(m_playlistPage, &Page::pipRequested, this,
-            [this](player::Player *player) { m_playerMoves->onPipRequested(player); });
-    connect(m_playlistPage, &Page::pipDismissRequested, this,
-            [this](player::Player *player) { m_playerMoves->onPipDismissRequested(player); });
-    connect(m_playlistPage, &Page::pipDismissExceptRequested, this,
-            [this](player::Player *keep) { m_playerMoves->onPipDismissExceptRequested(keep); });
 }
 
 void AppWindow::showDashboard()

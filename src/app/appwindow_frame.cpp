@@ -343,8 +343,10 @@ void AppWindow::closeEvent(QCloseEvent *event)
 
     leavePlayerModes();
     player::MultiScreenWindow::shutdown();
-    if (m_playlistPage)
+    if (m_playlistPage) {
         disconnect(m_playlistPage, nullptr, this, nullptr);
+        m_playlistPage->setPlayerMoves(nullptr);
+    }
     shutdownAllPlayers();
     if (m_playlistPage) {
         qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("quit releasing playlist session");

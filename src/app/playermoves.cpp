@@ -76,7 +76,7 @@ void insertAtPlace(QBoxLayout *layout, int index, QWidget *widget, int alignment
 } // namespace
 
 PlayerMoves::PlayerMoves(QWidget *window, Hooks hooks)
-    : QObject(window)
+    : player::PlayerMoveRequests(window)
     , m_window(window)
     , m_hooks(std::move(hooks))
 {

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "player/ui/playermoverequests.h"
+
 class QBoxLayout;
 class QLayout;
 class QWidget;
@@ -50,8 +52,9 @@ private:
 // was: same parent, same layout index and alignment, same size limits. A
 // placeholder keeps its place in the page meanwhile. At most one player is in
 // fullscreen and one in picture-in-picture, never two different players at
-// once. The main window owns one and forwards the pages' requests to it.
-class PlayerMoves : public QObject {
+// once. The main window owns one and hands it to the pages, whose players'
+// requests come straight here.
+class PlayerMoves : public player::PlayerMoveRequests {
     Q_OBJECT
 
 public:
@@ -104,11 +107,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-public slots:
-    void onInlinePlayerFullscreenToggleRequested(player::Player *player);
-    void onPipRequested(player::Player *player);
-    void onPipDismissRequested(player::Player *player);
-    void onPipDismissExceptRequested(player::Player *keep);
+    void onInlinePlayerFullscreenToggleRequested(player::Player *player) override;
+    void onPipRequested(player::Player *player) override;
+    void onPipDismissRequested(player::Player *player) override;
+    void onPipDismissExceptRequested(player::Player *keep) override;
 
 private:
     // Where a player stood in its page, and the placeholder standing there now.

@@ -4,7 +4,6 @@
 #include <QNetworkReply>
 #include <QTimer>
 #include <QUrl>
-#include <QUrlQuery>
 
 #include "session/offlinemode.h"
 #include "imagecache/service.h"
@@ -12,6 +11,7 @@
 #include "settings/epgtime.h"
 #include "settings/playlistsettings.h"
 #include "xtreamcodes/client.h"
+#include "xtreamcodes/streamurls.h"
 
 namespace app {
 
@@ -89,9 +89,8 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
     // A watchdog of the load left behind would report against this one.
     stopWatchdog();
 
-    const QUrlQuery query(QUrl(playlist.url, QUrl::TolerantMode));
-    const bool xtream = apiSupport && !query.queryItemValue(QStringLiteral("username")).isEmpty()
-                        && !query.queryItemValue(QStringLiteral("password")).isEmpty();
+    const bool xtream =
+        apiSupport && xtreamcodes::playlistCredentials(QUrl(playlist.url, QUrl::TolerantMode)).isComplete();
     const QString kind = xtream ? kKindXtream : kKindM3u;
 
     if (playlist.public_id.isEmpty()) {

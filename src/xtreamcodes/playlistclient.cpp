@@ -1,19 +1,20 @@
 #include "xtreamcodes/playlistclient.h"
 
 #include <QUrl>
-#include <QUrlQuery>
+
+#include "xtreamcodes/streamurls.h"
 
 namespace xtreamcodes {
 
 Client::Config clientConfigFor(const AccountPlaylist &playlist)
 {
     const QUrl url(playlist.url, QUrl::TolerantMode);
-    const QUrlQuery query(url);
+    const PlaylistCredentials credentials = playlistCredentials(url);
     Client::Config config;
     config.baseUrl = QStringLiteral("%1://%2").arg(url.scheme(), url.host(QUrl::FullyDecoded));
     config.port = url.port() > 0 ? QString::number(url.port()) : QString();
-    config.username = query.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded);
-    config.password = query.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded);
+    config.username = credentials.username;
+    config.password = credentials.password;
     config.playlistId = playlist.public_id;
     config.parseOptions = ParseOptions();
     config.endpoints = EndpointPaths();

@@ -80,6 +80,13 @@ QString apiHttpsBase(const ServerInfo &server)
     return serverBaseUrl(QStringLiteral("https"), host, *server.https_port);
 }
 
+PlaylistCredentials playlistCredentials(const QUrl &playlistUrl)
+{
+    const QUrlQuery query(playlistUrl);
+    return {query.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded),
+            query.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded)};
+}
+
 StreamEndpoint parsePlaylistEndpoint(const QString &playlistUrl)
 {
     StreamEndpoint endpoint;
@@ -93,10 +100,10 @@ StreamEndpoint parsePlaylistEndpoint(const QString &playlistUrl)
         qCWarning(logger::lcPlaylists()).noquote() << QStringLiteral("playlist endpoint invalid reason=missing_host");
         return endpoint;
     }
-    const QUrlQuery query(url);
     endpoint.base = serverBaseUrl(url.scheme(), host, url.port(-1));
-    endpoint.username = query.queryItemValue(QStringLiteral("username"), QUrl::FullyDecoded);
-    endpoint.password = query.queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded);
+    const PlaylistCredentials credentials = playlistCredentials(url);
+    endpoint.username = credentials.username;
+    endpoint.password = credentials.password;
 
     QString reason;
     if (endpoint.base.isEmpty())

@@ -4,10 +4,24 @@
 
 #include "xtreamcodes/mapping/generalinformation.h"
 
+class QUrl;
+
 // Playback URLs of panel items: base / kind / user / password / id . extension.
 // Free functions without state, safe on any thread; an empty result means the
 // item cannot be played through the panel.
 namespace xtreamcodes {
+
+// The credentials a playlist URL carries: its "username" and "password" query
+// items, fully decoded; empty when absent (credentials in the path or in the
+// user info are not read). The one reading of them, for the provider client,
+// the stream addresses and the session's choice of the playlist's kind.
+struct PlaylistCredentials {
+    QString username;
+    QString password;
+
+    bool isComplete() const { return !username.isEmpty() && !password.isEmpty(); }
+};
+PlaylistCredentials playlistCredentials(const QUrl &playlistUrl);
 
 // A playlist URL split into server base and credentials (query items
 // "username" and "password"); valid only when all three are non-empty.

@@ -432,11 +432,11 @@ private slots:
         app::PlayerMoves *moves = m_window->playerMoves();
 
         if (mode == 1) {
-            emit page->inlineFullscreenToggleRequested(live);
+            emit live->fullscreenToggleRequested();
             QVERIFY(moves->isInlineFullscreenActive());
             QCOMPARE(live->window(), moves->fullscreenWindow());
         } else {
-            emit page->pipRequested(live);
+            emit live->pipRequested();
             QVERIFY(moves->isPipActive());
             QCOMPARE(live->window(), moves->pipWindow());
             if (mode == 2) {
@@ -470,13 +470,15 @@ private slots:
         xui::PlaylistDetailPage *page = m_window->playlistPage();
         player::Player *live = page->browser()->findChildren<player::Player *>().first();
         app::PlayerMoves *moves = m_window->playerMoves();
-        emit page->pipRequested(live);
+        // The page reaches the window's moves directly.
+        QCOMPARE(page->playerMoves(), moves);
+        emit live->pipRequested();
         QVERIFY(moves->isPipActive());
-        emit page->pipDismissExceptRequested(live);
+        page->playerMoves()->onPipDismissExceptRequested(live);
         QVERIFY(moves->isPipActive());
-        emit page->pipDismissRequested(nullptr);
+        page->playerMoves()->onPipDismissRequested(nullptr);
         QVERIFY(moves->isPipActive());
-        emit page->pipDismissExceptRequested(nullptr);
+        page->playerMoves()->onPipDismissExceptRequested(nullptr);
         QVERIFY(!moves->isPipActive());
         QCOMPARE(live->window(), m_window.get());
     }

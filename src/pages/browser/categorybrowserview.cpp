@@ -139,9 +139,6 @@ void CategoryBrowserView::buildPanes(QHBoxLayout *body)
     connect(m_livePane, &LivePane::streamInfoRequested, this, &CategoryBrowserView::streamInfoRequested);
     connect(m_livePane, &LivePane::timeshiftSeekRequested, this, &CategoryBrowserView::timeshiftSeekRequested);
     connect(m_livePane, &LivePane::goLiveRequested, this, &CategoryBrowserView::goLiveRequested);
-    connect(m_livePane, &LivePane::inlineFullscreenToggleRequested, this,
-            &CategoryBrowserView::inlineFullscreenToggleRequested);
-    connect(m_livePane, &LivePane::pipRequested, this, &CategoryBrowserView::pipRequested);
     connect(m_livePane, &LivePane::favoritesChanged, this, &CategoryBrowserView::refreshFavoriteState);
     connect(m_livePane, &LivePane::playbackActiveChanged, this, [this](bool active) { setTabPlaying(Live, active); });
     m_contentStack->addWidget(m_livePane);
@@ -351,6 +348,17 @@ void CategoryBrowserView::warmupLivePlayer()
 {
     if (m_livePane)
         m_livePane->warmupPlayer();
+}
+
+void CategoryBrowserView::setLiveStreamSource(
+    std::function<std::optional<player::PlaybackContext>(const storage::ContentRow &channel)> source)
+{
+    m_livePane->setStreamSource(std::move(source));
+}
+
+void CategoryBrowserView::setPlayerMoves(player::PlayerMoveRequests *moves)
+{
+    m_livePane->setPlayerMoves(moves);
 }
 
 void CategoryBrowserView::stopLivePreview()

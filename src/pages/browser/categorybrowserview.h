@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QHash>
 #include <QList>
@@ -21,6 +22,10 @@ class QStackedWidget;
 
 namespace guide {
 class EpgManager;
+}
+
+namespace player {
+class PlayerMoveRequests;
 }
 
 namespace storage {
@@ -96,6 +101,11 @@ public:
     void ensureAccountView();
     void setTabPlaying(Type tab, bool playing);
     void warmupLivePlayer();
+    // Handed on to the live pane: what plays a channel there (see
+    // LivePane::StreamSource), and where its player's moves go.
+    void setLiveStreamSource(
+        std::function<std::optional<player::PlaybackContext>(const storage::ContentRow &channel)> source);
+    void setPlayerMoves(player::PlayerMoveRequests *moves);
     void stopLivePreview();
     void releaseLivePreview();
     // Empties the column and the grids, forgets the live selection and resets the
@@ -154,8 +164,6 @@ signals:
     void contentSelected(storage::ContentRow row);
     void multiScreenRequested(storage::ContentRow row);
     void streamInfoRequested(storage::ContentRow row);
-    void inlineFullscreenToggleRequested(player::Player *player);
-    void pipRequested(player::Player *player);
     void timeshiftSeekRequested(qlonglong targetUtcSec);
     void goLiveRequested();
     void catchupRequested(storage::ContentRow channel, qlonglong startUtc);

@@ -285,9 +285,11 @@ void DetailPage::buildPlayerHost()
     m_player = new player::Player(player::Player::detailPageConfig(), m_playerHost);
     m_player->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     column->addWidget(m_player, 0, Qt::AlignHCenter | Qt::AlignTop);
-    connect(m_player, &player::Player::fullscreenToggleRequested, this,
-            [this] { emit fullscreenToggleRequested(m_player); });
-    connect(m_player, &player::Player::pipRequested, this, [this] { emit pipRequested(m_player); });
+    connect(m_player, &player::Player::fullscreenToggleRequested, this, [this] { toggleFullscreen(); });
+    connect(m_player, &player::Player::pipRequested, this, [this] {
+        if (m_playerMoves)
+            m_playerMoves->onPipRequested(m_player);
+    });
     connect(m_player, &player::Player::playRequested, this, [this] { onPlayRequested(); });
     connect(m_player, &player::Player::restartRequested, this, [this] { onRestartRequested(); });
     connect(m_player, &player::Player::resumeDeclined, this, [this] { forgetProgress(); });
@@ -542,6 +544,12 @@ bool DetailPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void DetailPage::toggleFullscreen()
+{
+    if (m_player && m_playerMoves)
+        m_playerMoves->onInlinePlayerFullscreenToggleRequested(m_player);
+}
+
 void DetailPage::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && !m_minimized) {
@@ -551,7 +559,7 @@ void DetailPage::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_F && !event->isAutoRepeat() && m_player && m_player->presentationMode() != 0
         && !m_player->isInactive()) {
-        emit fullscreenToggleRequested(m_player);
+        toggleFullscreen();
         event->accept();
         return;
     }

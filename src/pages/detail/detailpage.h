@@ -10,10 +10,12 @@
 #include <QList>
 #include <QMetaObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include "player/ui/player.h"
+#include "player/ui/playermoverequests.h"
 #include "records/series.h"
 #include "records/vod.h"
 #include "storage/contentrow.h"
@@ -87,6 +89,9 @@ public:
     ~DetailPage() override;
 
     void setSession(app::PlaylistSession *session);
+    // Where the player's fullscreen and picture-in-picture requests go; unset,
+    // they go nowhere.
+    void setPlayerMoves(player::PlayerMoveRequests *moves) { m_playerMoves = moves; }
     void openMovie(const storage::ContentRow &row);
     void openSeries(const storage::ContentRow &row);
     void setMinimized(bool minimized);
@@ -131,8 +136,6 @@ signals:
     void restoreRequested();
     void pillMoved();
     void playbackStarting();
-    void fullscreenToggleRequested(player::Player *player);
-    void pipRequested(player::Player *player);
     void favoritesChanged();
 
 protected:
@@ -148,6 +151,7 @@ private:
     void buildHeader();
     void buildCompactHeader();
     void buildPageStack();
+    void toggleFullscreen();
     void buildPlayerHost();
     void buildActionButtons();
     void applyPageStyle();
@@ -240,6 +244,7 @@ private:
     int m_contentKind = 0;
     QWidget *m_playerHost = nullptr;
     player::Player *m_player = nullptr;
+    QPointer<player::PlayerMoveRequests> m_playerMoves;
     GradientDivider *m_actionsDivider = nullptr;
     player::PlaybackBadgeRow *m_badgeRow = nullptr;
     QString m_playingUrl;

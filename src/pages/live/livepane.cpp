@@ -393,7 +393,17 @@ void LivePane::selectChannel(const storage::ContentRow &row)
 void LivePane::emitSelectedLater(const storage::ContentRow &row)
 {
     // After the click that chose the row has been handled in full.
-    QTimer::singleShot(0, this, [this, row] { emit contentSelected(row); });
+    QTimer::singleShot(0, this, [this, row] { playChannel(row); });
+}
+
+void LivePane::playChannel(const storage::ContentRow &row)
+{
+    if (!m_streamSource) {
+        emit contentSelected(row);
+        return;
+    }
+    if (const std::optional<player::PlaybackContext> context = m_streamSource(row))
+        playInlinePreview(*context, row);
 }
 
 void LivePane::refreshFavoriteState()
@@ -498,7 +508,7 @@ void LivePane::showChannelMenu(const QPoint &pos)
         });
     };
     add(active ? QStringLiteral(":/icons/refresh-cw.svg") : QStringLiteral(":/icons/play.svg"),
-        active ? tr("Restart") : tr("Play"), m_player != nullptr, [this, row] { emit contentSelected(row); });
+        active ? tr("Restart") : tr("Play"), m_player != nullptr, [this, row] { playChannel(row); });
     const bool paused = nowPlaying && state == State::Paused;
     add(paused ? QStringLiteral(":/icons/play.svg") : QStringLiteral(":/icons/pause.svg"),
         paused ? tr("Resume") : tr("Pause"), active, [this] {

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QWidget>
 
 #include "pages/live/playerforward.h"
+#include "player/ui/playermoverequests.h"
 #include "storage/categoryrow.h"
 #include "storage/contentrow.h"
 #include "storage/epgprogrammerow.h"
@@ -50,8 +53,9 @@ class GutterListWidget;
 // channels of the chosen category (or of all categories, paged), on the right
 // the inline preview player with the channel's title, latency, now and next,
 // playback badges and the favourite, guide and sleep-timer buttons. Activating
-// a channel does not play it: the pane hands the row out with contentSelected
-// and the browser calls playInlinePreview back. GUI thread only.
+// a channel plays it in place, through the stream source the playlist page
+// gives the pane; the player's moves (fullscreen, picture-in-picture) go
+// straight to the window's player moves. GUI thread only.
 class LivePane : public QWidget {
     Q_OBJECT
 
@@ -64,7 +68,18 @@ public:
     // All channels are read from the catalogue in pages of this size.
     static constexpr int kPageSize = 1000;
 
+    // What plays a channel, or nothing when no address can be built (the source
+    // has then told the person why). Asked right before the pane plays it.
+    using StreamSource = std::function<std::optional<player::PlaybackContext>(const storage::ContentRow &channel)>;
+
     explicit LivePane(storage::PlaylistDb *db, QWidget *parent = nullptr);
+
+    // With a source, an activated channel plays here; without one (a pane
+    // shown alone) the pane hands the row out with contentSelected.
+    void setStreamSource(StreamSource source) { m_streamSource = std::move(source); }
+    // Where the player's fullscreen and picture-in-picture requests go; unset,
+    // they go nowhere.
+    void setPlayerMoves(player::PlayerMoveRequests *moves) { m_playerMoves = moves; }
 
     // ---- What the browser calls -------------------------------------------
     void showCategory(const storage::CategoryRow &category);
@@ -131,8 +146,6 @@ signals:
     void contentSelected(storage::ContentRow row);
     void multiScreenRequested(storage::ContentRow row);
     void streamInfoRequested(storage::ContentRow row);
-    void inlineFullscreenToggleRequested(player::Player *player);
-    void pipRequested(player::Player *player);
     void timeshiftSeekRequested(qlonglong targetUtcSec);
     void goLiveRequested();
     void favoritesChanged();
@@ -178,6 +191,9 @@ private:
     void onItemActivated(QListWidgetItem *item);
     void selectChannel(const storage::ContentRow &row);
     void emitSelectedLater(const storage::ContentRow &row);
+    // Plays the channel through the stream source, or hands it out without one.
+    void playChannel(const storage::ContentRow &row);
+    void toggleFullscreen();
 
     // The inline player (livepane_playback.cpp).
     void onPlaybackStateChanged(player::Player::PlaybackState state);
@@ -219,6 +235,8 @@ private:
     EmptyState *m_emptyState = nullptr;
     int m_placeholderCount = 0;
     player::Player *m_player = nullptr;
+    StreamSource m_streamSource;
+    QPointer<player::PlayerMoveRequests> m_playerMoves;
     LiveChannelOverlay *m_channelOverlay = nullptr;
     std::function<bool(const storage::CategoryRow &)> m_lockedCategoryCheck;
     QHash<QString, QList<QListWidgetItem *>> m_pendingLogos;

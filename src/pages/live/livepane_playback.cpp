@@ -204,19 +204,16 @@ void LatencyBadge::paintEvent(QPaintEvent *)
 void LivePane::connectPlayer()
 {
     player::Player *p = m_player;
-    connect(p, &player::Player::fullscreenToggleRequested, this, [this] {
-        if (m_player)
-            emit inlineFullscreenToggleRequested(m_player);
-    });
+    connect(p, &player::Player::fullscreenToggleRequested, this, [this] { toggleFullscreen(); });
     connect(p, &player::Player::pipRequested, this, [this] {
-        if (m_player)
-            emit pipRequested(m_player);
+        if (m_player && m_playerMoves)
+            m_playerMoves->onPipRequested(m_player);
     });
     connect(p, &player::Player::timeshiftSeekRequested, this, &LivePane::timeshiftSeekRequested);
     connect(p, &player::Player::goLiveRequested, this, &LivePane::goLiveRequested);
     connect(p, &player::Player::restartRequested, this, [this] {
         if (m_selectedChannel.xtreamId > 0)
-            emit contentSelected(m_selectedChannel);
+            playChannel(m_selectedChannel);
     });
     connect(p, &player::Player::playbackStateChanged, this,
             [this](player::Player::PlaybackState state) { onPlaybackStateChanged(state); });
@@ -326,11 +323,17 @@ void LivePane::warmupPlayer()
         m_player->warmup();
 }
 
+void LivePane::toggleFullscreen()
+{
+    if (m_player && m_playerMoves)
+        m_playerMoves->onInlinePlayerFullscreenToggleRequested(m_player);
+}
+
 void LivePane::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F && !event->isAutoRepeat() && m_player && m_player->presentationMode() != 0
         && !m_player->isInactive()) {
-        emit inlineFullscreenToggleRequested(m_player);
+        toggleFullscreen();
         event->accept();
         return;
     }

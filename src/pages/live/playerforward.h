@@ -1,5 +1,5 @@
-// The player types the live pane and the browser hand on: the pane's signals carry
-// the player by pointer, which the meta-type system needs complete.
+// The player types the live pane and the browser hand on: the playback context a
+// channel plays with, and the player itself, whose state type cannot be declared ahead.
 #pragma once
 
 #include "player/ui/playbackcontext.h"

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -12,6 +14,7 @@
 #include "account/apiclient.h"
 #include "session/playlistsession.h"
 #include "player/ui/player.h"
+#include "player/ui/playermoverequests.h"
 #include "storage/contentrow.h"
 #include "storage/playlistdb.h"
 #include "storage/syncchanges.h"
@@ -65,6 +68,12 @@ public:
     // The window sets it right after constructing the page.
     void setOverlayHost(QWidget *host) { m_overlayHost = host; }
     QWidget *overlayHost() const { return m_overlayHost; }
+    // Where the players of the live pane and of the detail pages send their
+    // fullscreen and picture-in-picture requests, and where the page closes the
+    // picture-in-picture window of a player it stops. The window sets it right
+    // after constructing the page, and clears it when it closes.
+    void setPlayerMoves(player::PlayerMoveRequests *moves);
+    player::PlayerMoveRequests *playerMoves() const { return m_playerMoves; }
 
     void prepareViews();
     void prewarmPlayers();
@@ -138,10 +147,6 @@ signals:
     void syncStarted();
     void silentSyncActiveChanged(bool active);
     void logoutRequested();
-    void inlineFullscreenToggleRequested(player::Player *player);
-    void pipRequested(player::Player *player);
-    void pipDismissRequested(player::Player *player);
-    void pipDismissExceptRequested(player::Player *keep);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -201,6 +206,10 @@ private:
 
     void routeContentSelection(const storage::ContentRow &row);
     void playContent(const storage::ContentRow &row);
+    // What plays a live channel in the browser's live pane: remembers it for
+    // going live again and closes the detail pages. Nothing, with a warning to
+    // the person, when no address can be built.
+    std::optional<player::PlaybackContext> liveContextFor(const storage::ContentRow &row);
     void goLive();
     void sendToMultiScreen(const storage::ContentRow &row);
     void timeshiftSeek(qlonglong targetUtcSec);
@@ -224,6 +233,7 @@ private:
 
     State m_state = State::Loading;
     QWidget *m_overlayHost = nullptr;
+    QPointer<player::PlayerMoveRequests> m_playerMoves;
     std::vector<std::unique_ptr<DetailOverlay>> m_detailOverlays;
     ApiClient *m_api = nullptr;
     storage::ContentRow m_lastLiveRow;

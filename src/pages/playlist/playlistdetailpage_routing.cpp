@@ -67,12 +67,23 @@ void PlaylistDetailPage::ensureBrowser()
     connect(m_browser, &B::multiScreenRequested, this, &PlaylistDetailPage::sendToMultiScreen);
     connect(m_browser, &B::streamInfoRequested, this, &PlaylistDetailPage::showStreamInfo);
     connect(m_browser, &B::allContentTabsBrowsed, this, &PlaylistDetailPage::allTabsBrowsed);
-    connect(m_browser, &B::inlineFullscreenToggleRequested, this, &PlaylistDetailPage::inlineFullscreenToggleRequested);
-    connect(m_browser, &B::pipRequested, this, &PlaylistDetailPage::pipRequested);
     connect(m_browser, &B::timeshiftSeekRequested, this, &PlaylistDetailPage::timeshiftSeek);
     connect(m_browser, &B::goLiveRequested, this, &PlaylistDetailPage::goLive);
     connect(m_browser, &B::catchupRequested, this, &PlaylistDetailPage::playCatchup);
     connect(m_browser, &B::accountEpgConfigChanged, this, &PlaylistDetailPage::onAccountEpgConfigChanged);
+    // A channel activated in the live pane plays there, with what the session makes of it.
+    m_browser->setLiveStreamSource([this](const storage::ContentRow &row) { return liveContextFor(row); });
+    m_browser->setPlayerMoves(m_playerMoves);
+}
+
+void PlaylistDetailPage::setPlayerMoves(player::PlayerMoveRequests *moves)
+{
+    m_playerMoves = moves;
+    if (m_browser)
+        m_browser->setPlayerMoves(moves);
+    for (const auto &overlay : m_detailOverlays)
+        if (overlay->page)
+            overlay->page->setPlayerMoves(moves);
 }
 
 void PlaylistDetailPage::prewarmPlayers()
@@ -123,10 +134,17 @@ void PlaylistDetailPage::warnNoUrl(const storage::ContentRow &row, const char *l
 
 void PlaylistDetailPage::playContent(const storage::ContentRow &row)
 {
+    const std::optional<player::PlaybackContext> context = liveContextFor(row);
+    if (context && m_browser)
+        m_browser->playInlinePreview(*context, row);
+}
+
+std::optional<player::PlaybackContext> PlaylistDetailPage::liveContextFor(const storage::ContentRow &row)
+{
     const QString url = m_session->streamUrlFor(row, 0);
     if (url.isEmpty()) {
         warnNoUrl(row, "empty URL name=\"%1\"");
-        return;
+        return std::nullopt;
     }
     m_lastLiveRow = row;
 
@@ -142,8 +160,7 @@ void PlaylistDetailPage::playContent(const storage::ContentRow &row)
 
     qCInfo(logger::lcPlayer()).noquote() << QStringLiteral("play name=\"%1\" dvr=%2").arg(row.name, flag(row.catchup));
     closeDetailOverlays();
-    if (m_browser)
-        m_browser->playInlinePreview(context, row);
+    return context;
 }
 
 void PlaylistDetailPage::goLive()
@@ -322,6 +339,7 @@ void PlaylistDetailPage::buildOverlay(DetailOverlay &overlay)
 
     overlay.page = new DetailPage(host);
     overlay.page->setSession(m_session);
+    overlay.page->setPlayerMoves(m_playerMoves);
     overlay.page->hide();
 
     DetailOverlay *record = &overlay; // records never move: they are held by pointer
@@ -346,8 +364,6 @@ void PlaylistDetailPage::buildOverlay(DetailOverlay &overlay)
                         page->isSeriesMode() ? CategoryBrowserView::Series : CategoryBrowserView::Movies, playing);
                 });
     }
-    connect(page, &DetailPage::fullscreenToggleRequested, this, &PlaylistDetailPage::inlineFullscreenToggleRequested);
-    connect(page, &DetailPage::pipRequested, this, &PlaylistDetailPage::pipRequested);
     connect(page, &DetailPage::favoritesChanged, this, [this] {
         if (m_browser)
             m_browser->refreshFavoriteState();
@@ -422,7 +438,8 @@ void PlaylistDetailPage::onDetailPlaybackStarting(DetailOverlay &overlay)
 {
     if (!overlay.page)
         return;
-    emit pipDismissExceptRequested(overlay.page->player());
+    if (m_playerMoves)
+        m_playerMoves->onPipDismissExceptRequested(overlay.page->player());
     for (const auto &other : m_detailOverlays)
         if (other.get() != &overlay && other->page && other->state != DetailOverlay::Free)
             closeDetailOverlay(*other);
@@ -438,7 +455,8 @@ void PlaylistDetailPage::closeDetailOverlay(DetailOverlay &overlay)
         m_browser->setTabPlaying(
             overlay.page->isSeriesMode() ? CategoryBrowserView::Series : CategoryBrowserView::Movies, false);
     if (overlay.page) {
-        emit pipDismissRequested(overlay.page->player());
+        if (m_playerMoves)
+            m_playerMoves->onPipDismissRequested(overlay.page->player());
         overlay.page->stopPlayback();
         overlay.page->setMinimized(false);
         overlay.page->hide();

@@ -15,6 +15,7 @@
 #include "settings/keys.h"
 #include "support/layeranswers.h"
 #include "support/markingtranslator.h"
+#include "support/recordingplayermoves.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
@@ -201,13 +202,15 @@ private slots:
         QFETCH(int, toggles);
         PageRig rig(m_backend.session.get());
         bringTo(rig, State(state));
-        QSignalSpy fullscreen(rig.page, &DetailPage::fullscreenToggleRequested);
+        testsupport::RecordingPlayerMoves moves;
+        rig.page->setPlayerMoves(&moves);
         sendKey(rig.page, Qt::Key_F, false);
         for (int i = 0; i < 5; ++i)
             sendKey(rig.page, Qt::Key_F, true);
-        QCOMPARE(fullscreen.count(), toggles);
+        QCOMPARE(moves.count(testsupport::RecordingPlayerMoves::Fullscreen), toggles);
+        QCOMPARE(moves.requests.size(), toggles);
         if (toggles)
-            QCOMPARE(fullscreen.first().first().value<player::Player *>(), rig.page->player());
+            QCOMPARE(moves.requests.first().player, rig.page->player());
     }
 
     // The sleep button tells how long is left while the timer runs.

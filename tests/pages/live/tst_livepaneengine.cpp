@@ -3,6 +3,7 @@
 // sleep timer stops it, and F asks for fullscreen while it plays.
 
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include "support/clipmaker.h"
 #include "support/grabwriter.h"
 #include "support/localhttpserver.h"
+#include "support/recordingplayermoves.h"
 #include "support/testenvironment.h"
 #include "support/transportstreamloop.h"
 #include "theme/theme.h"
@@ -89,14 +91,16 @@ void TestLivePaneEngine::chosenChannelPlaysLocalStream()
     pane->showCategory(livetest::liveCategory(cat, QStringLiteral("Local")));
     QCOMPARE(pane->channelList()->count(), 2);
 
-    // The page plays what the pane hands out, as the playlist page does.
-    connect(pane, &LivePane::contentSelected, pane, [pane, &server](const storage::ContentRow &row) {
+    // The stream source turns a channel into its address, as the playlist page does.
+    pane->setStreamSource([&server](const storage::ContentRow &row) {
         player::PlaybackContext ctx;
         ctx.url = server.url(QStringLiteral("/live/u/p/%1.ts").arg(row.xtreamId)).toString();
         ctx.title = row.name;
         ctx.kind = player::PlaybackContext::Live;
-        pane->playInlinePreview(ctx, row);
+        return std::optional<player::PlaybackContext>(ctx);
     });
+    testsupport::RecordingPlayerMoves moves;
+    pane->setPlayerMoves(&moves);
     emit pane->channelList()->itemActivated(pane->channelList()->item(0));
     QTRY_VERIFY_WITH_TIMEOUT(pane->player()->state() == State::Playing, kPlaybackTimeoutMs);
     QCOMPARE(pane->rowDelegate()->activeStreamId(), 7);
@@ -104,11 +108,10 @@ void TestLivePaneEngine::chosenChannelPlaysLocalStream()
     QVERIFY(!server.requests(QStringLiteral("/live/u/p/7.ts")).isEmpty());
     testsupport::saveGrabs(&window.window, QStringLiteral("playing-real"));
 
-    QSignalSpy fullscreen(pane, &LivePane::inlineFullscreenToggleRequested);
     pane->setFocus();
     QTest::keyClick(pane, Qt::Key_F);
-    QCOMPARE(fullscreen.size(), 1);
-    QCOMPARE(fullscreen.first().first().value<Player *>(), pane->player());
+    QCOMPARE(moves.count(testsupport::RecordingPlayerMoves::Fullscreen), 1);
+    QCOMPARE(moves.requests.first().player, pane->player());
 
     emit player::SleepTimer::instance()->fired();
     QVERIFY(pane->isPreviewStopped());

@@ -3,9 +3,12 @@
 // player's size in its host, the now and next strip and the player's requests.
 
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -23,10 +26,12 @@
 #include "playerui/playertest.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
+#include "support/recordingplayermoves.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/gutterlistwidget.h"
 #include "xui/iconbutton.h"
+#include "xui/inlinepopupmenu.h"
 
 using livetest::Catalogue;
 using livetest::Channel;
@@ -104,6 +109,8 @@ private slots:
     void fullscreenKey_data();
     void fullscreenKey();
     void playerRequestsAreRelayed();
+    void channelPlaysInPlace_data();
+    void channelPlaysInPlace();
     void latencyBadge();
     void sleepTimer();
     void sleepTimerFiresWhileStopped();
@@ -265,15 +272,17 @@ void TestLivePanePreview::fullscreenKey()
         rig.play(m_rows.at(0));
         rig.engine->announcePlaying();
     }
-    QSignalSpy fullscreen(rig.pane, &LivePane::inlineFullscreenToggleRequested);
+    testsupport::RecordingPlayerMoves moves;
+    rig.pane->setPlayerMoves(&moves);
     pressF(rig.pane, autoRepeat);
-    QCOMPARE(fullscreen.size(), requests);
+    QCOMPARE(moves.requests.size(), requests);
     if (requests > 0) {
-        QCOMPARE(fullscreen.first().first().value<Player *>(), rig.player());
+        QCOMPARE(moves.requests.first().kind, testsupport::RecordingPlayerMoves::Fullscreen);
+        QCOMPARE(moves.requests.first().player, rig.player());
         // Once the preview is idle again, F goes to the default handling.
         rig.pane->releasePreview();
         pressF(rig.pane);
-        QCOMPARE(fullscreen.size(), requests);
+        QCOMPARE(moves.requests.size(), requests);
     }
 }
 
@@ -281,8 +290,11 @@ void TestLivePanePreview::playerRequestsAreRelayed()
 {
     Rig rig(m_catalogue->db());
     rig.pane->showCategory(category(m_news));
-    QSignalSpy fullscreen(rig.pane, &LivePane::inlineFullscreenToggleRequested);
-    QSignalSpy pip(rig.pane, &LivePane::pipRequested);
+    // Without the window's moves, the player's moves go nowhere.
+    emit rig.player()->fullscreenToggleRequested();
+    emit rig.player()->pipRequested();
+    testsupport::RecordingPlayerMoves moves;
+    rig.pane->setPlayerMoves(&moves);
     QSignalSpy seek(rig.pane, &LivePane::timeshiftSeekRequested);
     QSignalSpy live(rig.pane, &LivePane::goLiveRequested);
     QSignalSpy selected(rig.pane, &LivePane::contentSelected);
@@ -290,8 +302,12 @@ void TestLivePanePreview::playerRequestsAreRelayed()
     emit rig.player()->pipRequested();
     emit rig.player()->timeshiftSeekRequested(1234);
     emit rig.player()->goLiveRequested();
-    QCOMPARE(fullscreen.size(), 1);
-    QCOMPARE(pip.first().first().value<Player *>(), rig.player());
+    using Moves = testsupport::RecordingPlayerMoves;
+    QCOMPARE(moves.requests.size(), 2);
+    QCOMPARE(moves.requests.at(0).kind, Moves::Fullscreen);
+    QCOMPARE(moves.requests.at(0).player, rig.player());
+    QCOMPARE(moves.requests.at(1).kind, Moves::Pip);
+    QCOMPARE(moves.requests.at(1).player, rig.player());
     QCOMPARE(seek.first().first().toLongLong(), 1234);
     QCOMPARE(live.size(), 1);
     // A restart without a selected channel asks for nothing; with one it asks again.
@@ -308,6 +324,76 @@ void TestLivePanePreview::playerRequestsAreRelayed()
     auto *overlay = rig.pane->channelOverlay();
     emit rig.player()->channelListRequested();
     QCOMPARE(rig.pane->channelOverlay(), overlay);
+}
+
+void TestLivePanePreview::channelPlaysInPlace_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<bool>("known");
+    // 0: the row activated in the list; 1: the player's restart; 2: the row menu's Play.
+    QTest::newRow("activated") << 0 << true;
+    QTest::newRow("activated, no address") << 0 << false;
+    QTest::newRow("restart") << 1 << true;
+    QTest::newRow("restart, no address") << 1 << false;
+    QTest::newRow("menu play") << 2 << true;
+}
+
+// With a stream source the pane asks it once and plays the channel itself;
+// nothing is handed out for a page above to answer.
+void TestLivePanePreview::channelPlaysInPlace()
+{
+    QFETCH(int, route);
+    QFETCH(bool, known);
+    Rig rig(m_catalogue->db());
+    rig.pane->showCategory(category(m_news));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.pane->channelList()->count(), 12, livetest::kWaitMs);
+    if (route == 1)
+        rig.play(m_rows.at(1));
+    QList<int> asked;
+    rig.pane->setStreamSource([&asked, known](const storage::ContentRow &row) {
+        asked << row.xtreamId;
+        std::optional<player::PlaybackContext> context;
+        if (known) {
+            context.emplace();
+            context->url = QStringLiteral("http://127.0.0.1:1/source/%1.ts").arg(row.xtreamId);
+            context->title = row.name;
+            context->kind = player::PlaybackContext::Live;
+        }
+        return context;
+    });
+    QSignalSpy selected(rig.pane, &LivePane::contentSelected);
+    const int plays = rig.engine->count(QStringLiteral("play"));
+
+    if (route == 0) {
+        emit rig.pane->channelList()->itemActivated(rig.pane->channelList()->item(1));
+    } else if (route == 1) {
+        emit rig.player()->restartRequested();
+    } else {
+        QListWidget *list = rig.pane->channelList();
+        rig.pane->showChannelMenu(list->visualItemRect(list->item(1)).center());
+        auto *menu = list->findChild<xui::InlinePopupMenu *>(QStringLiteral("LiveChannelMenu"));
+        QVERIFY(menu);
+        QPushButton *play = nullptr;
+        for (QPushButton *button : menu->findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("Play"))
+                play = button;
+        QVERIFY(play);
+        play->click();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, livetest::kWaitMs);
+    QCOMPARE(asked.first(), 102);
+    if (known) {
+        QTRY_COMPARE_WITH_TIMEOUT(rig.engine->count(QStringLiteral("play")), plays + 1, livetest::kWaitMs);
+        QCOMPARE(rig.engine->url, QStringLiteral("http://127.0.0.1:1/source/102.ts"));
+        QCOMPARE(rig.pane->nowPlayingId(), 102);
+        QCOMPARE(rig.delegate()->activeStreamId(), 102);
+    }
+    testsupport::drainEvents();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(selected.size(), 0);
+    QCOMPARE(rig.engine->count(QStringLiteral("play")), plays + (known ? 1 : 0));
+    if (!known)
+        QCOMPARE(rig.pane->nowPlayingId(), route == 1 ? 102 : -1);
 }
 
 void TestLivePanePreview::latencyBadge()

@@ -1,6 +1,9 @@
 // What the playlist page does with a chosen item: movies and series open a
-// detail page over the host, anything else plays; Multi Screen, stream
-// information, time-shift timing and the overlay geometry.
+// detail page over the host, anything else plays; a channel of the live pane
+// plays in place; the players' moves; Multi Screen, stream information,
+// time-shift timing and the overlay geometry.
+
+#include <memory>
 
 #include <QDateTime>
 #include <QPointer>
@@ -16,6 +19,7 @@
 #include "player/ui/multiscreenwindow.h"
 #include "support/eventdrain.h"
 #include "support/layeranswers.h"
+#include "support/recordingplayermoves.h"
 #include "support/testenvironment.h"
 #include "xui/animations.h"
 #include "xui/layerhost.h"
@@ -24,6 +28,7 @@ using playlistpagetest::engineOf;
 using playlistpagetest::livePlayerOf;
 using playlistpagetest::toastTexts;
 using testsupport::FakeVideoEngine;
+using Moves = testsupport::RecordingPlayerMoves;
 using xui::PlaylistDetailPage;
 
 namespace {
@@ -50,6 +55,7 @@ class TestPlaylistRouting : public QObject {
     testsupport::TestEnvironment m_env;
     QWidget *m_window = nullptr;
     PlaylistDetailPage *m_page = nullptr;
+    std::unique_ptr<Moves> m_moves;
 
 private slots:
     void initTestCase()
@@ -65,6 +71,8 @@ private slots:
         new xui::LayerHost(m_window);
         m_page = new PlaylistDetailPage(nullptr, m_window);
         m_page->setOverlayHost(m_window);
+        m_moves = std::make_unique<Moves>();
+        m_page->setPlayerMoves(m_moves.get());
         m_page->setGeometry(0, 0, 1000, 600);
         m_page->prepareViews();
         m_window->show();
@@ -77,6 +85,7 @@ private slots:
         delete m_window;
         m_window = nullptr;
         m_page = nullptr;
+        m_moves.reset();
     }
 
     void prepareViewsBuildsBrowserAndOneOverlay()
@@ -120,8 +129,6 @@ private slots:
 
     void aSecondChoiceWhileMinimizedTakesAnotherOverlay()
     {
-        QSignalSpy dismiss(m_page, &PlaylistDetailPage::pipDismissRequested);
-        QSignalSpy except(m_page, &PlaylistDetailPage::pipDismissExceptRequested);
         emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("First")));
         xui::DetailPage *first = m_page->detailPages().at(0);
         emit first->minimizeRequested();
@@ -134,16 +141,19 @@ private slots:
         xui::DetailPage *second = m_page->detailPages().at(1);
         QVERIFY(second->isVisible() && second->isSeriesMode());
 
+        m_moves->requests.clear();
         emit second->playbackStarting();
-        QCOMPARE(except.count(), 1);
-        QCOMPARE(except.at(0).at(0).value<player::Player *>(), second->player());
         QVERIFY(first->isHidden());
-        QCOMPARE(dismiss.count(), 1);
-        QCOMPARE(dismiss.at(0).at(0).value<player::Player *>(), first->player());
+        QCOMPARE(m_moves->requests.size(), 2);
+        QCOMPARE(m_moves->requests.at(0).kind, Moves::PipDismissExcept);
+        QCOMPARE(m_moves->requests.at(0).player, second->player());
+        QCOMPARE(m_moves->requests.at(1).kind, Moves::PipDismiss);
+        QCOMPARE(m_moves->requests.at(1).player, first->player());
 
         emit second->backRequested();
         QVERIFY(second->isHidden());
-        QCOMPARE(dismiss.count(), 2);
+        QCOMPARE(m_moves->count(Moves::PipDismiss), 2);
+        QCOMPARE(m_moves->requests.last().player, second->player());
         // Both records are free again and reused before any new one.
         emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Third")));
         QCOMPARE(m_page->detailPages().size(), 2);
@@ -199,16 +209,69 @@ private slots:
         QFETCH(bool, pip);
         player::Player *source = detail ? m_page->detailPages().first()->player() : livePlayerOf(m_page->browser());
         QVERIFY(source);
-        QSignalSpy pipSpy(m_page, &PlaylistDetailPage::pipRequested);
-        QSignalSpy fullscreenSpy(m_page, &PlaylistDetailPage::inlineFullscreenToggleRequested);
         if (pip)
             emit source->pipRequested();
         else
             emit source->fullscreenToggleRequested();
-        QSignalSpy &hit = pip ? pipSpy : fullscreenSpy;
-        QCOMPARE(hit.count(), 1);
-        QCOMPARE(hit.at(0).at(0).value<player::Player *>(), source);
-        QCOMPARE((pip ? fullscreenSpy : pipSpy).count(), 0);
+        QCOMPARE(m_moves->requests.size(), 1);
+        QCOMPARE(m_moves->requests.first().kind, pip ? Moves::Pip : Moves::Fullscreen);
+        QCOMPARE(m_moves->requests.first().player, source);
+
+        // Moves handed over later reach the players built before; cleared, nothing does.
+        Moves later;
+        m_page->setPlayerMoves(&later);
+        emit source->pipRequested();
+        QCOMPARE(later.count(Moves::Pip), 1);
+        m_page->setPlayerMoves(nullptr);
+        emit source->pipRequested();
+        QCOMPARE(later.requests.size(), 1);
+        QCOMPARE(m_moves->requests.size(), 1);
+    }
+
+    // A channel the live pane plays again (its restart) plays in place with the
+    // context the page makes of it: the browser hands nothing up, detail pages
+    // close, and the page remembers the channel for going live again.
+    void aLiveChannelPlaysInPlace_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("stored address") << QStringLiteral("http://127.0.0.1:9/news.ts");
+        QTest::newRow("no address") << QString();
+    }
+    void aLiveChannelPlaysInPlace()
+    {
+        QFETCH(QString, url);
+        player::Player *live = livePlayerOf(m_page->browser());
+        QVERIFY(live);
+        FakeVideoEngine *engine = engineOf(live);
+        storage::ContentRow row = rowOf(QStringLiteral("live"), QStringLiteral("News"), url);
+        row.xtreamId = 7;
+        row.catchup = true;
+        // What the pane shows first, played as the browser would.
+        player::PlaybackContext shown;
+        shown.url = QStringLiteral("http://127.0.0.1:9/shown.ts");
+        shown.kind = player::PlaybackContext::Live;
+        m_page->browser()->playInlinePreview(shown, row);
+        QTRY_COMPARE(playsOf(engine), 1);
+        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Film")));
+        QVERIFY(m_page->detailPages().first()->isVisible());
+
+        QSignalSpy handedUp(m_page->browser(), &xui::CategoryBrowserView::contentSelected);
+        emit live->restartRequested();
+        testsupport::drainEvents();
+        QCOMPARE(handedUp.count(), 0);
+        if (url.isEmpty()) {
+            QCOMPARE(playsOf(engine), 1);
+            QVERIFY(m_page->detailPages().first()->isVisible());
+            QVERIFY(m_page->lastLiveRow().name.isEmpty());
+            QCOMPARE(toastTexts(m_page), QStringList{QStringLiteral("Could not build a URL for \"News\".")});
+            return;
+        }
+        QTRY_COMPARE(playsOf(engine), 2);
+        QCOMPARE(engine->url, url);
+        QVERIFY(live->currentContext().dvrAvailable);
+        QVERIFY(live->currentContext().m3uSource);
+        QVERIFY(m_page->detailPages().first()->isHidden());
+        QCOMPARE(m_page->lastLiveRow().xtreamId, 7);
     }
 
     // Warming reaches the live player and the first detail player only.
