@@ -4536,7 +4536,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Cache</source>
-        <translation>ذاكرة التخزين المؤقت</translation>
+        <translation>التخزين المؤقت</translation>
     </message>
     <message>
         <source>Playback</source>

@@ -4484,7 +4484,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Parental control</source>
-        <translation>Родительский контроль</translation>
+        <translation>Детский режим</translation>
     </message>
     <message>
         <source>Cancel</source>

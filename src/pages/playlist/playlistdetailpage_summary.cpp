@@ -198,8 +198,9 @@ void PlaylistDetailPage::fillSummary()
                                                  tr("%Ln channels", nullptr, m_countsAfter.m3uChannels), none));
     }
     // Large counts and badges do not fit beside each other in the column's usual
-    // width: the column grows for them rather than cutting numbers.
-    int columnWidth = kColumnWidth;
+    // width, nor does the heading in some languages: the column grows for them
+    // rather than cutting numbers or words.
+    int columnWidth = std::max(kColumnWidth, m_summaryTitle->fontMetrics().horizontalAdvance(tr("Playlist updated")));
     for (int i = 0; i < m_summaryRows->count(); ++i) {
         if (QWidget *row = m_summaryRows->itemAt(i)->widget())
             columnWidth = std::max(columnWidth, row->minimumSizeHint().width());

@@ -412,7 +412,7 @@ private slots:
         QCOMPARE(titleOf(view, kMovies), QStringLiteral("[MOVIES]"));
         QCOMPARE(clearButton(view, kMovies)->toolTip(), QStringLiteral("[Clear all]"));
         if (withFavorites) {
-            QCOMPARE(countLine(view, kMovies), QStringLiteral("[%1 %2]").arg(1).arg(QStringLiteral("[favorite]")));
+            QCOMPARE(countLine(view, kMovies), QStringLiteral("[1 favorite]"));
             testsupport::drainEvents();
             QVERIFY(before.isNull()); // rebuilt
             QCOMPARE(chips(view, kMovies).size(), 1);

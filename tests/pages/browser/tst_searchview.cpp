@@ -657,7 +657,7 @@ private slots:
         emit i18n::LanguageNotifier::instance()->languageChanged();
         QCoreApplication::removeTranslator(&translator);
         QVERIFY(log.starting(QStringLiteral("search")).isEmpty());
-        QCOMPARE(countLine(view, kMovies), QStringLiteral("[250 [results]]"));
+        QCOMPARE(countLine(view, kMovies), QStringLiteral("[250 results]"));
         QCOMPARE(emptyText(view, kLive), QStringLiteral("[No matches]"));
         QCOMPARE(panetest::titleOf(view, kLive), QStringLiteral("[LIVE]"));
         QCOMPARE(view.field()->placeholderText(), QStringLiteral("[Search across Live, Movies, Series]"));

@@ -136,7 +136,7 @@ private slots:
             QVERIFY(!pane->isVisible());
         QVERIFY(m_page->navEntries().isEmpty());
         QCOMPARE(m_page->header()->text(),
-                 QStringLiteral("<span style='color:%1;'>Your </span><span style='color:%2;'>Playlists</span>")
+                 QStringLiteral("<span style='color:%1;'>Your <span style='color:%2;'>Playlists</span></span>")
                      .arg(QLatin1String(theme::current()->textPrimary),
                           QLatin1String(theme::current()->accent(theme::currentScheme()).base)));
     }
