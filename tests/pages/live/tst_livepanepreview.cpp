@@ -37,8 +37,8 @@ using xui::LivePane;
 
 namespace {
 
-struct Rig : livetest::PaneWindow {
-    explicit Rig(storage::PlaylistDb *db, QSize size = QSize(1300, 900))
+struct LivepanepreviewRig : livetest::PaneWindow {
+    explicit LivepanepreviewRig(storage::PlaylistDb *db, QSize size = QSize(1300, 900))
         : PaneWindow(db, size)
         , engine(playertest::lastEngine())
         , active(std::make_unique<QSignalSpy>(pane, &LivePane::playbackActiveChanged))
@@ -70,7 +70,7 @@ struct Rig : livetest::PaneWindow {
     std::unique_ptr<QSignalSpy> active;
 };
 
-storage::CategoryRow category(int id)
+storage::CategoryRow livepanepreviewCategory(int id)
 {
     return livetest::liveCategory(id);
 }
@@ -139,9 +139,9 @@ void TestLivePanePreview::cleanup()
 
 void TestLivePanePreview::playMarksTheRowThroughItsStates()
 {
-    Rig rig(m_catalogue->db());
+    LivepanepreviewRig rig(m_catalogue->db());
     QVERIFY(rig.exposed);
-    rig.pane->showCategory(category(m_news));
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     rig.play(m_rows.at(0));
     QCOMPARE(rig.pane->selectedChannel().xtreamId, 101);
     QCOMPARE(rig.pane->nowPlayingId(), 101);
@@ -162,8 +162,8 @@ void TestLivePanePreview::playMarksTheRowThroughItsStates()
 
 void TestLivePanePreview::channelWithoutIdentifierPlaysUnmarked()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     storage::ContentRow m3u = m_rows.at(3);
     m3u.xtreamId = 0;
     rig.play(m3u);
@@ -177,8 +177,8 @@ void TestLivePanePreview::channelWithoutIdentifierPlaysUnmarked()
 
 void TestLivePanePreview::errorMarksTheRow()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     rig.play(m_rows.at(1));
     emit rig.engine->errorMessage(QStringLiteral("no such stream"));
     QTRY_COMPARE_WITH_TIMEOUT(rig.player()->state(), State::Error, livetest::kWaitMs);
@@ -189,8 +189,8 @@ void TestLivePanePreview::errorMarksTheRow()
 
 void TestLivePanePreview::stopFreezesTheRowUntilTheNextPlay()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     rig.play(m_rows.at(0));
     rig.engine->announcePlaying();
     rig.active->clear();
@@ -215,8 +215,8 @@ void TestLivePanePreview::stopFreezesTheRowUntilTheNextPlay()
 
 void TestLivePanePreview::releaseForgetsThePlayingChannel()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     rig.play(m_rows.at(0));
     rig.engine->announcePlaying();
     rig.active->clear();
@@ -231,16 +231,16 @@ void TestLivePanePreview::releaseForgetsThePlayingChannel()
 
 void TestLivePanePreview::rowStateSurvivesACategoryReload()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     rig.play(m_rows.at(4));
     rig.engine->announcePlaying();
     rig.pane->clearBrowse();
-    rig.pane->showCategory(category(m_news));
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     QCOMPARE(rig.delegate()->activeStreamId(), 105);
     QCOMPARE(rig.delegate()->activeState(), int(RowState::Playing));
     rig.pane->stopPreview();
-    rig.pane->showCategory(category(m_news));
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     QCOMPARE(rig.delegate()->activeState(), int(RowState::Stopped));
 }
 
@@ -259,8 +259,8 @@ void TestLivePanePreview::fullscreenKey()
     QFETCH(bool, play);
     QFETCH(bool, autoRepeat);
     QFETCH(int, requests);
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     if (play) {
         rig.play(m_rows.at(0));
         rig.engine->announcePlaying();
@@ -279,8 +279,8 @@ void TestLivePanePreview::fullscreenKey()
 
 void TestLivePanePreview::playerRequestsAreRelayed()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     QSignalSpy fullscreen(rig.pane, &LivePane::inlineFullscreenToggleRequested);
     QSignalSpy pip(rig.pane, &LivePane::pipRequested);
     QSignalSpy seek(rig.pane, &LivePane::timeshiftSeekRequested);
@@ -312,8 +312,8 @@ void TestLivePanePreview::playerRequestsAreRelayed()
 
 void TestLivePanePreview::latencyBadge()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     xui::LatencyBadge *badge = rig.pane->latencyBadge();
     QVERIFY(badge->isHidden());
     rig.play(m_rows.at(0));
@@ -348,8 +348,8 @@ void TestLivePanePreview::latencyBadge()
 
 void TestLivePanePreview::sleepTimer()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     QCOMPARE(rig.pane->sleepButton()->toolTip(), QStringLiteral("Sleep timer"));
     player::SleepTimer::instance()->arm(45);
     QCOMPARE(rig.pane->sleepButton()->toolTip(), QStringLiteral("Sleep timer · stops in 45m"));
@@ -374,8 +374,8 @@ void TestLivePanePreview::sleepTimer()
 
 void TestLivePanePreview::sleepTimerFiresWhileStopped()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     rig.play(m_rows.at(0));
     rig.engine->announcePlaying();
     rig.pane->stopPreview();
@@ -403,7 +403,7 @@ void TestLivePanePreview::playerSize()
 {
     QFETCH(QSize, window);
     QFETCH(int, expectedHeight);
-    Rig rig(m_catalogue->db(), window);
+    LivepanepreviewRig rig(m_catalogue->db(), window);
     QVERIFY(rig.exposed);
     const int hostWidth = rig.pane->playerHost()->width();
     QVERIFY(hostWidth >= 320);
@@ -419,8 +419,8 @@ void TestLivePanePreview::playerSize()
 
 void TestLivePanePreview::nowAndNext()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     xui::EpgNowNextStrip *strip = rig.pane->nowNextStrip();
     QVERIFY(strip->isHidden());
     emit rig.pane->channelList()->itemActivated(rig.pane->channelList()->item(0));
