@@ -19,13 +19,12 @@ endfunction()
 # tests/layering (see ARCHITECTURE.md).
 #
 # With OMBRIX_UNITY_BUILD the library's sources compile in batches of eight, so
-# names in a source file's anonymous namespace must not repeat within the library.
-# The interface libraries below keep per-file layout constants with the same names
-# (kIconSide, kRadius, kToastMs, ...) and compile file by file.
-set(OMBRIX_UNITY_EXCLUDED
-  ombrix_xui ombrix_player_ui ombrix_app
-  ombrix_pages_browser ombrix_pages_dashboard ombrix_pages_detail ombrix_pages_live
-  ombrix_pages_playlist ombrix_pages_settings ombrix_pages_sidedialogs)
+# names in a source file's anonymous namespace must not repeat within the library:
+# a clash either fails the batch or, for overloads, quietly calls the other file's
+# helper. A source that cannot follow the rule is marked SKIP_UNITY_BUILD_INCLUSION
+# in its folder's CMakeLists.txt. The player's interface is still rewritten and
+# compiles file by file.
+set(OMBRIX_UNITY_EXCLUDED ombrix_player_ui)
 
 function(ombrix_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE;LIBS" ${ARGN})
@@ -42,28 +41,110 @@ function(ombrix_add_library name)
 endfunction()
 
 # ombrix_add_test(<name> COMPONENT <label> SOURCES ... [LIBS ...] [GL] [SCREEN WxHxD] [TIMEOUT s])
-# One Qt Test executable, registered with CTest. GL tests run under xvfb-run with a
-# real X server (screen 1280x1024x24 unless SCREEN names another); the others run on
-# the offscreen platform. Every test gets its own
-# HOME/XDG folders through TestEnvironment, never the developer's profile.
+# One Qt Test class, registered with CTest as <name>. GL tests run under xvfb-run
+# with a real X server (screen 1280x1024x24 unless SCREEN names another); the
+# others run on the offscreen platform. Every test gets its own HOME/XDG folders
+# through TestEnvironment, never the developer's profile.
+#
+# With OMBRIX_TEST_PROGRAMS the classes of one folder are linked into one program
+# (tests-<folder>), which runs the class its first argument names: a folder then
+# costs one moc run and one link instead of one per class, and its sources
+# compile in batches like the libraries'. A class whose program
+# would have a QApplication (it links Qt Widgets) and one whose would not go into
+# two programs, so each still gets the application object it had. A test with a
+# main() of its own keeps its own program. OMBRIX_TEST_TARGET names the target
+# that holds the test, for target settings of its own, and OMBRIX_TEST_COMMAND
+# the command line that runs it, for further tests of the same class.
+option(OMBRIX_TEST_PROGRAMS "Link the test classes of a folder into one program" ON)
+
+# ombrix_links_widgets(<var> <libs>...): whether Qt Widgets is among the libraries
+# whose usage requirements reach a program linking <libs>.
+function(ombrix_links_widgets var)
+  set(pending ${ARGN})
+  set(seen)
+  set(result OFF)
+  while(pending)
+    list(POP_FRONT pending lib)
+    if(lib IN_LIST seen OR NOT TARGET ${lib})
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    if(lib MATCHES "^Qt6?::Widgets$")
+      set(result ON)
+      break()
+    endif()
+    get_target_property(aliased ${lib} ALIASED_TARGET)
+    if(aliased)
+      list(APPEND pending ${aliased})
+    endif()
+    get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
+    if(deps)
+      list(APPEND pending ${deps})
+    endif()
+  endwhile()
+  set(${var} ${result} PARENT_SCOPE)
+endfunction()
+
 function(ombrix_add_test name)
   cmake_parse_arguments(ARG "GL" "COMPONENT;TIMEOUT;SCREEN" "SOURCES;LIBS;LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ombrix_common ombrix_testsupport Qt6::Test ${ARG_LIBS})
-  # Line tables only for the test programs: a failing test still has a readable
-  # backtrace, and the suite compiles a fifth quicker than with full debug info. The
-  # libraries keep theirs.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-g1>)
+  # The source whose QTEST_*MAIN starts the class; a test without one has a main() of its own.
+  set(main_source)
+  foreach(source IN LISTS ARG_SOURCES)
+    if(source MATCHES "\\.cpp$")
+      file(READ ${CMAKE_CURRENT_SOURCE_DIR}/${source} text)
+      if(text MATCHES "QTEST_(GUILESS_|APPLESS_)?MAIN\\(")
+        set(main_source ${source})
+      endif()
+    endif()
+  endforeach()
+  if(OMBRIX_TEST_PROGRAMS AND main_source)
+    ombrix_links_widgets(widgets ombrix_testsupport ${ARG_LIBS})
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" "-" folder "${folder}")
+    set(target tests-${folder})
+    if(widgets)
+      string(APPEND target -widgets)
+    endif()
+    if(NOT TARGET ${target})
+      add_executable(${target} ${CMAKE_SOURCE_DIR}/tests/support/testprogrammain.cpp)
+      target_link_libraries(${target} PRIVATE ombrix_common ombrix_testsupport Qt6::Test)
+      target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g1>
+        "SHELL:-include ${CMAKE_SOURCE_DIR}/tests/support/testprogram.h")
+      # Batched like the libraries (names in the tests' anonymous namespaces must
+      # not repeat within a folder), unless the folder sets OMBRIX_TEST_BATCHES OFF.
+      if(OMBRIX_UNITY_BUILD AND NOT (DEFINED OMBRIX_TEST_BATCHES AND NOT OMBRIX_TEST_BATCHES))
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        # A test class holding a helper of its file's anonymous namespace is fine
+        # in its own file; in a batch the file counts as a header and GCC warns.
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+      endif()
+    endif()
+    target_sources(${target} PRIVATE ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+    get_filename_component(entry ${main_source} NAME_WE)
+    set(command $<TARGET_FILE:${target}> ${entry})
+  else()
+    set(target ${name})
+    add_executable(${target} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ombrix_common ombrix_testsupport Qt6::Test ${ARG_LIBS})
+    # Line tables only for the test programs: a failing test still has a readable
+    # backtrace, and the suite compiles a fifth quicker than with full debug info. The
+    # libraries keep theirs.
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g1>)
+    set(command $<TARGET_FILE:${target}>)
+  endif()
+  set(OMBRIX_TEST_TARGET ${target} PARENT_SCOPE)
+  set(OMBRIX_TEST_COMMAND ${command} PARENT_SCOPE)
   if(NOT ARG_SCREEN)
     set(ARG_SCREEN 1280x1024x24)
   endif()
   if(ARG_GL)
     add_test(NAME ${name}
-      COMMAND xvfb-run -a -s "-screen 0 ${ARG_SCREEN}" $<TARGET_FILE:${name}>)
+      COMMAND xvfb-run -a -s "-screen 0 ${ARG_SCREEN}" ${command})
     set(labels ${ARG_COMPONENT} gl ${ARG_LABELS})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb")
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${command})
     set(labels ${ARG_COMPONENT} ${ARG_LABELS})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()

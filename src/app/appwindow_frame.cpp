@@ -34,7 +34,7 @@
 namespace {
 
 constexpr char kTrayIcon[] = ":/icons/app.ico";
-constexpr char kTrayHideProperty[] = "xui/trayHide";
+constexpr char kAppWindowFrameTrayHideProperty[] = "xui/trayHide";
 constexpr int kTrayMessageMs = 4000;
 constexpr int kScreenMargin = 24;
 constexpr QSize kSmallestWindow(1200, 680);
@@ -44,7 +44,7 @@ constexpr double kDefaultWidthShare = 0.778;
 constexpr double kDefaultHeightShare = 0.82;
 constexpr int kShutdownSettleRounds = 12;
 
-const char *boolText(bool value)
+const char *appWindowFrameBoolText(bool value)
 {
     return value ? "true" : "false";
 }
@@ -174,7 +174,8 @@ void AppWindow::fitWindowToScreen()
     const QRect available = screen->availableGeometry();
     qCDebug(logger::lcUi).nospace().noquote()
         << "window fit probe screen=" << available << " frame=" << m_frameExtra << " min=" << minimumWindowSize()
-        << " restored=" << boolText(m_geometryRestored) << " maximized=" << boolText(isMaximized());
+        << " restored=" << appWindowFrameBoolText(m_geometryRestored)
+        << " maximized=" << appWindowFrameBoolText(isMaximized());
     if (isMaximized())
         return;
     const QSize fitted(std::min(width(), available.width() - m_frameExtra.width()),
@@ -306,7 +307,7 @@ bool AppWindow::hideToTray(QCloseEvent *event)
     event->ignore();
     qCInfo(logger::lcUi).noquote() << QStringLiteral("tray hiding window");
     m_hiddenToTray = true;
-    setProperty(kTrayHideProperty, true);
+    setProperty(kAppWindowFrameTrayHideProperty, true);
     leaveInlineFullscreen();
     suspendPlayersForTray();
     hide();

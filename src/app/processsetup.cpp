@@ -17,7 +17,7 @@ namespace {
 
 constexpr char kPlatformVariable[] = "QT_QPA_PLATFORM";
 constexpr char kDefaultPlatforms[] = "xcb;wayland";
-constexpr char kWindowIcon[] = ":/logos/app-icon.png";
+constexpr char kProcessSetupWindowIcon[] = ":/logos/app-icon.png";
 
 // Numbers are written and read with a dot under any LANG, also by the C
 // libraries the player hands option strings to.
@@ -45,7 +45,7 @@ void setUpApplication()
     QCoreApplication::setApplicationName(QStringLiteral("Ombrix Player"));
     QCoreApplication::setApplicationVersion(QStringLiteral(OMBRIX_VERSION));
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    QGuiApplication::setWindowIcon(QIcon(QLatin1String(kWindowIcon)));
+    QGuiApplication::setWindowIcon(QIcon(QLatin1String(kProcessSetupWindowIcon)));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     // The settings file exists with mode 0600 before anything can write to it.
     settings::holdParsedFile();

@@ -18,7 +18,7 @@ namespace xui {
 namespace {
 
 constexpr int kCodeLength = 6;
-constexpr int kMinimumWidth = 480;
+constexpr int kTotpDialogMinimumWidth = 480;
 constexpr int kMaximumWidth = 560;
 constexpr int kFooterHeight = 56;
 constexpr int kFooterRadius = 12;
@@ -37,7 +37,7 @@ TotpDialog::TotpDialog(QWidget *parent)
             .arg(QLatin1String(t->border))
             .arg(kFooterRadius);
     });
-    setMinimumWidth(kMinimumWidth);
+    setMinimumWidth(kTotpDialogMinimumWidth);
     setMaximumWidth(kMaximumWidth);
 
     auto *layout = new QVBoxLayout(this);

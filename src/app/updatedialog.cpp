@@ -37,8 +37,8 @@ namespace {
 
 constexpr int kWidth = 580;
 constexpr int kHeight = 610;
-constexpr int kFooterHeight = 56;
-constexpr int kFooterRadius = 12;
+constexpr int kUpdateDialogFooterHeight = 56;
+constexpr int kUpdateDialogFooterRadius = 12;
 constexpr int kQuitDelayMs = 400;
 constexpr int kErrorIconSide = 22;
 constexpr double kDefaultDpi = 96.0;
@@ -220,13 +220,13 @@ void UpdateDialog::buildFooter()
     auto *footer = new QWidget(this);
     footer->setObjectName(QStringLiteral("UpdateDialogFooter"));
     footer->setAttribute(Qt::WA_StyledBackground);
-    footer->setFixedHeight(kFooterHeight);
+    footer->setFixedHeight(kUpdateDialogFooterHeight);
     theme::bindStyleSheet(footer, [] {
         const theme::Theme *t = theme::current();
         return QStringLiteral("QWidget#UpdateDialogFooter {  background: %1;  border-top: 1px solid %2;  "
                               "border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
             .arg(QLatin1String(t->windowBg), QLatin1String(t->border))
-            .arg(kFooterRadius);
+            .arg(kUpdateDialogFooterRadius);
     });
     auto *row = new QHBoxLayout(footer);
     row->setContentsMargins(24, 12, 24, 12);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kBadgeSide = 96;
+constexpr int kUpdateGatePageBadgeSide = 96;
 constexpr int kIconSide = 44;
 
 } // namespace
@@ -34,12 +34,12 @@ UpdateGatePage::UpdateGatePage(QWidget *parent)
     m_badge = new QLabel(this);
     m_badge->setObjectName(QStringLiteral("UpdateGateBadge"));
     m_badge->setAttribute(Qt::WA_StyledBackground);
-    m_badge->setFixedSize(kBadgeSide, kBadgeSide);
+    m_badge->setFixedSize(kUpdateGatePageBadgeSide, kUpdateGatePageBadgeSide);
     m_badge->setAlignment(Qt::AlignCenter);
     theme::bindStyleSheet(m_badge, [] {
         return QStringLiteral("QLabel#UpdateGateBadge { background: %1; border-radius: %2px; }")
             .arg(QLatin1String(theme::current()->accent(theme::currentScheme()).subtle))
-            .arg(kBadgeSide / 2);
+            .arg(kUpdateGatePageBadgeSide / 2);
     });
     updateBadgeIcon();
     theme::onAppearanceChanged(m_badge, [this] { updateBadgeIcon(); });

@@ -22,8 +22,8 @@ namespace xui {
 
 namespace {
 
-constexpr int kMinimumWidth = 460;
-constexpr int kMaximumWidth = 520;
+constexpr int kWelcomeDialogMinimumWidth = 460;
+constexpr int kWelcomeDialogMaximumWidth = 520;
 constexpr int kComboWidth = 220;
 constexpr int kComboHeight = 36;
 constexpr int kComboIconSide = 14;
@@ -63,8 +63,8 @@ WelcomeDialog::WelcomeDialog(QWidget *parent)
     : LayerWidget(parent)
 {
     setObjectName(QStringLiteral("WelcomeDialog"));
-    setMinimumWidth(kMinimumWidth);
-    setMaximumWidth(kMaximumWidth);
+    setMinimumWidth(kWelcomeDialogMinimumWidth);
+    setMaximumWidth(kWelcomeDialogMaximumWidth);
     buildUi();
 
     // Filling an empty box changes its current index; that must apply nothing.

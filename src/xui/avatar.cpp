@@ -18,8 +18,8 @@ namespace {
 constexpr int kRingRoom = 3; // on every side of the circle
 constexpr int kHoverMs = 180;
 constexpr double kHoverZoom = 0.12;
-constexpr double kRingAlpha = 0.55;
-constexpr double kRingWidth = 2.0;
+constexpr double kAvatarRingAlpha = 0.55;
+constexpr double kAvatarRingWidth = 2.0;
 
 // The first character, upper-cased; a letter outside the basic plane is two
 // UTF-16 units and stays whole.
@@ -187,9 +187,9 @@ void Avatar::paintEvent(QPaintEvent *)
     }
     if (p > 0.001) {
         QColor ring = theme::parseColor(theme::current()->accent(theme::currentScheme()).base);
-        ring.setAlphaF(float(kRingAlpha * p));
+        ring.setAlphaF(float(kAvatarRingAlpha * p));
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(ring, kRingWidth));
+        painter.setPen(QPen(ring, kAvatarRingWidth));
         painter.drawEllipse(centre, radius + 1, radius + 1);
     }
 }

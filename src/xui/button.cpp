@@ -12,7 +12,7 @@ namespace xui {
 
 namespace {
 
-constexpr int kRadius = 8;
+constexpr int kButtonRadius = 8;
 constexpr double kSpinnerLineWidth = 2;
 
 struct Metrics {
@@ -115,7 +115,7 @@ Button::Button(const QString &text, Variant variant, Size size, QWidget *parent)
 
 int Button::cornerRadius() const
 {
-    return m_pill ? metricsFor(m_size).minHeight / 2 : kRadius;
+    return m_pill ? metricsFor(m_size).minHeight / 2 : kButtonRadius;
 }
 
 int Button::horizontalPadding() const

@@ -13,9 +13,9 @@ namespace xui {
 namespace {
 
 constexpr int kColumns = 8;
-constexpr int kSwatchSide = 48;
+constexpr int kColorSchemePickerSwatchSide = 48;
 constexpr int kDot = 22;
-constexpr double kRadius = 10;
+constexpr double kColorSchemePickerRadius = 10;
 
 // Warm reds first, round the colour wheel, slate last.
 constexpr theme::scheme::Id kGridOrder[] = {
@@ -82,7 +82,7 @@ ColorSchemePicker::Swatch::Swatch(theme::scheme::Id id, QWidget *parent)
     : QWidget(parent)
     , m_id(id)
 {
-    setFixedSize(kSwatchSide, kSwatchSide);
+    setFixedSize(kColorSchemePickerSwatchSide, kColorSchemePickerSwatchSide);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setToolTip(theme::scheme::localizedName(id));
@@ -138,12 +138,12 @@ void ColorSchemePicker::Swatch::paintEvent(QPaintEvent *)
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(theme::parseColor(m_hovered && !m_selected ? t->ghostPressedBg : t->mutedBg));
-    painter.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), kRadius, kRadius);
+    painter.drawRoundedRect(QRectF(1, 1, w - 2, h - 2), kColorSchemePickerRadius, kColorSchemePickerRadius);
 
     if (m_selected) {
         painter.setPen(QPen(theme::parseColor(t->accent(theme::currentScheme()).base), 1.5));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(1.5, 1.5, w - 3, h - 3), kRadius, kRadius);
+        painter.drawRoundedRect(QRectF(1.5, 1.5, w - 3, h - 3), kColorSchemePickerRadius, kColorSchemePickerRadius);
     }
 
     painter.setPen(Qt::NoPen);

@@ -14,12 +14,12 @@ namespace xui {
 
 namespace {
 
-constexpr int kHeight = 64;
+constexpr int kDialogHeaderHeight = 64;
 constexpr int kMarginLeft = 24;
 constexpr int kMarginRight = 16;
 constexpr int kSpacing = 12;
 constexpr int kBadgeSide = 32;
-constexpr int kIconSide = 16;
+constexpr int kDialogHeaderIconSide = 16;
 constexpr int kCloseSide = 36;
 constexpr int kCloseIconSide = 18;
 
@@ -30,7 +30,7 @@ DialogHeader::DialogHeader(QWidget *parent)
 {
     setObjectName(QStringLiteral("DialogHeader"));
     setAttribute(Qt::WA_StyledBackground);
-    setFixedHeight(kHeight);
+    setFixedHeight(kDialogHeaderHeight);
     theme::bindStyleSheet(this, [] {
         return QStringLiteral("QWidget#DialogHeader { background: transparent; border-bottom: 1px solid %1; }")
             .arg(QLatin1String(theme::current()->border));
@@ -102,7 +102,7 @@ void DialogHeader::refreshIcon()
         return;
     if (m_iconPath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         const QColor accent = theme::parseColor(theme::current()->accent(theme::currentScheme()).base);
-        m_iconLabel->setPixmap(icons::pixmap(m_iconPath, accent, QSize(kIconSide, kIconSide)));
+        m_iconLabel->setPixmap(icons::pixmap(m_iconPath, accent, QSize(kDialogHeaderIconSide, kDialogHeaderIconSide)));
         return;
     }
     const QPixmap source(m_iconPath);
@@ -112,7 +112,7 @@ void DialogHeader::refreshIcon()
         return;
     }
     const double ratio = devicePixelRatioF();
-    const int side = qRound(kIconSide * ratio);
+    const int side = qRound(kDialogHeaderIconSide * ratio);
     QPixmap scaled = source.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     m_iconLabel->setPixmap(scaled);

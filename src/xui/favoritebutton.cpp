@@ -11,7 +11,7 @@ namespace xui {
 namespace {
 
 constexpr int kTextFormHeart = 18;
-constexpr int kMinimumHeight = 32;
+constexpr int kFavoriteButtonMinimumHeight = 32;
 
 } // namespace
 
@@ -21,7 +21,7 @@ FavoriteButton::FavoriteButton(QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
     setIconSize(QSize(kTextFormHeart, kTextFormHeart));
-    setMinimumHeight(kMinimumHeight);
+    setMinimumHeight(kFavoriteButtonMinimumHeight);
     setFont(typography::bodyStrong());
     theme::bindStyleSheet(this, [] {
         const theme::Theme *t = theme::current();

@@ -15,7 +15,7 @@ namespace xui {
 
 namespace {
 
-constexpr int kSpacing = 4;
+constexpr int kGuidanceArrowSpacing = 4;
 constexpr int kArrowInset = 8;
 constexpr QSize kArrowSize(75, 78);
 constexpr double kOpacity = 0.55;
@@ -29,7 +29,7 @@ GuidanceArrow::GuidanceArrow(const QString &text, QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kSpacing);
+    column->setSpacing(kGuidanceArrowSpacing);
 
     m_textLabel = new Text(text, Text::Subtitle, Text::Muted, this);
     m_textLabel->setTextFormat(Qt::PlainText);

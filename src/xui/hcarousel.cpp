@@ -21,9 +21,9 @@ namespace xui {
 
 namespace {
 
-constexpr int kSpacing = 8;
+constexpr int kHCarouselSpacing = 8;
 constexpr int kTrackVerticalMargin = 2;
-constexpr int kArrowSize = 32;
+constexpr int kHCarouselArrowSize = 32;
 constexpr int kArrowIcon = 14;
 constexpr int kBorderedChrome = 2;
 constexpr int kScrollMs = 170;
@@ -39,7 +39,7 @@ HCarousel::HCarousel(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(kSpacing);
+    layout->setSpacing(kHCarouselSpacing);
 
     m_leftArrow = makeArrowButton(QStringLiteral(":/icons/chevron-left.svg"));
     m_rightArrow = makeArrowButton(QStringLiteral(":/icons/chevron-right.svg"));
@@ -66,7 +66,7 @@ HCarousel::HCarousel(QWidget *parent)
     m_track->setAttribute(Qt::WA_TranslucentBackground);
     m_trackLayout = new QHBoxLayout(m_track);
     m_trackLayout->setContentsMargins(0, kTrackVerticalMargin, 0, kTrackVerticalMargin);
-    m_trackLayout->setSpacing(kSpacing);
+    m_trackLayout->setSpacing(kHCarouselSpacing);
     m_trackLayout->addStretch();
     m_track->installEventFilter(this);
     m_scrollArea->setWidget(m_track);
@@ -112,7 +112,7 @@ QScrollBar *HCarousel::scrollBar() const
 IconButton *HCarousel::makeArrowButton(const QString &iconPath)
 {
     auto *button = new IconButton(this);
-    button->setButtonSize(kArrowSize);
+    button->setButtonSize(kHCarouselArrowSize);
     button->setChromeVariant(kBorderedChrome);
     button->setSvgIcon(iconPath, kArrowIcon, [] { return theme::parseColor(theme::current()->textTertiary); });
     button->setFocusPolicy(Qt::NoFocus);

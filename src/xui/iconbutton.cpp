@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kFallbackRadius = 8;
 constexpr int kFallbackFlatRadius = 16;
-constexpr double kTurn = 360.0;
+constexpr double kIconButtonTurn = 360.0;
 
-QLatin1String text(const char *colour)
+QLatin1String iconButtonText(const char *colour)
 {
     return QLatin1String(colour);
 }
@@ -36,26 +36,26 @@ QString chromeSheet(int variant, int radius)
                               "QPushButton:hover { background: %3; border-color: %4; }"
                               "QPushButton:pressed { background: %5; }"
                               "QPushButton:disabled { background: %1; border-color: %6; }")
-            .arg(text(t->windowBg))
-            .arg(text(t->border))
-            .arg(text(t->chromeBg))
-            .arg(text(t->borderStrong))
-            .arg(text(t->chromeHoverBg))
-            .arg(text(t->subtleFill))
+            .arg(iconButtonText(t->windowBg))
+            .arg(iconButtonText(t->border))
+            .arg(iconButtonText(t->chromeBg))
+            .arg(iconButtonText(t->borderStrong))
+            .arg(iconButtonText(t->chromeHoverBg))
+            .arg(iconButtonText(t->subtleFill))
             .arg(radius);
     case IconButton::AccentTint:
         return QStringLiteral("QPushButton { background: %1; border: none; border-radius: %3px; }"
                               "QPushButton:hover { background: %2; }"
                               "QPushButton:pressed { background: %2; }")
-            .arg(text(accent.subtle))
-            .arg(text(accent.subtleHover))
+            .arg(iconButtonText(accent.subtle))
+            .arg(iconButtonText(accent.subtleHover))
             .arg(radius);
     case IconButton::Overlay:
         return QStringLiteral("QPushButton { background: transparent; border: none; border-radius: %3px; }"
                               "QPushButton:hover { background: %1; }"
                               "QPushButton:pressed { background: %2; }")
-            .arg(text(t->overlayHover))
-            .arg(text(t->overlayPressed))
+            .arg(iconButtonText(t->overlayHover))
+            .arg(iconButtonText(t->overlayPressed))
             .arg(radius);
     default: return {};
     }
@@ -137,7 +137,7 @@ void IconButton::startSpin(int periodMs)
     if (isSpinning())
         return;
     m_spinAnimation->setStartValue(m_iconRotation);
-    m_spinAnimation->setEndValue(m_iconRotation + kTurn);
+    m_spinAnimation->setEndValue(m_iconRotation + kIconButtonTurn);
     m_spinAnimation->setDuration(periodMs);
     startAnimation(m_spinAnimation);
 }

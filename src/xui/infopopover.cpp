@@ -21,9 +21,9 @@ constexpr char kHookProperty[] = "_xuiInfoPopoverHook";
 
 constexpr int kShadowMargin = 10;
 constexpr int kPaddingHorizontal = 16;
-constexpr int kPaddingVertical = 12;
-constexpr int kAnchorGap = 6;
-constexpr double kRadius = 12;
+constexpr int kInfoPopoverPaddingVertical = 12;
+constexpr int kInfoPopoverAnchorGap = 6;
+constexpr double kInfoPopoverRadius = 12;
 constexpr int kShadowLayers = 10;
 constexpr double kShadowAlpha = 22;
 constexpr int kFillAlpha = 200;
@@ -50,8 +50,8 @@ InfoPopover::InfoPopover(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kShadowMargin + kPaddingHorizontal, kShadowMargin + kPaddingVertical,
-                               kShadowMargin + kPaddingHorizontal, kShadowMargin + kPaddingVertical);
+    layout->setContentsMargins(kShadowMargin + kPaddingHorizontal, kShadowMargin + kInfoPopoverPaddingVertical,
+                               kShadowMargin + kPaddingHorizontal, kShadowMargin + kInfoPopoverPaddingVertical);
     layout->setSpacing(0);
 
     m_label = new QLabel(this);
@@ -99,7 +99,7 @@ void InfoPopover::showFor(QWidget *anchor)
 
     const QPoint centre = anchor->mapToGlobal(QPoint(anchor->width() / 2, 0));
     int x = centre.x() - (w - 2 * kShadowMargin) / 2 - kShadowMargin;
-    int y = anchor->mapToGlobal(QPoint(0, anchor->height() + kAnchorGap)).y() - kShadowMargin;
+    int y = anchor->mapToGlobal(QPoint(0, anchor->height() + kInfoPopoverAnchorGap)).y() - kShadowMargin;
 
     if (QScreen *screen = QGuiApplication::screenAt(anchor->mapToGlobal(QPoint(0, 0)))) {
         const QRect available = screen->availableGeometry();
@@ -108,7 +108,7 @@ void InfoPopover::showFor(QWidget *anchor)
         if (x + w - 2 > available.right())
             x = available.right() - w + 2;
         if (y + h >= available.bottom() - 7)
-            y = anchor->mapToGlobal(QPoint(0, 2 * kAnchorGap + 2 - h)).y() - kShadowMargin;
+            y = anchor->mapToGlobal(QPoint(0, 2 * kInfoPopoverAnchorGap + 2 - h)).y() - kShadowMargin;
     }
     move(x, y);
     show();
@@ -134,20 +134,20 @@ void InfoPopover::paintEvent(QPaintEvent *)
     const double m = kShadowMargin;
 
     const QRectF bubble(m, m, w - 2 * m, h - 2 * m);
-    paintPopupShadow(&painter, bubble, kRadius, kShadowLayers, kShadowAlpha);
+    paintPopupShadow(&painter, bubble, kInfoPopoverRadius, kShadowLayers, kShadowAlpha);
 
     const theme::Theme *t = theme::current();
     QColor fill = theme::parseColor(t->popoverBg);
     fill.setAlpha(kFillAlpha);
     painter.setBrush(fill);
-    painter.drawRoundedRect(bubble, kRadius, kRadius);
+    painter.drawRoundedRect(bubble, kInfoPopoverRadius, kInfoPopoverRadius);
 
     QColor outline = theme::parseColor(t->border);
     outline.setAlpha(kOutlineAlpha);
     // Along the bubble's outermost pixels, crisp rather than smeared.
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(outline, 1));
-    painter.drawRoundedRect(bubble.adjusted(0.5, 0.5, -0.5, -0.5), kRadius - 0.5, kRadius - 0.5);
+    painter.drawRoundedRect(bubble.adjusted(0.5, 0.5, -0.5, -0.5), kInfoPopoverRadius - 0.5, kInfoPopoverRadius - 0.5);
 }
 
 } // namespace xui

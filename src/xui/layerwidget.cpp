@@ -23,7 +23,7 @@ struct LayerWidget::ExecState {
 namespace {
 
 constexpr int kCardRadius = 12;
-constexpr int kRingGrowth = 2;
+constexpr int kLayerWidgetRingGrowth = 2;
 
 } // namespace
 
@@ -185,7 +185,8 @@ void LayerWidget::repaintHost()
 void LayerWidget::repaintHostAround(const QRect &rect)
 {
     if (m_host)
-        m_host->update(rect.adjusted(-kRingGrowth, -kRingGrowth, kRingGrowth, kRingGrowth));
+        m_host->update(rect.adjusted(-kLayerWidgetRingGrowth, -kLayerWidgetRingGrowth, kLayerWidgetRingGrowth,
+                                     kLayerWidgetRingGrowth));
 }
 
 void LayerWidget::mousePressEvent(QMouseEvent *event)

@@ -13,12 +13,12 @@ namespace xui {
 
 namespace {
 
-constexpr int kMinimumHeight = 34;
-constexpr int kIconSide = 16;
+constexpr int kMenuItemButtonMinimumHeight = 34;
+constexpr int kMenuItemButtonIconSide = 16;
 constexpr int kIconLeft = 8;
 constexpr int kLabelLeft = 28;
 constexpr int kLabelRight = 8;
-constexpr double kRadius = 4;
+constexpr double kMenuItemButtonRadius = 4;
 
 QColor colour(const char *text)
 {
@@ -33,7 +33,7 @@ MenuItemButton::MenuItemButton(const QString &iconPath, const QString &text, Kin
     , m_kind(kind)
 {
     setFocusPolicy(Qt::NoFocus);
-    setMinimumHeight(kMinimumHeight);
+    setMinimumHeight(kMenuItemButtonMinimumHeight);
     setAttribute(Qt::WA_LayoutUsesWidgetRect);
     setFont(typography::body());
     if (kind != Accent)
@@ -113,10 +113,10 @@ void MenuItemButton::paintEvent(QPaintEvent *)
     if (background.alpha() > 0) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(background);
-        painter.drawRoundedRect(QRectF(0, 0, w, h), kRadius, kRadius);
+        painter.drawRoundedRect(QRectF(0, 0, w, h), kMenuItemButtonRadius, kMenuItemButtonRadius);
     }
     if (!m_iconPixmap.isNull())
-        painter.drawPixmap(QPoint(kIconLeft, (h - kIconSide) / 2), m_iconPixmap);
+        painter.drawPixmap(QPoint(kIconLeft, (h - kMenuItemButtonIconSide) / 2), m_iconPixmap);
 
     const QFontMetricsF metrics(font());
     const QString label = metrics.elidedText(text(), Qt::ElideRight, w - kLabelLeft - kLabelRight);
@@ -138,8 +138,9 @@ void MenuItemButton::changeEvent(QEvent *event)
 
 void MenuItemButton::renderIcon()
 {
-    m_iconPixmap =
-        m_iconPath.isEmpty() ? QPixmap() : icons::pixmap(m_iconPath, itemColor(), QSize(kIconSide, kIconSide));
+    m_iconPixmap = m_iconPath.isEmpty() ? QPixmap()
+                                        : icons::pixmap(m_iconPath, itemColor(),
+                                                        QSize(kMenuItemButtonIconSide, kMenuItemButtonIconSide));
 }
 
 } // namespace xui

@@ -23,9 +23,9 @@ constexpr int kMaxWidth = 560;
 constexpr int kMargin = 24;
 constexpr int kBadgeSize = 40;
 constexpr int kBadgeRadius = 12;
-constexpr int kIconSize = 22;
+constexpr int kMessageDialogIconSize = 22;
 constexpr int kFooterHeight = 56;
-constexpr int kCardRadius = 12;
+constexpr int kMessageDialogCardRadius = 12;
 
 QString colourRule(const char *colour)
 {
@@ -47,7 +47,7 @@ MessageDialog::MessageDialog(QWidget *parent)
                               "  border-bottom-right-radius: %3px;"
                               "}")
             .arg(QString::fromLatin1(t->windowBg), QString::fromLatin1(t->border))
-            .arg(kCardRadius);
+            .arg(kMessageDialogCardRadius);
     });
     setMinimumWidth(kMinWidth);
     setMaximumWidth(kMaxWidth);
@@ -205,8 +205,8 @@ void MessageDialog::applyKind()
     if (titleFromKind)
         setWindowTitle(m_kindTitle);
     const StatusLook look = statusLook(m_kind);
-    m_iconLabel->setPixmap(
-        icons::pixmap(QString::fromLatin1(look.icon), theme::parseColor(look.colour), QSize(kIconSize, kIconSize)));
+    m_iconLabel->setPixmap(icons::pixmap(QString::fromLatin1(look.icon), theme::parseColor(look.colour),
+                                         QSize(kMessageDialogIconSize, kMessageDialogIconSize)));
     theme::restyle(m_iconLabel);
 }
 

@@ -10,10 +10,10 @@ namespace xui {
 
 namespace {
 
-constexpr int kIconSide = 18;
-constexpr int kMinimumHeight = 36;
+constexpr int kOAuthButtonIconSide = 18;
+constexpr int kOAuthButtonMinimumHeight = 36;
 constexpr int kBorderWidth = 1;
-constexpr int kRadius = 0;
+constexpr int kOAuthButtonRadius = 0;
 constexpr int kHorizontalPadding = 18;
 
 } // namespace
@@ -23,8 +23,8 @@ OAuthButton::OAuthButton(const QString &text, const QString &iconPath, QWidget *
 {
     // The logo keeps its own colours: no tint, so no re-render on theme changes.
     setIcon(QIcon(iconPath));
-    setIconSize(QSize(kIconSide, kIconSide));
-    setMinimumHeight(kMinimumHeight);
+    setIconSize(QSize(kOAuthButtonIconSide, kOAuthButtonIconSide));
+    setMinimumHeight(kOAuthButtonMinimumHeight);
     setCursor(Qt::PointingHandCursor);
     setFont(typography::bodySmallStrong());
     theme::bindStyleSheet(this, [] {
@@ -37,7 +37,7 @@ OAuthButton::OAuthButton(const QString &text, const QString &iconPath, QWidget *
             .arg(QLatin1String(t->dialogBg))
             .arg(kBorderWidth)
             .arg(QLatin1String(t->border))
-            .arg(kRadius)
+            .arg(kOAuthButtonRadius)
             .arg(kHorizontalPadding)
             .arg(QLatin1String(t->textPrimary))
             .arg(QLatin1String(t->insetBg))

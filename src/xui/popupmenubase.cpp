@@ -15,13 +15,13 @@ namespace xui {
 
 namespace {
 
-constexpr int kShadowMargin = 8;
+constexpr int kPopupMenuBaseShadowMargin = 8;
 constexpr int kContentMargin = 12; // the shadow margin and 4 px inside the panel
 constexpr int kRowSpacing = 2;
 constexpr int kGap = 4;
-constexpr double kPanelRadius = 8;
-constexpr int kShadowLayers = 8;
-constexpr double kShadowAlpha = 18;
+constexpr double kPopupMenuBasePanelRadius = 8;
+constexpr int kPopupMenuBaseShadowLayers = 8;
+constexpr double kPopupMenuBaseShadowAlpha = 18;
 
 // The enabled, visible item rows in layout order, nested layouts included.
 void collectItems(QLayout *layout, QList<MenuItemButton *> &items)
@@ -56,7 +56,7 @@ PopupMenuBase::PopupMenuBase(const QString &name, int width, QWidget *parent)
     setObjectName(name);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setMinimumWidth(width + 2 * kShadowMargin);
+    setMinimumWidth(width + 2 * kPopupMenuBaseShadowMargin);
     m_contentLayout = new QVBoxLayout(this);
     m_contentLayout->setContentsMargins(kContentMargin, kContentMargin, kContentMargin, kContentMargin);
     m_contentLayout->setSpacing(kRowSpacing);
@@ -103,7 +103,8 @@ void PopupMenuBase::popupAt(const QPoint &globalPos)
     if (screen) {
         // The panel, not its transparent shadow margin, stays on the screen.
         const QRect area =
-            screen->availableGeometry().adjusted(-kShadowMargin, -kShadowMargin, kShadowMargin, kShadowMargin);
+            screen->availableGeometry().adjusted(-kPopupMenuBaseShadowMargin, -kPopupMenuBaseShadowMargin,
+                                                 kPopupMenuBaseShadowMargin, kPopupMenuBaseShadowMargin);
         if (pos.x() + width() - 1 > area.right())
             pos.setX(area.right() - width() + 1);
         if (pos.y() + height() - 1 > area.bottom())
@@ -122,20 +123,21 @@ void PopupMenuBase::paintEvent(QPaintEvent *)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const double w = width();
     const double h = height();
-    const double m = kShadowMargin;
+    const double m = kPopupMenuBaseShadowMargin;
 
     const QRectF panel(m, m, w - 2 * m, h - 2 * m);
-    paintPopupShadow(&painter, panel, kPanelRadius, kShadowLayers, kShadowAlpha);
+    paintPopupShadow(&painter, panel, kPopupMenuBasePanelRadius, kPopupMenuBaseShadowLayers, kPopupMenuBaseShadowAlpha);
 
     const theme::Theme *t = theme::current();
     painter.setBrush(theme::parseColor(t->cardBg));
-    painter.drawRoundedRect(panel, kPanelRadius, kPanelRadius);
+    painter.drawRoundedRect(panel, kPopupMenuBasePanelRadius, kPopupMenuBasePanelRadius);
 
     // The line runs along the panel's outermost pixels, crisp rather than
     // smeared over two rows.
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(theme::parseColor(t->border), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.drawRoundedRect(panel.adjusted(0.5, 0.5, -0.5, -0.5), kPanelRadius - 0.5, kPanelRadius - 0.5);
+    painter.drawRoundedRect(panel.adjusted(0.5, 0.5, -0.5, -0.5), kPopupMenuBasePanelRadius - 0.5,
+                            kPopupMenuBasePanelRadius - 0.5);
 }
 
 void PopupMenuBase::keyPressEvent(QKeyEvent *event)

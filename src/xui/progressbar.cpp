@@ -14,7 +14,7 @@ namespace xui {
 
 namespace {
 
-constexpr int kTickMs = 16;
+constexpr int kProgressBarTickMs = 16;
 constexpr int kHintWidth = 160;
 constexpr double kMaxRadius = 2;
 constexpr double kSegmentShare = 0.3;
@@ -28,9 +28,9 @@ ProgressBar::ProgressBar(QWidget *parent)
     setFixedHeight(m_thickness);
     m_sweepTimer = new QTimer(this);
     m_sweepTimer->setObjectName(QStringLiteral("sweepTimer"));
-    m_sweepTimer->setInterval(kTickMs);
+    m_sweepTimer->setInterval(kProgressBarTickMs);
     connect(m_sweepTimer, &QTimer::timeout, this, [this] {
-        m_elapsedMs = (m_elapsedMs + kTickMs) % m_periodMs;
+        m_elapsedMs = (m_elapsedMs + kProgressBarTickMs) % m_periodMs;
         update();
     });
     const auto repaint = [this] { update(); };

@@ -16,9 +16,9 @@ namespace xui {
 
 namespace {
 
-constexpr int kSpacing = 8;
-constexpr int kCardRadius = 12;
-constexpr int kIconSide = 18;
+constexpr int kSectionSpacing = 8;
+constexpr int kSectionCardRadius = 12;
+constexpr int kSectionIconSide = 18;
 constexpr double kIconAlpha = 0.74;
 constexpr double kTitleAlpha = 0.86;
 
@@ -36,9 +36,9 @@ Section::Section(QWidget *parent)
 {
     m_outerLayout = new QVBoxLayout(this);
     m_outerLayout->setContentsMargins(0, 0, 0, 0);
-    m_outerLayout->setSpacing(kSpacing);
+    m_outerLayout->setSpacing(kSectionSpacing);
     m_card = makeCard(
-        this, "SectionCard", [] { return theme::current()->cardBg; }, kCardRadius,
+        this, "SectionCard", [] { return theme::current()->cardBg; }, kSectionCardRadius,
         [] { return theme::current()->cardBorder; });
     m_cardLayout = new QVBoxLayout(m_card);
     m_cardLayout->setContentsMargins(0, 0, 0, 0);
@@ -61,10 +61,10 @@ void Section::buildHeader()
     m_header = new QWidget(this);
     auto *row = new QHBoxLayout(m_header);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(kSpacing);
+    row->setSpacing(kSectionSpacing);
 
     m_iconLabel = new QLabel(m_header);
-    m_iconLabel->setFixedSize(kIconSide, kIconSide);
+    m_iconLabel->setFixedSize(kSectionIconSide, kSectionIconSide);
     row->addWidget(m_iconLabel, 0, Qt::AlignVCenter);
 
     m_titleLabel = new Text(i18n::toUpper(m_title), Text::Overline, Text::Tertiary, m_header);
@@ -104,7 +104,7 @@ void Section::refreshIcon()
         m_iconLabel->hide();
         return;
     }
-    m_iconLabel->setPixmap(icons::pixmap(m_iconPath, tertiary(kIconAlpha), QSize(kIconSide, kIconSide)));
+    m_iconLabel->setPixmap(icons::pixmap(m_iconPath, tertiary(kIconAlpha), QSize(kSectionIconSide, kSectionIconSide)));
     m_iconLabel->show();
 }
 

@@ -25,12 +25,12 @@ namespace xui {
 
 namespace {
 
-constexpr int kGap = 2; // between segments and around them
+constexpr int kSegmentedControlGap = 2; // between segments and around them
 constexpr int kNaturalWidth = 96;
-constexpr int kIconSide = 14;
+constexpr int kSegmentedControlIconSide = 14;
 constexpr int kIconRoom = 2; // before the text in the probe
 constexpr int kIconGap = 6;  // between icon and text when painted
-constexpr double kRadius = 14;
+constexpr double kSegmentedControlRadius = 14;
 constexpr int kPillMs = 240;
 constexpr double kPillAlpha = 0.8;
 constexpr double kDisabledOpacity = 0.55;
@@ -72,9 +72,9 @@ void applySegmentButtonStyle(QPushButton *button)
     theme::bindStyleSheet(button, segmentButtonStyle);
 }
 
-QPixmap renderIcon(const QString &path, const char *colour)
+QPixmap segmentedControlRenderIcon(const QString &path, const char *colour)
 {
-    return icons::pixmap(path, column(colour), QSize(kIconSide, kIconSide));
+    return icons::pixmap(path, column(colour), QSize(kSegmentedControlIconSide, kSegmentedControlIconSide));
 }
 
 QString keyOf(const QVariant &value)
@@ -256,13 +256,13 @@ QSize SegmentedControl::sizeHint() const
     probe->setText(QStringLiteral("Ag"));
     probe->setIcon(QIcon());
     probe->setIconSize(QSize(0, 0));
-    const int height = probe->sizeHint().height() + 2 * kGap;
+    const int height = probe->sizeHint().height() + 2 * kSegmentedControlGap;
     if (m_segments.isEmpty())
         return QSize(0, height);
     int width = 0;
     for (const Segment &segment : m_segments)
         width += segment.width;
-    return QSize(width + kGap * int(m_segments.size()) + kGap, height);
+    return QSize(width + kSegmentedControlGap * int(m_segments.size()) + kSegmentedControlGap, height);
 }
 
 QSize SegmentedControl::minimumSizeHint() const
@@ -318,7 +318,7 @@ void SegmentedControl::paintEvent(QPaintEvent *)
     if (isEnabled() && m_hover >= 0 && m_hover < m_segments.size() && m_hover != m_current) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(m_hoverColor);
-        painter.drawRoundedRect(m_segments.at(m_hover).rect, kRadius, kRadius);
+        painter.drawRoundedRect(m_segments.at(m_hover).rect, kSegmentedControlRadius, kSegmentedControlRadius);
     }
     for (int i = 0; i < m_segments.size(); ++i)
         paintSegment(painter, i, false);
@@ -326,7 +326,7 @@ void SegmentedControl::paintEvent(QPaintEvent *)
     if (m_pillVisible && m_pillRect.isValid()) {
         painter.save();
         QPainterPath pill;
-        pill.addRoundedRect(QRectF(m_pillRect), kRadius, kRadius);
+        pill.addRoundedRect(QRectF(m_pillRect), kSegmentedControlRadius, kSegmentedControlRadius);
         painter.setClipPath(pill, Qt::ReplaceClip);
         QColor fill = accentBase();
         fill.setAlphaF(kPillAlpha);
@@ -389,7 +389,7 @@ void SegmentedControl::measureSegments()
         probe->setText(segment.label);
         probe->setIcon(QIcon());
         if (!segment.iconPath.isEmpty()) {
-            const QPixmap icon = renderIcon(segment.iconPath, theme::current()->textTertiary);
+            const QPixmap icon = segmentedControlRenderIcon(segment.iconPath, theme::current()->textTertiary);
             if (!icon.isNull()) {
                 // 2 px of room between the icon and the text.
                 const QSizeF logical = icon.deviceIndependentSize() + QSizeF(kIconRoom, 0);
@@ -415,11 +415,12 @@ void SegmentedControl::relayoutSegments()
     const int count = int(m_segments.size());
     if (count == 0)
         return;
-    const int segmentWidth = qMax(0, width() - kGap * count - kGap) / count;
-    const int segmentHeight = qMax(0, height() - 2 * kGap);
+    const int segmentWidth = qMax(0, width() - kSegmentedControlGap * count - kSegmentedControlGap) / count;
+    const int segmentHeight = qMax(0, height() - 2 * kSegmentedControlGap);
     for (int i = 0; i < count; ++i) {
         Segment &segment = m_segments[i];
-        segment.rect = QRect(kGap + i * (segmentWidth + kGap), kGap, segmentWidth, segmentHeight);
+        segment.rect = QRect(kSegmentedControlGap + i * (segmentWidth + kSegmentedControlGap), kSegmentedControlGap,
+                             segmentWidth, segmentHeight);
         segment.anchor->setGeometry(segment.rect);
     }
 }
@@ -432,8 +433,8 @@ void SegmentedControl::renderIcons()
         segment.iconActive = QPixmap();
         if (segment.iconPath.isEmpty())
             continue;
-        segment.icon = renderIcon(segment.iconPath, t->textTertiary);
-        segment.iconActive = renderIcon(segment.iconPath, t->textOnAccent);
+        segment.icon = segmentedControlRenderIcon(segment.iconPath, t->textTertiary);
+        segment.iconActive = segmentedControlRenderIcon(segment.iconPath, t->textOnAccent);
     }
 }
 

@@ -14,7 +14,7 @@ namespace xui {
 
 namespace {
 
-constexpr int kHeight = 32;
+constexpr int kStepperFieldHeight = 32;
 constexpr int kMinimumWidth = 140;
 constexpr int kButtonSide = 28;
 constexpr int kSideMargin = 4;
@@ -29,7 +29,7 @@ QPushButton *makeStepButton(const QString &text, QWidget *parent)
     return button;
 }
 
-QString accentBase()
+QString stepperFieldAccentBase()
 {
     return QLatin1String(theme::current()->accent(theme::currentScheme()).base);
 }
@@ -41,7 +41,7 @@ StepperField::StepperField(QWidget *parent)
 {
     setObjectName(QStringLiteral("StepperField"));
     setAttribute(Qt::WA_StyledBackground);
-    setFixedHeight(kHeight);
+    setFixedHeight(kStepperFieldHeight);
     setMinimumWidth(kMinimumWidth);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
@@ -136,7 +136,7 @@ void StepperField::applyStyles()
         return QStringLiteral("QPushButton { background: transparent; border: none; color: %1; }"
                               " QPushButton:hover { color: %2; }"
                               " QPushButton:disabled { color: %3; }")
-            .arg(QLatin1String(text), accentBase(), QLatin1String(disabled));
+            .arg(QLatin1String(text), stepperFieldAccentBase(), QLatin1String(disabled));
     };
     theme::bindStyleSheet(m_minusButton, buttonStyle);
     theme::bindStyleSheet(m_plusButton, buttonStyle);

@@ -10,7 +10,7 @@ namespace xui {
 
 namespace {
 
-constexpr int kFallbackRadius = 8;
+constexpr int kThemeToggleButtonFallbackRadius = 8;
 
 } // namespace
 
@@ -24,7 +24,7 @@ ThemeToggleButton::ThemeToggleButton(QWidget *parent, int buttonSize, int iconSi
     // Replaces the variant's sheet; the radius follows the width at each build.
     theme::bindStyleSheet(this, [this] {
         const theme::Theme *t = theme::current();
-        const int radius = width() > 0 ? width() / 2 : kFallbackRadius;
+        const int radius = width() > 0 ? width() / 2 : kThemeToggleButtonFallbackRadius;
         return QStringLiteral("QPushButton { background: %1; border: none; border-radius: %4px; }"
                               "QPushButton:hover { background: %2; }"
                               "QPushButton:pressed { background: %3; }")

@@ -19,17 +19,17 @@ namespace xui {
 
 namespace {
 
-constexpr int kMaxWidth = 480;
+constexpr int kToastMaxWidth = 480;
 constexpr int kHostMargin = 48;
 constexpr int kChrome = 86; // icon, gaps, close mark and side paddings around the text
 constexpr int kTextOverhang = 85;
 constexpr int kMinTextHeight = 18;
-constexpr int kVerticalPadding = 24;
+constexpr int kToastVerticalPadding = 24;
 constexpr int kBottomGap = 40;
-constexpr int kIconSize = 18;
+constexpr int kToastIconSize = 18;
 constexpr int kCloseSize = 16;
-constexpr int kRadius = 12;
-constexpr int kSlideMs = 200;
+constexpr int kToastRadius = 12;
+constexpr int kToastSlideMs = 200;
 constexpr int kFadeMs = 150;
 
 constexpr auto kTextFlags = Qt::AlignLeft | Qt::TextWordWrap;
@@ -85,8 +85,8 @@ Toast::~Toast()
 void Toast::reloadIcons()
 {
     const StatusLook look = statusLook(m_kind);
-    m_iconPixmap =
-        icons::pixmap(QString::fromLatin1(look.icon), theme::parseColor(look.colour), QSize(kIconSize, kIconSize));
+    m_iconPixmap = icons::pixmap(QString::fromLatin1(look.icon), theme::parseColor(look.colour),
+                                 QSize(kToastIconSize, kToastIconSize));
     m_closePixmap =
         icons::pixmap(QStringLiteral(":/icons/x.svg"), theme::parseColor(look.text), QSize(kCloseSize, kCloseSize));
 }
@@ -94,17 +94,17 @@ void Toast::reloadIcons()
 void Toast::updateLayout()
 {
     const int hostWidth = m_host ? m_host->width() : 0;
-    const int maxWidth = qMin(kMaxWidth, hostWidth - kHostMargin);
+    const int maxWidth = qMin(kToastMaxWidth, hostWidth - kHostMargin);
     const QFontMetrics metrics(typography::body());
     const QRect measured = metrics.boundingRect(QRect(0, 0, qMax(maxWidth - kChrome, 0), 10000), kTextFlags, m_text);
     const int textHeight = qMax(measured.height(), kMinTextHeight);
     // A host narrower than the margins still gets a toast, never a negative size.
     const int w = qMax(0, qMin(measured.width() + kChrome, maxWidth));
-    const int h = textHeight + kVerticalPadding;
+    const int h = textHeight + kToastVerticalPadding;
     setFixedSize(w, h);
 
     const int top = (h - textHeight) / 2;
-    m_iconRect = QRect(16, top, kIconSize, kIconSize);
+    m_iconRect = QRect(16, top, kToastIconSize, kToastIconSize);
     m_textRect = QRect(41, top, w - kTextOverhang, textHeight);
     m_closeRect = QRect(w - 32, (h - kCloseSize) / 2, kCloseSize, kCloseSize);
 }
@@ -128,7 +128,7 @@ void Toast::slideIn()
     move(start);
     show();
     m_slideAnimation = new QPropertyAnimation(this, "pos", this);
-    m_slideAnimation->setDuration(kSlideMs);
+    m_slideAnimation->setDuration(kToastSlideMs);
     m_slideAnimation->setEasingCurve(QEasingCurve::OutCubic);
     m_slideAnimation->setStartValue(start);
     m_slideAnimation->setEndValue(target);
@@ -206,10 +206,10 @@ void Toast::paintEvent(QPaintEvent *)
     // background they look as meant and stay readable over posters and video.
     painter.setPen(Qt::NoPen);
     painter.setBrush(theme::parseColor(theme::current()->windowBg));
-    painter.drawRoundedRect(card, kRadius, kRadius);
+    painter.drawRoundedRect(card, kToastRadius, kToastRadius);
     painter.setBrush(theme::parseColor(look.background));
     painter.setPen(QPen(theme::parseColor(look.border), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.drawRoundedRect(card, kRadius, kRadius);
+    painter.drawRoundedRect(card, kToastRadius, kToastRadius);
 
     if (!m_iconPixmap.isNull())
         painter.drawPixmap(m_iconRect, m_iconPixmap);

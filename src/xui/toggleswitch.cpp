@@ -13,16 +13,16 @@ namespace xui {
 
 namespace {
 
-constexpr int kWidth = 36;
-constexpr int kHeight = 20;
+constexpr int kToggleSwitchWidth = 36;
+constexpr int kToggleSwitchHeight = 20;
 constexpr double kTrackRadius = 10;
 constexpr double kKnobInset = 2;
 constexpr double kKnobSide = 16;
 constexpr double kKnobTravel = 16;
-constexpr int kSlideMs = 180;
-constexpr double kDisabledOpacity = 0.4;
+constexpr int kToggleSwitchSlideMs = 180;
+constexpr double kToggleSwitchDisabledOpacity = 0.4;
 
-double blend(double off, double on, double t)
+double toggleSwitchBlend(double off, double on, double t)
 {
     return off + (on - off) * t;
 }
@@ -33,9 +33,9 @@ ToggleSwitch::ToggleSwitch(QWidget *parent)
     : QWidget(parent)
 {
     setCursor(Qt::PointingHandCursor);
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kToggleSwitchWidth, kToggleSwitchHeight);
     m_knobAnimation = new QVariantAnimation(this);
-    m_knobAnimation->setDuration(kSlideMs);
+    m_knobAnimation->setDuration(kToggleSwitchSlideMs);
     m_knobAnimation->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_knobAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         m_knobPosition = value.toDouble();
@@ -70,7 +70,7 @@ void ToggleSwitch::setCheckedAnimated(bool checked)
 
 QSize ToggleSwitch::sizeHint() const
 {
-    return QSize(kWidth, kHeight);
+    return QSize(kToggleSwitchWidth, kToggleSwitchHeight);
 }
 
 void ToggleSwitch::mousePressEvent(QMouseEvent *event)
@@ -89,18 +89,19 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::NoPen);
     if (!isEnabled())
-        painter.setOpacity(kDisabledOpacity);
+        painter.setOpacity(kToggleSwitchDisabledOpacity);
 
     const theme::Theme *t = theme::current();
     const QColor off = theme::parseColor(t->toggleTrackOff);
     const QColor on = theme::parseColor(t->accent(theme::currentScheme()).base);
     const double k = m_knobPosition;
     // Opaque whatever alpha the theme colours carry.
-    const QColor track =
-        QColor::fromRgbF(float(blend(off.redF(), on.redF(), k)), float(blend(off.greenF(), on.greenF(), k)),
-                         float(blend(off.blueF(), on.blueF(), k)), 1.0f);
+    const QColor track = QColor::fromRgbF(float(toggleSwitchBlend(off.redF(), on.redF(), k)),
+                                          float(toggleSwitchBlend(off.greenF(), on.greenF(), k)),
+                                          float(toggleSwitchBlend(off.blueF(), on.blueF(), k)), 1.0f);
     painter.setBrush(track);
-    painter.drawRoundedRect(QRectF(0, 0, kWidth, kHeight), kTrackRadius, kTrackRadius, Qt::AbsoluteSize);
+    painter.drawRoundedRect(QRectF(0, 0, kToggleSwitchWidth, kToggleSwitchHeight), kTrackRadius, kTrackRadius,
+                            Qt::AbsoluteSize);
 
     painter.setBrush(theme::parseColor(t->textOnAccent));
     painter.drawEllipse(QRectF(kKnobInset + kKnobTravel * k, kKnobInset, kKnobSide, kKnobSide));

@@ -17,11 +17,11 @@ namespace xui {
 namespace {
 
 constexpr int kSpinnerDiameter = 40;
-constexpr double kSpinnerLineWidth = 3.0;
-constexpr int kFadeMs = 150;
+constexpr double kTransitionOverlaySpinnerLineWidth = 3.0;
+constexpr int kTransitionOverlayFadeMs = 150;
 constexpr int kFadeDelayMs = 500;
 
-QColor accentBase()
+QColor transitionOverlayAccentBase()
 {
     return theme::parseColor(theme::current()->accent(theme::currentScheme()).base);
 }
@@ -37,14 +37,14 @@ TransitionOverlay::TransitionOverlay(const QString &text, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();
     m_spinner = new Spinner(this, kSpinnerDiameter);
-    m_spinner->setLineWidth(kSpinnerLineWidth);
-    m_spinner->setColor(accentBase());
+    m_spinner->setLineWidth(kTransitionOverlaySpinnerLineWidth);
+    m_spinner->setColor(transitionOverlayAccentBase());
     layout->addWidget(m_spinner, 0, Qt::AlignHCenter);
     layout->addStretch();
-    theme::onAppearanceChanged(m_spinner, [this] { m_spinner->setColor(accentBase()); });
+    theme::onAppearanceChanged(m_spinner, [this] { m_spinner->setColor(transitionOverlayAccentBase()); });
 
     m_fade = new QVariantAnimation(this);
-    m_fade->setDuration(kFadeMs);
+    m_fade->setDuration(kTransitionOverlayFadeMs);
     m_fade->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         m_opacity = value.toDouble();

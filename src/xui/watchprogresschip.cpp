@@ -15,15 +15,15 @@ namespace xui {
 
 namespace {
 
-constexpr int kSlideMs = 320;
-constexpr int kHorizontalPadding = 36; // eye, gaps and ends around the label
-constexpr int kMinTextHeight = 12;
+constexpr int kWatchProgressChipSlideMs = 320;
+constexpr int kWatchProgressChipHorizontalPadding = 36; // eye, gaps and ends around the label
+constexpr int kWatchProgressChipMinTextHeight = 12;
 constexpr int kShortHeight = 20;
-constexpr int kVerticalPadding = 8;
-constexpr double kFillAlpha = 0.14;
-constexpr double kOutlineAlpha = 0.28;
-constexpr int kIconSide = 12;
-constexpr int kIconLeft = 10;
+constexpr int kWatchProgressChipVerticalPadding = 8;
+constexpr double kWatchProgressChipFillAlpha = 0.14;
+constexpr double kWatchProgressChipOutlineAlpha = 0.28;
+constexpr int kWatchProgressChipIconSide = 12;
+constexpr int kWatchProgressChipIconLeft = 10;
 constexpr int kTextLeft = 26;
 constexpr int kTextRight = 9;
 
@@ -42,7 +42,7 @@ WatchProgressChip::WatchProgressChip(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(typography::caption());
     m_progressAnimation = new QVariantAnimation(this);
-    m_progressAnimation->setDuration(kSlideMs);
+    m_progressAnimation->setDuration(kWatchProgressChipSlideMs);
     m_progressAnimation->setEasingCurve(QEasingCurve::OutCubic);
     QObject::connect(m_progressAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         m_shownProgress = value.toDouble();
@@ -72,8 +72,9 @@ QSize WatchProgressChip::sizeHint() const
 {
     const QFontMetrics metrics(font());
     const int textHeight = metrics.ascent() + metrics.descent();
-    const int height = textHeight < kMinTextHeight ? kShortHeight : textHeight + kVerticalPadding;
-    return QSize(metrics.horizontalAdvance(m_label) + kHorizontalPadding, height);
+    const int height =
+        textHeight < kWatchProgressChipMinTextHeight ? kShortHeight : textHeight + kWatchProgressChipVerticalPadding;
+    return QSize(metrics.horizontalAdvance(m_label) + kWatchProgressChipHorizontalPadding, height);
 }
 
 QSize WatchProgressChip::minimumSizeHint() const
@@ -93,16 +94,20 @@ void WatchProgressChip::paintEvent(QPaintEvent *)
 
     painter.save();
     painter.setClipPath(pill);
-    painter.fillRect(QRectF(0.5, 0.5, m_shownProgress * r.width(), r.height()), withAlphaF(accent, kFillAlpha));
+    painter.fillRect(QRectF(0.5, 0.5, m_shownProgress * r.width(), r.height()),
+                     withAlphaF(accent, kWatchProgressChipFillAlpha));
     painter.restore();
 
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(withAlphaF(accent, kOutlineAlpha), 1));
+    painter.setPen(QPen(withAlphaF(accent, kWatchProgressChipOutlineAlpha), 1));
     painter.drawPath(pill);
 
     const int x0 = qRound(r.x());
-    const QPixmap eye = icons::pixmap(QStringLiteral(":/icons/eye.svg"), accent, QSize(kIconSide, kIconSide));
-    painter.drawPixmap(QRect(x0 + kIconLeft, qRound(r.height() / 2 + r.y() - kIconSide / 2.0), kIconSide, kIconSide),
+    const QPixmap eye = icons::pixmap(QStringLiteral(":/icons/eye.svg"), accent,
+                                      QSize(kWatchProgressChipIconSide, kWatchProgressChipIconSide));
+    painter.drawPixmap(QRect(x0 + kWatchProgressChipIconLeft,
+                             qRound(r.height() / 2 + r.y() - kWatchProgressChipIconSide / 2.0),
+                             kWatchProgressChipIconSide, kWatchProgressChipIconSide),
                        eye);
 
     painter.setPen(theme::parseColor(t->textPrimary));

@@ -10,6 +10,7 @@
 
 #include "account/accountkeys.h"
 #include "account/apiclient.h"
+#include "errorkind.h"
 #include "fakebrowser.h"
 #include "logger/logger.h"
 #include "support/eventdrain.h"
@@ -23,9 +24,6 @@ using testsupport::HttpResponse;
 using testsupport::ReplyFault;
 using Kind = ApiClient::Error::Kind;
 using UserFull = ApiClient::UserFull;
-
-Q_DECLARE_METATYPE(testsupport::ReplyFault)
-Q_DECLARE_METATYPE(Kind)
 
 namespace {
 

@@ -15,8 +15,6 @@ using testsupport::AccountServiceDouble;
 using testsupport::HttpRequest;
 using testsupport::ReplyFault;
 
-Q_DECLARE_METATYPE(testsupport::ReplyFault)
-
 namespace {
 
 enum class Operation {

@@ -8,6 +8,7 @@
 #include <QUuid>
 
 #include "account/apiclient.h"
+#include "errorkind.h"
 #include "net/requestoptions.h"
 #include "settings/prefs.h"
 #include "support/accountservicedouble.h"
@@ -17,9 +18,6 @@ using testsupport::AccountServiceDouble;
 using testsupport::ReplyFault;
 using testsupport::SignatureFault;
 using Kind = ApiClient::Error::Kind;
-
-Q_DECLARE_METATYPE(testsupport::ReplyFault)
-Q_DECLARE_METATYPE(Kind)
 
 namespace {
 

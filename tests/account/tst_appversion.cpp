@@ -14,8 +14,6 @@ using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 using AppUpdate = ApiClient::AppUpdate;
 
-Q_DECLARE_METATYPE(testsupport::ReplyFault)
-
 namespace {
 
 const QString kDigest = QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef");

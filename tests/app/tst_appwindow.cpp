@@ -48,8 +48,6 @@ using testsupport::AccountServiceDouble;
 using testsupport::LayerAnswers;
 using testsupport::ReplyFault;
 
-Q_DECLARE_METATYPE(testsupport::ReplyFault)
-
 namespace {
 
 const QString kVersionPath = QStringLiteral("/v1/app/version");

@@ -49,8 +49,6 @@ using testsupport::HttpResponse;
 using testsupport::LayerAnswers;
 using testsupport::ReplyFault;
 
-Q_DECLARE_METATYPE(testsupport::ReplyFault)
-
 namespace {
 
 const QString kViewerEmail = QStringLiteral("viewer@example.com");

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kPlaybackTimeoutMs = 15000;
+constexpr int kScreenshotcapturePlaybackTimeoutMs = 15000;
 const QColor kClip(0x30, 0x70, 0xC0);
 const QColor kOverlay(0xE0, 0x30, 0x30);
 
@@ -94,8 +94,8 @@ private slots:
 
         QSignalSpy presented(m_engine, &player::IVideoEngine::framePresented);
         m_engine->play(QUrl::fromLocalFile(clip).toString(), {});
-        QVERIFY(presented.wait(kPlaybackTimeoutMs));
-        QTRY_VERIFY_WITH_TIMEOUT(presented.count() >= 5, kPlaybackTimeoutMs);
+        QVERIFY(presented.wait(kScreenshotcapturePlaybackTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(presented.count() >= 5, kScreenshotcapturePlaybackTimeoutMs);
 
         QVERIFY(button->isVisible());
         QTest::mouseClick(button->button(), Qt::LeftButton);

@@ -9,7 +9,7 @@ using xtreamcodes::EpgLite;
 
 namespace {
 
-QString s(const char *text)
+QString epgliteS(const char *text)
 {
     return QString::fromUtf8(text);
 }
@@ -23,7 +23,7 @@ QString utc(const std::optional<QDateTime> &value)
     return value->toString(Qt::ISODate);
 }
 
-QString opt(const std::optional<QString> &value)
+QString epgliteOpt(const std::optional<QString> &value)
 {
     return value ? *value : QStringLiteral("-");
 }
@@ -40,7 +40,9 @@ QStringList programmesOf(const EpgLite &epg)
 {
     QStringList out;
     for (const EpgLite::Programme &p : epg.programmes) {
-        out.append(QStringList{p.channel, utc(p.start), utc(p.stop), opt(p.title), opt(p.description)}.join(u'|'));
+        out.append(
+            QStringList{p.channel, utc(p.start), utc(p.stop), epgliteOpt(p.title), epgliteOpt(p.description)}.join(
+                u'|'));
     }
     return out;
 }
@@ -66,25 +68,25 @@ void TestEpgLite::date_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    const QString elevenUtc = s("2024-01-01T11:00:00Z");
-    QTest::newRow("compact with offset") << s("20240101120000 +0100") << elevenUtc;
-    QTest::newRow("compact without blank") << s("20240101120000+0100") << elevenUtc;
-    QTest::newRow("offset with colon") << s("20240101120000 +01:00") << elevenUtc;
-    QTest::newRow("minus half hours") << s("20240101120000 -0530") << s("2024-01-01T17:30:00Z");
-    QTest::newRow("no zone is UTC") << s("20240101120000") << s("2024-01-01T12:00:00Z");
-    QTest::newRow("lower z") << s("20240101120000 z") << s("2024-01-01T12:00:00Z");
-    QTest::newRow("blanks around") << s("  20240101120000 +0100 ") << elevenUtc;
-    QTest::newRow("UTC name") << s("20240101120000 UTC") << s("2024-01-01T12:00:00Z");
-    QTest::newRow("unknown name") << s("20240101120000 XYZ") << s("-");
-    QTest::newRow("no seconds") << s("202401011200 +0100") << elevenUtc;
-    QTest::newRow("zone letters after sign") << s("20240101120000 +ab12") << s("-");
-    QTest::newRow("zone without sign") << s("20240101120000 0100") << s("-");
-    QTest::newRow("iso offset to UTC") << s("2024-01-01T12:00:00+02:00") << s("2024-01-01T10:00:00Z");
-    QTest::newRow("iso Z") << s("2024-01-01T12:00:00Z") << s("2024-01-01T12:00:00Z");
-    QTest::newRow("month 13") << s("20241301120000 +0000") << s("-");
-    QTest::newRow("date only") << s("20240101") << s("-");
-    QTest::newRow("blanks only") << s("   ") << s("-");
-    QTest::newRow("empty") << QString() << s("-");
+    const QString elevenUtc = epgliteS("2024-01-01T11:00:00Z");
+    QTest::newRow("compact with offset") << epgliteS("20240101120000 +0100") << elevenUtc;
+    QTest::newRow("compact without blank") << epgliteS("20240101120000+0100") << elevenUtc;
+    QTest::newRow("offset with colon") << epgliteS("20240101120000 +01:00") << elevenUtc;
+    QTest::newRow("minus half hours") << epgliteS("20240101120000 -0530") << epgliteS("2024-01-01T17:30:00Z");
+    QTest::newRow("no zone is UTC") << epgliteS("20240101120000") << epgliteS("2024-01-01T12:00:00Z");
+    QTest::newRow("lower z") << epgliteS("20240101120000 z") << epgliteS("2024-01-01T12:00:00Z");
+    QTest::newRow("blanks around") << epgliteS("  20240101120000 +0100 ") << elevenUtc;
+    QTest::newRow("UTC name") << epgliteS("20240101120000 UTC") << epgliteS("2024-01-01T12:00:00Z");
+    QTest::newRow("unknown name") << epgliteS("20240101120000 XYZ") << epgliteS("-");
+    QTest::newRow("no seconds") << epgliteS("202401011200 +0100") << elevenUtc;
+    QTest::newRow("zone letters after sign") << epgliteS("20240101120000 +ab12") << epgliteS("-");
+    QTest::newRow("zone without sign") << epgliteS("20240101120000 0100") << epgliteS("-");
+    QTest::newRow("iso offset to UTC") << epgliteS("2024-01-01T12:00:00+02:00") << epgliteS("2024-01-01T10:00:00Z");
+    QTest::newRow("iso Z") << epgliteS("2024-01-01T12:00:00Z") << epgliteS("2024-01-01T12:00:00Z");
+    QTest::newRow("month 13") << epgliteS("20241301120000 +0000") << epgliteS("-");
+    QTest::newRow("date only") << epgliteS("20240101") << epgliteS("-");
+    QTest::newRow("blanks only") << epgliteS("   ") << epgliteS("-");
+    QTest::newRow("empty") << QString() << epgliteS("-");
 }
 
 void TestEpgLite::date()
@@ -101,18 +103,18 @@ void TestEpgLite::isoWithoutZoneIsUtc()
     const QByteArray previous = qgetenv("TZ");
     qputenv("TZ", "America/New_York");
     tzset();
-    const std::optional<QDateTime> value = xtreamcodes::parseEpgLiteDate(s("2024-07-01T12:00:00"));
-    const std::optional<QDateTime> compact = xtreamcodes::parseEpgLiteDate(s("20240701120000"));
-    const std::optional<QDateTime> inGap = xtreamcodes::parseEpgLiteDate(s("2024-03-10T02:30:00"));
+    const std::optional<QDateTime> value = xtreamcodes::parseEpgLiteDate(epgliteS("2024-07-01T12:00:00"));
+    const std::optional<QDateTime> compact = xtreamcodes::parseEpgLiteDate(epgliteS("20240701120000"));
+    const std::optional<QDateTime> inGap = xtreamcodes::parseEpgLiteDate(epgliteS("2024-03-10T02:30:00"));
     if (previous.isNull())
         qunsetenv("TZ");
     else
         qputenv("TZ", previous);
     tzset();
 
-    QCOMPARE(utc(value), s("2024-07-01T12:00:00Z"));
-    QCOMPARE(utc(compact), s("2024-07-01T12:00:00Z"));
-    QCOMPARE(utc(inGap), s("2024-03-10T02:30:00Z"));
+    QCOMPARE(utc(value), epgliteS("2024-07-01T12:00:00Z"));
+    QCOMPARE(utc(compact), epgliteS("2024-07-01T12:00:00Z"));
+    QCOMPARE(utc(inGap), epgliteS("2024-03-10T02:30:00Z"));
 }
 
 void TestEpgLite::document_data()
@@ -126,43 +128,43 @@ void TestEpgLite::document_data()
         "<tv><channel id=\"a\"><display-name> A </display-name><display-name>  </display-name>"
         "<display-name>Alpha</display-name><icon src=\"x\"/></channel><channel><display-name/></channel>"
         "<display-name>outside</display-name></tv>")
-                              << QStringList{s("a:A/Alpha"), s(":")} << QStringList();
+                              << QStringList{epgliteS("a:A/Alpha"), epgliteS(":")} << QStringList();
     QTest::newRow("programme fields") << QByteArray(
         "<tv><programme channel=\"a\" start=\"20240101120000 +0100\" stop=\"20240101130000 +0100\">"
         "<title>First</title><title> </title><desc>One</desc><desc>Two</desc><category>x</category>"
         "</programme></tv>") << QStringList()
-                                      << QStringList{s("a|2024-01-01T11:00:00Z|2024-01-01T12:00:00Z|First|Two")};
+                                      << QStringList{epgliteS("a|2024-01-01T11:00:00Z|2024-01-01T12:00:00Z|First|Two")};
     QTest::newRow("later non-empty title wins")
         << QByteArray("<tv><programme channel=\"a\"><title>One</title><title>Two</title></programme></tv>")
-        << QStringList() << QStringList{s("a|-|-|Two|-")};
+        << QStringList() << QStringList{epgliteS("a|-|-|Two|-")};
     QTest::newRow("no start is absent") << QByteArray("<tv><programme><title lang=\"en\">T</title></programme></tv>")
-                                        << QStringList() << QStringList{s("|-|-|T|-")};
+                                        << QStringList() << QStringList{epgliteS("|-|-|T|-")};
     QTest::newRow("title in channel ignored")
         << QByteArray("<tv><channel id=\"a\"><title>no</title></channel><programme channel=\"a\">"
                       "<display-name>no</display-name></programme></tv>")
-        << QStringList{s("a:")} << QStringList{s("a|-|-|-|-")};
+        << QStringList{epgliteS("a:")} << QStringList{epgliteS("a|-|-|-|-")};
     QTest::newRow("markup in title joins")
         << QByteArray("<tv><programme channel=\"a\"><title>Be<b>fo</b>re</title></programme>"
                       "<programme channel=\"b\"/></tv>")
-        << QStringList() << QStringList{s("a|-|-|Before|-"), s("b|-|-|-|-")};
+        << QStringList() << QStringList{epgliteS("a|-|-|Before|-"), epgliteS("b|-|-|-|-")};
     QTest::newRow("entities and CDATA") << QByteArray(
         "<tv><programme channel=\"a&amp;b\"><title>Tom &amp; Jerry</title>"
         "<desc><![CDATA[<i>x</i>]]></desc></programme></tv>")
-                                        << QStringList() << QStringList{s("a&b|-|-|Tom & Jerry|<i>x</i>")};
+                                        << QStringList() << QStringList{epgliteS("a&b|-|-|Tom & Jerry|<i>x</i>")};
     QTest::newRow("programme at any depth") << QByteArray("<tv><group><programme channel=\"deep\"/></group></tv>")
-                                            << QStringList() << QStringList{s("deep|-|-|-|-")};
+                                            << QStringList() << QStringList{epgliteS("deep|-|-|-|-")};
     QTest::newRow("interleaved") << QByteArray(
         "<tv><programme channel=\"a\"/><channel id=\"a\"/><programme channel=\"b\"/><channel id=\"b\"/>"
-        "</tv>") << QStringList{s("a:"), s("b:")}
-                                 << QStringList{s("a|-|-|-|-"), s("b|-|-|-|-")};
+        "</tv>") << QStringList{epgliteS("a:"), epgliteS("b:")}
+                                 << QStringList{epgliteS("a|-|-|-|-"), epgliteS("b|-|-|-|-")};
     QTest::newRow("nested programme starts over")
         << QByteArray("<tv><programme channel=\"outer\"><title>O</title><programme channel=\"inner\"><title>I</title>"
                       "</programme></programme></tv>")
-        << QStringList() << QStringList{s("inner|-|-|I|-"), s("|-|-|-|-")};
+        << QStringList() << QStringList{epgliteS("inner|-|-|I|-"), epgliteS("|-|-|-|-")};
     QTest::newRow("cut off inside a programme drops it")
         << QByteArray("<tv><channel id=\"a\"/><programme channel=\"a\"><title>Kept</title></programme>"
                       "<programme channel=\"b\"><title>Lost</title>")
-        << QStringList{s("a:")} << QStringList{s("a|-|-|Kept|-")};
+        << QStringList{epgliteS("a:")} << QStringList{epgliteS("a|-|-|Kept|-")};
     QTest::newRow("cut off inside a channel drops it")
         << QByteArray("<tv><channel id=\"a\"><display-name>A</display-name>") << QStringList() << QStringList();
     QTest::newRow("not xml") << QByteArray("{\"a\":1}") << QStringList() << QStringList();
@@ -199,9 +201,9 @@ void TestEpgLite::entities_data()
 
     QFile file(QFINDTESTDATA("data/entitydecl.xml"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QTest::newRow("declared, used and unused")
-        << file.readAll() << false
-        << QStringList{s("one|2024-07-01T12:00:00Z|-|Plain|-"), s("one|2024-07-01T12:30:00Z|-|Foo bar|-")};
+    QTest::newRow("declared, used and unused") << file.readAll() << false
+                                               << QStringList{epgliteS("one|2024-07-01T12:00:00Z|-|Plain|-"),
+                                                              epgliteS("one|2024-07-01T12:30:00Z|-|Foo bar|-")};
     QTest::newRow("a reference past Qt's limit")
         << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(5000, 'x')
                       + "\">]><tv>"

@@ -16,7 +16,7 @@ constexpr qint64 kJulyNoon = 1719835200;    // 2024-07-01 12:00:00 UTC
 constexpr qint64 kJanuaryNoon = 1704110400; // 2024-01-01 12:00:00 UTC
 constexpr qint64 kUnread = -1;
 
-QString s(const char *text)
+QString threereadersS(const char *text)
 {
     return QString::fromUtf8(text);
 }
@@ -70,27 +70,29 @@ void TstThreeReaders::sameInstant_data()
     QTest::addColumn<qint64>("utc");
     QTest::addColumn<bool>("zoneUnknown"); // unread for its zone, not its digits
 
-    QTest::newRow("no zone") << s("20240701120000") << kJulyNoon << false;
-    QTest::newRow("numeric offset") << s("20240701120000 +0100") << kJulyNoon - 3600 << false;
-    QTest::newRow("offset without blank") << s("20240701120000+0100") << kJulyNoon - 3600 << false;
-    QTest::newRow("BST") << s("20240701120000 BST") << kJulyNoon - 3600 << false;
-    QTest::newRow("CEST") << s("20240701120000 CEST") << kJulyNoon - 7200 << false;
-    QTest::newRow("EEST") << s("20240701120000 EEST") << kJulyNoon - 10800 << false;
-    QTest::newRow("WEST") << s("20240701120000 WEST") << kJulyNoon - 3600 << false;
-    QTest::newRow("GMT") << s("20240701120000 GMT") << kJulyNoon << false;
-    QTest::newRow("UTC") << s("20240701120000 UTC") << kJulyNoon << false;
-    QTest::newRow("US/Eastern in summer") << s("20240701120000 US/Eastern") << kJulyNoon + 14400 << false;
-    QTest::newRow("US/Eastern in winter") << s("20240101120000 US/Eastern") << kJanuaryNoon + 18000 << false;
-    QTest::newRow("Europe/London in summer") << s("20240701120000 Europe/London") << kJulyNoon - 3600 << false;
-    QTest::newRow("twelve digits") << s("202407011200") << kJulyNoon << false;
-    QTest::newRow("twelve digits and BST") << s("202407011200 BST") << kJulyNoon - 3600 << false;
-    QTest::newRow("fourteen digits and zero offset") << s("20240701120000 +0000") << kJulyNoon << false;
-    QTest::newRow("unknown name") << s("20240701120000 XYZ") << kUnread << true;
-    QTest::newRow("abbreviation in lower case") << s("20240701120000 cest") << kUnread << true;
-    QTest::newRow("garbage") << s("tomorrow at noon") << kUnread << false;
-    QTest::newRow("date only") << s("20240701") << kUnread << false;
-    QTest::newRow("thirteen digits") << s("2024070112000") << kUnread << false;
-    QTest::newRow("month 13") << s("20241301120000 +0100") << kUnread << false;
+    QTest::newRow("no zone") << threereadersS("20240701120000") << kJulyNoon << false;
+    QTest::newRow("numeric offset") << threereadersS("20240701120000 +0100") << kJulyNoon - 3600 << false;
+    QTest::newRow("offset without blank") << threereadersS("20240701120000+0100") << kJulyNoon - 3600 << false;
+    QTest::newRow("BST") << threereadersS("20240701120000 BST") << kJulyNoon - 3600 << false;
+    QTest::newRow("CEST") << threereadersS("20240701120000 CEST") << kJulyNoon - 7200 << false;
+    QTest::newRow("EEST") << threereadersS("20240701120000 EEST") << kJulyNoon - 10800 << false;
+    QTest::newRow("WEST") << threereadersS("20240701120000 WEST") << kJulyNoon - 3600 << false;
+    QTest::newRow("GMT") << threereadersS("20240701120000 GMT") << kJulyNoon << false;
+    QTest::newRow("UTC") << threereadersS("20240701120000 UTC") << kJulyNoon << false;
+    QTest::newRow("US/Eastern in summer") << threereadersS("20240701120000 US/Eastern") << kJulyNoon + 14400 << false;
+    QTest::newRow("US/Eastern in winter")
+        << threereadersS("20240101120000 US/Eastern") << kJanuaryNoon + 18000 << false;
+    QTest::newRow("Europe/London in summer")
+        << threereadersS("20240701120000 Europe/London") << kJulyNoon - 3600 << false;
+    QTest::newRow("twelve digits") << threereadersS("202407011200") << kJulyNoon << false;
+    QTest::newRow("twelve digits and BST") << threereadersS("202407011200 BST") << kJulyNoon - 3600 << false;
+    QTest::newRow("fourteen digits and zero offset") << threereadersS("20240701120000 +0000") << kJulyNoon << false;
+    QTest::newRow("unknown name") << threereadersS("20240701120000 XYZ") << kUnread << true;
+    QTest::newRow("abbreviation in lower case") << threereadersS("20240701120000 cest") << kUnread << true;
+    QTest::newRow("garbage") << threereadersS("tomorrow at noon") << kUnread << false;
+    QTest::newRow("date only") << threereadersS("20240701") << kUnread << false;
+    QTest::newRow("thirteen digits") << threereadersS("2024070112000") << kUnread << false;
+    QTest::newRow("month 13") << threereadersS("20241301120000 +0100") << kUnread << false;
 }
 
 void TstThreeReaders::sameInstant()

@@ -19,12 +19,12 @@ QByteArray b(const char *text)
     return QByteArray(text);
 }
 
-QString s(const char *text)
+QString xmltvparserS(const char *text)
 {
     return QString::fromUtf8(text);
 }
 
-QString describe(const storage::EpgProgrammeRow &row)
+QString xmltvparserDescribe(const storage::EpgProgrammeRow &row)
 {
     return QStringLiteral("%1|%2|%3|%4|%5")
         .arg(row.channelId)
@@ -33,11 +33,11 @@ QString describe(const storage::EpgProgrammeRow &row)
         .arg(row.title, row.description ? *row.description : QStringLiteral("-"));
 }
 
-QStringList describe(const QList<storage::EpgProgrammeRow> &rows)
+QStringList xmltvparserDescribe(const QList<storage::EpgProgrammeRow> &rows)
 {
     QStringList out;
     for (const storage::EpgProgrammeRow &row : rows)
-        out.append(describe(row));
+        out.append(xmltvparserDescribe(row));
     return out;
 }
 
@@ -51,10 +51,10 @@ QByteArray guideOf(int programmes)
     return xml + "</tv>\n";
 }
 
-constexpr qint64 kNoon = 1704110400;     // 2024-01-01 12:00:00 UTC
-constexpr qint64 kJulyNoon = 1719835200; // 2024-07-01 12:00:00 UTC
+constexpr qint64 kNoon = 1704110400;                // 2024-01-01 12:00:00 UTC
+constexpr qint64 kXmltvparserJulyNoon = 1719835200; // 2024-07-01 12:00:00 UTC
 
-QByteArray fixture(const QString &path)
+QByteArray xmltvparserFixture(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -93,70 +93,76 @@ void TestXmltvParser::time_data()
 
     // Offsets, no zone and "Z": read directly, with exactly the answer of
     // Qt's parser.
-    QTest::newRow("plus one hour") << s("20240101120000 +0100") << ok << kNoon - 3600 << true;
-    QTest::newRow("minus half hours") << s("20240101120000 -0530") << ok << kNoon + 19800 << true;
-    QTest::newRow("zero offset") << s("20240101120000 +0000") << ok << kNoon << true;
-    QTest::newRow("minus zero offset") << s("20240101120000 -0000") << ok << kNoon << true;
-    QTest::newRow("widest east") << s("20240101120000 +1400") << ok << kNoon - 50400 << true;
-    QTest::newRow("widest west") << s("20240101120000 -1400") << ok << kNoon + 50400 << true;
-    QTest::newRow("leap day") << s("20240229235959 +0100") << ok << qint64(1709247599) << true;
-    QTest::newRow("year one") << s("00010101000000 +0000") << ok << qint64(-62135596800) << true;
-    QTest::newRow("last second") << s("99991231235959 -1400") << ok << qint64(253402351199) << true;
-    QTest::newRow("no blank before zone") << s("20240101120000+0100") << ok << kNoon - 3600 << true;
-    QTest::newRow("offset with colon") << s("20240101120000 +01:00") << ok << kNoon - 3600 << true;
-    QTest::newRow("offset hours only") << s("20240101120000 +01") << ok << kNoon - 3600 << true;
-    QTest::newRow("Z") << s("20240101120000 Z") << ok << kNoon << true;
+    QTest::newRow("plus one hour") << xmltvparserS("20240101120000 +0100") << ok << kNoon - 3600 << true;
+    QTest::newRow("minus half hours") << xmltvparserS("20240101120000 -0530") << ok << kNoon + 19800 << true;
+    QTest::newRow("zero offset") << xmltvparserS("20240101120000 +0000") << ok << kNoon << true;
+    QTest::newRow("minus zero offset") << xmltvparserS("20240101120000 -0000") << ok << kNoon << true;
+    QTest::newRow("widest east") << xmltvparserS("20240101120000 +1400") << ok << kNoon - 50400 << true;
+    QTest::newRow("widest west") << xmltvparserS("20240101120000 -1400") << ok << kNoon + 50400 << true;
+    QTest::newRow("leap day") << xmltvparserS("20240229235959 +0100") << ok << qint64(1709247599) << true;
+    QTest::newRow("year one") << xmltvparserS("00010101000000 +0000") << ok << qint64(-62135596800) << true;
+    QTest::newRow("last second") << xmltvparserS("99991231235959 -1400") << ok << qint64(253402351199) << true;
+    QTest::newRow("no blank before zone") << xmltvparserS("20240101120000+0100") << ok << kNoon - 3600 << true;
+    QTest::newRow("offset with colon") << xmltvparserS("20240101120000 +01:00") << ok << kNoon - 3600 << true;
+    QTest::newRow("offset hours only") << xmltvparserS("20240101120000 +01") << ok << kNoon - 3600 << true;
+    QTest::newRow("Z") << xmltvparserS("20240101120000 Z") << ok << kNoon << true;
     // No zone is UTC, as the format defines.
-    QTest::newRow("no zone") << s("20240101120000") << ok << kNoon << true;
-    QTest::newRow("blank without zone") << s("20240101120000 ") << ok << kNoon << true;
-    QTest::newRow("twelve digits") << s("202401011200") << ok << kNoon << true;
-    QTest::newRow("twelve digits and offset") << s("202401011200 +0100") << ok << kNoon - 3600 << true;
-    QTest::newRow("two blanks") << s("20240101120000  +0100") << ok << kNoon - 3600 << true;
-    QTest::newRow("tab before zone") << s("20240101120000\t+0100") << ok << kNoon - 3600 << true;
-    QTest::newRow("trailing blank") << s("20240101120000 +0100 ") << ok << kNoon - 3600 << true;
-    QTest::newRow("leading blank") << s(" 20240101120000 +0100") << ok << kNoon - 3600 << true;
-    QTest::newRow("offset past fourteen hours") << s("20240101120000 +1401") << noZone << qint64(-1) << true;
-    QTest::newRow("offset minutes 60") << s("20240101120000 +0160") << noZone << qint64(-1) << true;
+    QTest::newRow("no zone") << xmltvparserS("20240101120000") << ok << kNoon << true;
+    QTest::newRow("blank without zone") << xmltvparserS("20240101120000 ") << ok << kNoon << true;
+    QTest::newRow("twelve digits") << xmltvparserS("202401011200") << ok << kNoon << true;
+    QTest::newRow("twelve digits and offset") << xmltvparserS("202401011200 +0100") << ok << kNoon - 3600 << true;
+    QTest::newRow("two blanks") << xmltvparserS("20240101120000  +0100") << ok << kNoon - 3600 << true;
+    QTest::newRow("tab before zone") << xmltvparserS("20240101120000\t+0100") << ok << kNoon - 3600 << true;
+    QTest::newRow("trailing blank") << xmltvparserS("20240101120000 +0100 ") << ok << kNoon - 3600 << true;
+    QTest::newRow("leading blank") << xmltvparserS(" 20240101120000 +0100") << ok << kNoon - 3600 << true;
+    QTest::newRow("offset past fourteen hours") << xmltvparserS("20240101120000 +1401") << noZone << qint64(-1) << true;
+    QTest::newRow("offset minutes 60") << xmltvparserS("20240101120000 +0160") << noZone << qint64(-1) << true;
     // Digits that are no date and clock time, whatever follows.
-    QTest::newRow("month 13") << s("20241301120000 +0100") << bad << qint64(-1) << true;
-    QTest::newRow("february 29 of common year") << s("20230229120000 +0100") << bad << qint64(-1) << true;
-    QTest::newRow("hour 24") << s("20240101240000 +0100") << bad << qint64(-1) << true;
-    QTest::newRow("second 60") << s("20240101120060 +0100") << bad << qint64(-1) << true;
-    QTest::newRow("year zero") << s("00000101120000 +0100") << bad << qint64(-1) << true;
-    QTest::newRow("day 32 without zone") << s("20240132120000") << bad << qint64(-1) << true;
-    QTest::newRow("day 32 before a name") << s("20240132120000 Europe/Berlin") << bad << qint64(-1) << true;
-    QTest::newRow("ten digits") << s("2024010112") << bad << qint64(-1) << true;
-    QTest::newRow("thirteen digits and zone") << s("2024010112000 +0100") << bad << qint64(-1) << true;
-    QTest::newRow("fifteen digits") << s("202401011200001") << bad << qint64(-1) << true;
-    QTest::newRow("iso form") << s("2024-01-01T12:00:00Z") << bad << qint64(-1) << true;
+    QTest::newRow("month 13") << xmltvparserS("20241301120000 +0100") << bad << qint64(-1) << true;
+    QTest::newRow("february 29 of common year") << xmltvparserS("20230229120000 +0100") << bad << qint64(-1) << true;
+    QTest::newRow("hour 24") << xmltvparserS("20240101240000 +0100") << bad << qint64(-1) << true;
+    QTest::newRow("second 60") << xmltvparserS("20240101120060 +0100") << bad << qint64(-1) << true;
+    QTest::newRow("year zero") << xmltvparserS("00000101120000 +0100") << bad << qint64(-1) << true;
+    QTest::newRow("day 32 without zone") << xmltvparserS("20240132120000") << bad << qint64(-1) << true;
+    QTest::newRow("day 32 before a name") << xmltvparserS("20240132120000 Europe/Berlin") << bad << qint64(-1) << true;
+    QTest::newRow("ten digits") << xmltvparserS("2024010112") << bad << qint64(-1) << true;
+    QTest::newRow("thirteen digits and zone") << xmltvparserS("2024010112000 +0100") << bad << qint64(-1) << true;
+    QTest::newRow("fifteen digits") << xmltvparserS("202401011200001") << bad << qint64(-1) << true;
+    QTest::newRow("iso form") << xmltvparserS("2024-01-01T12:00:00Z") << bad << qint64(-1) << true;
     QTest::newRow("empty") << QString() << bad << qint64(-1) << true;
 
     // Names: looked up.
-    QTest::newRow("UTC name") << s("20240101120000 UTC") << ok << kNoon << false;
-    QTest::newRow("UTC with offset") << s("20240101120000 UTC+01:00") << ok << kNoon - 3600 << false;
-    QTest::newRow("zone id") << s("20240101120000 Europe/Berlin") << ok << kNoon - 3600 << false;
-    QTest::newRow("legacy zone EST") << s("20240101120000 EST") << ok << kNoon + 18000 << false;
-    QTest::newRow("legacy zone GMT") << s("20240101120000 GMT") << ok << kNoon << false;
-    QTest::newRow("legacy zone US/Eastern") << s("20240101120000 US/Eastern") << ok << kNoon + 18000 << false;
-    QTest::newRow("US/Eastern in summer") << s("20240701120000 US/Eastern") << ok << kJulyNoon + 14400 << false;
-    QTest::newRow("summer zone id") << s("20240701120000 Europe/London") << ok << kJulyNoon - 3600 << false;
+    QTest::newRow("UTC name") << xmltvparserS("20240101120000 UTC") << ok << kNoon << false;
+    QTest::newRow("UTC with offset") << xmltvparserS("20240101120000 UTC+01:00") << ok << kNoon - 3600 << false;
+    QTest::newRow("zone id") << xmltvparserS("20240101120000 Europe/Berlin") << ok << kNoon - 3600 << false;
+    QTest::newRow("legacy zone EST") << xmltvparserS("20240101120000 EST") << ok << kNoon + 18000 << false;
+    QTest::newRow("legacy zone GMT") << xmltvparserS("20240101120000 GMT") << ok << kNoon << false;
+    QTest::newRow("legacy zone US/Eastern")
+        << xmltvparserS("20240101120000 US/Eastern") << ok << kNoon + 18000 << false;
+    QTest::newRow("US/Eastern in summer")
+        << xmltvparserS("20240701120000 US/Eastern") << ok << kXmltvparserJulyNoon + 14400 << false;
+    QTest::newRow("summer zone id") << xmltvparserS("20240701120000 Europe/London") << ok << kXmltvparserJulyNoon - 3600
+                                    << false;
     // A clock time that the zone skips is no time there; one that it passes
     // twice is read as Qt reads it, the second time.
-    QTest::newRow("in the zone's gap") << s("20240331013000 Europe/London") << noZone << qint64(-1) << false;
-    QTest::newRow("in the zone's overlap") << s("20241027013000 Europe/London") << ok << qint64(1729992600) << false;
+    QTest::newRow("in the zone's gap") << xmltvparserS("20240331013000 Europe/London") << noZone << qint64(-1) << false;
+    QTest::newRow("in the zone's overlap")
+        << xmltvparserS("20241027013000 Europe/London") << ok << qint64(1729992600) << false;
     // Summer-time abbreviations the time-zone database has no zone for.
-    QTest::newRow("BST") << s("20240701120000 BST") << ok << kJulyNoon - 3600 << false;
-    QTest::newRow("BST in twelve digits") << s("200007281733 BST") << ok << qint64(964805580 - 3600) << false;
-    QTest::newRow("CEST") << s("20240701120000 CEST") << ok << kJulyNoon - 7200 << false;
-    QTest::newRow("EEST") << s("20240701120000 EEST") << ok << kJulyNoon - 10800 << false;
-    QTest::newRow("WEST") << s("20240701120000 WEST") << ok << kJulyNoon - 3600 << false;
-    QTest::newRow("EDT") << s("20240701120000 EDT") << ok << kJulyNoon + 14400 << false;
-    QTest::newRow("NDT") << s("20240701120000 NDT") << ok << kJulyNoon + 9000 << false;
+    QTest::newRow("BST") << xmltvparserS("20240701120000 BST") << ok << kXmltvparserJulyNoon - 3600 << false;
+    QTest::newRow("BST in twelve digits")
+        << xmltvparserS("200007281733 BST") << ok << qint64(964805580 - 3600) << false;
+    QTest::newRow("CEST") << xmltvparserS("20240701120000 CEST") << ok << kXmltvparserJulyNoon - 7200 << false;
+    QTest::newRow("EEST") << xmltvparserS("20240701120000 EEST") << ok << kXmltvparserJulyNoon - 10800 << false;
+    QTest::newRow("WEST") << xmltvparserS("20240701120000 WEST") << ok << kXmltvparserJulyNoon - 3600 << false;
+    QTest::newRow("EDT") << xmltvparserS("20240701120000 EDT") << ok << kXmltvparserJulyNoon + 14400 << false;
+    QTest::newRow("NDT") << xmltvparserS("20240701120000 NDT") << ok << kXmltvparserJulyNoon + 9000 << false;
     // Names that are no zone: Qt 6.4 would read each as UTC.
-    QTest::newRow("unknown name") << s("20240701120000 XYZ") << noZone << qint64(-1) << false;
-    QTest::newRow("abbreviation in lower case") << s("20240701120000 bst") << noZone << qint64(-1) << false;
-    QTest::newRow("zone id in lower case") << s("20240701120000 europe/london") << noZone << qint64(-1) << false;
-    QTest::newRow("trailing junk") << s("20240101120000 +0100x") << noZone << qint64(-1) << false;
+    QTest::newRow("unknown name") << xmltvparserS("20240701120000 XYZ") << noZone << qint64(-1) << false;
+    QTest::newRow("abbreviation in lower case") << xmltvparserS("20240701120000 bst") << noZone << qint64(-1) << false;
+    QTest::newRow("zone id in lower case")
+        << xmltvparserS("20240701120000 europe/london") << noZone << qint64(-1) << false;
+    QTest::newRow("trailing junk") << xmltvparserS("20240101120000 +0100x") << noZone << qint64(-1) << false;
 }
 
 void TestXmltvParser::time()
@@ -194,8 +200,9 @@ void TestXmltvParser::readingsAgreeOnGeneratedTimes()
     const auto digits = [&](int count, int max) {
         return QStringLiteral("%1").arg(random.bounded(max + 1), count, 10, QLatin1Char('0'));
     };
-    const QStringList names = {s("UTC"), s("GMT"),  s("Europe/London"), s("US/Eastern"),         s("CET"),
-                               s("BST"), s("CEST"), s("XYZ"),           s("Australia/Lord_Howe")};
+    const QStringList names = {xmltvparserS("UTC"),        xmltvparserS("GMT"), xmltvparserS("Europe/London"),
+                               xmltvparserS("US/Eastern"), xmltvparserS("CET"), xmltvparserS("BST"),
+                               xmltvparserS("CEST"),       xmltvparserS("XYZ"), xmltvparserS("Australia/Lord_Howe")};
     int direct = 0;
     for (int i = 0; i < 20000; ++i) {
         const bool wide = random.bounded(8) == 0; // sometimes values far out of range
@@ -239,9 +246,9 @@ void TestXmltvParser::document_data()
     const QString noon = QString::number(kNoon);
     const QString noonPlus1 = QString::number(kNoon + 3600);
     const QString elevenUtc = QString::number(kNoon - 3600);
-    const QString julyNoon = QString::number(kJulyNoon);
-    const QString julyHalfPast = QString::number(kJulyNoon + 1800);
-    const QString julyEleven = QString::number(kJulyNoon - 3600);
+    const QString julyNoon = QString::number(kXmltvparserJulyNoon);
+    const QString julyHalfPast = QString::number(kXmltvparserJulyNoon + 1800);
+    const QString julyEleven = QString::number(kXmltvparserJulyNoon - 3600);
 
     QTest::newRow("empty body") << QByteArray() << QStringList() << 0 << 0 << false;
     QTest::newRow("full programme") << b(
@@ -251,24 +258,26 @@ void TestXmltvParser::document_data()
                                     << 0 << 0 << false;
     QTest::newRow("no stop, no title, no desc")
         << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\"/></tv>")
-        << QStringList{s("c|") + noon + s("|-||-")} << 0 << 0 << false;
+        << QStringList{xmltvparserS("c|") + noon + xmltvparserS("|-||-")} << 0 << 0 << false;
     QTest::newRow("stop with bad month") << b(
         "<tv><programme channel=\"c\" start=\"20240101120000 +0000\" stop=\"20241301120000 +0000\"><title>T</title>"
-        "</programme></tv>") << QStringList{s("c|") + noon + s("|-|T|-")}
+        "</programme></tv>") << QStringList{xmltvparserS("c|") + noon + xmltvparserS("|-|T|-")}
                                          << 0 << 0 << false;
-    QTest::newRow("stop without zone") << b(
-        "<tv><programme channel=\"c\" start=\"20240101120000 +0000\" stop=\"20240101130000\"/></tv>")
-                                       << QStringList{s("c|") + noon + s("|") + noonPlus1 + s("||-")} << 0 << 0
-                                       << false;
+    QTest::newRow("stop without zone")
+        << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\" stop=\"20240101130000\"/></tv>")
+        << QStringList{xmltvparserS("c|") + noon + xmltvparserS("|") + noonPlus1 + xmltvparserS("||-")} << 0 << 0
+        << false;
     QTest::newRow("stop with unknown zone")
         << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\" stop=\"20240101130000 XYZ\"/></tv>")
-        << QStringList{s("c|") + noon + s("|-||-")} << 0 << 0 << false;
+        << QStringList{xmltvparserS("c|") + noon + xmltvparserS("|-||-")} << 0 << 0 << false;
     QTest::newRow("starts without zone are UTC")
         << b("<tv><programme channel=\"c\" start=\"20240101120000\"><title>A</title></programme>"
              "<programme start=\"20240101120000\"/><programme channel=\"c\" start=\"20240101120000+0100\"/>"
              "<programme channel=\"c\" start=\"202401011300\" stop=\"202401011400\"/></tv>")
-        << QStringList{s("c|") + noon + s("|-|A|-"), s("c|") + elevenUtc + s("|-||-"),
-                       s("c|") + noonPlus1 + s("|") + QString::number(kNoon + 7200) + s("||-")}
+        << QStringList{xmltvparserS("c|") + noon + xmltvparserS("|-|A|-"),
+                       xmltvparserS("c|") + elevenUtc + xmltvparserS("|-||-"),
+                       xmltvparserS("c|") + noonPlus1 + xmltvparserS("|") + QString::number(kNoon + 7200)
+                           + xmltvparserS("||-")}
         << 0 << 0 << false;
     QTest::newRow("starts with unknown zones are skipped")
         << b("<tv><programme channel=\"c\" start=\"20240101120000 XYZ\"><title>A</title></programme>"
@@ -286,53 +295,60 @@ void TestXmltvParser::document_data()
         << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\"><title lang=\"en\">   </title>"
              "<desc>  </desc><title lang=\"de\">Zweiter</title><title lang=\"fr\">Troisième</title>"
              "<desc>First</desc><desc>Second</desc></programme></tv>")
-        << QStringList{s("c|") + noon + s("|-|Zweiter|First")} << 0 << 0 << false;
+        << QStringList{xmltvparserS("c|") + noon + xmltvparserS("|-|Zweiter|First")} << 0 << 0 << false;
     QTest::newRow("interleaved channels and other children")
         << b("<tv generator-info-name=\"g\"><channel id=\"c\"><display-name>C</display-name><title>no</title></channel>"
              "<programme channel=\"c\" start=\"20240101120000 +0000\"><category>News</category>"
              "<credits><actor>A</actor></credits><icon src=\"x\"/><title>One</title></programme>"
              "<channel id=\"d\"/><!-- note --><programme channel=\"d\" start=\"20240101130000 +0000\">"
              "<episode-num system=\"xmltv_ns\">0.1.</episode-num><title>Two</title></programme></tv>")
-        << QStringList{s("c|") + noon + s("|-|One|-"), s("d|") + noonPlus1 + s("|-|Two|-")} << 0 << 0 << false;
+        << QStringList{xmltvparserS("c|") + noon + xmltvparserS("|-|One|-"),
+                       xmltvparserS("d|") + noonPlus1 + xmltvparserS("|-|Two|-")}
+        << 0 << 0 << false;
     QTest::newRow("programme below another element")
         << b("<tv><group><programme channel=\"c\" start=\"20240101120000 +0000\"><title>Deep</title></programme>"
              "</group></tv>")
-        << QStringList{s("c|") + noon + s("|-|Deep|-")} << 0 << 0 << false;
+        << QStringList{xmltvparserS("c|") + noon + xmltvparserS("|-|Deep|-")} << 0 << 0 << false;
     QTest::newRow("entities and CDATA") << b(
         "<tv><programme channel=\"c&amp;d\" start=\"20240101120000 +0000\"><title>Tom &amp; Jerry &#233;"
         "</title><desc><![CDATA[<b>bold</b> & more]]></desc></programme></tv>")
-                                        << QStringList{s("c&d|") + noon + s("|-|Tom & Jerry é|<b>bold</b> & more")} << 0
-                                        << 0 << false;
+                                        << QStringList{xmltvparserS("c&d|") + noon
+                                                       + xmltvparserS("|-|Tom & Jerry é|<b>bold</b> & more")}
+                                        << 0 << 0 << false;
     QTest::newRow("latin-1 document") << b(
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><tv><programme channel=\"c\" start=\"20240101120000 +0000\">"
         "<title>Caf\xe9</title></programme></tv>")
-                                      << QStringList{s("c|") + noon + s("|-|Café|-")} << 0 << 0 << false;
+                                      << QStringList{xmltvparserS("c|") + noon + xmltvparserS("|-|Café|-")} << 0 << 0
+                                      << false;
     // Markup in a title or description stops the read: that is an error, so
     // that the shortened guide never replaces a stored one.
     QTest::newRow("markup in title ends the read")
         << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\"><title>Before<b>bold</b> after</title>"
              "<desc>D</desc></programme><programme channel=\"d\" start=\"20240101120000 +0000\"/></tv>")
-        << QStringList{s("c|") + noon + s("|-|Before|-")} << 0 << 0 << true;
+        << QStringList{xmltvparserS("c|") + noon + xmltvparserS("|-|Before|-")} << 0 << 0 << true;
     QTest::newRow("markup in description ends the read")
-        << fixture(QFINDTESTDATA("data/markupdesc.xml"))
-        << QStringList{s("one|") + julyNoon + s("|-|First|Plain"), s("one|") + julyHalfPast + s("|-|Second|one")} << 0
-        << 0 << true;
+        << xmltvparserFixture(QFINDTESTDATA("data/markupdesc.xml"))
+        << QStringList{xmltvparserS("one|") + julyNoon + xmltvparserS("|-|First|Plain"),
+                       xmltvparserS("one|") + julyHalfPast + xmltvparserS("|-|Second|one")}
+        << 0 << 0 << true;
     // Offsets, UTC, real zones and summer-time abbreviations are read; a name
     // that is no zone is skipped and counted.
-    QTest::newRow("zone names") << fixture(QFINDTESTDATA("data/zonenames.xml"))
-                                << QStringList{s("offset|") + julyEleven + s("|-|Offset|-"),
-                                               s("bst|") + julyEleven + s("|-|British Summer Time|-"),
-                                               s("cest|") + QString::number(kJulyNoon - 7200)
-                                                   + s("|-|Central European Summer Time|-"),
-                                               s("london|") + julyEleven + s("|-|Zone id|-"),
-                                               s("gmt|") + julyNoon + s("|-|Legacy zone|-"),
-                                               s("utc|") + julyNoon + s("|-|UTC|-"),
-                                               s("none|") + julyNoon + s("|-|No zone|-")}
+    QTest::newRow("zone names") << xmltvparserFixture(QFINDTESTDATA("data/zonenames.xml"))
+                                << QStringList{xmltvparserS("offset|") + julyEleven + xmltvparserS("|-|Offset|-"),
+                                               xmltvparserS("bst|") + julyEleven
+                                                   + xmltvparserS("|-|British Summer Time|-"),
+                                               xmltvparserS("cest|") + QString::number(kXmltvparserJulyNoon - 7200)
+                                                   + xmltvparserS("|-|Central European Summer Time|-"),
+                                               xmltvparserS("london|") + julyEleven + xmltvparserS("|-|Zone id|-"),
+                                               xmltvparserS("gmt|") + julyNoon + xmltvparserS("|-|Legacy zone|-"),
+                                               xmltvparserS("utc|") + julyNoon + xmltvparserS("|-|UTC|-"),
+                                               xmltvparserS("none|") + julyNoon + xmltvparserS("|-|No zone|-")}
                                 << 1 << 0 << false;
     // A document that declares entities of its own is read like any other.
-    QTest::newRow("entity declarations") << fixture(QFINDTESTDATA("data/entitydecl.xml"))
-                                         << QStringList{s("one|") + julyNoon + s("|-|Plain|-"),
-                                                        s("one|") + julyHalfPast + s("|-|Foo bar|-")}
+    QTest::newRow("entity declarations") << xmltvparserFixture(QFINDTESTDATA("data/entitydecl.xml"))
+                                         << QStringList{xmltvparserS("one|") + julyNoon + xmltvparserS("|-|Plain|-"),
+                                                        xmltvparserS("one|") + julyHalfPast
+                                                            + xmltvparserS("|-|Foo bar|-")}
                                          << 0 << 0 << false;
     QTest::newRow("other root without programmes")
         << b("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>Service unavailable</p></body></html>")
@@ -342,20 +358,25 @@ void TestXmltvParser::document_data()
     QTest::newRow("cut off inside a programme")
         << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>A</title></programme>"
              "<programme channel=\"b\" start=\"20240101130000 +0000\"><title>B</title><desc>Cut")
-        << QStringList{s("a|") + noon + s("|-|A|-"), s("b|") + noonPlus1 + s("|-|B|-")} << 0 << 0 << true;
+        << QStringList{xmltvparserS("a|") + noon + xmltvparserS("|-|A|-"),
+                       xmltvparserS("b|") + noonPlus1 + xmltvparserS("|-|B|-")}
+        << 0 << 0 << true;
     QTest::newRow("cut off inside a start tag")
         << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>A</title></programme><programme chan")
-        << QStringList{s("a|") + noon + s("|-|A|-")} << 0 << 0 << true;
-    QTest::newRow("cut off before the root ends") << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"/>")
-                                                  << QStringList{s("a|") + noon + s("|-||-")} << 0 << 0 << true;
+        << QStringList{xmltvparserS("a|") + noon + xmltvparserS("|-|A|-")} << 0 << 0 << true;
+    QTest::newRow("cut off before the root ends")
+        << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"/>")
+        << QStringList{xmltvparserS("a|") + noon + xmltvparserS("|-||-")} << 0 << 0 << true;
     QTest::newRow("mismatched tags") << b(
         "<tv><programme channel=\"a\" start=\"20240101120000 +0000\"></tv><programme channel=\"b\" "
         "start=\"20240101120000 +0000\"/>")
-                                     << QStringList{s("a|") + noon + s("|-||-")} << 0 << 0 << true;
+                                     << QStringList{xmltvparserS("a|") + noon + xmltvparserS("|-||-")} << 0 << 0
+                                     << true;
     QTest::newRow("undeclared entity") << b(
         "<tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>A&nbsp;B</title></programme>"
         "<programme channel=\"b\" start=\"20240101120000 +0000\"/></tv>")
-                                       << QStringList{s("a|") + noon + s("|-|A|-")} << 0 << 0 << true;
+                                       << QStringList{xmltvparserS("a|") + noon + xmltvparserS("|-|A|-")} << 0 << 0
+                                       << true;
     // Qt refuses a reference that expands past its limit, nested ones
     // included; what came before it is kept.
     QTest::newRow("entity expansion bomb")
@@ -366,7 +387,9 @@ void TestXmltvParser::document_data()
              "<!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">]><tv><programme channel=\"a\" "
              "start=\"20240101120000 +0000\"><title>A</title></programme><programme channel=\"b\" "
              "start=\"20240101120000 +0000\"><title>&h;</title></programme></tv>")
-        << QStringList{s("a|") + noon + s("|-|A|-"), s("b|") + noon + s("|-||-")} << 0 << 0 << true;
+        << QStringList{xmltvparserS("a|") + noon + xmltvparserS("|-|A|-"),
+                       xmltvparserS("b|") + noon + xmltvparserS("|-||-")}
+        << 0 << 0 << true;
     // Each reference within Qt's limit, but so many of them that a document
     // of 300 KB would expand to 400 million characters: refused at the
     // document type declaration.
@@ -379,7 +402,7 @@ void TestXmltvParser::document_data()
     QTest::newRow("doctype without entities")
         << b("<?xml version=\"1.0\"?><!DOCTYPE tv SYSTEM \"xmltv.dtd\"><tv><programme channel=\"a\" "
              "start=\"20240101120000 +0000\"><title>A</title></programme></tv>")
-        << QStringList{s("a|") + noon + s("|-|A|-")} << 0 << 0 << false;
+        << QStringList{xmltvparserS("a|") + noon + xmltvparserS("|-|A|-")} << 0 << 0 << false;
     QTest::newRow("html error page") << b("<html><body>Error<br></body></html>") << QStringList() << 0 << 0 << true;
     QTest::newRow("json reply") << b("{\"error\":\"forbidden\"}") << QStringList() << 0 << 0 << true;
     QTest::newRow("blanks only") << b("   \n") << QStringList() << 0 << 0 << true;
@@ -394,7 +417,7 @@ void TestXmltvParser::document()
     QFETCH(bool, xmlError);
 
     const guide::XmltvParseResult result = guide::parseXmltv(xml, {});
-    QCOMPARE(describe(result.programmes), rows);
+    QCOMPARE(xmltvparserDescribe(result.programmes), rows);
     QCOMPARE(result.skippedNoTimezone, noTimezone);
     QCOMPARE(result.skippedUnparseable, unparseable);
     QCOMPARE(result.xmlError, xmlError);
@@ -410,22 +433,22 @@ void TestXmltvParser::undecodableContent_data()
     // 100 programmes on lines 4 to 103, the title of the last one with a lone
     // byte 0xE9 in it: the stream reader alone dropped the 8 KiB block around
     // it and named the line where that block began.
-    const QByteArray guide = fixture(QFINDTESTDATA("data/badbyte.xml"));
+    const QByteArray guide = xmltvparserFixture(QFINDTESTDATA("data/badbyte.xml"));
     QVERIFY(guide.contains('\xe9'));
-    QTest::newRow("after 99 programmes") << guide << 100 << s("line 103, column 110");
+    QTest::newRow("after 99 programmes") << guide << 100 << xmltvparserS("line 103, column 110");
     const QList<QByteArray> lines = guide.split('\n');
     QTest::newRow("after five programmes")
-        << lines.mid(0, 3).join('\n') + '\n' + lines.mid(97).join('\n') << 6 << s("line 9, column 110");
-    QTest::newRow("first line") << b("<tv>\x80<programme/></tv>") << 0 << s("line 1, column 4");
+        << lines.mid(0, 3).join('\n') + '\n' + lines.mid(97).join('\n') << 6 << xmltvparserS("line 9, column 110");
+    QTest::newRow("first line") << b("<tv>\x80<programme/></tv>") << 0 << xmltvparserS("line 1, column 4");
     QTest::newRow("after the root") << b(
         "<tv><programme channel=\"a\" start=\"20240101120000 +0000\"/></tv>\r\n<!-- \xff -->")
-                                    << 1 << s("line 2, column 5");
+                                    << 1 << xmltvparserS("line 2, column 5");
     // Another encoding goes through Qt's decoder.
     QTest::newRow("ascii with a high byte")
         << b("<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\n<tv>\n<programme channel=\"a\" "
              "start=\"20240101120000 +0000\"><title>A</title></programme>\n<programme channel=\"b\" "
              "start=\"20240101120000 +0000\"><title>B\x80</title></programme>\n</tv>")
-        << 2 << s("line 4, column 60");
+        << 2 << xmltvparserS("line 4, column 60");
 }
 
 void TestXmltvParser::undecodableContent()
@@ -454,20 +477,20 @@ void TestXmltvParser::entityLimitsAreNamed_data()
         << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(5000, 'x')
                       + "\">]><tv><programme channel=\"a\" "
                         "start=\"20240101120000 +0000\"><title>&e;</title></programme></tv>")
-        << s("Entity expands to more characters than the entity expansion limit.");
-    QTest::newRow("too many references") << QByteArray(
-        "<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x')
-        + "\">]><tv><programme channel=\"a\" "
-          "start=\"20240101120000 +0000\"><title>"
-        + QByteArray("&e;").repeated(300)
-        + "</title></programme></tv>") << s("The document's entity references expand to more than 1048576 characters.");
+        << xmltvparserS("Entity expands to more characters than the entity expansion limit.");
+    QTest::newRow("too many references")
+        << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x')
+                      + "\">]><tv><programme channel=\"a\" "
+                        "start=\"20240101120000 +0000\"><title>"
+                      + QByteArray("&e;").repeated(300) + "</title></programme></tv>")
+        << xmltvparserS("The document's entity references expand to more than 1048576 characters.");
     const QString manyInUtf16 =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE tv [<!ENTITY e \"") + QString(4000, u'x')
         + QStringLiteral("\">]><tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>")
         + QStringLiteral("&e;").repeated(300) + QStringLiteral("</title></programme></tv>");
     QTest::newRow("too many references in UTF-16")
         << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom).encode(manyInUtf16))
-        << s("The document's entity references expand to more than 1048576 characters.");
+        << xmltvparserS("The document's entity references expand to more than 1048576 characters.");
     // Within both limits: read.
     QTest::newRow("references within the limits")
         << QByteArray("<!DOCTYPE tv [<!ENTITY e \"" + QByteArray(4000, 'x')

@@ -27,7 +27,7 @@ QString lastPlayerWarning()
 }
 
 // A port nothing listens on: bound once and released again.
-quint16 closedPort()
+quint16 probeClosedPort()
 {
     testsupport::LocalHttpServer server;
     server.listen();
@@ -163,7 +163,7 @@ private slots:
 
         QTest::newRow("missing file") << m_env.path(QStringLiteral("absent.mp4")) << "No such file or directory"
                                       << m_env.path(QStringLiteral("absent.mp4"));
-        const QString port = QString::number(closedPort());
+        const QString port = QString::number(probeClosedPort());
         QTest::newRow("refused, credentials in url")
             << QStringLiteral("http://joe:hunter2@127.0.0.1:%1/live/joe/hunter2/7.ts?token=s3cret").arg(port)
             << "Connection refused" << QStringLiteral("http://127.0.0.1:%1/live/***/***/7.ts?token=***").arg(port);

@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Run {
+struct StreaminfoworkerRun {
     QList<QPair<QString, bool>> results;
     QPointer<QThread> thread;
     QPointer<media::StreamInfoWorker> worker;
@@ -62,7 +62,7 @@ class TestStreamInfoWorker : public QObject {
     QString folder() const { return m_env.path(QStringLiteral("clips")); }
 
     // Runs the worker on a thread of its own, wired the way the dialog wires it.
-    void start(media::StreamInfoWorker *worker, Run &run)
+    void start(media::StreamInfoWorker *worker, StreaminfoworkerRun &run)
     {
         QThread *thread = mediaclips::threadFor(worker, &media::StreamInfoWorker::ready);
         run.thread = thread;
@@ -73,7 +73,7 @@ class TestStreamInfoWorker : public QObject {
         thread->start();
     }
 
-    static void waitForEnd(Run &run, int timeoutMs = 20000)
+    static void waitForEnd(StreaminfoworkerRun &run, int timeoutMs = 20000)
     {
         QTRY_COMPARE_WITH_TIMEOUT(run.results.size(), 1, timeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(run.thread.isNull() && run.worker.isNull(), 5000);
@@ -87,7 +87,7 @@ private slots:
     {
         const QString clip = mediaclips::fixedTs(folder());
         QVERIFY(!clip.isEmpty());
-        Run run;
+        StreaminfoworkerRun run;
         start(new media::StreamInfoWorker(clip), run);
         waitForEnd(run);
         QVERIFY(run.results[0].second);
@@ -128,7 +128,7 @@ private slots:
         const QString path =
             clip == QLatin1String("two") ? mediaclips::twoVideos(folder()) : mediaclips::audioOnly(folder());
         QVERIFY(!path.isEmpty());
-        Run run;
+        StreaminfoworkerRun run;
         start(new media::StreamInfoWorker(path), run);
         waitForEnd(run);
         QVERIFY(run.results[0].second);
@@ -146,7 +146,7 @@ private slots:
         url.setUserInfo(QStringLiteral("ann:pw"));
         url.setQuery(QStringLiteral("token=s3cret"));
 
-        Run run;
+        StreaminfoworkerRun run;
         start(new media::StreamInfoWorker(url.toString()), run);
         waitForEnd(run);
         QVERIFY(run.results[0].second);
@@ -190,7 +190,7 @@ private slots:
         };
         auto *worker = new media::StreamInfoWorker(urls.value(kind));
         worker->setProtocolWhitelist(QByteArray(media::kNetworkProtocols));
-        Run run;
+        StreaminfoworkerRun run;
         start(worker, run);
         waitForEnd(run);
         QCOMPARE(run.results[0].second, ok);
@@ -199,7 +199,7 @@ private slots:
     void failedOpenIsLoggedRedacted()
     {
         const QString missing = m_env.path(QStringLiteral("absent.ts"));
-        Run run;
+        StreaminfoworkerRun run;
         start(new media::StreamInfoWorker(missing), run);
         waitForEnd(run);
         QCOMPARE(run.results[0], qMakePair(QString(), false));
@@ -224,7 +224,7 @@ private slots:
         auto *worker = new media::StreamInfoWorker(server.url(QStringLiteral("/stall.ts")).toString());
         if (beforeRun)
             worker->cancel();
-        Run run;
+        StreaminfoworkerRun run;
         start(worker, run);
         if (!beforeRun) {
             QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(QStringLiteral("/stall.ts")), 1, 5000);

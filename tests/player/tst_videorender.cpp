@@ -21,7 +21,7 @@ using player::VlcVideoWidget;
 
 namespace {
 
-constexpr int kPlaybackTimeoutMs = 15000;
+constexpr int kVideorenderPlaybackTimeoutMs = 15000;
 constexpr int kTolerance = 14;
 
 bool near(const QColor &actual, const QColor &expected)
@@ -110,10 +110,10 @@ QImage TestVideoRender::playAndGrab(const QString &path, VlcVideoWidget **widget
 
     QSignalSpy presented(m_engine, &player::IVideoEngine::framePresented);
     m_engine->play(QUrl::fromLocalFile(path).toString(), {});
-    if (!presented.wait(kPlaybackTimeoutMs))
+    if (!presented.wait(kVideorenderPlaybackTimeoutMs))
         return {};
     // A few frames in, the picture is steady.
-    for (int waited = 0; presented.count() < 5 && waited < kPlaybackTimeoutMs; waited += 50)
+    for (int waited = 0; presented.count() < 5 && waited < kVideorenderPlaybackTimeoutMs; waited += 50)
         QTest::qWait(50);
     return widget->grabFrame();
 }
@@ -204,7 +204,7 @@ void TestVideoRender::userAspectAndHiddenVideo()
     QVERIFY(near(image.pixelColor(image.width() / 2, image.height() / 2), Qt::black));
     QSignalSpy paused(m_engine, &player::IVideoEngine::pausedChanged);
     m_engine->togglePause();
-    QVERIFY(paused.wait(kPlaybackTimeoutMs));
+    QVERIFY(paused.wait(kVideorenderPlaybackTimeoutMs));
     QTest::qWait(100);
     m_engine->setVideoHidden(false);
     image = widget->grabFrame();
@@ -224,9 +224,9 @@ void TestVideoRender::nextStreamOfAnotherSizeIsDrawn()
     // The same widget takes the next stream: new textures, same shaders.
     QSignalSpy presented(m_engine, &player::IVideoEngine::framePresented);
     m_engine->play(QUrl::fromLocalFile(second).toString(), {});
-    QVERIFY(presented.wait(kPlaybackTimeoutMs));
-    QTRY_COMPARE_WITH_TIMEOUT(widget->frameSize(), QSize(1280, 720), kPlaybackTimeoutMs);
-    for (int waited = 0; presented.count() < 5 && waited < kPlaybackTimeoutMs; waited += 50)
+    QVERIFY(presented.wait(kVideorenderPlaybackTimeoutMs));
+    QTRY_COMPARE_WITH_TIMEOUT(widget->frameSize(), QSize(1280, 720), kVideorenderPlaybackTimeoutMs);
+    for (int waited = 0; presented.count() < 5 && waited < kVideorenderPlaybackTimeoutMs; waited += 50)
         QTest::qWait(50);
     const QImage image = widget->grabFrame();
     const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);

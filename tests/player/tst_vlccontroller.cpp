@@ -28,14 +28,14 @@ using testsupport::HttpResponse;
 
 namespace {
 
-constexpr int kPlaybackTimeoutMs = 10000;
+constexpr int kVlccontrollerPlaybackTimeoutMs = 10000;
 
 QString fileUrl(const QString &path)
 {
     return QUrl::fromLocalFile(path).toString();
 }
 
-QString formatted(const char *format, ...)
+QString vlccontrollerFormatted(const char *format, ...)
 {
     va_list args;
     va_start(args, format);
@@ -191,7 +191,7 @@ std::unique_ptr<VlcController> TestVlcController::readyController()
 bool TestVlcController::waitForPlaying(VlcController *controller)
 {
     QSignalSpy playing(controller, &VlcController::playingStarted);
-    return playing.wait(kPlaybackTimeoutMs);
+    return playing.wait(kVlccontrollerPlaybackTimeoutMs);
 }
 
 void TestVlcController::callsBeforeInitializeDoNothingHarmful()
@@ -327,7 +327,7 @@ void TestVlcController::playsPausesSeeksAndEnds()
 
     controller->setPosition(2.0);
     QTRY_VERIFY(log.position() >= 1.9);
-    QTRY_VERIFY_WITH_TIMEOUT(log.events().contains(QStringLiteral("end")), kPlaybackTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(log.events().contains(QStringLiteral("end")), kVlccontrollerPlaybackTimeoutMs);
     QVERIFY(!log.events().contains(QStringLiteral("error:VLC playback error")));
 }
 
@@ -466,7 +466,7 @@ void TestVlcController::playbackErrorIsReportedOnce()
 
     controller->openUrl(fileUrl(m_env.path(QStringLiteral("missing.mp4"))));
     QTRY_VERIFY_WITH_TIMEOUT(signalLog.events().contains(QStringLiteral("error:VLC playback error")),
-                             kPlaybackTimeoutMs);
+                             kVlccontrollerPlaybackTimeoutMs);
     QTest::qWait(200);
     QCOMPARE(signalLog.events().count(QStringLiteral("error:VLC playback error")), 1);
     // libVLC's own errors reach the log as warnings at the default level.
@@ -598,9 +598,9 @@ void TestVlcController::redactUrlsInText()
 void TestVlcController::longLogMessagesAreCut()
 {
     const QByteArray body(2000, 'x');
-    const QString text = formatted("  %s  ", body.constData());
+    const QString text = vlccontrollerFormatted("  %s  ", body.constData());
     QCOMPARE(text.size(), 1021); // 1023 bytes kept, the two leading blanks trimmed
-    QCOMPARE(formatted("%d frames at %s", 12, "25 fps"), QStringLiteral("12 frames at 25 fps"));
+    QCOMPARE(vlccontrollerFormatted("%d frames at %s", 12, "25 fps"), QStringLiteral("12 frames at 25 fps"));
 }
 
 // Each input entry is "level:line:times"; each expected entry "level:line".

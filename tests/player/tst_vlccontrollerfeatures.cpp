@@ -20,7 +20,7 @@ using player::VlcController;
 
 namespace {
 
-constexpr int kPlaybackTimeoutMs = 10000;
+constexpr int kVlccontrollerfeaturesPlaybackTimeoutMs = 10000;
 
 template <typename Track>
 QList<int> selectedIds(const QList<Track> &tracks)
@@ -124,7 +124,7 @@ bool TestVlcControllerFeatures::playClip(VlcController *controller, const QStrin
 {
     QSignalSpy playing(controller, &VlcController::playingStarted);
     controller->openUrl(QUrl::fromLocalFile(path).toString());
-    return playing.wait(kPlaybackTimeoutMs);
+    return playing.wait(kVlccontrollerfeaturesPlaybackTimeoutMs);
 }
 
 void TestVlcControllerFeatures::tracksAreListedAndSelected()
@@ -141,7 +141,7 @@ void TestVlcControllerFeatures::tracksAreListedAndSelected()
                                                             : audio.last().at(0).value<QList<player::AudioTrack>>())
                                      .size()
                                  == 2,
-                             kPlaybackTimeoutMs);
+                             kVlccontrollerfeaturesPlaybackTimeoutMs);
     QVERIFY(!audio.last().at(0).value<QList<player::AudioTrack>>().isEmpty());
     for (const player::AudioTrack &track : std::as_const(audioTracks)) {
         QVERIFY(track.id >= 0); // libVLC's "Disable" entry is left out
@@ -160,7 +160,7 @@ void TestVlcControllerFeatures::tracksAreListedAndSelected()
     // Subtitles: one track; -1 switches them off and leaves none selected.
     QTRY_VERIFY_WITH_TIMEOUT(!subtitles.isEmpty()
                                  && subtitles.last().at(0).value<QList<player::SubtitleTrack>>().size() == 1,
-                             kPlaybackTimeoutMs);
+                             kVlccontrollerfeaturesPlaybackTimeoutMs);
     const int subtitleId = subtitles.last().at(0).value<QList<player::SubtitleTrack>>().at(0).id;
     controller->setSubtitleTrack(subtitleId);
     QTRY_COMPARE_WITH_TIMEOUT(selectedIds(subtitles.last().at(0).value<QList<player::SubtitleTrack>>()),
@@ -208,7 +208,7 @@ void TestVlcControllerFeatures::statisticsAndDetailsWhilePlaying()
     // Stopped: the one-second readings end.
     QSignalSpy stopped(controller.get(), &VlcController::streamStopped);
     controller->stop();
-    QVERIFY(stopped.wait(kPlaybackTimeoutMs));
+    QVERIFY(stopped.wait(kVlccontrollerfeaturesPlaybackTimeoutMs));
     const int count = stats.count();
     QTest::qWait(1500);
     QCOMPARE(stats.count(), count);

@@ -95,7 +95,7 @@ QList<storage::VodStreamRow> wildMovies()
     return wild;
 }
 
-QList<int> idsOf(const QList<ContentRow> &rows, bool m3u)
+QList<int> playlistdbsearchIdsOf(const QList<ContentRow> &rows, bool m3u)
 {
     QList<int> ids;
     for (const ContentRow &row : rows)
@@ -210,10 +210,10 @@ void TstPlaylistDbSearch::catalogueOrder()
         filter.hiddenM3u = {m_hiddenGroup};
     }
     db.setCategoryFilter(filter);
-    QCOMPARE(idsOf(db.searchContent(text, type, limit), m3u), expected);
+    QCOMPARE(playlistdbsearchIdsOf(db.searchContent(text, type, limit), m3u), expected);
     QCOMPARE(db.searchContentCount(text, type), total);
     int counted = 0;
-    QCOMPARE(idsOf(db.searchContent(text, type, limit, &counted), m3u), expected);
+    QCOMPARE(playlistdbsearchIdsOf(db.searchContent(text, type, limit, &counted), m3u), expected);
     QCOMPARE(counted < 0 ? db.searchContentCount(text, type) : counted, total);
     // Only a search whose rows reach the limit may leave the count to be made.
     QVERIFY(counted >= 0 || expected.size() == limit);
@@ -280,10 +280,10 @@ void TstPlaylistDbSearch::sameAsPlainQuery()
 
     const QList<int> expected = plainSearch(m_wild, text, limit);
     const int total = int(plainSearch(m_wild, text, -1).size());
-    QCOMPARE(idsOf(m_wild.searchContent(text, u"movie"_qs, limit), false), expected);
+    QCOMPARE(playlistdbsearchIdsOf(m_wild.searchContent(text, u"movie"_qs, limit), false), expected);
     QCOMPARE(m_wild.searchContentCount(text, u"movie"_qs), total);
     int counted = 0;
-    QCOMPARE(idsOf(m_wild.searchContent(text, u"movie"_qs, limit, &counted), false), expected);
+    QCOMPARE(playlistdbsearchIdsOf(m_wild.searchContent(text, u"movie"_qs, limit, &counted), false), expected);
     QCOMPARE(counted < 0 ? m_wild.searchContentCount(text, u"movie"_qs) : counted, total);
     // The count's statement is whole in itself: another connection to the file
     // answers it alike.
@@ -328,7 +328,7 @@ void TstPlaylistDbSearch::indexDroppedWhileOpen()
     QSqlDatabase::removeDatabase(u"dropping-writer"_qs);
 
     int counted = 0;
-    QCOMPARE(idsOf(db.searchContent(text, u"movie"_qs, limit, &counted), false), expected);
+    QCOMPARE(playlistdbsearchIdsOf(db.searchContent(text, u"movie"_qs, limit, &counted), false), expected);
     QCOMPARE(counted < 0 ? db.searchContentCount(text, u"movie"_qs) : counted, total);
     QCOMPARE(db.searchContentCount(text, u"movie"_qs), total);
 }

@@ -10,7 +10,7 @@ using storage::SyncChangeEntry;
 
 namespace {
 
-QStringList namesOf(const QList<SyncChangeEntry> &entries)
+QStringList syncchangesNamesOf(const QList<SyncChangeEntry> &entries)
 {
     QStringList names;
     for (const SyncChangeEntry &entry : entries)
@@ -53,8 +53,8 @@ void TstSyncChanges::byIdOnlyKeysDecide()
     const QHash<int, QString> before{{1, u"Alpha"_s}, {2, u"Beta"_s}};
     const QHash<int, QString> after{{2, u"Beta2"_s}, {3, u"Gamma"_s}};
     const storage::SyncTypeDiff diff = storage::buildChangeEntries(before, after);
-    QCOMPARE(namesOf(diff.added), QStringList{u"Gamma"_s});
-    QCOMPARE(namesOf(diff.removed), QStringList{u"Alpha"_s});
+    QCOMPARE(syncchangesNamesOf(diff.added), QStringList{u"Gamma"_s});
+    QCOMPARE(syncchangesNamesOf(diff.removed), QStringList{u"Alpha"_s});
     QVERIFY(diff.added.first().detail.isEmpty());
 }
 
@@ -62,11 +62,11 @@ void TstSyncChanges::firstAndEmptySync()
 {
     const QHash<int, QString> items{{1, u"B"_s}, {2, u"A"_s}};
     storage::SyncTypeDiff first = storage::buildChangeEntries({}, items);
-    QCOMPARE(namesOf(first.added), (QStringList{u"A"_s, u"B"_s}));
+    QCOMPARE(syncchangesNamesOf(first.added), (QStringList{u"A"_s, u"B"_s}));
     QVERIFY(first.removed.isEmpty());
     storage::SyncTypeDiff emptied = storage::buildChangeEntries(items, {});
     QVERIFY(emptied.added.isEmpty());
-    QCOMPARE(namesOf(emptied.removed), (QStringList{u"A"_s, u"B"_s}));
+    QCOMPARE(syncchangesNamesOf(emptied.removed), (QStringList{u"A"_s, u"B"_s}));
 }
 
 void TstSyncChanges::byUrlCarriesDetail()
@@ -87,15 +87,15 @@ void TstSyncChanges::byNameIsExact()
 {
     const storage::SyncTypeDiff diff =
         storage::buildChangeEntries(QSet<QString>{u"News"_s, u"Kids"_s}, QSet<QString>{u"NEWS"_s, u"Kids"_s});
-    QCOMPARE(namesOf(diff.added), QStringList{u"NEWS"_s});
-    QCOMPARE(namesOf(diff.removed), QStringList{u"News"_s});
+    QCOMPARE(syncchangesNamesOf(diff.added), QStringList{u"NEWS"_s});
+    QCOMPARE(syncchangesNamesOf(diff.removed), QStringList{u"News"_s});
 }
 
 void TstSyncChanges::numericOrder()
 {
     QList<SyncChangeEntry> list{{u"Item 10"_s, {}}, {u"item 2"_s, {}}, {u"Item 9"_s, {}}};
     storage::sortChangeEntries(list);
-    QCOMPARE(namesOf(list), (QStringList{u"item 2"_s, u"Item 9"_s, u"Item 10"_s}));
+    QCOMPARE(syncchangesNamesOf(list), (QStringList{u"item 2"_s, u"Item 9"_s, u"Item 10"_s}));
 }
 
 void TstSyncChanges::totals_data()

@@ -167,3 +167,6 @@ private:
 };
 
 } // namespace testsupport
+
+// Faults are columns of the account tests' data tables.
+Q_DECLARE_METATYPE(testsupport::ReplyFault)

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QWidget>
 
+#include "support/testname.h"
 #include "theme/theme.h"
 
 namespace testsupport {
@@ -26,7 +26,7 @@ QImage grabIn(QWidget *widget, const QString &themeId, const QString &path,
 
 QString grabOutputDir()
 {
-    const QString test = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString test = testName();
     const QString dir = QStringLiteral(OMBRIX_TEST_OUTPUT_DIR "/") + test;
     QDir().mkpath(dir);
     return dir;

@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
 #include "support/recordingtranslator.h"
+#include "support/testname.h"
 
 namespace testsupport {
 
@@ -35,7 +35,7 @@ void stopRecording()
     if (!g_recorder)
         return;
     QCoreApplication::removeTranslator(g_recorder);
-    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString program = testName();
     g_recorder->writeTo(qEnvironmentVariable(kLookupsVariable) + QLatin1Char('/')
                         + (program.isEmpty() ? QStringLiteral("unnamed") : program) + QStringLiteral(".txt"));
     delete g_recorder;

@@ -34,6 +34,12 @@ inline QImage paintedAlone(QWidget &widget, const QColor &ground = Qt::transpare
     return image;
 }
 
+// A colour of the theme's tables ("#rrggbb", "rgba(…)").
+inline QColor c(const char *text)
+{
+    return theme::parseColor(text);
+}
+
 // The current accent's base colour.
 inline QColor accentColour()
 {

@@ -19,7 +19,7 @@ QPixmap solid(const QSize &size, const QColor &colour)
     return pixmap;
 }
 
-int alphaAt(const QImage &image, int x, int y)
+int shadowAlphaAt(const QImage &image, int x, int y)
 {
     return qAlpha(image.pixel(x, y));
 }
@@ -132,12 +132,12 @@ private slots:
         const QColor colour(0, 0, 0, 200);
         const QImage shadow = shadow::boxShadow(240, 280, 12, 10, 0, 32, colour).toImage();
         QCOMPARE(shadow.size(), QSize(304, 344));
-        QVERIFY(qAbs(alphaAt(shadow, 152, 172) - 200) <= 2);
-        QCOMPARE(alphaAt(shadow, 0, 0), 0);
+        QVERIFY(qAbs(shadowAlphaAt(shadow, 152, 172) - 200) <= 2);
+        QCOMPARE(shadowAlphaAt(shadow, 0, 0), 0);
         // The halo fades outward from the box's edge.
-        const int atEdge = alphaAt(shadow, 32, 172);
-        const int outside = alphaAt(shadow, 26, 172);
-        const int further = alphaAt(shadow, 20, 172);
+        const int atEdge = shadowAlphaAt(shadow, 32, 172);
+        const int outside = shadowAlphaAt(shadow, 26, 172);
+        const int further = shadowAlphaAt(shadow, 20, 172);
         QVERIFY(atEdge > outside && outside > further);
         QVERIFY(atEdge < 200);
     }
@@ -146,17 +146,17 @@ private slots:
     {
         const QImage still = shadow::boxShadow(40, 40, 0, 4, 0, 20, Qt::black).toImage();
         const QImage moved = shadow::boxShadow(40, 40, 0, 4, 10, 20, Qt::black).toImage();
-        QVERIFY(alphaAt(moved, 40, 18) < alphaAt(still, 40, 18));
-        QVERIFY(alphaAt(moved, 40, 64) > alphaAt(still, 40, 64));
+        QVERIFY(shadowAlphaAt(moved, 40, 18) < shadowAlphaAt(still, 40, 18));
+        QVERIFY(shadowAlphaAt(moved, 40, 64) > shadowAlphaAt(still, 40, 64));
     }
 
     void aShapeLeftOfTheCanvasLeavesItsHalo()
     {
         const QImage edge = shadow::renderShadow(QSize(30, 100), QRect(-40, 0, 40, 100), 0, 12, 0, Qt::black).toImage();
         QCOMPARE(edge.size(), QSize(30, 100));
-        QVERIFY(alphaAt(edge, 0, 50) > 0);
-        QVERIFY(alphaAt(edge, 0, 50) > alphaAt(edge, 6, 50));
-        QCOMPARE(alphaAt(edge, 29, 50), 0);
+        QVERIFY(shadowAlphaAt(edge, 0, 50) > 0);
+        QVERIFY(shadowAlphaAt(edge, 0, 50) > shadowAlphaAt(edge, 6, 50));
+        QCOMPARE(shadowAlphaAt(edge, 29, 50), 0);
     }
 
     void roundedImages()
@@ -164,7 +164,7 @@ private slots:
         const QPixmap empty = shadow::roundedImage(QImage(), 148, 222, 12, 2.0);
         QCOMPARE(empty.size(), QSize(296, 444));
         QCOMPARE(empty.devicePixelRatio(), 2.0);
-        QCOMPARE(alphaAt(empty.toImage(), 148, 222), 0);
+        QCOMPARE(shadowAlphaAt(empty.toImage(), 148, 222), 0);
 
         // Red, green and blue thirds: a tall target shows the green middle.
         QImage wide(300, 100, QImage::Format_RGB32);
@@ -178,8 +178,8 @@ private slots:
         QCOMPARE(tall.size(), QSize(50, 100));
         QCOMPARE(QColor(tall.pixel(2, 50)), QColor(Qt::green));
         QCOMPARE(QColor(tall.pixel(47, 50)), QColor(Qt::green));
-        QCOMPARE(alphaAt(tall, 0, 0), 0); // the rounded corner
-        QCOMPARE(alphaAt(tall, 25, 50), 255);
+        QCOMPARE(shadowAlphaAt(tall, 0, 0), 0); // the rounded corner
+        QCOMPARE(shadowAlphaAt(tall, 25, 50), 255);
     }
 
     void elidingByLines()

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "colorschememetatype.h"
 #include "logger/logger.h"
 #include "support/fakesettingsportal.h"
 #include "support/privatesessionbus.h"
@@ -16,8 +17,6 @@
 
 using theme::ColorScheme;
 using theme::ColorSchemeWatcher;
-
-Q_DECLARE_METATYPE(theme::ColorScheme)
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "colorschememetatype.h"
 #include "logger/logger.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
@@ -16,8 +17,6 @@
 #include "theme/themerecord.h"
 
 using theme::ColorScheme;
-
-Q_DECLARE_METATYPE(theme::ColorScheme)
 
 using testsupport::ink;
 

@@ -9,6 +9,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -22,10 +23,7 @@ using testsupport::ink;
 
 namespace {
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
 // The pill drawn on a transparent canvas.
 QImage paintedBadge(xui::Badge &badge)

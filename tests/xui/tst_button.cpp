@@ -18,12 +18,9 @@ using Button = xui::Button;
 
 namespace {
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
-theme::Accent accent()
+theme::Accent buttonAccent()
 {
     return theme::current()->accent(theme::currentScheme());
 }
@@ -96,7 +93,7 @@ private slots:
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("colours"); // normal, hover, pressed and disabled parts
         const theme::Theme *t = theme::current();
-        const theme::Accent a = accent();
+        const theme::Accent a = buttonAccent();
         const auto l = [](const char *s) { return QString::fromLatin1(s); };
         const QStringList primary = {l(a.base), l(t->textOnAccent), l(a.hover), l(a.pressed), l(a.faded)};
         QTest::newRow("primary") << 0 << primary;
@@ -141,7 +138,7 @@ private slots:
         for (const char *id : {"light", "dark"}) {
             const QImage image = grabIn(backdrop, id);
             const theme::Theme *t = theme::current();
-            const theme::Accent a = accent();
+            const theme::Accent a = buttonAccent();
             const QColor inside = image.pixel(60, 18);
             const QColor edge = image.pixel(60, 0);
             switch (variant) {
@@ -168,7 +165,7 @@ private slots:
         Button outline(QStringLiteral("Go"), Button::Outline, Button::Medium);
         theme::applyTheme(QStringLiteral("dark"));
         QVERIFY(outline.styleSheet().contains(QLatin1String(theme::current()->textPrimary)));
-        QVERIFY(primary.styleSheet().contains(QLatin1String(accent().base)));
+        QVERIFY(primary.styleSheet().contains(QLatin1String(buttonAccent().base)));
         QVERIFY(testsupport::awaitAppearance([] { theme::applyScheme(theme::scheme::Teal); }));
         QVERIFY(primary.styleSheet().contains(QLatin1String(theme::current()->accent(theme::scheme::Teal).base)));
         QVERIFY(testsupport::awaitAppearance([] { theme::applyScheme(theme::scheme::Coral); }));
@@ -298,7 +295,7 @@ private slots:
         tonal.setLoading(true);
         odd.setLoading(true);
         QCOMPARE(primary.spinner()->color(), c(theme::current()->textOnAccent));
-        QCOMPARE(tonal.spinner()->color(), c(accent().base));
+        QCOMPARE(tonal.spinner()->color(), c(buttonAccent().base));
         // A variant that looks like Primary keeps its spinner visible on the accent fill.
         QCOMPARE(odd.spinner()->color(), c(theme::current()->textOnAccent));
 

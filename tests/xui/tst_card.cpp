@@ -24,10 +24,7 @@ namespace {
 
 const QString kIcon = QStringLiteral(":/icons/eye.svg");
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
 const char *insetBg()
 {

@@ -16,10 +16,7 @@ using testsupport::nearColour;
 
 namespace {
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
 void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, const QPointF &position)
 {
@@ -37,7 +34,7 @@ protected:
     void mousePressEvent(QMouseEvent *) override { ++presses; }
 };
 
-QImage painted(QWidget &widget)
+QImage coloreditorcontrolsPainted(QWidget &widget)
 {
     return testsupport::paintedAlone(widget).convertToFormat(QImage::Format_ARGB32);
 }
@@ -125,7 +122,7 @@ private slots:
         square.setHueColor(QColor(0, 128, 255));
         square.setSaturation(0.5);
         square.setDarkness(0.5);
-        const QImage image = painted(square);
+        const QImage image = coloreditorcontrolsPainted(square);
         QVERIFY(!square.isStale());
         QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(219, 0), qRgb(0, 128, 255));
@@ -139,9 +136,9 @@ private slots:
 
         // A new hue shows only once the square is stale.
         square.setHueColor(Qt::green);
-        QCOMPARE(painted(square).pixel(219, 0), qRgb(0, 128, 255));
+        QCOMPARE(coloreditorcontrolsPainted(square).pixel(219, 0), qRgb(0, 128, 255));
         square.markStale();
-        QCOMPARE(painted(square).pixel(219, 0), qRgb(0, 255, 0));
+        QCOMPARE(coloreditorcontrolsPainted(square).pixel(219, 0), qRgb(0, 255, 0));
     }
 
     void markerColour_data()
@@ -166,7 +163,7 @@ private slots:
         QCOMPARE(square.markerColor(), marker);
         // The ring, 6 px from the marker's centre, pulls the square's colour
         // there towards the marker's.
-        const QImage image = painted(square);
+        const QImage image = coloreditorcontrolsPainted(square);
         const int bx = int(std::lround(219 * saturation));
         const int by = int(std::lround(219 * darkness));
         const int ringX = bx >= 110 ? bx - 6 : bx + 6;
@@ -225,7 +222,7 @@ private slots:
         QCOMPARE(square.darkness(), 30 / 220.0);
         // Stale only when the hue changes, never from the mouse.
         square.markStale();
-        painted(square);
+        coloreditorcontrolsPainted(square);
         sendMouse(&square, QEvent::MouseMove, Qt::LeftButton, QPointF(40, 40));
         QVERIFY(!square.isStale());
         sendMouse(&square, QEvent::MouseButtonRelease, Qt::LeftButton, QPointF(40, 40));
@@ -310,7 +307,7 @@ private slots:
             xui::HueSlider bar;
             bar.resize(35, 236);
             bar.setHuePosition(0.5);
-            const QImage image = painted(bar);
+            const QImage image = coloreditorcontrolsPainted(bar);
             const QColor pointer = c(theme::current()->textTertiary);
             const int f = 110;
             QVERIFY(nearColour(image.pixel(3, f + 7), pointer, 30));

@@ -22,10 +22,7 @@ using testsupport::nearColour;
 
 namespace {
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
 QRect screen()
 {
@@ -51,7 +48,7 @@ void leftPress(QWidget *widget)
 }
 
 // Records the presses that reach it.
-class PressRecorder : public QWidget {
+class ColorpickerfieldPressRecorder : public QWidget {
 public:
     int presses = 0;
 
@@ -226,7 +223,7 @@ private slots:
 
     void disabledOrOtherButtonsOpenNothing()
     {
-        PressRecorder parent;
+        ColorpickerfieldPressRecorder parent;
         auto *field = new xui::ColorPickerField(&parent);
         parent.show();
         QTest::mousePress(field->swatch(), Qt::RightButton, {}, QPoint(18, 18));

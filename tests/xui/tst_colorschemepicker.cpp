@@ -17,13 +17,10 @@ using Swatch = xui::ColorSchemePicker::Swatch;
 
 namespace {
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
 // Records the presses that reach it.
-class PressRecorder : public QWidget {
+class ColorschemepickerPressRecorder : public QWidget {
 public:
     int presses = 0;
 
@@ -31,19 +28,19 @@ protected:
     void mousePressEvent(QMouseEvent *) override { ++presses; }
 };
 
-void enter(QWidget *widget)
+void colorschemepickerEnter(QWidget *widget)
 {
     QEnterEvent event(QPointF(5, 5), QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)));
     QCoreApplication::sendEvent(widget, &event);
 }
 
-void leave(QWidget *widget)
+void colorschemepickerLeave(QWidget *widget)
 {
     QEvent event(QEvent::Leave);
     QCoreApplication::sendEvent(widget, &event);
 }
 
-QImage painted(QWidget *widget)
+QImage colorschemepickerPainted(QWidget *widget)
 {
     return testsupport::paintedAlone(*widget).convertToFormat(QImage::Format_ARGB32);
 }
@@ -137,7 +134,7 @@ private slots:
     // Every left click emits, also on the selected swatch.
     void clicks()
     {
-        PressRecorder parent;
+        ColorschemepickerPressRecorder parent;
         auto *picker = new xui::ColorSchemePicker(&parent);
         QSignalSpy changed(picker, &xui::ColorSchemePicker::valueChanged);
         Swatch *pink = swatchOf(*picker, theme::scheme::Pink);
@@ -170,7 +167,7 @@ private slots:
         QVERIFY(swatchOf(picker, theme::scheme::Indigo)->isSelected());
         QVERIFY(!swatchOf(picker, theme::scheme::Coral)->isSelected());
         QCOMPARE(changed.count(), 0);
-        const QImage image = painted(swatchOf(picker, theme::scheme::Indigo));
+        const QImage image = colorschemepickerPainted(swatchOf(picker, theme::scheme::Indigo));
         QVERIFY(nearColour(image.pixel(24, 1), testsupport::accentColour(), 60));
     }
 
@@ -180,16 +177,16 @@ private slots:
         Swatch *sky = swatchOf(picker, theme::scheme::Sky);
         Swatch *coral = swatchOf(picker, theme::scheme::Coral);
         const theme::Theme *t = theme::current();
-        QVERIFY(nearColour(painted(sky).pixel(6, 24), c(t->mutedBg), 3));
-        enter(sky);
+        QVERIFY(nearColour(colorschemepickerPainted(sky).pixel(6, 24), c(t->mutedBg), 3));
+        colorschemepickerEnter(sky);
         QVERIFY(sky->isHovered());
-        QVERIFY(nearColour(painted(sky).pixel(6, 24), c(t->ghostPressedBg), 3));
-        leave(sky);
+        QVERIFY(nearColour(colorschemepickerPainted(sky).pixel(6, 24), c(t->ghostPressedBg), 3));
+        colorschemepickerLeave(sky);
         QVERIFY(!sky->isHovered());
-        QVERIFY(nearColour(painted(sky).pixel(6, 24), c(t->mutedBg), 3));
+        QVERIFY(nearColour(colorschemepickerPainted(sky).pixel(6, 24), c(t->mutedBg), 3));
         // The selected swatch keeps its tile under the ring.
-        enter(coral);
-        QVERIFY(nearColour(painted(coral).pixel(6, 24), c(t->mutedBg), 3));
+        colorschemepickerEnter(coral);
+        QVERIFY(nearColour(colorschemepickerPainted(coral).pixel(6, 24), c(t->mutedBg), 3));
     }
 
     // Tiles and ring follow the theme; the dots are the same everywhere.

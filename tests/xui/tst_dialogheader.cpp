@@ -23,10 +23,7 @@ namespace {
 
 const QString kSvg = QStringLiteral(":/icons/refresh-cw.svg");
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
 } // namespace
 

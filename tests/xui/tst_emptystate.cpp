@@ -6,6 +6,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
@@ -19,10 +20,7 @@ namespace {
 
 const QString kTv = QStringLiteral(":/icons/tv.svg");
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
 } // namespace
 

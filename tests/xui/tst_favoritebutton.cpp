@@ -6,6 +6,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -16,10 +17,7 @@ using testsupport::ink;
 
 namespace {
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
 // The colour the heart is drawn in.
 QRgb heartInk(const xui::FavoriteButton &button)

@@ -8,6 +8,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/gappedcombobox.h"
@@ -17,10 +18,7 @@ using testsupport::nearColour;
 
 namespace {
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
 QColor accentBase()
 {
@@ -54,11 +52,11 @@ void fill(xui::GappedComboBox &box, int count)
 
 // A window with the box at its top, placed on the screen at `y` (negative:
 // from the bottom of the available area).
-struct Host {
+struct GappedcomboboxHost {
     QWidget window;
     xui::GappedComboBox *box = nullptr;
 
-    explicit Host(int y)
+    explicit GappedcomboboxHost(int y)
     {
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -175,7 +173,7 @@ private slots:
         QFETCH(int, y);
         QFETCH(int, gap);
         QFETCH(bool, below);
-        Host host(y);
+        GappedcomboboxHost host(y);
         fill(*host.box, 6);
         host.box->setPopupGap(gap);
         QVERIFY(host.show());
@@ -197,7 +195,7 @@ private slots:
     void aTallListKeepsItsTopOnTheScreen()
     {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        Host host(screen.height() / 3);
+        GappedcomboboxHost host(screen.height() / 3);
         fill(*host.box, 200);
         host.box->setMaxVisibleItems(200);
         host.box->setPopupGap(4);
@@ -215,7 +213,7 @@ private slots:
 
     void customColours()
     {
-        Host host(40);
+        GappedcomboboxHost host(40);
         host.box->addItem(QStringLiteral("Auto"));
         const QColor background(20, 24, 30), hover(60, 66, 80), border(90, 90, 90), open(240, 120, 60),
             text(250, 250, 250);

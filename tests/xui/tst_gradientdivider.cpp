@@ -13,13 +13,13 @@
 
 namespace {
 
-QColor border()
+QColor gradientdividerBorder()
 {
     return theme::parseColor(theme::current()->border);
 }
 
 // The widget alone on a transparent canvas.
-QImage painted(QWidget &widget)
+QImage gradientdividerPainted(QWidget &widget)
 {
     QImage image(widget.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -66,11 +66,11 @@ private slots:
         QFETCH(int, maxAlpha);
         xui::GradientDivider divider;
         divider.resize(200, 1);
-        const QImage image = painted(divider);
+        const QImage image = gradientdividerPainted(divider);
         const QColor pixel = image.pixelColor(x, 0);
         QVERIFY2(pixel.alpha() >= minAlpha && pixel.alpha() <= maxAlpha, qPrintable(QString::number(pixel.alpha())));
         if (pixel.alpha() == 255)
-            QCOMPARE(pixel.rgb(), border().rgb());
+            QCOMPARE(pixel.rgb(), gradientdividerBorder().rgb());
     }
 
     void verticalShape()
@@ -117,7 +117,7 @@ private slots:
         QFETCH(int, maxAlpha);
         xui::VerticalGradientDivider divider;
         divider.resize(divider.sizeHint());
-        const QImage image = painted(divider);
+        const QImage image = gradientdividerPainted(divider);
         const int alpha = image.pixelColor(0, y).alpha();
         QVERIFY2(alpha >= minAlpha && alpha <= maxAlpha, qPrintable(QString::number(alpha)));
     }
@@ -156,8 +156,8 @@ private slots:
         xui::VerticalGradientDivider column;
         column.resize(column.sizeHint());
         theme::applyTheme(themeId);
-        QCOMPARE(painted(line).pixelColor(100, 0).rgb(), border().rgb());
-        QCOMPARE(painted(column).pixelColor(0, 160).rgb(), border().rgb());
+        QCOMPARE(gradientdividerPainted(line).pixelColor(100, 0).rgb(), gradientdividerBorder().rgb());
+        QCOMPARE(gradientdividerPainted(column).pixelColor(0, 160).rgb(), gradientdividerBorder().rgb());
     }
 
     void grabs()
@@ -177,9 +177,9 @@ private slots:
         row->addStretch(1);
         const testsupport::Grabs grabs = testsupport::saveGrabs(&page, QStringLiteral("dividers"));
         theme::applyTheme(QStringLiteral("dark"));
-        QVERIFY(testsupport::showsColour(grabs.dark, border(), 3));
+        QVERIFY(testsupport::showsColour(grabs.dark, gradientdividerBorder(), 3));
         theme::applyTheme(QStringLiteral("light"));
-        QVERIFY(testsupport::showsColour(grabs.light, border(), 3));
+        QVERIFY(testsupport::showsColour(grabs.light, gradientdividerBorder(), 3));
     }
 };
 

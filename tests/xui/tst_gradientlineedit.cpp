@@ -13,12 +13,12 @@
 
 namespace {
 
-QColor border()
+QColor gradientlineeditBorder()
 {
     return theme::parseColor(theme::current()->border);
 }
 
-QColor accent()
+QColor gradientlineeditAccent()
 {
     return theme::parseColor(theme::current()->accent(theme::currentScheme()).base);
 }
@@ -66,7 +66,7 @@ private slots:
         QVERIFY(field.styleSheet().isEmpty());
         field.refreshSearchIcon(); // nothing to refresh
         QVERIFY(field.actions().isEmpty());
-        QCOMPARE(underline(field).rgb(), border().rgb());
+        QCOMPARE(underline(field).rgb(), gradientlineeditBorder().rgb());
     }
 
     void searchIconIsAddedOnce()
@@ -100,22 +100,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
         w.other->setFocus();
         QVERIFY(!w.field->hasFocus());
-        QCOMPARE(underline(*w.field).rgb(), border().rgb());
+        QCOMPARE(underline(*w.field).rgb(), gradientlineeditBorder().rgb());
 
         w.field->setFocus();
         QVERIFY(w.field->hasFocus());
-        QCOMPARE(underline(*w.field).rgb(), accent().rgb());
+        QCOMPARE(underline(*w.field).rgb(), gradientlineeditAccent().rgb());
 
         // The accent follows a switch while the field keeps the focus.
         QSignalSpy switched(theme::notifier(), &theme::ThemeNotifier::schemeChanged);
         theme::applyScheme(theme::scheme::Teal);
         QTRY_COMPARE(switched.count(), 1);
-        QCOMPARE(underline(*w.field).rgb(), accent().rgb());
+        QCOMPARE(underline(*w.field).rgb(), gradientlineeditAccent().rgb());
         theme::applyScheme(theme::scheme::Coral);
         QTRY_COMPARE(switched.count(), 2);
 
         w.other->setFocus();
-        QCOMPARE(underline(*w.field).rgb(), border().rgb());
+        QCOMPARE(underline(*w.field).rgb(), gradientlineeditBorder().rgb());
     }
 
     // The underline fades out towards both ends.
@@ -166,9 +166,9 @@ private slots:
         QVERIFY(!grabs.light.isNull());
         // The focused field's underline shows the accent in both themes.
         theme::applyTheme(QStringLiteral("dark"));
-        QVERIFY(testsupport::showsColour(grabs.dark, accent(), 3));
+        QVERIFY(testsupport::showsColour(grabs.dark, gradientlineeditAccent(), 3));
         theme::applyTheme(QStringLiteral("light"));
-        QVERIFY(testsupport::showsColour(grabs.light, accent(), 3));
+        QVERIFY(testsupport::showsColour(grabs.light, gradientlineeditAccent(), 3));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "support/paintcounter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/iconbutton.h"
@@ -20,12 +21,9 @@ using testsupport::nearColour;
 
 namespace {
 
-const QString kIcon = QStringLiteral(":/icons/x.svg");
+const QString kIconbuttonIcon = QStringLiteral(":/icons/x.svg");
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
 QPropertyAnimation *spinOf(xui::IconButton &button)
 {
@@ -169,8 +167,8 @@ private slots:
     void svgIconRendersInItsColour()
     {
         xui::IconButton button;
-        button.setSvgIcon(kIcon, 18, [] { return QColor(200, 30, 40); });
-        QCOMPARE(button.svgPath(), kIcon);
+        button.setSvgIcon(kIconbuttonIcon, 18, [] { return QColor(200, 30, 40); });
+        QCOMPARE(button.svgPath(), kIconbuttonIcon);
         QCOMPARE(button.svgIconSize(), 18);
         QVERIFY(!button.iconPixmap().isNull());
         QCOMPARE(button.iconPixmap().deviceIndependentSize().toSize(), QSize(18, 18));
@@ -180,7 +178,7 @@ private slots:
     void theDefaultColourIsTertiaryAndFollowsTheTheme()
     {
         xui::IconButton button;
-        button.setSvgIcon(kIcon, 18);
+        button.setSvgIcon(kIconbuttonIcon, 18);
         QVERIFY(nearColour(ink(button.iconPixmap()), c(theme::current()->textTertiary)));
         theme::applyTheme(QStringLiteral("dark"));
         QVERIFY(nearColour(ink(button.iconPixmap()), c(theme::current()->textTertiary)));
@@ -191,15 +189,15 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("size");
         QTest::newRow("empty path") << QString() << 18;
-        QTest::newRow("size 0") << kIcon << 0;
-        QTest::newRow("negative size") << kIcon << -4;
+        QTest::newRow("size 0") << kIconbuttonIcon << 0;
+        QTest::newRow("negative size") << kIconbuttonIcon << -4;
     }
     void nothingToRenderKeepsThePixmap()
     {
         QFETCH(QString, path);
         QFETCH(int, size);
         xui::IconButton button;
-        button.setSvgIcon(kIcon, 12, [] { return QColor(Qt::blue); });
+        button.setSvgIcon(kIconbuttonIcon, 12, [] { return QColor(Qt::blue); });
         const qint64 before = button.iconPixmap().cacheKey();
         button.setSvgIcon(path, size, [] { return QColor(Qt::red); });
         QCOMPARE(button.iconPixmap().cacheKey(), before);
@@ -210,7 +208,7 @@ private slots:
         xui::IconButton button;
         int renders = 0;
         for (int i = 0; i < 10; ++i)
-            button.setSvgIcon(kIcon, 16, [&renders] {
+            button.setSvgIcon(kIconbuttonIcon, 16, [&renders] {
                 ++renders;
                 return QColor(Qt::black);
             });
@@ -222,7 +220,7 @@ private slots:
     void aPixmapIconSurvivesThemeSwitches()
     {
         xui::IconButton button;
-        button.setSvgIcon(kIcon, 16);
+        button.setSvgIcon(kIconbuttonIcon, 16);
         QPixmap mine(10, 10);
         mine.fill(Qt::green);
         button.setPixmapIcon(mine);
@@ -317,7 +315,7 @@ private slots:
         xui::IconButton button;
         button.setButtonSize(32);
         button.setChromeVariant(2);
-        button.setSvgIcon(kIcon, 18);
+        button.setSvgIcon(kIconbuttonIcon, 18);
         const testsupport::Grabs grabs = testsupport::saveGrabs(&button, QStringLiteral("bordered"));
         theme::applyTheme(QStringLiteral("light"));
         QVERIFY(nearColour(grabs.light.pixel(4, 16), c(theme::current()->windowBg)));

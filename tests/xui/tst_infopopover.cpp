@@ -8,6 +8,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
@@ -17,10 +18,7 @@ using testsupport::nearColour;
 
 namespace {
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
 QString labelSheet()
 {
@@ -33,7 +31,7 @@ QList<xui::InfoPopover *> bubbles(QWidget *button)
     return button->findChildren<xui::InfoPopover *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QImage rendered(QWidget &widget)
+QImage infopopoverRendered(QWidget &widget)
 {
     QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -49,11 +47,11 @@ QRect bubbleRect(const QWidget &popover)
 }
 
 // A frameless window holding an info button, placed on the screen.
-struct Host {
+struct InfopopoverHost {
     QWidget window;
     QPushButton *button = nullptr;
 
-    explicit Host(QPoint topLeft)
+    explicit InfopopoverHost(QPoint topLeft)
     {
         window.setWindowFlag(Qt::FramelessWindowHint);
         button = new QPushButton(QStringLiteral("i"), &window);
@@ -147,7 +145,7 @@ private slots:
 
     void closesOnEscape()
     {
-        Host host(screen().topLeft() + QPoint(200, 100));
+        InfopopoverHost host(screen().topLeft() + QPoint(200, 100));
         QVERIFY(host.show());
         xui::InfoPopover::attach(host.button, QStringLiteral("Explains a setting."));
         host.button->click();
@@ -163,7 +161,7 @@ private slots:
     // then does not open another.
     void aSecondClickOnTheButtonCloses()
     {
-        Host host(screen().topLeft() + QPoint(200, 100));
+        InfopopoverHost host(screen().topLeft() + QPoint(200, 100));
         QVERIFY(host.show());
         xui::InfoPopover::attach(host.button, QStringLiteral("Explains a setting."));
         QTest::mouseClick(host.window.windowHandle(), Qt::LeftButton, {}, QPoint(12, 12));
@@ -183,7 +181,7 @@ private slots:
     {
         xui::InfoPopover popover;
         popover.setText(QStringLiteral("Short."));
-        Host host(screen().topLeft() + QPoint(300, 100));
+        InfopopoverHost host(screen().topLeft() + QPoint(300, 100));
         QVERIFY(host.show());
         popover.showFor(host.button);
         const QSize small = popover.size();
@@ -199,7 +197,7 @@ private slots:
         xui::InfoPopover popover;
         popover.setMaximumTextWidth(200);
         popover.setText(kLong);
-        Host host(screen().topLeft() + QPoint(300, 100));
+        InfopopoverHost host(screen().topLeft() + QPoint(300, 100));
         QVERIFY(host.show());
         popover.showFor(host.button);
         QVERIFY(popover.width() <= 200 + 52);
@@ -224,7 +222,7 @@ private slots:
         const QRect area = screen();
         const QPoint topLeft(anchor.x() >= 0 ? area.left() + anchor.x() : area.right() + 1 + anchor.x(),
                              anchor.y() >= 0 ? area.top() + anchor.y() : area.bottom() + 1 + anchor.y());
-        Host host(topLeft);
+        InfopopoverHost host(topLeft);
         QVERIFY(host.show());
         xui::InfoPopover::attach(host.button, kLong);
         host.button->click();
@@ -262,7 +260,7 @@ private slots:
         theme::applyTheme(theme);
         const theme::Theme *t = theme::current();
         QCOMPARE(popover.findChild<QLabel *>()->styleSheet(), labelSheet());
-        const QImage image = rendered(popover);
+        const QImage image = infopopoverRendered(popover);
         // The fill at alpha 200, beside the text.
         // The shadow layers lie beneath the whole bubble and show through a little.
         const QRgb fill = image.pixel(15, popover.height() / 2);

@@ -8,6 +8,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/button.h"
@@ -22,10 +23,7 @@ using Entries = xui::KeyValueEditor::Entries;
 
 namespace {
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
 QPair<QString, QString> pair(const char *key, const char *value)
 {

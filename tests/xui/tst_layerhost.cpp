@@ -71,7 +71,7 @@ private:
     QSize m_hint;
 };
 
-void sendMouse(QWidget *widget, QEvent::Type type, QPoint local, Qt::MouseButtons buttons)
+void layerhostSendMouse(QWidget *widget, QEvent::Type type, QPoint local, Qt::MouseButtons buttons)
 {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, QPointF(local), QPointF(widget->mapToGlobal(local)), button, buttons, Qt::NoModifier);
@@ -408,9 +408,9 @@ private slots:
         answers.next()
             .run([&](QWidget *) {
                 QWidget *handle = layer.handle;
-                sendMouse(handle, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
-                sendMouse(handle, QEvent::MouseMove, QPoint(-90, -40), Qt::LeftButton);
-                sendMouse(handle, QEvent::MouseButtonRelease, QPoint(-90, -40), Qt::NoButton);
+                layerhostSendMouse(handle, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+                layerhostSendMouse(handle, QEvent::MouseMove, QPoint(-90, -40), Qt::LeftButton);
+                layerhostSendMouse(handle, QEvent::MouseButtonRelease, QPoint(-90, -40), Qt::NoButton);
                 QCOMPARE(layer.pos(), QPoint(140, 150));
                 QVERIFY(layer.userMoved());
             })
@@ -430,14 +430,14 @@ private slots:
     {
         TestLayer layer(m_window);
         layer.show();
-        sendMouse(layer.handle, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
-        sendMouse(layer.handle, QEvent::MouseMove, QPoint(2000, 2000), Qt::LeftButton);
+        layerhostSendMouse(layer.handle, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+        layerhostSendMouse(layer.handle, QEvent::MouseMove, QPoint(2000, 2000), Qt::LeftButton);
         QCOMPARE(layer.pos(), QPoint(800 - 320, 600 - 200));
-        sendMouse(layer.handle, QEvent::MouseMove, QPoint(-2000, -2000), Qt::LeftButton);
+        layerhostSendMouse(layer.handle, QEvent::MouseMove, QPoint(-2000, -2000), Qt::LeftButton);
         QCOMPARE(layer.pos(), QPoint(0, 0));
-        sendMouse(layer.handle, QEvent::MouseButtonRelease, QPoint(-2000, -2000), Qt::NoButton);
+        layerhostSendMouse(layer.handle, QEvent::MouseButtonRelease, QPoint(-2000, -2000), Qt::NoButton);
         // Moving without the button held does nothing.
-        sendMouse(layer.handle, QEvent::MouseMove, QPoint(100, 100), Qt::NoButton);
+        layerhostSendMouse(layer.handle, QEvent::MouseMove, QPoint(100, 100), Qt::NoButton);
         QCOMPARE(layer.pos(), QPoint(0, 0));
         layer.reject();
     }
@@ -448,8 +448,8 @@ private slots:
         layer.show();
         const QPoint start = layer.pos();
         const QPoint body(10, 150);
-        sendMouse(&layer, QEvent::MouseButtonPress, body, Qt::LeftButton);
-        sendMouse(&layer, QEvent::MouseMove, body + QPoint(50, 50), Qt::LeftButton);
+        layerhostSendMouse(&layer, QEvent::MouseButtonPress, body, Qt::LeftButton);
+        layerhostSendMouse(&layer, QEvent::MouseMove, body + QPoint(50, 50), Qt::LeftButton);
         QCOMPARE(layer.pos(), start);
         QVERIFY(!layer.userMoved());
         layer.reject();
@@ -464,9 +464,9 @@ private slots:
         QCOMPARE(centred.pos(), QPoint(340, 250));
 
         // A dragged layer keeps its place, clamped inside the window.
-        sendMouse(centred.handle, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
-        sendMouse(centred.handle, QEvent::MouseMove, QPoint(10 + 600, 10 + 400), Qt::LeftButton);
-        sendMouse(centred.handle, QEvent::MouseButtonRelease, QPoint(610, 410), Qt::NoButton);
+        layerhostSendMouse(centred.handle, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+        layerhostSendMouse(centred.handle, QEvent::MouseMove, QPoint(10 + 600, 10 + 400), Qt::LeftButton);
+        layerhostSendMouse(centred.handle, QEvent::MouseButtonRelease, QPoint(610, 410), Qt::NoButton);
         QCOMPARE(centred.pos(), QPoint(680, 500));
         m_window->resize(900, 650);
         QCOMPARE(centred.pos(), QPoint(580, 450));

@@ -7,6 +7,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
@@ -19,18 +20,15 @@ using testsupport::nearColour;
 
 namespace {
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
-theme::Accent accent()
+theme::Accent linkAccent()
 {
     return theme::current()->accent(theme::currentScheme());
 }
 
 // The widget drawn on a transparent canvas, so that any background it paints shows.
-QImage rendered(QWidget &widget)
+QImage linkRendered(QWidget &widget)
 {
     widget.ensurePolished();
     if (!widget.testAttribute(Qt::WA_Resized))
@@ -75,7 +73,7 @@ void hover(QWidget *widget)
     QCoreApplication::processEvents();
 }
 
-void switchScheme(theme::scheme::Id id)
+void linkSwitchScheme(theme::scheme::Id id)
 {
     theme::applyScheme(id);
     QTRY_COMPARE(theme::currentScheme(), id);
@@ -94,7 +92,7 @@ private slots:
     void initTestCase() { theme::applyTheme(QStringLiteral("light")); }
     void cleanup()
     {
-        switchScheme(theme::scheme::Coral);
+        linkSwitchScheme(theme::scheme::Coral);
         theme::applyTheme(QStringLiteral("light"));
     }
 
@@ -123,10 +121,10 @@ private slots:
             return QStringLiteral("QPushButton {  background: transparent;  border: none;  color: %1;  padding: 0;  "
                                   "text-align: left;}QPushButton:hover  { text-decoration: underline; }"
                                   "QPushButton:pressed{ color: %2; }")
-                .arg(QLatin1String(accent().base), QLatin1String(accent().pressed));
+                .arg(QLatin1String(linkAccent().base), QLatin1String(linkAccent().pressed));
         };
         QCOMPARE(link.styleSheet(), expected());
-        switchScheme(theme::scheme::Teal);
+        linkSwitchScheme(theme::scheme::Teal);
         QCOMPARE(link.styleSheet(), expected());
         QVERIFY(link.styleSheet().contains(QLatin1String(theme::current()->accent(theme::scheme::Teal).base)));
     }
@@ -145,16 +143,16 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         hover(away);
-        const QImage plain = rendered(link);
-        QVERIFY(nearColour(QColor(ink(plain)), c(accent().base), 12));
+        const QImage plain = linkRendered(link);
+        QVERIFY(nearColour(QColor(ink(plain)), c(linkAccent().base), 12));
         const int area = plain.width() * plain.height();
         QVERIFY(drawnPixels(plain) < area / 2);
         QCOMPARE(qAlpha(plain.pixel(plain.width() - 1, 0)), 0);
         QCOMPARE(qAlpha(plain.pixel(0, plain.height() - 1)), 0);
 
         hover(&link);
-        const QImage hovered = rendered(link);
-        QVERIFY(nearColour(QColor(ink(hovered)), c(accent().base), 12));
+        const QImage hovered = linkRendered(link);
+        QVERIFY(nearColour(QColor(ink(hovered)), c(linkAccent().base), 12));
         QVERIFY(drawnPixels(hovered) < area / 2);
         // The underline: one long run across the text that the plain link lacks.
         QVERIFY2(longestRow(hovered) > longestRow(plain) + 20,
@@ -162,11 +160,11 @@ private slots:
         QVERIFY(longestRow(hovered) > link.fontMetrics().horizontalAdvance(link.text()) * 8 / 10);
 
         hover(away);
-        QCOMPARE(longestRow(rendered(link)), longestRow(plain));
+        QCOMPARE(longestRow(linkRendered(link)), longestRow(plain));
         link.setDown(true);
-        const QImage pressed = rendered(link);
-        QVERIFY(nearColour(QColor(ink(pressed)), c(accent().pressed), 12));
-        QVERIFY(!nearColour(QColor(ink(pressed)), c(accent().base), 12));
+        const QImage pressed = linkRendered(link);
+        QVERIFY(nearColour(QColor(ink(pressed)), c(linkAccent().pressed), 12));
+        QVERIFY(!nearColour(QColor(ink(pressed)), c(linkAccent().base), 12));
         QVERIFY(drawnPixels(pressed) < area / 2);
     }
 
@@ -180,7 +178,7 @@ private slots:
         QCOMPARE(link.iconSize(), QSize(18, 14));
         QPixmap canvas = link.icon().pixmap(QSize(18, 14));
         QCOMPARE(canvas.deviceIndependentSize().toSize(), QSize(18, 14));
-        QVERIFY(nearColour(QColor(ink(canvas)), c(accent().base), 0));
+        QVERIFY(nearColour(QColor(ink(canvas)), c(linkAccent().base), 0));
         // The four columns before the text stay empty.
         const QImage image = canvas.toImage();
         const int empty = qRound(4 * canvas.devicePixelRatio());
@@ -192,7 +190,7 @@ private slots:
         link.setLeadingIcon(QString());
         QVERIFY(!link.icon().isNull());
         QCOMPARE(link.leadingIcon(), QStringLiteral(":/icons/info.svg"));
-        switchScheme(theme::scheme::Teal);
+        linkSwitchScheme(theme::scheme::Teal);
         canvas = link.icon().pixmap(QSize(18, 14));
         QVERIFY(nearColour(QColor(ink(canvas)), c(theme::current()->accent(theme::scheme::Teal).base), 0));
     }
@@ -228,7 +226,7 @@ private slots:
         xui::OAuthButton button(QStringLiteral("Continue with Apple"), QString());
         button.setEnabled(false);
         button.resize(240, 36);
-        const QImage image = rendered(button);
+        const QImage image = linkRendered(button);
         const theme::Theme *t = theme::current();
         // Inside the border, away from the centred text.
         QVERIFY(nearColour(QColor(image.pixel(6, 18)), c(t->dialogBg), 3));

@@ -25,11 +25,11 @@ using testsupport::nearColour;
 
 namespace {
 
-const QString kTv = QStringLiteral(":/icons/tv.svg");
+const QString kListcolumnTv = QStringLiteral(":/icons/tv.svg");
 const QString kSearch = QStringLiteral(":/icons/search.svg");
 const QString kSearchX = QStringLiteral(":/icons/search-x.svg");
 
-QColor muted()
+QColor listcolumnMuted()
 {
     return theme::parseColor(theme::current()->textMuted);
 }
@@ -97,7 +97,8 @@ private slots:
     void build()
     {
         QWidget parent;
-        lc::Column column = lc::build(&parent, QStringLiteral("MOVIES <b>"), kTv, QStringLiteral("3 results"), false);
+        lc::Column column =
+            lc::build(&parent, QStringLiteral("MOVIES <b>"), kListcolumnTv, QStringLiteral("3 results"), false);
         QCOMPARE(column.root->parentWidget(), &parent);
         QVERIFY(column.root->isHidden());
         QCOMPARE(column.root->minimumWidth(), 300);
@@ -123,7 +124,7 @@ private slots:
         QCOMPARE(column.scrollArea->widget()->layout(), column.listLayout);
         QCOMPARE(listContents(column), QStringList{QStringLiteral("stretch")});
         QCOMPARE(lc::insertionIndex(column), 0);
-        QVERIFY(nearColour(ink(headerIcon(column)->pixmap()), muted()));
+        QVERIFY(nearColour(ink(headerIcon(column)->pixmap()), listcolumnMuted()));
         QCOMPARE(headerIcon(column)->pixmap().deviceIndependentSize().toSize(), QSize(14, 14));
     }
 
@@ -137,7 +138,7 @@ private slots:
     {
         QFETCH(bool, centred);
         QWidget parent;
-        lc::Column column = lc::build(&parent, QStringLiteral("LIVE"), kTv, QString(), centred);
+        lc::Column column = lc::build(&parent, QStringLiteral("LIVE"), kListcolumnTv, QString(), centred);
         column.root->show();
         column.root->resize(300, 400);
         parent.show();
@@ -156,7 +157,7 @@ private slots:
     void itemsGoBeforeTheClosingStretch()
     {
         QWidget parent;
-        lc::Column column = lc::build(&parent, QString(), kTv, QString(), true);
+        lc::Column column = lc::build(&parent, QString(), kListcolumnTv, QString(), true);
         lc::setEmptyState(column, kSearch, QStringLiteral("Find a movie"));
         addItem(column, QStringLiteral("a"));
         addItem(column, QStringLiteral("b"));
@@ -167,7 +168,7 @@ private slots:
     void theEmptyState()
     {
         QWidget parent;
-        lc::Column column = lc::build(&parent, QString(), kTv, QString(), true);
+        lc::Column column = lc::build(&parent, QString(), kListcolumnTv, QString(), true);
         QCOMPARE(column.listLayout->stretch(0), 0);
         lc::setEmptyState(column, kSearch, QStringLiteral("Find a <i>movie</i>"));
         QVERIFY(column.emptyWidget && column.emptyIconLabel && column.emptyTextLabel);
@@ -202,15 +203,15 @@ private slots:
     void aThemeChangeKeepsTheLatestIcon()
     {
         QWidget parent;
-        lc::Column column = lc::build(&parent, QString(), kTv, QString(), true);
+        lc::Column column = lc::build(&parent, QString(), kListcolumnTv, QString(), true);
         lc::setEmptyState(column, kSearch, QStringLiteral("Find a movie"));
         lc::setEmptyState(column, kSearchX, QStringLiteral("No matches"));
         const QImage before = column.emptyIconLabel->pixmap().toImage();
-        lc::Column reference = lc::build(&parent, QString(), kTv, QString(), true);
+        lc::Column reference = lc::build(&parent, QString(), kListcolumnTv, QString(), true);
         lc::setEmptyState(reference, kSearchX, QStringLiteral("No matches"));
 
         theme::applyTheme(QStringLiteral("dark"));
-        const QColor darkMuted = muted();
+        const QColor darkMuted = listcolumnMuted();
         QVERIFY(!nearColour(darkMuted, ink(before)));
         const QImage after = column.emptyIconLabel->pixmap().toImage();
         QVERIFY(nearColour(ink(after), darkMuted));
@@ -221,7 +222,7 @@ private slots:
     void theClearAllButton()
     {
         QWidget parent;
-        lc::Column column = lc::build(&parent, QString(), kTv, QString(), true);
+        lc::Column column = lc::build(&parent, QString(), kListcolumnTv, QString(), true);
         column.root->show();
         parent.show();
         int cleared = 0;
@@ -230,7 +231,7 @@ private slots:
         QTest::mouseClick(column.clearButton, Qt::LeftButton);
         QCOMPARE(cleared, 1);
 
-        lc::Column other = lc::build(&parent, QString(), kTv, QString(), true);
+        lc::Column other = lc::build(&parent, QString(), kListcolumnTv, QString(), true);
         other.root->show();
         other.clearButton->show();
         lc::setOnClearAll(other, {});
@@ -240,7 +241,7 @@ private slots:
     void clearItemsKeepsTheEmptyStateAndTheStretch()
     {
         QWidget parent;
-        lc::Column column = lc::build(&parent, QString(), kTv, QString(), true);
+        lc::Column column = lc::build(&parent, QString(), kListcolumnTv, QString(), true);
         lc::setEmptyState(column, kSearch, QStringLiteral("Find a movie"));
         lc::clearItems(column);
         QCOMPARE(listContents(column), (QStringList{QStringLiteral("empty"), QStringLiteral("stretch")}));
@@ -263,7 +264,7 @@ private slots:
     void anItemMayClearItsOwnColumn()
     {
         QWidget parent;
-        lc::Column column = lc::build(&parent, QString(), kTv, QString(), true);
+        lc::Column column = lc::build(&parent, QString(), kListcolumnTv, QString(), true);
         column.root->show();
         parent.resize(320, 400);
         parent.show();
@@ -307,7 +308,7 @@ private slots:
         auto *left = new QWidget(&page);
         auto *right = new QWidget(&page);
         for (int i = 0; i < 3; ++i) {
-            columns[i] = lc::build(&page, QString(), kTv, QString(), true);
+            columns[i] = lc::build(&page, QString(), kListcolumnTv, QString(), true);
             row->addWidget(columns[i].root);
             columns[i].root->setVisible(shown[i]);
         }
@@ -325,7 +326,7 @@ private slots:
         QWidget page;
         lc::Column columns[3];
         for (lc::Column &column : columns) {
-            column = lc::build(&page, QString(), kTv, QString(), true);
+            column = lc::build(&page, QString(), kListcolumnTv, QString(), true);
             column.root->show();
         }
         auto *left = new QWidget(&page);
@@ -352,7 +353,7 @@ private slots:
             return QStringLiteral("QWidget#page { background: %1; }").arg(QLatin1String(theme::current()->windowBg));
         });
         auto *row = new QHBoxLayout(&page);
-        lc::Column empty = lc::build(&page, QStringLiteral("LIVE"), kTv, QStringLiteral("0 results"), true);
+        lc::Column empty = lc::build(&page, QStringLiteral("LIVE"), kListcolumnTv, QStringLiteral("0 results"), true);
         lc::setEmptyState(empty, kSearch, QStringLiteral("Find a channel"));
         lc::Column full = lc::build(&page, QStringLiteral("MOVIES"), QStringLiteral(":/icons/film.svg"),
                                     QStringLiteral("30 results"), false);

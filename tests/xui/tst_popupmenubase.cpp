@@ -9,6 +9,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
@@ -20,12 +21,9 @@ using Kind = xui::MenuItemButton::Kind;
 
 namespace {
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
-theme::Accent accent()
+theme::Accent popupmenubaseAccent()
 {
     return theme::current()->accent(theme::currentScheme());
 }
@@ -35,7 +33,7 @@ xui::MenuItemButton *item(QPushButton *button)
     return dynamic_cast<xui::MenuItemButton *>(button);
 }
 
-QImage rendered(QWidget &widget)
+QImage popupmenubaseRendered(QWidget &widget)
 {
     QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -74,13 +72,13 @@ void layOut(QWidget &menu)
     menu.layout()->setGeometry(menu.rect());
 }
 
-void enter(QWidget *widget)
+void popupmenubaseEnter(QWidget *widget)
 {
     QEnterEvent event(QPointF(5, 5), QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)));
     QCoreApplication::sendEvent(widget, &event);
 }
 
-void leave(QWidget *widget)
+void popupmenubaseLeave(QWidget *widget)
 {
     QEvent event(QEvent::Leave);
     QCoreApplication::sendEvent(widget, &event);
@@ -200,7 +198,7 @@ private slots:
         QFETCH(QString, background);
         QFETCH(QString, ink);
         const theme::Theme *t = theme::current();
-        const theme::Accent a = accent();
+        const theme::Accent a = popupmenubaseAccent();
         const QHash<QString, QColor> colours = {
             {QStringLiteral("textPrimary"), c(t->textPrimary)},
             {QStringLiteral("textDisabled"), c(t->textDisabled)},
@@ -217,7 +215,7 @@ private slots:
         if (state.contains(QLatin1String("disabled")))
             button->setEnabled(false);
         if (state.contains(QLatin1String("hovered")))
-            enter(button);
+            popupmenubaseEnter(button);
         if (state.contains(QLatin1String("pressed")))
             button->setDown(true);
         layOut(menu);
@@ -228,7 +226,7 @@ private slots:
         QCOMPARE(item(button)->itemColor(), colours.value(ink));
         QCOMPARE(QColor(testsupport::ink(item(button)->iconPixmap())).rgb(), colours.value(ink).rgb());
 
-        const QImage image = rendered(*button);
+        const QImage image = popupmenubaseRendered(*button);
         // Right of the label, inside the rounded corners.
         const QRgb pixel = image.pixel(image.width() - 5, 17);
         if (background.isEmpty()) {
@@ -260,12 +258,12 @@ private slots:
         QVERIFY(item(without)->iconPixmap().isNull());
         const QColor primary = c(theme::current()->textPrimary);
 
-        const auto iconInk = inkColumns(rendered(*withIcon).copy(0, 0, 26, 34), primary);
+        const auto iconInk = inkColumns(popupmenubaseRendered(*withIcon).copy(0, 0, 26, 34), primary);
         QVERIFY(iconInk.first >= 8 && iconInk.last <= 24);
-        const auto label = inkColumns(rendered(*without), primary);
+        const auto label = inkColumns(popupmenubaseRendered(*without), primary);
         QVERIFY2(label.first >= 28 && label.first <= 30, qPrintable(QString::number(label.first)));
         // Nothing where the icon would be.
-        QCOMPARE(inkColumns(rendered(*without).copy(0, 0, 27, 34), primary).first, -1);
+        QCOMPARE(inkColumns(popupmenubaseRendered(*without).copy(0, 0, 27, 34), primary).first, -1);
     }
 
     void longLabelsAreElided()
@@ -277,7 +275,7 @@ private slots:
         menu.setFixedWidth(192);
         layOut(menu);
         const int w = button->width();
-        const auto label = inkColumns(rendered(*button), c(theme::current()->textPrimary), 26);
+        const auto label = inkColumns(popupmenubaseRendered(*button), c(theme::current()->textPrimary), 26);
         QVERIFY(label.last > w - 30);
         QVERIFY2(label.last < w - 8, qPrintable(QString::number(label.last)));
         QVERIFY(button->text().startsWith(QLatin1String("A provider's")));
@@ -298,7 +296,7 @@ private slots:
         // Built in light, shown after a switch: everything takes the new colours.
         theme::applyTheme(theme);
         const theme::Theme *t = theme::current();
-        const QImage image = rendered(menu);
+        const QImage image = popupmenubaseRendered(menu);
         QVERIFY(nearColour(QColor(image.pixel(100, 30)), c(t->cardBg), 2));
         QCOMPARE(qAlpha(image.pixel(100, 30)), 255);
         // A crisp 1 px outline along the panel's edges.
@@ -313,7 +311,7 @@ private slots:
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
         QVERIFY(QColor(inner).lightness() < 90);
         QVERIFY(divider->styleSheet().contains(QLatin1String(t->border)));
-        const QImage line = rendered(*divider);
+        const QImage line = popupmenubaseRendered(*divider);
         QVERIFY(nearColour(QColor(line.pixel(line.width() / 2, 0)), c(t->border), 2));
     }
 
@@ -412,11 +410,11 @@ private slots:
         QCOMPARE(highlighted(), menu.remove);
 
         // The pointer takes the highlight; the keys go on from there.
-        enter(menu.current);
+        popupmenubaseEnter(menu.current);
         QCOMPARE(highlighted(), menu.current);
         QTest::keyClick(&menu, Qt::Key_Up);
         QCOMPARE(highlighted(), menu.open);
-        leave(menu.open);
+        popupmenubaseLeave(menu.open);
         QCOMPARE(highlighted(), nullptr);
         QTest::keyClick(&menu, Qt::Key_Up);
         QCOMPARE(highlighted(), menu.remove);
@@ -474,7 +472,7 @@ private slots:
     void grabs()
     {
         Menu menu;
-        enter(menu.open);
+        popupmenubaseEnter(menu.open);
         menu.adjustSize();
         const testsupport::Grabs grabs = testsupport::saveGrabs(&menu, QStringLiteral("menu"));
         QVERIFY(!grabs.light.isNull());

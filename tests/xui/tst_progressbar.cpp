@@ -22,10 +22,7 @@ using testsupport::nearColour;
 
 namespace {
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
 QTimer *timerOf(QObject &object, const char *name)
 {

@@ -12,6 +12,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themenotifier.h"
 #include "theme/themerecord.h"
@@ -23,12 +24,9 @@ using Control = xui::SegmentedControl;
 
 namespace {
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
-QColor accent()
+QColor segmentedcontrolAccent()
 {
     return c(theme::current()->accent(theme::currentScheme()).base);
 }
@@ -60,7 +58,7 @@ void showAt(Control &control, int width)
     QTRY_VERIFY(control.isPillVisible());
 }
 
-QImage painted(QWidget &widget)
+QImage segmentedcontrolPainted(QWidget &widget)
 {
     QImage image(widget.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -169,7 +167,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&control));
         QCoreApplication::processEvents();
         QVERIFY(!control.isPillVisible());
-        QVERIFY(!shows(painted(control), control.rect(), accent(), 40));
+        QVERIFY(!shows(segmentedcontrolPainted(control), control.rect(), segmentedcontrolAccent(), 40));
         control.setValue(1);
         QCOMPARE(control.currentIndex(), -1);
         QVERIFY(!control.segmentAnchor(QVariant()));
@@ -368,10 +366,10 @@ private slots:
         Control control;
         makeTabs(control);
         showAt(control, 300);
-        const QImage image = painted(control);
+        const QImage image = segmentedcontrolPainted(control);
         const theme::Theme *t = theme::current();
         // The pill fill at its edge, away from the text.
-        QColor fill = accent();
+        QColor fill = segmentedcontrolAccent();
         const QRect first = control.segments().at(0).rect;
         const QColor edge = image.pixelColor(first.left() + 16, first.center().y());
         QCOMPARE(edge.alpha(), qRound(0.8 * 255));
@@ -379,7 +377,7 @@ private slots:
         // The active icon under the pill, the idle ones beside it.
         QVERIFY(shows(image, iconArea(control, 0), c(t->textOnAccent)));
         QVERIFY(shows(image, iconArea(control, 1), c(t->textTertiary)));
-        QVERIFY(!shows(image, iconArea(control, 1), accent(), 40));
+        QVERIFY(!shows(image, iconArea(control, 1), segmentedcontrolAccent(), 40));
         // Nothing outside the segments.
         QCOMPARE(image.pixelColor(1, 1).alpha(), 0);
     }
@@ -392,7 +390,7 @@ private slots:
         const QRect second = control.segments().at(1).rect;
         QTest::mouseMove(&control, second.center());
         QTRY_COMPARE(control.hoverIndex(), 1);
-        QImage image = painted(control);
+        QImage image = segmentedcontrolPainted(control);
         QCOMPARE(image.pixelColor(second.left() + 16, second.center().y()), control.hoverColor());
         // Over a gap: no segment.
         QTest::mouseMove(&control, QPoint(second.left() - 1, second.center().y()));
@@ -402,15 +400,15 @@ private slots:
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(&control, &leave);
         QCOMPARE(control.hoverIndex(), -1);
-        image = painted(control);
+        image = segmentedcontrolPainted(control);
         QCOMPARE(image.pixelColor(second.left() + 16, second.center().y()).alpha(), 0);
         // The current segment gets no wash.
         QTest::mouseMove(&control, control.segments().at(0).rect.center());
         QTRY_COMPARE(control.hoverIndex(), 0);
-        image = painted(control);
+        image = segmentedcontrolPainted(control);
         QVERIFY(testsupport::nearColour(
-            QColor(image.pixelColor(control.segments().at(0).rect.left() + 16, second.center().y()).rgb()), accent(),
-            3));
+            QColor(image.pixelColor(control.segments().at(0).rect.left() + 16, second.center().y()).rgb()),
+            segmentedcontrolAccent(), 3));
     }
 
     void disabled()
@@ -428,7 +426,7 @@ private slots:
         QCOMPARE(control.currentIndex(), 0);
         QCOMPARE(control.hoverIndex(), -1);
         // Everything at 0.55 opacity.
-        const QImage image = painted(control);
+        const QImage image = segmentedcontrolPainted(control);
         const QRect first = control.segments().at(0).rect;
         QCOMPARE(image.pixelColor(first.left() + 16, first.center().y()).alpha(), qRound(0.8 * 0.55 * 255));
         control.setEnabled(true);
@@ -449,14 +447,14 @@ private slots:
         control.setNowPlaying(QStringLiteral("live"), true);
         QCOMPARE(countMessages(marked), before + 1);
         QVERIFY(!timer->isActive());
-        QVERIFY(shows(painted(control), iconArea(control, 0), c(theme::current()->textOnAccent), 6));
+        QVERIFY(shows(segmentedcontrolPainted(control), iconArea(control, 0), c(theme::current()->textOnAccent), 6));
 
         // The user moves on: the live tab shows the bars in the accent.
         QTest::mouseClick(&control, Qt::LeftButton, {}, control.segments().at(1).rect.center());
         control.pillAnimation()->setCurrentTime(240);
         QVERIFY(timer->isActive());
-        const QImage bars = painted(control);
-        QVERIFY(shows(bars, iconArea(control, 0), accent(), 40));
+        const QImage bars = segmentedcontrolPainted(control);
+        QVERIFY(shows(bars, iconArea(control, 0), segmentedcontrolAccent(), 40));
         QVERIFY(!shows(bars, iconArea(control, 0), c(theme::current()->textTertiary), 6));
 
         // Each tick moves the bars on by 0.055 π and wraps at 2 π.
@@ -465,7 +463,7 @@ private slots:
         for (int i = 0; i < 36; ++i)
             QMetaObject::invokeMethod(timer, "timeout");
         QVERIFY(control.barsPhase() > 0 && control.barsPhase() < 0.2);
-        QVERIFY(painted(control) != bars);
+        QVERIFY(segmentedcontrolPainted(control) != bars);
 
         // Hidden, no ticks; shown again, they resume.
         control.hide();
@@ -495,8 +493,8 @@ private slots:
         control.setSegments(labels({"Today", "Tomorrow"}), {QStringLiteral("d0"), QStringLiteral("d1")});
         showAt(control, 300);
         control.setNowPlaying(QStringLiteral("d1"), true);
-        const QImage image = painted(control);
-        QVERIFY(!shows(image, control.segments().at(1).rect, accent(), 40));
+        const QImage image = segmentedcontrolPainted(control);
+        QVERIFY(!shows(image, control.segments().at(1).rect, segmentedcontrolAccent(), 40));
     }
 
     void parseRgba_data()
@@ -546,15 +544,16 @@ private slots:
             QVERIFY(testsupport::nearColour(testsupport::ink(segment.iconActive), c(t->textOnAccent), 3));
         }
         QVERIFY(control.ensureStyleProbe()->styleSheet().contains(QLatin1String(t->hoverOverlay)));
-        const QImage image = painted(control);
+        const QImage image = segmentedcontrolPainted(control);
         QVERIFY(shows(image, iconArea(control, 0), c(t->textTertiary)));
 
         QSignalSpy switched(theme::notifier(), &theme::ThemeNotifier::schemeChanged);
         theme::applyScheme(theme::scheme::Green);
         QTRY_COMPARE(switched.count(), 1);
         const QRect last = control.segments().at(2).rect;
-        QVERIFY(testsupport::nearColour(QColor(painted(control).pixelColor(last.left() + 16, last.center().y()).rgb()),
-                                        accent()));
+        QVERIFY(testsupport::nearColour(
+            QColor(segmentedcontrolPainted(control).pixelColor(last.left() + 16, last.center().y()).rgb()),
+            segmentedcontrolAccent()));
         theme::applyScheme(theme::scheme::Coral);
         QTRY_COMPARE(switched.count(), 2);
     }
@@ -583,9 +582,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QTRY_VERIFY(tabs->isPillVisible() && days->isPillVisible());
         const testsupport::Grabs grabs = testsupport::saveGrabs(&page, QStringLiteral("segmented-controls"));
-        QVERIFY(testsupport::showsColour(grabs.light, accent(), 40));
+        QVERIFY(testsupport::showsColour(grabs.light, segmentedcontrolAccent(), 40));
         theme::applyTheme(QStringLiteral("dark"));
-        QVERIFY(testsupport::showsColour(grabs.dark, accent(), 40));
+        QVERIFY(testsupport::showsColour(grabs.dark, segmentedcontrolAccent(), 40));
     }
 };
 

@@ -20,10 +20,7 @@ using testsupport::nearColour;
 
 namespace {
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
 // The pixel on the spinner's stroke at a clock angle (0 = twelve o'clock, clockwise).
 QColor onRing(const QImage &image, double pen, double clockDegrees)

@@ -9,6 +9,7 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
@@ -19,10 +20,7 @@ namespace {
 constexpr int kMin = std::numeric_limits<int>::min();
 constexpr int kMax = std::numeric_limits<int>::max();
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
 // The pixel farthest from the background: the colour a glyph is drawn in.
 QColor glyphColour(const QImage &image, const QColor &background)

@@ -20,10 +20,7 @@ namespace {
 
 const QStringList kThree = {QStringLiteral("Added"), QStringLiteral("Removed"), QStringLiteral("Unchanged")};
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
 QColor c(const char *text, int alpha)
 {
@@ -42,7 +39,7 @@ QRect indicatorUnder(const QRect &tab)
     return QRect(tab.x(), tab.height() - 2, tab.width(), 2);
 }
 
-void press(xui::TabBar &bar, const QPoint &at, Qt::MouseButton button = Qt::LeftButton)
+void tabbarPress(xui::TabBar &bar, const QPoint &at, Qt::MouseButton button = Qt::LeftButton)
 {
     QTest::mousePress(&bar, button, Qt::NoModifier, at);
     QTest::mouseRelease(&bar, button, Qt::NoModifier, at);
@@ -55,7 +52,7 @@ void moveTo(xui::TabBar &bar, const QPointF &at)
 }
 
 // The pixel of a rectangle that differs most from the background: where a glyph is solid.
-QColor inkIn(const QImage &image, const QRect &rect, const QColor &background)
+QColor tabbarInkIn(const QImage &image, const QRect &rect, const QColor &background)
 {
     QColor best = background;
     int bestDistance = -1;
@@ -146,7 +143,7 @@ private slots:
         bar.resize(bar.sizeHint());
         QSignalSpy changed(&bar, &xui::TabBar::currentChanged);
         const QRect from = bar.indicatorRect();
-        press(bar, bar.tabRect(2).center());
+        tabbarPress(bar, bar.tabRect(2).center());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toInt(), 2);
         QCOMPARE(bar.currentIndex(), 2);
@@ -160,7 +157,7 @@ private slots:
         QCOMPARE(slide->state(), QAbstractAnimation::Stopped);
         QCOMPARE(bar.indicatorRect(), indicatorUnder(bar.tabRect(2)));
 
-        press(bar, bar.tabRect(2).center());
+        tabbarPress(bar, bar.tabRect(2).center());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(slide->state(), QAbstractAnimation::Stopped);
     }
@@ -180,9 +177,9 @@ private slots:
         bar.setTabs(kThree);
         bar.resize(bar.sizeHint().width() + 100, 36);
         QSignalSpy changed(&bar, &xui::TabBar::currentChanged);
-        press(bar, bar.tabRect(1).center(), Qt::RightButton);
-        press(bar, bar.tabRect(1).center(), Qt::MiddleButton);
-        press(bar, QPoint(bar.width() - 10, 10)); // beyond the last tab
+        tabbarPress(bar, bar.tabRect(1).center(), Qt::RightButton);
+        tabbarPress(bar, bar.tabRect(1).center(), Qt::MiddleButton);
+        tabbarPress(bar, QPoint(bar.width() - 10, 10)); // beyond the last tab
         QCOMPARE(changed.count(), 0);
         QCOMPARE(bar.currentIndex(), 0);
     }
@@ -370,9 +367,9 @@ private slots:
             const QColor current = player ? c(t->overlayText) : testsupport::accentColour();
             const QColor hovered = player ? c(t->overlayText) : c(t->textPrimary);
             // Glyphs blend a translucent pen a little differently from a fill.
-            QVERIFY(nearColour(inkIn(image, labels, ground), testsupport::over(ground, plain), 18));
-            QVERIFY(nearColour(inkIn(image, labels.translated(100, 0), ground), current));
-            QVERIFY(nearColour(inkIn(image, labels.translated(200, 0), ground), hovered));
+            QVERIFY(nearColour(tabbarInkIn(image, labels, ground), testsupport::over(ground, plain), 18));
+            QVERIFY(nearColour(tabbarInkIn(image, labels.translated(100, 0), ground), current));
+            QVERIFY(nearColour(tabbarInkIn(image, labels.translated(200, 0), ground), hovered));
             // The indicator under the current tab, the baseline under the others.
             QVERIFY(nearColour(image.pixel(150, 35), testsupport::accentColour()));
             QVERIFY(nearColour(image.pixel(150, 34), testsupport::accentColour()));

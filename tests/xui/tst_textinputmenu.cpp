@@ -54,7 +54,7 @@ xui::TextInputMenu *openMenu(QWidget *input)
     return input->findChild<xui::TextInputMenu *>();
 }
 
-void flushDeletes()
+void textinputmenuFlushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(edit.text(), text);
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
         QVERIFY(!menu->isVisible());
-        flushDeletes();
+        textinputmenuFlushDeletes();
         QVERIFY(!guard);
     }
 
@@ -278,7 +278,7 @@ private slots:
         QVERIFY(!cursor().hasSelection());
         QCOMPARE(cursor().position(), 10);
         QVERIFY(!menu->isVisible());
-        flushDeletes();
+        textinputmenuFlushDeletes();
         QVERIFY(!guard);
     }
 
@@ -323,7 +323,7 @@ private slots:
 
         QPointer<xui::TextInputMenu> guard(menu);
         QTest::keyClick(menu, Qt::Key_Escape);
-        flushDeletes();
+        textinputmenuFlushDeletes();
         QVERIFY(!guard);
     }
 

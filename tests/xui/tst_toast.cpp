@@ -30,7 +30,7 @@ Toast *onlyToast(QWidget *host)
 }
 
 // Deletions the fade-out asked for.
-void flushDeletes()
+void toastFlushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -50,16 +50,17 @@ QColor over(const QColor &top, const QColor &base)
                             top.blueF() * a + base.blueF() * (1 - a));
 }
 
-void sendMouse(QWidget *widget, QEvent::Type type, QPoint local, Qt::MouseButton button)
+void toastSendMouse(QWidget *widget, QEvent::Type type, QPoint local, Qt::MouseButton button)
 {
     QMouseEvent event(type, QPointF(local), QPointF(widget->mapToGlobal(local)), button,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
-const QString kLong = QStringLiteral("The playlist could not be refreshed because the provider did not answer in time; "
-                                     "the catalogue you see is the one stored on this computer, and it will be updated "
-                                     "again as soon as the provider is reachable.");
+const QString kToastLong =
+    QStringLiteral("The playlist could not be refreshed because the provider did not answer in time; "
+                   "the catalogue you see is the one stored on this computer, and it will be updated "
+                   "again as soon as the provider is reachable.");
 
 } // namespace
 
@@ -123,8 +124,8 @@ private slots:
         QTest::addColumn<int>("hostWidth");
         QTest::addColumn<QString>("text");
         QTest::newRow("short, wide window") << 800 << QStringLiteral("Cache cleared");
-        QTest::newRow("long, wide window") << 800 << kLong;
-        QTest::newRow("long, narrow window") << 360 << kLong;
+        QTest::newRow("long, wide window") << 800 << kToastLong;
+        QTest::newRow("long, narrow window") << 360 << kToastLong;
         QTest::newRow("tags stay text") << 800 << QStringLiteral("<b>Provider</b> & <i>you</i>");
         QTest::newRow("tiny window") << 120 << QStringLiteral("Saved for later use");
     }
@@ -151,7 +152,7 @@ private slots:
     void longMessagesWrap()
     {
         Toast::showMessage(m_host, QStringLiteral("Short"), Toast::Info, 3000);
-        Toast::showMessage(m_host, kLong, Toast::Info, 3000);
+        Toast::showMessage(m_host, kToastLong, Toast::Info, 3000);
         const QList<Toast *> toasts = toastsOf(m_host);
         QCOMPARE(toasts.size(), 2);
         QCOMPARE(toasts.first()->height(), 42);
@@ -195,10 +196,10 @@ private slots:
         Toast::showMessage(m_host, QStringLiteral("Click me"), Toast::Info, 3000);
         QPointer<Toast> toast = onlyToast(m_host);
         // Anywhere on the body, not only on the close mark.
-        sendMouse(toast, QEvent::MouseButtonPress, QPoint(24, 6), button);
-        sendMouse(toast, QEvent::MouseButtonRelease, QPoint(24, 6), button);
+        toastSendMouse(toast, QEvent::MouseButtonPress, QPoint(24, 6), button);
+        toastSendMouse(toast, QEvent::MouseButtonRelease, QPoint(24, 6), button);
         QCOMPARE(toast->isDismissed(), dismissed);
-        flushDeletes();
+        toastFlushDeletes();
         QCOMPARE(toast.isNull(), dismissed);
     }
 
@@ -214,7 +215,7 @@ private slots:
         QMetaObject::invokeMethod(timer, "timeout");
         QVERIFY(toast->isDismissed());
         QVERIFY(!timer->isActive());
-        flushDeletes();
+        toastFlushDeletes();
         QVERIFY(toast.isNull());
     }
 
@@ -239,7 +240,7 @@ private slots:
         QCOMPARE(fade->duration(), 150);
         QCOMPARE(fade->propertyName(), QByteArray("opacity"));
         fade->setCurrentTime(150);
-        flushDeletes();
+        toastFlushDeletes();
         QVERIFY(toast.isNull());
     }
 
@@ -247,11 +248,11 @@ private slots:
     {
         Toast::showMessage(m_host, QStringLiteral("Hover"), Toast::Info, 3000);
         Toast *toast = onlyToast(m_host);
-        sendMouse(toast, QEvent::MouseMove, toast->closeRect().center(), Qt::NoButton);
+        toastSendMouse(toast, QEvent::MouseMove, toast->closeRect().center(), Qt::NoButton);
         QVERIFY(toast->closeHovered());
-        sendMouse(toast, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton);
+        toastSendMouse(toast, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton);
         QVERIFY(!toast->closeHovered());
-        sendMouse(toast, QEvent::MouseMove, toast->closeRect().center(), Qt::NoButton);
+        toastSendMouse(toast, QEvent::MouseMove, toast->closeRect().center(), Qt::NoButton);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(toast, &leave);
         QVERIFY(!toast->closeHovered());
@@ -298,7 +299,7 @@ private slots:
     void wrappedGrab()
     {
         m_host->resize(640, 400);
-        Toast::showMessage(m_host, kLong, Toast::Error, 3000);
+        Toast::showMessage(m_host, kToastLong, Toast::Error, 3000);
         testsupport::saveGrabs(onlyToast(m_host), QStringLiteral("toast-wrapped"));
     }
 };

@@ -8,6 +8,7 @@
 #include "support/paintcounter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -17,10 +18,7 @@ using testsupport::nearColour;
 
 namespace {
 
-QColor c(const char *text)
-{
-    return theme::parseColor(text);
-}
+using testsupport::c;
 
 QColor trackOff()
 {
@@ -44,7 +42,7 @@ QVariantAnimation *knobAnimation(xui::ToggleSwitch &toggle)
     return toggle.findChild<QVariantAnimation *>();
 }
 
-QImage rendered(QWidget &widget)
+QImage toggleswitchRendered(QWidget &widget)
 {
     QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -242,11 +240,11 @@ private slots:
         toggle.setChecked(true);
         toggle.setEnabled(false);
         QCOMPARE(toggle.cursor().shape(), Qt::ArrowCursor);
-        const QImage image = rendered(toggle);
+        const QImage image = toggleswitchRendered(toggle);
         QVERIFY(qAbs(qAlpha(image.pixel(5, 10)) - 102) <= 2);
         toggle.setEnabled(true);
         QCOMPARE(toggle.cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(qAlpha(rendered(toggle).pixel(5, 10)), 255);
+        QCOMPARE(qAlpha(toggleswitchRendered(toggle).pixel(5, 10)), 255);
     }
 
     // The track blends from the off colour to the accent with the knob, which
@@ -272,7 +270,7 @@ private slots:
         knobAnimation(toggle)->setCurrentTime(time);
         // Switching the theme half-way shows the blend of the new colours.
         theme::applyTheme(theme);
-        const QImage image = rendered(toggle);
+        const QImage image = toggleswitchRendered(toggle);
         const QColor track = blend(trackOff(), trackOn(), t);
         const int knobCentre = qRound(10 + 16 * t);
         // Track beside the knob, on the side it left or heads for.

@@ -22,7 +22,7 @@ QColor withAlphaF(QColor colour, double alpha)
     return colour;
 }
 
-QVariantAnimation *slideOf(xui::WatchProgressChip &chip)
+QVariantAnimation *watchprogresschipSlideOf(xui::WatchProgressChip &chip)
 {
     return chip.findChild<QVariantAnimation *>();
 }
@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(chip.font(), typography::caption());
         QCOMPARE(chip.progress(), 0.0);
         QCOMPARE(chip.shownProgress(), 0.0);
-        QVariantAnimation *slide = slideOf(chip);
+        QVariantAnimation *slide = watchprogresschipSlideOf(chip);
         QCOMPARE(slide->duration(), 320);
         QCOMPARE(slide->easingCurve().type(), QEasingCurve::OutCubic);
         QCOMPARE(chip.minimumSizeHint(), chip.sizeHint());
@@ -84,7 +84,7 @@ private slots:
     {
         xui::WatchProgressChip chip;
         chip.setProgress(600, 3000);
-        QVariantAnimation *slide = slideOf(chip);
+        QVariantAnimation *slide = watchprogresschipSlideOf(chip);
         QCOMPARE(slide->state(), QAbstractAnimation::Running);
         QCOMPARE(slide->startValue().toDouble(), 0.0);
         QCOMPARE(slide->endValue().toDouble(), 0.2);
@@ -106,7 +106,7 @@ private slots:
     {
         xui::WatchProgressChip chip;
         chip.setProgress(600, 3000);
-        QVariantAnimation *slide = slideOf(chip);
+        QVariantAnimation *slide = watchprogresschipSlideOf(chip);
         slide->setCurrentTime(160);
         const double drawn = chip.shownProgress();
         QVERIFY(drawn > 0.1 && drawn < 0.2); // out-cubic: past the middle at half time
@@ -156,7 +156,7 @@ private slots:
         const QColor ground(128, 0, 128);
         xui::WatchProgressChip chip;
         chip.setProgress(600, 3000);
-        slideOf(chip)->setCurrentTime(320);
+        watchprogresschipSlideOf(chip)->setCurrentTime(320);
         for (const char *id : {"light", "dark"}) {
             theme::applyTheme(QLatin1String(id));
             const QImage image = testsupport::paintedAlone(chip, ground);
@@ -187,7 +187,7 @@ private slots:
     {
         xui::WatchProgressChip chip;
         chip.setProgress(3000, 3000);
-        slideOf(chip)->setCurrentTime(320);
+        watchprogresschipSlideOf(chip)->setCurrentTime(320);
         QSignalSpy appearance(theme::notifier(), &theme::ThemeNotifier::appearanceChanged);
         theme::applyScheme(theme::scheme::Green);
         QTRY_COMPARE(appearance.count(), 1);
@@ -207,7 +207,7 @@ private slots:
         for (qint64 position : positions) {
             auto *chip = new xui::WatchProgressChip(&row);
             chip->setProgress(position, 3000);
-            slideOf(*chip)->setCurrentTime(320);
+            watchprogresschipSlideOf(*chip)->setCurrentTime(320);
             layout->addWidget(chip);
         }
         const testsupport::Grabs grabs = testsupport::saveGrabs(&row, QStringLiteral("chips"));

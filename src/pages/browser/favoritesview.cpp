@@ -26,7 +26,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kTopMargin = 12;
-constexpr int kColumnSpacing = 12;
+constexpr int kFavoritesViewColumnSpacing = 12;
 constexpr int kEmptyPage = 0;
 constexpr int kColumnsPage = 1;
 constexpr int kToastMs = 3000;
@@ -67,7 +67,7 @@ FavoritesView::FavoritesView(storage::PlaylistDb *db, QWidget *parent)
     columnsPage->setAttribute(Qt::WA_TranslucentBackground);
     auto *columns = new QHBoxLayout(columnsPage);
     columns->setContentsMargins(0, 0, 0, 0);
-    columns->setSpacing(kColumnSpacing);
+    columns->setSpacing(kFavoritesViewColumnSpacing);
     m_liveColumn = list_column::build(this, QString(), u":/icons/tv.svg"_s, QString(), true);
     m_moviesColumn = list_column::build(this, QString(), u":/icons/film.svg"_s, QString(), true);
     m_seriesColumn = list_column::build(this, QString(), u":/icons/clapperboard.svg"_s, QString(), true);

@@ -39,7 +39,7 @@ constexpr int kSortIcon = 14;
 constexpr int kSpinnerDiameter = 36;
 constexpr int kSpinnerBox = 40;
 constexpr int kEmptyMargin = 16;
-constexpr int kMenuWidth = 188;
+constexpr int kGridPaneMenuWidth = 188;
 constexpr int kMenuGap = 4;
 constexpr int kMinimumLoadingMs = 500;
 constexpr int kAllCategoriesSearchLimit = 500;
@@ -392,7 +392,7 @@ void GridPane::onSearchChanged(const QString &text)
 
 void GridPane::openSortMenu()
 {
-    auto *menu = new InlinePopupMenu(QStringLiteral("GridSortMenu"), kMenuWidth, m_sortButton);
+    auto *menu = new InlinePopupMenu(QStringLiteral("GridSortMenu"), kGridPaneMenuWidth, m_sortButton);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const int current = m_sortButton->property("sortValue").toInt();
     for (int i = 0; i < kSortCount; ++i) {

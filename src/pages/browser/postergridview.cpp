@@ -28,7 +28,7 @@ constexpr int kPrefetchIntervalMs = 40;
 constexpr int kPrefetchReach = 900;
 constexpr double kFetchMoreAt = 0.9;
 constexpr int kHoverDurationMs = 360;
-constexpr double kHoverEpsilon = 0.001;
+constexpr double kPosterGridViewHoverEpsilon = 0.001;
 constexpr double kWheelFactor = 0.65;
 // Poster scaling in one paint or prefetch pass, so that a frame stays short
 // when a whole new screen of posters has arrived at once.
@@ -412,7 +412,7 @@ void PosterGridView::animateHover(const QPersistentModelIndex &index, double tar
         });
         connect(animation, &QVariantAnimation::finished, this, [this, index] {
             const auto at = m_hoverStates.find(index);
-            if (at == m_hoverStates.end() || at->progress > kHoverEpsilon)
+            if (at == m_hoverStates.end() || at->progress > kPosterGridViewHoverEpsilon)
                 return;
             if (m_delegate)
                 m_delegate->setHoverProgress(index, 0.0);

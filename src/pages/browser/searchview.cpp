@@ -39,14 +39,14 @@ constexpr int kRowSpacing = 12;
 constexpr int kFieldMinimumWidth = 360;
 constexpr int kFieldMaximumWidth = 520;
 constexpr int kSearchIconSize = 16;
-constexpr int kSpinnerDiameter = 18;
+constexpr int kSearchViewSpinnerDiameter = 18;
 constexpr int kOverlayRightInset = 28;
 constexpr int kElapsedBottomInset = 6;
-constexpr int kToastMs = 3000;
+constexpr int kSearchViewToastMs = 3000;
 
-const QString kLive = u"live"_s;
-const QString kMovie = u"movie"_s;
-const QString kSeries = u"series"_s;
+const QString kSearchViewLive = u"live"_s;
+const QString kSearchViewMovie = u"movie"_s;
+const QString kSearchViewSeries = u"series"_s;
 
 void scrollToTop(QScrollArea *area)
 {
@@ -95,7 +95,7 @@ SearchView::SearchView(storage::PlaylistDb *db, QWidget *parent)
     m_elapsedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_elapsedLabel->hide();
 
-    m_spinner = new Spinner(m_searchField, kSpinnerDiameter);
+    m_spinner = new Spinner(m_searchField, kSearchViewSpinnerDiameter);
     m_spinner->setObjectName(u"searchSpinner"_s);
     m_spinner->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_spinner->hide();
@@ -199,7 +199,7 @@ void SearchView::runSearch()
 
     QElapsedTimer elapsed;
     elapsed.start();
-    const QString types[3] = {kLive, kMovie, kSeries};
+    const QString types[3] = {kSearchViewLive, kSearchViewMovie, kSearchViewSeries};
     CountingRun counting;
     counting.run = m_run;
     counting.query = query;
@@ -248,7 +248,7 @@ void SearchView::onCounted(int run, const QList<int> &totals)
         return;
     CountingRun counting = std::move(*m_countingRun);
     m_countingRun.reset();
-    const QString types[3] = {kLive, kMovie, kSeries};
+    const QString types[3] = {kSearchViewLive, kSearchViewMovie, kSearchViewSeries};
     qsizetype next = 0;
     for (int i = 0; i < 3; ++i) {
         TypeResult &result = counting.results[i];
@@ -308,7 +308,7 @@ void SearchView::showResults(const QList<storage::ContentRow> &live, const QList
                              const QList<storage::ContentRow> &series)
 {
     if (m_db) {
-        for (const QString &type : {kLive, kMovie, kSeries})
+        for (const QString &type : {kSearchViewLive, kSearchViewMovie, kSearchViewSeries})
             m_favoriteIdsByType.insert(type, m_db->favoriteKeys(type));
     }
     for (list_column::Column *column : {&m_liveColumn, &m_moviesColumn, &m_seriesColumn}) {
@@ -394,7 +394,7 @@ void SearchView::toggleFavorite(const storage::ContentRow &row, ResultChip *chip
     }
     const QString message = wasFavorite ? tr("Could not remove \"%1\" from your favorites.").arg(row.name)
                                         : tr("Could not add \"%1\" to your favorites.").arg(row.name);
-    Toast::showMessage(window(), message, Toast::Error, kToastMs);
+    Toast::showMessage(window(), message, Toast::Error, kSearchViewToastMs);
 }
 
 void SearchView::finishPlacement()

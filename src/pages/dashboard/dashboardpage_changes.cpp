@@ -16,14 +16,15 @@ namespace {
 
 using dashboardpage_p::yesNo;
 
-constexpr int kToastMs = 3000;
+constexpr int kDashboardPageChangesToastMs = 3000;
 
 // Changes of the account cannot be made without the account service.
 bool refuseOffline(QWidget *page)
 {
     if (!app::OfflineMode::instance()->isActive())
         return false;
-    xui::Toast::showMessage(page, DashboardPage::tr("Not available in offline mode."), xui::Toast::Info, kToastMs);
+    xui::Toast::showMessage(page, DashboardPage::tr("Not available in offline mode."), xui::Toast::Info,
+                            kDashboardPageChangesToastMs);
     return true;
 }
 
@@ -47,7 +48,7 @@ void DashboardPage::onAddPlaylist()
     animateFabRotation(0);
     if (result == 1) {
         xui::Toast::showMessage(this, tr("\"%1\" has been added to your list.").arg(name), xui::Toast::Success,
-                                kToastMs);
+                                kDashboardPageChangesToastMs);
         return;
     }
     qCDebug(logger::lcUi).noquote() << QStringLiteral("add playlist cancelled");

@@ -38,7 +38,7 @@ namespace xui {
 
 namespace {
 
-constexpr int kFooterRadius = 12;
+constexpr int kPlaylistFormDialogFooterRadius = 12;
 constexpr int kCloseDelayMs = 600;
 constexpr int kNoticeShownMs = 2400;
 constexpr int kNoticeInMs = 200;
@@ -46,9 +46,9 @@ constexpr int kNoticeOutMs = 320;
 constexpr int kHostInset = 32;
 
 // The form's scroll area; a subclass only because viewport margins are protected.
-class FormScrollArea : public QScrollArea {
+class PlaylistFormDialogFormScrollArea : public QScrollArea {
 public:
-    explicit FormScrollArea(QWidget *parent)
+    explicit PlaylistFormDialogFormScrollArea(QWidget *parent)
         : QScrollArea(parent)
     {
         setViewportMargins(0, 0, 10, 0);
@@ -77,7 +77,7 @@ PlaylistFormDialog::PlaylistFormDialog(ApiClient *api, QWidget *anchor)
                               "QScrollArea#PlaylistFormScroll { background: transparent; border: none; }"
                               "QScrollArea#PlaylistFormScroll > QWidget > QWidget { background: transparent; }")
                    .arg(QLatin1String(t->dialogBg), QLatin1String(t->border))
-                   .arg(kFooterRadius)
+                   .arg(kPlaylistFormDialogFooterRadius)
                + theme::subtleScrollBarStyleSheet();
     });
 
@@ -90,7 +90,7 @@ PlaylistFormDialog::PlaylistFormDialog(ApiClient *api, QWidget *anchor)
     m_dragHandle = m_header;
     root->addWidget(m_header);
 
-    m_scrollArea = new FormScrollArea(this);
+    m_scrollArea = new PlaylistFormDialogFormScrollArea(this);
     m_scrollArea->setObjectName(QStringLiteral("PlaylistFormScroll"));
     m_scrollArea->setWidgetResizable(true);
     m_scrollArea->setFrameShape(QFrame::NoFrame);

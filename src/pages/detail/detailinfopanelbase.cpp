@@ -28,7 +28,7 @@ constexpr int kPosterWidth = 148;
 constexpr int kPosterHeight = 222;
 constexpr int kPosterRadius = 12;
 constexpr int kPosterGap = 16;
-constexpr int kColumnSpacing = 12;
+constexpr int kDetailInfoPanelBaseColumnSpacing = 12;
 constexpr int kRowSpacing = 8;
 constexpr int kFavoriteSize = 32;
 constexpr int kFavoriteIcon = 18;
@@ -81,7 +81,7 @@ DetailInfoPanelBase::DetailInfoPanelBase(const QString &kind, QWidget *parent)
     QWidget *column = translucentBox(prefix + QStringLiteral("Info"), QSizePolicy::Expanding, this);
     auto *columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
-    columnLayout->setSpacing(kColumnSpacing);
+    columnLayout->setSpacing(kDetailInfoPanelBaseColumnSpacing);
     layout->addWidget(column, 1, Qt::AlignTop);
 
     QWidget *titleRow = translucentBox(prefix + QStringLiteral("TitleRow"), QSizePolicy::Preferred, column);
@@ -107,7 +107,7 @@ DetailInfoPanelBase::DetailInfoPanelBase(const QString &kind, QWidget *parent)
     m_detailsBox = translucentBox(prefix + QStringLiteral("Details"), QSizePolicy::Preferred, column);
     auto *detailsLayout = new QVBoxLayout(m_detailsBox);
     detailsLayout->setContentsMargins(0, 0, 0, 0);
-    detailsLayout->setSpacing(kColumnSpacing);
+    detailsLayout->setSpacing(kDetailInfoPanelBaseColumnSpacing);
     columnLayout->addWidget(m_detailsBox);
 
     m_metaRow = translucentBox(prefix + QStringLiteral("MetaPrimary"), QSizePolicy::Preferred, m_detailsBox);
@@ -154,7 +154,7 @@ DetailInfoPanelBase::DetailInfoPanelBase(const QString &kind, QWidget *parent)
     m_creditsBox = translucentBox(prefix + QStringLiteral("Credits"), QSizePolicy::Preferred, m_detailsBox);
     auto *creditsLayout = new QVBoxLayout(m_creditsBox);
     creditsLayout->setContentsMargins(0, 0, 0, 0);
-    creditsLayout->setSpacing(kColumnSpacing);
+    creditsLayout->setSpacing(kDetailInfoPanelBaseColumnSpacing);
     m_directorLabel = new Text(QString(), Text::Body, Text::Tertiary, m_creditsBox);
     m_castLabel = new Text(QString(), Text::Body, Text::Tertiary, m_creditsBox);
     for (Text *label : {m_directorLabel, m_castLabel}) {

@@ -18,14 +18,14 @@ namespace xui {
 namespace {
 
 constexpr int kTopMargin = 12;
-constexpr int kSpacing = 4;
-constexpr int kRowSpacing = 8;
+constexpr int kDetailNowPlayingPanelSpacing = 4;
+constexpr int kDetailNowPlayingPanelRowSpacing = 8;
 constexpr int kMetaGap = 2;
 constexpr int kPlotGap = 4;
 // The layout's spacing, the 2 px gap and the next spacing around the meta line.
 constexpr int kMetaExtra = 10;
 // The plot's gap and the spacings around it.
-constexpr int kPlotExtra = 12;
+constexpr int kDetailNowPlayingPanelPlotExtra = 12;
 // Three whole lines, then the rest elided on a fourth.
 constexpr int kPlotWholeLines = 3;
 
@@ -38,11 +38,11 @@ DetailNowPlayingPanel::DetailNowPlayingPanel(QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, kTopMargin, 0, 0);
-    layout->setSpacing(kSpacing);
+    layout->setSpacing(kDetailNowPlayingPanelSpacing);
 
     auto *top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
-    top->setSpacing(kRowSpacing);
+    top->setSpacing(kDetailNowPlayingPanelRowSpacing);
     m_codeBadge = new Badge(QString(), Badge::AccentSolid, this);
     m_codeBadge->setFont(typography::captionBold());
     m_titleLabel = new Text(QString(), Text::Subtitle, this);
@@ -131,7 +131,7 @@ int DetailNowPlayingPanel::heightForAvailableWidth(int width) const
         height += QFontMetrics(m_metaLabel->font()).height() + kMetaExtra;
     if (!m_plotText.isEmpty()) {
         const int lines = int(plotLines(width).count(QLatin1Char('\n'))) + 1;
-        height += detail::textHeight(m_plotLabel->font(), lines) + kPlotExtra;
+        height += detail::textHeight(m_plotLabel->font(), lines) + kDetailNowPlayingPanelPlotExtra;
     }
     return height;
 }
@@ -146,7 +146,7 @@ void DetailNowPlayingPanel::relayout()
     int titleWidth = w;
     for (const Badge *badge : {m_codeBadge, m_seasonBadge}) {
         if (badge->isVisible())
-            titleWidth -= badge->sizeHint().width() + kRowSpacing;
+            titleWidth -= badge->sizeHint().width() + kDetailNowPlayingPanelRowSpacing;
     }
     m_titleLabel->setText(
         QFontMetrics(m_titleLabel->font()).elidedText(m_titleText, Qt::ElideRight, qMax(titleWidth, 0)));

@@ -33,10 +33,10 @@ namespace xui {
 
 namespace {
 
-constexpr int kThumbWidth = 38;
-constexpr int kThumbHeight = 52;
-constexpr int kThumbRadius = 6;
-constexpr int kToastMs = 3000;
+constexpr int kDetailPageOpenThumbWidth = 38;
+constexpr int kDetailPageOpenThumbHeight = 52;
+constexpr int kDetailPageOpenThumbRadius = 6;
+constexpr int kDetailPageOpenToastMs = 3000;
 
 QString urlForLog(const QString &url)
 {
@@ -406,19 +406,21 @@ void DetailPage::renderCoverThumb()
     QImage source = m_coverImage;
     if (source.isNull())
         source = QImage(QStringLiteral(":/images/preview.png"));
-    QPixmap pixmap(kThumbWidth, kThumbHeight);
+    QPixmap pixmap(kDetailPageOpenThumbWidth, kDetailPageOpenThumbHeight);
     pixmap.fill(Qt::transparent);
     if (!source.isNull()) {
         QPainter painter(&pixmap);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         QPainterPath clip;
-        clip.addRoundedRect(QRectF(0, 0, kThumbWidth, kThumbHeight), kThumbRadius, kThumbRadius);
+        clip.addRoundedRect(QRectF(0, 0, kDetailPageOpenThumbWidth, kDetailPageOpenThumbHeight),
+                            kDetailPageOpenThumbRadius, kDetailPageOpenThumbRadius);
         painter.setClipPath(clip);
-        const QImage scaled =
-            source.scaled(kThumbWidth, kThumbHeight, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        painter.drawImage(
-            QRect(0, 0, kThumbWidth, kThumbHeight), scaled,
-            QRect((scaled.width() - kThumbWidth) / 2, (scaled.height() - kThumbHeight) / 2, kThumbWidth, kThumbHeight));
+        const QImage scaled = source.scaled(kDetailPageOpenThumbWidth, kDetailPageOpenThumbHeight,
+                                            Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        painter.drawImage(QRect(0, 0, kDetailPageOpenThumbWidth, kDetailPageOpenThumbHeight), scaled,
+                          QRect((scaled.width() - kDetailPageOpenThumbWidth) / 2,
+                                (scaled.height() - kDetailPageOpenThumbHeight) / 2, kDetailPageOpenThumbWidth,
+                                kDetailPageOpenThumbHeight));
     }
     m_coverThumb->setPixmap(pixmap);
     m_coverThumb->show();
@@ -463,7 +465,7 @@ void DetailPage::toggleFavorite()
         Toast::showMessage(this,
                            wasFavourite ? tr("Could not remove \"%1\" from your favorites.").arg(entry.name)
                                         : tr("Could not add \"%1\" to your favorites.").arg(entry.name),
-                           Toast::Error, kToastMs);
+                           Toast::Error, kDetailPageOpenToastMs);
     }
     emit favoritesChanged();
 }

@@ -26,7 +26,7 @@ namespace xui {
 
 namespace {
 
-constexpr int kToastMs = 3000;
+constexpr int kDetailPagePlaybackToastMs = 3000;
 
 using State = player::Player::PlaybackState;
 
@@ -361,7 +361,7 @@ void DetailPage::clearWatchHistory()
         qCDebug(logger::lcDatabase).noquote()
             << QStringLiteral("watch history cleared movie name=\"%1\"").arg(row.name);
     }
-    Toast::showMessage(this, tr("Watch history cleared."), Toast::Success, kToastMs);
+    Toast::showMessage(this, tr("Watch history cleared."), Toast::Success, kDetailPagePlaybackToastMs);
 }
 
 void DetailPage::onSleepTimerFired()

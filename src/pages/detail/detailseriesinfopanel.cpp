@@ -10,7 +10,7 @@ namespace xui {
 
 namespace {
 
-constexpr int kPosterHeight = 222;
+constexpr int kDetailSeriesInfoPanelPosterHeight = 222;
 // The poster and the gap beside it: what the info column does not get.
 constexpr int kColumnReserve = 164;
 constexpr int kTitleGap = 8;
@@ -98,13 +98,13 @@ void DetailSeriesInfoPanel::layoutSeriesPlot()
 int DetailSeriesInfoPanel::heightForColumnWidth(int w) const
 {
     if (w < 1)
-        return kPosterHeight;
+        return kDetailSeriesInfoPanelPosterHeight;
     // The favourite button counts while hidden: the owner may show it.
     const int button = qMax(m_favoriteButton->sizeHint().height(), m_favoriteButton->minimumSize().height());
     const int titleRow = button > 0 ? qMax(button, m_title->heightForWidth(qMax(w - button - kTitleGap, 0)))
                                     : m_title->heightForWidth(w);
     if (m_detailsBox->isHidden())
-        return qMax(titleRow, kPosterHeight);
+        return qMax(titleRow, kDetailSeriesInfoPanelPosterHeight);
 
     int sections = 0;
     int count = 0;
@@ -133,8 +133,8 @@ int DetailSeriesInfoPanel::heightForColumnWidth(int w) const
         add(credits);
     }
     if (sections == 0)
-        return qMax(titleRow, kPosterHeight);
-    return qMax(titleRow + kSectionGap + sections, kPosterHeight);
+        return qMax(titleRow, kDetailSeriesInfoPanelPosterHeight);
+    return qMax(titleRow + kSectionGap + sections, kDetailSeriesInfoPanelPosterHeight);
 }
 
 void DetailSeriesInfoPanel::fitHeight()

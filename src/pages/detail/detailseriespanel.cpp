@@ -25,8 +25,8 @@ namespace xui {
 
 namespace {
 
-constexpr int kRightMargin = 8;
-constexpr int kBottomMargin = 32;
+constexpr int kDetailSeriesPanelRightMargin = 8;
+constexpr int kDetailSeriesPanelBottomMargin = 32;
 constexpr int kBlockGap = 16;
 constexpr int kSectionSpacing = 16;
 constexpr int kSeasonsRowHeight = 44;
@@ -58,7 +58,7 @@ void DetailSeriesPanel::buildLayout()
     setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, kRightMargin, kBottomMargin);
+    layout->setContentsMargins(0, 0, kDetailSeriesPanelRightMargin, kDetailSeriesPanelBottomMargin);
     layout->setSpacing(0);
 
     m_infoPanel = new DetailSeriesInfoPanel(this);

@@ -27,34 +27,34 @@ constexpr int kLogoBox = 36;
 constexpr int kLogoSide = 26;
 constexpr int kIndicatorSide = 18;
 constexpr int kIndicatorReserve = 30;
-constexpr int kTextLeft = 65;
+constexpr int kLiveChannelDelegateTextLeft = 65;
 constexpr int kTextInset = 78;
 constexpr double kTwoPi = 6.283185307179586;
 
-QColor colour(const char *text)
+QColor liveChannelDelegateColour(const char *text)
 {
     return theme::parseColor(text);
 }
 
-QColor withAlpha(QColor c, int alpha)
+QColor liveChannelDelegateWithAlpha(QColor c, int alpha)
 {
     c.setAlpha(alpha);
     return c;
 }
 
-// The first colour that parses, for the washes whose texts a theme may leave blank.
+// The first liveChannelDelegateColour that parses, for the washes whose texts a theme may leave blank.
 QColor washColour(const char *preferred, const char *fallback)
 {
-    const QColor first = colour(preferred);
-    return first.isValid() ? first : colour(fallback);
+    const QColor first = liveChannelDelegateColour(preferred);
+    return first.isValid() ? first : liveChannelDelegateColour(fallback);
 }
 
 QLinearGradient verticalFade(const QRectF &rect, const QColor &c, int peakAlpha)
 {
     QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
-    gradient.setColorAt(0.0, withAlpha(c, 0));
-    gradient.setColorAt(0.5, withAlpha(c, peakAlpha));
-    gradient.setColorAt(1.0, withAlpha(c, 0));
+    gradient.setColorAt(0.0, liveChannelDelegateWithAlpha(c, 0));
+    gradient.setColorAt(0.5, liveChannelDelegateWithAlpha(c, peakAlpha));
+    gradient.setColorAt(1.0, liveChannelDelegateWithAlpha(c, 0));
     return gradient;
 }
 
@@ -98,7 +98,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 
     const theme::Theme *t = theme::current();
     const theme::Accent accent = t->accent(theme::currentScheme());
-    const QColor accentBase = colour(accent.base);
+    const QColor accentBase = liveChannelDelegateColour(accent.base);
 
     const QRect r = option.rect;
     const int L = r.left();
@@ -114,20 +114,20 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     // Background: the active row's accent, or one wash for selection, press or hover.
     if (active) {
         if (m_overlayStyle) {
-            const QColor faint = colour(t->overlayHoverFaint);
+            const QColor faint = liveChannelDelegateColour(t->overlayHoverFaint);
             if (faint.isValid()) {
                 painter->setBrush(faint);
                 painter->drawRoundedRect(background, 8, 8);
             }
-            painter->setBrush(withAlpha(accentBase, 48));
+            painter->setBrush(liveChannelDelegateWithAlpha(accentBase, 48));
             painter->drawRoundedRect(background, 8, 8);
         } else if (theme::mode() == 1) {
-            painter->setBrush(colour(t->mutedBg));
+            painter->setBrush(liveChannelDelegateColour(t->mutedBg));
             painter->drawRoundedRect(background, 8, 8);
-            painter->setBrush(withAlpha(accentBase, 48));
+            painter->setBrush(liveChannelDelegateWithAlpha(accentBase, 48));
             painter->drawRoundedRect(background, 8, 8);
         } else {
-            painter->setBrush(withAlpha(colour(accent.soft), 34));
+            painter->setBrush(liveChannelDelegateWithAlpha(liveChannelDelegateColour(accent.soft), 34));
             painter->drawRoundedRect(background, 8, 8);
         }
         const QRectF bar(L + 1, T + 1 + 0.175 * (H - 2), 2, 0.65 * (H - 2));
@@ -144,7 +144,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         if (washAlpha > 0) {
             const QColor wash = m_overlayStyle ? washColour(t->overlayHover, t->overlayPressed)
                                                : washColour(t->hoverOverlay, t->pressedOverlay);
-            painter->setBrush(withAlpha(wash, washAlpha));
+            painter->setBrush(liveChannelDelegateWithAlpha(wash, washAlpha));
             painter->drawRoundedRect(background, 8, 8);
         }
     }
@@ -154,7 +154,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const QVariant logoValue = index.data(LogoImageRole);
     const QImage logo = logoValue.canConvert<QImage>() ? logoValue.value<QImage>() : QImage();
     if (logo.isNull()) {
-        const QColor tint = colour(m_overlayStyle ? t->playerIconActive : t->textMuted);
+        const QColor tint = liveChannelDelegateColour(m_overlayStyle ? t->playerIconActive : t->textMuted);
         painter->drawPixmap(QRect(L + 21, logoTop + 9, 18, 18),
                             icons::pixmap(QStringLiteral(":/icons/tv.svg"), tint, QSize(18, 18)));
     } else {
@@ -203,7 +203,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing, true);
             const QRectF ring = QRectF(box).adjusted(1.5, 1.5, -1.5, -1.5);
-            QPen pen(withAlpha(accentBase, 60), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            QPen pen(liveChannelDelegateWithAlpha(accentBase, 60), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
             painter->setBrush(Qt::NoBrush);
             painter->setPen(pen);
             painter->drawEllipse(ring);
@@ -222,7 +222,8 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
                                                    QSize(kIndicatorSide, kIndicatorSide)));
             break;
         case Error:
-            painter->drawPixmap(box, icons::pixmap(QStringLiteral(":/icons/circle-alert.svg"), colour(t->errorText),
+            painter->drawPixmap(box, icons::pixmap(QStringLiteral(":/icons/circle-alert.svg"),
+                                                   liveChannelDelegateColour(t->errorText),
                                                    QSize(kIndicatorSide, kIndicatorSide)));
             break;
         default: break;
@@ -230,12 +231,12 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     }
 
     // Name, and the programme on air with its progress.
-    const int X = L + kTextLeft;
+    const int X = L + kLiveChannelDelegateTextLeft;
     const int tw = std::max(0, W - kTextInset - reserve);
     const QString name = index.data(Qt::DisplayRole).toString();
     const bool hasNow = index.data(HasNowRole).toBool();
     painter->setFont(typography::bodyStrong());
-    painter->setPen(colour(m_overlayStyle ? t->overlayText : t->textPrimary));
+    painter->setPen(liveChannelDelegateColour(m_overlayStyle ? t->overlayText : t->textPrimary));
     if (!hasNow) {
         const QString elided = painter->fontMetrics().elidedText(name, Qt::ElideRight, tw);
         painter->drawText(QRect(X, T, tw, H), Qt::AlignLeft | Qt::AlignVCenter, elided);
@@ -246,7 +247,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         const qint64 start = index.data(NowStartRole).toLongLong();
         const qint64 stop = index.data(NowStopRole).toLongLong();
         painter->setFont(typography::caption());
-        painter->setPen(colour(m_overlayStyle ? t->overlayTextSecondary : t->textTertiary));
+        painter->setPen(liveChannelDelegateColour(m_overlayStyle ? t->overlayTextSecondary : t->textTertiary));
         if (start > 0 && !title.isEmpty()) {
             painter->drawText(QRect(X, T + 30, tw, 14), Qt::AlignLeft | Qt::AlignVCenter,
                               painter->fontMetrics().elidedText(title, Qt::ElideRight, tw));
@@ -254,10 +255,10 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
                 const qint64 now = QDateTime::currentSecsSinceEpoch();
                 const double fraction = double(std::max<qint64>(0, std::min(stop, now) - start)) / double(stop - start);
                 painter->setPen(Qt::NoPen);
-                painter->setBrush(colour(m_overlayStyle ? t->sliderTrack : t->progressTrack));
+                painter->setBrush(liveChannelDelegateColour(m_overlayStyle ? t->sliderTrack : t->progressTrack));
                 painter->drawRoundedRect(QRectF(X, T + 49, W - kTextInset, 3), 1.5, 1.5);
                 if (fraction > 0) {
-                    painter->setBrush(withAlpha(accentBase, 200));
+                    painter->setBrush(liveChannelDelegateWithAlpha(accentBase, 200));
                     painter->drawRoundedRect(QRectF(X, T + 49, fraction * (W - kTextInset), 3), 1.5, 1.5);
                 }
             }
@@ -267,7 +268,8 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     // Hairline between logo and text.
     const QRectF divider(L + 52.5, T + (H - 24) / 2.0, 1, 24);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(verticalFade(divider, colour(m_overlayStyle ? t->overlayBorder : t->borderStrong), 120));
+    painter->setBrush(
+        verticalFade(divider, liveChannelDelegateColour(m_overlayStyle ? t->overlayBorder : t->borderStrong), 120));
     painter->drawRect(divider);
 
     painter->restore();
@@ -280,7 +282,7 @@ QList<LiveChannelDelegate::MarkerDot> LiveChannelDelegate::markersFor(const QMod
     QList<MarkerDot> markers;
     if (index.data(DirectSourceRole).toBool()) {
         MarkerDot dot;
-        dot.color = colour(theme::current()->info);
+        dot.color = liveChannelDelegateColour(theme::current()->info);
         if (withToolTips)
             dot.toolTip = tr("Direct source (external link)");
         markers.append(dot);

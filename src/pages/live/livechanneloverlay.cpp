@@ -44,7 +44,7 @@ constexpr int kFillAlpha = 224;
 constexpr int kBorderAlpha = 58;
 constexpr int kCategoryRowHeight = 46;
 
-QColor colour(const char *text)
+QColor liveChannelOverlayColour(const char *text)
 {
     return theme::parseColor(text);
 }
@@ -123,7 +123,7 @@ public:
         const int w = r.width();
         const int h = r.height();
         const theme::Theme *t = theme::current();
-        const QColor accent = colour(t->accent(theme::currentScheme()).base);
+        const QColor accent = liveChannelOverlayColour(t->accent(theme::currentScheme()).base);
         const bool current = index.data(CategoryCurrentRole).toBool();
         const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
 
@@ -138,7 +138,7 @@ public:
             fill.setAlphaF(hovered ? 0.26f : 0.18f);
             painter->fillPath(path, fill);
         } else if (hovered) {
-            painter->fillPath(path, colour(t->overlayHover));
+            painter->fillPath(path, liveChannelOverlayColour(t->overlayHover));
         }
         const QString count = index.data(CategoryCountRole).toString();
         const QFont countFont = typography::caption();
@@ -146,13 +146,13 @@ public:
         const QRect nameRect(left + 12, top, w - countWidth - 24, h);
         const QFont nameFont = typography::bodyStrong();
         painter->setFont(nameFont);
-        painter->setPen(current ? accent : colour(t->overlayText));
+        painter->setPen(current ? accent : liveChannelOverlayColour(t->overlayText));
         painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
                           QFontMetrics(nameFont).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
                                                             nameRect.width()));
         if (!count.isEmpty()) {
             painter->setFont(countFont);
-            painter->setPen(colour(t->overlayTextMuted));
+            painter->setPen(liveChannelOverlayColour(t->overlayTextMuted));
             painter->drawText(QRect(right - countWidth - 12, top, countWidth, h), Qt::AlignRight | Qt::AlignVCenter,
                               count);
         }

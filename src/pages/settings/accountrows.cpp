@@ -23,16 +23,16 @@ namespace xui::account {
 
 namespace {
 
-constexpr char kContext[] = "xui::account";
+constexpr char kAccountrowsContext[] = "xui::account";
 constexpr int kRowMarginH = 14;
 constexpr int kRowMarginV = 10;
 constexpr int kInfoButtonSide = 14;
 constexpr int kInfoIconSize = 12;
 constexpr int kWarningIconSide = 14;
 
-QString tr(const char *text)
+QString accountrowsTr(const char *text)
 {
-    return QCoreApplication::translate(kContext, text);
+    return QCoreApplication::translate(kAccountrowsContext, text);
 }
 
 Text *makeTitle(QWidget *parent)
@@ -57,7 +57,7 @@ IconButton *makeInfoButton(QWidget *parent)
     button->setChromeVariant(IconButton::Plain);
     button->setSvgIcon(QStringLiteral(":/icons/info.svg"), kInfoIconSize,
                        [] { return theme::parseColor(theme::current()->textMuted); });
-    button->setToolTip(tr("Show info"));
+    button->setToolTip(accountrowsTr("Show info"));
     return button;
 }
 
@@ -74,7 +74,7 @@ const Option *findOption(const Option *begin, int count, int value, int Option::
 QString refreshLabel(const RefreshOption *table, int count, int hours)
 {
     if (const RefreshOption *row = findOption(table, count, hours, &RefreshOption::hours))
-        return tr(row->label);
+        return accountrowsTr(row->label);
     return QString::fromUtf8(table[0].label);
 }
 
@@ -295,19 +295,19 @@ CardSaveFooter addCardSaveFooter(QVBoxLayout *layout, QWidget *parent)
     theme::onAppearanceChanged(icon, paintIcon);
     pendingLayout->addWidget(icon, 0, Qt::AlignVCenter);
     out.pendingLabel =
-        new Text(tr("Pending changes · click Save to apply"), Text::BodySmall, Text::Warning, out.pending);
+        new Text(accountrowsTr("Pending changes · click Save to apply"), Text::BodySmall, Text::Warning, out.pending);
     pendingLayout->addWidget(out.pendingLabel, 0, Qt::AlignVCenter);
     out.pending->hide();
     footerLayout->addWidget(out.pending, 0, Qt::AlignVCenter);
     footerLayout->addStretch(1);
 
-    out.restore = new Button(tr("Restore defaults"), Button::Outline, Button::Small, footer);
+    out.restore = new Button(accountrowsTr("Restore defaults"), Button::Outline, Button::Small, footer);
     out.restore->setCursor(Qt::PointingHandCursor);
     out.restore->setFocusPolicy(Qt::NoFocus);
-    out.restore->setToolTip(tr("Reset these fields to their defaults, then Save to apply"));
+    out.restore->setToolTip(accountrowsTr("Reset these fields to their defaults, then Save to apply"));
     footerLayout->addWidget(out.restore);
 
-    out.save = new Button(tr("Save"), Button::Primary, Button::Small, footer);
+    out.save = new Button(accountrowsTr("Save"), Button::Primary, Button::Small, footer);
     out.save->setCursor(Qt::PointingHandCursor);
     out.save->setFocusPolicy(Qt::NoFocus);
     out.save->setEnabled(false);
@@ -331,7 +331,7 @@ QString timeZoneLabel(int offsetMinutes)
 {
     if (const TimeZoneOption *row =
             findOption(timeZoneOptions, kTimeZoneOptionCount, offsetMinutes, &TimeZoneOption::offsetMinutes))
-        return tr(row->label);
+        return accountrowsTr(row->label);
     return QString::fromUtf8(timeZoneOptions[0].label);
 }
 

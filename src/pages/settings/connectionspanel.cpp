@@ -119,13 +119,13 @@ int *timeoutOf(settings::ConnectionSettings &c, int row)
     }
 }
 
-void showPending(const account::CardSaveFooter &footer, bool pending)
+void connectionsPanelShowPending(const account::CardSaveFooter &footer, bool pending)
 {
     footer.save->setEnabled(pending);
     footer.pending->setVisible(pending);
 }
 
-void translateFooter(const account::CardSaveFooter &footer)
+void connectionsPanelTranslateFooter(const account::CardSaveFooter &footer)
 {
     footer.save->setText(QCoreApplication::translate("xui::ConnectionsPanel", "Save"));
     footer.restore->setText(QCoreApplication::translate("xui::ConnectionsPanel", "Restore defaults"));
@@ -275,9 +275,9 @@ void ConnectionsPanel::retranslateUi()
         m_timeoutSteppers[row]->setValue(m_timeoutSteppers[row]->value());
     }
 
-    translateFooter(m_streamingFooter);
-    translateFooter(m_userAgentFooter);
-    translateFooter(m_timeoutFooter);
+    connectionsPanelTranslateFooter(m_streamingFooter);
+    connectionsPanelTranslateFooter(m_userAgentFooter);
+    connectionsPanelTranslateFooter(m_timeoutFooter);
 
     if (m_hostsKnown)
         rebuildHostChoices();
@@ -388,7 +388,7 @@ void ConnectionsPanel::updateStreamingSaveState()
         return;
     const bool pending = m_formatControl->value().toString() != m_saved.streamFormat
                          || m_hostCombo->currentData().toString() != m_saved.hostSource;
-    showPending(m_streamingFooter, pending);
+    connectionsPanelShowPending(m_streamingFooter, pending);
 }
 
 void ConnectionsPanel::updateUserAgentSaveState()
@@ -398,7 +398,7 @@ void ConnectionsPanel::updateUserAgentSaveState()
     bool pending = false;
     for (int row = 0; row < KindRowCount; ++row)
         pending = pending || m_userAgentFields[row]->text().trimmed() != *userAgentOf(m_saved, row);
-    showPending(m_userAgentFooter, pending);
+    connectionsPanelShowPending(m_userAgentFooter, pending);
 }
 
 void ConnectionsPanel::updateTimeoutSaveState()
@@ -408,7 +408,7 @@ void ConnectionsPanel::updateTimeoutSaveState()
     bool pending = false;
     for (int row = 0; row < KindRowCount; ++row)
         pending = pending || m_timeoutSteppers[row]->value() != *timeoutOf(m_saved, row);
-    showPending(m_timeoutFooter, pending);
+    connectionsPanelShowPending(m_timeoutFooter, pending);
 }
 
 settings::ConnectionSettings ConnectionsPanel::storedCopy() const

@@ -48,7 +48,7 @@ constexpr int kFlushIntervalMs = 33;
 constexpr int kSearchDelayMs = 120;
 constexpr int kFollowSlackPx = 4;
 constexpr int kPillBottomGap = 14;
-constexpr int kToastMs = 3000;
+constexpr int kLogsDialogToastMs = 3000;
 constexpr int kMinimumWidth = 720;
 constexpr int kMinimumHeight = 460;
 constexpr int kInitialWidth = 960;
@@ -540,7 +540,7 @@ void LogsDialog::copyToClipboard(const QString &text)
     if (text.isEmpty())
         return;
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-    Toast::showMessage(this, tr("Copied to clipboard"), Toast::Success, kToastMs);
+    Toast::showMessage(this, tr("Copied to clipboard"), Toast::Success, kLogsDialogToastMs);
 }
 
 bool LogsDialog::selectedText(QString &out) const
@@ -637,7 +637,7 @@ void LogsDialog::saveLogs()
     } else {
         qCWarning(logger::lcApp).noquote()
             << QStringLiteral("Logs · export failed · \"%1\" error=\"%2\"").arg(chosen, error);
-        Toast::showMessage(this, tr("The logs could not be saved."), Toast::Error, kToastMs);
+        Toast::showMessage(this, tr("The logs could not be saved."), Toast::Error, kLogsDialogToastMs);
     }
 }
 

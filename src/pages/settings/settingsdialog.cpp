@@ -57,10 +57,10 @@ constexpr int kCornerRadius = 12;
 constexpr int kComboMinimumHeight = 36;
 constexpr int kComboPopupGap = 6;
 constexpr int kRowInset = 20;
-constexpr int kInfoButtonSide = 14;
-constexpr int kInfoIconSize = 12;
-constexpr int kToastMs = 3000;
-constexpr int kQuitDelayMs = 200;
+constexpr int kSettingsDialogInfoButtonSide = 14;
+constexpr int kSettingsDialogInfoIconSize = 12;
+constexpr int kSettingsDialogToastMs = 3000;
+constexpr int kSettingsDialogQuitDelayMs = 200;
 
 QString colour(const char *value)
 {
@@ -325,9 +325,9 @@ void SettingsDialog::addRow(QVBoxLayout *layout, const char *title, const char *
         texts.title->setParent(titleLine);
         titleLayout->addWidget(texts.title);
         texts.info = new IconButton(titleLine);
-        texts.info->setButtonSize(kInfoButtonSide);
+        texts.info->setButtonSize(kSettingsDialogInfoButtonSide);
         texts.info->setChromeVariant(0);
-        texts.info->setSvgIcon(QStringLiteral(":/icons/info.svg"), kInfoIconSize,
+        texts.info->setSvgIcon(QStringLiteral(":/icons/info.svg"), kSettingsDialogInfoIconSize,
                                [] { return theme::parseColor(theme::current()->textMuted); });
         texts.info->setToolTip(tr("Show info"));
         InfoPopover::attach(texts.info, translated(texts.infoSource));
@@ -671,11 +671,12 @@ void SettingsDialog::askForRestart()
     const bool started = m_options.restart ? m_options.restart() : platform::restartApp(nullptr);
     if (!started) {
         qCWarning(logger::lcSystem).noquote() << QStringLiteral("app restart failed");
-        Toast::showMessage(this, tr("Please close and reopen the app manually."), Toast::Warning, kToastMs);
+        Toast::showMessage(this, tr("Please close and reopen the app manually."), Toast::Warning,
+                           kSettingsDialogToastMs);
         return;
     }
     qApp->setProperty("ombrix/restarting", true);
-    QTimer::singleShot(kQuitDelayMs, qApp, [] { QCoreApplication::quit(); });
+    QTimer::singleShot(kSettingsDialogQuitDelayMs, qApp, [] { QCoreApplication::quit(); });
 }
 
 void SettingsDialog::retranslateUi()

@@ -34,8 +34,8 @@ namespace {
 
 constexpr int kPaneMargin = 24;
 constexpr int kPaneSpacing = 20;
-constexpr int kRowInset = 20;
-constexpr int kToastMs = 3000;
+constexpr int kSettingsDialogPanesRowInset = 20;
+constexpr int kSettingsDialogPanesToastMs = 3000;
 constexpr int kMaxGlobalParams = 20;
 
 const QString kSystemTheme = QStringLiteral("system");
@@ -171,7 +171,7 @@ QWidget *SettingsDialog::buildAppearancePane()
 
     auto *boxesRow = new QWidget(card);
     auto *boxesLayout = new QHBoxLayout(boxesRow);
-    boxesLayout->setContentsMargins(kRowInset, 12, kRowInset, 12);
+    boxesLayout->setContentsMargins(kSettingsDialogPanesRowInset, 12, kSettingsDialogPanesRowInset, 12);
     boxesLayout->setSpacing(24);
     const auto addColumn = [boxesRow, boxesLayout](Text *caption, QComboBox *box) {
         auto *column = new QWidget(boxesRow);
@@ -191,11 +191,11 @@ QWidget *SettingsDialog::buildAppearancePane()
     body->addWidget(boxesRow);
 
     auto *line = new Divider(card);
-    line->setInset(kRowInset);
+    line->setInset(kSettingsDialogPanesRowInset);
     body->addWidget(line);
     auto *accentBlock = new QWidget(card);
     auto *accentLayout = new QVBoxLayout(accentBlock);
-    accentLayout->setContentsMargins(kRowInset, 12, kRowInset, 12);
+    accentLayout->setContentsMargins(kSettingsDialogPanesRowInset, 12, kSettingsDialogPanesRowInset, 12);
     accentLayout->setSpacing(12);
     m_accentLabel = new Text(tr("Accent color"), Text::BodyStrong, accentBlock);
     m_accentPicker = new ColorSchemePicker(accentBlock);
@@ -393,11 +393,11 @@ QWidget *SettingsDialog::buildPlaybackPane()
 
     QWidget *card = m_playbackSection->card();
     auto *line = new Divider(card);
-    line->setInset(kRowInset);
+    line->setInset(kSettingsDialogPanesRowInset);
     body->addWidget(line);
     auto *block = new QWidget(card);
     auto *blockLayout = new QVBoxLayout(block);
-    blockLayout->setContentsMargins(kRowInset, 12, kRowInset, 12);
+    blockLayout->setContentsMargins(kSettingsDialogPanesRowInset, 12, kSettingsDialogPanesRowInset, 12);
     blockLayout->setSpacing(12);
     m_globalParamsTitle = new Text(tr("Global parameters"), Text::BodyStrong, block);
     m_globalParamsHint = new Text(QString(), Text::BodySmall, Text::Tertiary, block);
@@ -472,7 +472,7 @@ QWidget *SettingsDialog::buildParentalPane()
     m_parentalEditor = new QWidget(card);
     m_parentalEditor->setObjectName(QStringLiteral("parentalEditor"));
     auto *editorLayout = new QVBoxLayout(m_parentalEditor);
-    editorLayout->setContentsMargins(kRowInset, 12, kRowInset, 12);
+    editorLayout->setContentsMargins(kSettingsDialogPanesRowInset, 12, kSettingsDialogPanesRowInset, 12);
     editorLayout->setSpacing(12);
     const auto makeField = [this, editorLayout](const QString &label, const char *name) {
         auto *field = new TextField(label, m_parentalEditor);
@@ -560,7 +560,7 @@ void SettingsDialog::saveParentalPassword()
         << QStringLiteral("parental password %1").arg(existed ? QStringLiteral("updated") : QStringLiteral("set"));
     showParentalSummary();
     Toast::showMessage(this, existed ? tr("Parental password updated") : tr("Parental password set"), Toast::Success,
-                       kToastMs);
+                       kSettingsDialogPanesToastMs);
 }
 
 void SettingsDialog::emailParentalPassword()
@@ -568,11 +568,12 @@ void SettingsDialog::emailParentalPassword()
     if (!prefs::hasParentalPassword())
         return;
     if (!m_accountClient) {
-        Toast::showMessage(this, tr("You need to be signed in to do that."), Toast::Error, kToastMs);
+        Toast::showMessage(this, tr("You need to be signed in to do that."), Toast::Error, kSettingsDialogPanesToastMs);
         return;
     }
     m_pendingParentalEmails.insert(m_accountClient->sendParentalPasswordEmail(prefs::parentalPassword()));
-    Toast::showMessage(this, tr("Sending your parental password to your email..."), Toast::Info, kToastMs);
+    Toast::showMessage(this, tr("Sending your parental password to your email..."), Toast::Info,
+                       kSettingsDialogPanesToastMs);
     qCInfo(logger::lcAuth).noquote() << QStringLiteral("parental password email requested");
 }
 
@@ -582,9 +583,10 @@ void SettingsDialog::onParentalEmailAnswered(quint64 request, bool sent, const A
     if (!m_pendingParentalEmails.remove(request))
         return;
     if (sent)
-        Toast::showMessage(this, tr("Sent. Check your email for your parental password."), Toast::Success, kToastMs);
+        Toast::showMessage(this, tr("Sent. Check your email for your parental password."), Toast::Success,
+                           kSettingsDialogPanesToastMs);
     else
-        Toast::showMessage(this, ApiClient::errorMessage(error), Toast::Error, kToastMs);
+        Toast::showMessage(this, ApiClient::errorMessage(error), Toast::Error, kSettingsDialogPanesToastMs);
 }
 
 void SettingsDialog::removeParentalPassword()
@@ -608,7 +610,7 @@ void SettingsDialog::removeParentalPassword()
     prefs::clearAllParentalLocks();
     qCInfo(logger::lcUi).noquote() << QStringLiteral("parental password removed");
     showParentalSummary();
-    Toast::showMessage(this, tr("Parental protection removed"), Toast::Success, kToastMs);
+    Toast::showMessage(this, tr("Parental protection removed"), Toast::Success, kSettingsDialogPanesToastMs);
 }
 
 } // namespace xui

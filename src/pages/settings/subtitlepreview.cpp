@@ -18,7 +18,7 @@ namespace xui {
 namespace {
 
 constexpr int kHeight = 104;
-constexpr qreal kCornerRadius = 12;
+constexpr qreal kSubtitlePreviewCornerRadius = 12;
 constexpr qreal kBoxRadius = 5;
 constexpr qreal kBoxPadX = 10;
 constexpr qreal kBoxPadY = 4;
@@ -80,7 +80,7 @@ void SubtitlePreview::paintEvent(QPaintEvent *)
 
     const QRectF r(0.5, 0.5, width() - 1, height() - 1);
     QPainterPath clip;
-    clip.addRoundedRect(r, kCornerRadius, kCornerRadius);
+    clip.addRoundedRect(r, kSubtitlePreviewCornerRadius, kSubtitlePreviewCornerRadius);
     painter.setClipPath(clip, Qt::ReplaceClip);
 
     const theme::Theme *colours = theme::current();

@@ -23,11 +23,11 @@ namespace xui {
 
 namespace {
 
-constexpr int kWidth = 420;
-constexpr int kFooterHeight = 56;
-constexpr int kFooterRadius = 12;
+constexpr int kReviewDialogWidth = 420;
+constexpr int kReviewDialogFooterHeight = 56;
+constexpr int kReviewDialogFooterRadius = 12;
 constexpr int kCommentHeight = 110;
-constexpr int kToastMs = 3000;
+constexpr int kReviewDialogToastMs = 3000;
 
 QString commentStyleSheet()
 {
@@ -60,14 +60,14 @@ ReviewDialog::ReviewDialog(ApiClient *api, QWidget *parent)
 {
     setObjectName(QStringLiteral("ReviewDialog"));
     setBackgroundToken([] { return theme::current()->dialogBg; });
-    setFixedWidth(kWidth);
+    setFixedWidth(kReviewDialogWidth);
     theme::bindStyleSheet(this, [] {
         const theme::Theme *t = theme::current();
         return QStringLiteral("QWidget#ReviewDialogFooter {  background: %1;  border-top: 1px solid %2;  "
                               "border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
             .arg(QLatin1String(t->dialogBg))
             .arg(QLatin1String(t->border))
-            .arg(kFooterRadius);
+            .arg(kReviewDialogFooterRadius);
     });
 
     auto *layout = new QVBoxLayout(this);
@@ -105,7 +105,7 @@ ReviewDialog::ReviewDialog(ApiClient *api, QWidget *parent)
     auto *footer = new QWidget(this);
     footer->setObjectName(QStringLiteral("ReviewDialogFooter"));
     footer->setAttribute(Qt::WA_StyledBackground);
-    footer->setFixedHeight(kFooterHeight);
+    footer->setFixedHeight(kReviewDialogFooterHeight);
     auto *footerLayout = new QHBoxLayout(footer);
     footerLayout->setContentsMargins(24, 12, 24, 12);
     footerLayout->setSpacing(8);
@@ -213,7 +213,7 @@ void ReviewDialog::onSubmitted()
     const QPointer<QWidget> owner = window();
     done(1);
     if (owner)
-        Toast::showMessage(owner, tr("Thanks for your feedback."), Toast::Success, kToastMs);
+        Toast::showMessage(owner, tr("Thanks for your feedback."), Toast::Success, kReviewDialogToastMs);
 }
 
 void ReviewDialog::onSubmitFailed(const ApiClient::Error &error)

@@ -24,7 +24,7 @@ constexpr double kTrackWidth = 14.0;
 constexpr double kCheckWidth = 11.0;
 constexpr double kNoNumber = 0.05;
 
-QColor accentBase()
+QColor speedGaugeAccentBase()
 {
     return theme::parseColor(theme::current()->accent(theme::currentScheme()).base);
 }
@@ -33,7 +33,7 @@ QColor accentBase()
 
 SpeedGauge::SpeedGauge(QWidget *parent)
     : QWidget(parent)
-    , m_colour(accentBase())
+    , m_colour(speedGaugeAccentBase())
 {
     setAttribute(Qt::WA_TranslucentBackground);
     m_timer = new QTimer(this);

@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kMinimumWidth = 480;
 constexpr int kMaximumWidth = 540;
-constexpr int kFooterHeight = 56;
-constexpr int kFooterRadius = 12;
+constexpr int kSpeedTestDialogFooterHeight = 56;
+constexpr int kSpeedTestDialogFooterRadius = 12;
 constexpr int kGaugeHeight = 220;
 // Full scale of the arc: latency in ms, speeds in Mbps.
 constexpr double kPingScale = 200.0;
@@ -36,7 +36,7 @@ QColor themeColour(const char *colour)
     return theme::parseColor(colour);
 }
 
-QColor accentBase()
+QColor speedTestDialogAccentBase()
 {
     return themeColour(theme::current()->accent(theme::currentScheme()).base);
 }
@@ -80,7 +80,7 @@ void SpeedTestDialog::buildUi()
                               "border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
             .arg(QLatin1String(t->windowBg))
             .arg(QLatin1String(t->border))
-            .arg(kFooterRadius);
+            .arg(kSpeedTestDialogFooterRadius);
     });
 
     auto *layout = new QVBoxLayout(this);
@@ -123,7 +123,7 @@ void SpeedTestDialog::buildUi()
     auto *footer = new QWidget(this);
     footer->setObjectName(QStringLiteral("SpeedTestFooter"));
     footer->setAttribute(Qt::WA_StyledBackground);
-    footer->setFixedHeight(kFooterHeight);
+    footer->setFixedHeight(kSpeedTestDialogFooterHeight);
     auto *footerLayout = new QHBoxLayout(footer);
     footerLayout->setContentsMargins(24, 12, 24, 12);
     footerLayout->setSpacing(8);
@@ -218,7 +218,7 @@ void SpeedTestDialog::onPhaseChanged(net::SpeedTest::Phase phase)
         break;
     case net::SpeedTest::Phase::Download:
         m_statusLine->setText(tr("Testing download\u2026"));
-        m_gauge->setColor(accentBase());
+        m_gauge->setColor(speedTestDialogAccentBase());
         break;
     case net::SpeedTest::Phase::Upload:
         m_statusLine->setText(tr("Testing upload\u2026"));

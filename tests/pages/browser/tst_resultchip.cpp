@@ -31,8 +31,8 @@ namespace {
 
 const QColor kRed(220, 30, 30);
 
-storage::ContentRow rowOf(const QString &type, const QString &name, const QString &category = QString(),
-                          const QString &icon = QString())
+storage::ContentRow resultchipRowOf(const QString &type, const QString &name, const QString &category = QString(),
+                                    const QString &icon = QString())
 {
     storage::ContentRow row;
     row.id = 1;
@@ -108,8 +108,8 @@ private slots:
 
     void construction()
     {
-        ResultChip chip(
-            rowOf(QStringLiteral("movie"), QStringLiteral("Crème <b>Brûlée</b>"), QStringLiteral("  Drama ")));
+        ResultChip chip(resultchipRowOf(QStringLiteral("movie"), QStringLiteral("Crème <b>Brûlée</b>"),
+                                        QStringLiteral("  Drama ")));
         QCOMPARE(chip.objectName(), QStringLiteral("ResultChip"));
         QCOMPARE(chip.height(), 64);
         QCOMPARE(chip.minimumHeight(), 64);
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(!chip.secondaryLabel()->isHidden());
         QVERIFY(!chip.hasRemoveIcon());
 
-        ResultChip bare(rowOf(QStringLiteral("live"), QStringLiteral("News"), QStringLiteral("   ")));
+        ResultChip bare(resultchipRowOf(QStringLiteral("live"), QStringLiteral("News"), QStringLiteral("   ")));
         QVERIFY(bare.secondaryLabel()->isHidden());
     }
 
@@ -146,7 +146,7 @@ private slots:
         QFETCH(int, available);
         const QString name = QStringLiteral("The Extraordinarily Long Title of a Film That Goes On and On");
         const QString category = QStringLiteral("A Category With a Very Long Name Indeed, Longer Than Any Chip");
-        ResultChip chip(rowOf(QStringLiteral("movie"), name, category));
+        ResultChip chip(resultchipRowOf(QStringLiteral("movie"), name, category));
         chip.setMinimumWidth(0);
         chip.resize(width, 64);
         chip.show(); // a hidden widget gets its resize only when shown
@@ -171,8 +171,8 @@ private slots:
     {
         QFETCH(QString, type);
         QFETCH(QString, icon);
-        ResultChip chip(rowOf(type, QStringLiteral("Item")));
-        ResultChip twin(rowOf(type, QStringLiteral("Twin")));
+        ResultChip chip(resultchipRowOf(type, QStringLiteral("Item")));
+        ResultChip twin(resultchipRowOf(type, QStringLiteral("Twin")));
         QVERIFY(isPlaceholder(chip));
         // One canvas per kind, shared.
         QCOMPARE(chip.posterLabel()->pixmap().cacheKey(), twin.posterLabel()->pixmap().cacheKey());
@@ -190,9 +190,9 @@ private slots:
     // A theme switch redraws a placeholder in the new muted colour; a real picture stays.
     void aThemeSwitchRedrawsOnlyPlaceholders()
     {
-        ResultChip waiting(rowOf(QStringLiteral("movie"), QStringLiteral("Waiting")));
+        ResultChip waiting(resultchipRowOf(QStringLiteral("movie"), QStringLiteral("Waiting")));
         ResultChip pictured(
-            rowOf(QStringLiteral("movie"), QStringLiteral("Pictured"), {}, url(QStringLiteral("/wide.png"))));
+            resultchipRowOf(QStringLiteral("movie"), QStringLiteral("Pictured"), {}, url(QStringLiteral("/wide.png"))));
         QTRY_VERIFY(!isPlaceholder(pictured));
         const QImage picture = pictureOf(pictured);
         QVERIFY(nearColour(testsupport::ink(pictureOf(waiting)), theme::parseColor(theme::current()->textMuted)));
@@ -219,7 +219,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, path);
         QFETCH(QRectF, drawn);
-        ResultChip chip(rowOf(type, QStringLiteral("Item"), {}, url(path)));
+        ResultChip chip(resultchipRowOf(type, QStringLiteral("Item"), {}, url(path)));
         QTRY_VERIFY(!isPlaceholder(chip));
         QVERIFY(nearColour(pictureAt(chip, drawn.center()), kRed));
         // Just outside the picture, where that is still on the 48 x 48 canvas: nothing.
@@ -239,11 +239,11 @@ private slots:
     {
         const QString wide = url(QStringLiteral("/wide.png"));
         {
-            ResultChip first(rowOf(QStringLiteral("movie"), QStringLiteral("First"), {}, wide));
+            ResultChip first(resultchipRowOf(QStringLiteral("movie"), QStringLiteral("First"), {}, wide));
             QTRY_VERIFY(!isPlaceholder(first));
         }
         const int requests = int(m_server.requests().size());
-        ResultChip second(rowOf(QStringLiteral("movie"), QStringLiteral("Second"), {}, wide));
+        ResultChip second(resultchipRowOf(QStringLiteral("movie"), QStringLiteral("Second"), {}, wide));
         QVERIFY(!isPlaceholder(second));
         QCOMPARE(int(m_server.requests().size()), requests);
     }
@@ -251,18 +251,20 @@ private slots:
     void aMissingPictureKeepsThePlaceholder()
     {
         QSignalSpy failed(imagecache::Service::instance(), &imagecache::Service::imageFailed);
-        ResultChip chip(rowOf(QStringLiteral("live"), QStringLiteral("Item"), {}, url(QStringLiteral("/missing.png"))));
+        ResultChip chip(
+            resultchipRowOf(QStringLiteral("live"), QStringLiteral("Item"), {}, url(QStringLiteral("/missing.png"))));
         QTRY_COMPARE(failed.count(), 1);
         QVERIFY(isPlaceholder(chip));
         // Another chip's picture arriving later changes nothing here.
-        ResultChip other(rowOf(QStringLiteral("live"), QStringLiteral("Other"), {}, url(QStringLiteral("/tall.png"))));
+        ResultChip other(
+            resultchipRowOf(QStringLiteral("live"), QStringLiteral("Other"), {}, url(QStringLiteral("/tall.png"))));
         QTRY_VERIFY(!isPlaceholder(other));
         QVERIFY(isPlaceholder(chip));
     }
 
     void bodyClicks()
     {
-        ResultChip chip(rowOf(QStringLiteral("movie"), QStringLiteral("Item")));
+        ResultChip chip(resultchipRowOf(QStringLiteral("movie"), QStringLiteral("Item")));
         chip.show();
         int activated = 0;
         chip.onActivated = [&] { ++activated; };
@@ -279,7 +281,7 @@ private slots:
     // Press on the body, leave the chip, release outside: no activation, no pressed look.
     void pressingAndMovingAway()
     {
-        ResultChip chip(rowOf(QStringLiteral("movie"), QStringLiteral("Item")));
+        ResultChip chip(resultchipRowOf(QStringLiteral("movie"), QStringLiteral("Item")));
         chip.show();
         int activated = 0;
         chip.onActivated = [&] { ++activated; };
@@ -306,7 +308,7 @@ private slots:
         QFETCH(bool, toggle);
         QFETCH(int, removed);
         QFETCH(int, toggled);
-        ResultChip chip(rowOf(QStringLiteral("movie"), QStringLiteral("Item")));
+        ResultChip chip(resultchipRowOf(QStringLiteral("movie"), QStringLiteral("Item")));
         chip.resize(288, 64);
         chip.show();
         int removes = 0;
@@ -352,7 +354,7 @@ private slots:
         QFETCH(bool, toggle);
         QFETCH(bool, hovered);
         QFETCH(QString, mark);
-        ResultChip chip(rowOf(QStringLiteral("movie"), QStringLiteral("Item")));
+        ResultChip chip(resultchipRowOf(QStringLiteral("movie"), QStringLiteral("Item")));
         chip.resize(288, 64);
         chip.show();
         if (remove)
@@ -386,7 +388,7 @@ private slots:
 
     void theCrossFollowsTheAccent()
     {
-        ResultChip chip(rowOf(QStringLiteral("movie"), QStringLiteral("Item")));
+        ResultChip chip(resultchipRowOf(QStringLiteral("movie"), QStringLiteral("Item")));
         chip.setOnFavoriteToggled([] {});
         QVERIFY(!chip.hasRemoveIcon());
         chip.setOnRemove([] {});
@@ -402,14 +404,16 @@ private slots:
         layout->setContentsMargins(12, 12, 12, 12);
         layout->setSpacing(6);
         auto *plain = new ResultChip(
-            rowOf(QStringLiteral("live"), QStringLiteral("Star News HD"), QStringLiteral("News")), &column);
-        auto *poster = new ResultChip(rowOf(QStringLiteral("movie"), QStringLiteral("Star Wars"),
-                                            QStringLiteral("Science Fiction"), url(QStringLiteral("/tall.png"))),
-                                      &column);
-        auto *favourite = new ResultChip(rowOf(QStringLiteral("series"),
-                                               QStringLiteral("An Uncommonly Long Series Title That Needs Eliding"),
-                                               QStringLiteral("Drama")),
-                                         &column);
+            resultchipRowOf(QStringLiteral("live"), QStringLiteral("Star News HD"), QStringLiteral("News")), &column);
+        auto *poster =
+            new ResultChip(resultchipRowOf(QStringLiteral("movie"), QStringLiteral("Star Wars"),
+                                           QStringLiteral("Science Fiction"), url(QStringLiteral("/tall.png"))),
+                           &column);
+        auto *favourite =
+            new ResultChip(resultchipRowOf(QStringLiteral("series"),
+                                           QStringLiteral("An Uncommonly Long Series Title That Needs Eliding"),
+                                           QStringLiteral("Drama")),
+                           &column);
         favourite->setFavorite(true);
         favourite->setOnFavoriteToggled([] {});
         layout->addWidget(plain);

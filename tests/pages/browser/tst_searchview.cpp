@@ -40,9 +40,9 @@ using xui::SearchView;
 
 namespace {
 
-constexpr const char *kLive = "liveColumn";
-constexpr const char *kMovies = "moviesColumn";
-constexpr const char *kSeries = "seriesColumn";
+constexpr const char *kSearchviewLive = "liveColumn";
+constexpr const char *kSearchviewMovies = "moviesColumn";
+constexpr const char *kSearchviewSeries = "seriesColumn";
 
 QList<Item> numbered(const QString &word, int firstId, int count, int category)
 {
@@ -145,12 +145,12 @@ private slots:
         QCOMPARE(view.field()->focusPolicy(), Qt::ClickFocus);
         QCOMPARE(debounce(view)->interval(), 700);
         QVERIFY(debounce(view)->isSingleShot());
-        QCOMPARE(panetest::titleOf(view, kLive), QStringLiteral("LIVE"));
-        QCOMPARE(panetest::titleOf(view, kMovies), QStringLiteral("MOVIES"));
-        QCOMPARE(panetest::titleOf(view, kSeries), QStringLiteral("SERIES"));
-        QCOMPARE(emptyText(view, kLive), QStringLiteral("Find a channel"));
-        QCOMPARE(emptyText(view, kMovies), QStringLiteral("Find a movie"));
-        QCOMPARE(emptyText(view, kSeries), QStringLiteral("Find a series"));
+        QCOMPARE(panetest::titleOf(view, kSearchviewLive), QStringLiteral("LIVE"));
+        QCOMPARE(panetest::titleOf(view, kSearchviewMovies), QStringLiteral("MOVIES"));
+        QCOMPARE(panetest::titleOf(view, kSearchviewSeries), QStringLiteral("SERIES"));
+        QCOMPARE(emptyText(view, kSearchviewLive), QStringLiteral("Find a channel"));
+        QCOMPARE(emptyText(view, kSearchviewMovies), QStringLiteral("Find a movie"));
+        QCOMPARE(emptyText(view, kSearchviewSeries), QStringLiteral("Find a series"));
         for (const char *name : panetest::kColumns) {
             QCOMPARE(countLine(view, name), QStringLiteral("0 results"));
             QCOMPARE(emptyIconPath(view, name), QStringLiteral(":/icons/search.svg"));
@@ -185,12 +185,13 @@ private slots:
             runs.first().startsWith(QStringLiteral("search results query=\"sta\" live=2 movies=2 series=1 elapsed=")),
             qPrintable(runs.first()));
         QCOMPARE(log.starting(QStringLiteral("search query=")), QStringList{QStringLiteral("search query=\"sta\"")});
-        QCOMPARE(chipNames(view, kLive),
+        QCOMPARE(chipNames(view, kSearchviewLive),
                  (QStringList{QStringLiteral("Star News HD"), QStringLiteral("Starlight Sports")}));
-        QCOMPARE(chipNames(view, kMovies), (QStringList{QStringLiteral("Star Wars"), QStringLiteral("Lone Star")}));
-        QCOMPARE(chipNames(view, kSeries), QStringList{QStringLiteral("Star Trek")});
-        QCOMPARE(countLine(view, kLive), QStringLiteral("2 results"));
-        QCOMPARE(countLine(view, kSeries), QStringLiteral("1 result"));
+        QCOMPARE(chipNames(view, kSearchviewMovies),
+                 (QStringList{QStringLiteral("Star Wars"), QStringLiteral("Lone Star")}));
+        QCOMPARE(chipNames(view, kSearchviewSeries), QStringList{QStringLiteral("Star Trek")});
+        QCOMPARE(countLine(view, kSearchviewLive), QStringLiteral("2 results"));
+        QCOMPARE(countLine(view, kSearchviewSeries), QStringLiteral("1 result"));
         QVERIFY(spinner(view)->isHidden());
         QVERIFY(elapsedLabel(view)->isVisible());
         QVERIFY(elapsedLabel(view)->text().endsWith(QStringLiteral(" ms")));
@@ -227,9 +228,9 @@ private slots:
         panetest::LogCapture log("ui");
         SearchView view(m_catalogue.db());
         QVERIFY(search(view, text));
-        QCOMPARE(chipNames(view, kLive), live);
-        QCOMPARE(chipNames(view, kMovies), movies);
-        QCOMPARE(chipNames(view, kSeries), series);
+        QCOMPARE(chipNames(view, kSearchviewLive), live);
+        QCOMPARE(chipNames(view, kSearchviewMovies), movies);
+        QCOMPARE(chipNames(view, kSearchviewSeries), series);
         QCOMPARE(log.starting(QStringLiteral("search query=")),
                  QStringList{QStringLiteral("search query=\"%1\"").arg(text.trimmed())});
     }
@@ -239,13 +240,13 @@ private slots:
     {
         SearchView view(m_catalogue.db());
         QVERIFY(search(view, QStringLiteral("quokka 1")));
-        QCOMPARE(emptyText(view, kLive), QStringLiteral("No matches"));
-        QCOMPARE(emptyIconPath(view, kLive), QStringLiteral(":/icons/search-x.svg"));
-        QCOMPARE(emptyText(view, kSeries), QStringLiteral("No matches"));
-        QCOMPARE(countLine(view, kLive), QStringLiteral("0 results"));
-        QCOMPARE(emptyText(view, kMovies), QString());
-        QCOMPARE(chips(view, kMovies).size(), 12); // 1, 10 to 19 and 100
-        QCOMPARE(countLine(view, kMovies), QStringLiteral("12 results"));
+        QCOMPARE(emptyText(view, kSearchviewLive), QStringLiteral("No matches"));
+        QCOMPARE(emptyIconPath(view, kSearchviewLive), QStringLiteral(":/icons/search-x.svg"));
+        QCOMPARE(emptyText(view, kSearchviewSeries), QStringLiteral("No matches"));
+        QCOMPARE(countLine(view, kSearchviewLive), QStringLiteral("0 results"));
+        QCOMPARE(emptyText(view, kSearchviewMovies), QString());
+        QCOMPARE(chips(view, kSearchviewMovies).size(), 12); // 1, 10 to 19 and 100
+        QCOMPARE(countLine(view, kSearchviewMovies), QStringLiteral("12 results"));
     }
 
     void nothingFound()
@@ -277,7 +278,7 @@ private slots:
         QFETCH(QString, text);
         SearchView view(m_catalogue.db());
         QVERIFY(search(view, QStringLiteral("star")));
-        QVERIFY(!chips(view, kMovies).isEmpty());
+        QVERIFY(!chips(view, kSearchviewMovies).isEmpty());
         view.field()->setText(text);
         QVERIFY(!debounce(view)->isActive());
         QVERIFY(!view.isShowingResults());
@@ -286,7 +287,7 @@ private slots:
             QCOMPARE(countLine(view, name), QStringLiteral("0 results"));
             QCOMPARE(emptyIconPath(view, name), QStringLiteral(":/icons/search.svg"));
         }
-        QCOMPARE(emptyText(view, kMovies), QStringLiteral("Find a movie"));
+        QCOMPARE(emptyText(view, kSearchviewMovies), QStringLiteral("Find a movie"));
         QVERIFY(elapsedLabel(view)->isHidden());
         QVERIFY(spinner(view)->isHidden());
     }
@@ -335,9 +336,9 @@ private slots:
             panetest::setResultLimit(limit.toInt());
         SearchView view(m_catalogue.db());
         QVERIFY(search(view, text));
-        const QList<QWidget *> items = panetest::listItems(view, kMovies);
-        QCOMPARE(panetest::chips(view, kMovies).size(), chips);
-        QCOMPARE(panetest::countLine(view, kMovies), countLine);
+        const QList<QWidget *> items = panetest::listItems(view, kSearchviewMovies);
+        QCOMPARE(panetest::chips(view, kSearchviewMovies).size(), chips);
+        QCOMPARE(panetest::countLine(view, kSearchviewMovies), countLine);
         auto *moreLine = qobject_cast<xui::Text *>(items.last());
         if (more.isEmpty()) {
             QVERIFY(!moreLine);
@@ -347,7 +348,7 @@ private slots:
             QCOMPARE(items.size(), chips + 1);
         }
         // The chips come in catalogue order.
-        QCOMPARE(panetest::chips(view, kMovies).first()->name(),
+        QCOMPARE(panetest::chips(view, kSearchviewMovies).first()->name(),
                  text.at(0).toUpper() + text.mid(1) + QStringLiteral(" 1"));
     }
 
@@ -363,19 +364,19 @@ private slots:
         view.field()->setText(QStringLiteral("platypus"));
         QVERIFY(firePause(view));
         QVERIFY(view.isPlacing());
-        QCOMPARE(countLine(view, kMovies), QStringLiteral("250 results")); // final counts before the chips
+        QCOMPARE(countLine(view, kSearchviewMovies), QStringLiteral("250 results")); // final counts before the chips
         QVERIFY(spinner(view)->isVisible());
         QVERIFY(spinner(view)->isRunning());
-        QScrollArea *movies = panetest::listOf(view, kMovies);
+        QScrollArea *movies = panetest::listOf(view, kSearchviewMovies);
         QVERIFY(!movies->updatesEnabled());
         QDeadlineTimer deadline(10000);
-        while (chips(view, kMovies).isEmpty() && !deadline.hasExpired())
+        while (chips(view, kSearchviewMovies).isEmpty() && !deadline.hasExpired())
             QCoreApplication::processEvents(); // a batch, far from all
-        const int placed = int(chips(view, kMovies).size());
+        const int placed = int(chips(view, kSearchviewMovies).size());
         QVERIFY(placed > 0);
         QVERIFY(placed < SearchView::kMaxChipsPerColumn);
         QList<QPointer<xui::ResultChip>> earlier;
-        for (xui::ResultChip *chip : chips(view, kMovies))
+        for (xui::ResultChip *chip : chips(view, kSearchviewMovies))
             earlier << chip;
 
         view.field()->setText(QStringLiteral("star"));
@@ -385,11 +386,12 @@ private slots:
         QVERIFY(placeAll(view));
         for (const QPointer<xui::ResultChip> &chip : earlier)
             QVERIFY(chip.isNull());
-        QCOMPARE(chipNames(view, kMovies), (QStringList{QStringLiteral("Star Wars"), QStringLiteral("Lone Star")}));
-        QCOMPARE(chipNames(view, kLive),
+        QCOMPARE(chipNames(view, kSearchviewMovies),
+                 (QStringList{QStringLiteral("Star Wars"), QStringLiteral("Lone Star")}));
+        QCOMPARE(chipNames(view, kSearchviewLive),
                  (QStringList{QStringLiteral("Star News HD"), QStringLiteral("Starlight Sports")}));
-        QCOMPARE(countLine(view, kMovies), QStringLiteral("2 results"));
-        QVERIFY(panetest::listItems(view, kMovies).size() == 2); // no line of the earlier run
+        QCOMPARE(countLine(view, kSearchviewMovies), QStringLiteral("2 results"));
+        QVERIFY(panetest::listItems(view, kSearchviewMovies).size() == 2); // no line of the earlier run
         for (const char *name : panetest::kColumns)
             QVERIFY(panetest::listOf(view, name)->updatesEnabled());
         QVERIFY(spinner(view)->isHidden());
@@ -414,8 +416,8 @@ private slots:
         QVERIFY(!view.isCounting());
         QCOMPARE(counted.size(), 1);
         QCOMPARE(view.movieCount(), 99 + 1 + 250); // wombats, the numbat, platypuses
-        QCOMPARE(countLine(view, kMovies), QStringLiteral("350 results"));
-        QCOMPARE(chips(view, kMovies).size(), SearchView::kMaxChipsPerColumn);
+        QCOMPARE(countLine(view, kSearchviewMovies), QStringLiteral("350 results"));
+        QCOMPARE(chips(view, kSearchviewMovies).size(), SearchView::kMaxChipsPerColumn);
 
         view.field()->setText(QStringLiteral("ta"));
         view.field()->setText(QStringLiteral("at"));
@@ -428,8 +430,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(counted.size(), 2, 30000);
         testsupport::drainEvents();
         QCOMPARE(view.movieCount(), 1);
-        QCOMPARE(countLine(view, kMovies), QStringLiteral("1 result"));
-        QCOMPARE(chipNames(view, kMovies), QStringList{QStringLiteral("Numbat 1")});
+        QCOMPARE(countLine(view, kSearchviewMovies), QStringLiteral("1 result"));
+        QCOMPARE(chipNames(view, kSearchviewMovies), QStringList{QStringLiteral("Numbat 1")});
         QVERIFY(!view.isPlacing());
     }
 
@@ -444,9 +446,9 @@ private slots:
         view.field()->setText(QStringLiteral("p"));
         QVERIFY(!view.isPlacing());
         testsupport::drainEvents();
-        QVERIFY(chips(view, kMovies).isEmpty());
-        QVERIFY(panetest::listOf(view, kMovies)->updatesEnabled());
-        QCOMPARE(emptyText(view, kMovies), QStringLiteral("Find a movie"));
+        QVERIFY(chips(view, kSearchviewMovies).isEmpty());
+        QVERIFY(panetest::listOf(view, kSearchviewMovies)->updatesEnabled());
+        QCOMPARE(emptyText(view, kSearchviewMovies), QStringLiteral("Find a movie"));
     }
 
     // Chips fill the three columns side by side, three per pass of the event loop.
@@ -455,17 +457,21 @@ private slots:
         SearchView view(m_catalogue.db());
         view.field()->setText(QStringLiteral("star"));
         QVERIFY(firePause(view));
-        QCOMPARE(chips(view, kLive).size() + chips(view, kMovies).size() + chips(view, kSeries).size(), 0);
+        QCOMPARE(chips(view, kSearchviewLive).size() + chips(view, kSearchviewMovies).size()
+                     + chips(view, kSearchviewSeries).size(),
+                 0);
         // Event-loop passes until the first batch is in: it takes the first row of each column.
         QDeadlineTimer deadline(10000);
-        while (chips(view, kLive).isEmpty() && !deadline.hasExpired())
+        while (chips(view, kSearchviewLive).isEmpty() && !deadline.hasExpired())
             QCoreApplication::processEvents();
-        QCOMPARE(chipNames(view, kLive), QStringList{QStringLiteral("Star News HD")});
-        QCOMPARE(chipNames(view, kMovies), QStringList{QStringLiteral("Star Wars")});
-        QCOMPARE(chipNames(view, kSeries), QStringList{QStringLiteral("Star Trek")});
+        QCOMPARE(chipNames(view, kSearchviewLive), QStringList{QStringLiteral("Star News HD")});
+        QCOMPARE(chipNames(view, kSearchviewMovies), QStringList{QStringLiteral("Star Wars")});
+        QCOMPARE(chipNames(view, kSearchviewSeries), QStringList{QStringLiteral("Star Trek")});
         QVERIFY(view.isPlacing());
         QVERIFY(placeAll(view));
-        QCOMPARE(chips(view, kLive).size() + chips(view, kMovies).size() + chips(view, kSeries).size(), 5);
+        QCOMPARE(chips(view, kSearchviewLive).size() + chips(view, kSearchviewMovies).size()
+                     + chips(view, kSearchviewSeries).size(),
+                 5);
     }
 
     void activatingAChipHandsItsRowOut()
@@ -475,7 +481,7 @@ private slots:
         stage.show();
         QVERIFY(search(view, QStringLiteral("star")));
         QSignalSpy selected(&view, &SearchView::contentSelected);
-        xui::ResultChip *chip = chipNamed(view, kSeries, QStringLiteral("Star Trek"));
+        xui::ResultChip *chip = chipNamed(view, kSearchviewSeries, QStringLiteral("Star Trek"));
         QVERIFY(chip);
         QTest::mouseClick(chip, Qt::LeftButton, {}, QPoint(30, 30));
         QCOMPARE(selected.count(), 1);
@@ -500,8 +506,8 @@ private slots:
         panetest::Stage stage(&view);
         stage.show();
         QVERIFY(search(view, QStringLiteral("star")));
-        xui::ResultChip *lone = chipNamed(view, kMovies, QStringLiteral("Lone Star"));
-        xui::ResultChip *wars = chipNamed(view, kMovies, QStringLiteral("Star Wars"));
+        xui::ResultChip *lone = chipNamed(view, kSearchviewMovies, QStringLiteral("Lone Star"));
+        xui::ResultChip *wars = chipNamed(view, kSearchviewMovies, QStringLiteral("Star Wars"));
         QVERIFY(lone && wars);
         QVERIFY(lone->isFavorite());
         QVERIFY(!wars->isFavorite());
@@ -536,21 +542,22 @@ private slots:
         stage.show();
         xui::FavoritesView favorites(m_catalogue.db());
         QVERIFY(search(view, QStringLiteral("star")));
-        xui::ResultChip *wars = chipNamed(view, kMovies, QStringLiteral("Star Wars"));
-        xui::ResultChip *news = chipNamed(view, kLive, QStringLiteral("Star News HD"));
+        xui::ResultChip *wars = chipNamed(view, kSearchviewMovies, QStringLiteral("Star Wars"));
+        xui::ResultChip *news = chipNamed(view, kSearchviewLive, QStringLiteral("Star News HD"));
         QTest::mouseClick(wars, Qt::LeftButton, {}, wars->actionRect().center());
         QTest::mouseClick(news, Qt::LeftButton, {}, news->actionRect().center());
         favorites.reload();
-        QCOMPARE(chipNames(favorites, kMovies), QStringList{QStringLiteral("Star Wars")});
-        QCOMPARE(chipNames(favorites, kLive), QStringList{QStringLiteral("Star News HD")});
-        QCOMPARE(chipNamed(favorites, kMovies, QStringLiteral("Star Wars"))->secondaryText(), QStringLiteral("Drama"));
+        QCOMPARE(chipNames(favorites, kSearchviewMovies), QStringList{QStringLiteral("Star Wars")});
+        QCOMPARE(chipNames(favorites, kSearchviewLive), QStringList{QStringLiteral("Star News HD")});
+        QCOMPARE(chipNamed(favorites, kSearchviewMovies, QStringLiteral("Star Wars"))->secondaryText(),
+                 QStringLiteral("Drama"));
 
         QTest::mouseClick(wars, Qt::LeftButton, {}, wars->actionRect().center());
         QTest::mouseClick(news, Qt::LeftButton, {}, news->actionRect().center());
         favorites.reload();
         testsupport::drainEvents();
-        QVERIFY(chips(favorites, kMovies).isEmpty());
-        QVERIFY(chips(favorites, kLive).isEmpty());
+        QVERIFY(chips(favorites, kSearchviewMovies).isEmpty());
+        QVERIFY(chips(favorites, kSearchviewLive).isEmpty());
         QCOMPARE(favorites.findChild<QStackedWidget *>(QStringLiteral("favoritesStack"))->currentIndex(),
                  0); // "No favorites yet"
     }
@@ -563,7 +570,7 @@ private slots:
         stage.show();
         QVERIFY(search(view, QStringLiteral("star")));
         QVERIFY(m_catalogue.breakFavoriteWrites());
-        xui::ResultChip *wars = chipNamed(view, kMovies, QStringLiteral("Star Wars"));
+        xui::ResultChip *wars = chipNamed(view, kSearchviewMovies, QStringLiteral("Star Wars"));
         QTest::mouseClick(wars, Qt::LeftButton, {}, wars->actionRect().center());
         QVERIFY(!wars->isFavorite());
         QVERIFY(!m_catalogue.db()->isFavorite(QStringLiteral("movie"), 201));
@@ -591,9 +598,9 @@ private slots:
         QVERIFY(firePause(view));
         QVERIFY(spinner(view)->isHidden());
         QVERIFY(!view.isShowingResults());
-        QCOMPARE(emptyText(view, kMovies), QStringLiteral("Find a movie"));
+        QCOMPARE(emptyText(view, kSearchviewMovies), QStringLiteral("Find a movie"));
         view.field()->setText(QStringLiteral("s"));
-        QCOMPARE(emptyText(view, kMovies), QStringLiteral("Find a movie"));
+        QCOMPARE(emptyText(view, kSearchviewMovies), QStringLiteral("Find a movie"));
     }
 
     // A press anywhere outside the focused field takes its focus; one inside keeps it.
@@ -608,7 +615,7 @@ private slots:
         QVERIFY(view.field()->hasFocus());
         QTest::mouseClick(view.field(), Qt::LeftButton, {}, QPoint(60, 5));
         QVERIFY(view.field()->hasFocus());
-        QTest::mouseClick(panetest::column(view, kMovies), Qt::LeftButton, {}, QPoint(10, 200));
+        QTest::mouseClick(panetest::column(view, kSearchviewMovies), Qt::LeftButton, {}, QPoint(10, 200));
         QVERIFY(!view.field()->hasFocus());
 
         view.field()->setFocus();
@@ -649,7 +656,7 @@ private slots:
         panetest::setResultLimit(0);
         QVERIFY(search(view, QStringLiteral("platypus")));
         QList<QPointer<xui::ResultChip>> before;
-        for (xui::ResultChip *chip : chips(view, kMovies))
+        for (xui::ResultChip *chip : chips(view, kSearchviewMovies))
             before << chip;
         panetest::LogCapture log("ui");
         panetest::MarkingTranslator translator("xui::SearchView");
@@ -657,13 +664,13 @@ private slots:
         emit i18n::LanguageNotifier::instance()->languageChanged();
         QCoreApplication::removeTranslator(&translator);
         QVERIFY(log.starting(QStringLiteral("search")).isEmpty());
-        QCOMPARE(countLine(view, kMovies), QStringLiteral("[250 results]"));
-        QCOMPARE(emptyText(view, kLive), QStringLiteral("[No matches]"));
-        QCOMPARE(panetest::titleOf(view, kLive), QStringLiteral("[LIVE]"));
+        QCOMPARE(countLine(view, kSearchviewMovies), QStringLiteral("[250 results]"));
+        QCOMPARE(emptyText(view, kSearchviewLive), QStringLiteral("[No matches]"));
+        QCOMPARE(panetest::titleOf(view, kSearchviewLive), QStringLiteral("[LIVE]"));
         QCOMPARE(view.field()->placeholderText(), QStringLiteral("[Search across Live, Movies, Series]"));
-        QCOMPARE(qobject_cast<xui::Text *>(panetest::listItems(view, kMovies).last())->text(),
+        QCOMPARE(qobject_cast<xui::Text *>(panetest::listItems(view, kSearchviewMovies).last())->text(),
                  QStringLiteral("[50 more not shown. Keep typing to narrow the search.]"));
-        const QList<xui::ResultChip *> after = chips(view, kMovies);
+        const QList<xui::ResultChip *> after = chips(view, kSearchviewMovies);
         QCOMPARE(after.size(), before.size());
         for (int i = 0; i < after.size(); ++i)
             QCOMPARE(after.at(i), before.at(i).data());
@@ -685,7 +692,7 @@ private slots:
         panetest::Stage stage(&view);
         stage.show();
         QVERIFY(search(view, QStringLiteral("star")));
-        if (xui::ResultChip *chip = chipNamed(view, kMovies, QStringLiteral("Star Wars")))
+        if (xui::ResultChip *chip = chipNamed(view, kSearchviewMovies, QStringLiteral("Star Wars")))
             QTest::mouseMove(chip, QPoint(40, 20));
         testsupport::saveGrabs(&stage, QStringLiteral("search-results"));
 
@@ -693,7 +700,7 @@ private slots:
         view.field()->setText(QStringLiteral("platypus"));
         QVERIFY(firePause(view));
         QVERIFY(placeAll(view));
-        QScrollArea *movies = panetest::listOf(view, kMovies);
+        QScrollArea *movies = panetest::listOf(view, kSearchviewMovies);
         movies->verticalScrollBar()->setValue(movies->verticalScrollBar()->maximum());
         testsupport::saveGrabs(&stage, QStringLiteral("search-unlimited-end"));
     }

@@ -32,7 +32,7 @@ using xui::LegacyImportDialog;
 
 namespace {
 
-const QString kPlaylists = QStringLiteral("/v1/playlists");
+const QString kLegacyimportPlaylists = QStringLiteral("/v1/playlists");
 
 LegacyAccount account(const QString &name, const QString &server, const QString &username = QStringLiteral("anna"),
                       const QString &password = QStringLiteral("secret"))
@@ -77,7 +77,7 @@ class TestLegacyImport : public QObject {
     void refuseOne()
     {
         AccountServiceDouble &service = m_service.service();
-        service.setRoute("POST", kPlaylists, [&service](const testsupport::HttpRequest &request) {
+        service.setRoute("POST", kLegacyimportPlaylists, [&service](const testsupport::HttpRequest &request) {
             const QJsonObject body = QJsonDocument::fromJson(request.body).object();
             if (body.value(QStringLiteral("name")).toString() == QLatin1String("Refused"))
                 return AccountServiceDouble::error(422, QStringLiteral("validation_failed"),
@@ -273,7 +273,7 @@ private slots:
         QVERIFY(!dialog.cancelButton()->isVisible());
 
         // One request at a time, in row order; the credentials stay whole.
-        const QList<testsupport::HttpRequest> requests = m_service.service().requests(kPlaylists);
+        const QList<testsupport::HttpRequest> requests = m_service.service().requests(kLegacyimportPlaylists);
         QCOMPARE(requests.size(), 3);
         const QJsonObject first = QJsonDocument::fromJson(requests.at(0).body).object();
         QCOMPARE(first.value(QStringLiteral("name")).toString(), QStringLiteral("First"));
@@ -305,11 +305,11 @@ private slots:
 
     void anotherCreationDoesNotMoveTheRunOn()
     {
-        m_service.service().injectFault("POST", kPlaylists, ReplyFault::stalled());
+        m_service.service().injectFault("POST", kLegacyimportPlaylists, ReplyFault::stalled());
         LegacyImportDialog dialog(m_service.client(), accounts(2), m_window.get());
         dialog.show();
         QTest::mouseClick(dialog.importButton(), Qt::LeftButton);
-        QTRY_COMPARE(m_service.service().requestCount(kPlaylists), 1);
+        QTRY_COMPARE(m_service.service().requestCount(kLegacyimportPlaylists), 1);
 
         m_service.service().clearFaults();
         QSignalSpy created(m_service.client(), &ApiClient::playlistCreated);
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(dialog.rows().at(0).statusText->text(), QStringLiteral("Adding..."));
         QCOMPARE(dialog.rows().at(1).status, int(LegacyImportDialog::None));
         QVERIFY(dialog.isBusy());
-        QCOMPARE(m_service.service().requestCount(kPlaylists), 2);
+        QCOMPARE(m_service.service().requestCount(kLegacyimportPlaylists), 2);
 
         // Busy, the dialog's own close paths do nothing; Escape still dismisses it.
         QSignalSpy finished(&dialog, &xui::LayerWidget::finished);
@@ -341,7 +341,7 @@ private slots:
         QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().toInt(), 0);
-        QCOMPARE(m_service.service().requestCount(kPlaylists), 0);
+        QCOMPARE(m_service.service().requestCount(kLegacyimportPlaylists), 0);
     }
 
     void grabs()

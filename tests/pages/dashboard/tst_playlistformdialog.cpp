@@ -33,7 +33,7 @@ namespace {
 const QString kXtreamUrl =
     QStringLiteral("http://panel.example:8080/get.php?username=anna&password=secret&type=m3u_plus");
 const QString kM3uUrl = QStringLiteral("http://lists.example.com/tv.m3u");
-const QString kPlaylists = QStringLiteral("/v1/playlists");
+const QString kPlaylistformdialogPlaylists = QStringLiteral("/v1/playlists");
 
 int storedFlagCount()
 {
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(form->urlField()->errorText(), QStringLiteral("Playlist URL cannot be empty."));
         QCOMPARE(QApplication::focusWidget(), form->urlField()->lineEdit());
         QTest::qWait(0);
-        QCOMPARE(m_service.service().requestCount(kPlaylists), 0);
+        QCOMPARE(m_service.service().requestCount(kPlaylistformdialogPlaylists), 0);
     }
 
     void urlDecidesTheApiSwitch_data()
@@ -290,7 +290,7 @@ private slots:
         QVERIFY(form->wasSaved());
         QCOMPARE(form->noticeText()->text(), QStringLiteral("Added successfully"));
 
-        const QJsonObject body = bodyOf(m_service.service().requests(kPlaylists).first());
+        const QJsonObject body = bodyOf(m_service.service().requests(kPlaylistformdialogPlaylists).first());
         QCOMPARE(body.value(QStringLiteral("name")).toString(), QStringLiteral("Panel"));
         QCOMPARE(body.value(QStringLiteral("url")).toString(), kXtreamUrl);
         QVERIFY(!body.contains(QStringLiteral("notes")));
@@ -304,7 +304,7 @@ private slots:
 
     void addWithoutAPublicIdStoresNothing()
     {
-        m_service.service().setRoute("POST", kPlaylists, [](const testsupport::HttpRequest &) {
+        m_service.service().setRoute("POST", kPlaylistformdialogPlaylists, [](const testsupport::HttpRequest &) {
             return AccountServiceDouble::data(
                 QJsonObject{{QStringLiteral("playlist"),
                              QJsonObject{{QStringLiteral("id"), 77}, {QStringLiteral("name"), QStringLiteral("X")}}}},
@@ -323,7 +323,7 @@ private slots:
     void refusalShowsTheDetails()
     {
         m_service.service().injectFault(
-            "POST", kPlaylists,
+            "POST", kPlaylistformdialogPlaylists,
             ReplyFault::error(422, QStringLiteral("validation_failed"), QStringLiteral("Check the fields"),
                               QJsonObject{{QStringLiteral("name"), QStringLiteral("The name is taken.")},
                                           {QStringLiteral("notes"), 42},
@@ -365,15 +365,15 @@ private slots:
 
     void aPendingSaveTakesNoSecondReturn()
     {
-        m_service.service().injectFault("POST", kPlaylists, ReplyFault::stalled());
+        m_service.service().injectFault("POST", kPlaylistformdialogPlaylists, ReplyFault::stalled());
         auto form = openForm(false);
         fill(*form, QStringLiteral("Panel"), kM3uUrl);
         QTest::keyClick(form->urlField()->lineEdit(), Qt::Key_Return);
         QTest::keyClick(form->urlField()->lineEdit(), Qt::Key_Return);
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
-        QTRY_COMPARE(m_service.service().requestCount(kPlaylists), 1);
+        QTRY_COMPARE(m_service.service().requestCount(kPlaylistformdialogPlaylists), 1);
         QTest::qWait(50);
-        QCOMPARE(m_service.service().requestCount(kPlaylists), 1);
+        QCOMPARE(m_service.service().requestCount(kPlaylistformdialogPlaylists), 1);
     }
 
     // A form closed while its request was under way leaves the answer behind:
@@ -393,7 +393,7 @@ private slots:
                                                            {{QStringLiteral("name"), QStringLiteral("Taken.")}})
                                        : ReplyFault();
         slow.delayMs = 300;
-        service.injectFault("POST", kPlaylists, slow);
+        service.injectFault("POST", kPlaylistformdialogPlaylists, slow);
         LayerAnswers answers; // no answers queued: any error dialog would be counted
         answers.next().stayOpen();
         answers.next().stayOpen();
@@ -402,19 +402,19 @@ private slots:
         auto first = openForm(false);
         fill(*first, QStringLiteral("First"), kM3uUrl);
         QTest::mouseClick(first->saveButton(), Qt::LeftButton);
-        QTRY_COMPARE(service.requestCount(kPlaylists), 1);
+        QTRY_COMPARE(service.requestCount(kPlaylistformdialogPlaylists), 1);
         QTest::keyClick(first->urlField()->lineEdit(), Qt::Key_Escape);
         QCOMPARE(first->result(), 0);
         first.reset();
 
-        service.injectFault("POST", kPlaylists, ReplyFault::stalled());
+        service.injectFault("POST", kPlaylistformdialogPlaylists, ReplyFault::stalled());
         QSignalSpy earlierAnswer(m_service.client(), earlierFails ? SIGNAL(playlistCreateFailed(ApiClient::Error))
                                                                   : SIGNAL(playlistCreated(ApiClient::Playlist)));
         auto second = openForm(false);
         fill(*second, QStringLiteral("Second"), kXtreamUrl);
         QSignalSpy finished(second.get(), &xui::LayerWidget::finished);
         QTest::mouseClick(second->saveButton(), Qt::LeftButton);
-        QTRY_COMPARE(service.requestCount(kPlaylists), 2);
+        QTRY_COMPARE(service.requestCount(kPlaylistformdialogPlaylists), 2);
         QTRY_COMPARE(earlierAnswer.count(), 1);
         QTest::qWait(0);
         QVERIFY(second->isBusy());

@@ -47,7 +47,7 @@ struct Hosted {
     }
 };
 
-bool showsPlaceholder(const DetailSeriesInfoPanel &panel)
+bool detailseriesinfopanelShowsPlaceholder(const DetailSeriesInfoPanel &panel)
 {
     const QImage expected =
         shadow::roundedImage(xui::DetailInfoPanelBase::placeholderImage(), 148, 222, 12, panel.devicePixelRatioF())
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(panel->castLabel()->text(), QStringLiteral("Cast: Lena Ford, Arne Vik"));
         QVERIFY(panel->plotHeight() > 0);
         QVERIFY(!panel->detailsBox()->isHidden());
-        QVERIFY(showsPlaceholder(*panel)); // the details leave the poster alone
+        QVERIFY(detailseriesinfopanelShowsPlaceholder(*panel)); // the details leave the poster alone
         for (const QLabel *label :
              {static_cast<QLabel *>(panel->titleLabel()), static_cast<QLabel *>(panel->plotLabel()),
               static_cast<QLabel *>(panel->castLabel())})
@@ -210,7 +210,7 @@ private slots:
         Hosted hosted(720);
         DetailSeriesInfoPanel *panel = hosted.panel;
         panel->setRow(seriesRow(QStringLiteral("Row"), url(QStringLiteral("/posters/series-row.png"))));
-        QVERIFY(showsPlaceholder(*panel));
+        QVERIFY(detailseriesinfopanelShowsPlaceholder(*panel));
         QVERIFY(panel->posterUrl().isEmpty());
         // No season picture and no details yet: the row's poster.
         panel->showSeasonPoster(QString());
@@ -259,7 +259,7 @@ private slots:
         if (shown.isEmpty()) {
             QTRY_VERIFY(m_pictures.server->requestCount(cover) >= 1);
             QTRY_VERIFY(panel->posterUrl().isEmpty());
-            QVERIFY(showsPlaceholder(*panel));
+            QVERIFY(detailseriesinfopanelShowsPlaceholder(*panel));
         } else {
             const QColor colour = shown == season ? QColor(20, 160, 60) : QColor(200, 40, 40);
             QTRY_VERIFY(showsColour(*panel, colour));
@@ -277,10 +277,10 @@ private slots:
         panel->setSeriesInfo(detailtest::seriesInfoJson(R"({"info": {"name": "Silent"}})"));
         panel->showSeasonPoster(url(silent));
         QTRY_COMPARE(m_pictures.server->requestCount(silent), 1);
-        QVERIFY(showsPlaceholder(*panel));
+        QVERIFY(detailseriesinfopanelShowsPlaceholder(*panel));
         imagecache::Service::instance()->cancelAll(); // the deadline, reached at once
         QTRY_VERIFY(panel->posterUrl().isEmpty());
-        QVERIFY(showsPlaceholder(*panel));
+        QVERIFY(detailseriesinfopanelShowsPlaceholder(*panel));
     }
 
     // Answers for an earlier season or series change nothing.
@@ -317,7 +317,7 @@ private slots:
         panel->setRow(seriesRow(QStringLiteral("Other")));
         QTRY_VERIFY(ready.last().at(0).toString() == url(slow2));
         QCoreApplication::processEvents();
-        QVERIFY(showsPlaceholder(*panel));
+        QVERIFY(detailseriesinfopanelShowsPlaceholder(*panel));
     }
 };
 

@@ -28,7 +28,7 @@ using xui::DetailSeriesPanel;
 
 namespace {
 
-storage::ContentRow seriesRow(const QString &name)
+storage::ContentRow detailseriespanelSeriesRow(const QString &name)
 {
     storage::ContentRow row;
     row.type = QStringLiteral("series");
@@ -150,7 +150,7 @@ private slots:
     {
         Rig rig;
         DetailSeriesPanel *panel = rig.panel;
-        panel->setRow(seriesRow(QStringLiteral("Harbour")));
+        panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Harbour")));
         panel->setSeriesInfo(detailtest::seriesInfo(QStringLiteral("series_numbered.json"), base()));
         QCOMPARE(panel->seasonKeys(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("10")}));
         QCOMPARE(chipLabels(*panel), (QStringList{QStringLiteral("Season 1"), QStringLiteral("The Second Winter"),
@@ -185,7 +185,7 @@ private slots:
     {
         Rig rig;
         DetailSeriesPanel *panel = rig.panel;
-        panel->setRow(seriesRow(QStringLiteral("Odd")));
+        panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Odd")));
         panel->setSeriesInfo(detailtest::seriesInfo(QStringLiteral("series_odd.json"), base()));
         // A word counts as 0; a leading zero does not match the record for 3;
         // an empty list gets no chip.
@@ -219,7 +219,7 @@ private slots:
     {
         Rig rig;
         DetailSeriesPanel *panel = rig.panel;
-        panel->setRow(seriesRow(QStringLiteral("Empty")));
+        panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Empty")));
         panel->setSeriesInfo(detailtest::seriesInfoJson(
             "{\"info\": {\"name\": \"Empty\", \"cover\": \"ftp://nowhere/c.png\"}, \"episodes\": {\"1\": []}}"));
         QVERIFY(panel->seasonKeys().isEmpty());
@@ -235,7 +235,7 @@ private slots:
     {
         Rig rig;
         DetailSeriesPanel *panel = rig.panel;
-        panel->setRow(seriesRow(QStringLiteral("Pages")));
+        panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Pages")));
         panel->setSeriesInfo(generatedSeries(3, 4));
         QCOMPARE(panel->pageCount(), 1);
         QWidget *first = panel->currentPage();
@@ -268,7 +268,7 @@ private slots:
     {
         Rig rig;
         DetailSeriesPanel *panel = rig.panel;
-        panel->setRow(seriesRow(QStringLiteral("Click")));
+        panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Click")));
         panel->setSeriesInfo(detailtest::seriesInfo(QStringLiteral("series_numbered.json"), base()));
         QSignalSpy play(panel, &DetailSeriesPanel::playEpisodeRequested);
         DetailEpisodeCard *card = cardOf(*panel, 102);
@@ -285,7 +285,7 @@ private slots:
     {
         Rig rig(QSize(720, 360));
         DetailSeriesPanel *panel = rig.panel;
-        panel->setRow(seriesRow(QStringLiteral("Playing")));
+        panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Playing")));
         panel->setSeriesInfo(generatedSeries(3, 12));
         detailtest::settle();
 
@@ -324,7 +324,7 @@ private slots:
     {
         Rig rig;
         DetailSeriesPanel *panel = rig.panel;
-        panel->setRow(seriesRow(QStringLiteral("Progress")));
+        panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Progress")));
         panel->setSeriesInfo(detailtest::seriesInfo(QStringLiteral("series_numbered.json"), base()));
         panel->setWatchProgress(
             {{101, qMakePair(qint64(600), qint64(2580))}, {201, qMakePair(qint64(60), qint64(2670))}});
@@ -357,13 +357,13 @@ private slots:
     {
         Rig rig;
         DetailSeriesPanel *panel = rig.panel;
-        panel->setRow(seriesRow(QStringLiteral("Old")));
+        panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Old")));
         panel->setSeriesInfo(detailtest::seriesInfo(QStringLiteral("series_numbered.json"), base()));
         panel->setWatchProgress({{101, qMakePair(qint64(600), qint64(2580))}});
         panel->setCurrentEpisode(102, true);
         QPointer<DetailEpisodeCard> card = cardOf(*panel, 101);
 
-        panel->setRow(seriesRow(QStringLiteral("New")));
+        panel->setRow(detailseriespanelSeriesRow(QStringLiteral("New")));
         QVERIFY(card.isNull()); // at once, not deferred
         QCOMPARE(panel->pageCount(), 0);
         QVERIFY(!panel->currentPage());
@@ -385,7 +385,7 @@ private slots:
         m_pictures.server->clearRequests();
         Rig rig;
         DetailSeriesPanel *panel = rig.panel;
-        panel->setRow(seriesRow(QStringLiteral("Stills")));
+        panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Stills")));
         panel->setSeriesInfo(detailtest::seriesInfo(QStringLiteral("series_numbered.json"), base()));
         // Every season's stills, each once, though the first season's cards ask too.
         QTRY_COMPARE(m_pictures.server->requestCount(QStringLiteral("/stills/201.png")), 1);
@@ -402,7 +402,7 @@ private slots:
     {
         Rig rig;
         DetailSeriesPanel *panel = rig.panel;
-        panel->setRow(seriesRow(QStringLiteral("Lang")));
+        panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Lang")));
         panel->setSeriesInfo(detailtest::seriesInfo(QStringLiteral("series_numbered.json"), base()));
         panel->selectSeason(QStringLiteral("2"));
         panel->episodeCountLabel()->setText(QStringLiteral("stale"));
@@ -418,7 +418,7 @@ private slots:
     {
         Rig rig(QSize(720, 420));
         DetailSeriesPanel *panel = rig.panel;
-        panel->setRow(seriesRow(QStringLiteral("Sticky")));
+        panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Sticky")));
         panel->setSeriesInfo(generatedSeries(12, 10));
         detailtest::settle();
         const int top = rig.rowTop();
@@ -471,12 +471,12 @@ private slots:
     {
         Rig rig(QSize(720, 420));
         DetailSeriesPanel *panel = rig.panel;
-        panel->setRow(seriesRow(QStringLiteral("Sticky")));
+        panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Sticky")));
         panel->setSeriesInfo(generatedSeries(3, 12));
         detailtest::settle();
         rig.bar()->setValue(rig.rowTop() + 40);
         QVERIFY(panel->isStuck());
-        panel->setRow(seriesRow(QStringLiteral("Next")));
+        panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Next")));
         QVERIFY(!panel->isStuck());
         QVERIFY(panel->stickyBar()->isHidden());
         QCOMPARE(panel->seasonCarousel()->parentWidget(), panel->seasonsRow());
@@ -486,7 +486,7 @@ private slots:
     {
         {
             Rig rig(QSize(720, 300));
-            rig.panel->setRow(seriesRow(QStringLiteral("No seasons")));
+            rig.panel->setRow(detailseriespanelSeriesRow(QStringLiteral("No seasons")));
             rig.panel->setSeriesInfo(detailtest::seriesInfoJson(R"({"info": {"name": "None"}})"));
             // Room to scroll well past the (empty) seasons row.
             rig.panel->episodesHost()->setMinimumHeight(2000);
@@ -498,7 +498,7 @@ private slots:
         }
         {
             Rig rig(QSize(720, 300), false);
-            rig.panel->setRow(seriesRow(QStringLiteral("No area")));
+            rig.panel->setRow(detailseriespanelSeriesRow(QStringLiteral("No area")));
             rig.panel->setSeriesInfo(generatedSeries(3, 12));
             detailtest::settle();
             rig.bar()->setValue(rig.bar()->maximum());
@@ -512,7 +512,7 @@ private slots:
     {
         Rig rig(QSize(720, 420));
         DetailSeriesPanel *panel = rig.panel;
-        panel->setRow(seriesRow(QStringLiteral("Hide")));
+        panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Hide")));
         panel->setSeriesInfo(generatedSeries(3, 12));
         detailtest::settle();
         rig.bar()->setValue(rig.rowTop() + 10);
@@ -527,7 +527,7 @@ private slots:
     {
         Rig rig(QSize(720, 420));
         DetailSeriesPanel *panel = rig.panel;
-        panel->setRow(seriesRow(QStringLiteral("Theme")));
+        panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Theme")));
         panel->setSeriesInfo(generatedSeries(3, 12));
         detailtest::settle();
         rig.bar()->setValue(rig.rowTop() + 10);
@@ -548,7 +548,7 @@ private slots:
         panel->setScrollArea(&area);
         area.resize(720, 420);
         area.show();
-        panel->setRow(seriesRow(QStringLiteral("Gone")));
+        panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Gone")));
         panel->setSeriesInfo(generatedSeries(3, 12));
         detailtest::settle();
         area.verticalScrollBar()->setValue(panel->seasonsRow()->mapTo(panel, QPoint(0, 0)).y() + 10);

@@ -52,7 +52,7 @@ private:
     std::shared_ptr<std::atomic_bool> m_release;
 };
 
-QByteArray readFile(const QString &path)
+QByteArray streamprobedialogReadFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -88,7 +88,7 @@ void TestStreamProbeDialog::initTestCase()
     theme::applyTheme(QStringLiteral("light"));
     const QString clip = testsupport::makeTestPatternClip(m_env.path(QStringLiteral("clips")));
     QVERIFY2(!clip.isEmpty(), "ffmpeg made no clip");
-    const QByteArray bytes = readFile(clip);
+    const QByteArray bytes = streamprobedialogReadFile(clip);
     QVERIFY(m_server.listen());
     m_server.route("GET", QStringLiteral("/movie/ann/pw/5.mp4"), [bytes](const testsupport::HttpRequest &request) {
         return testsupport::HttpResponse::ranged(request, bytes, "video/mp4");

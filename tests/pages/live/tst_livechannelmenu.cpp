@@ -31,8 +31,8 @@ using xui::LivePane;
 
 namespace {
 
-struct Rig : livetest::PaneWindow {
-    explicit Rig(storage::PlaylistDb *db)
+struct LivechannelmenuRig : livetest::PaneWindow {
+    explicit LivechannelmenuRig(storage::PlaylistDb *db)
         : PaneWindow(db, QSize(1300, 900))
         , engine(playertest::lastEngine())
     {
@@ -207,7 +207,7 @@ void TestLiveChannelMenu::itemsFollowTheChannel()
 
     if (favourite)
         QVERIFY(m_catalogue->db()->addFavorite(m_rows.at(1)));
-    Rig rig(m_catalogue->db());
+    LivechannelmenuRig rig(m_catalogue->db());
     QVERIFY(rig.exposed);
     rig.pane->showCategory(livetest::liveCategory(m_news));
     QTRY_COMPARE_WITH_TIMEOUT(rig.pane->shownRows().size(), 5, livetest::kWaitMs);
@@ -226,7 +226,7 @@ void TestLiveChannelMenu::itemsFollowTheChannel()
     QVERIFY(menu->testAttribute(Qt::WA_DeleteOnClose));
     QStringList shownTexts;
     QList<bool> shownEnabled;
-    for (QPushButton *button : Rig::items(menu)) {
+    for (QPushButton *button : LivechannelmenuRig::items(menu)) {
         shownTexts << button->text();
         shownEnabled << button->isEnabled();
     }
@@ -237,7 +237,7 @@ void TestLiveChannelMenu::itemsFollowTheChannel()
 
 void TestLiveChannelMenu::noMenuOffARow()
 {
-    Rig rig(m_catalogue->db());
+    LivechannelmenuRig rig(m_catalogue->db());
     rig.pane->showCategory(livetest::liveCategory(m_news));
     QTRY_COMPARE_WITH_TIMEOUT(rig.pane->shownRows().size(), 5, livetest::kWaitMs);
     // Below the last row.
@@ -267,7 +267,7 @@ void TestLiveChannelMenu::actions()
     QFETCH(QString, text);
     QFETCH(int, xtreamId);
 
-    Rig rig(m_catalogue->db());
+    LivechannelmenuRig rig(m_catalogue->db());
     rig.pane->showCategory(livetest::liveCategory(m_news));
     QTRY_COMPARE_WITH_TIMEOUT(rig.pane->shownRows().size(), 5, livetest::kWaitMs);
     rig.play(m_rows.at(0));
@@ -278,7 +278,7 @@ void TestLiveChannelMenu::actions()
 
     QPointer<xui::InlinePopupMenu> menu = rig.openMenu(xtreamId);
     QVERIFY(menu);
-    QPushButton *button = Rig::item(menu, text);
+    QPushButton *button = LivechannelmenuRig::item(menu, text);
     QVERIFY(button);
     rig.engine->clearLog();
     button->click();
@@ -318,7 +318,7 @@ void TestLiveChannelMenu::actions()
         // And the menu now offers the way back.
         menu = rig.openMenu(xtreamId);
         QVERIFY(menu);
-        Rig::item(menu, QStringLiteral("Remove from favorites"))->click();
+        LivechannelmenuRig::item(menu, QStringLiteral("Remove from favorites"))->click();
         QVERIFY(!m_catalogue->db()->isFavorite(QStringLiteral("live"), xtreamId));
         QCOMPARE(favourites.size(), 2);
     }
@@ -326,7 +326,7 @@ void TestLiveChannelMenu::actions()
 
 void TestLiveChannelMenu::streamInfoAfterTheMenuClosed()
 {
-    Rig rig(m_catalogue->db());
+    LivechannelmenuRig rig(m_catalogue->db());
     rig.pane->showCategory(livetest::liveCategory(m_news));
     QTRY_COMPARE_WITH_TIMEOUT(rig.pane->shownRows().size(), 5, livetest::kWaitMs);
     QPointer<xui::InlinePopupMenu> menu = rig.openMenu(104);
@@ -338,7 +338,7 @@ void TestLiveChannelMenu::streamInfoAfterTheMenuClosed()
         menuGoneWhenAsked = menu.isNull() || !menu->isVisible();
         QCOMPARE(row.xtreamId, 104);
     });
-    Rig::item(menu, QStringLiteral("Stream info"))->click();
+    LivechannelmenuRig::item(menu, QStringLiteral("Stream info"))->click();
     // Not from inside the click.
     QCOMPARE(asked, 0);
     QTRY_COMPARE_WITH_TIMEOUT(asked, 1, livetest::kWaitMs);
@@ -347,12 +347,12 @@ void TestLiveChannelMenu::streamInfoAfterTheMenuClosed()
 
 void TestLiveChannelMenu::menuChoiceStandsAgainstLaterChanges()
 {
-    Rig rig(m_catalogue->db());
+    LivechannelmenuRig rig(m_catalogue->db());
     rig.pane->showCategory(livetest::liveCategory(m_news));
     QTRY_COMPARE_WITH_TIMEOUT(rig.pane->shownRows().size(), 5, livetest::kWaitMs);
     QPointer<xui::InlinePopupMenu> menu = rig.openMenu(102);
     QVERIFY(menu);
-    QPushButton *add = Rig::item(menu, QStringLiteral("Add to favorites"));
+    QPushButton *add = LivechannelmenuRig::item(menu, QStringLiteral("Add to favorites"));
     // Made a favourite elsewhere while the menu is open: adding still adds.
     QVERIFY(m_catalogue->db()->addFavorite(m_rows.at(1)));
     QSignalSpy favourites(rig.pane, &LivePane::favoritesChanged);
@@ -363,7 +363,7 @@ void TestLiveChannelMenu::menuChoiceStandsAgainstLaterChanges()
 
 void TestLiveChannelMenu::looks()
 {
-    Rig rig(m_catalogue->db());
+    LivechannelmenuRig rig(m_catalogue->db());
     rig.pane->showCategory(livetest::liveCategory(m_news));
     QTRY_COMPARE_WITH_TIMEOUT(rig.pane->shownRows().size(), 5, livetest::kWaitMs);
     rig.play(m_rows.at(0));

@@ -45,8 +45,8 @@ storage::CategoryRow allChannels()
     return category(-1, QStringLiteral("All"));
 }
 
-struct Rig : livetest::PaneWindow {
-    explicit Rig(storage::PlaylistDb *db, QSize size = QSize(1200, 800))
+struct LivepaneRig : livetest::PaneWindow {
+    explicit LivepaneRig(storage::PlaylistDb *db, QSize size = QSize(1200, 800))
         : PaneWindow(db, size)
     {
     }
@@ -167,7 +167,7 @@ void TestLivePane::initTestCase()
 
 void TestLivePane::categoryFillsInBatches()
 {
-    Rig rig(m_catalogue->db());
+    LivepaneRig rig(m_catalogue->db());
     QVERIFY(rig.exposed);
     rig.pane->showCategory(category(property("eighty").toInt(), QStringLiteral("Eighty")));
     QCOMPARE(rig.list()->count(), 50);
@@ -187,7 +187,7 @@ void TestLivePane::categoryFillsInBatches()
 
 void TestLivePane::searchInCategory()
 {
-    Rig rig(m_catalogue->db());
+    LivepaneRig rig(m_catalogue->db());
     rig.pane->showCategory(category(m_news));
     QCOMPARE(rig.names().size(), 5);
     rig.pane->searchField()->setText(QStringLiteral("  news "));
@@ -201,7 +201,7 @@ void TestLivePane::searchInCategory()
 
 void TestLivePane::allChannelsPage()
 {
-    Rig rig(m_catalogue->db());
+    LivepaneRig rig(m_catalogue->db());
     QVERIFY(rig.exposed);
     rig.pane->showCategory(allChannels());
     QCOMPARE(rig.pane->totalCount(), 2500);
@@ -241,7 +241,7 @@ void TestLivePane::allChannelsSearchFindsEveryMatch()
     QFETCH(QString, search);
     QFETCH(QStringList, expected);
     QFETCH(bool, allRead);
-    Rig rig(m_catalogue->db());
+    LivepaneRig rig(m_catalogue->db());
     QVERIFY(rig.exposed);
     rig.pane->showCategory(allChannels());
     rig.pane->searchField()->setText(search);
@@ -280,7 +280,7 @@ void TestLivePane::allChannelsSearchMatchesLikeContains()
 {
     QFETCH(QString, search);
     QFETCH(QStringList, expected);
-    Rig rig(m_names->db());
+    LivepaneRig rig(m_names->db());
     QVERIFY(rig.exposed);
     rig.pane->showCategory(allChannels());
     // Typed a letter at a time, as every keystroke fills the list again.
@@ -300,7 +300,7 @@ void TestLivePane::guideWrittenBetweenKeystrokes()
     Catalogue catalogue(QStringLiteral("live-guide-written"));
     QVERIFY(catalogue.addCategory(10, QStringLiteral("News")) > 0);
     QVERIFY(catalogue.addChannels(Catalogue::numbered(3, 1, QStringLiteral("Weather")), 10));
-    Rig rig(catalogue.db());
+    LivepaneRig rig(catalogue.db());
     rig.pane->showCategory(allChannels());
     rig.pane->searchField()->setText(QStringLiteral("weather"));
     QCOMPARE(rig.list()->count(), 3);
@@ -332,7 +332,7 @@ void TestLivePane::revealChannel()
     QFETCH(int, xtreamId);
     QFETCH(int, countAfter);
     QFETCH(int, currentRow);
-    Rig rig(m_catalogue->db());
+    LivepaneRig rig(m_catalogue->db());
     rig.pane->showCategory(category(property("big").toInt(), QStringLiteral("Big")));
     QCOMPARE(rig.list()->count(), 50);
     rig.pane->revealChannel(xtreamId);
@@ -362,7 +362,7 @@ void TestLivePane::logoSharedByChannelsIsFetchedOnce()
                                    {4, QStringLiteral("D"), shared, {}, false, {}},
                                    {5, QStringLiteral("E"), {}, {}, false, {}}},
                                   1));
-    Rig rig(catalogue.db());
+    LivepaneRig rig(catalogue.db());
     rig.pane->showCategory(category(cat));
     QCOMPARE(rig.list()->count(), 5);
     for (int row : {0, 1, 3, 2})
@@ -403,7 +403,7 @@ void TestLivePane::lateLogoIsPaintedOrDropped()
     const QString late = logos.logo(QStringLiteral("late-%1").arg(between), Qt::blue, 300);
     QVERIFY(catalogue.addChannels({{1, QStringLiteral("Slow logo"), late, {}, false, {}}}, 1));
     QVERIFY(catalogue.addChannels({{2, QStringLiteral("Other"), {}, {}, false, {}}}, 2));
-    Rig rig(catalogue.db());
+    LivepaneRig rig(catalogue.db());
     rig.pane->showCategory(category(cat));
     QCOMPARE(rig.pane->pendingLogoUrlCount(), 1);
     QVERIFY(!rig.item(0)->data(LiveChannelDelegate::LogoImageRole).isValid());
@@ -430,7 +430,7 @@ void TestLivePane::lateLogoIsPaintedOrDropped()
 
 void TestLivePane::guideDataOnRows()
 {
-    Rig rig(m_catalogue->db());
+    LivepaneRig rig(m_catalogue->db());
     rig.pane->showCategory(category(m_news));
     const auto row = [&rig](int i) { return rig.item(i); };
     QVERIFY(row(0)->data(LiveChannelDelegate::HasNowRole).toBool());
@@ -469,7 +469,7 @@ void TestLivePane::favouriteMarksAndButton()
     storage::ContentRow second = catalogue.db()->contentFor(cat, QStringLiteral("live"), 0, 1, 1).first();
     QVERIFY(catalogue.db()->addFavorite(second));
 
-    Rig rig(catalogue.db());
+    LivepaneRig rig(catalogue.db());
     QSignalSpy changed(rig.pane, &LivePane::favoritesChanged);
     rig.pane->showCategory(category(cat));
     QCOMPARE(rig.item(0)->data(LiveChannelDelegate::FavoriteRole).toBool(), false);
@@ -500,7 +500,7 @@ void TestLivePane::aFailedFavoriteWriteKeepsTheHeart()
     Catalogue catalogue(QStringLiteral("refused-favourites"));
     const int cat = catalogue.addCategory(1, QStringLiteral("Fav"));
     QVERIFY(catalogue.addChannels(Catalogue::numbered(2, 1), 1));
-    Rig rig(catalogue.db());
+    LivepaneRig rig(catalogue.db());
     rig.pane->showCategory(category(cat));
     emit rig.list()->itemActivated(rig.item(0));
     xui::FavoriteButton *heart = rig.pane->favoriteButton();
@@ -537,7 +537,7 @@ void TestLivePane::aFailedFavoriteWriteKeepsTheHeart()
 
 void TestLivePane::activationIsDeferredAndSelects()
 {
-    Rig rig(m_catalogue->db());
+    LivepaneRig rig(m_catalogue->db());
     rig.pane->showCategory(category(m_news));
     QSignalSpy selected(rig.pane, &LivePane::contentSelected);
     emit rig.list()->itemActivated(rig.item(0));
@@ -561,7 +561,7 @@ void TestLivePane::activationIsDeferredAndSelects()
 
 void TestLivePane::emptyStateAndChannelList()
 {
-    Rig rig(m_catalogue->db());
+    LivepaneRig rig(m_catalogue->db());
     rig.pane->showEmptyState();
     QCOMPARE(rig.pane->listStack()->currentIndex(), 1);
     QVERIFY(!rig.pane->playerHost()->isVisible());
@@ -579,7 +579,7 @@ void TestLivePane::emptyStateAndChannelList()
 
 void TestLivePane::clearSelectionForgetsTheChannel()
 {
-    Rig rig(m_catalogue->db());
+    LivepaneRig rig(m_catalogue->db());
     rig.pane->showCategory(category(m_news));
     emit rig.list()->itemActivated(rig.item(0));
     rig.pane->searchField()->setText(QStringLiteral("news"));
@@ -610,7 +610,7 @@ void TestLivePane::leftColumnWidth()
 {
     QFETCH(int, paneWidth);
     QFETCH(int, columnWidth);
-    Rig rig(m_catalogue->db(), QSize(paneWidth, 700));
+    LivepaneRig rig(m_catalogue->db(), QSize(paneWidth, 700));
     QVERIFY(rig.exposed);
     QTRY_COMPARE_WITH_TIMEOUT(rig.pane->width(), paneWidth, livetest::kWaitMs);
     QCOMPARE(rig.pane->leftColumn()->width(), columnWidth);
@@ -618,7 +618,7 @@ void TestLivePane::leftColumnWidth()
 
 void TestLivePane::texts()
 {
-    Rig rig(m_catalogue->db());
+    LivepaneRig rig(m_catalogue->db());
     QCOMPARE(rig.pane->titleText()->text(), QStringLiteral("Select a channel"));
     QCOMPARE(rig.pane->titleText()->textFormat(), Qt::PlainText);
     QCOMPARE(rig.pane->guideButton()->toolTip(), QStringLiteral("Program guide"));

@@ -42,8 +42,8 @@ using xui::LivePane;
 
 namespace {
 
-struct Rig : livetest::PaneWindow {
-    explicit Rig(storage::PlaylistDb *db, QSize size = QSize(1300, 900))
+struct LivepanepreviewRig : livetest::PaneWindow {
+    explicit LivepanepreviewRig(storage::PlaylistDb *db, QSize size = QSize(1300, 900))
         : PaneWindow(db, size)
         , engine(playertest::lastEngine())
         , active(std::make_unique<QSignalSpy>(pane, &LivePane::playbackActiveChanged))
@@ -75,7 +75,7 @@ struct Rig : livetest::PaneWindow {
     std::unique_ptr<QSignalSpy> active;
 };
 
-storage::CategoryRow category(int id)
+storage::CategoryRow livepanepreviewCategory(int id)
 {
     return livetest::liveCategory(id);
 }
@@ -146,9 +146,9 @@ void TestLivePanePreview::cleanup()
 
 void TestLivePanePreview::playMarksTheRowThroughItsStates()
 {
-    Rig rig(m_catalogue->db());
+    LivepanepreviewRig rig(m_catalogue->db());
     QVERIFY(rig.exposed);
-    rig.pane->showCategory(category(m_news));
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     rig.play(m_rows.at(0));
     QCOMPARE(rig.pane->selectedChannel().xtreamId, 101);
     QCOMPARE(rig.pane->nowPlayingId(), 101);
@@ -169,8 +169,8 @@ void TestLivePanePreview::playMarksTheRowThroughItsStates()
 
 void TestLivePanePreview::channelWithoutIdentifierPlaysUnmarked()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     storage::ContentRow m3u = m_rows.at(3);
     m3u.xtreamId = 0;
     rig.play(m3u);
@@ -184,8 +184,8 @@ void TestLivePanePreview::channelWithoutIdentifierPlaysUnmarked()
 
 void TestLivePanePreview::errorMarksTheRow()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     rig.play(m_rows.at(1));
     emit rig.engine->errorMessage(QStringLiteral("no such stream"));
     QTRY_COMPARE_WITH_TIMEOUT(rig.player()->state(), State::Error, livetest::kWaitMs);
@@ -196,8 +196,8 @@ void TestLivePanePreview::errorMarksTheRow()
 
 void TestLivePanePreview::stopFreezesTheRowUntilTheNextPlay()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     rig.play(m_rows.at(0));
     rig.engine->announcePlaying();
     rig.active->clear();
@@ -222,8 +222,8 @@ void TestLivePanePreview::stopFreezesTheRowUntilTheNextPlay()
 
 void TestLivePanePreview::releaseForgetsThePlayingChannel()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     rig.play(m_rows.at(0));
     rig.engine->announcePlaying();
     rig.active->clear();
@@ -238,16 +238,16 @@ void TestLivePanePreview::releaseForgetsThePlayingChannel()
 
 void TestLivePanePreview::rowStateSurvivesACategoryReload()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     rig.play(m_rows.at(4));
     rig.engine->announcePlaying();
     rig.pane->clearBrowse();
-    rig.pane->showCategory(category(m_news));
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     QCOMPARE(rig.delegate()->activeStreamId(), 105);
     QCOMPARE(rig.delegate()->activeState(), int(RowState::Playing));
     rig.pane->stopPreview();
-    rig.pane->showCategory(category(m_news));
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     QCOMPARE(rig.delegate()->activeState(), int(RowState::Stopped));
 }
 
@@ -266,8 +266,8 @@ void TestLivePanePreview::fullscreenKey()
     QFETCH(bool, play);
     QFETCH(bool, autoRepeat);
     QFETCH(int, requests);
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     if (play) {
         rig.play(m_rows.at(0));
         rig.engine->announcePlaying();
@@ -288,8 +288,8 @@ void TestLivePanePreview::fullscreenKey()
 
 void TestLivePanePreview::playerRequestsAreRelayed()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     // Without the window's moves, the player's moves go nowhere.
     emit rig.player()->fullscreenToggleRequested();
     emit rig.player()->pipRequested();
@@ -344,8 +344,8 @@ void TestLivePanePreview::channelPlaysInPlace()
 {
     QFETCH(int, route);
     QFETCH(bool, known);
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     QTRY_COMPARE_WITH_TIMEOUT(rig.pane->channelList()->count(), 12, livetest::kWaitMs);
     if (route == 1)
         rig.play(m_rows.at(1));
@@ -398,8 +398,8 @@ void TestLivePanePreview::channelPlaysInPlace()
 
 void TestLivePanePreview::latencyBadge()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     xui::LatencyBadge *badge = rig.pane->latencyBadge();
     QVERIFY(badge->isHidden());
     rig.play(m_rows.at(0));
@@ -434,8 +434,8 @@ void TestLivePanePreview::latencyBadge()
 
 void TestLivePanePreview::sleepTimer()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     QCOMPARE(rig.pane->sleepButton()->toolTip(), QStringLiteral("Sleep timer"));
     player::SleepTimer::instance()->arm(45);
     QCOMPARE(rig.pane->sleepButton()->toolTip(), QStringLiteral("Sleep timer · stops in 45m"));
@@ -460,8 +460,8 @@ void TestLivePanePreview::sleepTimer()
 
 void TestLivePanePreview::sleepTimerFiresWhileStopped()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     rig.play(m_rows.at(0));
     rig.engine->announcePlaying();
     rig.pane->stopPreview();
@@ -489,7 +489,7 @@ void TestLivePanePreview::playerSize()
 {
     QFETCH(QSize, window);
     QFETCH(int, expectedHeight);
-    Rig rig(m_catalogue->db(), window);
+    LivepanepreviewRig rig(m_catalogue->db(), window);
     QVERIFY(rig.exposed);
     const int hostWidth = rig.pane->playerHost()->width();
     QVERIFY(hostWidth >= 320);
@@ -505,8 +505,8 @@ void TestLivePanePreview::playerSize()
 
 void TestLivePanePreview::nowAndNext()
 {
-    Rig rig(m_catalogue->db());
-    rig.pane->showCategory(category(m_news));
+    LivepanepreviewRig rig(m_catalogue->db());
+    rig.pane->showCategory(livepanepreviewCategory(m_news));
     xui::EpgNowNextStrip *strip = rig.pane->nowNextStrip();
     QVERIFY(strip->isHidden());
     emit rig.pane->channelList()->itemActivated(rig.pane->channelList()->item(0));

@@ -49,7 +49,7 @@ QStringList items(const xui::GappedComboBox *combo)
     return out;
 }
 
-bool pending(const xui::account::CardSaveFooter &footer)
+bool connectionspanelPending(const xui::account::CardSaveFooter &footer)
 {
     return !footer.pending->isHidden() && footer.save->isEnabled();
 }
@@ -209,12 +209,12 @@ void TstConnectionsPanel::streamingSave()
     ConnectionsPanel panel;
     panel.loadPlaylist(m_id, true, kPlaylist, server(QStringLiteral("stream.example"), 80, 443));
     pickFormat(panel, QStringLiteral("compat"));
-    QVERIFY(pending(panel.streamingFooter()));
+    QVERIFY(connectionspanelPending(panel.streamingFooter()));
     pickFormat(panel, QStringLiteral("ts"));
     QVERIFY(clean(panel.streamingFooter()));
     pickFormat(panel, QStringLiteral("m3u8"));
     pickHost(panel, QStringLiteral("api_https"));
-    QVERIFY(pending(panel.streamingFooter()));
+    QVERIFY(connectionspanelPending(panel.streamingFooter()));
     QVERIFY(clean(panel.userAgentFooter()));
 
     panelfixture::LogCapture log("network");
@@ -239,7 +239,7 @@ void TstConnectionsPanel::unknownStreamFormat()
     ConnectionsPanel panel;
     panel.loadPlaylist(m_id, true, kPlaylist, xtreamcodes::GeneralInformation());
     QCOMPARE(panel.formatControl()->value().toString(), QStringLiteral("ts"));
-    QVERIFY(pending(panel.streamingFooter()));
+    QVERIFY(connectionspanelPending(panel.streamingFooter()));
     panel.streamingFooter().save->click();
     QCOMPARE(stored(m_id, QStringLiteral("connection/stream_format")).toString(), QStringLiteral("ts"));
 }
@@ -283,7 +283,7 @@ void TstConnectionsPanel::userAgents()
         QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
     }
     QTest::keyClicks(field->lineEdit(), typed);
-    QCOMPARE(pending(panel.userAgentFooter()), pendingAfter);
+    QCOMPARE(connectionspanelPending(panel.userAgentFooter()), pendingAfter);
     QVERIFY(clean(panel.timeoutFooter()));
 
     panelfixture::LogCapture log("network");
@@ -316,7 +316,7 @@ void TstConnectionsPanel::timeouts()
     stepper->plusButton()->click();
     stepper->plusButton()->click();
     QCOMPARE(stepper->valueLabel()->text(), QStringLiteral("10 s"));
-    QVERIFY(pending(panel.timeoutFooter()));
+    QVERIFY(connectionspanelPending(panel.timeoutFooter()));
 
     panelfixture::LogCapture log("network");
     panel.timeoutFooter().save->click();
@@ -335,7 +335,7 @@ void TstConnectionsPanel::timeouts()
     QCOMPARE(stepper->value(), 300);
     stepper->setValue(5);
     stepper->minusButton()->click();
-    QVERIFY(pending(panel.timeoutFooter()));
+    QVERIFY(connectionspanelPending(panel.timeoutFooter()));
     panel.timeoutFooter().save->click();
     QVERIFY(!stored(m_id, QStringLiteral("connection/") + key).isValid());
 }
@@ -351,7 +351,7 @@ void TstConnectionsPanel::otherCardsKeepStreamingEdits()
     QCOMPARE(stored(m_id, QStringLiteral("connection/stream_format")).toString(), QStringLiteral("ts"));
     QCOMPARE(stored(m_id, QStringLiteral("connection/host_source")).toString(), QStringLiteral("input"));
     QCOMPARE(stored(m_id, QStringLiteral("connection/timeout_epg")).toInt(), 5);
-    QVERIFY(pending(panel.streamingFooter()));
+    QVERIFY(connectionspanelPending(panel.streamingFooter()));
     QVERIFY(clean(panel.timeoutFooter()));
 }
 
@@ -375,9 +375,9 @@ void TstConnectionsPanel::restoreDefaults()
     QCOMPARE(panel.hostCombo()->currentData().toString(), QStringLiteral("input_http"));
     QCOMPARE(panel.userAgentField(ConnectionsPanel::EpgRow)->text(), QString());
     QCOMPARE(panel.timeoutStepper(ConnectionsPanel::ImagesRow)->value(), 0);
-    QVERIFY(pending(panel.streamingFooter()));
-    QVERIFY(pending(panel.userAgentFooter()));
-    QVERIFY(pending(panel.timeoutFooter()));
+    QVERIFY(connectionspanelPending(panel.streamingFooter()));
+    QVERIFY(connectionspanelPending(panel.userAgentFooter()));
+    QVERIFY(connectionspanelPending(panel.timeoutFooter()));
     QCOMPARE(log.messages(), (QStringList{QStringLiteral("streaming settings reset pending save"),
                                           QStringLiteral("user agents reset pending save"),
                                           QStringLiteral("connection timeouts reset pending save")}));
@@ -432,7 +432,7 @@ void TstConnectionsPanel::languageChangeKeepsChoices()
         QCOMPARE(panel.streamingSection()->title(), QStringLiteral("[Live streaming]"));
         QCOMPARE(panel.timeoutStepper(0)->valueLabel()->text(), QStringLiteral("[Default · 20 s]"));
         QCOMPARE(panel.formatControl()->segments().value(2).label, QStringLiteral("[Compatibility]"));
-        QVERIFY(pending(panel.streamingFooter()));
+        QVERIFY(connectionspanelPending(panel.streamingFooter()));
     }
     QCOMPARE(panel.timeoutStepper(0)->valueLabel()->text(), QStringLiteral("Default · 20 s"));
 }

@@ -23,7 +23,7 @@ using xui::CustomizePanel;
 
 namespace {
 
-bool pending(const xui::account::CardSaveFooter &footer)
+bool customizepanelPending(const xui::account::CardSaveFooter &footer)
 {
     return !footer.pending->isHidden() && footer.save->isEnabled();
 }
@@ -83,7 +83,7 @@ void TstCustomizePanel::defaults()
     QVERIFY(!panel.leadCombo()->isEnabled());
     QVERIFY(!panel.leadTitle()->isEnabled());
     for (const auto *footer : {&panel.searchFooter(), &panel.dialogsFooter(), &panel.playbackFooter()})
-        QVERIFY(!pending(*footer));
+        QVERIFY(!customizepanelPending(*footer));
     QCOMPARE(panel.playbackSection()->title(), QStringLiteral("Playback"));
 }
 
@@ -122,8 +122,8 @@ void TstCustomizePanel::stored()
     CustomizePanel panel;
     QCOMPARE(panel.limitCombo()->currentText(), limitShown);
     QCOMPARE(panel.leadCombo()->currentText(), leadShown);
-    QCOMPARE(pending(panel.searchFooter()), searchPending);
-    QVERIFY(!pending(panel.playbackFooter()));
+    QCOMPARE(customizepanelPending(panel.searchFooter()), searchPending);
+    QVERIFY(!customizepanelPending(panel.playbackFooter()));
     QVERIFY(panel.leadCombo()->isEnabled());
 }
 
@@ -150,7 +150,7 @@ void TstCustomizePanel::cardsSaveTheirOwnKeys()
     const xui::account::CardSaveFooter *footers[] = {&panel.searchFooter(), &panel.dialogsFooter(),
                                                      &panel.playbackFooter()};
     for (const auto *footer : footers)
-        QVERIFY(pending(*footer));
+        QVERIFY(customizepanelPending(*footer));
 
     footers[card]->save->click();
     QSettings settings;
@@ -159,7 +159,7 @@ void TstCustomizePanel::cardsSaveTheirOwnKeys()
     keys.sort();
     QCOMPARE(keys, written);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(pending(*footers[i]), i != card);
+        QCOMPARE(customizepanelPending(*footers[i]), i != card);
     if (card == 0)
         QCOMPARE(storedValue("customize/search_result_limit").toInt(), 200);
     if (card == 1)
@@ -172,7 +172,7 @@ void TstCustomizePanel::cardsSaveTheirOwnKeys()
     // A fresh panel reads what was stored and is clean.
     CustomizePanel again;
     for (const auto *footer : {&again.searchFooter(), &again.dialogsFooter(), &again.playbackFooter()})
-        QVERIFY(!pending(*footer));
+        QVERIFY(!customizepanelPending(*footer));
 }
 
 void TstCustomizePanel::restoreDefaults()
@@ -193,12 +193,13 @@ void TstCustomizePanel::restoreDefaults()
     QVERIFY(!panel.autoNextSwitch()->isChecked());
     QCOMPARE(panel.leadCombo()->currentData().toInt(), 1);
     QVERIFY(!panel.leadCombo()->isEnabled());
-    QVERIFY(pending(panel.searchFooter()) && pending(panel.dialogsFooter()) && pending(panel.playbackFooter()));
+    QVERIFY(customizepanelPending(panel.searchFooter()) && customizepanelPending(panel.dialogsFooter())
+            && customizepanelPending(panel.playbackFooter()));
     QCOMPARE(storedValue("customize/search_result_limit").toInt(), 500); // nothing stored yet
 
     // Back to what is stored: clean again without saving.
     choose(panel.limitCombo(), 500);
-    QVERIFY(!pending(panel.searchFooter()));
+    QVERIFY(!customizepanelPending(panel.searchFooter()));
 }
 
 void TstCustomizePanel::autoNextDrivesLeadTime()
@@ -225,9 +226,9 @@ void TstCustomizePanel::languageChangeKeepsChoices()
         QCOMPARE(panel.limitCombo()->currentText(), QStringLiteral("[Unlimited]"));
         QCOMPARE(panel.leadCombo()->currentText(), QStringLiteral("[3 sec]"));
         QCOMPARE(panel.searchSection()->title(), QStringLiteral("[Search]"));
-        QVERIFY(pending(panel.searchFooter()));
-        QVERIFY(pending(panel.playbackFooter()));
-        QVERIFY(!pending(panel.dialogsFooter()));
+        QVERIFY(customizepanelPending(panel.searchFooter()));
+        QVERIFY(customizepanelPending(panel.playbackFooter()));
+        QVERIFY(!customizepanelPending(panel.dialogsFooter()));
     }
     QCOMPARE(panel.limitCombo()->currentText(), QStringLiteral("Unlimited"));
 }
@@ -240,7 +241,7 @@ void TstCustomizePanel::wheelLeavesBoxesAlone()
     panelfixture::turnWheel(panel->limitCombo());
     QCOMPARE(panel->limitCombo()->currentData().toInt(), 100);
     QVERIFY(page.area.verticalScrollBar()->value() > 0);
-    QVERIFY(!pending(panel->searchFooter()));
+    QVERIFY(!customizepanelPending(panel->searchFooter()));
 }
 
 void TstCustomizePanel::grabs()

@@ -45,7 +45,7 @@ Q_DECLARE_METATYPE(settings::EpgSettings)
 
 namespace {
 
-constexpr int kUnset = std::numeric_limits<int>::min();
+constexpr int kEpgsettingspanelUnset = std::numeric_limits<int>::min();
 
 // count programmes spread over `channels` channels, one per minute from
 // 2025-01-01 00:00 UTC.
@@ -66,12 +66,12 @@ QByteArray guideXml(int count, int channels = 1)
     return xml + "</tv>\n";
 }
 
-bool pending(const xui::account::CardSaveFooter &footer)
+bool epgsettingspanelPending(const xui::account::CardSaveFooter &footer)
 {
     return !footer.pending->isHidden() && footer.save->isEnabled();
 }
 
-bool clean(const xui::account::CardSaveFooter &footer)
+bool epgsettingspanelClean(const xui::account::CardSaveFooter &footer)
 {
     return footer.pending->isHidden() && !footer.save->isEnabled();
 }
@@ -82,7 +82,7 @@ void pickSource(EpgSettingsPanel &panel, const QString &value)
     emit panel.sourceControl()->valueChanged(value);
 }
 
-void choose(QComboBox *combo, int value)
+void epgsettingspanelChoose(QComboBox *combo, int value)
 {
     combo->setCurrentIndex(combo->findData(value));
 }
@@ -227,8 +227,8 @@ void TstEpgSettingsPanel::freshPanel()
     QCOMPARE(panel.lastUpdateValue()->text(), QStringLiteral("-"));
     QCOMPARE(panel.shiftValueLabel()->text(), QStringLiteral("0 h"));
     QVERIFY(panel.progressBar()->isHidden());
-    QVERIFY(clean(panel.epgFooter()));
-    QVERIFY(clean(panel.displayFooter()));
+    QVERIFY(epgsettingspanelClean(panel.epgFooter()));
+    QVERIFY(epgsettingspanelClean(panel.displayFooter()));
     QCOMPARE(panel.shiftStepper()->objectName(), QStringLiteral("AccountShiftStepper"));
     QCOMPARE(panel.shiftStepper()->size(), QSize(140, 32));
 }
@@ -288,8 +288,8 @@ void TstEpgSettingsPanel::guideCard()
     panel.loadPlaylist(m_id, api);
     QVERIFY(panel.isEnabled());
     QCOMPARE(panel.sourceRow()->isHidden(), !api);
-    QCOMPARE(pending(panel.epgFooter()), pendingAtLoad);
-    QVERIFY(clean(panel.displayFooter()));
+    QCOMPARE(epgsettingspanelPending(panel.epgFooter()), pendingAtLoad);
+    QVERIFY(epgsettingspanelClean(panel.displayFooter()));
 
     for (const QString &edit : edits.split(u';', Qt::SkipEmptyParts)) {
         const QString value = edit.section(QLatin1Char('='), 1);
@@ -298,13 +298,13 @@ void TstEpgSettingsPanel::guideCard()
         else if (edit == QLatin1String("plus"))
             panel.shiftPlusButton()->click();
         else if (edit.startsWith(QLatin1String("refresh=")))
-            choose(panel.refreshCombo(), value.toInt());
+            epgsettingspanelChoose(panel.refreshCombo(), value.toInt());
         else if (edit.startsWith(QLatin1String("source=")))
             pickSource(panel, value);
         else if (edit.startsWith(QLatin1String("type=")))
             QTest::keyClicks(panel.urlField()->lineEdit(), value);
     }
-    QCOMPARE(pending(panel.epgFooter()), pendingAfterEdits);
+    QCOMPARE(epgsettingspanelPending(panel.epgFooter()), pendingAfterEdits);
     if (!pendingAfterEdits)
         return;
 
@@ -317,7 +317,7 @@ void TstEpgSettingsPanel::guideCard()
     QCOMPARE(stored.refreshHours, after.refreshHours);
     QCOMPARE(stored.shiftHours, after.shiftHours);
     QCOMPARE(changed.count(), 1);
-    QVERIFY(clean(panel.epgFooter()));
+    QVERIFY(epgsettingspanelClean(panel.epgFooter()));
     QCOMPARE(log.messages(),
              QStringList{QStringLiteral("program guide saved publicId=%1 enabled=%2 source=%3 refresh=%4 shift=%5")
                              .arg(m_id, after.enabled ? QStringLiteral("true") : QStringLiteral("false"), after.source,
@@ -333,7 +333,8 @@ void TstEpgSettingsPanel::displayCard_data()
     QTest::addColumn<QString>("logged");
     QTest::newRow("automatic") << QVariant() << "Auto (system timezone)" << false << 330 << "330";
     QTest::newRow("stored +05:45") << QVariant(345) << "UTC +05:45" << false << -720 << "-720";
-    QTest::newRow("stored 90 is no row") << QVariant(90) << "Auto (system timezone)" << true << kUnset << "-2147483648";
+    QTest::newRow("stored 90 is no row") << QVariant(90) << "Auto (system timezone)" << true << kEpgsettingspanelUnset
+                                         << "-2147483648";
 }
 
 void TstEpgSettingsPanel::displayCard()
@@ -349,11 +350,11 @@ void TstEpgSettingsPanel::displayCard()
     QSignalSpy changed(&panel, &EpgSettingsPanel::configChanged);
     panel.loadPlaylist(m_id, true);
     QCOMPARE(panel.timeZoneCombo()->currentText(), shown);
-    QCOMPARE(pending(panel.displayFooter()), pendingAtLoad);
-    choose(panel.timeZoneCombo(), chosen);
+    QCOMPARE(epgsettingspanelPending(panel.displayFooter()), pendingAtLoad);
+    epgsettingspanelChoose(panel.timeZoneCombo(), chosen);
     panel.showOnCardsSwitch()->setCheckedAnimated(false);
-    QVERIFY(pending(panel.displayFooter()));
-    QVERIFY(clean(panel.epgFooter()));
+    QVERIFY(epgsettingspanelPending(panel.displayFooter()));
+    QVERIFY(epgsettingspanelClean(panel.epgFooter()));
 
     panelfixture::LogCapture log("epg");
     panel.displayFooter().save->click();
@@ -362,7 +363,7 @@ void TstEpgSettingsPanel::displayCard()
     QCOMPARE(log.messages(),
              QStringList{QStringLiteral("display settings saved publicId=%1 cards=false tz=%2").arg(m_id, logged)});
     QCOMPARE(changed.count(), 1);
-    QVERIFY(clean(panel.displayFooter()));
+    QVERIFY(epgsettingspanelClean(panel.displayFooter()));
 }
 
 void TstEpgSettingsPanel::restoreAndSave()
@@ -371,7 +372,7 @@ void TstEpgSettingsPanel::restoreAndSave()
     panel.loadPlaylist(m_id, true);
     panelfixture::LogCapture log("epg");
     panel.epgFooter().restore->click(); // already the defaults
-    QVERIFY(clean(panel.epgFooter()));
+    QVERIFY(epgsettingspanelClean(panel.epgFooter()));
 
     EpgSettings custom;
     custom.source = QStringLiteral("external");
@@ -388,8 +389,8 @@ void TstEpgSettingsPanel::restoreAndSave()
     panel.epgFooter().restore->click();
     panel.displayFooter().restore->click();
     QCOMPARE(panelfixture::playlistKeys(m_id), keys);
-    QVERIFY(pending(panel.epgFooter()));
-    QVERIFY(pending(panel.displayFooter()));
+    QVERIFY(epgsettingspanelPending(panel.epgFooter()));
+    QVERIFY(epgsettingspanelPending(panel.displayFooter()));
     QVERIFY(panel.refreshCombo()->isEnabled());
     QCOMPARE(panel.urlField()->text(), QString()); // provider source, no manager
     QVERIFY(panel.urlField()->lineEdit()->isReadOnly());
@@ -418,12 +419,12 @@ void TstEpgSettingsPanel::cardsSaveOnlyTheirFields()
     settings::saveEpg(m_id, before);
     EpgSettingsPanel panel;
     panel.loadPlaylist(m_id, true);
-    choose(panel.timeZoneCombo(), 120); // pending on the display card
-    choose(panel.refreshCombo(), 12);
+    epgsettingspanelChoose(panel.timeZoneCombo(), 120); // pending on the display card
+    epgsettingspanelChoose(panel.refreshCombo(), 12);
     panel.epgFooter().save->click();
     QCOMPARE(settings::loadEpg(m_id).refreshHours, 12);
     QCOMPARE(settings::loadEpg(m_id).tzOffsetMinutes, 60);
-    QVERIFY(pending(panel.displayFooter()));
+    QVERIFY(epgsettingspanelPending(panel.displayFooter()));
 }
 
 void TstEpgSettingsPanel::shiftStepper()
@@ -473,7 +474,7 @@ void TstEpgSettingsPanel::addressFieldFollowsSource()
     pickSource(panel, QStringLiteral("internal"));
     QCOMPARE(panel.urlField()->text(), provider);
     QCOMPARE(panel.customUrl(), epg.url); // showing the provider's address changed nothing
-    QVERIFY(clean(panel.epgFooter()));
+    QVERIFY(epgsettingspanelClean(panel.epgFooter()));
     manager.detach();
 }
 
@@ -727,7 +728,7 @@ void TstEpgSettingsPanel::cacheRows()
     panel.setClock([now] { return now; });
     panel.setEpgManager(nullptr, m_db);
     panel.loadPlaylist(m_id, true);
-    choose(panel.refreshCombo(), refreshHours);
+    epgsettingspanelChoose(panel.refreshCombo(), refreshHours);
     panel.refreshCacheInfo();
     const QString updated = xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(updatedAt));
     const QString due = xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(updatedAt + refreshHours * 3600));
@@ -862,7 +863,7 @@ void TstEpgSettingsPanel::wheelLeavesChoicesAlone()
     panel->refreshCombo()->setFocus();
     panelfixture::turnWheel(panel->refreshCombo());
     QCOMPARE(panel->refreshCombo()->currentData().toInt(), 12);
-    QVERIFY(pending(panel->epgFooter()));
+    QVERIFY(epgsettingspanelPending(panel->epgFooter()));
 }
 
 void TstEpgSettingsPanel::languageChangeKeepsChoices()
@@ -882,11 +883,11 @@ void TstEpgSettingsPanel::languageChangeKeepsChoices()
         QCOMPARE(panel.sourceControl()->value().toString(), QStringLiteral("external"));
         QCOMPARE(panel.urlRowTitle()->text(), QStringLiteral("[Custom XMLTV URL]"));
         QCOMPARE(panel.guideCard()->title(), QStringLiteral("[Program guide]"));
-        QVERIFY(clean(panel.displayFooter()));
-        QVERIFY(pending(panel.epgFooter()));
+        QVERIFY(epgsettingspanelClean(panel.displayFooter()));
+        QVERIFY(epgsettingspanelPending(panel.epgFooter()));
     }
     pickSource(panel, QStringLiteral("internal"));
-    QVERIFY(clean(panel.epgFooter()));
+    QVERIFY(epgsettingspanelClean(panel.epgFooter()));
 }
 
 void TstEpgSettingsPanel::grabs()
@@ -899,7 +900,7 @@ void TstEpgSettingsPanel::grabs()
     EpgSettingsPanel panel;
     panel.setEpgManager(&manager, m_db);
     panel.loadPlaylist(m_id, true);
-    choose(panel.timeZoneCombo(), 60);
+    epgsettingspanelChoose(panel.timeZoneCombo(), 60);
     QTRY_COMPARE_WITH_TIMEOUT(panel.cachedValue()->text(), QStringLiteral("40 ch  /  1200 pg"), 30000);
     panel.resize(630, panel.sizeHint().height());
     testsupport::saveGrabs(&panel, QStringLiteral("epg-settings"));

@@ -86,12 +86,12 @@ QStringList modelMessages(const LogModel *model, const QString &prefix = {})
     return messages;
 }
 
-QList<int> countsOf(const LogModel *model)
+QList<int> logsdialogCountsOf(const LogModel *model)
 {
     return {model->countFor(0), model->countFor(1), model->countFor(2), model->countFor(3)};
 }
 
-QList<int> countedRows(const LogModel *model)
+QList<int> logsdialogCountedRows(const LogModel *model)
 {
     QList<int> counts(4, 0);
     for (int row = 0; row < model->rowCount(); ++row) {
@@ -251,7 +251,7 @@ private slots:
             for (int n = 0; n < kPerThread; ++n)
                 QCOMPARE(own.at(n), prefix + QStringLiteral("n%1").arg(n));
         }
-        QCOMPARE(countsOf(dialog->model()), countedRows(dialog->model()));
+        QCOMPARE(logsdialogCountsOf(dialog->model()), logsdialogCountedRows(dialog->model()));
         QVERIFY(dialog->model()->countFor(3) >= 1000);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(dialog->levelButton(i)->text(), QStringLiteral("%1  %2")
@@ -311,7 +311,7 @@ private slots:
         QTest::mouseClick(dialog->clearButton(), Qt::LeftButton);
         QTRY_VERIFY(!dialog->newLogsPill()->isVisible());
         QCOMPARE(dialog->model()->rowCount(), 0);
-        QCOMPARE(countsOf(dialog->model()), (QList<int>{0, 0, 0, 0}));
+        QCOMPARE(logsdialogCountsOf(dialog->model()), (QList<int>{0, 0, 0, 0}));
         QCOMPARE(dialog->levelButton(1)->text(), QStringLiteral("Warning  0"));
         QVERIFY(dialog->followTail());
         QCOMPARE(dialog->newCount(), 0);
@@ -527,7 +527,7 @@ private slots:
         testsupport::drainEvents();
         QTRY_COMPARE_WITH_TIMEOUT(dialog->pendingCount(), 0, kWaitMs);
         QVERIFY(modelMessages(dialog->model(), QStringLiteral("before")).isEmpty());
-        QCOMPARE(countsOf(dialog->model()), countedRows(dialog->model()));
+        QCOMPARE(logsdialogCountsOf(dialog->model()), logsdialogCountedRows(dialog->model()));
         QVERIFY(dialog->pendingPeak() <= LogsDialog::kPendingCapacity);
     }
 

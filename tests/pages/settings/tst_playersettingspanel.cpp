@@ -43,12 +43,12 @@ namespace {
 
 const QString kId = QStringLiteral("pl-42");
 
-bool pending(const xui::account::CardSaveFooter &footer)
+bool playersettingspanelPending(const xui::account::CardSaveFooter &footer)
 {
     return !footer.pending->isHidden() && footer.save->isEnabled();
 }
 
-QVariant storedValue(const QString &key)
+QVariant playersettingspanelStoredValue(const QString &key)
 {
     QSettings settings;
     settings.sync();
@@ -62,7 +62,7 @@ void store(const QString &key, const QVariant &value)
     settings.sync();
 }
 
-void choose(QComboBox *combo, int value)
+void playersettingspanelChoose(QComboBox *combo, int value)
 {
     combo->setCurrentIndex(combo->findData(value));
 }
@@ -151,7 +151,7 @@ void TstPlayerSettingsPanel::defaults()
     QCOMPARE(panel.playbackSection()->title(), QStringLiteral("Playback parameters"));
     QCOMPARE(panel.reconnectSection()->title(), QStringLiteral("Live reconnect"));
     for (const auto *footer : {&panel.appearanceFooter(), &panel.perStreamFooter(), &panel.reconnectFooter()}) {
-        QVERIFY(!pending(*footer));
+        QVERIFY(!playersettingspanelPending(*footer));
         QVERIFY(footer->restore->isEnabled());
     }
     QVERIFY(!panel.customStylingSwitch()->isChecked());
@@ -174,7 +174,7 @@ void TstPlayerSettingsPanel::defaults()
     QVERIFY(panel.preview()->subtitleStyle().customEnabled);
     QCOMPARE(panel.preview()->subtitleStyle().relFontSize, 16);
     // Opening the page writes nothing.
-    QCOMPARE(storedValue(QStringLiteral("player/subtitles/custom_enabled")), QVariant());
+    QCOMPARE(playersettingspanelStoredValue(QStringLiteral("player/subtitles/custom_enabled")), QVariant());
     QVERIFY(panelfixture::playlistKeys(kId).isEmpty());
 }
 
@@ -222,8 +222,8 @@ void TstPlayerSettingsPanel::storedValues()
     else
         text = panel.delayStepper()->valueLabel()->text();
     QCOMPARE(text, shown);
-    QCOMPARE(pending(panel.appearanceFooter()), appearancePending);
-    QVERIFY(!pending(panel.reconnectFooter()));
+    QCOMPARE(playersettingspanelPending(panel.appearanceFooter()), appearancePending);
+    QVERIFY(!playersettingspanelPending(panel.reconnectFooter()));
 }
 
 void TstPlayerSettingsPanel::appearanceEditsAndBack()
@@ -231,22 +231,22 @@ void TstPlayerSettingsPanel::appearanceEditsAndBack()
     PlayerSettingsPanel panel;
     panel.customStylingSwitch()->setCheckedAnimated(true);
     QVERIFY(panel.appearanceForm()->isEnabled());
-    QVERIFY(pending(panel.appearanceFooter()));
-    choose(panel.sizeCombo(), 12);
+    QVERIFY(playersettingspanelPending(panel.appearanceFooter()));
+    playersettingspanelChoose(panel.sizeCombo(), 12);
     QCOMPARE(panel.preview()->subtitleStyle().relFontSize, 12);
     panel.customStylingSwitch()->setCheckedAnimated(false);
     QVERIFY(!panel.appearanceForm()->isEnabled());
     QCOMPARE(panel.sizeCombo()->currentData().toInt(), 12); // kept while off
-    QVERIFY(pending(panel.appearanceFooter()));
-    choose(panel.sizeCombo(), 16);
-    QVERIFY(!pending(panel.appearanceFooter()));
+    QVERIFY(playersettingspanelPending(panel.appearanceFooter()));
+    playersettingspanelChoose(panel.sizeCombo(), 16);
+    QVERIFY(!playersettingspanelPending(panel.appearanceFooter()));
 
     // A colour picked by the person counts as an edit too.
     panel.outlineColorPicker()->onEditorColorChanged(QColor(200, 30, 30));
-    QVERIFY(pending(panel.appearanceFooter()));
+    QVERIFY(playersettingspanelPending(panel.appearanceFooter()));
     QCOMPARE(panel.preview()->subtitleStyle().outlineColor, QColor(200, 30, 30));
     panel.outlineColorPicker()->onEditorColorChanged(QColor(Qt::black));
-    QVERIFY(!pending(panel.appearanceFooter()));
+    QVERIFY(!playersettingspanelPending(panel.appearanceFooter()));
 }
 
 // Save stores the eight keys and asks about the restart; the answer and the
@@ -282,10 +282,10 @@ void TstPlayerSettingsPanel::saveAppearance()
     ToastRecorder toasts(panel);
 
     panel->customStylingSwitch()->setCheckedAnimated(!storedOn);
-    choose(panel->sizeCombo(), 8);
-    choose(panel->backgroundCombo(), 220);
+    playersettingspanelChoose(panel->sizeCombo(), 8);
+    playersettingspanelChoose(panel->backgroundCombo(), 220);
     panel->textColorPicker()->onEditorColorChanged(QColor(255, 235, 59));
-    QVERIFY(pending(panel->appearanceFooter()));
+    QVERIFY(playersettingspanelPending(panel->appearanceFooter()));
 
     panelfixture::LogCapture log("player");
     testsupport::LayerAnswers answers;
@@ -304,7 +304,7 @@ void TstPlayerSettingsPanel::saveAppearance()
     QCOMPARE(stored.backgroundOpacity, 220);
     QCOMPARE(stored.textColor, QColor(255, 235, 59));
     QCOMPARE(stored.outlineThickness, storedOn ? 6 : 4);
-    QVERIFY(!pending(panel->appearanceFooter()));
+    QVERIFY(!playersettingspanelPending(panel->appearanceFooter()));
     QVERIFY(log.messages().contains(
         QStringLiteral("subtitle appearance saved enabled=%1").arg(QLatin1String(storedOn ? "false" : "true"))));
 
@@ -337,7 +337,7 @@ void TstPlayerSettingsPanel::restoreAppearanceDefaults()
     store(QStringLiteral("player/subtitles/background_opacity"), 140);
     PlayerSettingsPanel panel;
     QVERIFY(panel.appearanceForm()->isEnabled());
-    QVERIFY(!pending(panel.appearanceFooter()));
+    QVERIFY(!playersettingspanelPending(panel.appearanceFooter()));
     panelfixture::LogCapture log("player");
     panel.appearanceFooter().restore->click();
     QVERIFY(!panel.customStylingSwitch()->isChecked());
@@ -346,7 +346,7 @@ void TstPlayerSettingsPanel::restoreAppearanceDefaults()
     QCOMPARE(panel.backgroundCombo()->currentData().toInt(), 0);
     QCOMPARE(panel.preview()->subtitleStyle().relFontSize, 16);
     QCOMPARE(panel.preview()->subtitleStyle().backgroundOpacity, 0);
-    QVERIFY(pending(panel.appearanceFooter()));
+    QVERIFY(playersettingspanelPending(panel.appearanceFooter()));
     QCOMPARE(log.messages(), QStringList(QStringLiteral("subtitle appearance reset pending save")));
     QCOMPARE(player::loadSubtitleStyle().relFontSize, 12); // nothing stored
 }
@@ -359,14 +359,14 @@ void TstPlayerSettingsPanel::liveReconnect()
     panel.attemptsStepper()->plusButton()->click();
     panel.attemptsStepper()->plusButton()->click();
     QCOMPARE(panel.attemptsStepper()->value(), 5);
-    QVERIFY(pending(panel.reconnectFooter()));
-    QVERIFY(!pending(panel.appearanceFooter()));
+    QVERIFY(playersettingspanelPending(panel.reconnectFooter()));
+    QVERIFY(!playersettingspanelPending(panel.appearanceFooter()));
 
     panel.reconnectFooter().save->click();
-    QCOMPARE(storedValue(QStringLiteral("player/livereconnect/enabled")).toBool(), true);
-    QCOMPARE(storedValue(QStringLiteral("player/livereconnect/max_attempts")).toInt(), 5);
-    QCOMPARE(storedValue(QStringLiteral("player/livereconnect/delay_ms")).toInt(), 1500);
-    QVERIFY(!pending(panel.reconnectFooter()));
+    QCOMPARE(playersettingspanelStoredValue(QStringLiteral("player/livereconnect/enabled")).toBool(), true);
+    QCOMPARE(playersettingspanelStoredValue(QStringLiteral("player/livereconnect/max_attempts")).toInt(), 5);
+    QCOMPARE(playersettingspanelStoredValue(QStringLiteral("player/livereconnect/delay_ms")).toInt(), 1500);
+    QVERIFY(!playersettingspanelPending(panel.reconnectFooter()));
     QCOMPARE(log.messages(),
              QStringList(QStringLiteral("live reconnect saved enabled=true maxAttempts=5 delay=1500ms")));
     QTRY_COMPARE(toasts.shown(xui::Toast::Success), QStringList(QStringLiteral("Live reconnect settings saved.")));
@@ -379,8 +379,8 @@ void TstPlayerSettingsPanel::liveReconnect()
     QVERIFY(panel.reconnectSwitch()->isChecked());
     QVERIFY(panel.delayStepper()->isEnabled());
     QCOMPARE(panel.attemptsStepper()->value(), 3);
-    QVERIFY(pending(panel.reconnectFooter()));
-    QCOMPARE(storedValue(QStringLiteral("player/livereconnect/max_attempts")).toInt(), 5);
+    QVERIFY(playersettingspanelPending(panel.reconnectFooter()));
+    QCOMPARE(playersettingspanelStoredValue(QStringLiteral("player/livereconnect/max_attempts")).toInt(), 5);
     QVERIFY(log.messages().contains(QStringLiteral("live reconnect reset pending save")));
     QCOMPARE(player::loadLiveReconnectSettings().maxAttempts, 5);
 }
@@ -425,15 +425,15 @@ void TstPlayerSettingsPanel::perStreamOptions()
     // Rows without a key are no entries, and spaces around a value are not kept.
     editor->addButton()->click();
     QCOMPARE(editor->rowCount(), 4);
-    QVERIFY(!pending(panel.perStreamFooter()));
+    QVERIFY(!playersettingspanelPending(panel.perStreamFooter()));
     typeInto(editor->valueField(0), QStringLiteral(" 1500  "));
-    QVERIFY(!pending(panel.perStreamFooter()));
+    QVERIFY(!playersettingspanelPending(panel.perStreamFooter()));
     typeInto(editor->valueField(0), QStringLiteral("3000"));
-    QVERIFY(pending(panel.perStreamFooter()));
+    QVERIFY(playersettingspanelPending(panel.perStreamFooter()));
 
     panelfixture::LogCapture log("player");
     panel.perStreamFooter().save->click();
-    QVERIFY(!pending(panel.perStreamFooter()));
+    QVERIFY(!playersettingspanelPending(panel.perStreamFooter()));
     Entries expected = defaultEntries();
     expected[0].second = QStringLiteral("3000");
     QCOMPARE(storedEntries(kId), expected);
@@ -442,13 +442,13 @@ void TstPlayerSettingsPanel::perStreamOptions()
     // Every row removed and saved: an empty list, which a later load shows as such.
     while (editor->rowCount() > 0)
         editor->removeButton(0)->click();
-    QVERIFY(pending(panel.perStreamFooter()));
+    QVERIFY(playersettingspanelPending(panel.perStreamFooter()));
     panel.perStreamFooter().save->click();
     QCOMPARE(storedEntries(kId), Entries());
     PlayerSettingsPanel later;
     later.loadPlaylist(kId);
     QCOMPARE(later.perStreamEditor()->rowCount(), 0);
-    QVERIFY(!pending(later.perStreamFooter()));
+    QVERIFY(!playersettingspanelPending(later.perStreamFooter()));
 }
 
 void TstPlayerSettingsPanel::perStreamRestoreDefaults()
@@ -460,7 +460,7 @@ void TstPlayerSettingsPanel::perStreamRestoreDefaults()
     panelfixture::LogCapture log("player");
     panel.perStreamFooter().restore->click();
     QCOMPARE(panel.perStreamEditor()->entries(), defaultEntries());
-    QVERIFY(pending(panel.perStreamFooter()));
+    QVERIFY(playersettingspanelPending(panel.perStreamFooter()));
     QCOMPARE(storedEntries(kId).size(), 1); // nothing stored yet
     panel.perStreamFooter().save->click();
     QCOMPARE(storedEntries(kId), defaultEntries());
@@ -487,14 +487,14 @@ void TstPlayerSettingsPanel::playlistIdentity()
     panel.loadPlaylist(kId);
     QVERIFY(panel.playbackSection()->isEnabled());
     typeInto(panel.perStreamEditor()->valueField(0), QStringLiteral("1200"));
-    QVERIFY(pending(panel.perStreamFooter()));
+    QVERIFY(playersettingspanelPending(panel.perStreamFooter()));
 
     panel.loadPlaylist(id);
     QVERIFY(!panel.playbackSection()->isEnabled());
     QCOMPARE(panel.publicId(), QString());
     QCOMPARE(panel.perStreamEditor()->entries(),
              (Entries{{QStringLiteral("network-caching"), QStringLiteral("1200")}}));
-    QVERIFY(!pending(panel.perStreamFooter()));
+    QVERIFY(!playersettingspanelPending(panel.perStreamFooter()));
 
     QSettings settings;
     settings.sync();
@@ -517,19 +517,19 @@ void TstPlayerSettingsPanel::reloadKeepsApplicationWideEdits()
     panel.loadPlaylist(kId);
     panel.perStreamEditor()->addButton()->click();
     typeInto(panel.perStreamEditor()->keyField(3), QStringLiteral("clock-jitter"));
-    choose(panel.outlineCombo(), 2);
+    playersettingspanelChoose(panel.outlineCombo(), 2);
     panel.attemptsStepper()->plusButton()->click();
 
     panel.loadPlaylist(QStringLiteral("other"));
     QCOMPARE(panel.perStreamEditor()->entries(), (Entries{{QStringLiteral("deinterlace"), QStringLiteral("1")}}));
-    QVERIFY(!pending(panel.perStreamFooter()));
+    QVERIFY(!playersettingspanelPending(panel.perStreamFooter()));
     QCOMPARE(panel.outlineCombo()->currentData().toInt(), 2);
     QCOMPARE(panel.attemptsStepper()->value(), 4);
-    QVERIFY(pending(panel.appearanceFooter()));
-    QVERIFY(pending(panel.reconnectFooter()));
+    QVERIFY(playersettingspanelPending(panel.appearanceFooter()));
+    QVERIFY(playersettingspanelPending(panel.reconnectFooter()));
 
     panel.loadPlaylist(QStringLiteral("other"));
-    QVERIFY(pending(panel.appearanceFooter()));
+    QVERIFY(playersettingspanelPending(panel.appearanceFooter()));
 }
 
 void TstPlayerSettingsPanel::fontFamiliesOnDemand()
@@ -546,7 +546,7 @@ void TstPlayerSettingsPanel::fontFamiliesOnDemand()
         QVERIFY(panel.fontFamiliesLoaded());
         QCOMPARE(panel.fontCombo()->count(), families.size() + 1);
         QCOMPARE(panel.fontCombo()->currentIndex(), 0); // the choice stays
-        QVERIFY(!pending(panel.appearanceFooter()));
+        QVERIFY(!playersettingspanelPending(panel.appearanceFooter()));
 
         // A language change keeps the loaded list and the choice.
         panel.fontCombo()->setCurrentIndex(1);
@@ -561,7 +561,7 @@ void TstPlayerSettingsPanel::fontFamiliesOnDemand()
     PlayerSettingsPanel panel;
     QVERIFY(panel.fontFamiliesLoaded());
     QCOMPARE(panel.fontCombo()->currentData().toString(), families.last());
-    QVERIFY(!pending(panel.appearanceFooter()));
+    QVERIFY(!playersettingspanelPending(panel.appearanceFooter()));
 }
 
 void TstPlayerSettingsPanel::wheelLeavesCombosAlone()
@@ -579,15 +579,15 @@ void TstPlayerSettingsPanel::wheelLeavesCombosAlone()
         QCOMPARE(combo->currentIndex(), before);
         QVERIFY(page.area.verticalScrollBar()->value() > 0);
     }
-    QVERIFY(!pending(panel->appearanceFooter()));
+    QVERIFY(!playersettingspanelPending(panel->appearanceFooter()));
 }
 
 void TstPlayerSettingsPanel::languageChange()
 {
     PlayerSettingsPanel panel;
     panel.loadPlaylist(kId);
-    choose(panel.sizeCombo(), 12);
-    choose(panel.backgroundCombo(), 80);
+    playersettingspanelChoose(panel.sizeCombo(), 12);
+    playersettingspanelChoose(panel.backgroundCombo(), 80);
     {
         testsupport::MarkingTranslator translator("xui::PlayerSettingsPanel");
         translator.install();
@@ -603,8 +603,8 @@ void TstPlayerSettingsPanel::languageChange()
         QCOMPARE(panel.reconnectFooter().pendingLabel->text(),
                  QStringLiteral("[Pending changes · click Save to apply]"));
         QCOMPARE(panel.customStylingInfo()->toolTip(), QStringLiteral("[Show info]"));
-        QVERIFY(pending(panel.appearanceFooter()));
-        QVERIFY(!pending(panel.perStreamFooter()));
+        QVERIFY(playersettingspanelPending(panel.appearanceFooter()));
+        QVERIFY(!playersettingspanelPending(panel.perStreamFooter()));
     }
     QCOMPARE(panel.sizeCombo()->currentText(), QStringLiteral("Large"));
     QCOMPARE(panel.attemptsStepper()->valueLabel()->text(), QStringLiteral("3 attempts"));
@@ -617,7 +617,7 @@ void TstPlayerSettingsPanel::grabs()
     store(QStringLiteral("player/subtitles/background_opacity"), 140);
     PlayerSettingsPanel panel;
     panel.loadPlaylist(kId);
-    choose(panel.sizeCombo(), 12);
+    playersettingspanelChoose(panel.sizeCombo(), 12);
     panel.attemptsStepper()->plusButton()->click();
     panel.resize(630, panel.sizeHint().height());
     testsupport::saveGrabs(&panel, QStringLiteral("player-settings"));

@@ -33,13 +33,13 @@ using xui::PlaylistSettingsPanel;
 
 namespace {
 
-bool pending(const PlaylistSettingsPanel &panel)
+bool playlistsettingspanelPending(const PlaylistSettingsPanel &panel)
 {
     const bool shown = !panel.dataFooter().pending->isHidden();
     return shown && panel.dataFooter().save->isEnabled();
 }
 
-bool clean(const PlaylistSettingsPanel &panel)
+bool playlistsettingspanelClean(const PlaylistSettingsPanel &panel)
 {
     return panel.dataFooter().pending->isHidden() && !panel.dataFooter().save->isEnabled();
 }
@@ -128,7 +128,7 @@ void TstPlaylistSettingsPanel::freshPanel()
     QVERIFY(!panel.backgroundSyncSwitch()->isChecked());
     QVERIFY(!panel.continueWatchingSwitch()->isChecked());
     QVERIFY(!panel.clearHistoryButton()->isEnabled());
-    QVERIFY(clean(panel));
+    QVERIFY(playlistsettingspanelClean(panel));
     QCOMPARE(panel.dataSection()->title(), QStringLiteral("Playlist data"));
     QCOMPARE(panel.historySection()->title(), QStringLiteral("Watch history"));
     QCOMPARE(panel.clearHistoryButton()->text(), QStringLiteral("Clear watch history"));
@@ -182,7 +182,7 @@ void TstPlaylistSettingsPanel::loadEditSave()
     panel.loadPlaylist(m_id, m_db, true);
     QVERIFY(panel.isEnabled());
     QCOMPARE(panel.refreshCombo()->currentText(), shown);
-    QCOMPARE(pending(panel), pendingAtLoad);
+    QCOMPARE(playlistsettingspanelPending(panel), pendingAtLoad);
 
     for (int hours : hoursEdits)
         chooseHours(panel, hours);
@@ -190,7 +190,7 @@ void TstPlaylistSettingsPanel::loadEditSave()
         flip(panel.refreshOnOpenSwitch());
     if (flipBackground)
         flip(panel.backgroundSyncSwitch());
-    QCOMPARE(pending(panel), pendingAfterEdits);
+    QCOMPARE(playlistsettingspanelPending(panel), pendingAfterEdits);
     if (!pendingAfterEdits)
         return;
 
@@ -198,7 +198,7 @@ void TstPlaylistSettingsPanel::loadEditSave()
     panel.dataFooter().save->click();
     QCOMPARE(settings::loadCache(m_id), after);
     QCOMPARE(stored(m_id, QStringLiteral("cache/refresh_hours")).toInt(), after.refreshHours);
-    QVERIFY(clean(panel));
+    QVERIFY(playlistsettingspanelClean(panel));
     QCOMPARE(panel.saved(), after);
     QCOMPARE(log.messages(),
              QStringList{QStringLiteral("playlist data saved publicId=%1 refreshHours=%2 refreshOnEveryOpen=%3 "
@@ -214,7 +214,7 @@ void TstPlaylistSettingsPanel::restoreDefaults()
     PlaylistSettingsPanel panel;
     panel.loadPlaylist(m_id, m_db, true);
     QCOMPARE(panel.refreshCombo()->currentText(), QStringLiteral("3 days"));
-    QVERIFY(clean(panel));
+    QVERIFY(playlistsettingspanelClean(panel));
     const QVariantMap before = panelfixture::playlistKeys(m_id);
 
     panelfixture::LogCapture log("playlists");
@@ -222,13 +222,13 @@ void TstPlaylistSettingsPanel::restoreDefaults()
     QCOMPARE(panel.refreshCombo()->currentData().toInt(), 24);
     QVERIFY(!panel.refreshOnOpenSwitch()->isChecked());
     QVERIFY(!panel.backgroundSyncSwitch()->isChecked());
-    QVERIFY(pending(panel));
+    QVERIFY(playlistsettingspanelPending(panel));
     QCOMPARE(log.messages(), QStringList{QStringLiteral("playlist data reset pending save")});
     QCOMPARE(panelfixture::playlistKeys(m_id), before);
 
     panel.dataFooter().save->click();
     QCOMPARE(settings::loadCache(m_id), (CacheSettings{24, false, false}));
-    QVERIFY(clean(panel));
+    QVERIFY(playlistsettingspanelClean(panel));
 }
 
 void TstPlaylistSettingsPanel::everyOpenDisablesBackgroundUpdate()
@@ -258,7 +258,7 @@ void TstPlaylistSettingsPanel::everyOpenDisablesBackgroundUpdate()
     QVERIFY(panel.backgroundSyncSwitch()->isEnabled());
     QVERIFY(!panel.backgroundSyncSwitch()->isChecked());
     QVERIFY(textOf(QStringLiteral("Update in the background"))->isEnabled());
-    QVERIFY(pending(panel)); // background update went off
+    QVERIFY(playlistsettingspanelPending(panel)); // background update went off
 }
 
 void TstPlaylistSettingsPanel::emptyIdentifierDisablesAndStoresNothing()
@@ -405,7 +405,7 @@ void TstPlaylistSettingsPanel::wheelLeavesIntervalAlone()
     panelfixture::turnWheel(panel->refreshCombo());
     QCOMPARE(panel->refreshCombo()->currentData().toInt(), 24);
     QVERIFY(page.area.verticalScrollBar()->value() > 0);
-    QVERIFY(clean(*panel));
+    QVERIFY(playlistsettingspanelClean(*panel));
 }
 
 void TstPlaylistSettingsPanel::languageChangeKeepsChoice()
@@ -420,11 +420,11 @@ void TstPlaylistSettingsPanel::languageChangeKeepsChoice()
         QCOMPARE(panel.dataSection()->title(), QStringLiteral("[Playlist data]"));
         QCOMPARE(panel.clearHistoryButton()->text(), QStringLiteral("[Clear watch history]"));
         QCOMPARE(panel.dataFooter().save->text(), QStringLiteral("[Save]"));
-        QVERIFY(pending(panel));
+        QVERIFY(playlistsettingspanelPending(panel));
     }
     QCOMPARE(panel.refreshCombo()->currentText(), QStringLiteral("7 days"));
     chooseHours(panel, 24);
-    QVERIFY(clean(panel));
+    QVERIFY(playlistsettingspanelClean(panel));
 }
 
 void TstPlaylistSettingsPanel::grabs()

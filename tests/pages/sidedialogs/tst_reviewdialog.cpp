@@ -40,7 +40,7 @@ namespace {
 
 const QString kReviewsPath = QStringLiteral("/v1/reviews");
 
-QJsonObject jsonOf(const HttpRequest &request)
+QJsonObject reviewdialogJsonOf(const HttpRequest &request)
 {
     return QJsonDocument::fromJson(request.body).object();
 }
@@ -244,8 +244,8 @@ private slots:
         QVERIFY(QSettings().value(QStringLiteral("review/submitted")).toBool());
         const QList<HttpRequest> requests = m_service->requests(kReviewsPath);
         QCOMPARE(requests.size(), 1);
-        QCOMPARE(jsonOf(requests.at(0)).value(QStringLiteral("rating")).toInt(), 4);
-        QCOMPARE(jsonOf(requests.at(0)).value(QStringLiteral("comment")).toString(), sent);
+        QCOMPARE(reviewdialogJsonOf(requests.at(0)).value(QStringLiteral("rating")).toInt(), 4);
+        QCOMPARE(reviewdialogJsonOf(requests.at(0)).value(QStringLiteral("comment")).toString(), sent);
         QCOMPARE(toasts(m_window.get()).size(), 1);
         QCOMPARE(toasts(m_window.get()).at(0)->text(), QStringLiteral("Thanks for your feedback."));
         QCOMPARE(toasts(m_window.get()).at(0)->kind(), xui::Toast::Success);
@@ -302,7 +302,7 @@ private slots:
     void overlappingSubmissions()
     {
         m_service->setRoute("POST", kReviewsPath, [](const HttpRequest &request) {
-            if (jsonOf(request).value(QStringLiteral("rating")).toInt() == 5) {
+            if (reviewdialogJsonOf(request).value(QStringLiteral("rating")).toInt() == 5) {
                 HttpResponse slow = AccountServiceDouble::data();
                 slow.delayMs = 400;
                 return slow;

@@ -97,8 +97,8 @@ namespace {
 
 // A first sync runs its phases with the program's own pauses; playback starts
 // when libVLC has opened the stream. Both are far below these bounds.
-constexpr int kLoadTimeoutMs = 90000;
-constexpr int kPlaybackTimeoutMs = 60000;
+constexpr int kDemowindowLoadTimeoutMs = 90000;
+constexpr int kDemowindowPlaybackTimeoutMs = 60000;
 
 QImage grabWithVideo(QWidget *window)
 {
@@ -107,7 +107,7 @@ QImage grabWithVideo(QWidget *window)
 
 // Distinct colours in a grid of samples of a part of the picture: a test pattern
 // has many, a blank or black area one or two.
-int sampledColours(const QImage &image, const QRect &area)
+int demowindowSampledColours(const QImage &image, const QRect &area)
 {
     QSet<QRgb> colours;
     for (int y = area.top(); y < area.bottom(); y += area.height() / 16 + 1) {
@@ -177,8 +177,9 @@ class TestDemoWindow : public QObject {
         xui::PlaylistCard *card = cardNamed(m_window->dashboard(), name);
         QVERIFY2(card, qPrintable(name));
         click(card);
-        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kLoadTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Summary, kLoadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Summary,
+                                 kDemowindowLoadTimeoutMs);
         grabStep(grabName + QStringLiteral("-summary"));
         click(playlistPage()->continueButton());
         QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
@@ -240,7 +241,7 @@ private slots:
         QCOMPARE(currentPage(), login);
         // The demo's version answer passes the client's checks and offers no update.
         QTRY_VERIFY_WITH_TIMEOUT(m_service->accountService().requestCount(QStringLiteral("/v1/app/version")) == 1,
-                                 kLoadTimeoutMs);
+                                 kDemowindowLoadTimeoutMs);
         QTRY_VERIFY(std::any_of(logger::entries().cbegin(), logger::entries().cend(), [](const logger::Entry &e) {
             return e.message.startsWith(QLatin1String("update check latest="));
         }));
@@ -253,12 +254,12 @@ private slots:
         QTest::keyClicks(fields.at(1)->lineEdit(), m_service->options().password);
         QSignalSpy signedIn(login, &LoginWindow::signedIn);
         QTest::keyClick(fields.at(1)->lineEdit(), Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, kLoadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, kDemowindowLoadTimeoutMs);
 
         // Both playlists as cards.
         DashboardPage *dashboard = m_window->dashboard();
         QTRY_VERIFY_WITH_TIMEOUT(dashboard->listPane()->isVisible() && dashboard->carousel()->cards().size() == 2,
-                                 kLoadTimeoutMs);
+                                 kDemowindowLoadTimeoutMs);
         QVERIFY(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
         QVERIFY(cardNamed(dashboard, DemoService::kM3uPlaylistName));
         grabStep(QStringLiteral("dashboard"));
@@ -272,7 +273,7 @@ private slots:
         clickTab(QStringLiteral("live"));
         xui::LivePane *live = browser->livePane();
         QListWidget *channels = live->channelList();
-        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
         QListWidgetItem *first = channels->item(0);
         player::Player *player = live->player();
         QSignalSpy frames(player, &player::Player::framePresented);
@@ -280,12 +281,14 @@ private slots:
         const QPoint row = channels->visualItemRect(first).center();
         QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, row);
         QTest::mouseDClick(channels->viewport(), Qt::LeftButton, {}, row);
-        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing, kPlaybackTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 10, kPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing,
+                                 kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 10, kDemowindowPlaybackTimeoutMs);
         QVERIFY(live->nowPlayingId() > 0);
         const QImage screen = grabWithVideo(m_window.get());
         const QRect video(player->mapTo(m_window.get(), QPoint(0, 0)), player->size());
-        QVERIFY2(sampledColours(screen, video) > 8, qPrintable(QString::number(sampledColours(screen, video))));
+        QVERIFY2(demowindowSampledColours(screen, video) > 8,
+                 qPrintable(QString::number(demowindowSampledColours(screen, video))));
         grabStep(QStringLiteral("live-playing"));
 
         // Fullscreen and back by the keyboard, picture-in-picture and back by the
@@ -299,7 +302,7 @@ private slots:
         QCOMPARE(player->window(), static_cast<QWidget *>(moves->fullscreenWindow()));
         QVERIFY(QTest::qWaitForWindowExposed(player->window()));
         qsizetype seen = frames.size();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= seen + 10, kPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= seen + 10, kDemowindowPlaybackTimeoutMs);
         grabStep(QStringLiteral("fullscreen"), player->window());
         QTest::keyClick(player, Qt::Key_Escape);
         QTRY_VERIFY(!moves->isInlineFullscreenActive());
@@ -314,7 +317,7 @@ private slots:
         QCOMPARE(player->window(), static_cast<QWidget *>(moves->pipWindow()));
         QVERIFY(QTest::qWaitForWindowExposed(player->window()));
         seen = frames.size();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= seen + 10, kPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= seen + 10, kDemowindowPlaybackTimeoutMs);
         grabStep(QStringLiteral("pip-window"), player->window());
         grabStep(QStringLiteral("pip-placeholder"));
         emit moves->pipWindow()->closeRequested();
@@ -325,13 +328,15 @@ private slots:
         // Movies: a poster opens its detail page over the window's content.
         clickTab(QStringLiteral("vod"));
         xui::PosterGridView *grid = browser->moviesPane()->gridView();
-        QTRY_VERIFY_WITH_TIMEOUT(grid->model() && grid->model()->rowCount() > 0 && grid->isVisible(), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(grid->model() && grid->model()->rowCount() > 0 && grid->isVisible(),
+                                 kDemowindowLoadTimeoutMs);
         grabStep(QStringLiteral("movies"));
         const QRect poster = grid->visualRect(grid->model()->index(0, 0));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, poster.center());
         QTRY_VERIFY(!playlistPage()->detailPages().isEmpty() && playlistPage()->detailPages().first()->isVisible());
         xui::DetailPage *detail = playlistPage()->detailPages().first();
-        QTRY_VERIFY_WITH_TIMEOUT(detail->pageStack()->currentWidget() == detail->contentPage(), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->pageStack()->currentWidget() == detail->contentPage(),
+                                 kDemowindowLoadTimeoutMs);
         grabStep(QStringLiteral("movie-detail"));
         emit detail->backRequested();
         QTRY_VERIFY(detail->isHidden());
@@ -344,7 +349,8 @@ private slots:
         // The M3U playlist: its own first sync and summary, then its channels.
         openPlaylist(DemoService::kM3uPlaylistName, QStringLiteral("m3u"));
         QVERIFY(!browser->isXtream());
-        QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 0 && live->channelList()->isVisible(), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 0 && live->channelList()->isVisible(),
+                                 kDemowindowLoadTimeoutMs);
         grabStep(QStringLiteral("m3u-channels"));
 
         // Sign out: back at the sign-in page, the password gone.
@@ -371,15 +377,15 @@ private slots:
         QTest::keyClicks(fields.at(1)->lineEdit(), m_service->options().password);
         QSignalSpy signedIn(login, &LoginWindow::signedIn);
         QTest::keyClick(fields.at(1)->lineEdit(), Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, kLoadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, kDemowindowLoadTimeoutMs);
         DashboardPage *dashboard = m_window->dashboard();
         QTRY_VERIFY_WITH_TIMEOUT(dashboard->listPane()->isVisible() && dashboard->carousel()->cards().size() == 2,
-                                 kLoadTimeoutMs);
+                                 kDemowindowLoadTimeoutMs);
         click(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
-        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kLoadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kDemowindowLoadTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Summary
                                      || playlistPage()->state() == PlaylistDetailPage::State::Browsing,
-                                 kLoadTimeoutMs);
+                                 kDemowindowLoadTimeoutMs);
         if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
             click(playlistPage()->continueButton());
         QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
@@ -388,12 +394,13 @@ private slots:
         clickTab(QStringLiteral("live"));
         xui::LivePane *live = browser->livePane();
         QListWidget *channels = live->channelList();
-        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
         const QPoint row = channels->visualItemRect(channels->item(0)).center();
         QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, row);
         QTest::mouseDClick(channels->viewport(), Qt::LeftButton, {}, row);
         player::Player *player = live->player();
-        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing, kPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing,
+                                 kDemowindowPlaybackTimeoutMs);
         const int firstChannel = live->nowPlayingId();
         QVERIFY(firstChannel > 0);
 
@@ -425,9 +432,10 @@ private slots:
         QTest::mouseClick(overlayChannels->viewport(), Qt::LeftButton, {}, target.center());
         const int secondChannel = overlayChannels->item(0)->data(xui::LiveChannelDelegate::StreamIdRole).toInt();
         QVERIFY(secondChannel != firstChannel);
-        QTRY_COMPARE_WITH_TIMEOUT(live->nowPlayingId(), secondChannel, kPlaybackTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing, kPlaybackTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 5, kPlaybackTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(live->nowPlayingId(), secondChannel, kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing,
+                                 kDemowindowPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 5, kDemowindowPlaybackTimeoutMs);
         QVERIFY(overlay->isOpen());
         grabStep(QStringLiteral("channel-switched"), player->window());
         click(overlay->closeButton());
@@ -438,9 +446,10 @@ private slots:
         // The guide button opens the drawer on the playing channel.
         xui::EpgGuideDrawer *drawer = browser->guideDrawer();
         QVERIFY(drawer);
-        QTRY_VERIFY_WITH_TIMEOUT(live->guideButton()->isVisible(), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(live->guideButton()->isVisible(), kDemowindowLoadTimeoutMs);
         click(live->guideButton());
-        QTRY_VERIFY_WITH_TIMEOUT(drawer->outerStack()->currentWidget() == drawer->contentPage(), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(drawer->outerStack()->currentWidget() == drawer->contentPage(),
+                                 kDemowindowLoadTimeoutMs);
         QCOMPARE(drawer->channel().xtreamId, secondChannel);
         QTRY_VERIFY(drawer->model()->rowCount() > 0);
         grabStep(QStringLiteral("guide-drawer"));
@@ -488,7 +497,7 @@ private slots:
             return m_window->dashboard() && m_window->dashboard()->listPane()->isVisible();
         };
         QTRY_VERIFY_WITH_TIMEOUT(currentPage() == static_cast<QWidget *>(m_window->loginPage()) || onDashboard(),
-                                 kLoadTimeoutMs);
+                                 kDemowindowLoadTimeoutMs);
         if (currentPage() == static_cast<QWidget *>(m_window->loginPage())) {
             const QList<xui::TextField *> fields = m_window->loginPage()->findChildren<xui::TextField *>();
             QVERIFY(fields.size() >= 2);
@@ -498,7 +507,7 @@ private slots:
             QTest::keyClicks(fields.at(1)->lineEdit(), m_service->options().password);
             QTest::keyClick(fields.at(1)->lineEdit(), Qt::Key_Return);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(onDashboard(), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(onDashboard(), kDemowindowLoadTimeoutMs);
 
         theme::scheme::Id chosen = theme::scheme::Coral;
         {
@@ -533,7 +542,7 @@ private slots:
         QCOMPARE(theme::currentThemeId(), QStringLiteral("dark"));
         QTRY_COMPARE(theme::currentScheme(), chosen);
         QVERIFY(m_window->palette().color(QPalette::Window).lightness() < 128);
-        QTRY_VERIFY_WITH_TIMEOUT(onDashboard(), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(onDashboard(), kDemowindowLoadTimeoutMs);
         grabStep(QStringLiteral("dark-after-restart"));
 
         // German: the dialog and the window speak it at once.
@@ -568,7 +577,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         }
         LoginWindow *login = m_window->loginPage();
-        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == login || currentPage() == m_window->dashboard(), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == login || currentPage() == m_window->dashboard(),
+                                 kDemowindowLoadTimeoutMs);
         if (currentPage() == login) {
             const QList<xui::TextField *> fields = login->findChildren<xui::TextField *>();
             QVERIFY(fields.size() >= 2);
@@ -580,15 +590,15 @@ private slots:
         DashboardPage *dashboard = m_window->dashboard();
         QTRY_VERIFY_WITH_TIMEOUT(currentPage() == dashboard && dashboard->listPane()->isVisible()
                                      && dashboard->carousel()->cards().size() == 2,
-                                 kLoadTimeoutMs);
+                                 kDemowindowLoadTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(cardNamed(dashboard, DemoService::kXtreamPlaylistName)
                                      && cardNamed(dashboard, DemoService::kXtreamPlaylistName)->isVisible(),
-                                 kLoadTimeoutMs);
+                                 kDemowindowLoadTimeoutMs);
         click(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
         QTRY_VERIFY_WITH_TIMEOUT(currentPage() == playlistPage()
                                      && (playlistPage()->state() == PlaylistDetailPage::State::Summary
                                          || playlistPage()->state() == PlaylistDetailPage::State::Browsing),
-                                 kLoadTimeoutMs);
+                                 kDemowindowLoadTimeoutMs);
         if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
             click(playlistPage()->continueButton());
         QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
@@ -597,7 +607,7 @@ private slots:
         // Four channels from the live pane into Multi Screen, as its channel menu sends them.
         clickTab(QStringLiteral("live"));
         xui::LivePane *live = browser->livePane();
-        QTRY_VERIFY_WITH_TIMEOUT(live->shownRows().size() >= 4, kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(live->shownRows().size() >= 4, kDemowindowLoadTimeoutMs);
         for (int i = 0; i < 4; ++i)
             emit live->multiScreenRequested(live->shownRows().at(i));
         player::MultiScreenWindow *multi = player::MultiScreenWindow::existing();
@@ -607,7 +617,7 @@ private slots:
         for (player::MultiScreenTile *tile : multi->tiles()) {
             tiles << tile;
             QTRY_VERIFY_WITH_TIMEOUT(tile->player()->state() == player::Player::PlaybackState::Playing,
-                                     kPlaybackTimeoutMs);
+                                     kDemowindowPlaybackTimeoutMs);
         }
         QVERIFY(QTest::qWaitForWindowExposed(multi));
         grabStep(QStringLiteral("multi-screen"), multi);
@@ -622,18 +632,20 @@ private slots:
         // A movie's detail page: its stream information, then a scene from its preview.
         clickTab(QStringLiteral("vod"));
         xui::PosterGridView *grid = browser->moviesPane()->gridView();
-        QTRY_VERIFY_WITH_TIMEOUT(grid->model() && grid->model()->rowCount() > 0 && grid->isVisible(), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(grid->model() && grid->model()->rowCount() > 0 && grid->isVisible(),
+                                 kDemowindowLoadTimeoutMs);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
         QTRY_VERIFY(!playlistPage()->detailPages().isEmpty() && playlistPage()->detailPages().first()->isVisible());
         xui::DetailPage *detail = playlistPage()->detailPages().first();
-        QTRY_VERIFY_WITH_TIMEOUT(detail->pageStack()->currentWidget() == detail->contentPage(), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->pageStack()->currentWidget() == detail->contentPage(),
+                                 kDemowindowLoadTimeoutMs);
 
         testsupport::LayerAnswers answers;
         answers.next()
             .run([this](QWidget *layer) {
                 auto *info = qobject_cast<xui::StreamProbeDialog *>(layer);
                 QVERIFY(info);
-                QTRY_VERIFY_WITH_TIMEOUT(info->copyButton()->isEnabled(), kPlaybackTimeoutMs);
+                QTRY_VERIFY_WITH_TIMEOUT(info->copyButton()->isEnabled(), kDemowindowPlaybackTimeoutMs);
                 QVERIFY(info->report().contains(QLatin1String("Video"))
                         || info->report().contains(QLatin1String("VIDEO")));
                 grabStep(QStringLiteral("stream-info"));
@@ -646,7 +658,7 @@ private slots:
         answers.next().run([this, &chosen](QWidget *layer) {
             auto *preview = qobject_cast<xui::ScenePreviewDialog *>(layer);
             QVERIFY(preview);
-            QTRY_VERIFY_WITH_TIMEOUT(preview->scenesDone() >= preview->requestedCount(), kPlaybackTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(preview->scenesDone() >= preview->requestedCount(), kDemowindowPlaybackTimeoutMs);
             grabStep(QStringLiteral("scene-preview"));
             for (xui::SceneCell *cell : preview->cells()) {
                 if (cell->hasFrame() && cell->positionMs() > 0) {
@@ -661,10 +673,11 @@ private slots:
         xui::SceneCountMenu *menu = nullptr;
         QTRY_VERIFY((menu = m_window->findChild<xui::SceneCountMenu *>()) != nullptr);
         click(menu->findChildren<QPushButton *>().first());
-        QTRY_COMPARE_WITH_TIMEOUT(answers.presented(), 2, kLoadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(answers.presented(), 2, kDemowindowLoadTimeoutMs);
         QTRY_VERIFY(chosen > 0);
         player::Player *moviePlayer = detail->player();
-        QTRY_VERIFY_WITH_TIMEOUT(moviePlayer->state() == player::Player::PlaybackState::Playing, kPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(moviePlayer->state() == player::Player::PlaybackState::Playing,
+                                 kDemowindowPlaybackTimeoutMs);
         QCOMPARE(moviePlayer->currentContext().resumePositionSec, double(chosen) / 1000.0);
         QVERIFY(moviePlayer->currentContext().autoResume);
         emit detail->backRequested();
@@ -687,27 +700,28 @@ private slots:
         QApplication::setActiveWindow(m_window.get());
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         DashboardPage *dashboard = m_window->dashboard();
-        QTRY_VERIFY_WITH_TIMEOUT(dashboard && dashboard->carousel()->cards().size() == 2, kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(dashboard && dashboard->carousel()->cards().size() == 2, kDemowindowLoadTimeoutMs);
         testsupport::LayerAnswers answers;
 
         // Live TV playing, as the report's screenshot should show it.
         click(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
-        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kLoadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kDemowindowLoadTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Summary
                                      || playlistPage()->state() == PlaylistDetailPage::State::Browsing,
-                                 kLoadTimeoutMs);
+                                 kDemowindowLoadTimeoutMs);
         if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
             click(playlistPage()->continueButton());
         QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
         clickTab(QStringLiteral("live"));
         xui::LivePane *live = playlistPage()->browser()->livePane();
-        QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 0 && live->channelList()->isVisible(), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 0 && live->channelList()->isVisible(),
+                                 kDemowindowLoadTimeoutMs);
         player::Player *player = live->player();
         QSignalSpy frames(player, &player::Player::framePresented);
         const QPoint row = live->channelList()->visualItemRect(live->channelList()->item(0)).center();
         QTest::mouseClick(live->channelList()->viewport(), Qt::LeftButton, {}, row);
         QTest::mouseDClick(live->channelList()->viewport(), Qt::LeftButton, {}, row);
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 10, kPlaybackTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 10, kDemowindowPlaybackTimeoutMs);
         const QRect video(player->mapTo(m_window.get(), QPoint(0, 0)), player->size());
 
         // Speed test: ping, download and upload against the demo, to the done state.
@@ -717,7 +731,7 @@ private slots:
                 QVERIFY(dialog);
                 QSignalSpy finished(dialog->test(), &net::SpeedTest::finished);
                 click(dialog->startButton());
-                QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kLoadTimeoutMs);
+                QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kDemowindowLoadTimeoutMs);
                 QCOMPARE(dialog->statusLine()->text(), QCoreApplication::translate("xui::SpeedTestDialog", "Done"));
                 QVERIFY(finished.at(0).at(0).value<net::SpeedTest::Result>().downloadMbps > 0);
                 QVERIFY(dialog->uploadValue()->text() != QStringLiteral("\u2014"));
@@ -740,7 +754,8 @@ private slots:
             })
             .stayOpen();
         emit m_window->sidebar()->rateAppTriggered();
-        QTRY_VERIFY_WITH_TIMEOUT(QSettings().value(QStringLiteral("review/submitted")).toBool(), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QSettings().value(QStringLiteral("review/submitted")).toBool(),
+                                 kDemowindowLoadTimeoutMs);
         const QJsonObject review =
             QJsonDocument::fromJson(m_service->accountService().requests(QStringLiteral("/v1/reviews")).value(0).body)
                 .object();
@@ -764,7 +779,7 @@ private slots:
         const int reportsBefore = m_service->accountService().requestCount(QStringLiteral("/v1/support/report"));
         emit m_window->sidebar()->reportIssueTriggered();
         QTRY_COMPARE_WITH_TIMEOUT(m_service->accountService().requestCount(QStringLiteral("/v1/support/report")),
-                                  reportsBefore + 1, kLoadTimeoutMs);
+                                  reportsBefore + 1, kDemowindowLoadTimeoutMs);
         QTRY_VERIFY(!xui::LayerHost::hostFor(m_window.get())->isVisible());
         const QJsonObject report =
             QJsonDocument::fromJson(
@@ -776,7 +791,8 @@ private slots:
             QByteArray::fromBase64(report.value(QStringLiteral("screenshot")).toString().toLatin1()), "JPEG"));
         QCOMPARE(shot.size(), m_window->size() * m_window->devicePixelRatio());
         // The video frame is in the picture where the player stands; the form is not.
-        QVERIFY2(sampledColours(shot, video) > 8, qPrintable(QString::number(sampledColours(shot, video))));
+        QVERIFY2(demowindowSampledColours(shot, video) > 8,
+                 qPrintable(QString::number(demowindowSampledColours(shot, video))));
         QCOMPARE(answers.unanswered(), 0);
     }
 
@@ -798,12 +814,12 @@ private slots:
                 fromSidebar(&xui::Sidebar::playlistsEntry);
             DashboardPage *dashboard = m_window->dashboard();
             QTRY_VERIFY_WITH_TIMEOUT(dashboard->listPane()->isVisible() && dashboard->carousel()->cards().size() == 2,
-                                     kLoadTimeoutMs);
+                                     kDemowindowLoadTimeoutMs);
             click(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
-            QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kLoadTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kDemowindowLoadTimeoutMs);
             QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Summary
                                          || playlistPage()->state() == PlaylistDetailPage::State::Browsing,
-                                     kLoadTimeoutMs);
+                                     kDemowindowLoadTimeoutMs);
             if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
                 click(playlistPage()->continueButton());
             QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
@@ -812,7 +828,7 @@ private slots:
         clickTab(QStringLiteral("account"));
         QTRY_VERIFY(browser->accountView());
         xui::AccountView *view = browser->accountView();
-        QTRY_VERIFY_WITH_TIMEOUT(view->isReady() && view->isVisible(), kLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(view->isReady() && view->isVisible(), kDemowindowLoadTimeoutMs);
         const int guideTab = int(view->tabKinds().indexOf(xui::AccountView::EpgPage));
         QTest::mouseClick(view->tabBar(), Qt::LeftButton, {}, view->tabBar()->tabRect(guideTab).center());
         QTRY_COMPARE(view->pageStack()->currentWidget(), view->pageOfKind(xui::AccountView::EpgPage));

@@ -1,0 +1,86 @@
+#include "support/testprogram.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "support/testname.h"
+
+namespace testsupport {
+
+namespace {
+
+// Filled by the static initialisers of the test sources, before main() runs.
+std::map<std::string, TestRunner> &registry()
+{
+    static std::map<std::string, TestRunner> tests;
+    return tests;
+}
+
+std::string g_selected;
+
+std::string baseName(const char *path)
+{
+    const char *slash = std::strrchr(path, '/');
+    std::string name = slash ? slash + 1 : path;
+    const std::string::size_type dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+int listTests(const char *program, const char *problem)
+{
+    std::fprintf(stderr, "%s\nUsage: %s TEST [Qt Test options]\nTests:\n", problem, program);
+    for (const auto &entry : registry())
+        std::fprintf(stderr, "  %s\n", entry.first.c_str());
+    return 2;
+}
+
+} // namespace
+
+bool registerTest(const char *sourceFile, TestRunner run)
+{
+    const bool fresh = registry().emplace(baseName(sourceFile), run).second;
+    if (!fresh) {
+        std::fprintf(stderr, "Two tests named %s in one program\n", baseName(sourceFile).c_str());
+        std::abort();
+    }
+    return true;
+}
+
+int runRegisteredTest(int argc, char *argv[])
+{
+    if (argc < 2)
+        return listTests(argv[0], "No test named.");
+    const auto found = registry().find(argv[1]);
+    if (found == registry().end())
+        return listTests(argv[0], "No such test in this program.");
+    g_selected = argv[1];
+    // The test sees the arguments after its name, and its own name as the program's:
+    // QCoreApplication names the application after argv[0], as the test's own
+    // program would have been named.
+    std::string directory = argv[0];
+    const std::string::size_type slash = directory.rfind('/');
+    directory = slash == std::string::npos ? std::string() : directory.substr(0, slash + 1);
+    std::string program = directory + g_selected;
+    std::vector<char *> arguments;
+    arguments.push_back(program.data());
+    for (int i = 2; i < argc; ++i)
+        arguments.push_back(argv[i]);
+    arguments.push_back(nullptr);
+    return found->second(argc - 1, arguments.data());
+}
+
+QString testName()
+{
+    if (!g_selected.empty())
+        return QString::fromStdString(g_selected);
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+} // namespace testsupport
