@@ -9,6 +9,7 @@
 //     bench_postergrid [--fling-only]
 
 #include <algorithm>
+#include <ctime>
 
 #include <QApplication>
 #include <QBuffer>
@@ -46,6 +47,15 @@ constexpr double kPageCompassMs = 16.0;
 constexpr int kSortCodes[] = {0, 1, 2, 3, 4, 5, 6};
 constexpr int kFlingRows = 3000; // rows flung through
 constexpr int kFlingStep = 400;  // pixels per frame
+
+// CPU time of the calling thread: what the GUI thread itself spent, whatever
+// else the machine runs at the time.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 double median(QList<double> values)
 {
@@ -197,14 +207,17 @@ void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &o
     timer.start();
     int frames = 0;
     QList<double> pageTimes;
+    QList<double> pageCpu;
     while (grid.model.canFetchMore(QModelIndex())) {
         QElapsedTimer page;
         page.start();
+        const double cpu = threadCpuMs();
         grid.view.doItemsLayout();
         grid.view.verticalScrollBar()->setValue(grid.view.verticalScrollBar()->maximum());
         grid.view.prefetchVisible();
         grid.view.viewport()->repaint();
         pageTimes << page.nsecsElapsed() / 1e6;
+        pageCpu << threadCpuMs() - cpu;
         ++frames;
     }
     const double ms = timer.nsecsElapsed() / 1e6;
@@ -229,7 +242,11 @@ void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &o
                              false});
     const qsizetype slowestStep = std::max_element(pageTimes.cbegin(), pageTimes.cend()) - pageTimes.cbegin();
     out << "scroll to the end: " << ms << " ms over " << frames << " steps; " << early << " ms per step at the top, "
-        << late << " ms at the end; the slowest is step " << slowestStep + 1 << " of " << pageTimes.size() << "\n";
+        << late << " ms at the end; the slowest is step " << slowestStep + 1 << " of " << pageTimes.size() << " ("
+        << pageCpu.value(slowestStep) << " ms of it GUI-thread CPU)\n";
+    const qsizetype busiestStep = std::max_element(pageCpu.cbegin(), pageCpu.cend()) - pageCpu.cbegin();
+    out << "the most GUI-thread CPU a step took: " << pageCpu.value(busiestStep) << " ms, step " << busiestStep + 1
+        << " (" << pageTimes.value(busiestStep) << " ms wall)\n";
     imagecache::Service::instance()->cancelAll();
 }
 

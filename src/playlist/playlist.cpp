@@ -310,15 +310,38 @@ private:
     Playlist &m_playlist;
 };
 
+// Asks the system to back a large block that is about to be filled with huge
+// pages: the list of a large playlist takes hundreds of megabytes, and taking
+// them 4 KiB at a time costs one page fault each, which on a virtual machine
+// can take longer than the whole parse.
+void adviseHugePages(const void *data, qsizetype bytes, qsizetype minBytes = 8 << 20)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    if (bytes < minBytes)
+        return;
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr begin = (quintptr(data) + page - 1) & ~(page - 1);
+    const quintptr end = (quintptr(data) + quintptr(bytes)) & ~(page - 1);
+    // Only a hint: where it is refused, the pages come as they always do.
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+    Q_UNUSED(minBytes);
+#endif
+}
+
 // The texts of one entry that are its own (its name, the attributes whose
 // values do not repeat from entry to entry, and its URL where the lines stay
-// in memory until then), copied into one block that their strings share: one
-// allocation for the entry instead of one for each text. In a large playlist these are most of the parse's
-// allocations and, with the bookkeeping of each, a good part of its memory,
-// which a process touches for the first time while it parses. Each text ends
-// in a zero in the block, as every string does; a string that is changed later
-// gets a block of its own, as any shared string does, and the block goes when
-// its last string does.
+// in memory until then), copied into a block that the strings of many entries
+// share: one allocation for hundreds of entries instead of one for each text.
+// In a large playlist these texts are most of the parse's memory, which a
+// fresh process touches for the first time while it parses; taken in blocks
+// of megabytes they come in huge pages, and a page fault no longer costs as
+// much as parsing an entry. Each text ends in a zero in the block, as every
+// string does; a string that is changed later gets a block of its own, as any
+// shared string does, and the block goes when its last string does.
 class LineTexts {
 public:
     // A later text for the same field replaces the earlier one.
@@ -344,38 +367,69 @@ public:
     void store()
     {
         const auto done = qScopeGuard([this] { m_texts.clear(); });
-        if (m_texts.size() == 1)
-            *m_texts[0].target = m_texts[0].text.toString();
-        if (m_texts.size() <= 1)
+        if (m_texts.isEmpty())
             return;
         qsizetype total = 0;
         for (const Text &text : std::as_const(m_texts))
             total += text.text.size() + 1;
-        const QString::DataPointer block(QTypedArrayData<char16_t>::allocate(total));
-        if (!block.d) {
+        if (!reserve(total)) {
             for (const Text &text : std::as_const(m_texts))
                 *text.target = text.text.toString();
             return;
         }
-        char16_t *at = block.ptr;
         for (const Text &text : std::as_const(m_texts)) {
             const qsizetype size = text.text.size();
-            std::copy_n(text.text.utf16(), size, at);
-            at[size] = u'\0';
-            QString::DataPointer part(block);
-            part.setBegin(at);
+            std::copy_n(text.text.utf16(), size, m_free);
+            m_free[size] = u'\0';
+            QString::DataPointer part(m_block);
+            part.setBegin(m_free);
             part.size = size;
             *text.target = QString(std::move(part));
-            at += size + 1;
+            m_free += size + 1;
         }
     }
 
 private:
+    // The first block is small, so that a short playlist takes little; each
+    // next one doubles up to the largest, which huge pages back.
+    static constexpr qsizetype kFirstBlockChars = 8 << 10;
+    static constexpr qsizetype kLargestBlockChars = 2 << 20;
+    static constexpr qsizetype kHugePage = 2 << 20;
+
+    // Room for `chars` more characters in the current block, or a new block.
+    bool reserve(qsizetype chars)
+    {
+        if (m_block.d && m_end - m_free >= chars)
+            return true;
+        const qsizetype next = m_block.d ? qMin(m_blockChars * 2, kLargestBlockChars) : kFirstBlockChars;
+        const qsizetype size = qMax(next, chars);
+        // A block of huge pages starts on one: the pages of a block that
+        // starts anywhere else are the system's small ones up to its first
+        // boundary, and its last huge page is cut at its end.
+        const qsizetype bytes = size * qsizetype(sizeof(char16_t));
+        QArrayData *header = nullptr;
+        void *data = QArrayData::allocate(&header, sizeof(char16_t), bytes >= kHugePage ? kHugePage : alignof(char16_t),
+                                          size, QArrayData::KeepSize);
+        if (!header || !data)
+            return false;
+        QString::DataPointer block(static_cast<QTypedArrayData<char16_t> *>(header), static_cast<char16_t *>(data));
+        adviseHugePages(block.ptr, bytes, kHugePage);
+        m_block = std::move(block);
+        m_blockChars = next;
+        m_free = m_block.ptr;
+        m_end = m_block.ptr + size;
+        return true;
+    }
+
     struct Text {
         QString *target;
         QStringView text;
     };
     QVarLengthArray<Text, 8> m_texts;
+    QString::DataPointer m_block;
+    qsizetype m_blockChars = 0;
+    char16_t *m_free = nullptr;
+    char16_t *m_end = nullptr;
 };
 
 // Sets the fixed field the key names, or else keeps the pair among the extras.
@@ -646,28 +700,6 @@ QStringView applyUrlOptions(QStringView line, Entry &entry)
         applyHttpOption(entry, key.toString(), plain ? value.toString() : QUrl::fromPercentEncoding(value.toUtf8()));
     }
     return line.left(bar);
-}
-
-// Asks the system to back a large block that is about to be filled with huge
-// pages: the list of a large playlist takes hundreds of megabytes, and taking
-// them 4 KiB at a time costs one page fault each, which on a virtual machine
-// can take longer than the whole parse.
-void adviseHugePages(const void *data, qsizetype bytes)
-{
-#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
-    constexpr qsizetype kMinBytes = 8 << 20;
-    if (bytes < kMinBytes)
-        return;
-    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr begin = (quintptr(data) + page - 1) & ~(page - 1);
-    const quintptr end = (quintptr(data) + quintptr(bytes)) & ~(page - 1);
-    // Only a hint: where it is refused, the pages come as they always do.
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(bytes);
-#endif
 }
 
 // Builds a playlist from its lines, given one at a time as a line reader

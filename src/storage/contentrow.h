@@ -31,4 +31,9 @@ struct ContentRow {
 
 } // namespace storage
 
+// Every member moves by its bytes, so a list of rows grows in place of its old
+// memory instead of copying each row into new memory: a grid's list of
+// 200,000 rows would otherwise touch tens of megabytes afresh at each growth,
+// a frame lost to page faults alone.
+Q_DECLARE_TYPEINFO(storage::ContentRow, Q_RELOCATABLE_TYPE);
 Q_DECLARE_METATYPE(storage::ContentRow)

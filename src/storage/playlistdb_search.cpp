@@ -15,10 +15,15 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Up to this many index candidates a search reads just the candidates and
-// sorts them; beyond it, matches are common enough that walking the table in
-// its order finds the first page sooner than reading every candidate.
-constexpr int kFewCandidates = 2000;
+// While the index has few candidates for a text, a search reads just them and
+// sorts them: at least kFewCandidates, and kCandidatesPerRow for each row it
+// reads out, up to kMostCandidates. Beyond that, matches are common enough
+// that walking the table in its order finds the page sooner than reading
+// every candidate; as the walk passes over rows in proportion to the page it
+// fills, a larger page moves the point where the two cost the same.
+constexpr qint64 kFewCandidates = 2000;
+constexpr int kCandidatesPerRow = 20;
+constexpr qint64 kMostCandidates = 10000;
 
 struct SearchTerm {
     QString column;
@@ -313,7 +318,10 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
     // Common matches are found sooner by walking the table in its order.
     const QString index = term.match.isEmpty() ? QString() : searchIndexOf(table);
     const std::optional<QList<qint64>> candidates =
-        index.isEmpty() ? std::nullopt : fewCandidates(m_db, index, table, term, kFewCandidates);
+        index.isEmpty()
+            ? std::nullopt
+            : fewCandidates(m_db, index, table, term,
+                            int(qBound(kFewCandidates, qint64(limit) * kCandidatesPerRow, kMostCandidates)));
     if (candidates) {
         query.prepare(QStringLiteral("SELECT t.id FROM %1 t WHERE ").arg(table)
                       + searchCondition(type, term.column, m3u) + u" AND "_s + kIdsClause + order);

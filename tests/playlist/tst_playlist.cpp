@@ -74,6 +74,8 @@ private slots:
     void repeatedValuesStayPerEntry();
     void repeatedValuesAcrossPlaylist_data();
     void repeatedValuesAcrossPlaylist();
+    void ownTextsChangeAlone_data();
+    void ownTextsChangeAlone();
     void linesAsTextStreamReadsThem_data();
     void linesAsTextStreamReadsThem();
     void warningsAreCapped();
@@ -424,6 +426,52 @@ void TestPlaylist::repeatedValuesAcrossPlaylist()
     for (const Entry &e : result.entries)
         got.append(e.groupTitle + u'|' + e.tvgLanguage + u'|' + sortedPairs(e.extras));
     QCOMPARE(got, expected + expected);
+}
+
+void TestPlaylist::ownTextsChangeAlone_data()
+{
+    QTest::addColumn<int>("entries");
+    // Few entries share one block; many fill several blocks, and texts longer
+    // than a block take one of their own.
+    QTest::newRow("few") << 3;
+    QTest::newRow("several blocks") << 30000;
+}
+
+void TestPlaylist::ownTextsChangeAlone()
+{
+    // The texts of many entries live in shared memory; changing one, or
+    // keeping one after the playlist has gone, must touch no other.
+    QFETCH(int, entries);
+    const QString longName(70000, u'n');
+    QString text = s("#EXTM3U\n");
+    for (int i = 0; i < entries; ++i) {
+        const QString name = i == 1 ? longName : s("Name %1").arg(i);
+        text += s("#EXTINF:-1 tvg-id=\"id%1\" tvg-logo=\"http://l/%1.png\",%2\nhttp://h/%1\n").arg(i).arg(name);
+    }
+    Playlist result = Playlist::fromText(text);
+    QCOMPARE(result.entries.size(), entries);
+    const auto expectEntry = [&](const Entry &e, int i) {
+        QCOMPARE(e.name, i == 1 ? longName : s("Name %1").arg(i));
+        QCOMPARE(e.tvgId, s("id%1").arg(i));
+        QCOMPARE(e.tvgLogo, s("http://l/%1.png").arg(i));
+        QCOMPARE(e.url, s("http://h/%1").arg(i));
+    };
+    result.entries[0].name.append(s(" changed"));
+    result.entries[0].tvgId[0] = u'X';
+    result.entries[2].url.chop(1);
+    QCOMPARE(result.entries[0].name, s("Name 0 changed"));
+    QCOMPARE(result.entries[0].tvgId, s("Xd0"));
+    QCOMPARE(result.entries[2].url, s("http://h/"));
+    for (int i = 1; i < entries; ++i) {
+        if (i != 2)
+            expectEntry(result.entries.at(i), i);
+    }
+    // The last text kept of a block grows in place of the texts that went.
+    QString kept = result.entries.at(entries - 1).tvgLogo;
+    result = Playlist();
+    kept.append(QString(300, u'k'));
+    QCOMPARE(kept, s("http://l/%1.png").arg(entries - 1) + QString(300, u'k'));
+    QVERIFY(kept.constData()[kept.size()] == u'\0');
 }
 
 void TestPlaylist::linesAsTextStreamReadsThem_data()

@@ -15,6 +15,8 @@ constexpr int kFirstBatch = 40;
 constexpr int kBatchBase = 50;
 constexpr int kBatchStep = 10;
 constexpr int kBatchMax = 100;
+// Rows reserved up front at most, whatever the count says.
+constexpr int kMostReservedRows = 1 << 20;
 
 } // namespace
 
@@ -44,6 +46,10 @@ void ContentModel::setFetcher(Fetcher fetcher, int total)
         m_fetcher = std::move(fetcher);
         m_batches = 0;
         m_total = qMax(total, 0);
+        // Room for every row at once: the system backs it page by page as
+        // batches fill it, where growing the list step by step would copy a
+        // large category's rows into fresh memory, one long frame each time.
+        m_rows.reserve(qMin(m_total, kMostReservedRows));
         endResetModel();
     }
     fetchBatch(kFirstBatch);

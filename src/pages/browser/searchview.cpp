@@ -208,11 +208,11 @@ void SearchView::runSearch()
         counting.results[i] = searchType(query, types[i], limitSetting);
 
     // A count of every match of a common text ("Unlimited", or a limit above
-    // the chips) that the search index answers alone is made here; one that
-    // reads the table's rows (a text too short for the index, a phrase, a
-    // category filter) is made on the counter's thread, so that typing goes on,
-    // and the results are shown when it is in.
-    const QSqlDatabase connection = QSqlDatabase::database(m_db->connectionName(), false);
+    // the chips) is made on the counter's thread, so that typing goes on, and
+    // the results are shown when it is in. Even the search index alone takes
+    // longer than a frame to count the tens of thousands of matches of a
+    // common text in a large catalogue. Only a catalogue without a file (which
+    // no other connection can open) is counted here.
     const QString path = m_db->databasePath();
     QList<storage::PlaylistDb::CountQuery> queries;
     for (int i = 0; i < 3; ++i) {
@@ -220,8 +220,11 @@ void SearchView::runSearch()
         if (!result.needsCount)
             continue;
         const storage::PlaylistDb::CountQuery count = m_db->searchCountQuery(query, types[i]);
-        if (count.fromIndex || path.isEmpty())
-            applyTotal(result, qMax(0, storage::PlaylistDb::runCountQuery(connection, count)), limitSetting);
+        if (path.isEmpty())
+            applyTotal(result,
+                       qMax(0, storage::PlaylistDb::runCountQuery(QSqlDatabase::database(m_db->connectionName(), false),
+                                                                  count)),
+                       limitSetting);
         else
             queries << count;
     }
