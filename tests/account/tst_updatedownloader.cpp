@@ -19,8 +19,6 @@ using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 using testsupport::LocalHttpServer;
 
-Q_DECLARE_METATYPE(testsupport::HttpResponse)
-
 namespace {
 
 QByteArray installerBytes()

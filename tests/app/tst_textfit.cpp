@@ -28,9 +28,11 @@
 // label or button may be narrower than its one-line text, which would clip it.
 // Arabic is only grabbed, to be looked at: its script is narrow but its shaping is
 // what a person has to judge.
-namespace {
-
 using Factory = std::function<QWidget *(QWidget *window, ApiClient *api)>;
+// Declared before the test's first use of the type, which a batch compiles first.
+Q_DECLARE_METATYPE(Factory)
+
+namespace {
 
 // Every shown one-line label or button narrower than what its text needs.
 QStringList clipped(QWidget *screen)
@@ -163,8 +165,6 @@ private slots:
         QCOMPARE(clipped(&box).size(), 1);
     }
 };
-
-Q_DECLARE_METATYPE(Factory)
 
 QTEST_MAIN(TestTextFit)
 #include "tst_textfit.moc"

@@ -23,8 +23,6 @@ using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 using testsupport::LocalHttpServer;
 
-Q_DECLARE_METATYPE(testsupport::HttpResponse)
-
 // The network half: download slots and the waiting queue, scaling and storing,
 // failures of every kind, the download limits, and cancelling.
 class TestImageDownloads : public QObject {

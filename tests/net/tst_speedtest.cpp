@@ -15,8 +15,6 @@ using testsupport::HttpResponse;
 using testsupport::LocalHttpServer;
 using Phase = SpeedTest::Phase;
 
-Q_DECLARE_METATYPE(testsupport::HttpResponse)
-
 namespace {
 
 // 25,000 bytes every 20 ms: 10 Mbit/s.

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMetaType>
 #include <QMutex>
 #include <QObject>
 #include <QPair>
@@ -133,3 +134,7 @@ private:
 QByteArray gzipCompress(const QByteArray &data);
 
 } // namespace testsupport
+
+// Declared beside the type, so that every file of a batched test program sees it
+// before its first use in a signal spy or a variant.
+Q_DECLARE_METATYPE(testsupport::HttpResponse)

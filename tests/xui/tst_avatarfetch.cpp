@@ -13,8 +13,6 @@
 
 using testsupport::HttpResponse;
 
-Q_DECLARE_METATYPE(testsupport::HttpResponse)
-
 namespace {
 
 const QColor kPhotoColour(200, 120, 40);
