@@ -10,10 +10,12 @@ function(ombrix_add_subdirectories)
   endforeach()
 endfunction()
 
-# ombrix_add_library(<name> SOURCES ... [PUBLIC ...] [PRIVATE ...]): a component
+# ombrix_add_library(<name> [STATIC] SOURCES ... [PUBLIC ...] [PRIVATE ...]): a component
 # library, shared when OMBRIX_SHARED_LIBS is on (Debug and test builds: every test
 # program then links the libraries instead of carrying its own copy), static
-# otherwise (the shipped Release program). PUBLIC lists what its public headers need, PRIVATE what only its sources use
+# otherwise (the shipped Release program). STATIC makes it static always: a library
+# built on the static test support must be, or a test program linking both would
+# hold two copies of the support's globals. PUBLIC lists what its public headers need, PRIVATE what only its sources use
 # (static libraries still hand PRIVATE libraries on to the link). LIBS is the older
 # spelling of PUBLIC. Which folders a library may include is checked by
 # tests/layering (see ARCHITECTURE.md).
@@ -27,8 +29,8 @@ endfunction()
 set(OMBRIX_UNITY_EXCLUDED ombrix_player_ui)
 
 function(ombrix_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE;LIBS" ${ARGN})
-  if(OMBRIX_SHARED_LIBS)
+  cmake_parse_arguments(ARG "STATIC" "" "SOURCES;PUBLIC;PRIVATE;LIBS" ${ARGN})
+  if(OMBRIX_SHARED_LIBS AND NOT ARG_STATIC)
     add_library(${name} SHARED ${ARG_SOURCES})
   else()
     add_library(${name} STATIC ${ARG_SOURCES})

@@ -212,12 +212,7 @@ void WelcomeDialog::onThemeChosen()
 
 void WelcomeDialog::applyLanguage(const QString &code)
 {
-    {
-        settings::holdParsedFile();
-        QSettings settings;
-        settings.setValue(QLatin1String(app::keys::kLanguage), code);
-        settings::commit(settings);
-    }
+    settings::writeValue(QLatin1String(app::keys::kLanguage), code);
     // Retranslates the whole interface, this dialog included.
     i18n::setLanguage(code);
 }
@@ -238,12 +233,7 @@ void WelcomeDialog::resetToDefaults()
 
 void WelcomeDialog::finishOnboarding()
 {
-    {
-        settings::holdParsedFile();
-        QSettings settings;
-        settings.setValue(QLatin1String(app::keys::kOnboardingDone), true);
-        settings::commit(settings);
-    }
+    settings::writeValue(QLatin1String(app::keys::kOnboardingDone), true);
     done(1);
 }
 

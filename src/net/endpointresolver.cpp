@@ -256,10 +256,7 @@ void EndpointResolver::rememberServer(int id)
 
 void EndpointResolver::clearSavedServer()
 {
-    settings::holdParsedFile();
-    QSettings settings;
-    settings.remove(kServerIdKey);
-    settings::commit(settings);
+    settings::removeKey(kServerIdKey);
     trace(QtInfoMsg, QStringLiteral("cleared saved server id"));
 }
 

@@ -97,10 +97,7 @@ QStringList readList(const char *group, const QString &playlistId, bool isApi)
 
 void removePath(const QString &path)
 {
-    settings::holdParsedFile();
-    QSettings s;
-    s.remove(path);
-    settings::commit(s);
+    settings::removeKey(path);
 }
 
 void removePlaylistLists(const char *group, const QString &playlistId)

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QString>
+#include <QVariant>
 
 namespace settings {
 
@@ -65,6 +66,22 @@ void commit(QSettings &settings)
         ensurePrivateFile(path);
     settings.sync();
     ensurePrivateFile(path);
+}
+
+void writeValue(const QString &key, const QVariant &value)
+{
+    holdParsedFile();
+    QSettings settings;
+    settings.setValue(key, value);
+    commit(settings);
+}
+
+void removeKey(const QString &key)
+{
+    holdParsedFile();
+    QSettings settings;
+    settings.remove(key);
+    commit(settings);
 }
 
 } // namespace settings

@@ -2,6 +2,7 @@
 
 class QSettings;
 class QString;
+class QVariant;
 
 namespace settings {
 
@@ -9,6 +10,11 @@ namespace settings {
 // readable by its owner only. Every write path ends with commit(): it flushes the
 // object to disk and narrows the file to mode 0600.
 void commit(QSettings &settings);
+
+// One key written, or removed with everything under it, and committed: the whole
+// write path for callers that change a single value.
+void writeValue(const QString &key, const QVariant &value);
+void removeKey(const QString &key);
 
 // Keeps the settings file's parsed contents in Qt's shared store for the life of
 // the process. Every operation still opens its own QSettings and sees the file as

@@ -148,19 +148,13 @@ void loadSchemeSetting()
 void setTheme(const QString &id)
 {
     applyTheme(id);
-    settings::holdParsedFile();
-    QSettings settings;
-    settings.setValue(QLatin1String(kThemeKey), currentThemeId());
-    settings::commit(settings);
+    settings::writeValue(QLatin1String(kThemeKey), currentThemeId());
 }
 
 void setScheme(scheme::Id id)
 {
     applyScheme(id);
-    settings::holdParsedFile();
-    QSettings settings;
-    settings.setValue(QLatin1String(kColorSchemeKey), scheme::key(currentScheme()));
-    settings::commit(settings);
+    settings::writeValue(QLatin1String(kColorSchemeKey), scheme::key(currentScheme()));
 }
 
 void applyTheme(const QString &id)

@@ -292,6 +292,18 @@ private slots:
         // mode too: the file is replaced by a copy with the old file's mode.
         setRaw(QStringLiteral("auth/access_token"), QStringLiteral("token"));
         QCOMPARE(modeBits(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+        // The one-value writers create the file private as well, and a removed key
+        // takes what is under it along.
+        QFile::remove(path);
+        settings::writeValue(QStringLiteral("ui/theme"), QStringLiteral("dark"));
+        settings::writeValue(QStringLiteral("ui/colors/accent"), QStringLiteral("teal"));
+        QCOMPARE(modeBits(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(QSettings().value(QStringLiteral("ui/theme")).toString(), QStringLiteral("dark"));
+        settings::removeKey(QStringLiteral("ui/colors"));
+        QVERIFY(!allKeys().contains(QStringLiteral("ui/colors/accent")));
+        QVERIFY(allKeys().contains(QStringLiteral("ui/theme")));
+        QCOMPARE(modeBits(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     // Another process (a second instance, an editor) changing the file is seen by
