@@ -21,6 +21,7 @@
 #include "player/ui/playererroroverlay.h"
 #include "player/ui/playernoticeoverlay.h"
 #include "player/ui/playerposteroverlay.h"
+#include "player/ui/playeroverlayhost.h"
 #include "player/ui/playertrackoverlay.h"
 #include "player/ui/trackrow.h"
 #include "player/ui/resumeoverlay.h"
@@ -136,6 +137,19 @@ Player::Player(const Config &config, QWidget *parent)
         m_videoWidget = video;
     }
     m_playback = new PlaybackController(m_surface->engine(), m_config.controlBar.showCast, this);
+    PlayerOverlayHost::Config overlays;
+    overlays.bufferingSpinner = m_config.showBufferingSpinner;
+    overlays.cast = m_config.controlBar.showCast;
+    overlays.endedCard = m_config.showEndedOverlay;
+    overlays.episodePicker = m_config.episodeControls;
+    overlays.idleLogo = m_config.showIdleLogo;
+    m_overlays = new PlayerOverlayHost(overlays, this, m_surface, this);
+    m_overlays->setInset(m_config.overlayInset);
+    m_overlays->setPictureWidget(m_videoWidget);
+    m_overlays->setStallProbe([this] {
+        const PlaybackController *p = m_playback;
+        return !p->framesFlowing() && (p->engineBuffering() || p->awaitingFirstFrame() || p->inOpeningPhase());
+    });
     connectPlayback();
     buildChrome();
     m_playback->restoreVolume();
@@ -161,6 +175,7 @@ Player::~Player()
         m_overrideCursorSet = false;
     }
     disconnect(this, nullptr, nullptr, nullptr);
+    m_overlays->detach();
     shutdownEngine();
     QCoreApplication::removePostedEvents(this);
     // The episode row has no parent until a control bar adopts it.
@@ -273,12 +288,12 @@ void Player::play(const PlaybackContext &context)
             << QStringLiteral("play ignored empty url name=\"%1\"").arg(context.title);
         return;
     }
-    if (m_actionMenu && context.url != currentContext().url)
-        m_actionMenu->setPlaybackRate(1.0f);
+    if (m_overlays->actionMenu() && context.url != currentContext().url)
+        m_overlays->actionMenu()->setPlaybackRate(1.0f);
     m_playback->setContext(context);
     setSettingsScope(context.settingsScope);
-    if (m_resumeOverlay)
-        m_resumeOverlay->hide();
+    if (m_overlays->resumeCard())
+        m_overlays->resumeCard()->hide();
 
     playInternal(context.url, context.title, context.mediaOptions);
     if (m_presentationMode == 0)
@@ -294,12 +309,12 @@ void Player::playInternal(const QString &url, const QString &title, const QStrin
     setVideoHidden(true);
 
     m_titleText->setText(title);
-    if (m_noticeOverlay)
-        m_noticeOverlay->clearNotice();
-    if (m_posterOverlay)
-        m_posterOverlay->setBusy(true);
-    if (m_endedOverlay)
-        m_endedOverlay->hide();
+    if (m_overlays->noticeCard())
+        m_overlays->noticeCard()->clearNotice();
+    if (m_overlays->poster())
+        m_overlays->poster()->setBusy(true);
+    if (m_overlays->endedCard())
+        m_overlays->endedCard()->hide();
 
     m_endedOverlayDismissed = false;
     m_autoAdvanced = false;
@@ -308,23 +323,23 @@ void Player::playInternal(const QString &url, const QString &title, const QStrin
     m_autoPlayNextEpisode = settings.value(QLatin1String(playerkeys::kAutoPlayNextEpisode), false).toBool();
     m_autoNextLeadSec = qBound(1, settings.value(QLatin1String(playerkeys::kAutoNextLeadSecs), 1).toInt(), 10);
 
-    if (m_streamInfoOverlay) {
+    if (m_overlays->streamInfoCard()) {
         const int kind = currentContext().kind;
-        m_streamInfoOverlay->setStream(kind >= 1 && kind <= 3 ? kind : 0, title, url);
+        m_overlays->streamInfoCard()->setStream(kind >= 1 && kind <= 3 ? kind : 0, title, url);
     }
     if (m_controlBar) {
         m_controlBar->setAudioTracksAvailable(false);
         m_controlBar->setSubtitlesAvailable(false);
     }
-    if (m_trackOverlay) {
-        m_trackOverlay->setAudioTracks({});
-        m_trackOverlay->setSubtitleTracks({});
-        m_trackOverlay->dismiss();
+    if (m_overlays->trackCard()) {
+        m_overlays->trackCard()->setAudioTracks({});
+        m_overlays->trackCard()->setSubtitleTracks({});
+        m_overlays->trackCard()->dismiss();
     }
-    if (m_errorOverlay)
-        m_errorOverlay->clearError();
-    if (m_bufferingOverlay)
-        m_bufferingOverlay->stopSpinner();
+    if (m_overlays->errorCard())
+        m_overlays->errorCard()->clearError();
+    if (m_overlays->spinner())
+        m_overlays->spinner()->stopSpinner();
     m_skipArmTimer->stop();
     m_skipArmed = false;
 
@@ -342,8 +357,8 @@ void Player::onStateChanged(PlaybackController::State controllerState)
 {
     const auto state = PlaybackState(int(controllerState));
     updateIdleLogo();
-    if (m_actionMenu)
-        m_actionMenu->setTrackDelayEnabled(!isInactive());
+    if (m_overlays->actionMenu())
+        m_overlays->actionMenu()->setTrackDelayEnabled(!isInactive());
     if (m_config.keepChromeWhileInactive) {
         if (isInactive()) {
             m_chromeHideTimer->stop();
@@ -355,7 +370,7 @@ void Player::onStateChanged(PlaybackController::State controllerState)
 
     if (state == PlaybackState::Playing || state == PlaybackState::Stopped || state == PlaybackState::Ended
         || state == PlaybackState::Error) {
-        const bool posterWasVisible = m_posterOverlay && m_posterOverlay->isVisible();
+        const bool posterWasVisible = m_overlays->poster() && m_overlays->poster()->isVisible();
         hidePoster();
         if (posterWasVisible && state == PlaybackState::Playing) {
             showChrome();
@@ -393,20 +408,20 @@ void Player::onSessionCleared()
     m_skipArmTimer->stop();
     m_skipArmed = false;
     updateSkipButtons();
-    if (m_resumeOverlay)
-        m_resumeOverlay->hide();
+    if (m_overlays->resumeCard())
+        m_overlays->resumeCard()->hide();
     updateBufferingIndicator();
     if (m_controlBar) {
         m_controlBar->setAudioTracksAvailable(false);
         m_controlBar->setSubtitlesAvailable(false);
     }
-    if (m_trackOverlay) {
-        m_trackOverlay->setAudioTracks({});
-        m_trackOverlay->setSubtitleTracks({});
-        m_trackOverlay->dismiss();
+    if (m_overlays->trackCard()) {
+        m_overlays->trackCard()->setAudioTracks({});
+        m_overlays->trackCard()->setSubtitleTracks({});
+        m_overlays->trackCard()->dismiss();
     }
-    if (m_streamInfoOverlay)
-        m_streamInfoOverlay->clearDetails();
+    if (m_overlays->streamInfoCard())
+        m_overlays->streamInfoCard()->clearDetails();
 }
 
 // ---- Stop, close, reset, shutdown ---------------------------------------------
@@ -415,8 +430,8 @@ void Player::stop()
 {
     if (isShutDown() || !m_surface)
         return;
-    if (m_errorOverlay)
-        m_errorOverlay->clearError();
+    if (m_overlays->errorCard())
+        m_overlays->errorCard()->clearError();
     m_playback->stop();
 }
 
@@ -425,10 +440,10 @@ void Player::close()
     if (isShutDown())
         return;
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("close requested");
-    if (m_errorOverlay)
-        m_errorOverlay->clearError();
-    if (m_endedOverlay)
-        m_endedOverlay->hide();
+    if (m_overlays->errorCard())
+        m_overlays->errorCard()->clearError();
+    if (m_overlays->endedCard())
+        m_overlays->endedCard()->hide();
     hideVideo();
     stop();
     m_chromeHideTimer->stop();
@@ -454,30 +469,7 @@ void Player::resetToIdle()
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("reset to idle");
     m_returnToActionMenu = false;
     stop();
-    if (m_trackOverlay)
-        m_trackOverlay->hide();
-    if (m_streamInfoOverlay) {
-        m_streamInfoOverlay->reset();
-        m_streamInfoOverlay->hide();
-    }
-    if (m_castOverlay)
-        m_castOverlay->hide();
-    if (m_castStatus)
-        m_castStatus->hide();
-    if (m_actionMenu)
-        m_actionMenu->hide();
-    if (m_videoSettingsOverlay)
-        m_videoSettingsOverlay->hide();
-    if (m_episodePicker)
-        m_episodePicker->hide();
-    if (m_noticeOverlay)
-        m_noticeOverlay->clearNotice();
-    if (m_resumeOverlay)
-        m_resumeOverlay->hide();
-    if (m_endedOverlay)
-        m_endedOverlay->hide();
-    if (m_errorOverlay)
-        m_errorOverlay->clearError();
+    m_overlays->closeAll();
     m_playback->setState(PlaybackController::State::Idle);
 }
 
@@ -489,8 +481,8 @@ void Player::prepareForShutdown()
     m_topChrome->hide();
     if (m_controlBar)
         m_controlBar->hide();
-    if (m_bufferingOverlay)
-        m_bufferingOverlay->hide();
+    if (m_overlays->spinner())
+        m_overlays->spinner()->hide();
     hideVideo();
     raise();
     update();
@@ -504,7 +496,7 @@ void Player::shutdownEngine()
     qCInfo(logger::lcPlayer).noquote().nospace() << "shutdown engine " << this;
     m_playback->shutdown();
     for (QTimer *timer :
-         {m_chromeHideTimer, m_cursorPollTimer, m_skipBurstTimer, m_skipArmTimer, m_spinnerDelayTimer}) {
+         {m_chromeHideTimer, m_cursorPollTimer, m_skipBurstTimer, m_skipArmTimer, m_overlays->spinnerDelayTimer()}) {
         if (timer)
             timer->stop();
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include <QColor>
 #include <QElapsedTimer>
 #include <QHash>
@@ -35,29 +33,16 @@ namespace player {
 
 class AutoNextButton;
 struct MediaSettings;
-class BufferingOverlay;
-class CastOverlay;
-class EpisodePickerOverlay;
-class PlayPauseFlash;
-class PlayerActionMenu;
-class PlayerEndedOverlay;
-class PlayerErrorOverlay;
-class PlayerIdleLogo;
-class PlayerNoticeOverlay;
-class PlayerPosterOverlay;
-class PlayerTrackOverlay;
-class ResumeOverlay;
+class PlayerOverlayHost;
 class SeekSkipButton;
-class StreamInfoOverlay;
 class TopChromeFrame;
-class VideoSettingsOverlay;
 class VideoSurface;
 
 // The playback widget every screen plays through: the live pane, the detail
 // page, the fullscreen, picture-in-picture and multi-screen windows. It owns
 // one VideoSurface (which owns the engine) and one PlaybackController (the
 // playback state machine, which follows the engine), and hosts the chrome (title bar, control bar, seek-skip buttons)
-// and the overlay cards over the video. Requests to its owner leave as signals.
+// and, through its PlayerOverlayHost, the overlay cards over the video. Requests to its owner leave as signals.
 //
 // Toolkit widgets below the player's library (the slide-over drawer) see it as
 // an xui::PlayerView.
@@ -291,11 +276,6 @@ private:
     void onCloseButtonClicked();
     void onFramePresented();
     void updateBufferingIndicator();
-    void reevaluateSpinner();
-    bool spinnerWanted() const;
-    // The cards drawn over the middle of the video; those the configuration left out are null.
-    std::array<QWidget *, 10> cardsOverVideo() const;
-    bool cardOverVideo() const;
     void refreshErrorOverlay();
     void onErrorRaised();
     void onBufferingPercentChanged(float percent);
@@ -384,27 +364,12 @@ private:
     PlayerControlBar *m_controlBar = nullptr;
     QGraphicsOpacityEffect *m_controlBarEffect = nullptr;
     QLabel *m_seekTooltip = nullptr;
-    BufferingOverlay *m_bufferingOverlay = nullptr;
-    PlayerPosterOverlay *m_posterOverlay = nullptr;
-    PlayerIdleLogo *m_idleLogo = nullptr;
-    PlayPauseFlash *m_playPauseFlash = nullptr;
+    PlayerOverlayHost *m_overlays = nullptr;
     SeekSkipButton *m_skipBackButton = nullptr;
     SeekSkipButton *m_skipForwardButton = nullptr;
     QGraphicsOpacityEffect *m_skipBackEffect = nullptr;
     QGraphicsOpacityEffect *m_skipForwardEffect = nullptr;
-    PlayerActionMenu *m_actionMenu = nullptr;
     QPropertyAnimation *m_settingsIconAnimation = nullptr;
-    PlayerErrorOverlay *m_errorOverlay = nullptr;
-    PlayerNoticeOverlay *m_noticeOverlay = nullptr;
-    PlayerTrackOverlay *m_trackOverlay = nullptr;
-    VideoSettingsOverlay *m_videoSettingsOverlay = nullptr;
-    StreamInfoOverlay *m_streamInfoOverlay = nullptr;
-    CastOverlay *m_castOverlay = nullptr;
-    QWidget *m_castStatus = nullptr;
-    QLabel *m_castStatusLabel = nullptr;
-    ResumeOverlay *m_resumeOverlay = nullptr;
-    PlayerEndedOverlay *m_endedOverlay = nullptr;
-    EpisodePickerOverlay *m_episodePicker = nullptr;
     QWidget *m_playlistRow = nullptr; // owned by the control bar once adopted
     QPushButton *m_previousEpisodeButton = nullptr;
     QPushButton *m_nextEpisodeButton = nullptr;
@@ -416,7 +381,6 @@ private:
     // Timers (object names in player_p.h).
     QTimer *m_chromeHideTimer = nullptr;
     QTimer *m_cursorPollTimer = nullptr;
-    QTimer *m_spinnerDelayTimer = nullptr;
     QTimer *m_skipBurstTimer = nullptr;
     QTimer *m_skipArmTimer = nullptr;
     QPropertyAnimation *m_chromeAnimation = nullptr;

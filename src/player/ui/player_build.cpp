@@ -32,6 +32,7 @@
 #include "player/ui/playererroroverlay.h"
 #include "player/ui/playeridlelogo.h"
 #include "player/ui/playernoticeoverlay.h"
+#include "player/ui/playeroverlayhost.h"
 #include "player/ui/playerposteroverlay.h"
 #include "player/ui/playertrackoverlay.h"
 #include "player/ui/trackrow.h"
@@ -254,8 +255,8 @@ void Player::buildChrome()
         });
         if (bar->settingsButton()) {
             connect(bar, &PlayerControlBar::settingsClicked, this, [this] {
-                if (m_actionMenu && m_actionMenu->isVisible()) {
-                    m_actionMenu->dismiss();
+                if (m_overlays->actionMenu() && m_overlays->actionMenu()->isVisible()) {
+                    m_overlays->actionMenu()->dismiss();
                     return;
                 }
                 m_returnToActionMenu = false;
@@ -285,24 +286,11 @@ void Player::buildChrome()
     }
 
     // 7: the buffering spinner and its hide delay.
-    if (m_config.showBufferingSpinner) {
-        m_bufferingOverlay = new BufferingOverlay(this);
-        m_bufferingOverlay->hide();
-        m_spinnerDelayTimer = new QTimer(this);
-        m_spinnerDelayTimer->setObjectName(QLatin1String(playertimers::kSpinnerDelay));
-        m_spinnerDelayTimer->setSingleShot(true);
-        m_spinnerDelayTimer->setInterval(100);
-        connect(m_spinnerDelayTimer, &QTimer::timeout, this, &Player::reevaluateSpinner);
-    }
+    m_overlays->buildSpinner();
 
     // 8-10: poster, idle logo, play/pause flash.
-    m_posterOverlay = new PlayerPosterOverlay(this);
-    m_posterOverlay->hide();
-    connect(m_posterOverlay, &PlayerPosterOverlay::playClicked, this, &Player::playRequested);
-    m_idleLogo = new PlayerIdleLogo(this);
-    m_idleLogo->hide();
-    m_playPauseFlash = new PlayPauseFlash(this);
-    m_playPauseFlash->hide();
+    m_overlays->buildBackdrops();
+    connect(m_overlays->poster(), &PlayerPosterOverlay::playClicked, this, &Player::playRequested);
 
     // 11: the seek-skip buttons.
     m_skipBackButton = new SeekSkipButton(0, this);
@@ -321,21 +309,20 @@ void Player::buildChrome()
     connect(m_skipForwardButton, &SeekSkipButton::clicked, this, [this] { skipBy(+1); });
 
     // 12-13: the action menu and the settings icon's turn.
-    m_actionMenu = new PlayerActionMenu(this);
-    m_actionMenu->hide();
-    m_actionMenu->installEventFilter(this);
-    connect(m_actionMenu, &PlayerActionMenu::statsRequested, this, [this] {
+    m_overlays->buildActionMenu();
+    m_overlays->actionMenu()->installEventFilter(this);
+    connect(m_overlays->actionMenu(), &PlayerActionMenu::statsRequested, this, [this] {
         m_returnToActionMenu = true;
         onInfoClicked();
     });
-    connect(m_actionMenu, &PlayerActionMenu::settingsRequested, this, [this] {
+    connect(m_overlays->actionMenu(), &PlayerActionMenu::settingsRequested, this, [this] {
         m_returnToActionMenu = true;
         onSettingsClicked();
     });
-    connect(m_actionMenu, &PlayerActionMenu::rateSelected, this, &Player::onRateSelected);
-    connect(m_actionMenu, &PlayerActionMenu::audioDelayChanged, this,
+    connect(m_overlays->actionMenu(), &PlayerActionMenu::rateSelected, this, &Player::onRateSelected);
+    connect(m_overlays->actionMenu(), &PlayerActionMenu::audioDelayChanged, this,
             [this](int ms) { TrackDelayStore::instance()->setAudioDelayMs(currentContext().url, ms); });
-    connect(m_actionMenu, &PlayerActionMenu::subtitleDelayChanged, this,
+    connect(m_overlays->actionMenu(), &PlayerActionMenu::subtitleDelayChanged, this,
             [this](int ms) { TrackDelayStore::instance()->setSubtitleDelayMs(currentContext().url, ms); });
     if (m_controlBar && m_controlBar->settingsButton()) {
         m_settingsIconAnimation = new QPropertyAnimation(m_controlBar->settingsButton(), "iconRotation", this);
@@ -359,25 +346,19 @@ void Player::buildChrome()
     });
 
     // 15-18: error, notice, tracks, video settings, stream information.
-    m_errorOverlay = new PlayerErrorOverlay(this);
-    m_errorOverlay->hide();
-    m_noticeOverlay = new PlayerNoticeOverlay(this);
-    m_noticeOverlay->hide();
-    m_trackOverlay = new PlayerTrackOverlay(this);
-    m_trackOverlay->hide();
-    connect(m_trackOverlay, &PlayerTrackOverlay::audioTrackSelected, this, [this](int id) {
+    // 19-22: casting, resume, ended and the episode picker come with them.
+    m_overlays->buildCards();
+    connect(m_overlays->trackCard(), &PlayerTrackOverlay::audioTrackSelected, this, [this](int id) {
         if (!isShutDown() && m_surface)
             m_surface->setAudioTrack(id);
     });
-    connect(m_trackOverlay, &PlayerTrackOverlay::subtitleTrackSelected, this, [this](int id) {
+    connect(m_overlays->trackCard(), &PlayerTrackOverlay::subtitleTrackSelected, this, [this](int id) {
         if (!isShutDown() && m_surface)
             m_surface->setSubtitleTrack(id);
     });
 
-    m_videoSettingsOverlay = new VideoSettingsOverlay(this);
-    m_videoSettingsOverlay->hide();
-    m_videoSettingsOverlay->installEventFilter(this);
-    VideoSettingsOverlay *vs = m_videoSettingsOverlay;
+    m_overlays->videoSettingsCard()->installEventFilter(this);
+    VideoSettingsOverlay *vs = m_overlays->videoSettingsCard();
     connect(vs, &VideoSettingsOverlay::aspectRatioSelected, this, [this](const QString &ratio) {
         m_aspectRatio = ratio;
         m_surface->setAspectRatio(ratio);
@@ -404,65 +385,28 @@ void Player::buildChrome()
     connect(vs, &VideoSettingsOverlay::saveRequested, this, &Player::onSaveMediaSettings);
     connect(vs, &VideoSettingsOverlay::restoreDefaultsRequested, this, &Player::onRestoreMediaDefaults);
 
-    m_streamInfoOverlay = new StreamInfoOverlay(this);
-    m_streamInfoOverlay->installEventFilter(this);
-    m_streamInfoOverlay->hide();
+    m_overlays->streamInfoCard()->installEventFilter(this);
     connect(this, &Player::playbackStateChanged, this, &Player::onStreamInfoStateChanged);
 
-    // 19: casting.
-    if (m_config.controlBar.showCast) {
-        m_castOverlay = new CastOverlay(this);
-        m_castOverlay->hide();
-        connect(m_castOverlay, &CastOverlay::deviceSelected, m_playback, &PlaybackController::castTo);
-        connect(m_castOverlay, &CastOverlay::disconnectRequested, m_playback, &PlaybackController::stopCasting);
-
-        m_castStatus = new QWidget(m_surface);
-        m_castStatus->setObjectName(QStringLiteral("CastStatus"));
-        m_castStatus->setAttribute(Qt::WA_StyledBackground, true);
-        m_castStatus->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_castStatus->setStyleSheet(QStringLiteral("QWidget#CastStatus { background: %1; }")
-                                        .arg(QLatin1String(theme::current()->overlayCardBg)));
-        m_castStatus->hide();
-        auto *column = new QVBoxLayout(m_castStatus);
-        column->setAlignment(Qt::AlignCenter);
-        column->setSpacing(16);
-        auto *icon = new QLabel(m_castStatus);
-        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-        icon->setAlignment(Qt::AlignCenter);
-        icon->setPixmap(
-            icons::pixmap(QStringLiteral(":/icons/cast.svg"), themeColour(&theme::Theme::overlayText), QSize(56, 56)));
-        column->addWidget(icon, 0, Qt::AlignCenter);
-        m_castStatusLabel = new QLabel(m_castStatus);
-        m_castStatusLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_castStatusLabel->setAlignment(Qt::AlignCenter);
-        m_castStatusLabel->setTextFormat(Qt::PlainText);
-        m_castStatusLabel->setFont(typography::subtitle());
-        m_castStatusLabel->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }")
-                                             .arg(QLatin1String(theme::current()->overlayText)));
-        column->addWidget(m_castStatusLabel, 0, Qt::AlignCenter);
+    if (m_overlays->castCard()) {
+        connect(m_overlays->castCard(), &CastOverlay::deviceSelected, m_playback, &PlaybackController::castTo);
+        connect(m_overlays->castCard(), &CastOverlay::disconnectRequested, m_playback,
+                &PlaybackController::stopCasting);
+    }
+    connect(m_overlays->resumeCard(), &ResumeOverlay::continueRequested, this, &Player::onResumeContinue);
+    connect(m_overlays->resumeCard(), &ResumeOverlay::dismissed, this, &Player::onResumeDismissed);
+    if (m_overlays->endedCard()) {
+        connect(m_overlays->endedCard(), &PlayerEndedOverlay::replayRequested, this, &Player::onEndedReplay);
+        connect(m_overlays->endedCard(), &PlayerEndedOverlay::dismissed, this, &Player::onEndedDismissed);
     }
 
-    // 20-21: resume and ended.
-    m_resumeOverlay = new ResumeOverlay(this);
-    m_resumeOverlay->hide();
-    connect(m_resumeOverlay, &ResumeOverlay::continueRequested, this, &Player::onResumeContinue);
-    connect(m_resumeOverlay, &ResumeOverlay::dismissed, this, &Player::onResumeDismissed);
-    if (m_config.showEndedOverlay) {
-        m_endedOverlay = new PlayerEndedOverlay(this);
-        m_endedOverlay->hide();
-        connect(m_endedOverlay, &PlayerEndedOverlay::replayRequested, this, &Player::onEndedReplay);
-        connect(m_endedOverlay, &PlayerEndedOverlay::dismissed, this, &Player::onEndedDismissed);
-    }
-
-    // 22: episodes.
+    // 23: the episode row and the automatic next episode.
     if (m_config.episodeControls) {
-        m_episodePicker = new EpisodePickerOverlay(this);
-        m_episodePicker->hide();
-        connect(m_episodePicker, &EpisodePickerOverlay::episodeSelected, this, [this](int id) {
+        connect(m_overlays->episodePicker(), &EpisodePickerOverlay::episodeSelected, this, [this](int id) {
             qCDebug(logger::lcPlayer).noquote() << QStringLiteral("episode picked id=%1").arg(id);
             emit episodeSelected(id);
         });
-        connect(m_episodePicker, &EpisodePickerOverlay::closed, this, &Player::onEpisodePickerClosed);
+        connect(m_overlays->episodePicker(), &EpisodePickerOverlay::closed, this, &Player::onEpisodePickerClosed);
 
         m_playlistRow = new QWidget;
         m_playlistRow->setObjectName(QStringLiteral("PlayerPlaylistRow"));
@@ -530,13 +474,10 @@ void Player::buildChrome()
     }
 
     // The spinner makes way for every card over the video and comes back when it goes.
-    for (QWidget *card : cardsOverVideo()) {
-        if (card)
-            card->installEventFilter(this);
-    }
+    m_overlays->finishBuild();
 
     updateIdleLogo();
-    // 23: texts, now and on every language change.
+    // 24: texts, now and on every language change.
     retranslateChrome();
     i18n::onLanguageChanged(this, [this] { retranslateChrome(); });
 }

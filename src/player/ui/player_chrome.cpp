@@ -32,6 +32,7 @@
 #include "player/ui/playererroroverlay.h"
 #include "player/ui/playeridlelogo.h"
 #include "player/ui/playernoticeoverlay.h"
+#include "player/ui/playeroverlayhost.h"
 #include "player/ui/playerposteroverlay.h"
 #include "player/ui/playertrackoverlay.h"
 #include "player/ui/trackrow.h"
@@ -69,7 +70,7 @@ int Player::chromeHideDelayMs() const
 
 int Player::currentOverlayInset() const
 {
-    return m_fullscreenAppearance ? 0 : m_config.overlayInset;
+    return m_overlays->inset();
 }
 
 namespace {
@@ -81,35 +82,12 @@ bool shown(const QWidget *widget)
 
 bool Player::anyOverlayCardOpen() const
 {
-    if (shown(m_streamInfoOverlay) || m_chromeSuppressed)
-        return true;
-    const QWidget *cards[] = {m_trackOverlay, m_castOverlay,   m_videoSettingsOverlay, m_episodePicker,
-                              m_endedOverlay, m_posterOverlay, m_actionMenu,           m_noticeOverlay};
-    for (const QWidget *card : cards) {
-        if (shown(card))
-            return true;
-    }
-    return false;
-}
-
-std::array<QWidget *, 10> Player::cardsOverVideo() const
-{
-    return {m_errorOverlay,      m_resumeOverlay, m_endedOverlay,         m_noticeOverlay, m_trackOverlay,
-            m_streamInfoOverlay, m_castOverlay,   m_videoSettingsOverlay, m_episodePicker, m_actionMenu};
-}
-
-bool Player::cardOverVideo() const
-{
-    for (const QWidget *card : cardsOverVideo()) {
-        if (card && !card->isHidden())
-            return true;
-    }
-    return false;
+    return m_chromeSuppressed || m_overlays->anyCardOpen();
 }
 
 bool Player::anyOverlayOrResumeOpen() const
 {
-    return anyOverlayCardOpen() || shown(m_resumeOverlay);
+    return anyOverlayCardOpen() || shown(m_overlays->resumeCard());
 }
 
 bool Player::topChromeAllowed() const
@@ -172,7 +150,7 @@ void Player::showChrome()
 {
     if (m_cursorMode == 1)
         setCursorMode(0);
-    if (shown(m_actionMenu))
+    if (shown(m_overlays->actionMenu()))
         return;
     if (anyOverlayCardOpen()) {
         m_topChrome->hide();
@@ -203,7 +181,7 @@ void Player::restartChromeHideTimer()
 {
     if (m_config.keepChromeWhileInactive && isInactive())
         return;
-    if (!chromeAutoHides() || m_seekInteraction || shown(m_actionMenu) || shown(m_resumeOverlay))
+    if (!chromeAutoHides() || m_seekInteraction || shown(m_overlays->actionMenu()) || shown(m_overlays->resumeCard()))
         return;
     m_chromeHideTimer->start(chromeHideDelayMs());
 }
@@ -287,16 +265,12 @@ void Player::layoutOverlays()
     const int H = height();
     const int aw = W - 2 * m;
     const int ah = H - 2 * m;
-    const QRect area(m, m, aw, ah);
-    const QSize available(aw, ah);
 
-    m_surface->setGeometry(area);
+    m_surface->setGeometry(m, m, aw, ah);
     m_surface->lower();
-    for (QWidget *layer : {static_cast<QWidget *>(m_posterOverlay), static_cast<QWidget *>(m_idleLogo)}) {
-        layer->setGeometry(area);
-        if (layer->isVisible())
-            layer->raise();
-    }
+    // The chrome stacks between the overlay host's layers: over the poster and
+    // the action menu, under the spinner and the cards.
+    m_overlays->layoutBackdrops();
     if (m_skipBackButton && m_skipForwardButton) {
         const int s = qBound(56, int(0.14 * (W >= H ? ah : aw)), 96);
         const int x = std::max(int(0.05 * aw), m + 8);
@@ -308,10 +282,7 @@ void Player::layoutOverlays()
         m_skipBackButton->raise();
         m_skipForwardButton->raise();
     }
-    if (shown(m_actionMenu)) {
-        m_actionMenu->fitToSize(available);
-        centerOverlay(m_actionMenu);
-    }
+    m_overlays->layoutActionMenu();
     m_topChrome->setGeometry(m, m, aw, 164);
     m_topChrome->raise();
     if (m_controlBar) {
@@ -319,53 +290,14 @@ void Player::layoutOverlays()
         m_controlBar->setGeometry(m, H - m - h, aw, h);
         m_controlBar->raise();
     }
-    if (m_bufferingOverlay) {
-        m_bufferingOverlay->setFixedSize(50, 50);
-        m_bufferingOverlay->move(m + (aw - 50) / 2, m + (ah - 50) / 2);
-        m_bufferingOverlay->raise();
-    }
-    m_playPauseFlash->move(m + (aw - m_playPauseFlash->width()) / 2, m + (ah - m_playPauseFlash->height()) / 2);
-    m_errorOverlay->fitToSize(available);
-    m_errorOverlay->adjustSize();
-    m_errorOverlay->move(m + (aw - m_errorOverlay->width()) / 2, m + (ah - m_errorOverlay->height()) / 2);
-    m_errorOverlay->raise();
-    m_noticeOverlay->fitToSize(available);
-    centerOverlay(m_noticeOverlay);
+    m_overlays->layoutMessages();
     positionAutoNextButton();
-    for (OverlayCard *card :
-         {static_cast<OverlayCard *>(m_trackOverlay), static_cast<OverlayCard *>(m_streamInfoOverlay),
-          static_cast<OverlayCard *>(m_castOverlay), static_cast<OverlayCard *>(m_videoSettingsOverlay)}) {
-        if (!card)
-            continue;
-        card->fitToSize(available);
-        centerOverlay(card);
-    }
-    m_resumeOverlay->fitToSize(available);
-    centerOverlay(m_resumeOverlay);
-    if (m_endedOverlay) {
-        m_endedOverlay->fitToSize(available);
-        centerOverlay(m_endedOverlay);
-        if (m_endedOverlay->isVisible())
-            m_endedOverlay->raise();
-    }
-    if (m_castStatus) {
-        m_castStatus->setGeometry(m_surface->rect());
-        m_castStatus->raise();
-    }
-    if (m_noticeOverlay->isVisible())
-        m_noticeOverlay->raise();
+    m_overlays->layoutCards();
 }
 
 void Player::centerOverlay(QWidget *widget)
 {
-    if (!widget)
-        return;
-    const int m = currentOverlayInset();
-    const int aw = width() - 2 * m;
-    const int ah = height() - 2 * m;
-    widget->adjustSize();
-    widget->move(m + (aw - widget->width()) / 2, m + (ah - widget->height()) / 2);
-    widget->raise();
+    m_overlays->center(widget);
 }
 
 void Player::positionAutoNextButton()
@@ -382,17 +314,7 @@ void Player::positionAutoNextButton()
 
 void Player::applyOverlayScale()
 {
-    const double scale = m_fullscreenAppearance ? 1.1 : 1.0;
-    for (OverlayCard *card :
-         {static_cast<OverlayCard *>(m_trackOverlay), static_cast<OverlayCard *>(m_streamInfoOverlay),
-          static_cast<OverlayCard *>(m_castOverlay), static_cast<OverlayCard *>(m_videoSettingsOverlay),
-          static_cast<OverlayCard *>(m_resumeOverlay), static_cast<OverlayCard *>(m_endedOverlay),
-          static_cast<OverlayCard *>(m_noticeOverlay), static_cast<OverlayCard *>(m_actionMenu),
-          static_cast<OverlayCard *>(m_episodePicker)}) {
-        if (card)
-            card->setUiScale(scale);
-    }
-    m_errorOverlay->setUiScale(scale);
+    m_overlays->setScale(m_fullscreenAppearance ? 1.1 : 1.0);
 }
 
 void Player::resizeEvent(QResizeEvent *event)
@@ -422,7 +344,7 @@ void Player::updateSkipButtons()
         return;
     const bool wanted = m_playback->finitePresentation() && durationSecs() > 1.0 && m_skipArmed
                         && m_presentationMode != 0 && m_chromeOpacity > kOpacityEpsilon && !anyOverlayOrResumeOpen()
-                        && !shown(m_actionMenu);
+                        && !shown(m_overlays->actionMenu());
     m_skipBackButton->setVisible(wanted);
     m_skipForwardButton->setVisible(wanted);
     if (wanted) {
@@ -449,10 +371,11 @@ void Player::setFullscreenAppearance(bool on)
     if (on == m_fullscreenAppearance)
         return;
     m_fullscreenAppearance = on;
+    m_overlays->setInset(on ? 0 : m_config.overlayInset);
     if (!on) {
         emit auxiliaryOverlaysShouldClose();
-        if (m_episodePicker)
-            m_episodePicker->hide();
+        if (m_overlays->episodePicker())
+            m_overlays->episodePicker()->hide();
         m_titleText->setFont(typography::bold16());
     } else {
         m_titleText->setFont(scaledFont(typography::bold16(), 1.25));
@@ -554,8 +477,8 @@ void Player::setPresentationMode(int mode)
         return;
     m_presentationMode = mode;
     if (mode == 0) {
-        if (m_endedOverlay)
-            m_endedOverlay->hide();
+        if (m_overlays->endedCard())
+            m_overlays->endedCard()->hide();
         hide();
         return;
     }

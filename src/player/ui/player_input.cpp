@@ -19,6 +19,7 @@
 #include "player/ui/episoderow.h"
 #include "player/ui/player_p.h"
 #include "player/ui/playeractionmenu.h"
+#include "player/ui/playeroverlayhost.h"
 #include "player/ui/resumeoverlay.h"
 #include "player/ui/seekskipbutton.h"
 #include "player/ui/streaminfooverlay.h"
@@ -64,7 +65,8 @@ void Player::mousePressEvent(QMouseEvent *event)
                 event->accept();
                 return;
             }
-            if (!live && m_config.episodeControls && m_episodePicker && m_episodePicker->seasonCount() > 0) {
+            if (!live && m_config.episodeControls && m_overlays->episodePicker()
+                && m_overlays->episodePicker()->seasonCount() > 0) {
                 toggleEpisodePicker();
                 event->accept();
                 return;
@@ -188,13 +190,8 @@ bool Player::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (watched == m_playlistRow && type == QEvent::Resize)
         positionPlaylistRowButtons();
-    if (type == QEvent::Show || type == QEvent::Hide) {
-        const auto cards = cardsOverVideo();
-        if (std::find(cards.cbegin(), cards.cend(), watched) != cards.cend())
-            updateBufferingIndicator();
-    }
 
-    if (watched == m_streamInfoOverlay) {
+    if (watched == m_overlays->streamInfoCard()) {
         if (type == QEvent::Show) {
             m_chromeHideTimer->stop();
             setChromeOpacity(0.0);
@@ -205,9 +202,9 @@ bool Player::eventFilter(QObject *watched, QEvent *event)
             maybeReturnToActionMenu();
         }
     }
-    if (watched == m_videoSettingsOverlay && type == QEvent::Hide)
+    if (watched == m_overlays->videoSettingsCard() && type == QEvent::Hide)
         maybeReturnToActionMenu();
-    if (watched == m_actionMenu) {
+    if (watched == m_overlays->actionMenu()) {
         if (type == QEvent::Show) {
             animateSettingsIcon(38.0);
             m_chromeHideTimer->stop();
@@ -225,7 +222,8 @@ bool Player::eventFilter(QObject *watched, QEvent *event)
             if (type == QEvent::Enter && m_userActivity) {
                 m_chromeHideTimer->stop();
                 showChrome();
-            } else if (type == QEvent::Leave && !m_seekInteraction && !(m_actionMenu && m_actionMenu->isVisible())) {
+            } else if (type == QEvent::Leave && !m_seekInteraction
+                       && !(m_overlays->actionMenu() && m_overlays->actionMenu()->isVisible())) {
                 auto *widget = qobject_cast<QWidget *>(watched);
                 const bool stillInside = widget && widget->rect().contains(widget->mapFromGlobal(QCursor::pos()));
                 if (!stillInside)
@@ -258,8 +256,8 @@ void Player::skipBy(int direction)
 {
     if (!(m_playback->finitePresentation()) || durationSecs() <= 1.0 || !m_surface)
         return;
-    if (m_resumeOverlay && m_resumeOverlay->isVisible())
-        m_resumeOverlay->dismiss();
+    if (m_overlays->resumeCard() && m_overlays->resumeCard()->isVisible())
+        m_overlays->resumeCard()->dismiss();
 
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     int step = kSkipSteps.front();
