@@ -31,11 +31,9 @@ class Text;
 
 namespace player {
 
-class AutoNextButton;
 struct MediaSettings;
+class PlayerChrome;
 class PlayerOverlayHost;
-class SeekSkipButton;
-class TopChromeFrame;
 class VideoSurface;
 
 // The playback widget every screen plays through: the live pane, the detail
@@ -149,7 +147,7 @@ public:
     QString castingDevice() const { return m_playback->castingDevice(); }
 
     // ---- Chrome and layout ----------------------------------------------
-    double chromeOpacity() const { return m_chromeOpacity; }
+    double chromeOpacity() const;
     void setChromeOpacity(double opacity);
     void setTitle(const QString &text);
     void setBadgeText(const QString &text);
@@ -249,7 +247,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    void onChromeHideTimeout();
     void onMutedChanged(bool muted);
     void onAudioTracksChanged(const QList<player::AudioTrack> &tracks);
     void onSubtitleTracksChanged(const QList<player::SubtitleTrack> &tracks);
@@ -265,7 +262,6 @@ private slots:
 private:
     // Construction and chrome.
     void connectPlayback();
-    void createTimers();
     void buildChrome();
     void retranslateChrome();
 
@@ -306,17 +302,7 @@ private:
     void onEqualizerBandChanged(int band, float db);
     void switchEqualizerOnForEdit();
 
-    // Chrome internals.
-    int chromeHideDelayMs() const;
     int currentOverlayInset() const;
-    bool topChromeAllowed() const;
-    bool cursorOverChrome() const;
-    bool cursorMoved() const;
-    void setCursorMode(int mode, int shape = Qt::ArrowCursor);
-    void onCursorPoll();
-    void positionAutoNextButton();
-    void fadeChromeTo(double target);
-    QString badgeStyleSheet() const;
 
     // Overlays.
     void onRateSelected(float rate);
@@ -329,8 +315,6 @@ private:
     void stepEpisode(int direction);
     void onAutoNextClicked();
     void maybeAutoAdvance();
-    void positionPlaylistRowButtons();
-    void applyPlaylistRowStyle();
     void onEpisodePickerClosed();
 
     // Video settings.
@@ -344,66 +328,24 @@ private:
     void onSaveMediaSettings();
     void onRestoreMediaDefaults();
 
-    // Input.
-    void showSeekTooltip(double seconds);
-    void onSeekInteractionChanged(bool active);
-    void onSkipBurstTimeout();
-    void animateSettingsIcon(double target);
-
     Config m_config;
 
     // Children.
     VideoSurface *m_surface = nullptr;
     PlaybackController *m_playback = nullptr;
     QPointer<QWidget> m_videoWidget;
-    TopChromeFrame *m_topChrome = nullptr;
-    xui::Text *m_titleText = nullptr;
-    QLabel *m_topBadge = nullptr;
-    xui::IconButton *m_closeButton = nullptr;
-    QGraphicsOpacityEffect *m_topChromeEffect = nullptr;
-    PlayerControlBar *m_controlBar = nullptr;
-    QGraphicsOpacityEffect *m_controlBarEffect = nullptr;
-    QLabel *m_seekTooltip = nullptr;
     PlayerOverlayHost *m_overlays = nullptr;
-    SeekSkipButton *m_skipBackButton = nullptr;
-    SeekSkipButton *m_skipForwardButton = nullptr;
-    QGraphicsOpacityEffect *m_skipBackEffect = nullptr;
-    QGraphicsOpacityEffect *m_skipForwardEffect = nullptr;
-    QPropertyAnimation *m_settingsIconAnimation = nullptr;
-    QWidget *m_playlistRow = nullptr; // owned by the control bar once adopted
-    QPushButton *m_previousEpisodeButton = nullptr;
-    QPushButton *m_nextEpisodeButton = nullptr;
-    AutoNextButton *m_autoNextButton = nullptr;
-    QGraphicsOpacityEffect *m_autoNextEffect = nullptr;
-    QPropertyAnimation *m_autoNextFadeAnimation = nullptr;
-    QPropertyAnimation *m_autoNextSlideAnimation = nullptr;
-
-    // Timers (object names in player_p.h).
-    QTimer *m_chromeHideTimer = nullptr;
-    QTimer *m_cursorPollTimer = nullptr;
-    QTimer *m_skipBurstTimer = nullptr;
-    QTimer *m_skipArmTimer = nullptr;
-    QPropertyAnimation *m_chromeAnimation = nullptr;
+    PlayerChrome *m_chrome = nullptr;
 
     // What the player itself keeps of the playback.
     bool m_closingForShutdown = false;
 
-    // Chrome and input.
-    double m_chromeOpacity = 1.0;
+    // Appearance.
     bool m_fullscreenAppearance = false;
     bool m_pipMode = false;
     bool m_chromeSuppressed = false;
     int m_presentationMode = 0;
     bool m_layoutSuspended = false;
-    int m_cursorMode = 0;
-    bool m_overrideCursorSet = false;
-    QPoint m_lastCursorPos;
-    bool m_userActivity = false;
-    bool m_seekInteraction = false;
-    bool m_skipArmed = false;
-    int m_skipDirection = 0;
-    int m_skipBurstCount = 0;
-    qint64 m_skipLastMs = 0;
 
     // Overlays.
     bool m_returnToActionMenu = false;
@@ -415,7 +357,6 @@ private:
     bool m_autoPlayNextEpisode = false;
     int m_autoNextLeadSec = 1;
     bool m_autoAdvanced = false;
-    bool m_autoNextShown = false;
 
     // Video settings (the live copy of the scope's stored settings).
     QString m_settingsScope;

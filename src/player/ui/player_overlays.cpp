@@ -5,8 +5,6 @@
 #include "player/ui/player.h"
 
 #include <QFontMetrics>
-#include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTimer>
 
@@ -17,6 +15,7 @@
 #include "player/ui/episodepickeroverlay.h"
 #include "player/ui/episoderow.h"
 #include "player/ui/player_p.h"
+#include "player/ui/playerchrome.h"
 #include "player/ui/playeractionmenu.h"
 #include "player/ui/playerendedoverlay.h"
 #include "player/ui/playeridlelogo.h"
@@ -29,7 +28,6 @@
 #include "player/ui/streaminfooverlay.h"
 #include "player/ui/videosettingsoverlay.h"
 #include "player/ui/videosurface.h"
-#include "xui/animations.h"
 
 namespace player {
 
@@ -139,16 +137,16 @@ void Player::onEndedDismissed()
 
 void Player::onAudioTracksChanged(const QList<AudioTrack> &tracks)
 {
-    if (m_controlBar)
-        m_controlBar->setAudioTracksAvailable(!tracks.isEmpty());
+    if (m_chrome->controlBar())
+        m_chrome->controlBar()->setAudioTracksAvailable(!tracks.isEmpty());
     if (m_overlays->trackCard())
         m_overlays->trackCard()->setAudioTracks(tracks);
 }
 
 void Player::onSubtitleTracksChanged(const QList<SubtitleTrack> &tracks)
 {
-    if (m_controlBar)
-        m_controlBar->setSubtitlesAvailable(!tracks.isEmpty());
+    if (m_chrome->controlBar())
+        m_chrome->controlBar()->setSubtitlesAvailable(!tracks.isEmpty());
     if (m_overlays->trackCard())
         m_overlays->trackCard()->setSubtitleTracks(tracks);
 }
@@ -268,8 +266,8 @@ void Player::setEpisodePlaylist(const QList<EpisodeSeason> &seasons)
     for (const EpisodeSeason &season : seasons)
         available = available || !season.episodes.isEmpty();
     m_episodesAvailable = available;
-    if (m_controlBar)
-        m_controlBar->setEpisodeListAvailable(available);
+    if (m_chrome->controlBar())
+        m_chrome->controlBar()->setEpisodeListAvailable(available);
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("episode playlist set seasons=%1 available=%2")
                                               .arg(seasons.size())
                                               .arg(QLatin1String(available ? "true" : "false"));
@@ -278,8 +276,8 @@ void Player::setEpisodePlaylist(const QList<EpisodeSeason> &seasons)
         if (!available)
             m_overlays->episodePicker()->dismiss();
     }
-    if (m_playlistRow) {
-        m_playlistRow->setVisible(available && m_fullscreenAppearance);
+    if (m_chrome->episodeRow()) {
+        m_chrome->setEpisodeRowVisible(available && m_fullscreenAppearance);
         updateEpisodeRow();
     }
     updateAutoNextPrompt();
@@ -297,7 +295,8 @@ void Player::updateEpisodeRow()
 {
     if (!m_overlays->episodePicker())
         return;
-    const std::pair<QPushButton *, int> buttons[] = {{m_previousEpisodeButton, -1}, {m_nextEpisodeButton, +1}};
+    const std::pair<QPushButton *, int> buttons[] = {{m_chrome->episodeButton(-1), -1},
+                                                     {m_chrome->episodeButton(+1), +1}};
     for (const auto &[button, offset] : buttons) {
         if (!button)
             continue;
@@ -309,24 +308,7 @@ void Player::updateEpisodeRow()
         button->setText(QFontMetrics(button->font()).elidedText(text, Qt::ElideRight, kRowButtonTextWidth));
         button->setToolTip(episode->title.toHtmlEscaped());
     }
-    positionPlaylistRowButtons();
-}
-
-void Player::positionPlaylistRowButtons()
-{
-    if (!m_playlistRow)
-        return;
-    const int rw = m_playlistRow->width();
-    const int rh = m_playlistRow->height();
-    const int off = int(0.08 * rw);
-    if (m_previousEpisodeButton) {
-        m_previousEpisodeButton->adjustSize();
-        m_previousEpisodeButton->move(off, (rh - m_previousEpisodeButton->height()) / 2);
-    }
-    if (m_nextEpisodeButton) {
-        m_nextEpisodeButton->adjustSize();
-        m_nextEpisodeButton->move(rw - off - m_nextEpisodeButton->width(), (rh - m_nextEpisodeButton->height()) / 2);
-    }
+    m_chrome->positionEpisodeRowButtons();
 }
 
 void Player::stepEpisode(int direction)
@@ -364,46 +346,27 @@ void Player::onEpisodePickerClosed()
 
 void Player::updateAutoNextPrompt()
 {
-    if (!m_autoNextButton)
+    if (!m_chrome->autoNextButton())
         return;
     const double remaining = durationSecs() - positionSecs();
-    const std::optional<EpisodeEntry> next =
-        m_overlays->episodePicker() ? m_overlays->episodePicker()->adjacentEpisode(+1) : std::optional<EpisodeEntry>();
-    const bool wanted = m_overlays->episodePicker() && m_episodesAvailable && m_fullscreenAppearance
-                        && m_chromeOpacity <= 0.5
+    EpisodePickerOverlay *picker = m_overlays->episodePicker();
+    const std::optional<EpisodeEntry> next = picker ? picker->adjacentEpisode(+1) : std::optional<EpisodeEntry>();
+    const bool wanted = picker && m_episodesAvailable && m_fullscreenAppearance && m_chrome->opacity() <= 0.5
                         && (state() == PlaybackState::Playing || state() == PlaybackState::Paused
                             || state() == PlaybackState::Buffering)
                         && durationSecs() > kAutoNextMinDurationSec && remaining > 0 && remaining <= kAutoNextPromptSec
                         && next.has_value();
-    if (wanted == m_autoNextShown)
+    if (wanted == m_chrome->autoNextShown())
         return;
     if (wanted) {
-        m_autoNextShown = true;
-        m_autoNextButton->setText(next->episodeNumber > 0 ? tr("Next episode %1").arg(next->episodeNumber)
-                                                          : tr("Next episode"));
-        m_autoNextButton->setToolTip(next->title.toHtmlEscaped());
-        positionAutoNextButton();
-        const QPoint p = m_autoNextButton->pos();
-        m_autoNextButton->show();
-        m_autoNextButton->raise();
-        m_autoNextSlideAnimation->stop();
-        m_autoNextSlideAnimation->setStartValue(p + QPoint(0, 12));
-        m_autoNextSlideAnimation->setEndValue(p);
-        xui::startAnimation(m_autoNextSlideAnimation);
-        m_autoNextFadeAnimation->stop();
-        m_autoNextFadeAnimation->setStartValue(m_autoNextEffect->opacity());
-        m_autoNextFadeAnimation->setEndValue(1.0);
-        xui::startAnimation(m_autoNextFadeAnimation);
+        m_chrome->showAutoNext(next->episodeNumber > 0 ? tr("Next episode %1").arg(next->episodeNumber)
+                                                       : tr("Next episode"),
+                               next->title.toHtmlEscaped());
         qCDebug(logger::lcPlayer).noquote()
-            << QStringLiteral("auto-next prompt shown label=\"%1\"").arg(m_autoNextButton->text());
+            << QStringLiteral("auto-next prompt shown label=\"%1\"").arg(m_chrome->autoNextButton()->text());
         return;
     }
-    m_autoNextShown = false;
-    m_autoNextSlideAnimation->stop();
-    m_autoNextFadeAnimation->stop();
-    m_autoNextFadeAnimation->setStartValue(m_autoNextEffect ? m_autoNextEffect->opacity() : 1.0);
-    m_autoNextFadeAnimation->setEndValue(0.0);
-    xui::startAnimation(m_autoNextFadeAnimation);
+    m_chrome->fadeAutoNextOut();
 }
 
 void Player::onAutoNextClicked()
@@ -414,10 +377,7 @@ void Player::onAutoNextClicked()
     if (id <= 0)
         return;
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("auto-next accepted id=%1").arg(id);
-    m_autoNextShown = false;
-    m_autoNextFadeAnimation->stop();
-    m_autoNextSlideAnimation->stop();
-    m_autoNextButton->hide();
+    m_chrome->hideAutoNext();
     emit episodeSelected(id);
 }
 

@@ -14,6 +14,7 @@
 #include "player/ui/castoverlay.h"
 #include "player/ui/episodepickeroverlay.h"
 #include "player/ui/player_p.h"
+#include "player/ui/playerchrome.h"
 #include "player/ui/playeractionmenu.h"
 #include "player/ui/playeroverlayhost.h"
 #include "player/ui/playererroroverlay.h"
@@ -51,8 +52,8 @@ void Player::onBufferingPercentChanged(float percent)
 
 void Player::onPauseReported(bool paused)
 {
-    if (m_controlBar)
-        m_controlBar->setPaused(paused);
+    if (m_chrome->controlBar())
+        m_chrome->controlBar()->setPaused(paused);
 }
 
 void Player::onFramePresented()
@@ -96,26 +97,26 @@ void Player::showSeekPresentation()
 {
     const PlaybackController *p = m_playback;
     if (!p->seekPresentationSet()) {
-        if (m_controlBar)
-            m_controlBar->setSeekPresentation(PlayerControlBar::FiniteMedia);
+        if (m_chrome->controlBar())
+            m_chrome->controlBar()->setSeekPresentation(PlayerControlBar::FiniteMedia);
     } else if (p->finitePresentation()) {
         if (m_overlays->actionMenu())
             m_overlays->actionMenu()->setPlaybackSpeedEnabled(true);
-        if (m_controlBar) {
-            m_controlBar->setSeekPresentation(PlayerControlBar::FiniteMedia);
-            m_controlBar->setDuration(p->durationSecs());
-            m_controlBar->setPosition(p->positionSecs());
+        if (m_chrome->controlBar()) {
+            m_chrome->controlBar()->setSeekPresentation(PlayerControlBar::FiniteMedia);
+            m_chrome->controlBar()->setDuration(p->durationSecs());
+            m_chrome->controlBar()->setPosition(p->positionSecs());
         }
     } else {
         if (m_overlays->actionMenu())
             m_overlays->actionMenu()->setPlaybackSpeedEnabled(false);
         if (p->dvrWindowActive()) {
-            if (m_controlBar)
-                m_controlBar->setSeekPresentation(PlayerControlBar::LiveWithDvr);
+            if (m_chrome->controlBar())
+                m_chrome->controlBar()->setSeekPresentation(PlayerControlBar::LiveWithDvr);
             updateDvrDisplay();
-        } else if (m_controlBar) {
-            m_controlBar->setSeekPresentation(PlayerControlBar::Live);
-            m_controlBar->showElapsed(0);
+        } else if (m_chrome->controlBar()) {
+            m_chrome->controlBar()->setSeekPresentation(PlayerControlBar::Live);
+            m_chrome->controlBar()->showElapsed(0);
         }
     }
     updateSkipButtons();
@@ -123,33 +124,34 @@ void Player::showSeekPresentation()
 
 void Player::updateDvrDisplay()
 {
-    if (!m_controlBar || !m_playback->dvrWindowActive())
+    if (!m_chrome->controlBar() || !m_playback->dvrWindowActive())
         return;
-    m_controlBar->setDvrWindow(m_playback->dvrWindowSec(), m_playback->dvrBehindSec(), m_playback->liveElapsedSec());
+    m_chrome->controlBar()->setDvrWindow(m_playback->dvrWindowSec(), m_playback->dvrBehindSec(),
+                                         m_playback->liveElapsedSec());
 }
 
 void Player::onLiveTicked()
 {
-    if (!m_controlBar)
+    if (!m_chrome->controlBar())
         return;
     if (m_playback->dvrWindowActive())
         updateDvrDisplay();
     else
-        m_controlBar->showElapsed(m_playback->liveElapsedSec());
+        m_chrome->controlBar()->showElapsed(m_playback->liveElapsedSec());
 }
 
 void Player::onPositionUpdated(double seconds)
 {
-    if (m_controlBar && m_playback->finitePresentation())
-        m_controlBar->setPosition(seconds);
+    if (m_chrome->controlBar() && m_playback->finitePresentation())
+        m_chrome->controlBar()->setPosition(seconds);
     updateAutoNextPrompt();
     maybeAutoAdvance();
 }
 
 void Player::onDurationUpdated(double seconds)
 {
-    if (m_controlBar && m_playback->finitePresentation())
-        m_controlBar->setDuration(seconds);
+    if (m_chrome->controlBar() && m_playback->finitePresentation())
+        m_chrome->controlBar()->setDuration(seconds);
     if (m_overlays->resumeCard() && m_overlays->resumeCard()->isVisible())
         m_overlays->resumeCard()->setDuration(seconds);
     updateSkipButtons();
@@ -157,8 +159,7 @@ void Player::onDurationUpdated(double seconds)
 
 void Player::onSeekReleased(double seconds)
 {
-    if (m_seekTooltip)
-        m_seekTooltip->hide();
+    m_chrome->hideSeekTooltip();
     if (m_playback->dvrWindowActive()) {
         const double behind = m_playback->dvrWindowSec() - seconds;
         if (behind < kDvrLiveEdgeSec) {
@@ -293,8 +294,8 @@ void Player::onCastingUpdated(const QString &deviceName)
 {
     if (m_overlays->castCard())
         m_overlays->castCard()->setActiveDevice(deviceName);
-    if (m_controlBar)
-        m_controlBar->setCasting(!deviceName.isEmpty());
+    if (m_chrome->controlBar())
+        m_chrome->controlBar()->setCasting(!deviceName.isEmpty());
     if (!deviceName.isEmpty())
         updateCastStatusText();
     m_overlays->showCastStatus(!deviceName.isEmpty());
@@ -311,9 +312,9 @@ void Player::updateCastStatusText()
 
 void Player::showVolumeState()
 {
-    if (m_controlBar) {
-        m_controlBar->setVolume(m_playback->volume());
-        m_controlBar->setMuted(m_playback->isMuted());
+    if (m_chrome->controlBar()) {
+        m_chrome->controlBar()->setVolume(m_playback->volume());
+        m_chrome->controlBar()->setMuted(m_playback->isMuted());
     }
 }
 
