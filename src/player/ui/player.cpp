@@ -16,11 +16,13 @@
 #include "player/ui/episodepickeroverlay.h"
 #include "player/ui/episoderow.h"
 #include "player/ui/player_p.h"
+#include "player/ui/playerchrome.h"
 #include "player/ui/playeractionmenu.h"
 #include "player/ui/playerendedoverlay.h"
 #include "player/ui/playererroroverlay.h"
 #include "player/ui/playernoticeoverlay.h"
 #include "player/ui/playerposteroverlay.h"
+#include "player/ui/playeroverlayhost.h"
 #include "player/ui/playertrackoverlay.h"
 #include "player/ui/trackrow.h"
 #include "player/ui/resumeoverlay.h"
@@ -33,8 +35,6 @@
 namespace player {
 
 namespace {
-
-constexpr int kCursorPollMs = 90;
 
 const char *boolText(bool value)
 {
@@ -136,15 +136,24 @@ Player::Player(const Config &config, QWidget *parent)
         m_videoWidget = video;
     }
     m_playback = new PlaybackController(m_surface->engine(), m_config.controlBar.showCast, this);
+    PlayerOverlayHost::Config overlays;
+    overlays.bufferingSpinner = m_config.showBufferingSpinner;
+    overlays.cast = m_config.controlBar.showCast;
+    overlays.endedCard = m_config.showEndedOverlay;
+    overlays.episodePicker = m_config.episodeControls;
+    overlays.idleLogo = m_config.showIdleLogo;
+    m_overlays = new PlayerOverlayHost(overlays, this, m_surface, this);
+    m_overlays->setInset(m_config.overlayInset);
+    m_overlays->setPictureWidget(m_videoWidget);
+    m_overlays->setStallProbe([this] {
+        const PlaybackController *p = m_playback;
+        return !p->framesFlowing() && (p->engineBuffering() || p->awaitingFirstFrame() || p->inOpeningPhase());
+    });
+    m_chrome = new PlayerChrome(m_config, this, m_overlays);
+    m_chrome->setVideoWidget(m_videoWidget);
     connectPlayback();
     buildChrome();
     m_playback->restoreVolume();
-    createTimers();
-
-    m_chromeAnimation = new QPropertyAnimation(this, "chromeOpacity", this);
-    m_chromeAnimation->setObjectName(QLatin1String(playertimers::kChromeAnimation));
-    m_chromeAnimation->setDuration(m_config.chromeFadeMs);
-    m_chromeAnimation->setEasingCurve(QEasingCurve::OutQuad);
     setChromeOpacity(1.0);
 
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("constructed top=%1 bar=%2 autoHide=%3 scrim=%4")
@@ -156,16 +165,10 @@ Player::Player(const Config &config, QWidget *parent)
 
 Player::~Player()
 {
-    if (m_overrideCursorSet) {
-        QGuiApplication::restoreOverrideCursor();
-        m_overrideCursorSet = false;
-    }
     disconnect(this, nullptr, nullptr, nullptr);
+    m_overlays->detach();
     shutdownEngine();
     QCoreApplication::removePostedEvents(this);
-    // The episode row has no parent until a control bar adopts it.
-    if (m_playlistRow && !m_playlistRow->parent())
-        delete m_playlistRow;
 }
 
 void Player::connectPlayback()
@@ -190,16 +193,16 @@ void Player::connectPlayback()
     connect(p, &PC::engineStarted, this, &Player::applyMediaSettingsToEngine);
     connect(p, &PC::resumeOfferDue, this, &Player::offerResume);
     connect(p, &PC::timelineReset, this, [this] {
-        if (m_controlBar)
-            m_controlBar->resetTimeline();
+        if (m_chrome->controlBar())
+            m_chrome->controlBar()->resetTimeline();
     });
     connect(p, &PC::seekPresentationChanged, this, &Player::showSeekPresentation);
     connect(p, &PC::liveTicked, this, &Player::onLiveTicked);
     connect(p, &PC::positionUpdated, this, &Player::onPositionUpdated);
     connect(p, &PC::durationUpdated, this, &Player::onDurationUpdated);
     connect(p, &PC::seekIssued, this, [this](double seconds) {
-        if (m_controlBar)
-            m_controlBar->setPosition(seconds);
+        if (m_chrome->controlBar())
+            m_chrome->controlBar()->setPosition(seconds);
     });
     connect(p, &PC::audioTracksChanged, this, &Player::onAudioTracksChanged);
     connect(p, &PC::subtitleTracksChanged, this, &Player::onSubtitleTracksChanged);
@@ -210,19 +213,6 @@ void Player::connectPlayback()
     connect(p, &PC::castingUpdated, this, &Player::onCastingUpdated);
     connect(p, &PC::castFailed, this,
             [this] { showCastNotice(tr("Casting failed"), tr("Couldn't reach the device. Back to local playback.")); });
-}
-
-void Player::createTimers()
-{
-    m_chromeHideTimer = new QTimer(this);
-    m_chromeHideTimer->setObjectName(QLatin1String(playertimers::kChromeHide));
-    m_chromeHideTimer->setInterval(m_config.autoHideDelayMs);
-    m_chromeHideTimer->setSingleShot(true);
-    connect(m_chromeHideTimer, &QTimer::timeout, this, &Player::onChromeHideTimeout);
-    m_cursorPollTimer = new QTimer(this);
-    m_cursorPollTimer->setObjectName(QLatin1String(playertimers::kCursorPoll));
-    m_cursorPollTimer->setInterval(kCursorPollMs);
-    connect(m_cursorPollTimer, &QTimer::timeout, this, &Player::onCursorPoll);
 }
 
 // ---- Queries ------------------------------------------------------------
@@ -273,12 +263,12 @@ void Player::play(const PlaybackContext &context)
             << QStringLiteral("play ignored empty url name=\"%1\"").arg(context.title);
         return;
     }
-    if (m_actionMenu && context.url != currentContext().url)
-        m_actionMenu->setPlaybackRate(1.0f);
+    if (m_overlays->actionMenu() && context.url != currentContext().url)
+        m_overlays->actionMenu()->setPlaybackRate(1.0f);
     m_playback->setContext(context);
     setSettingsScope(context.settingsScope);
-    if (m_resumeOverlay)
-        m_resumeOverlay->hide();
+    if (m_overlays->resumeCard())
+        m_overlays->resumeCard()->hide();
 
     playInternal(context.url, context.title, context.mediaOptions);
     if (m_presentationMode == 0)
@@ -293,13 +283,13 @@ void Player::playInternal(const QString &url, const QString &title, const QStrin
         return;
     setVideoHidden(true);
 
-    m_titleText->setText(title);
-    if (m_noticeOverlay)
-        m_noticeOverlay->clearNotice();
-    if (m_posterOverlay)
-        m_posterOverlay->setBusy(true);
-    if (m_endedOverlay)
-        m_endedOverlay->hide();
+    m_chrome->setTitle(title);
+    if (m_overlays->noticeCard())
+        m_overlays->noticeCard()->clearNotice();
+    if (m_overlays->poster())
+        m_overlays->poster()->setBusy(true);
+    if (m_overlays->endedCard())
+        m_overlays->endedCard()->hide();
 
     m_endedOverlayDismissed = false;
     m_autoAdvanced = false;
@@ -308,25 +298,24 @@ void Player::playInternal(const QString &url, const QString &title, const QStrin
     m_autoPlayNextEpisode = settings.value(QLatin1String(playerkeys::kAutoPlayNextEpisode), false).toBool();
     m_autoNextLeadSec = qBound(1, settings.value(QLatin1String(playerkeys::kAutoNextLeadSecs), 1).toInt(), 10);
 
-    if (m_streamInfoOverlay) {
+    if (m_overlays->streamInfoCard()) {
         const int kind = currentContext().kind;
-        m_streamInfoOverlay->setStream(kind >= 1 && kind <= 3 ? kind : 0, title, url);
+        m_overlays->streamInfoCard()->setStream(kind >= 1 && kind <= 3 ? kind : 0, title, url);
     }
-    if (m_controlBar) {
-        m_controlBar->setAudioTracksAvailable(false);
-        m_controlBar->setSubtitlesAvailable(false);
+    if (m_chrome->controlBar()) {
+        m_chrome->controlBar()->setAudioTracksAvailable(false);
+        m_chrome->controlBar()->setSubtitlesAvailable(false);
     }
-    if (m_trackOverlay) {
-        m_trackOverlay->setAudioTracks({});
-        m_trackOverlay->setSubtitleTracks({});
-        m_trackOverlay->dismiss();
+    if (m_overlays->trackCard()) {
+        m_overlays->trackCard()->setAudioTracks({});
+        m_overlays->trackCard()->setSubtitleTracks({});
+        m_overlays->trackCard()->dismiss();
     }
-    if (m_errorOverlay)
-        m_errorOverlay->clearError();
-    if (m_bufferingOverlay)
-        m_bufferingOverlay->stopSpinner();
-    m_skipArmTimer->stop();
-    m_skipArmed = false;
+    if (m_overlays->errorCard())
+        m_overlays->errorCard()->clearError();
+    if (m_overlays->spinner())
+        m_overlays->spinner()->stopSpinner();
+    m_chrome->disarmSkip();
 
     m_playback->open(url, title, mediaOptions + deinterlaceMediaOptions());
 
@@ -342,11 +331,11 @@ void Player::onStateChanged(PlaybackController::State controllerState)
 {
     const auto state = PlaybackState(int(controllerState));
     updateIdleLogo();
-    if (m_actionMenu)
-        m_actionMenu->setTrackDelayEnabled(!isInactive());
+    if (m_overlays->actionMenu())
+        m_overlays->actionMenu()->setTrackDelayEnabled(!isInactive());
     if (m_config.keepChromeWhileInactive) {
         if (isInactive()) {
-            m_chromeHideTimer->stop();
+            m_chrome->hideTimer()->stop();
             showChrome();
         } else {
             restartChromeHideTimer();
@@ -355,7 +344,7 @@ void Player::onStateChanged(PlaybackController::State controllerState)
 
     if (state == PlaybackState::Playing || state == PlaybackState::Stopped || state == PlaybackState::Ended
         || state == PlaybackState::Error) {
-        const bool posterWasVisible = m_posterOverlay && m_posterOverlay->isVisible();
+        const bool posterWasVisible = m_overlays->poster() && m_overlays->poster()->isVisible();
         hidePoster();
         if (posterWasVisible && state == PlaybackState::Playing) {
             showChrome();
@@ -363,50 +352,44 @@ void Player::onStateChanged(PlaybackController::State controllerState)
         }
     }
 
-    if (state == PlaybackState::Playing && !m_skipArmed && !m_skipArmTimer->isActive())
-        m_skipArmTimer->start();
+    if (state == PlaybackState::Playing)
+        m_chrome->armSkipSoon();
     updateEndedOverlay();
     // The bar follows the state, not only the engine's pause changes: a player
     // released while it played would otherwise offer "pause" with nothing to pause.
-    if (m_controlBar) {
+    if (m_chrome->controlBar()) {
         if (isInactive() || state == PlaybackState::Paused)
-            m_controlBar->setPaused(true);
+            m_chrome->controlBar()->setPaused(true);
         else if (state == PlaybackState::Playing)
-            m_controlBar->setPaused(false);
+            m_chrome->controlBar()->setPaused(false);
     }
-    if (m_controlBar && m_config.controlBar.playPauseRestarts)
-        m_controlBar->setEnded(state == PlaybackState::Stopped || state == PlaybackState::Ended
-                               || state == PlaybackState::Error);
+    if (m_chrome->controlBar() && m_config.controlBar.playPauseRestarts)
+        m_chrome->controlBar()->setEnded(state == PlaybackState::Stopped || state == PlaybackState::Ended
+                                         || state == PlaybackState::Error);
     emit playbackStateChanged(state);
 }
 
 void Player::onSessionCleared()
 {
-    m_autoNextShown = false;
-    if (m_autoNextButton) {
-        m_autoNextFadeAnimation->stop();
-        m_autoNextSlideAnimation->stop();
-        m_autoNextButton->hide();
-    }
-    if (m_controlBar)
-        m_controlBar->resetTimeline();
-    m_skipArmTimer->stop();
-    m_skipArmed = false;
+    m_chrome->hideAutoNext();
+    if (m_chrome->controlBar())
+        m_chrome->controlBar()->resetTimeline();
+    m_chrome->disarmSkip();
     updateSkipButtons();
-    if (m_resumeOverlay)
-        m_resumeOverlay->hide();
+    if (m_overlays->resumeCard())
+        m_overlays->resumeCard()->hide();
     updateBufferingIndicator();
-    if (m_controlBar) {
-        m_controlBar->setAudioTracksAvailable(false);
-        m_controlBar->setSubtitlesAvailable(false);
+    if (m_chrome->controlBar()) {
+        m_chrome->controlBar()->setAudioTracksAvailable(false);
+        m_chrome->controlBar()->setSubtitlesAvailable(false);
     }
-    if (m_trackOverlay) {
-        m_trackOverlay->setAudioTracks({});
-        m_trackOverlay->setSubtitleTracks({});
-        m_trackOverlay->dismiss();
+    if (m_overlays->trackCard()) {
+        m_overlays->trackCard()->setAudioTracks({});
+        m_overlays->trackCard()->setSubtitleTracks({});
+        m_overlays->trackCard()->dismiss();
     }
-    if (m_streamInfoOverlay)
-        m_streamInfoOverlay->clearDetails();
+    if (m_overlays->streamInfoCard())
+        m_overlays->streamInfoCard()->clearDetails();
 }
 
 // ---- Stop, close, reset, shutdown ---------------------------------------------
@@ -415,8 +398,8 @@ void Player::stop()
 {
     if (isShutDown() || !m_surface)
         return;
-    if (m_errorOverlay)
-        m_errorOverlay->clearError();
+    if (m_overlays->errorCard())
+        m_overlays->errorCard()->clearError();
     m_playback->stop();
 }
 
@@ -425,13 +408,13 @@ void Player::close()
     if (isShutDown())
         return;
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("close requested");
-    if (m_errorOverlay)
-        m_errorOverlay->clearError();
-    if (m_endedOverlay)
-        m_endedOverlay->hide();
+    if (m_overlays->errorCard())
+        m_overlays->errorCard()->clearError();
+    if (m_overlays->endedCard())
+        m_overlays->endedCard()->hide();
     hideVideo();
     stop();
-    m_chromeHideTimer->stop();
+    m_chrome->hideTimer()->stop();
     setPresentationMode(0);
     m_playback->setState(PlaybackController::State::Idle);
     emit closeRequested();
@@ -454,30 +437,7 @@ void Player::resetToIdle()
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("reset to idle");
     m_returnToActionMenu = false;
     stop();
-    if (m_trackOverlay)
-        m_trackOverlay->hide();
-    if (m_streamInfoOverlay) {
-        m_streamInfoOverlay->reset();
-        m_streamInfoOverlay->hide();
-    }
-    if (m_castOverlay)
-        m_castOverlay->hide();
-    if (m_castStatus)
-        m_castStatus->hide();
-    if (m_actionMenu)
-        m_actionMenu->hide();
-    if (m_videoSettingsOverlay)
-        m_videoSettingsOverlay->hide();
-    if (m_episodePicker)
-        m_episodePicker->hide();
-    if (m_noticeOverlay)
-        m_noticeOverlay->clearNotice();
-    if (m_resumeOverlay)
-        m_resumeOverlay->hide();
-    if (m_endedOverlay)
-        m_endedOverlay->hide();
-    if (m_errorOverlay)
-        m_errorOverlay->clearError();
+    m_overlays->closeAll();
     m_playback->setState(PlaybackController::State::Idle);
 }
 
@@ -486,11 +446,11 @@ void Player::prepareForShutdown()
     if (isShutDown() || !m_surface)
         return;
     m_closingForShutdown = true;
-    m_topChrome->hide();
-    if (m_controlBar)
-        m_controlBar->hide();
-    if (m_bufferingOverlay)
-        m_bufferingOverlay->hide();
+    m_chrome->topChrome()->hide();
+    if (m_chrome->controlBar())
+        m_chrome->controlBar()->hide();
+    if (m_overlays->spinner())
+        m_overlays->spinner()->hide();
     hideVideo();
     raise();
     update();
@@ -503,11 +463,9 @@ void Player::shutdownEngine()
         return;
     qCInfo(logger::lcPlayer).noquote().nospace() << "shutdown engine " << this;
     m_playback->shutdown();
-    for (QTimer *timer :
-         {m_chromeHideTimer, m_cursorPollTimer, m_skipBurstTimer, m_skipArmTimer, m_spinnerDelayTimer}) {
-        if (timer)
-            timer->stop();
-    }
+    m_chrome->stop();
+    if (QTimer *timer = m_overlays->spinnerDelayTimer())
+        timer->stop();
     if (m_surface)
         m_surface->forceShutdown();
 }
@@ -576,19 +534,6 @@ void Player::warmup()
 {
     if (m_surface)
         m_surface->warmup();
-}
-
-void Player::applyTopChromeMetrics()
-{
-    if (!m_topChrome)
-        return;
-    m_topChrome->setGradientAlpha(m_fullscreenAppearance ? m_config.topScrimAlphaFullscreen : m_config.topScrimAlpha);
-    if (QLayout *row = m_topChrome->layout()) {
-        if (m_fullscreenAppearance)
-            row->setContentsMargins(52, 14, 44, 112);
-        else
-            row->setContentsMargins(20, 0, 12, 112);
-    }
 }
 
 } // namespace player

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include <QColor>
 #include <QElapsedTimer>
 #include <QHash>
@@ -33,31 +31,16 @@ class Text;
 
 namespace player {
 
-class AutoNextButton;
 struct MediaSettings;
-class BufferingOverlay;
-class CastOverlay;
-class EpisodePickerOverlay;
-class PlayPauseFlash;
-class PlayerActionMenu;
-class PlayerEndedOverlay;
-class PlayerErrorOverlay;
-class PlayerIdleLogo;
-class PlayerNoticeOverlay;
-class PlayerPosterOverlay;
-class PlayerTrackOverlay;
-class ResumeOverlay;
-class SeekSkipButton;
-class StreamInfoOverlay;
-class TopChromeFrame;
-class VideoSettingsOverlay;
+class PlayerChrome;
+class PlayerOverlayHost;
 class VideoSurface;
 
 // The playback widget every screen plays through: the live pane, the detail
 // page, the fullscreen, picture-in-picture and multi-screen windows. It owns
 // one VideoSurface (which owns the engine) and one PlaybackController (the
 // playback state machine, which follows the engine), and hosts the chrome (title bar, control bar, seek-skip buttons)
-// and the overlay cards over the video. Requests to its owner leave as signals.
+// and, through its PlayerOverlayHost, the overlay cards over the video. Requests to its owner leave as signals.
 //
 // Toolkit widgets below the player's library (the slide-over drawer) see it as
 // an xui::PlayerView.
@@ -164,7 +147,7 @@ public:
     QString castingDevice() const { return m_playback->castingDevice(); }
 
     // ---- Chrome and layout ----------------------------------------------
-    double chromeOpacity() const { return m_chromeOpacity; }
+    double chromeOpacity() const;
     void setChromeOpacity(double opacity);
     void setTitle(const QString &text);
     void setBadgeText(const QString &text);
@@ -264,7 +247,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-    void onChromeHideTimeout();
     void onMutedChanged(bool muted);
     void onAudioTracksChanged(const QList<player::AudioTrack> &tracks);
     void onSubtitleTracksChanged(const QList<player::SubtitleTrack> &tracks);
@@ -280,7 +262,6 @@ private slots:
 private:
     // Construction and chrome.
     void connectPlayback();
-    void createTimers();
     void buildChrome();
     void retranslateChrome();
 
@@ -291,11 +272,6 @@ private:
     void onCloseButtonClicked();
     void onFramePresented();
     void updateBufferingIndicator();
-    void reevaluateSpinner();
-    bool spinnerWanted() const;
-    // The cards drawn over the middle of the video; those the configuration left out are null.
-    std::array<QWidget *, 10> cardsOverVideo() const;
-    bool cardOverVideo() const;
     void refreshErrorOverlay();
     void onErrorRaised();
     void onBufferingPercentChanged(float percent);
@@ -326,17 +302,7 @@ private:
     void onEqualizerBandChanged(int band, float db);
     void switchEqualizerOnForEdit();
 
-    // Chrome internals.
-    int chromeHideDelayMs() const;
     int currentOverlayInset() const;
-    bool topChromeAllowed() const;
-    bool cursorOverChrome() const;
-    bool cursorMoved() const;
-    void setCursorMode(int mode, int shape = Qt::ArrowCursor);
-    void onCursorPoll();
-    void positionAutoNextButton();
-    void fadeChromeTo(double target);
-    QString badgeStyleSheet() const;
 
     // Overlays.
     void onRateSelected(float rate);
@@ -349,8 +315,6 @@ private:
     void stepEpisode(int direction);
     void onAutoNextClicked();
     void maybeAutoAdvance();
-    void positionPlaylistRowButtons();
-    void applyPlaylistRowStyle();
     void onEpisodePickerClosed();
 
     // Video settings.
@@ -364,82 +328,24 @@ private:
     void onSaveMediaSettings();
     void onRestoreMediaDefaults();
 
-    // Input.
-    void showSeekTooltip(double seconds);
-    void onSeekInteractionChanged(bool active);
-    void onSkipBurstTimeout();
-    void animateSettingsIcon(double target);
-
     Config m_config;
 
     // Children.
     VideoSurface *m_surface = nullptr;
     PlaybackController *m_playback = nullptr;
     QPointer<QWidget> m_videoWidget;
-    TopChromeFrame *m_topChrome = nullptr;
-    xui::Text *m_titleText = nullptr;
-    QLabel *m_topBadge = nullptr;
-    xui::IconButton *m_closeButton = nullptr;
-    QGraphicsOpacityEffect *m_topChromeEffect = nullptr;
-    PlayerControlBar *m_controlBar = nullptr;
-    QGraphicsOpacityEffect *m_controlBarEffect = nullptr;
-    QLabel *m_seekTooltip = nullptr;
-    BufferingOverlay *m_bufferingOverlay = nullptr;
-    PlayerPosterOverlay *m_posterOverlay = nullptr;
-    PlayerIdleLogo *m_idleLogo = nullptr;
-    PlayPauseFlash *m_playPauseFlash = nullptr;
-    SeekSkipButton *m_skipBackButton = nullptr;
-    SeekSkipButton *m_skipForwardButton = nullptr;
-    QGraphicsOpacityEffect *m_skipBackEffect = nullptr;
-    QGraphicsOpacityEffect *m_skipForwardEffect = nullptr;
-    PlayerActionMenu *m_actionMenu = nullptr;
-    QPropertyAnimation *m_settingsIconAnimation = nullptr;
-    PlayerErrorOverlay *m_errorOverlay = nullptr;
-    PlayerNoticeOverlay *m_noticeOverlay = nullptr;
-    PlayerTrackOverlay *m_trackOverlay = nullptr;
-    VideoSettingsOverlay *m_videoSettingsOverlay = nullptr;
-    StreamInfoOverlay *m_streamInfoOverlay = nullptr;
-    CastOverlay *m_castOverlay = nullptr;
-    QWidget *m_castStatus = nullptr;
-    QLabel *m_castStatusLabel = nullptr;
-    ResumeOverlay *m_resumeOverlay = nullptr;
-    PlayerEndedOverlay *m_endedOverlay = nullptr;
-    EpisodePickerOverlay *m_episodePicker = nullptr;
-    QWidget *m_playlistRow = nullptr; // owned by the control bar once adopted
-    QPushButton *m_previousEpisodeButton = nullptr;
-    QPushButton *m_nextEpisodeButton = nullptr;
-    AutoNextButton *m_autoNextButton = nullptr;
-    QGraphicsOpacityEffect *m_autoNextEffect = nullptr;
-    QPropertyAnimation *m_autoNextFadeAnimation = nullptr;
-    QPropertyAnimation *m_autoNextSlideAnimation = nullptr;
-
-    // Timers (object names in player_p.h).
-    QTimer *m_chromeHideTimer = nullptr;
-    QTimer *m_cursorPollTimer = nullptr;
-    QTimer *m_spinnerDelayTimer = nullptr;
-    QTimer *m_skipBurstTimer = nullptr;
-    QTimer *m_skipArmTimer = nullptr;
-    QPropertyAnimation *m_chromeAnimation = nullptr;
+    PlayerOverlayHost *m_overlays = nullptr;
+    PlayerChrome *m_chrome = nullptr;
 
     // What the player itself keeps of the playback.
     bool m_closingForShutdown = false;
 
-    // Chrome and input.
-    double m_chromeOpacity = 1.0;
+    // Appearance.
     bool m_fullscreenAppearance = false;
     bool m_pipMode = false;
     bool m_chromeSuppressed = false;
     int m_presentationMode = 0;
     bool m_layoutSuspended = false;
-    int m_cursorMode = 0;
-    bool m_overrideCursorSet = false;
-    QPoint m_lastCursorPos;
-    bool m_userActivity = false;
-    bool m_seekInteraction = false;
-    bool m_skipArmed = false;
-    int m_skipDirection = 0;
-    int m_skipBurstCount = 0;
-    qint64 m_skipLastMs = 0;
 
     // Overlays.
     bool m_returnToActionMenu = false;
@@ -451,7 +357,6 @@ private:
     bool m_autoPlayNextEpisode = false;
     int m_autoNextLeadSec = 1;
     bool m_autoAdvanced = false;
-    bool m_autoNextShown = false;
 
     // Video settings (the live copy of the scope's stored settings).
     QString m_settingsScope;

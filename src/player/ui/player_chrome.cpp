@@ -1,279 +1,100 @@
-// The player's chrome at run time: the fade and auto-hide of the title and
-// control bars, the cursor, and the layout of every child over the video.
+// The player's side of its chrome: what it forwards to its PlayerChrome, its
+// appearances (fullscreen, picture-in-picture, presentation) and the layout
+// of the chrome and the overlay host's layers over the video.
 
 #include "player/ui/player.h"
 
-#include <cmath>
-
-#include <QApplication>
-#include <QCursor>
-#include <QFontMetrics>
-#include <QGraphicsOpacityEffect>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPropertyAnimation>
-#include <QPushButton>
 #include <QResizeEvent>
-#include <QTimer>
-#include <QVBoxLayout>
 
-#include "i18n/i18n.h"
-#include "logger/logger.h"
-#include "player/engine/trackdelaystore.h"
-#include "player/ui/bufferingoverlay.h"
-#include "player/ui/castoverlay.h"
 #include "player/ui/episodepickeroverlay.h"
 #include "player/ui/episoderow.h"
 #include "player/ui/player_p.h"
-#include "player/ui/playeractionmenu.h"
+#include "player/ui/playerchrome.h"
 #include "player/ui/playerendedoverlay.h"
-#include "player/ui/playererroroverlay.h"
-#include "player/ui/playeridlelogo.h"
-#include "player/ui/playernoticeoverlay.h"
-#include "player/ui/playerposteroverlay.h"
-#include "player/ui/playertrackoverlay.h"
-#include "player/ui/trackrow.h"
-#include "player/ui/playpauseflash.h"
+#include "player/ui/playeroverlayhost.h"
 #include "player/ui/resumeoverlay.h"
-#include "player/ui/seekskipbutton.h"
-#include "player/ui/streaminfooverlay.h"
-#include "player/ui/videosettingsoverlay.h"
 #include "player/ui/videosurface.h"
-#include "player/ui/vlcseekbar.h"
-#include "theme/icons.h"
 #include "theme/theme.h"
-#include "theme/themenotifier.h"
 #include "theme/themerecord.h"
-#include "theme/typography.h"
-#include "xui/animations.h"
-#include "xui/iconbutton.h"
-#include "xui/text.h"
 
 namespace player {
 
 using namespace chromeparts;
 
-// ---- Predicates -------------------------------------------------------------------
+// ---- Forwards to the chrome -----------------------------------------------------------
 
 bool Player::chromeAutoHides() const
 {
-    return m_fullscreenAppearance || m_config.autoHideChrome;
-}
-
-int Player::chromeHideDelayMs() const
-{
-    return m_fullscreenAppearance ? 2000 : m_config.autoHideDelayMs;
+    return m_chrome->autoHides();
 }
 
 int Player::currentOverlayInset() const
 {
-    return m_fullscreenAppearance ? 0 : m_config.overlayInset;
+    return m_overlays->inset();
 }
-
-namespace {
-bool shown(const QWidget *widget)
-{
-    return widget && widget->isVisible();
-}
-} // namespace
 
 bool Player::anyOverlayCardOpen() const
 {
-    if (shown(m_streamInfoOverlay) || m_chromeSuppressed)
-        return true;
-    const QWidget *cards[] = {m_trackOverlay, m_castOverlay,   m_videoSettingsOverlay, m_episodePicker,
-                              m_endedOverlay, m_posterOverlay, m_actionMenu,           m_noticeOverlay};
-    for (const QWidget *card : cards) {
-        if (shown(card))
-            return true;
-    }
-    return false;
-}
-
-std::array<QWidget *, 10> Player::cardsOverVideo() const
-{
-    return {m_errorOverlay,      m_resumeOverlay, m_endedOverlay,         m_noticeOverlay, m_trackOverlay,
-            m_streamInfoOverlay, m_castOverlay,   m_videoSettingsOverlay, m_episodePicker, m_actionMenu};
-}
-
-bool Player::cardOverVideo() const
-{
-    for (const QWidget *card : cardsOverVideo()) {
-        if (card && !card->isHidden())
-            return true;
-    }
-    return false;
+    return m_chromeSuppressed || m_overlays->anyCardOpen();
 }
 
 bool Player::anyOverlayOrResumeOpen() const
 {
-    return anyOverlayCardOpen() || shown(m_resumeOverlay);
+    return anyOverlayCardOpen() || m_overlays->resumeCard()->isVisible();
 }
 
-bool Player::topChromeAllowed() const
+double Player::chromeOpacity() const
 {
-    if (m_fullscreenAppearance || m_config.showTopChrome || m_pipMode)
-        return !anyOverlayCardOpen();
-    return false;
+    return m_chrome->opacity();
 }
-
-bool Player::cursorOverChrome() const
-{
-    const QPoint pos = QCursor::pos();
-    const QWidget *widgets[] = {m_topChrome, m_controlBar, m_skipBackButton, m_skipForwardButton, m_autoNextButton};
-    for (const QWidget *widget : widgets) {
-        if (shown(widget) && QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).contains(pos))
-            return true;
-    }
-    return false;
-}
-
-bool Player::cursorMoved() const
-{
-    return !(m_cursorMode == 1 && QCursor::pos() == m_lastCursorPos);
-}
-
-// ---- Opacity, show, hide -------------------------------------------------------------
 
 void Player::setChromeOpacity(double opacity)
 {
-    m_chromeOpacity = opacity;
-    for (QGraphicsOpacityEffect *effect :
-         {m_topChromeEffect, m_controlBarEffect, m_skipBackEffect, m_skipForwardEffect}) {
-        if (effect)
-            effect->setOpacity(opacity);
-    }
-    if (opacity > kOpacityEpsilon && !anyOverlayCardOpen()) {
-        if (m_topChrome)
-            m_topChrome->setVisible(topChromeAllowed());
-        if (m_controlBar)
-            m_controlBar->show();
-    } else {
-        if (m_topChrome)
-            m_topChrome->hide();
-        if (m_controlBar)
-            m_controlBar->hide();
-    }
-    updateSkipButtons();
-    updateAutoNextPrompt();
-}
-
-void Player::fadeChromeTo(double target)
-{
-    m_chromeAnimation->stop();
-    m_chromeAnimation->setStartValue(m_chromeOpacity);
-    m_chromeAnimation->setEndValue(target);
-    xui::startAnimation(m_chromeAnimation);
+    m_chrome->setOpacity(opacity);
 }
 
 void Player::showChrome()
 {
-    if (m_cursorMode == 1)
-        setCursorMode(0);
-    if (shown(m_actionMenu))
-        return;
-    if (anyOverlayCardOpen()) {
-        m_topChrome->hide();
-        if (m_controlBar)
-            m_controlBar->hide();
-        return;
-    }
-    m_topChrome->setVisible(topChromeAllowed());
-    if (m_controlBar && m_controlBar->isHidden())
-        m_controlBar->show();
-    updateSkipButtons();
-    if (qFuzzyCompare(m_chromeOpacity, 1.0))
-        return;
-    if (m_chromeAnimation->state() == QAbstractAnimation::Running
-        && qFuzzyCompare(m_chromeAnimation->endValue().toDouble(), 1.0))
-        return;
-    fadeChromeTo(1.0);
+    m_chrome->show();
 }
 
 void Player::hideChrome()
 {
-    m_chromeHideTimer->stop();
-    m_chromeAnimation->stop();
-    setChromeOpacity(0.0);
+    m_chrome->hide();
 }
 
 void Player::restartChromeHideTimer()
 {
-    if (m_config.keepChromeWhileInactive && isInactive())
-        return;
-    if (!chromeAutoHides() || m_seekInteraction || shown(m_actionMenu) || shown(m_resumeOverlay))
-        return;
-    m_chromeHideTimer->start(chromeHideDelayMs());
-}
-
-void Player::onChromeHideTimeout()
-{
-    if (!chromeAutoHides() || m_seekInteraction)
-        return;
-    if (m_chromeOpacity <= 0.0)
-        return;
-    if (m_userActivity && cursorOverChrome()) {
-        restartChromeHideTimer();
-        return;
-    }
-    if (m_chromeAnimation->state() == QAbstractAnimation::Running
-        && qFuzzyIsNull(m_chromeAnimation->endValue().toDouble()))
-        return;
-    if (m_fullscreenAppearance && m_cursorMode != 1)
-        setCursorMode(1);
-    fadeChromeTo(0.0);
-}
-
-// ---- Cursor ---------------------------------------------------------------------------
-
-void Player::setCursorMode(int mode, int shape)
-{
-    m_cursorMode = mode;
-    if (mode == 1) {
-        if (!m_overrideCursorSet) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
-            m_overrideCursorSet = true;
-        }
-        m_lastCursorPos = QCursor::pos();
-        m_cursorPollTimer->start();
-        return;
-    }
-    if (m_overrideCursorSet) {
-        QGuiApplication::restoreOverrideCursor();
-        m_overrideCursorSet = false;
-    }
-    m_cursorPollTimer->stop();
-    const QCursor cursor(mode == 2 ? Qt::CursorShape(shape) : Qt::ArrowCursor);
-    setCursor(cursor);
-    if (m_surface)
-        m_surface->setCursor(cursor);
-    if (m_videoWidget)
-        m_videoWidget->setCursor(cursor);
-}
-
-void Player::onCursorPoll()
-{
-    if (m_cursorMode != 1) {
-        m_cursorPollTimer->stop();
-        return;
-    }
-    const QPoint pos = QCursor::pos();
-    if (pos == m_lastCursorPos)
-        return;
-    m_lastCursorPos = pos;
-    m_userActivity = true;
-    showChrome();
-    restartChromeHideTimer();
+    m_chrome->restartHideTimer();
 }
 
 void Player::setEdgeCursor(int shape)
 {
     if (shape != 0)
-        setCursorMode(2, shape);
+        m_chrome->setCursorMode(2, shape);
     else
-        setCursorMode(0);
+        m_chrome->setCursorMode(0);
+}
+
+void Player::updateSkipButtons()
+{
+    m_chrome->updateSkipButtons();
+}
+
+void Player::applyTopChromeMetrics()
+{
+    m_chrome->applyTopChromeMetrics();
+}
+
+void Player::setTitle(const QString &text)
+{
+    m_chrome->setTitle(text);
+}
+
+void Player::setBadgeText(const QString &text)
+{
+    m_chrome->setBadgeText(text);
 }
 
 // ---- Layout ---------------------------------------------------------------------------
@@ -283,116 +104,27 @@ void Player::layoutOverlays()
     if (!m_surface)
         return;
     const int m = currentOverlayInset();
-    const int W = width();
-    const int H = height();
-    const int aw = W - 2 * m;
-    const int ah = H - 2 * m;
-    const QRect area(m, m, aw, ah);
-    const QSize available(aw, ah);
-
-    m_surface->setGeometry(area);
+    m_surface->setGeometry(m, m, width() - 2 * m, height() - 2 * m);
     m_surface->lower();
-    for (QWidget *layer : {static_cast<QWidget *>(m_posterOverlay), static_cast<QWidget *>(m_idleLogo)}) {
-        layer->setGeometry(area);
-        if (layer->isVisible())
-            layer->raise();
-    }
-    if (m_skipBackButton && m_skipForwardButton) {
-        const int s = qBound(56, int(0.14 * (W >= H ? ah : aw)), 96);
-        const int x = std::max(int(0.05 * aw), m + 8);
-        const int y = m + (ah - s) / 2 - int(0.08 * ah);
-        m_skipBackButton->setFixedSize(s, s);
-        m_skipForwardButton->setFixedSize(s, s);
-        m_skipBackButton->move(m + x, y);
-        m_skipForwardButton->move(m + aw - x - s, y);
-        m_skipBackButton->raise();
-        m_skipForwardButton->raise();
-    }
-    if (shown(m_actionMenu)) {
-        m_actionMenu->fitToSize(available);
-        centerOverlay(m_actionMenu);
-    }
-    m_topChrome->setGeometry(m, m, aw, 164);
-    m_topChrome->raise();
-    if (m_controlBar) {
-        const int h = PlayerControlBar::preferredHeight(m_config.controlBar, m_fullscreenAppearance);
-        m_controlBar->setGeometry(m, H - m - h, aw, h);
-        m_controlBar->raise();
-    }
-    if (m_bufferingOverlay) {
-        m_bufferingOverlay->setFixedSize(50, 50);
-        m_bufferingOverlay->move(m + (aw - 50) / 2, m + (ah - 50) / 2);
-        m_bufferingOverlay->raise();
-    }
-    m_playPauseFlash->move(m + (aw - m_playPauseFlash->width()) / 2, m + (ah - m_playPauseFlash->height()) / 2);
-    m_errorOverlay->fitToSize(available);
-    m_errorOverlay->adjustSize();
-    m_errorOverlay->move(m + (aw - m_errorOverlay->width()) / 2, m + (ah - m_errorOverlay->height()) / 2);
-    m_errorOverlay->raise();
-    m_noticeOverlay->fitToSize(available);
-    centerOverlay(m_noticeOverlay);
-    positionAutoNextButton();
-    for (OverlayCard *card :
-         {static_cast<OverlayCard *>(m_trackOverlay), static_cast<OverlayCard *>(m_streamInfoOverlay),
-          static_cast<OverlayCard *>(m_castOverlay), static_cast<OverlayCard *>(m_videoSettingsOverlay)}) {
-        if (!card)
-            continue;
-        card->fitToSize(available);
-        centerOverlay(card);
-    }
-    m_resumeOverlay->fitToSize(available);
-    centerOverlay(m_resumeOverlay);
-    if (m_endedOverlay) {
-        m_endedOverlay->fitToSize(available);
-        centerOverlay(m_endedOverlay);
-        if (m_endedOverlay->isVisible())
-            m_endedOverlay->raise();
-    }
-    if (m_castStatus) {
-        m_castStatus->setGeometry(m_surface->rect());
-        m_castStatus->raise();
-    }
-    if (m_noticeOverlay->isVisible())
-        m_noticeOverlay->raise();
+    // The chrome stacks between the overlay host's layers: over the poster and
+    // the action menu, under the spinner and the cards.
+    m_overlays->layoutBackdrops();
+    m_chrome->layoutSkipButtons(m, width(), height());
+    m_overlays->layoutActionMenu();
+    m_chrome->layoutBars(m, width(), height());
+    m_overlays->layoutMessages();
+    m_chrome->positionAutoNextButton();
+    m_overlays->layoutCards();
 }
 
 void Player::centerOverlay(QWidget *widget)
 {
-    if (!widget)
-        return;
-    const int m = currentOverlayInset();
-    const int aw = width() - 2 * m;
-    const int ah = height() - 2 * m;
-    widget->adjustSize();
-    widget->move(m + (aw - widget->width()) / 2, m + (ah - widget->height()) / 2);
-    widget->raise();
-}
-
-void Player::positionAutoNextButton()
-{
-    if (!m_autoNextButton || !m_config.showControlBar)
-        return;
-    m_autoNextButton->adjustSize();
-    const int W = width();
-    const int H = height();
-    m_autoNextButton->move(W - int(0.05 * W) - m_autoNextButton->width(), H - 60 - m_autoNextButton->height());
-    if (m_autoNextButton->isVisible())
-        m_autoNextButton->raise();
+    m_overlays->center(widget);
 }
 
 void Player::applyOverlayScale()
 {
-    const double scale = m_fullscreenAppearance ? 1.1 : 1.0;
-    for (OverlayCard *card :
-         {static_cast<OverlayCard *>(m_trackOverlay), static_cast<OverlayCard *>(m_streamInfoOverlay),
-          static_cast<OverlayCard *>(m_castOverlay), static_cast<OverlayCard *>(m_videoSettingsOverlay),
-          static_cast<OverlayCard *>(m_resumeOverlay), static_cast<OverlayCard *>(m_endedOverlay),
-          static_cast<OverlayCard *>(m_noticeOverlay), static_cast<OverlayCard *>(m_actionMenu),
-          static_cast<OverlayCard *>(m_episodePicker)}) {
-        if (card)
-            card->setUiScale(scale);
-    }
-    m_errorOverlay->setUiScale(scale);
+    m_overlays->setScale(m_fullscreenAppearance ? 1.1 : 1.0);
 }
 
 void Player::resizeEvent(QResizeEvent *event)
@@ -414,86 +146,27 @@ void Player::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), fill);
 }
 
-// ---- Skip buttons --------------------------------------------------------------------
-
-void Player::updateSkipButtons()
-{
-    if (!m_skipBackButton || !m_skipForwardButton)
-        return;
-    const bool wanted = m_playback->finitePresentation() && durationSecs() > 1.0 && m_skipArmed
-                        && m_presentationMode != 0 && m_chromeOpacity > kOpacityEpsilon && !anyOverlayOrResumeOpen()
-                        && !shown(m_actionMenu);
-    m_skipBackButton->setVisible(wanted);
-    m_skipForwardButton->setVisible(wanted);
-    if (wanted) {
-        m_skipBackButton->raise();
-        m_skipForwardButton->raise();
-    }
-}
-
-// ---- Title, badge, appearance -----------------------------------------------------------
-
-void Player::setTitle(const QString &text)
-{
-    m_titleText->setText(text);
-}
-
-void Player::setBadgeText(const QString &text)
-{
-    m_topBadge->setText(text);
-    m_topBadge->setVisible(m_config.showTitleBadge && !text.isEmpty());
-}
+// ---- Appearances ------------------------------------------------------------------------
 
 void Player::setFullscreenAppearance(bool on)
 {
     if (on == m_fullscreenAppearance)
         return;
     m_fullscreenAppearance = on;
+    m_overlays->setInset(on ? 0 : m_config.overlayInset);
     if (!on) {
         emit auxiliaryOverlaysShouldClose();
-        if (m_episodePicker)
-            m_episodePicker->hide();
-        m_titleText->setFont(typography::bold16());
-    } else {
-        m_titleText->setFont(scaledFont(typography::bold16(), 1.25));
+        if (m_overlays->episodePicker())
+            m_overlays->episodePicker()->hide();
     }
-    const int side = on ? 45 : 36;
-    const int iconSide = on ? 25 : 20;
-    m_closeButton->setButtonSize(side);
-    m_closeButton->setSvgIcon(QStringLiteral(":/icons/x.svg"), iconSide,
-                              [] { return themeColour(&theme::Theme::playerIcon); });
-    const QFont caption = on ? scaledFont(typography::captionStrong(), 1.25) : typography::captionStrong();
-    for (QWidget *widget : {static_cast<QWidget *>(m_previousEpisodeButton),
-                            static_cast<QWidget *>(m_nextEpisodeButton), static_cast<QWidget *>(m_autoNextButton)}) {
-        if (widget)
-            widget->setFont(caption);
-    }
-    if (m_playlistRow)
-        m_playlistRow->setVisible(on && m_episodesAvailable);
+    m_chrome->applyFullscreenFonts(on);
+    m_chrome->setEpisodeRowVisible(on && m_episodesAvailable);
     updateEpisodeRow();
     updateAutoNextPrompt();
     applyTopChromeMetrics();
-    if (m_controlBar)
-        m_controlBar->setFullscreenAppearance(on);
-
-    m_chromeAnimation->stop();
-    m_chromeHideTimer->stop();
-    m_chromeOpacity = 1.0;
-    m_topChromeEffect->setOpacity(1.0);
-    if (m_controlBarEffect)
-        m_controlBarEffect->setOpacity(1.0);
-    setCursorMode(0);
-    m_userActivity = false;
-    if (!on) {
-        m_topChrome->setVisible(m_config.showTopChrome);
-        if (m_controlBar)
-            m_controlBar->setVisible(m_config.showControlBar);
-    } else {
-        m_topChrome->show();
-        if (m_controlBar)
-            m_controlBar->show();
-        restartChromeHideTimer();
-    }
+    if (PlayerControlBar *bar = m_chrome->controlBar())
+        bar->setFullscreenAppearance(on);
+    m_chrome->resetForAppearance(on);
     if (!m_layoutSuspended) {
         applyOverlayScale();
         layoutOverlays();
@@ -504,15 +177,14 @@ void Player::setFullscreenAppearance(bool on)
 void Player::setPipMode(bool on)
 {
     m_pipMode = on;
-    setCursorMode(0);
-    if (m_controlBar) {
-        m_controlBar->setCompactMode(on);
-        m_controlBar->setPictureInPicture(on);
+    m_chrome->setCursorMode(0);
+    if (PlayerControlBar *bar = m_chrome->controlBar()) {
+        bar->setCompactMode(on);
+        bar->setPictureInPicture(on);
     }
-    if (m_playlistRow)
-        m_playlistRow->setVisible(m_episodesAvailable && m_fullscreenAppearance);
+    m_chrome->setEpisodeRowVisible(m_episodesAvailable && m_fullscreenAppearance);
     updateAutoNextPrompt();
-    m_closeButton->setToolTip(on ? tr("Restore") : tr("Close player"));
+    m_chrome->setCloseToolTip(on ? tr("Restore") : tr("Close player"));
     showChrome();
     if (on && chromeAutoHides())
         restartChromeHideTimer();
@@ -554,8 +226,8 @@ void Player::setPresentationMode(int mode)
         return;
     m_presentationMode = mode;
     if (mode == 0) {
-        if (m_endedOverlay)
-            m_endedOverlay->hide();
+        if (m_overlays->endedCard())
+            m_overlays->endedCard()->hide();
         hide();
         return;
     }
@@ -574,8 +246,8 @@ void Player::setPresentationMode(int mode)
 
 void Player::onMutedChanged(bool muted)
 {
-    if (m_controlBar)
-        m_controlBar->setMuted(muted || isMuted());
+    if (PlayerControlBar *bar = m_chrome->controlBar())
+        bar->setMuted(muted || isMuted());
 }
 
 } // namespace player

@@ -5,8 +5,6 @@
 #include "player/ui/player.h"
 
 #include <QFontMetrics>
-#include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QTimer>
 
@@ -17,10 +15,12 @@
 #include "player/ui/episodepickeroverlay.h"
 #include "player/ui/episoderow.h"
 #include "player/ui/player_p.h"
+#include "player/ui/playerchrome.h"
 #include "player/ui/playeractionmenu.h"
 #include "player/ui/playerendedoverlay.h"
 #include "player/ui/playeridlelogo.h"
 #include "player/ui/playernoticeoverlay.h"
+#include "player/ui/playeroverlayhost.h"
 #include "player/ui/playerposteroverlay.h"
 #include "player/ui/playertrackoverlay.h"
 #include "player/ui/trackrow.h"
@@ -28,7 +28,6 @@
 #include "player/ui/streaminfooverlay.h"
 #include "player/ui/videosettingsoverlay.h"
 #include "player/ui/videosurface.h"
-#include "xui/animations.h"
 
 namespace player {
 
@@ -38,32 +37,13 @@ constexpr int kAutoNextMinDurationSec = 120;
 constexpr int kAutoNextPromptSec = 60;
 constexpr int kRowButtonTextWidth = 150;
 
-QSize insetArea(const QWidget *player, int inset)
-{
-    return QSize(player->width() - 2 * inset, player->height() - 2 * inset);
-}
-
 } // namespace
 
 // ---- One card at a time ---------------------------------------------------------------
 
 void Player::closeOverlaysExcept(QWidget *keep)
 {
-    for (OverlayCard *card :
-         {static_cast<OverlayCard *>(m_trackOverlay), static_cast<OverlayCard *>(m_streamInfoOverlay),
-          static_cast<OverlayCard *>(m_castOverlay), static_cast<OverlayCard *>(m_videoSettingsOverlay),
-          static_cast<OverlayCard *>(m_episodePicker)}) {
-        if (card && card != keep)
-            card->dismiss();
-    }
-    if (m_resumeOverlay && m_resumeOverlay != keep)
-        m_resumeOverlay->hide();
-    if (m_noticeOverlay && m_noticeOverlay != keep)
-        m_noticeOverlay->clearNotice();
-    if (m_endedOverlay && m_endedOverlay != keep)
-        m_endedOverlay->hide();
-    if (m_actionMenu && m_actionMenu != keep)
-        m_actionMenu->dismiss();
+    m_overlays->closeAllExcept(keep);
     emit auxiliaryOverlaysShouldClose();
 }
 
@@ -76,12 +56,12 @@ void Player::closeOverlays()
 
 void Player::setPosterImage(const QImage &image)
 {
-    if (!m_posterOverlay)
+    if (!m_overlays->poster())
         return;
-    m_posterOverlay->setBusy(false);
-    m_posterOverlay->setPoster(image);
+    m_overlays->poster()->setBusy(false);
+    m_overlays->poster()->setPoster(image);
     if (state() == PlaybackState::Idle) {
-        m_posterOverlay->show();
+        m_overlays->poster()->show();
         hideChrome();
     }
     layoutOverlays();
@@ -90,34 +70,24 @@ void Player::setPosterImage(const QImage &image)
 
 void Player::hidePoster()
 {
-    if (m_posterOverlay)
-        m_posterOverlay->hide();
+    if (m_overlays->poster())
+        m_overlays->poster()->hide();
     updateIdleLogo();
 }
 
 void Player::updateIdleLogo()
 {
-    if (!m_idleLogo)
-        return;
-    const bool idleState =
+    const bool idle =
         state() == PlaybackState::Idle || state() == PlaybackState::Stopped || state() == PlaybackState::Ended;
-    // Whether the poster is shown, not whether it is on screen now: a poster
-    // set while the player sits on a hidden page must keep the logo away too.
-    const bool wanted = m_config.showIdleLogo && idleState && castingDevice().isEmpty()
-                        && !(m_posterOverlay && !m_posterOverlay->isHidden());
-    if (wanted) {
-        m_idleLogo->show();
+    if (m_overlays->updateIdleLogo(idle, !castingDevice().isEmpty()))
         layoutOverlays();
-    } else {
-        m_idleLogo->hide();
-    }
 }
 
 void Player::showNotice(const QString &iconPath, const QString &title, const QString &message, const QColor &iconColor)
 {
-    if (!m_noticeOverlay)
+    if (!m_overlays->noticeCard())
         return;
-    m_noticeOverlay->showNotice(iconPath, title, message, iconColor);
+    m_overlays->noticeCard()->showNotice(iconPath, title, message, iconColor);
     layoutOverlays();
     hideChrome();
 }
@@ -132,29 +102,25 @@ void Player::setEndedOverlaySuppressed(bool suppressed)
 
 void Player::updateEndedOverlay()
 {
-    if (!m_endedOverlay)
+    PlayerEndedOverlay *card = m_overlays->endedCard();
+    if (!card)
         return;
     const bool wanted = state() == PlaybackState::Ended && !isLivePresentation() && !m_endedOverlaySuppressed
                         && !m_endedOverlayDismissed && m_presentationMode != 0;
-    if (wanted) {
-        if (m_endedOverlay->isVisible())
-            return;
+    if (wanted && !card->isVisible()) {
         qCInfo(logger::lcPlayer).noquote() << QStringLiteral("vod/series ended, showing replay overlay");
-        closeOverlaysExcept(m_endedOverlay);
-        m_endedOverlay->fitToSize(insetArea(this, m_fullscreenAppearance ? 0 : m_config.overlayInset));
-        centerOverlay(m_endedOverlay);
-        m_endedOverlay->show();
-        m_endedOverlay->raise();
+        m_overlays->showEndedCard(true);
+        emit auxiliaryOverlaysShouldClose();
         hideChrome();
-    } else if (m_endedOverlay->isVisible()) {
-        m_endedOverlay->hide();
+    } else if (!wanted) {
+        m_overlays->showEndedCard(false);
     }
 }
 
 void Player::onEndedReplay()
 {
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("replay requested from ended overlay");
-    m_endedOverlay->hide();
+    m_overlays->endedCard()->hide();
     emit restartRequested();
 }
 
@@ -171,46 +137,44 @@ void Player::onEndedDismissed()
 
 void Player::onAudioTracksChanged(const QList<AudioTrack> &tracks)
 {
-    if (m_controlBar)
-        m_controlBar->setAudioTracksAvailable(!tracks.isEmpty());
-    if (m_trackOverlay)
-        m_trackOverlay->setAudioTracks(tracks);
+    if (m_chrome->controlBar())
+        m_chrome->controlBar()->setAudioTracksAvailable(!tracks.isEmpty());
+    if (m_overlays->trackCard())
+        m_overlays->trackCard()->setAudioTracks(tracks);
 }
 
 void Player::onSubtitleTracksChanged(const QList<SubtitleTrack> &tracks)
 {
-    if (m_controlBar)
-        m_controlBar->setSubtitlesAvailable(!tracks.isEmpty());
-    if (m_trackOverlay)
-        m_trackOverlay->setSubtitleTracks(tracks);
+    if (m_chrome->controlBar())
+        m_chrome->controlBar()->setSubtitlesAvailable(!tracks.isEmpty());
+    if (m_overlays->trackCard())
+        m_overlays->trackCard()->setSubtitleTracks(tracks);
 }
 
 void Player::onAudioTracksClicked()
 {
-    if (!m_trackOverlay || m_playback->audioTracks().isEmpty())
+    if (!m_overlays->trackCard() || m_playback->audioTracks().isEmpty())
         return;
-    closeOverlaysExcept(m_trackOverlay);
-    m_trackOverlay->fitToSize(insetArea(this, m_fullscreenAppearance ? 0 : m_config.overlayInset));
-    centerOverlay(m_trackOverlay);
-    m_trackOverlay->open(0);
+    closeOverlaysExcept(m_overlays->trackCard());
+    m_overlays->place(m_overlays->trackCard());
+    m_overlays->trackCard()->open(0);
     hideChrome();
 }
 
 void Player::onSubtitleTracksClicked()
 {
-    if (!m_trackOverlay || m_playback->subtitleTracks().isEmpty())
+    if (!m_overlays->trackCard() || m_playback->subtitleTracks().isEmpty())
         return;
-    closeOverlaysExcept(m_trackOverlay);
-    m_trackOverlay->fitToSize(insetArea(this, m_fullscreenAppearance ? 0 : m_config.overlayInset));
-    centerOverlay(m_trackOverlay);
-    m_trackOverlay->open(1);
+    closeOverlaysExcept(m_overlays->trackCard());
+    m_overlays->place(m_overlays->trackCard());
+    m_overlays->trackCard()->open(1);
     hideChrome();
 }
 
 void Player::onTrackDetailsChanged(const StreamTracks &tracks)
 {
-    if (m_streamInfoOverlay && m_streamInfoOverlay->isVisible())
-        m_streamInfoOverlay->setTrackDetails(tracks);
+    if (m_overlays->streamInfoCard() && m_overlays->streamInfoCard()->isVisible())
+        m_overlays->streamInfoCard()->setTrackDetails(tracks);
 }
 
 float Player::cardBufferingPercent() const
@@ -220,46 +184,45 @@ float Player::cardBufferingPercent() const
 
 void Player::onStatsChanged(const StatsSnapshot &stats)
 {
-    if (m_streamInfoOverlay && m_streamInfoOverlay->isVisible()) {
-        m_streamInfoOverlay->setStats(stats);
-        m_streamInfoOverlay->setBufferingPercent(cardBufferingPercent());
+    if (m_overlays->streamInfoCard() && m_overlays->streamInfoCard()->isVisible()) {
+        m_overlays->streamInfoCard()->setStats(stats);
+        m_overlays->streamInfoCard()->setBufferingPercent(cardBufferingPercent());
     }
 }
 
 void Player::onInfoClicked()
 {
-    if (!m_streamInfoOverlay)
+    if (!m_overlays->streamInfoCard())
         return;
-    if (m_streamInfoOverlay->isVisible()) {
-        m_streamInfoOverlay->dismiss();
+    if (m_overlays->streamInfoCard()->isVisible()) {
+        m_overlays->streamInfoCard()->dismiss();
         return;
     }
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("stream info shown");
-    closeOverlaysExcept(m_streamInfoOverlay);
+    closeOverlaysExcept(m_overlays->streamInfoCard());
     if (!isShutDown() && m_surface)
         m_surface->refreshStreamStats();
-    m_streamInfoOverlay->setTrackDetails(m_playback->trackDetails());
-    m_streamInfoOverlay->setStats(m_playback->lastStats());
-    m_streamInfoOverlay->setBufferingPercent(cardBufferingPercent());
+    m_overlays->streamInfoCard()->setTrackDetails(m_playback->trackDetails());
+    m_overlays->streamInfoCard()->setStats(m_playback->lastStats());
+    m_overlays->streamInfoCard()->setBufferingPercent(cardBufferingPercent());
     const int shownState = int(state());
-    m_streamInfoOverlay->setPlaybackState(shownState >= 1 && shownState <= 7 ? shownState : 0);
-    m_streamInfoOverlay->open();
-    m_streamInfoOverlay->fitToSize(insetArea(this, m_fullscreenAppearance ? 0 : m_config.overlayInset));
-    centerOverlay(m_streamInfoOverlay);
+    m_overlays->streamInfoCard()->setPlaybackState(shownState >= 1 && shownState <= 7 ? shownState : 0);
+    m_overlays->streamInfoCard()->open();
+    m_overlays->place(m_overlays->streamInfoCard());
     hideChrome();
 }
 
 void Player::onStreamInfoStateChanged(PlaybackState state)
 {
-    if (!m_streamInfoOverlay || !m_streamInfoOverlay->isVisible())
+    if (!m_overlays->streamInfoCard() || !m_overlays->streamInfoCard()->isVisible())
         return;
     const int value = int(state);
     if (value >= 1 && value <= 7) {
-        m_streamInfoOverlay->setPlaybackState(value);
-        m_streamInfoOverlay->setBufferingPercent(cardBufferingPercent());
+        m_overlays->streamInfoCard()->setPlaybackState(value);
+        m_overlays->streamInfoCard()->setBufferingPercent(cardBufferingPercent());
     } else {
-        m_streamInfoOverlay->setPlaybackState(0);
-        m_streamInfoOverlay->setBufferingPercent(100.0f);
+        m_overlays->streamInfoCard()->setPlaybackState(0);
+        m_overlays->streamInfoCard()->setBufferingPercent(100.0f);
     }
 }
 
@@ -267,18 +230,17 @@ void Player::onStreamInfoStateChanged(PlaybackState state)
 
 void Player::openActionMenu()
 {
-    if (!m_actionMenu || isInactive() || m_presentationMode == 0)
+    if (!m_overlays->actionMenu() || isInactive() || m_presentationMode == 0)
         return;
-    closeOverlaysExcept(m_actionMenu);
-    m_actionMenu->setPlaybackRate(playbackRate());
-    m_actionMenu->setPlaybackSpeedEnabled(m_playback->finitePresentation());
-    m_actionMenu->setTrackDelayEnabled(true);
+    closeOverlaysExcept(m_overlays->actionMenu());
+    m_overlays->actionMenu()->setPlaybackRate(playbackRate());
+    m_overlays->actionMenu()->setPlaybackSpeedEnabled(m_playback->finitePresentation());
+    m_overlays->actionMenu()->setTrackDelayEnabled(true);
     TrackDelayStore *store = TrackDelayStore::instance();
-    m_actionMenu->setTrackDelays(store->audioDelayMs(currentContext().url),
-                                 store->subtitleDelayMs(currentContext().url));
-    m_actionMenu->fitToSize(insetArea(this, m_fullscreenAppearance ? 0 : m_config.overlayInset));
-    centerOverlay(m_actionMenu);
-    m_actionMenu->open();
+    m_overlays->actionMenu()->setTrackDelays(store->audioDelayMs(currentContext().url),
+                                             store->subtitleDelayMs(currentContext().url));
+    m_overlays->place(m_overlays->actionMenu());
+    m_overlays->actionMenu()->open();
 }
 
 void Player::maybeReturnToActionMenu()
@@ -304,18 +266,18 @@ void Player::setEpisodePlaylist(const QList<EpisodeSeason> &seasons)
     for (const EpisodeSeason &season : seasons)
         available = available || !season.episodes.isEmpty();
     m_episodesAvailable = available;
-    if (m_controlBar)
-        m_controlBar->setEpisodeListAvailable(available);
+    if (m_chrome->controlBar())
+        m_chrome->controlBar()->setEpisodeListAvailable(available);
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("episode playlist set seasons=%1 available=%2")
                                               .arg(seasons.size())
                                               .arg(QLatin1String(available ? "true" : "false"));
-    if (m_episodePicker) {
-        m_episodePicker->setSeasons(available ? seasons : QList<EpisodeSeason>());
+    if (m_overlays->episodePicker()) {
+        m_overlays->episodePicker()->setSeasons(available ? seasons : QList<EpisodeSeason>());
         if (!available)
-            m_episodePicker->dismiss();
+            m_overlays->episodePicker()->dismiss();
     }
-    if (m_playlistRow) {
-        m_playlistRow->setVisible(available && m_fullscreenAppearance);
+    if (m_chrome->episodeRow()) {
+        m_chrome->setEpisodeRowVisible(available && m_fullscreenAppearance);
         updateEpisodeRow();
     }
     updateAutoNextPrompt();
@@ -323,21 +285,22 @@ void Player::setEpisodePlaylist(const QList<EpisodeSeason> &seasons)
 
 void Player::setCurrentEpisode(int episodeId)
 {
-    if (m_episodePicker)
-        m_episodePicker->setCurrentEpisode(episodeId);
+    if (m_overlays->episodePicker())
+        m_overlays->episodePicker()->setCurrentEpisode(episodeId);
     updateEpisodeRow();
     updateAutoNextPrompt();
 }
 
 void Player::updateEpisodeRow()
 {
-    if (!m_episodePicker)
+    if (!m_overlays->episodePicker())
         return;
-    const std::pair<QPushButton *, int> buttons[] = {{m_previousEpisodeButton, -1}, {m_nextEpisodeButton, +1}};
+    const std::pair<QPushButton *, int> buttons[] = {{m_chrome->episodeButton(-1), -1},
+                                                     {m_chrome->episodeButton(+1), +1}};
     for (const auto &[button, offset] : buttons) {
         if (!button)
             continue;
-        const std::optional<EpisodeEntry> episode = m_episodePicker->adjacentEpisode(offset);
+        const std::optional<EpisodeEntry> episode = m_overlays->episodePicker()->adjacentEpisode(offset);
         button->setVisible(episode.has_value());
         if (!episode)
             continue;
@@ -345,31 +308,14 @@ void Player::updateEpisodeRow()
         button->setText(QFontMetrics(button->font()).elidedText(text, Qt::ElideRight, kRowButtonTextWidth));
         button->setToolTip(episode->title.toHtmlEscaped());
     }
-    positionPlaylistRowButtons();
-}
-
-void Player::positionPlaylistRowButtons()
-{
-    if (!m_playlistRow)
-        return;
-    const int rw = m_playlistRow->width();
-    const int rh = m_playlistRow->height();
-    const int off = int(0.08 * rw);
-    if (m_previousEpisodeButton) {
-        m_previousEpisodeButton->adjustSize();
-        m_previousEpisodeButton->move(off, (rh - m_previousEpisodeButton->height()) / 2);
-    }
-    if (m_nextEpisodeButton) {
-        m_nextEpisodeButton->adjustSize();
-        m_nextEpisodeButton->move(rw - off - m_nextEpisodeButton->width(), (rh - m_nextEpisodeButton->height()) / 2);
-    }
+    m_chrome->positionEpisodeRowButtons();
 }
 
 void Player::stepEpisode(int direction)
 {
-    if (!m_episodePicker)
+    if (!m_overlays->episodePicker())
         return;
-    const int id = m_episodePicker->adjacentEpisodeId(direction);
+    const int id = m_overlays->episodePicker()->adjacentEpisodeId(direction);
     if (id <= 0)
         return;
     qCInfo(logger::lcPlayer).noquote()
@@ -379,14 +325,14 @@ void Player::stepEpisode(int direction)
 
 void Player::toggleEpisodePicker()
 {
-    if (!m_episodePicker || m_episodePicker->seasonCount() == 0)
+    if (!m_overlays->episodePicker() || m_overlays->episodePicker()->seasonCount() == 0)
         return;
-    if (m_episodePicker->isOpen()) {
-        m_episodePicker->dismiss();
+    if (m_overlays->episodePicker()->isOpen()) {
+        m_overlays->episodePicker()->dismiss();
         return;
     }
-    closeOverlaysExcept(m_episodePicker);
-    m_episodePicker->open();
+    closeOverlaysExcept(m_overlays->episodePicker());
+    m_overlays->episodePicker()->open();
     hideChrome();
 }
 
@@ -400,71 +346,50 @@ void Player::onEpisodePickerClosed()
 
 void Player::updateAutoNextPrompt()
 {
-    if (!m_autoNextButton)
+    if (!m_chrome->autoNextButton())
         return;
     const double remaining = durationSecs() - positionSecs();
-    const std::optional<EpisodeEntry> next =
-        m_episodePicker ? m_episodePicker->adjacentEpisode(+1) : std::optional<EpisodeEntry>();
-    const bool wanted = m_episodePicker && m_episodesAvailable && m_fullscreenAppearance && m_chromeOpacity <= 0.5
+    EpisodePickerOverlay *picker = m_overlays->episodePicker();
+    const std::optional<EpisodeEntry> next = picker ? picker->adjacentEpisode(+1) : std::optional<EpisodeEntry>();
+    const bool wanted = picker && m_episodesAvailable && m_fullscreenAppearance && m_chrome->opacity() <= 0.5
                         && (state() == PlaybackState::Playing || state() == PlaybackState::Paused
                             || state() == PlaybackState::Buffering)
                         && durationSecs() > kAutoNextMinDurationSec && remaining > 0 && remaining <= kAutoNextPromptSec
                         && next.has_value();
-    if (wanted == m_autoNextShown)
+    if (wanted == m_chrome->autoNextShown())
         return;
     if (wanted) {
-        m_autoNextShown = true;
-        m_autoNextButton->setText(next->episodeNumber > 0 ? tr("Next episode %1").arg(next->episodeNumber)
-                                                          : tr("Next episode"));
-        m_autoNextButton->setToolTip(next->title.toHtmlEscaped());
-        positionAutoNextButton();
-        const QPoint p = m_autoNextButton->pos();
-        m_autoNextButton->show();
-        m_autoNextButton->raise();
-        m_autoNextSlideAnimation->stop();
-        m_autoNextSlideAnimation->setStartValue(p + QPoint(0, 12));
-        m_autoNextSlideAnimation->setEndValue(p);
-        xui::startAnimation(m_autoNextSlideAnimation);
-        m_autoNextFadeAnimation->stop();
-        m_autoNextFadeAnimation->setStartValue(m_autoNextEffect->opacity());
-        m_autoNextFadeAnimation->setEndValue(1.0);
-        xui::startAnimation(m_autoNextFadeAnimation);
+        m_chrome->showAutoNext(next->episodeNumber > 0 ? tr("Next episode %1").arg(next->episodeNumber)
+                                                       : tr("Next episode"),
+                               next->title.toHtmlEscaped());
         qCDebug(logger::lcPlayer).noquote()
-            << QStringLiteral("auto-next prompt shown label=\"%1\"").arg(m_autoNextButton->text());
+            << QStringLiteral("auto-next prompt shown label=\"%1\"").arg(m_chrome->autoNextButton()->text());
         return;
     }
-    m_autoNextShown = false;
-    m_autoNextSlideAnimation->stop();
-    m_autoNextFadeAnimation->stop();
-    m_autoNextFadeAnimation->setStartValue(m_autoNextEffect ? m_autoNextEffect->opacity() : 1.0);
-    m_autoNextFadeAnimation->setEndValue(0.0);
-    xui::startAnimation(m_autoNextFadeAnimation);
+    m_chrome->fadeAutoNextOut();
 }
 
 void Player::onAutoNextClicked()
 {
-    if (!m_episodePicker)
+    if (!m_overlays->episodePicker())
         return;
-    const int id = m_episodePicker->adjacentEpisodeId(+1);
+    const int id = m_overlays->episodePicker()->adjacentEpisodeId(+1);
     if (id <= 0)
         return;
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("auto-next accepted id=%1").arg(id);
-    m_autoNextShown = false;
-    m_autoNextFadeAnimation->stop();
-    m_autoNextSlideAnimation->stop();
-    m_autoNextButton->hide();
+    m_chrome->hideAutoNext();
     emit episodeSelected(id);
 }
 
 void Player::maybeAutoAdvance()
 {
-    if (!m_autoPlayNextEpisode || m_autoAdvanced || state() != PlaybackState::Playing || !m_episodePicker
+    if (!m_autoPlayNextEpisode || m_autoAdvanced || state() != PlaybackState::Playing || !m_overlays->episodePicker()
         || !m_episodesAvailable || durationSecs() <= kAutoNextMinDurationSec)
         return;
     const double remaining = durationSecs() - positionSecs();
     if (remaining <= 0 || remaining > m_autoNextLeadSec)
         return;
-    const int id = m_episodePicker->adjacentEpisodeId(+1);
+    const int id = m_overlays->episodePicker()->adjacentEpisodeId(+1);
     if (id <= 0)
         return;
     m_autoAdvanced = true;
@@ -481,7 +406,7 @@ void Player::setSettingsScope(const QString &scope)
         return;
     m_settingsScope = scope;
     loadMediaSettings();
-    if (m_videoSettingsOverlay && m_videoSettingsOverlay->isVisible())
+    if (m_overlays->videoSettingsCard() && m_overlays->videoSettingsCard()->isVisible())
         syncVideoSettingsOverlay();
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("settings scope set scope=\"%1\"").arg(scope);
 }
@@ -557,7 +482,7 @@ void Player::syncEqualizerFromEngine()
 
 void Player::onEqualizerPresetSelected(int index)
 {
-    if (!m_videoSettingsOverlay)
+    if (!m_overlays->videoSettingsCard())
         return;
     m_equalizerPreset = index;
     m_equalizerEnabled = true;
@@ -571,42 +496,41 @@ void Player::onEqualizerPresetSelected(int index)
         m_equalizerBands = QList<float>(count, 0.0f);
         applyEqualizerToEngine();
     }
-    m_videoSettingsOverlay->setEqualizerState(m_equalizerEnabled, m_equalizerBands, m_equalizerPreamp);
-    m_videoSettingsOverlay->setEqualizerPreset(m_equalizerPreset);
-    m_videoSettingsOverlay->setEqualizerEnabled(m_equalizerEnabled);
+    m_overlays->videoSettingsCard()->setEqualizerState(m_equalizerEnabled, m_equalizerBands, m_equalizerPreamp);
+    m_overlays->videoSettingsCard()->setEqualizerPreset(m_equalizerPreset);
+    m_overlays->videoSettingsCard()->setEqualizerEnabled(m_equalizerEnabled);
 }
 
 void Player::onSettingsClicked()
 {
-    if (!m_videoSettingsOverlay)
+    if (!m_overlays->videoSettingsCard())
         return;
-    if (m_videoSettingsOverlay->isVisible()) {
-        m_videoSettingsOverlay->dismiss();
+    if (m_overlays->videoSettingsCard()->isVisible()) {
+        m_overlays->videoSettingsCard()->dismiss();
         return;
     }
-    closeOverlaysExcept(m_videoSettingsOverlay);
+    closeOverlaysExcept(m_overlays->videoSettingsCard());
     syncVideoSettingsOverlay();
-    m_videoSettingsOverlay->fitToSize(insetArea(this, m_fullscreenAppearance ? 0 : m_config.overlayInset));
-    centerOverlay(m_videoSettingsOverlay);
-    m_videoSettingsOverlay->show();
-    m_videoSettingsOverlay->raise();
+    m_overlays->place(m_overlays->videoSettingsCard());
+    m_overlays->videoSettingsCard()->show();
+    m_overlays->videoSettingsCard()->raise();
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("settings overlay shown");
     hideChrome();
 }
 
 void Player::syncVideoSettingsOverlay()
 {
-    if (!m_videoSettingsOverlay)
+    if (!m_overlays->videoSettingsCard())
         return;
-    m_videoSettingsOverlay->setAspectRatio(m_aspectRatio);
-    m_videoSettingsOverlay->setVideoAdjust(m_videoAdjust);
-    m_videoSettingsOverlay->setDeinterlace(m_deinterlaceState, m_deinterlaceMode);
+    m_overlays->videoSettingsCard()->setAspectRatio(m_aspectRatio);
+    m_overlays->videoSettingsCard()->setVideoAdjust(m_videoAdjust);
+    m_overlays->videoSettingsCard()->setDeinterlace(m_deinterlaceState, m_deinterlaceMode);
     refreshEqualizerPanel();
 }
 
 void Player::refreshEqualizerPanel()
 {
-    if (!m_videoSettingsOverlay)
+    if (!m_overlays->videoSettingsCard())
         return;
     QStringList names;
     QList<int> frequencies;
@@ -617,10 +541,10 @@ void Player::refreshEqualizerPanel()
         if (!names.isEmpty())
             names[0] = tr("Default");
     }
-    m_videoSettingsOverlay->setEqualizerPresets(names);
-    m_videoSettingsOverlay->setEqualizerBands(frequencies);
-    m_videoSettingsOverlay->setEqualizerState(m_equalizerEnabled, m_equalizerBands, m_equalizerPreamp);
-    m_videoSettingsOverlay->setEqualizerPreset(m_equalizerPreset);
+    m_overlays->videoSettingsCard()->setEqualizerPresets(names);
+    m_overlays->videoSettingsCard()->setEqualizerBands(frequencies);
+    m_overlays->videoSettingsCard()->setEqualizerState(m_equalizerEnabled, m_equalizerBands, m_equalizerPreamp);
+    m_overlays->videoSettingsCard()->setEqualizerPreset(m_equalizerPreset);
 }
 
 void Player::onSaveMediaSettings()
@@ -628,7 +552,7 @@ void Player::onSaveMediaSettings()
     if (m_settingsScope.isEmpty())
         return;
     saveMediaSettings(m_settingsScope, currentMediaSettings());
-    m_videoSettingsOverlay->showAppliedHint();
+    m_overlays->videoSettingsCard()->showAppliedHint();
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("media settings saved scope=\"%1\"").arg(m_settingsScope);
 }
 
@@ -640,7 +564,7 @@ void Player::onRestoreMediaDefaults()
     syncVideoSettingsOverlay();
     if (!m_settingsScope.isEmpty()) {
         saveMediaSettings(m_settingsScope, defaults);
-        m_videoSettingsOverlay->showAppliedHint();
+        m_overlays->videoSettingsCard()->showAppliedHint();
     }
     qCDebug(logger::lcPlayer).noquote()
         << QStringLiteral("media settings restored to defaults scope=\"%1\"").arg(m_settingsScope);

@@ -14,7 +14,9 @@
 #include "player/ui/castoverlay.h"
 #include "player/ui/episodepickeroverlay.h"
 #include "player/ui/player_p.h"
+#include "player/ui/playerchrome.h"
 #include "player/ui/playeractionmenu.h"
+#include "player/ui/playeroverlayhost.h"
 #include "player/ui/playererroroverlay.h"
 #include "player/ui/playpauseflash.h"
 #include "player/ui/resumeoverlay.h"
@@ -34,55 +36,9 @@ constexpr double kDvrLiveEdgeSec = 30.0;
 
 // ---- Buffering spinner --------------------------------------------------------------
 
-// The spinner turns while the stream opens, buffers or stalls. It gives way to
-// the picture as soon as frames come, and to any card over the video.
-bool Player::spinnerWanted() const
-{
-    const PlaybackController *p = m_playback;
-    return !cardOverVideo() && !p->framesFlowing()
-           && (p->engineBuffering() || p->awaitingFirstFrame() || p->inOpeningPhase());
-}
-
 void Player::updateBufferingIndicator()
 {
-    if (!m_bufferingOverlay)
-        return;
-    if (spinnerWanted()) {
-        m_spinnerDelayTimer->stop();
-        m_bufferingOverlay->show();
-        m_bufferingOverlay->raise();
-        return;
-    }
-    if (m_bufferingOverlay->isHidden())
-        return;
-    if (cardOverVideo()) {
-        // Not even for the hide delay: the spinner would show through the card.
-        m_spinnerDelayTimer->stop();
-        reevaluateSpinner();
-        return;
-    }
-    if (!m_spinnerDelayTimer->isActive())
-        m_spinnerDelayTimer->start();
-}
-
-void Player::reevaluateSpinner()
-{
-    if (!m_bufferingOverlay)
-        return;
-    if (spinnerWanted()) {
-        m_bufferingOverlay->show();
-        m_bufferingOverlay->raise();
-        return;
-    }
-    const bool wasVisible = m_bufferingOverlay->isVisible();
-    m_bufferingOverlay->hide();
-    if (wasVisible && m_surface) {
-        // No trace of the spinner may stay on the video.
-        const QRect covered = m_bufferingOverlay->geometry();
-        m_surface->update(QRect(m_surface->mapFrom(this, covered.topLeft()), covered.size()));
-        if (m_videoWidget)
-            m_videoWidget->update(QRect(m_videoWidget->mapFrom(this, covered.topLeft()), covered.size()));
-    }
+    m_overlays->updateSpinner();
 }
 
 // ---- Engine state shown --------------------------------------------------------------
@@ -90,14 +46,14 @@ void Player::reevaluateSpinner()
 void Player::onBufferingPercentChanged(float percent)
 {
     emit bufferingPercentChanged(percent);
-    if (m_streamInfoOverlay && m_streamInfoOverlay->isVisible())
-        m_streamInfoOverlay->setBufferingPercent(cardBufferingPercent());
+    if (m_overlays->streamInfoCard() && m_overlays->streamInfoCard()->isVisible())
+        m_overlays->streamInfoCard()->setBufferingPercent(cardBufferingPercent());
 }
 
 void Player::onPauseReported(bool paused)
 {
-    if (m_controlBar)
-        m_controlBar->setPaused(paused);
+    if (m_chrome->controlBar())
+        m_chrome->controlBar()->setPaused(paused);
 }
 
 void Player::onFramePresented()
@@ -113,17 +69,17 @@ void Player::onFramePresented()
 
 void Player::refreshErrorOverlay()
 {
-    if (!m_errorOverlay)
+    if (!m_overlays->errorCard())
         return;
     switch (m_playback->errorKind()) {
     case PlaybackController::EngineError:
-        m_errorOverlay->showError(tr("Could not play stream"), m_playback->errorDetail());
+        m_overlays->errorCard()->showError(tr("Could not play stream"), m_playback->errorDetail());
         break;
     case PlaybackController::StartTimeout:
-        m_errorOverlay->showError(tr("Stream did not start"), tr("Timed out waiting for the stream"));
+        m_overlays->errorCard()->showError(tr("Stream did not start"), tr("Timed out waiting for the stream"));
         break;
     case PlaybackController::LiveSourceClosed:
-        m_errorOverlay->showError(tr("Could not play stream"), tr("The live source closed the connection."));
+        m_overlays->errorCard()->showError(tr("Could not play stream"), tr("The live source closed the connection."));
         break;
     default: break;
     }
@@ -141,26 +97,26 @@ void Player::showSeekPresentation()
 {
     const PlaybackController *p = m_playback;
     if (!p->seekPresentationSet()) {
-        if (m_controlBar)
-            m_controlBar->setSeekPresentation(PlayerControlBar::FiniteMedia);
+        if (m_chrome->controlBar())
+            m_chrome->controlBar()->setSeekPresentation(PlayerControlBar::FiniteMedia);
     } else if (p->finitePresentation()) {
-        if (m_actionMenu)
-            m_actionMenu->setPlaybackSpeedEnabled(true);
-        if (m_controlBar) {
-            m_controlBar->setSeekPresentation(PlayerControlBar::FiniteMedia);
-            m_controlBar->setDuration(p->durationSecs());
-            m_controlBar->setPosition(p->positionSecs());
+        if (m_overlays->actionMenu())
+            m_overlays->actionMenu()->setPlaybackSpeedEnabled(true);
+        if (m_chrome->controlBar()) {
+            m_chrome->controlBar()->setSeekPresentation(PlayerControlBar::FiniteMedia);
+            m_chrome->controlBar()->setDuration(p->durationSecs());
+            m_chrome->controlBar()->setPosition(p->positionSecs());
         }
     } else {
-        if (m_actionMenu)
-            m_actionMenu->setPlaybackSpeedEnabled(false);
+        if (m_overlays->actionMenu())
+            m_overlays->actionMenu()->setPlaybackSpeedEnabled(false);
         if (p->dvrWindowActive()) {
-            if (m_controlBar)
-                m_controlBar->setSeekPresentation(PlayerControlBar::LiveWithDvr);
+            if (m_chrome->controlBar())
+                m_chrome->controlBar()->setSeekPresentation(PlayerControlBar::LiveWithDvr);
             updateDvrDisplay();
-        } else if (m_controlBar) {
-            m_controlBar->setSeekPresentation(PlayerControlBar::Live);
-            m_controlBar->showElapsed(0);
+        } else if (m_chrome->controlBar()) {
+            m_chrome->controlBar()->setSeekPresentation(PlayerControlBar::Live);
+            m_chrome->controlBar()->showElapsed(0);
         }
     }
     updateSkipButtons();
@@ -168,42 +124,42 @@ void Player::showSeekPresentation()
 
 void Player::updateDvrDisplay()
 {
-    if (!m_controlBar || !m_playback->dvrWindowActive())
+    if (!m_chrome->controlBar() || !m_playback->dvrWindowActive())
         return;
-    m_controlBar->setDvrWindow(m_playback->dvrWindowSec(), m_playback->dvrBehindSec(), m_playback->liveElapsedSec());
+    m_chrome->controlBar()->setDvrWindow(m_playback->dvrWindowSec(), m_playback->dvrBehindSec(),
+                                         m_playback->liveElapsedSec());
 }
 
 void Player::onLiveTicked()
 {
-    if (!m_controlBar)
+    if (!m_chrome->controlBar())
         return;
     if (m_playback->dvrWindowActive())
         updateDvrDisplay();
     else
-        m_controlBar->showElapsed(m_playback->liveElapsedSec());
+        m_chrome->controlBar()->showElapsed(m_playback->liveElapsedSec());
 }
 
 void Player::onPositionUpdated(double seconds)
 {
-    if (m_controlBar && m_playback->finitePresentation())
-        m_controlBar->setPosition(seconds);
+    if (m_chrome->controlBar() && m_playback->finitePresentation())
+        m_chrome->controlBar()->setPosition(seconds);
     updateAutoNextPrompt();
     maybeAutoAdvance();
 }
 
 void Player::onDurationUpdated(double seconds)
 {
-    if (m_controlBar && m_playback->finitePresentation())
-        m_controlBar->setDuration(seconds);
-    if (m_resumeOverlay && m_resumeOverlay->isVisible())
-        m_resumeOverlay->setDuration(seconds);
+    if (m_chrome->controlBar() && m_playback->finitePresentation())
+        m_chrome->controlBar()->setDuration(seconds);
+    if (m_overlays->resumeCard() && m_overlays->resumeCard()->isVisible())
+        m_overlays->resumeCard()->setDuration(seconds);
     updateSkipButtons();
 }
 
 void Player::onSeekReleased(double seconds)
 {
-    if (m_seekTooltip)
-        m_seekTooltip->hide();
+    m_chrome->hideSeekTooltip();
     if (m_playback->dvrWindowActive()) {
         const double behind = m_playback->dvrWindowSec() - seconds;
         if (behind < kDvrLiveEdgeSec) {
@@ -217,8 +173,8 @@ void Player::onSeekReleased(double seconds)
         return;
     }
     if (m_playback->finitePresentation()) {
-        if (m_resumeOverlay && m_resumeOverlay->isVisible())
-            m_resumeOverlay->dismiss();
+        if (m_overlays->resumeCard() && m_overlays->resumeCard()->isVisible())
+            m_overlays->resumeCard()->dismiss();
         m_playback->seekTo(seconds);
         emit userSeeked(seconds);
     }
@@ -232,11 +188,11 @@ void Player::onPlayPauseClicked()
         emit restartRequested();
         return;
     }
-    if (m_playPauseFlash && !m_pipMode && !anyOverlayOrResumeOpen()
+    if (m_overlays->flash() && !m_pipMode && !anyOverlayOrResumeOpen()
         && (state() == PlaybackState::Playing || state() == PlaybackState::Paused)) {
-        m_playPauseFlash->setFullscreenAppearance(m_fullscreenAppearance);
-        centerOverlay(m_playPauseFlash);
-        m_playPauseFlash->flash(state() == PlaybackState::Playing);
+        m_overlays->flash()->setFullscreenAppearance(m_fullscreenAppearance);
+        centerOverlay(m_overlays->flash());
+        m_overlays->flash()->flash(state() == PlaybackState::Playing);
     }
     togglePause();
 }
@@ -245,19 +201,18 @@ void Player::onPlayPauseClicked()
 
 void Player::offerResume()
 {
-    if (!m_playback->resumeOfferPending() || !m_resumeOverlay)
+    if (!m_playback->resumeOfferPending() || !m_overlays->resumeCard())
         return;
     m_playback->takeResumeOffer();
-    if (m_episodePicker && m_episodePicker->isOpen()) {
+    if (m_overlays->episodePicker() && m_overlays->episodePicker()->isOpen()) {
         qCInfo(logger::lcPlayer).noquote() << QStringLiteral("resume prompt skipped while episode picker open");
         return;
     }
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("resume offering position seconds=%1")
                                               .arg(QString::number(currentContext().resumePositionSec, 'g', 15));
-    closeOverlaysExcept(m_resumeOverlay);
-    m_resumeOverlay->fitToSize(QSize(width() - 2 * currentOverlayInset(), height() - 2 * currentOverlayInset()));
-    centerOverlay(m_resumeOverlay);
-    m_resumeOverlay->offer(currentContext().resumePositionSec, durationSecs());
+    closeOverlaysExcept(m_overlays->resumeCard());
+    m_overlays->place(m_overlays->resumeCard());
+    m_overlays->resumeCard()->offer(currentContext().resumePositionSec, durationSecs());
     updateBufferingIndicator();
     showChrome();
 }
@@ -269,7 +224,7 @@ void Player::onResumeContinue()
         target = std::min(target, durationSecs() - 1.0);
     if (target > 0)
         m_playback->seekOrDefer(target);
-    m_resumeOverlay->dismiss();
+    m_overlays->resumeCard()->dismiss();
     showChrome();
     restartChromeHideTimer();
 }
@@ -315,59 +270,51 @@ void Player::onCastClicked()
                           "it. Devices on your network are discovered once playback starts."));
         return;
     }
-    if (!m_castOverlay)
+    if (!m_overlays->castCard())
         return;
-    if (m_castOverlay->isVisible()) {
-        m_castOverlay->dismiss();
+    if (m_overlays->castCard()->isVisible()) {
+        m_overlays->castCard()->dismiss();
         return;
     }
-    closeOverlaysExcept(m_castOverlay);
-    m_castOverlay->setDevices(m_playback->rendererNames());
-    m_castOverlay->setActiveDevice(castingDevice());
-    m_castOverlay->fitToSize(QSize(width() - 2 * currentOverlayInset(), height() - 2 * currentOverlayInset()));
-    centerOverlay(m_castOverlay);
-    m_castOverlay->open();
+    closeOverlaysExcept(m_overlays->castCard());
+    m_overlays->castCard()->setDevices(m_playback->rendererNames());
+    m_overlays->castCard()->setActiveDevice(castingDevice());
+    m_overlays->place(m_overlays->castCard());
+    m_overlays->castCard()->open();
     hideChrome();
 }
 
 void Player::onRenderersUpdated(const QStringList &deviceNames)
 {
-    if (m_castOverlay && m_castOverlay->isVisible())
-        m_castOverlay->setDevices(deviceNames);
+    if (m_overlays->castCard() && m_overlays->castCard()->isVisible())
+        m_overlays->castCard()->setDevices(deviceNames);
 }
 
 void Player::onCastingUpdated(const QString &deviceName)
 {
-    if (m_castOverlay)
-        m_castOverlay->setActiveDevice(deviceName);
-    if (m_controlBar)
-        m_controlBar->setCasting(!deviceName.isEmpty());
-    if (m_castStatus) {
-        if (deviceName.isEmpty()) {
-            m_castStatus->hide();
-        } else {
-            updateCastStatusText();
-            m_castStatus->setGeometry(m_surface->rect());
-            m_castStatus->show();
-            m_castStatus->raise();
-        }
-    }
+    if (m_overlays->castCard())
+        m_overlays->castCard()->setActiveDevice(deviceName);
+    if (m_chrome->controlBar())
+        m_chrome->controlBar()->setCasting(!deviceName.isEmpty());
+    if (!deviceName.isEmpty())
+        updateCastStatusText();
+    m_overlays->showCastStatus(!deviceName.isEmpty());
     updateIdleLogo();
 }
 
 void Player::updateCastStatusText()
 {
-    if (m_castStatusLabel && !castingDevice().isEmpty())
-        m_castStatusLabel->setText(tr("Casting to %1").arg(castingDevice()));
+    if (!castingDevice().isEmpty())
+        m_overlays->setCastStatusText(tr("Casting to %1").arg(castingDevice()));
 }
 
 // ---- Volume and mute ---------------------------------------------------------------------
 
 void Player::showVolumeState()
 {
-    if (m_controlBar) {
-        m_controlBar->setVolume(m_playback->volume());
-        m_controlBar->setMuted(m_playback->isMuted());
+    if (m_chrome->controlBar()) {
+        m_chrome->controlBar()->setVolume(m_playback->volume());
+        m_chrome->controlBar()->setMuted(m_playback->isMuted());
     }
 }
 
@@ -400,15 +347,15 @@ void Player::switchEqualizerOnForEdit()
     m_equalizerPreset = -1;
     if (!m_equalizerEnabled) {
         m_equalizerEnabled = true;
-        m_videoSettingsOverlay->setEqualizerEnabled(true);
+        m_overlays->videoSettingsCard()->setEqualizerEnabled(true);
     }
     applyEqualizerToEngine();
-    m_videoSettingsOverlay->setEqualizerPreset(-1);
+    m_overlays->videoSettingsCard()->setEqualizerPreset(-1);
 }
 
 void Player::onEqualizerPreampChanged(float db)
 {
-    if (!m_videoSettingsOverlay)
+    if (!m_overlays->videoSettingsCard())
         return;
     m_equalizerPreamp = db;
     switchEqualizerOnForEdit();
@@ -416,7 +363,7 @@ void Player::onEqualizerPreampChanged(float db)
 
 void Player::onEqualizerBandChanged(int band, float db)
 {
-    if (!m_videoSettingsOverlay || band < 0)
+    if (!m_overlays->videoSettingsCard() || band < 0)
         return;
     while (m_equalizerBands.size() <= band)
         m_equalizerBands.append(0.0f);

@@ -1,0 +1,201 @@
+// The overlay host on a plain widget, without a player: which overlay shows
+// when several want to.
+
+#include <QTest>
+#include <QTimer>
+
+#include "playeruitest.h"
+#include "player/ui/bufferingoverlay.h"
+#include "player/ui/castoverlay.h"
+#include "player/ui/episodepickeroverlay.h"
+#include "player/ui/episoderow.h"
+#include "player/ui/playeractionmenu.h"
+#include "player/ui/playerendedoverlay.h"
+#include "player/ui/playererroroverlay.h"
+#include "player/ui/playeridlelogo.h"
+#include "player/ui/playernoticeoverlay.h"
+#include "player/ui/playeroverlayhost.h"
+#include "player/ui/playerposteroverlay.h"
+#include "player/ui/playertrackoverlay.h"
+#include "player/ui/resumeoverlay.h"
+#include "player/ui/streaminfooverlay.h"
+#include "player/ui/trackrow.h"
+#include "player/ui/videosettingsoverlay.h"
+#include "support/testenvironment.h"
+
+using player::PlayerOverlayHost;
+
+namespace {
+
+// The cards over the middle of the video, by the name a table row gives.
+QWidget *card(const PlayerOverlayHost &host, const QString &name)
+{
+    const QHash<QString, QWidget *> cards = {
+        {QStringLiteral("error"), host.errorCard()},
+        {QStringLiteral("resume"), host.resumeCard()},
+        {QStringLiteral("ended"), host.endedCard()},
+        {QStringLiteral("notice"), host.noticeCard()},
+        {QStringLiteral("tracks"), host.trackCard()},
+        {QStringLiteral("stream info"), host.streamInfoCard()},
+        {QStringLiteral("cast"), host.castCard()},
+        {QStringLiteral("video settings"), host.videoSettingsCard()},
+        {QStringLiteral("episode picker"), host.episodePicker()},
+        {QStringLiteral("action menu"), host.actionMenu()},
+    };
+    return cards.value(name);
+}
+
+QStringList cardNames()
+{
+    return {QStringLiteral("error"),      QStringLiteral("resume"),         QStringLiteral("ended"),
+            QStringLiteral("notice"),     QStringLiteral("tracks"),         QStringLiteral("stream info"),
+            QStringLiteral("cast"),       QStringLiteral("video settings"), QStringLiteral("episode picker"),
+            QStringLiteral("action menu")};
+}
+
+// A view with its video and a host with every optional overlay.
+struct Rig {
+    QWidget view;
+    QWidget *video = new QWidget(&view);
+    bool stalled = false;
+    PlayerOverlayHost host;
+
+    Rig()
+        : host(everyOverlay(), &view, video)
+    {
+        view.resize(960, 540);
+        video->setGeometry(view.rect());
+        host.buildSpinner();
+        host.buildBackdrops();
+        host.buildActionMenu();
+        host.buildCards();
+        host.finishBuild();
+        host.setStallProbe([this] { return stalled; });
+        host.layoutBackdrops();
+        host.layoutMessages();
+        host.layoutCards();
+        view.show();
+    }
+
+    static PlayerOverlayHost::Config everyOverlay()
+    {
+        PlayerOverlayHost::Config config;
+        config.endedCard = true;
+        config.episodePicker = true;
+        return config;
+    }
+};
+
+} // namespace
+
+class TestPlayerOverlayHost : public QObject {
+    Q_OBJECT
+
+    testsupport::TestEnvironment m_env;
+
+private slots:
+    void initTestCase() { playeruitest::darkAndInstant(); }
+
+    // A card over the video hides the turning spinner at once, not after the
+    // spinner's hide delay, and the spinner comes back when the card goes
+    // while the stream still waits.
+    void spinnerGivesWayToEveryCard_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : cardNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void spinnerGivesWayToEveryCard()
+    {
+        QFETCH(QString, name);
+        Rig rig;
+        rig.stalled = true;
+        rig.host.updateSpinner();
+        QVERIFY(rig.host.spinner()->isVisible());
+
+        QWidget *over = card(rig.host, name);
+        over->show();
+        QVERIFY(rig.host.spinner()->isHidden());
+        QVERIFY(!rig.host.spinnerDelayTimer()->isActive());
+        rig.host.updateSpinner();
+        QVERIFY(rig.host.spinner()->isHidden());
+
+        over->hide();
+        QVERIFY(rig.host.spinner()->isVisible());
+
+        // Without a stall the spinner waits out its delay before it goes.
+        rig.stalled = false;
+        rig.host.updateSpinner();
+        QVERIFY(rig.host.spinner()->isVisible());
+        QVERIFY(rig.host.spinnerDelayTimer()->isActive());
+        rig.host.reevaluateSpinner();
+        QVERIFY(rig.host.spinner()->isHidden());
+    }
+
+    // One card at a time: opening one closes every other, but the error card
+    // stays, and the ended card shows over all of them.
+    void oneCardAtATime_data()
+    {
+        QTest::addColumn<QString>("keep");
+        for (const QString &name : cardNames()) {
+            if (name != QStringLiteral("error"))
+                QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+    void oneCardAtATime()
+    {
+        QFETCH(QString, keep);
+        Rig rig;
+        for (const QString &name : cardNames())
+            card(rig.host, name)->show();
+        rig.host.closeAllExcept(card(rig.host, keep));
+        for (const QString &name : cardNames()) {
+            const bool stays = name == keep || name == QStringLiteral("error");
+            QVERIFY2(card(rig.host, name)->isVisible() == stays, qPrintable(name));
+        }
+        QCOMPARE(rig.host.anyCardOpen(), keep != QStringLiteral("resume"));
+        QVERIFY(rig.host.anyCardOrResumeOpen());
+
+        rig.host.showEndedCard(true);
+        QVERIFY(rig.host.endedCard()->isVisible());
+        for (const QString &name : cardNames()) {
+            if (name != QStringLiteral("ended") && name != QStringLiteral("error"))
+                QVERIFY2(card(rig.host, name)->isHidden(), qPrintable(name));
+        }
+        rig.host.showEndedCard(false);
+        QVERIFY(rig.host.endedCard()->isHidden());
+    }
+
+    // The idle logo shows only while the player idles with no poster set and
+    // nothing cast; a poster set on a hidden page counts as shown.
+    void idleLogo_data()
+    {
+        QTest::addColumn<bool>("idle");
+        QTest::addColumn<bool>("casting");
+        QTest::addColumn<bool>("poster");
+        QTest::addColumn<bool>("pageHidden");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("idle") << true << false << false << false << true;
+        QTest::newRow("playing") << false << false << false << false << false;
+        QTest::newRow("casting") << true << true << false << false << false;
+        QTest::newRow("poster") << true << false << true << false << false;
+        QTest::newRow("poster on a hidden page") << true << false << true << true << false;
+    }
+    void idleLogo()
+    {
+        QFETCH(bool, idle);
+        QFETCH(bool, casting);
+        QFETCH(bool, poster);
+        QFETCH(bool, pageHidden);
+        QFETCH(bool, shown);
+        Rig rig;
+        if (pageHidden)
+            rig.view.hide();
+        rig.host.poster()->setVisible(poster);
+        QCOMPARE(rig.host.updateIdleLogo(idle, casting), shown);
+        QCOMPARE(!rig.host.idleLogo()->isHidden(), shown);
+    }
+};
+
+QTEST_MAIN(TestPlayerOverlayHost)
+#include "tst_playeroverlayhost.moc"
