@@ -733,12 +733,14 @@ void guessKind(Entry &entry)
     }
 }
 
+void setHttpOption(Entry &entry, const QString &key, const QString &value);
+
 // The option of a URL line read last, kept for the next line that carries the
 // same one: the options of a playlist's URLs mostly repeat, and decoding one
 // takes more than the rest of its line.
 struct DecodedOption {
     QString part; // "key=value" as written
-    QString key;  // lower-cased, as applyHttpOption takes it
+    QString key;  // lower-cased
     QString value;
 };
 
@@ -752,7 +754,7 @@ QStringView applyUrlOptions(QStringView line, Entry &entry, DecodedOption *last 
 
     for (QStringView part : line.sliced(bar + 1).tokenize(u'&', Qt::SkipEmptyParts)) {
         if (last && !last->part.isNull() && part == last->part) {
-            applyHttpOption(entry, last->key, last->value);
+            setHttpOption(entry, last->key, last->value);
             continue;
         }
         QStringView key;
@@ -766,7 +768,7 @@ QStringView applyUrlOptions(QStringView line, Entry &entry, DecodedOption *last 
         QString decoded = plain ? value.toString() : QUrl::fromPercentEncoding(value.toUtf8());
         if (last) {
             *last = {part.toString(), key.toString().toLower(), decoded};
-            applyHttpOption(entry, last->key, decoded);
+            setHttpOption(entry, last->key, decoded);
         } else {
             applyHttpOption(entry, key.toString(), decoded);
         }
@@ -996,9 +998,11 @@ QString splitUrlOptions(const QString &line, Entry &entry)
     return url.size() == line.size() ? line : url.toString();
 }
 
-void applyHttpOption(Entry &entry, QString key, const QString &value)
+namespace {
+
+// An option whose key is lower-cased already.
+void setHttpOption(Entry &entry, const QString &key, const QString &value)
 {
-    key = std::move(key).toLower();
     if (key == u"http-user-agent" || key == u"user-agent") {
         entry.httpUserAgent = value;
     } else if (key == u"http-referrer" || key == u"http-referer" || key == u"referer" || key == u"referrer") {
@@ -1010,6 +1014,13 @@ void applyHttpOption(Entry &entry, QString key, const QString &value)
     } else {
         entry.httpHeaders.insert(key, value);
     }
+}
+
+} // namespace
+
+void applyHttpOption(Entry &entry, QString key, const QString &value)
+{
+    setHttpOption(entry, std::move(key).toLower(), value);
 }
 
 } // namespace playlist
