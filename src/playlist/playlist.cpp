@@ -23,6 +23,8 @@ namespace playlist {
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 const QRegularExpression &seriesPattern()
 {
     // Compiled eagerly so that the shared instance is only ever read afterwards.
@@ -43,6 +45,30 @@ bool isKeyChar(QChar c)
                || u == u'.' || u == u'_';
     }
     return c.isLetterOrNumber();
+}
+
+// The first `c` at or after `from`, -1 when there is none. The library's
+// search reads many characters at a time; called directly, it spares each
+// call the general string search's set-up, which costs as much as reading a
+// whole line.
+qsizetype indexOfChar(QStringView text, char16_t c, qsizetype from = 0)
+{
+    if (from >= text.size())
+        return -1;
+    const char16_t *found = QtPrivate::qustrchr(text.sliced(from), c);
+    return found == text.utf16() + text.size() ? -1 : found - text.utf16();
+}
+
+// The same for a short stretch such as a quoted value, where a plain loop
+// ends before the library's search has started.
+qsizetype indexOfCharNear(QStringView text, char16_t c, qsizetype from)
+{
+    const char16_t *data = text.utf16();
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (data[i] == c)
+            return i;
+    }
+    return -1;
 }
 
 // Calls fn(key as written, value) for each attribute, in text order, so that
@@ -74,7 +100,7 @@ void forEachAttribute(QStringView text, Fn fn)
         QStringView value;
         if (p < len && text.at(p) == u'"') {
             ++p;
-            const qsizetype close = text.indexOf(u'"', p);
+            const qsizetype close = indexOfCharNear(text, u'"', p);
             if (close < 0) {
                 value = text.mid(p);
                 p = len;
@@ -92,8 +118,12 @@ void forEachAttribute(QStringView text, Fn fn)
     }
 }
 
+// Short texts (keys, most values) are checked in place; longer ones by the
+// library, which reads many characters at a time.
 bool isAscii(QStringView text)
 {
+    if (text.size() > 32)
+        return QtPrivate::isAscii(text);
     for (const QChar c : text) {
         if (c.unicode() >= 0x80)
             return false;
@@ -515,21 +545,31 @@ double readDuration(QStringView token)
     return ok ? duration : -1.0;
 }
 
+// The first comma that no pair of double quotes encloses, -1 when there is
+// none; an unclosed quote encloses the rest. A comma is enclosed exactly when
+// an odd number of quotes stands before it, so each comma found is checked by
+// counting the quotes since the one before, a loop the compiler vectorises.
+qsizetype firstCommaOutsideQuotes(QStringView text)
+{
+    const char16_t *data = text.utf16();
+    bool enclosed = false;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype comma = indexOfChar(text, u',', from);
+        if (comma < 0)
+            return -1;
+        enclosed ^= (std::count(data + from, data + comma, u'"') & 1) != 0;
+        if (!enclosed)
+            return comma;
+        from = comma + 1;
+    }
+}
+
 void readExtinf(QStringView line, Entry &entry, RepeatedValues &shared, LineTexts &texts)
 {
     const QStringView rest = line.mid(8);
 
-    qsizetype comma = -1;
-    bool inQuotes = false;
-    for (qsizetype i = 0; i < rest.size(); ++i) {
-        const QChar c = rest.at(i);
-        if (c == u'"') {
-            inQuotes = !inQuotes;
-        } else if (c == u',' && !inQuotes) {
-            comma = i;
-            break;
-        }
-    }
+    const qsizetype comma = firstCommaOutsideQuotes(rest);
     QStringView head = rest;
     if (comma >= 0) {
         texts.set(&entry.name, rest.mid(comma + 1).trimmed());
@@ -603,13 +643,11 @@ std::optional<SeriesMark> findSeriesMark(const QString &name)
     }
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
-        const bool wordBefore = i > 0 && isPatternWordChar(text.at(i - 1).unicode());
-        if (c == u's' || c == u'S') {
-            if (wordBefore)
-                continue;
-        } else if (c != u'\u017F' || !wordBefore) {
+        if (c != u's' && c != u'S' && c != u'\u017F')
             continue;
-        }
+        const bool wordBefore = i > 0 && isPatternWordChar(text.at(i - 1).unicode());
+        if (wordBefore != (c == u'\u017F'))
+            continue;
         qsizetype p = i + 1;
         const std::optional<int> season = readMarkNumber(text, p);
         if (!season)
@@ -627,30 +665,44 @@ std::optional<SeriesMark> findSeriesMark(const QString &name)
     return std::nullopt;
 }
 
-// The lower-cased copy of a text, compared against lower-case words. ASCII
-// text is lowered here into a buffer of the parser's own, which gives the
-// same as QString::toLower at a fraction of its cost; other text goes
-// through toLower.
+// A text as its lower-cased copy reads, compared against lower-case ASCII
+// words. ASCII text is compared in place with A-Z folded, which answers the
+// same as comparing its QString::toLower copy without making one; other text
+// goes through toLower, whose mappings reach beyond single characters.
 class LowerCased {
 public:
     explicit LowerCased(const QString &text)
+        : m_ascii(isAscii(text))
     {
-        if (!isAscii(text)) {
+        if (m_ascii) {
+            m_view = text;
+        } else {
             m_other = text.toLower();
             m_view = m_other;
-            return;
         }
-        m_ascii.resize(text.size());
-        for (qsizetype i = 0; i < text.size(); ++i)
-            m_ascii[i] = asciiLower(text.at(i).unicode());
-        m_view = QStringView(m_ascii.constData(), m_ascii.size());
     }
 
-    bool contains(QStringView word) const { return m_view.contains(word); }
-    bool endsWith(QStringView word) const { return m_view.endsWith(word); }
+    bool contains(QLatin1StringView word) const
+    {
+        if (!m_ascii)
+            return m_view.contains(word);
+        const char16_t first = char16_t(uchar(word.front().toLatin1()));
+        for (qsizetype i = 0; i + word.size() <= m_view.size(); ++i) {
+            if (asciiLower(m_view.at(i).unicode()) == first && equalsFolded(m_view.sliced(i, word.size()), word))
+                return true;
+        }
+        return false;
+    }
+
+    bool endsWith(QLatin1StringView word) const
+    {
+        if (!m_ascii)
+            return m_view.endsWith(word);
+        return m_view.size() >= word.size() && equalsFolded(m_view.last(word.size()), word);
+    }
 
 private:
-    QVarLengthArray<char16_t, 256> m_ascii;
+    bool m_ascii = true;
     QString m_other;
     QStringView m_view;
 };
@@ -658,7 +710,7 @@ private:
 void guessKind(Entry &entry)
 {
     const LowerCased group(entry.groupTitle);
-    if (group.contains(u"radio") || group.contains(u"radyo")) {
+    if (group.contains("radio"_L1) || group.contains("radyo"_L1)) {
         entry.kind = Entry::Kind::Radio;
         return;
     }
@@ -669,26 +721,42 @@ void guessKind(Entry &entry)
         return;
     }
     const LowerCased url(entry.url);
-    if (url.endsWith(u".m3u8") || url.endsWith(u".ts") || url.contains(u"mpegts") || url.contains(u"/live/")) {
+    if (url.endsWith(".m3u8"_L1) || url.endsWith(".ts"_L1) || url.contains("mpegts"_L1) || url.contains("/live/"_L1)) {
         entry.kind = Entry::Kind::Live;
-    } else if (url.endsWith(u".mp4") || url.endsWith(u".mkv") || url.endsWith(u".avi") || url.contains(u"/movie/")) {
+    } else if (url.endsWith(".mp4"_L1) || url.endsWith(".mkv"_L1) || url.endsWith(".avi"_L1)
+               || url.contains("/movie/"_L1)) {
         entry.kind = Entry::Kind::Movie;
-    } else if (url.contains(u"/series/")) {
+    } else if (url.contains("/series/"_L1)) {
         entry.kind = Entry::Kind::Series;
     } else {
         entry.kind = Entry::Kind::Live;
     }
 }
 
+void setHttpOption(Entry &entry, const QString &key, const QString &value);
+
+// The option of a URL line read last, kept for the next line that carries the
+// same one: the options of a playlist's URLs mostly repeat, and decoding one
+// takes more than the rest of its line.
+struct DecodedOption {
+    QString part; // "key=value" as written
+    QString key;  // lower-cased
+    QString value;
+};
+
 // Applies the options after the first "|" of a URL line to the entry and
 // answers the URL before it (the whole line when there is none).
-QStringView applyUrlOptions(QStringView line, Entry &entry)
+QStringView applyUrlOptions(QStringView line, Entry &entry, DecodedOption *last = nullptr)
 {
-    const qsizetype bar = line.indexOf(u'|');
+    const qsizetype bar = indexOfChar(line, u'|');
     if (bar < 0)
         return line;
 
     for (QStringView part : line.sliced(bar + 1).tokenize(u'&', Qt::SkipEmptyParts)) {
+        if (last && !last->part.isNull() && part == last->part) {
+            setHttpOption(entry, last->key, last->value);
+            continue;
+        }
         QStringView key;
         QStringView value;
         if (!splitOption(part, &key, &value))
@@ -697,7 +765,13 @@ QStringView applyUrlOptions(QStringView line, Entry &entry)
         // checked for that because it also survives the trip through UTF-8
         // (an empty value takes the decoder, which decides what it gives).
         const bool plain = !value.isEmpty() && isAscii(value) && !value.contains(u'%');
-        applyHttpOption(entry, key.toString(), plain ? value.toString() : QUrl::fromPercentEncoding(value.toUtf8()));
+        QString decoded = plain ? value.toString() : QUrl::fromPercentEncoding(value.toUtf8());
+        if (last) {
+            *last = {part.toString(), key.toString().toLower(), decoded};
+            setHttpOption(entry, last->key, decoded);
+        } else {
+            applyHttpOption(entry, key.toString(), decoded);
+        }
     }
     return line.left(bar);
 }
@@ -726,6 +800,7 @@ private:
     Entry m_entry;
     RepeatedValues m_shared;
     LineTexts m_texts;
+    DecodedOption m_lastOption;
     bool m_linesStay = false;
 };
 
@@ -757,7 +832,7 @@ void LineParser::addLine(QStringView line)
                 [&] { return QStringLiteral("URL without preceding #EXTINF at line %1").arg(m_lineNumber); });
             return;
         }
-        const QStringView url = applyUrlOptions(line, m_entry);
+        const QStringView url = applyUrlOptions(line, m_entry, &m_lastOption);
         if (m_linesStay) {
             m_texts.set(&m_entry.url, url);
             m_texts.store();
@@ -829,7 +904,7 @@ qsizetype maxEntries(QStringView text)
     qsizetype urlLines = 0;
     qsizetype from = 0;
     while (from < text.size()) {
-        qsizetype end = text.indexOf(u'\n', from);
+        qsizetype end = indexOfChar(text, u'\n', from);
         if (end < 0)
             end = text.size();
         qsizetype p = from;
@@ -857,7 +932,7 @@ Playlist parseText(QStringView text)
     parser.reserve(maxEntries(text));
     qsizetype from = 0;
     while (from < text.size()) {
-        qsizetype end = text.indexOf(u'\n', from);
+        qsizetype end = indexOfChar(text, u'\n', from);
         if (end < 0)
             end = text.size();
         parser.addLine(text.sliced(from, end - from));
@@ -923,9 +998,11 @@ QString splitUrlOptions(const QString &line, Entry &entry)
     return url.size() == line.size() ? line : url.toString();
 }
 
-void applyHttpOption(Entry &entry, QString key, const QString &value)
+namespace {
+
+// An option whose key is lower-cased already.
+void setHttpOption(Entry &entry, const QString &key, const QString &value)
 {
-    key = std::move(key).toLower();
     if (key == u"http-user-agent" || key == u"user-agent") {
         entry.httpUserAgent = value;
     } else if (key == u"http-referrer" || key == u"http-referer" || key == u"referer" || key == u"referrer") {
@@ -937,6 +1014,13 @@ void applyHttpOption(Entry &entry, QString key, const QString &value)
     } else {
         entry.httpHeaders.insert(key, value);
     }
+}
+
+} // namespace
+
+void applyHttpOption(Entry &entry, QString key, const QString &value)
+{
+    setHttpOption(entry, std::move(key).toLower(), value);
 }
 
 } // namespace playlist

@@ -1,6 +1,7 @@
 // Catalogue search by folded name or, for a quoted phrase, by stored name.
 #include "storage/playlistdb.h"
 
+#include <cmath>
 #include <optional>
 
 #include <QHash>
@@ -15,14 +16,18 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// While the index has few candidates for a text, a search reads just them and
-// sorts them: at least kFewCandidates, and kCandidatesPerRow for each row it
-// reads out, up to kMostCandidates. Beyond that, matches are common enough
-// that walking the table in its order finds the page sooner than reading
-// every candidate; as the walk passes over rows in proportion to the page it
-// fills, a larger page moves the point where the two cost the same.
-constexpr qint64 kFewCandidates = 2000;
-constexpr int kCandidatesPerRow = 20;
+// Reading the index's candidates costs one visit of the table per candidate,
+// each on a page of its own; walking the table in its order instead passes
+// over entries of its order index (which holds the folded names), about
+// table rows / candidates of them for each row read out. One visit costs
+// about as much as kEntriesPerVisit entries of the walk, so the two cost the
+// same at sqrt(rows read out * table rows / kEntriesPerVisit) candidates:
+// up to there the candidates are read, beyond it the table is walked. Both
+// then stay within that many visits for any text. Up to kLeastCandidates
+// they are read whatever the table's size: that costs little, and the search
+// counts its matches on the way.
+constexpr double kEntriesPerVisit = 20.0;
+constexpr qint64 kLeastCandidates = 1000;
 constexpr qint64 kMostCandidates = 10000;
 
 struct SearchTerm {
@@ -113,6 +118,21 @@ QString candidateClause(const QString &index, const QString &table, bool exact)
     return QStringLiteral(" AND t.id IN (SELECT rowid FROM %1 WHERE %1 MATCH ? "
                           "UNION ALL SELECT id FROM %2 WHERE folded_name IS NULL)")
         .arg(index, table);
+}
+
+// How many candidates are worth reading for a page of `limit` rows of a table:
+// see kEntriesPerVisit. The largest row id stands for the table's size; it is
+// one step down the table's tree, where a count would read every row.
+int candidateCap(const QSqlDatabase &db, const QString &table, int limit)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    qint64 rows = 0;
+    if (query.exec(QStringLiteral("SELECT max(id) FROM %1").arg(table)) && query.next())
+        rows = query.value(0).toLongLong();
+    const double pageRows = limit < 0 ? double(rows) : double(limit);
+    return int(
+        qBound(kLeastCandidates, qint64(std::sqrt(pageRows * double(rows) / kEntriesPerVisit)), kMostCandidates));
 }
 
 // A JSON array of row ids, bound to json_each where a statement takes a list.
@@ -318,10 +338,7 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
     // Common matches are found sooner by walking the table in its order.
     const QString index = term.match.isEmpty() ? QString() : searchIndexOf(table);
     const std::optional<QList<qint64>> candidates =
-        index.isEmpty()
-            ? std::nullopt
-            : fewCandidates(m_db, index, table, term,
-                            int(qBound(kFewCandidates, qint64(limit) * kCandidatesPerRow, kMostCandidates)));
+        index.isEmpty() ? std::nullopt : fewCandidates(m_db, index, table, term, candidateCap(m_db, table, limit));
     if (candidates) {
         query.prepare(QStringLiteral("SELECT t.id FROM %1 t WHERE ").arg(table)
                       + searchCondition(type, term.column, m3u) + u" AND "_s + kIdsClause + order);

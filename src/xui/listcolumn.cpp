@@ -1,5 +1,6 @@
 #include "xui/listcolumn.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -198,14 +199,25 @@ void clearItems(Column &column)
 {
     if (!column.listLayout)
         return;
+    // Only the items that may be in view are hidden at once: hiding one costs
+    // about as much as laying it out, and a list of hundreds would take longer
+    // than a frame. The others cannot be seen or clicked before they go.
+    QRect inView;
+    if (column.scrollArea && column.scrollArea->widget()) {
+        const QWidget *viewport = column.scrollArea->viewport();
+        inView = QRect(column.scrollArea->widget()->mapFrom(viewport, QPoint(0, 0)), viewport->size());
+    }
+    const QWidget *focus = QApplication::focusWidget();
     for (int i = column.listLayout->count() - 1; i >= 0; --i) {
         QWidget *widget = column.listLayout->itemAt(i)->widget();
         if (!widget || widget == column.emptyWidget)
             continue;
         delete column.listLayout->takeAt(i);
+        if (inView.isNull() || widget->geometry().intersects(inView)
+            || (focus && (widget == focus || widget->isAncestorOf(focus))))
+            widget->hide();
         // An item may be clearing its own column from its own event handler:
         // it must outlive that handler.
-        widget->hide();
         widget->deleteLater();
     }
 }

@@ -52,9 +52,9 @@ void setEmptyVisible(Column &column, bool visible);
 void setOnClearAll(Column &column, std::function<void()> action);
 
 // Takes the caller's item widgets out of the list; the empty-state block and
-// the closing stretch stay. The items are hidden at once and deleted on the
-// next pass of the event loop, so an item may clear its own column from one
-// of its event handlers.
+// the closing stretch stay. The items that may be in view (or hold the focus)
+// are hidden at once, and all are deleted on the next pass of the event loop,
+// so an item may clear its own column from one of its event handlers.
 void clearItems(Column &column);
 
 // The two dividers between three columns side by side: the first shows when

@@ -72,6 +72,7 @@ private slots:
     void attributes();
     void headerAttributes();
     void repeatedValuesStayPerEntry();
+    void urlOptionsStayPerEntry();
     void repeatedValuesAcrossPlaylist_data();
     void repeatedValuesAcrossPlaylist();
     void ownTextsChangeAlone_data();
@@ -105,6 +106,8 @@ void TestPlaylist::entryField_data()
     row("comma in quoted tvg-name", "#EXTINF:-1 tvg-name=\"A, B\" tvg-id=x,Title, with \"quotes\"", "tvgName", "A, B");
     row("title after first unquoted comma", "#EXTINF:-1 tvg-name=\"A, B\",Title, with \"quotes\"", "name",
         "Title, with \"quotes\"");
+    row("commas in several quoted values", "#EXTINF:-1 a=\"x,y\" b=\"p,q\" c=z,Title", "name", "Title");
+    row("quoted comma after the title comma", "#EXTINF:-1 a=\"x\",Title \"a,b\"", "name", "Title \"a,b\"");
     row("title trimmed", "#EXTINF:-1 ,   Spaced  ", "name", "Spaced");
     row("no comma no title", "#EXTINF:-1 tvg-id=a", "name", "");
     row("unterminated quote swallows comma", "#EXTINF:-1 tvg-name=\"Open,Title", "name", "");
@@ -277,6 +280,8 @@ void TestPlaylist::kindGuess_data()
     QTest::newRow("radio group any case")
         << s("Turkish RADIO") << s("S01E02") << s("http://h/movie/1.mp4") << radio << 0 << 0;
     QTest::newRow("radyo group") << s("radyo") << s("x") << s("http://h/1") << radio << 0 << 0;
+    QTest::newRow("radio in a non-latin group")
+        << s("\u0420\u0430\u0434\u0438\u043E RaDiO") << s("x") << s("http://h/1") << radio << 0 << 0;
     QTest::newRow("series mark beats ts")
         << s("Shows") << s("Show S01E02") << s("http://h/live/1.ts") << series << 1 << 2;
     QTest::newRow("series lower case and blank")
@@ -303,6 +308,9 @@ void TestPlaylist::kindGuess_data()
         << QString() << s("\U0001F600S04E05\U0001F600") << s("http://h/1") << series << 4 << 5;
     QTest::newRow("m3u8") << QString() << s("x") << s("http://h/a/INDEX.M3U8") << live << 0 << 0;
     QTest::newRow("mpegts word") << QString() << s("x") << s("http://h/play?output=mpegts") << live << 0 << 0;
+    QTest::newRow("live path in capitals") << QString() << s("x") << s("http://h/LIVE/u/1.mp4") << live << 0 << 0;
+    QTest::newRow("kelvin sign lowers to k")
+        << QString() << s("x") << s("http://h/\u212A/a.M\u212AV") << movie << 0 << 0;
     QTest::newRow("live path") << QString() << s("x") << s("http://h/live/u/p/1.mp4") << live << 0 << 0;
     QTest::newRow("mp4 with query is live") << QString() << s("x") << s("http://h/v/1.mp4?token=1") << live << 0 << 0;
     QTest::newRow("movie path") << QString() << s("x") << s("http://h/movie/u/p/1?x=1") << movie << 0 << 0;
@@ -377,6 +385,24 @@ void TestPlaylist::repeatedValuesStayPerEntry()
         got.append(e.groupTitle + u'|' + sortedPairs(e.extras) + u'|' + sortedPairs(e.httpHeaders));
     QCOMPARE(got,
              (QStringList{s("G|catchup=default|"), s("G|catchup=default|"), s("G|catchup=shift|origin=o"), s("||")}));
+}
+
+void TestPlaylist::urlOptionsStayPerEntry()
+{
+    // Options that repeat from line to line are decoded once; each entry must
+    // still carry the options of its own URL line, and only those.
+    const Playlist result = Playlist::fromText(s("#EXTM3U\n#EXTINF:-1,A\nhttp://h/a|User-Agent=Mozilla%2F5.0\n"
+                                                 "#EXTINF:-1,B\nhttp://h/b|User-Agent=Mozilla%2F5.0&X-Token=%41\n"
+                                                 "#EXTINF:-1,C\nhttp://h/c|X-Token=%41&user-agent=Other\n"
+                                                 "#EXTINF:-1,D\nhttp://h/d\n"
+                                                 "#EXTINF:-1,E\nhttp://h/e|x-token=%42\n"
+                                                 "#EXTINF:-1,F\nhttp://h/f|X-Token=%42\n"));
+    QStringList got;
+    for (const Entry &e : result.entries)
+        got.append(e.url + u'|' + e.httpUserAgent + u'|' + sortedPairs(e.httpHeaders));
+    QCOMPARE(got, (QStringList{s("http://h/a|Mozilla/5.0|"), s("http://h/b|Mozilla/5.0|x-token=A"),
+                               s("http://h/c|Other|x-token=A"), s("http://h/d||"), s("http://h/e||x-token=B"),
+                               s("http://h/f||x-token=B")}));
 }
 
 void TestPlaylist::repeatedValuesAcrossPlaylist_data()

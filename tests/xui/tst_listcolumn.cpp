@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "support/eventdrain.h"
@@ -261,6 +262,42 @@ private slots:
     }
 
     // An item that clears its own column from its click outlives the click.
+    // A long list cleared while scrolled to its middle: what is in view goes
+    // at once, and every item is deleted on the next pass.
+    void clearItemsHidesWhatIsInView()
+    {
+        QWidget parent;
+        lc::Column column = lc::build(&parent, QString(), kListcolumnTv, QString(), true);
+        QList<QPointer<QLabel>> items;
+        for (int i = 0; i < 80; ++i)
+            items << addItem(column, QStringLiteral("item%1").arg(i));
+        column.root->show();
+        column.root->resize(column.root->width(), 300);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        testsupport::drainEvents();
+        QScrollBar *bar = column.scrollArea->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum() / 2);
+        const QWidget *viewport = column.scrollArea->viewport();
+        const QRect inView(column.scrollArea->widget()->mapFrom(viewport, QPoint(0, 0)), viewport->size());
+        QList<QPointer<QLabel>> seen;
+        for (const QPointer<QLabel> &item : std::as_const(items)) {
+            if (item->geometry().intersects(inView))
+                seen << item;
+        }
+        QVERIFY(!seen.isEmpty());
+        QVERIFY(seen.size() < items.size() / 2);
+        QVERIFY(!seen.contains(items.first()));
+
+        lc::clearItems(column);
+        for (const QPointer<QLabel> &item : std::as_const(seen))
+            QVERIFY(item && item->isHidden());
+        testsupport::drainEvents();
+        for (const QPointer<QLabel> &item : std::as_const(items))
+            QVERIFY(item.isNull());
+    }
+
     void anItemMayClearItsOwnColumn()
     {
         QWidget parent;
