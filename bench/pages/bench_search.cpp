@@ -227,7 +227,10 @@ private:
 // The plain query of the view's shape for one type: the first `fetch` matches
 // in catalogue order, materialised as rows, and their count where the view
 // counts, with every folded name compared by LIKE.
-void plainSearch(storage::PlaylistDb &db, const QString &text, const QString &table, int limitSetting)
+// The baseline runs on a connection of its own with the view's cache size: its
+// full scans between keystrokes would otherwise push the view's pages out of the
+// view's cache, which nothing does while a person types.
+void plainSearch(const QSqlDatabase &connection, const QString &text, const QString &table, int limitSetting)
 {
     const bool unlimited = limitSetting <= 0;
     const int fetch =
@@ -235,7 +238,6 @@ void plainSearch(storage::PlaylistDb &db, const QString &text, const QString &ta
     QString folded = storage::PlaylistDb::foldName(text.trimmed());
     folded.replace(u"\\"_s, u"\\\\"_s).replace(u"%"_s, u"\\%"_s).replace(u"_"_s, u"\\_"_s);
     const QString pattern = u"%"_s + folded + u"%"_s;
-    const QSqlDatabase connection = QSqlDatabase::database(db.connectionName(), false);
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     query.prepare(
@@ -300,6 +302,14 @@ int main(int argc, char **argv)
     out << "catalogue of " << kMovies << " movies, " << kSeries << " series and " << kChannels << " channels built in "
         << build.elapsed() << " ms\n";
 
+    QSqlDatabase baseline = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"baseline"_s);
+    baseline.setDatabaseName(db.databasePath());
+    if (!baseline.open()) {
+        out << "cannot open the baseline's connection\n";
+        return 1;
+    }
+    QSqlQuery(baseline).exec(u"PRAGMA cache_size = -32768"_s);
+
     Bench bench(&db);
     if (!bench.ready()) {
         out << "the search view has no typing pause timer\n";
@@ -338,7 +348,7 @@ int main(int argc, char **argv)
                         cpuByText[text] << run.modelCpuMs;
                         const double cpu = threadCpuMs();
                         for (const char *table : {"live_streams", "vod_streams", "series"})
-                            plainSearch(db, text, QString::fromLatin1(table), limit);
+                            plainSearch(baseline, text, QString::fromLatin1(table), limit);
                         plainByText[text] << threadCpuMs() - cpu;
                     }
                     if (round == 0) {
