@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -29,6 +30,23 @@ constexpr int kGutter = 12;
 constexpr int kListSpacing = 6;
 constexpr int kEmptyIconSize = 36;
 constexpr int kEmptySpacing = 8;
+
+// The items a clearing takes away, deleted when it goes. Each posted event
+// wakes the event loop with a write to a file descriptor, a system call; for
+// the hundreds of items of a long list those take a good part of a frame, so
+// a whole column goes with one deferred deletion. An item already gone with
+// its column is skipped.
+class ClearedItems : public QObject {
+public:
+    using QObject::QObject;
+    ~ClearedItems() override
+    {
+        for (const QPointer<QWidget> &item : std::as_const(items))
+            delete item.data();
+    }
+    QList<QPointer<QWidget>> items;
+};
+
 // The empty-state icon label remembers the path it shows, so that its
 // appearance hook always renders the latest one.
 constexpr char kIconPathProperty[] = "ombrixIconPath";
@@ -208,6 +226,9 @@ void clearItems(Column &column)
         inView = QRect(column.scrollArea->widget()->mapFrom(viewport, QPoint(0, 0)), viewport->size());
     }
     const QWidget *focus = QApplication::focusWidget();
+    // An item may be clearing its own column from its own event handler: it
+    // must outlive that handler, so the items go with a deferred deletion.
+    auto *cleared = new ClearedItems(column.listLayout->parent());
     for (int i = column.listLayout->count() - 1; i >= 0; --i) {
         QWidget *widget = column.listLayout->itemAt(i)->widget();
         if (!widget || widget == column.emptyWidget)
@@ -216,10 +237,12 @@ void clearItems(Column &column)
         if (inView.isNull() || widget->geometry().intersects(inView)
             || (focus && (widget == focus || widget->isAncestorOf(focus))))
             widget->hide();
-        // An item may be clearing its own column from its own event handler:
-        // it must outlive that handler.
-        widget->deleteLater();
+        cleared->items << widget;
     }
+    if (cleared->items.isEmpty())
+        delete cleared;
+    else
+        cleared->deleteLater();
 }
 
 void updateDividers(QWidget *divider1, QWidget *divider2, const Column &first, const Column &second,
