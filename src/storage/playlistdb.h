@@ -189,7 +189,8 @@ public:
     static int runCountQuery(const QSqlDatabase &db, const CountQuery &query);
     // The names of the rows contentFor(-1, "live", …) pages through, in that
     // order: what a filter on the names of all channels needs, read at once.
-    QStringList allChannelNames() const;
+    // With `ids`, also the id contentForIds takes for each of them.
+    QStringList allChannelNames(QList<int> *ids = nullptr) const;
 
     // Guide programmes; times are UTC seconds.
     std::optional<EpgProgrammeRow> currentProgramme(const QString &channelId, qint64 t) const;

@@ -227,24 +227,28 @@ int PlaylistDb::searchContentCount(const QString &text, const QString &type) con
     return qMax(0, runCountQuery(m_db, searchCountQuery(text, type)));
 }
 
-QStringList PlaylistDb::allChannelNames() const
+QStringList PlaylistDb::allChannelNames(QList<int> *ids) const
 {
     QStringList names;
+    if (ids)
+        ids->clear();
     if (!isOpen())
         return names;
+    // In the listing's whole order, its id last, so that each position holds the
+    // row contentFor gives there even among rows with equal names and numbers.
     QString statement;
     if (isM3uPlaylist()) {
-        statement = u"SELECT name FROM m3u_channels"_s;
+        statement = u"SELECT name, id FROM m3u_channels"_s;
         const QString clause = categoryExclusionClause(u"category_id"_s);
         if (!clause.isEmpty())
             statement += u" WHERE "_s + clause;
-        statement += u" ORDER BY sort_index, name"_s;
+        statement += u" ORDER BY sort_index, name, id"_s;
     } else {
-        statement = u"SELECT ls.name FROM live_streams ls"_s;
+        statement = u"SELECT ls.name, ls.stream_id FROM live_streams ls"_s;
         const QString clause = linkExclusionClause(u"live"_s, u"ls.stream_id"_s);
         if (!clause.isEmpty())
             statement += u" WHERE "_s + clause;
-        statement += u" ORDER BY ls.num, ls.name"_s;
+        statement += u" ORDER BY ls.num, ls.name, ls.stream_id"_s;
     }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
@@ -252,8 +256,11 @@ QStringList PlaylistDb::allChannelNames() const
         sql::warnFailed("allChannelNames"_L1, query);
         return names;
     }
-    while (query.next())
+    while (query.next()) {
         names << query.value(0).toString();
+        if (ids)
+            ids->append(query.value(1).toInt());
+    }
     return names;
 }
 

@@ -346,6 +346,7 @@ void LivePane::clearBrowse()
     // Paging belongs to the list it filled.
     m_paging = false;
     m_matchingRows.clear();
+    m_matchingIds.clear();
     forgetProgrammesNow();
     {
         const QSignalBlocker blocker(m_searchField);

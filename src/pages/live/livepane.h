@@ -170,6 +170,7 @@ private:
     void flushPendingRows();
     void showAllChannels();
     void loadNextPage(int count);
+    bool loadMatchesOfPage(int size);
     void fillUntilScrollable();
     bool listCanScroll() const;
     void onScrolled(int value);
@@ -249,6 +250,8 @@ private:
     // name holds the search text; empty while not known. Pages without a match
     // are passed over unread.
     std::vector<bool> m_matchingRows;
+    // The id of each of those rows, for reading the matches of a page alone.
+    QList<int> m_matchingIds;
     QSet<int> m_favoriteIds;
     QWidget *m_leftColumn = nullptr;
 };

@@ -96,6 +96,7 @@ void LivePane::showAllChannels()
     m_loadedCount = 0;
     m_paging = true;
     m_matchingRows.clear();
+    m_matchingIds.clear();
     setSearchPlaceholderCount(m_totalCount);
     refreshEpgNow();
     loadNextPage(kPageSize);
@@ -118,6 +119,8 @@ void LivePane::loadNextPage(int count)
             m_loadedCount += size;
             return;
         }
+        if (loadMatchesOfPage(size))
+            return;
     }
     const QList<storage::ContentRow> page = m_db->contentFor(-1, kLiveType, 0, m_loadedCount, size);
     if (page.isEmpty()) {
@@ -132,6 +135,48 @@ void LivePane::loadNextPage(int count)
     }
     m_channelList->setUpdatesEnabled(true);
     m_loadedCount += int(page.size());
+}
+
+// The names told which rows of the page hold the search text: those alone are read,
+// by id, which costs the same deep in a large list as at its start (a page read
+// by offset walks every row before it). False when they cannot be read so, and
+// the caller reads the page.
+bool LivePane::loadMatchesOfPage(int size)
+{
+    if (m_matchingIds.size() != qsizetype(m_matchingRows.size()))
+        return false;
+    // Each run of adjacent matches is one read, numbered from its place in the
+    // list as a page read numbers it; a page of many short runs is read whole.
+    constexpr int kMostRuns = 32;
+    QList<std::pair<int, int>> runs; // first row, row count
+    for (int i = m_loadedCount; i < m_loadedCount + size; ++i) {
+        if (!m_matchingRows[size_t(i)])
+            continue;
+        if (!runs.isEmpty() && runs.last().first + runs.last().second == i)
+            ++runs.last().second;
+        else if (runs.size() == kMostRuns)
+            return false;
+        else
+            runs.append({i, 1});
+    }
+    QList<storage::ContentRow> rows;
+    for (const auto &[first, count] : std::as_const(runs)) {
+        const QList<storage::ContentRow> read =
+            m_db->contentForIds(-1, kLiveType, m_matchingIds.mid(first, count), first + 1);
+        // A row gone since the names were read shifts the rest: the page tells.
+        if (read.size() != count)
+            return false;
+        rows += read;
+    }
+    refreshFavoriteKeys();
+    m_channelList->setUpdatesEnabled(false);
+    for (const storage::ContentRow &row : std::as_const(rows)) {
+        if (matchesSearch(row))
+            appendChannelRow(row);
+    }
+    m_channelList->setUpdatesEnabled(true);
+    m_loadedCount += size;
+    return true;
 }
 
 bool LivePane::listCanScroll() const
@@ -165,11 +210,13 @@ void LivePane::markMatchingRows()
     const QString needle = m_searchText.trimmed();
     if (needle.isEmpty() || !m_matchingRows.empty() || !m_db)
         return;
-    const QStringList names = m_db->allChannelNames();
+    QList<int> ids;
+    const QStringList names = m_db->allChannelNames(&ids);
     // Names read apart from the count belong to another catalogue state: then
     // every page is read.
     if (names.size() != m_totalCount)
         return;
+    m_matchingIds = ids;
     m_matchingRows.reserve(names.size());
     for (const QString &name : names)
         m_matchingRows.push_back(name.contains(needle, Qt::CaseInsensitive));
@@ -195,6 +242,7 @@ void LivePane::resetList()
     m_channelList->scrollToTop();
     m_shownRows.clear();
     m_matchingRows.clear();
+    m_matchingIds.clear();
     m_rowDelegate->setPressedRow(-1);
     m_rowDelegate->clearActiveStream();
 }

@@ -248,6 +248,14 @@ void TestLivePane::allChannelsSearchFindsEveryMatch()
     if (!expected.isEmpty() || allRead)
         QCOMPARE(rig.names(), expected);
     QCOMPARE(rig.pane->loadedCount() == rig.pane->totalCount(), allRead);
+    // However a page was read, each row is the channel at its number in the whole list.
+    const QList<storage::ContentRow> whole = m_catalogue->db()->contentFor(-1, QStringLiteral("live"), 0, 0, -1);
+    for (int i = 0; i < rig.list()->count(); ++i) {
+        const int number = rig.item(i)->data(LiveChannelDelegate::RowNumberRole).toInt();
+        QVERIFY(number >= 1 && number <= whole.size());
+        QCOMPARE(rig.item(i)->data(LiveChannelDelegate::StreamIdRole).toInt(), whole.at(number - 1).xtreamId);
+        QCOMPARE(rig.item(i)->text(), whole.at(number - 1).name);
+    }
     if (!allRead) {
         QVERIFY(rig.list()->count() > 0);
         QVERIFY(rig.list()->count() * (LiveChannelDelegate::kRowHeight + 4) > rig.list()->viewport()->height());
