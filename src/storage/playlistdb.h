@@ -189,8 +189,12 @@ public:
     static int runCountQuery(const QSqlDatabase &db, const CountQuery &query);
     // The names of the rows contentFor(-1, "live", …) pages through, in that
     // order: what a filter on the names of all channels needs, read at once.
-    // With `ids`, also the id contentForIds takes for each of them.
-    QStringList allChannelNames(QList<int> *ids = nullptr) const;
+    // With `rowIds`, also the row id of each of them, read from the same index
+    // walk: what channelsForRowIds takes.
+    QStringList allChannelNames(QList<int> *rowIds = nullptr) const;
+    // contentForIds(-1, "live", …) for channels named by row id, in the order
+    // given, numbered from firstNumber; rows no longer in the catalogue are left out.
+    QList<ContentRow> channelsForRowIds(const QList<int> &rowIds, int firstNumber) const;
 
     // Guide programmes; times are UTC seconds.
     std::optional<EpgProgrammeRow> currentProgramme(const QString &channelId, qint64 t) const;

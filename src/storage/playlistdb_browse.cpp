@@ -759,6 +759,35 @@ QList<ContentRow> PlaylistDb::contentForIds(int categoryId, const QString &type,
     return rows;
 }
 
+QList<ContentRow> PlaylistDb::channelsForRowIds(const QList<int> &rowIds, int firstNumber) const
+{
+    // An M3U channel's id is its row id already.
+    if (!isOpen() || rowIds.isEmpty() || isM3uPlaylist())
+        return contentForIds(-1, u"live"_s, rowIds, firstNumber);
+    QHash<int, int> streamIds;
+    for (qsizetype from = 0; from < rowIds.size(); from += kIdChunk) {
+        const QList<int> chunk = rowIds.mid(from, kIdChunk);
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        query.prepare(u"SELECT id, stream_id FROM live_streams WHERE id IN (%1)"_s.arg(placeholders(chunk.size())));
+        for (const int id : chunk)
+            query.addBindValue(id);
+        if (!query.exec()) {
+            sql::warnFailed("channelsForRowIds"_L1, query);
+            return {};
+        }
+        while (query.next())
+            streamIds.insert(query.value(0).toInt(), query.value(1).toInt());
+    }
+    // A row gone since stands as an id nothing has, so the rows after it keep
+    // their numbers.
+    QList<int> ids;
+    ids.reserve(rowIds.size());
+    for (const int id : rowIds)
+        ids << streamIds.value(id, 0);
+    return contentForIds(-1, u"live"_s, ids, firstNumber);
+}
+
 std::optional<QList<ContentRow>> PlaylistDb::contentAfter(int categoryId, const QString &type, int sort, int afterId,
                                                           int limit, int firstNumber) const
 {

@@ -227,28 +227,27 @@ int PlaylistDb::searchContentCount(const QString &text, const QString &type) con
     return qMax(0, runCountQuery(m_db, searchCountQuery(text, type)));
 }
 
-QStringList PlaylistDb::allChannelNames(QList<int> *ids) const
+QStringList PlaylistDb::allChannelNames(QList<int> *rowIds) const
 {
     QStringList names;
-    if (ids)
-        ids->clear();
+    if (rowIds)
+        rowIds->clear();
     if (!isOpen())
         return names;
-    // In the listing's whole order, its id last, so that each position holds the
-    // row contentFor gives there even among rows with equal names and numbers.
+    // The order index holds the name and the row id: the walk reads no table row.
     QString statement;
     if (isM3uPlaylist()) {
         statement = u"SELECT name, id FROM m3u_channels"_s;
         const QString clause = categoryExclusionClause(u"category_id"_s);
         if (!clause.isEmpty())
             statement += u" WHERE "_s + clause;
-        statement += u" ORDER BY sort_index, name, id"_s;
+        statement += u" ORDER BY sort_index, name"_s;
     } else {
-        statement = u"SELECT ls.name, ls.stream_id FROM live_streams ls"_s;
+        statement = u"SELECT ls.name, ls.id FROM live_streams ls"_s;
         const QString clause = linkExclusionClause(u"live"_s, u"ls.stream_id"_s);
         if (!clause.isEmpty())
             statement += u" WHERE "_s + clause;
-        statement += u" ORDER BY ls.num, ls.name, ls.stream_id"_s;
+        statement += u" ORDER BY ls.num, ls.name"_s;
     }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
@@ -258,8 +257,8 @@ QStringList PlaylistDb::allChannelNames(QList<int> *ids) const
     }
     while (query.next()) {
         names << query.value(0).toString();
-        if (ids)
-            ids->append(query.value(1).toInt());
+        if (rowIds)
+            rowIds->append(query.value(1).toInt());
     }
     return names;
 }

@@ -311,6 +311,24 @@ void TstPlaylistDbBrowse::pagingByOrder()
     // Ids that left the catalogue since the order was read are left out.
     QCOMPARE(db.contentForIds(categoryId, type, {987654}, 1).size(), 0);
     QCOMPARE(db.contentForIds(categoryId, u"vod"_qs, order, 1).size(), m3u ? order.size() : 0);
+
+    // All channels by the row ids of the names' walk: the rows a page read gives.
+    if (type == u"live"_qs && categoryId == -1) {
+        QList<int> rowIds;
+        const QStringList names = db.allChannelNames(&rowIds);
+        QCOMPARE(rowIds.size(), whole.size());
+        for (int offset = 0; offset < whole.size(); ++offset) {
+            const QList<ContentRow> got = db.channelsForRowIds(rowIds.mid(offset, 2), offset + 1);
+            const QList<ContentRow> expected = whole.mid(offset, 2);
+            QCOMPARE(idsOf(got), idsOf(expected));
+            QCOMPARE(got.constFirst().id, expected.constFirst().id);
+            QCOMPARE(got.constFirst().name, names.at(offset));
+        }
+        // A row gone since is left out; the rows after it keep their numbers.
+        const QList<ContentRow> gapped = db.channelsForRowIds({rowIds.at(0), 987654, rowIds.at(1)}, 1);
+        QCOMPARE(gapped.size(), 2);
+        QCOMPARE(gapped.at(1).id, m3u ? whole.at(1).id : 3);
+    }
 }
 
 // A page of a category is read by walking the table in the page's order when

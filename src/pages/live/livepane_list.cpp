@@ -161,8 +161,7 @@ bool LivePane::loadMatchesOfPage(int size)
     }
     QList<storage::ContentRow> rows;
     for (const auto &[first, count] : std::as_const(runs)) {
-        const QList<storage::ContentRow> read =
-            m_db->contentForIds(-1, kLiveType, m_matchingIds.mid(first, count), first + 1);
+        const QList<storage::ContentRow> read = m_db->channelsForRowIds(m_matchingIds.mid(first, count), first + 1);
         // A row gone since the names were read shifts the rest: the page tells.
         if (read.size() != count)
             return false;
