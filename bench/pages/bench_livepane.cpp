@@ -264,8 +264,10 @@ int main(int argc, char **argv)
         }
         // The slowest keystroke, each taken at its median over the runs.
         double slowest = 0;
-        for (const QList<double> &times : byKeystroke)
-            slowest = std::max(slowest, median(times));
+        for (int i = 0; i < byKeystroke.size(); ++i) {
+            slowest = std::max(slowest, median(byKeystroke[i]));
+            out() << "  \"" << typed.left(i + 1) << "\": median " << median(byKeystroke[i]) << " ms\n";
+        }
         const double longest = *std::max_element(keystrokes.cbegin(), keystrokes.cend());
         out() << "all-channels search: " << keystrokes.size() << " keystrokes, median " << median(keystrokes)
               << " ms, longest " << longest << " ms, " << pane->channelList()->count() << " matches of \"" << typed
