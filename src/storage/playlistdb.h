@@ -181,8 +181,6 @@ public:
     struct CountQuery {
         QString statement;
         QVariantList values;
-        // Answered by the search index alone, without reading the table's rows.
-        bool fromIndex = false;
     };
     CountQuery searchCountQuery(const QString &text, const QString &type) const;
     // Runs such a query on `db`; -1 when it fails.

@@ -194,7 +194,6 @@ PlaylistDb::CountQuery PlaylistDb::searchCountQuery(const QString &text, const Q
         // The index alone counts: its candidates are exactly the matches.
         count.statement = QStringLiteral("SELECT count(*) FROM %1 WHERE %1 MATCH ?").arg(index);
         count.values << term.match;
-        count.fromIndex = true;
         return count;
     }
     count.statement = QStringLiteral("SELECT count(*) FROM %1 t WHERE ").arg(table)
