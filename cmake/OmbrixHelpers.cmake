@@ -24,8 +24,9 @@ endfunction()
 # names in a source file's anonymous namespace must not repeat within the library:
 # a clash either fails the batch or, for overloads, quietly calls the other file's
 # helper. A source that cannot follow the rule is marked SKIP_UNITY_BUILD_INCLUSION
-# in its folder's CMakeLists.txt. The player's interface is still rewritten and
-# compiles file by file.
+# in its folder's CMakeLists.txt. The player's interface compiles file by file:
+# its card and control files each name their own sizes and colours alike
+# (kIconSide, kRadius, colour()), which a batch would make clash.
 set(OMBRIX_UNITY_EXCLUDED ombrix_player_ui)
 
 function(ombrix_add_library name)
