@@ -170,7 +170,7 @@ private:
     void flushPendingRows();
     void showAllChannels();
     void loadNextPage(int count);
-    bool loadMatchesOfPage(int size);
+    std::optional<QList<storage::ContentRow>> readMatchesOfPage(int size) const;
     void fillUntilScrollable();
     bool listCanScroll() const;
     void onScrolled(int value);

@@ -3,6 +3,7 @@
 #include "pages/live/livepane.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QDateTime>
 #include <QScrollBar>
@@ -112,6 +113,8 @@ void LivePane::loadNextPage(int count)
     if (!m_paging || !m_db || m_loadedCount >= m_totalCount)
         return;
     const int size = std::min(count, m_totalCount - m_loadedCount);
+    std::optional<QList<storage::ContentRow>> rows;
+    int read = size;
     // A page where no name holds the search text would add nothing to the list.
     if (!m_matchingRows.empty()) {
         const auto first = m_matchingRows.cbegin() + m_loadedCount;
@@ -119,32 +122,34 @@ void LivePane::loadNextPage(int count)
             m_loadedCount += size;
             return;
         }
-        if (loadMatchesOfPage(size))
-            return;
+        rows = readMatchesOfPage(size);
     }
-    const QList<storage::ContentRow> page = m_db->contentFor(-1, kLiveType, 0, m_loadedCount, size);
-    if (page.isEmpty()) {
-        m_paging = false;
-        return;
+    if (!rows) {
+        rows = m_db->contentFor(-1, kLiveType, 0, m_loadedCount, size);
+        if (rows->isEmpty()) {
+            m_paging = false;
+            return;
+        }
+        read = int(rows->size());
     }
     refreshFavoriteKeys();
     m_channelList->setUpdatesEnabled(false);
-    for (const storage::ContentRow &row : page) {
+    for (const storage::ContentRow &row : std::as_const(*rows)) {
         if (matchesSearch(row))
             appendChannelRow(row);
     }
     m_channelList->setUpdatesEnabled(true);
-    m_loadedCount += int(page.size());
+    m_loadedCount += read;
 }
 
 // The names told which rows of the page hold the search text: those alone are read,
 // by id, which costs the same deep in a large list as at its start (a page read
-// by offset walks every row before it). False when they cannot be read so, and
+// by offset walks every row before it). Nothing when they cannot be read so, and
 // the caller reads the page.
-bool LivePane::loadMatchesOfPage(int size)
+std::optional<QList<storage::ContentRow>> LivePane::readMatchesOfPage(int size) const
 {
     if (m_matchingIds.size() != qsizetype(m_matchingRows.size()))
-        return false;
+        return std::nullopt;
     // Each run of adjacent matches is one read, numbered from its place in the
     // list as a page read numbers it; a page of many short runs is read whole.
     constexpr int kMostRuns = 32;
@@ -155,27 +160,19 @@ bool LivePane::loadMatchesOfPage(int size)
         if (!runs.isEmpty() && runs.last().first + runs.last().second == i)
             ++runs.last().second;
         else if (runs.size() == kMostRuns)
-            return false;
+            return std::nullopt;
         else
             runs.append({i, 1});
     }
     QList<storage::ContentRow> rows;
     for (const auto &[first, count] : std::as_const(runs)) {
         const QList<storage::ContentRow> read = m_db->channelsForRowIds(m_matchingIds.mid(first, count), first + 1);
-        // A row gone since the names were read shifts the rest: the page tells.
+        // A row gone since the names were read: the page tells what stands now.
         if (read.size() != count)
-            return false;
+            return std::nullopt;
         rows += read;
     }
-    refreshFavoriteKeys();
-    m_channelList->setUpdatesEnabled(false);
-    for (const storage::ContentRow &row : std::as_const(rows)) {
-        if (matchesSearch(row))
-            appendChannelRow(row);
-    }
-    m_channelList->setUpdatesEnabled(true);
-    m_loadedCount += size;
-    return true;
+    return rows;
 }
 
 bool LivePane::listCanScroll() const
