@@ -302,15 +302,7 @@ void Player::playInternal(const QString &url, const QString &title, const QStrin
         const int kind = currentContext().kind;
         m_overlays->streamInfoCard()->setStream(kind >= 1 && kind <= 3 ? kind : 0, title, url);
     }
-    if (m_chrome->controlBar()) {
-        m_chrome->controlBar()->setAudioTracksAvailable(false);
-        m_chrome->controlBar()->setSubtitlesAvailable(false);
-    }
-    if (m_overlays->trackCard()) {
-        m_overlays->trackCard()->setAudioTracks({});
-        m_overlays->trackCard()->setSubtitleTracks({});
-        m_overlays->trackCard()->dismiss();
-    }
+    forgetTracks();
     if (m_overlays->errorCard())
         m_overlays->errorCard()->clearError();
     if (m_overlays->spinner())
@@ -369,6 +361,20 @@ void Player::onStateChanged(PlaybackController::State controllerState)
     emit playbackStateChanged(state);
 }
 
+// A new or ended session has no audio or subtitle tracks until the engine lists them.
+void Player::forgetTracks()
+{
+    if (m_chrome->controlBar()) {
+        m_chrome->controlBar()->setAudioTracksAvailable(false);
+        m_chrome->controlBar()->setSubtitlesAvailable(false);
+    }
+    if (m_overlays->trackCard()) {
+        m_overlays->trackCard()->setAudioTracks({});
+        m_overlays->trackCard()->setSubtitleTracks({});
+        m_overlays->trackCard()->dismiss();
+    }
+}
+
 void Player::onSessionCleared()
 {
     m_chrome->hideAutoNext();
@@ -379,15 +385,7 @@ void Player::onSessionCleared()
     if (m_overlays->resumeCard())
         m_overlays->resumeCard()->hide();
     updateBufferingIndicator();
-    if (m_chrome->controlBar()) {
-        m_chrome->controlBar()->setAudioTracksAvailable(false);
-        m_chrome->controlBar()->setSubtitlesAvailable(false);
-    }
-    if (m_overlays->trackCard()) {
-        m_overlays->trackCard()->setAudioTracks({});
-        m_overlays->trackCard()->setSubtitleTracks({});
-        m_overlays->trackCard()->dismiss();
-    }
+    forgetTracks();
     if (m_overlays->streamInfoCard())
         m_overlays->streamInfoCard()->clearDetails();
 }

@@ -272,6 +272,7 @@ private:
     void onCloseButtonClicked();
     void onFramePresented();
     void updateBufferingIndicator();
+    void forgetTracks();
     void refreshErrorOverlay();
     void onErrorRaised();
     void onBufferingPercentChanged(float percent);
