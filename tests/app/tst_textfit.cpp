@@ -21,6 +21,7 @@
 #include "support/grabwriter.h"
 #include "support/layerwindow.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 
@@ -31,39 +32,6 @@
 using Factory = std::function<QWidget *(QWidget *window, ApiClient *api)>;
 // Declared before the test's first use of the type, which a batch compiles first.
 Q_DECLARE_METATYPE(Factory)
-
-namespace {
-
-// Every shown one-line label or button narrower than what its text needs.
-QStringList clipped(QWidget *screen)
-{
-    QStringList found;
-    for (QLabel *label : screen->findChildren<QLabel *>()) {
-        if (!label->isVisibleTo(screen) || label->text().isEmpty() || label->wordWrap() || label->width() <= 0
-            || Qt::mightBeRichText(label->text()))
-            continue;
-        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin()
-                           + label->contentsMargins().left() + label->contentsMargins().right();
-        if (needed > label->width() + 1)
-            found << QStringLiteral("label \"%1\" needs %2 px, has %3")
-                         .arg(label->text())
-                         .arg(needed)
-                         .arg(label->width());
-    }
-    for (QAbstractButton *button : screen->findChildren<QAbstractButton *>()) {
-        if (!button->isVisibleTo(screen) || button->text().isEmpty() || button->width() <= 0)
-            continue;
-        const int needed = button->minimumSizeHint().width();
-        if (needed > button->width() + 1)
-            found << QStringLiteral("button \"%1\" needs %2 px, has %3")
-                         .arg(button->text())
-                         .arg(needed)
-                         .arg(button->width());
-    }
-    return found;
-}
-
-} // namespace
 
 class TestTextFit : public QObject {
     Q_OBJECT
@@ -150,7 +118,7 @@ private slots:
         testsupport::saveGrabs(m_window, screen + QLatin1Char('-') + language);
         if (!checked)
             return;
-        const QStringList found = clipped(widget);
+        const QStringList found = testsupport::clippedTexts(widget);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
@@ -160,9 +128,9 @@ private slots:
         QWidget box;
         auto *label = new QLabel(QStringLiteral("Wiedergabelisten werden geladen"), &box);
         label->setFixedWidth(label->sizeHint().width());
-        QVERIFY(clipped(&box).isEmpty());
+        QVERIFY(testsupport::clippedTexts(&box).isEmpty());
         label->setFixedWidth(label->sizeHint().width() / 2);
-        QCOMPARE(clipped(&box).size(), 1);
+        QCOMPARE(testsupport::clippedTexts(&box).size(), 1);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "playeruitest.h"
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 
 using namespace playertest;
 
@@ -535,10 +536,20 @@ void TestPlayer::grabs()
     rig.player->setBadgeText(QStringLiteral("HD"));
     rig.player->play(
         context(PlaybackContext::Live, QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("Channel One")));
+    auto *card = rig.player->findChild<player::PlayerErrorOverlay *>();
+    QVERIFY(card);
     testsupport::saveGrabs(rig.player, QStringLiteral("connecting"));
+    QCOMPARE(rig.player->state(), State::Connecting);
+    QVERIFY(!card->isVisibleTo(rig.player));
+    QVERIFY(testsupport::textsReadable(rig.player));
+
     rig.engine->announcePlaying();
     emit rig.engine->errorMessage(QStringLiteral("Connection refused"));
     testsupport::saveGrabs(rig.player, QStringLiteral("error"));
+    QCOMPARE(rig.player->state(), State::Error);
+    QVERIFY(card->isVisibleTo(rig.player));
+    QCOMPARE(card->detailLabel()->text(), QStringLiteral("Connection refused"));
+    QVERIFY(testsupport::textsReadable(rig.player));
 }
 
 QTEST_MAIN(TestPlayer)

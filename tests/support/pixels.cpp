@@ -1,5 +1,8 @@
 #include "support/pixels.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace testsupport {
 
 QRgb ink(const QImage &image)
@@ -30,6 +33,17 @@ bool showsColour(const QImage &image, const QColor &colour, int tolerance)
             if (nearColour(QColor(image.pixel(x, y)), colour, tolerance))
                 return true;
     return false;
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace testsupport

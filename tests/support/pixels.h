@@ -14,5 +14,8 @@ QRgb ink(const QPixmap &pixmap);
 bool nearColour(const QColor &a, const QColor &b, int tolerance = 9);
 // Whether any pixel of the image is near the colour.
 bool showsColour(const QImage &image, const QColor &colour, int tolerance = 12);
+// The contrast ratio of two opaque colours as WCAG defines it: 1 for equal
+// colours, 21 for black on white.
+double contrastRatio(const QColor &a, const QColor &b);
 
 } // namespace testsupport

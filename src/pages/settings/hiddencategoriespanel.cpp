@@ -24,6 +24,7 @@
 #include "theme/themerecord.h"
 #include "xui/emptystate.h"
 #include "xui/iconbutton.h"
+#include "xui/plaintooltip.h"
 #include "xui/text.h"
 #include "xui/toggleswitch.h"
 #include "xui/verticalgradientdivider.h"
@@ -71,6 +72,9 @@ public:
         setFixedHeight(kChipHeight);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setCursor(Qt::PointingHandCursor);
+        // On the chip: its children let the pointer through, so the chip is what
+        // the pointer rests on. The whole name, however it is cut on the chip.
+        setToolTip(plainToolTip(name));
 
         auto *layout = new QHBoxLayout(this);
         layout->setContentsMargins(14, 8, 14, 8);
@@ -91,7 +95,6 @@ public:
         m_nameLabel->setObjectName(QStringLiteral("categoryName"));
         m_nameLabel->setTextFormat(Qt::PlainText);
         m_nameLabel->setWordWrap(false);
-        m_nameLabel->setToolTip(name.toHtmlEscaped());
         m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         m_nameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout->addWidget(m_nameLabel, 1, Qt::AlignVCenter);

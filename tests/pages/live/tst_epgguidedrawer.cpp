@@ -491,6 +491,8 @@ void TestEpgGuideDrawer::newestDayWinsTheCrossFade()
     QVERIFY(rig.waitForFade());
     QCOMPARE(rig.titles(), QStringList{QStringLiteral("Day 0")});
     QCOMPARE(rig.drawer->daySelector()->currentIndex(), 0);
+    // Day 3 never reached the list: one reset, for day 0.
+    QCOMPARE(resets.size(), 1);
 }
 
 void TestEpgGuideDrawer::looks()

@@ -14,6 +14,7 @@
 #include "pages/live/epgprogrammedelegate.h"
 #include "pages/live/epgprogrammemodel.h"
 #include "support/grabwriter.h"
+#include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -274,6 +275,21 @@ void TestEpgProgramme::foreignModelPaintsWithoutShift()
     painter.end();
     QCOMPARE(delegate.sizeHint(option, model.index(0, 0)), QSize(0, 90));
     QVERIFY(image.pixelColor(200, 40).alpha() > 0);
+
+    // The same programme from the guide's own model, unshifted and shifted: the
+    // foreign row reads exactly as the unshifted one, times included.
+    const auto paintOwn = [&delegate, &option](int shiftHours) {
+        EpgProgrammeModel own;
+        own.setCatchup(false, 0);
+        own.setRows({programme(kNow, std::nullopt, QStringLiteral("Title"))}, kNow - 3600, shiftHours);
+        QImage picture(400, 90, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        delegate.paint(&p, option, own.index(0));
+        return picture;
+    };
+    QCOMPARE(image, paintOwn(0));
+    QVERIFY(image != paintOwn(2));
 }
 
 void TestEpgProgramme::looks()
@@ -294,7 +310,26 @@ void TestEpgProgramme::looks()
     view.setItemDelegate(&delegate);
     view.setUniformItemSizes(true);
     view.resize(420, 290);
-    testsupport::saveGrabs(&view, QStringLiteral("programme-list"));
+    const testsupport::Grabs grabs = testsupport::saveGrabs(&view, QStringLiteral("programme-list"));
+
+    // The hovered row's catch-up button is filled with the accent; the others only
+    // tinted with it, so the hover is what a person can see.
+    const auto accentIn = [](const QString &themeId) {
+        theme::applyTheme(themeId);
+        return theme::parseColor(theme::current()->accent(theme::currentScheme()).base);
+    };
+    const QColor lightAccent = accentIn(QStringLiteral("light"));
+    const QColor darkAccent = accentIn(QStringLiteral("dark"));
+    theme::applyTheme(QStringLiteral("light"));
+    for (const auto &[image, accent] : {std::pair(grabs.light, lightAccent), std::pair(grabs.dark, darkAccent)}) {
+        const QRect hovered = EpgProgrammeDelegate::playButtonRect(view.visualRect(model.index(1)));
+        const QRect other = EpgProgrammeDelegate::playButtonRect(view.visualRect(model.index(0)));
+        // Inside the ring, clear of the play glyph in its middle.
+        const QPoint spot(hovered.left() + hovered.width() / 6 + 1, hovered.center().y());
+        const QPoint otherSpot(other.left() + other.width() / 6 + 1, other.center().y());
+        QVERIFY(testsupport::nearColour(image.pixelColor(spot), accent, 16));
+        QVERIFY(!testsupport::nearColour(image.pixelColor(otherSpot), accent, 40));
+    }
 }
 
 QTEST_MAIN(TestEpgProgramme)

@@ -17,6 +17,7 @@
 #include "support/grabwriter.h"
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "theme/theme.h"
 #include "xui/button.h"
 #include "xui/divider.h"
@@ -380,6 +381,7 @@ void TstAccountRows::grabs()
     footer.save->setEnabled(true);
     section.resize(600, section.sizeHint().height());
     testsupport::saveGrabs(&section, QStringLiteral("card"));
+    QVERIFY(testsupport::textsReadable(&section));
 }
 
 QTEST_MAIN(TstAccountRows)

@@ -14,6 +14,7 @@
 #include "support/grabwriter.h"
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "theme/theme.h"
 #include "xui/button.h"
 #include "xui/gappedcombobox.h"
@@ -456,6 +457,7 @@ void TstConnectionsPanel::grabs()
     panel.timeoutStepper(ConnectionsPanel::EpgRow)->plusButton()->click();
     panel.resize(630, panel.sizeHint().height());
     testsupport::saveGrabs(&panel, QStringLiteral("connections"));
+    QVERIFY(testsupport::textsReadable(&panel));
 }
 
 QTEST_MAIN(TstConnectionsPanel)

@@ -11,6 +11,7 @@
 #include "support/grabwriter.h"
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -251,6 +252,7 @@ void TstCustomizePanel::grabs()
     choose(panel.leadCombo(), 3);
     panel.resize(630, panel.sizeHint().height());
     testsupport::saveGrabs(&panel, QStringLiteral("customize"));
+    QVERIFY(testsupport::textsReadable(&panel));
 }
 
 QTEST_MAIN(TstCustomizePanel)

@@ -11,6 +11,7 @@
 #include "support/grabwriter.h"
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "theme/theme.h"
 #include "xui/divider.h"
 #include "xui/iconbutton.h"
@@ -408,11 +409,13 @@ void TstGeneralInfoPanel::grabs()
     panel.loadPlaylist(true, info);
     panel.resize(630, panel.sizeHint().height());
     testsupport::saveGrabs(&panel, QStringLiteral("general-info"));
+    QVERIFY(testsupport::textsReadable(&panel));
 
     GeneralInfoPanel m3u;
     m3u.loadPlaylist(false, Info());
     m3u.resize(630, m3u.sizeHint().height());
     testsupport::saveGrabs(&m3u, QStringLiteral("general-info-m3u"));
+    QVERIFY(testsupport::textsReadable(&m3u));
 }
 
 QTEST_MAIN(TstGeneralInfoPanel)

@@ -9,6 +9,9 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolTip>
+#include <QTextDocument>
+#include <QHelpEvent>
 #include <QVBoxLayout>
 
 #include "pages/browser/categorybrowserview.h"
@@ -437,7 +440,21 @@ void TstHiddenCategoriesPanel::namesArePlainText()
     auto *name = chip->findChild<xui::Text *>(QStringLiteral("categoryName"));
     QCOMPARE(name->textFormat(), Qt::PlainText);
     QVERIFY(markup.startsWith(name->text().chopped(name->text().endsWith(QChar(0x2026)) ? 1 : 0)));
-    QCOMPARE(name->toolTip(), markup.toHtmlEscaped());
+
+    // The pointer resting on the name shows the whole name, as written.
+    const QPoint at = name->mapTo(chip, name->rect().center());
+    QWidget *target = chip->childAt(at);
+    if (!target)
+        target = chip;
+    QHelpEvent help(QEvent::ToolTip, target->mapFrom(chip, at), chip->mapToGlobal(at));
+    QApplication::sendEvent(target, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    // Read as the tooltip's label reads it: markup when it looks like markup.
+    const QString text = QToolTip::text();
+    QTextDocument document;
+    document.setHtml(text);
+    QCOMPARE(Qt::mightBeRichText(text) ? document.toPlainText() : text, markup);
+    QToolTip::hideText();
 }
 
 void TstHiddenCategoriesPanel::emptyStates()

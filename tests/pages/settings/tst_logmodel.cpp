@@ -41,6 +41,20 @@ QStringList shownMessages(const LogFilterProxy &proxy)
     return messages;
 }
 
+// Counts the rows the filter is asked about, which only a re-filter does for
+// rows already in the model.
+class CountingFilterProxy : public LogFilterProxy {
+public:
+    mutable int rowsTested = 0;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override
+    {
+        ++rowsTested;
+        return LogFilterProxy::filterAcceptsRow(sourceRow, sourceParent);
+    }
+};
+
 } // namespace
 
 class TestLogModel : public QObject {
@@ -226,24 +240,20 @@ private slots:
         QFETCH(QString, second);
         QFETCH(bool, refiltered);
         LogModel model;
-        LogFilterProxy proxy;
+        CountingFilterProxy proxy;
         proxy.setSourceModel(&model);
         model.setEntries({entry(1, QStringLiteral("timeout")), entry(1, QStringLiteral("guide"))});
         proxy.setSearchText(first);
         QCOMPARE(proxy.rowCount(), 1);
-        QSignalSpy layouts(&proxy, &LogFilterProxy::layoutChanged);
-        QSignalSpy removals(&proxy, &LogFilterProxy::rowsRemoved);
-        QSignalSpy insertions(&proxy, &LogFilterProxy::rowsInserted);
-        QSignalSpy resets(&proxy, &LogFilterProxy::modelReset);
+        const QStringList shownBefore = shownMessages(proxy);
+        proxy.rowsTested = 0;
         const int beforeMask = proxy.levelMask();
         proxy.setSearchText(second);
         proxy.setLevelMask(beforeMask);
-        const bool changedSomething = layouts.count() + removals.count() + insertions.count() + resets.count() > 0;
-        if (!refiltered) {
-            QVERIFY(!changedSomething);
-        } else if (second.compare(first, Qt::CaseInsensitive) != 0) {
-            QVERIFY(changedSomething);
-        }
+        // A re-filter asks about every source row again; no re-filter asks about none.
+        QCOMPARE(proxy.rowsTested > 0, refiltered);
+        if (second.compare(first, Qt::CaseInsensitive) == 0)
+            QCOMPARE(shownMessages(proxy), shownBefore);
         QCOMPARE(proxy.searchText(), second.trimmed());
     }
 

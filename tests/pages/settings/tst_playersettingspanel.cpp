@@ -22,6 +22,7 @@
 #include "support/layerwindow.h"
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "theme/theme.h"
 #include "toastrecorder.h"
 #include "xui/animations.h"
@@ -621,12 +622,14 @@ void TstPlayerSettingsPanel::grabs()
     panel.attemptsStepper()->plusButton()->click();
     panel.resize(630, panel.sizeHint().height());
     testsupport::saveGrabs(&panel, QStringLiteral("player-settings"));
+    QVERIFY(testsupport::textsReadable(&panel));
 
     store(QStringLiteral("player/subtitles/custom_enabled"), false);
     PlayerSettingsPanel styleOff;
     styleOff.loadPlaylist(kId);
     styleOff.resize(630, styleOff.sizeHint().height());
     testsupport::saveGrabs(&styleOff, QStringLiteral("player-settings-off"));
+    QVERIFY(testsupport::textsReadable(&styleOff));
 }
 
 QTEST_MAIN(TstPlayerSettingsPanel)

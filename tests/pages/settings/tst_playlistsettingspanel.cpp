@@ -17,6 +17,7 @@
 #include "support/layerwindow.h"
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "theme/theme.h"
 #include "xui/button.h"
 #include "xui/gappedcombobox.h"
@@ -435,6 +436,7 @@ void TstPlaylistSettingsPanel::grabs()
     chooseHours(panel, 72);
     panel.resize(630, panel.sizeHint().height());
     testsupport::saveGrabs(&panel, QStringLiteral("playlist-settings"));
+    QVERIFY(testsupport::textsReadable(&panel));
 }
 
 QTEST_MAIN(TstPlaylistSettingsPanel)

@@ -229,7 +229,37 @@ void TstSubtitlePreview::grabs()
     style.outlineThickness = 4;
     style.backgroundOpacity = 140;
     preview.setStyle(style);
-    testsupport::saveGrabs(&preview, QStringLiteral("subtitle-preview"));
+    const testsupport::Grabs grabs = testsupport::saveGrabs(&preview, QStringLiteral("subtitle-preview"));
+
+    // In each theme the sample sits whole in the middle of the preview: the pixels
+    // that differ from the bare backdrop (the same preview without a sample) form
+    // one centred block, clear of every edge.
+    SubtitlePreview bare;
+    bare.resize(preview.size());
+    player::SubtitleStyle nothing;
+    nothing.textColor = Qt::transparent;
+    nothing.outlineThickness = 0;
+    nothing.backgroundOpacity = 0;
+    bare.setStyle(nothing);
+    for (const auto &[themeId, image] :
+         {std::pair(QStringLiteral("light"), grabs.light), std::pair(QStringLiteral("dark"), grabs.dark)}) {
+        theme::applyTheme(themeId);
+        QCoreApplication::processEvents(); // the theme reaches the widget's palette
+        const QImage backdrop = bare.grab().toImage();
+        QCOMPARE(backdrop.size(), image.size());
+        QRect sample;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!testsupport::nearColour(QColor(image.pixel(x, y)), QColor(backdrop.pixel(x, y)), 24))
+                    sample |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(sample.width() > image.width() / 4, qPrintable(themeId));
+        QVERIFY2(sample.left() >= 8 && image.width() - 1 - sample.right() >= 8, qPrintable(themeId));
+        QVERIFY2(sample.top() >= 4 && image.height() - 1 - sample.bottom() >= 4, qPrintable(themeId));
+        QVERIFY2(qAbs(sample.left() - (image.width() - 1 - sample.right())) <= 3, qPrintable(themeId));
+    }
+    theme::applyTheme(QStringLiteral("light"));
 }
 
 QTEST_MAIN(TstSubtitlePreview)

@@ -207,7 +207,7 @@ private slots:
         } else {
             dialog->messageEdit()->paste();
             QCOMPARE(dialog->messageEdit()->toPlainText(), kept);
-            QVERIFY(dialog->messageEdit()->textCursor().position() <= kept.size());
+            QCOMPARE(dialog->messageEdit()->textCursor().position(), kept.size());
             QCOMPARE(dialog->messageCounter()->text(), QStringLiteral("%1 / 2000").arg(kept.size()));
         }
     }

@@ -200,7 +200,7 @@ private slots:
         dialog->commentEdit()->setFocus();
         dialog->commentEdit()->paste();
         QCOMPARE(dialog->commentEdit()->toPlainText(), kept);
-        QVERIFY(dialog->commentEdit()->textCursor().position() <= kept.size());
+        QCOMPARE(dialog->commentEdit()->textCursor().position(), kept.size());
     }
 
     void submitNeedsAStar()
@@ -208,12 +208,17 @@ private slots:
         auto dialog = makeDialog();
         QVERIFY(!dialog->submitButton()->isEnabled());
         QCOMPARE(dialog->ratingLabel()->text(), QStringLiteral("Your rating"));
-        QTest::keyClick(dialog->submitButton(), Qt::Key_Return);
+        // Return on the dialog is what a person presses; it must not submit without a star.
+        QTest::keyClick(dialog.get(), Qt::Key_Return);
         QCOMPARE(m_service->requestCount(kReviewsPath), 0);
         clickStar(dialog->stars(), 3);
         QVERIFY(dialog->submitButton()->isEnabled());
         QCOMPARE(dialog->ratingLabel()->text(), QStringLiteral("Your rating (3/5)"));
         testsupport::saveGrabs(dialog.get(), QStringLiteral("review-rated"));
+        // With a star, the same key submits.
+        QTest::keyClick(dialog.get(), Qt::Key_Return);
+        QVERIFY(dialog->isSubmitting());
+        QTRY_COMPARE(m_service->requestCount(kReviewsPath), 1);
     }
 
     void success_data()

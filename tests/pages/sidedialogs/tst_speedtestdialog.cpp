@@ -15,7 +15,9 @@
 #include "support/layerwindow.h"
 #include "support/localhttpserver.h"
 #include "support/speedtestroutes.h"
+#include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/textfit.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -191,6 +193,32 @@ private slots:
         QCOMPARE(gauge->shownValue(), 0.0);
         QCOMPARE(gauge->shownFraction(), 0.0);
         QCOMPARE(gauge->color(), themeColour(theme::current()->success));
+    }
+
+    // The empty track stands out from the dialog behind it in every theme.
+    void gaugeTrackIsVisible_data()
+    {
+        QTest::addColumn<QString>("themeId");
+        for (int i = 0; i < theme::themeCount(); ++i)
+            QTest::newRow(theme::themeAt(i)->id) << QString::fromLatin1(theme::themeAt(i)->id);
+    }
+
+    void gaugeTrackIsVisible()
+    {
+        QFETCH(QString, themeId);
+        theme::applyTheme(themeId);
+        auto dialog = makeDialog(config());
+        testsupport::drainEvents();
+        SpeedGauge *gauge = dialog->gauge();
+        const QImage picture = dialog->grab().toImage();
+        const QRectF arc = gauge->arcRect();
+        const QPoint origin = gauge->mapTo(dialog.get(), QPoint());
+        // The top of the arc, on the track, and a point inside the ring just below it.
+        const QColor track = picture.pixelColor(origin + QPoint(int(arc.center().x()), int(arc.top())));
+        const QColor behind = picture.pixelColor(origin + QPoint(int(arc.center().x()), int(arc.top()) + 24));
+        const double ratio = testsupport::contrastRatio(track, behind);
+        theme::applyTheme(QStringLiteral("light"));
+        QVERIFY2(ratio >= 1.1, qPrintable(QStringLiteral("%1 on %2: %3").arg(track.name(), behind.name()).arg(ratio)));
     }
 
     void gaugeDoneHidesTheNumber()
@@ -375,6 +403,17 @@ private slots:
         QCOMPARE(tiles(dialog.get()), QStringList(4, kDash));
         QCOMPARE(dialog->gauge()->shownValue(), 0.0);
         testsupport::saveGrabs(dialog.get(), QStringLiteral("speedtest-failed"));
+
+        // A reason longer than a line wraps below the gauge, whole and clear of the rest.
+        const QString reason = QStringLiteral("The speed test server answered with an error that takes far more "
+                                              "room than one line of this dialog has.");
+        emit dialog->test()->failed(reason);
+        testsupport::drainEvents();
+        xui::Text *line = dialog->serverLine();
+        QCOMPARE(line->text(), reason);
+        QVERIFY(line->fontMetrics().horizontalAdvance(reason) > line->width());
+        QVERIFY(line->height() >= line->heightForWidth(line->width()));
+        QVERIFY(testsupport::textsReadable(dialog.get()));
 
         // Trying again restores the caption before the new attempt's outcome.
         dialog->startButton()->click();
