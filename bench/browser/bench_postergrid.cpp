@@ -112,13 +112,13 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
             timer.start();
             const QList<storage::ContentRow> rows = fresh(0, kPageRows);
             firstPages << timer.nsecsElapsed() / 1e6;
-            if (rows.size() != kPageRows)
-                out << "short first page, sort code " << sort << "\n";
+            benchfigure::check(rows.size() == kPageRows,
+                               QStringLiteral("first page of %1 rows, sort code %2").arg(rows.size()).arg(sort));
             timer.start();
             const QList<storage::ContentRow> second = fresh(kPageRows, kPageRows);
             orders << timer.nsecsElapsed() / 1e6;
-            if (second.size() != kPageRows || second.first().id != kPageRows + 1)
-                out << "short second page, sort code " << sort << "\n";
+            benchfigure::check(second.size() == kPageRows && second.first().id == kPageRows + 1,
+                               QStringLiteral("second page of %1 rows, sort code %2").arg(second.size()).arg(sort));
         }
         benchfigure::Figure first;
         first.id = QStringLiteral("postergrid.sort%1.first_page").arg(sort);
@@ -153,9 +153,10 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
                 const QList<storage::ContentRow> same =
                     db.contentFor(categoryRow, QStringLiteral("movie"), sort, loaded, kPageRows);
                 byOffset << timer.nsecsElapsed() / 1e6;
-                if (rows.size() != kPageRows || same.size() != kPageRows
-                    || rows.first().xtreamId != same.first().xtreamId || rows.last().xtreamId != same.last().xtreamId)
-                    out << "page at " << loaded << " differs from the page read with OFFSET\n";
+                benchfigure::check(rows.size() == kPageRows && same.size() == kPageRows
+                                       && rows.first().xtreamId == same.first().xtreamId
+                                       && rows.last().xtreamId == same.last().xtreamId,
+                                   QStringLiteral("the page at %1 equals the page read with OFFSET").arg(loaded));
                 loaded += int(rows.size());
             }
             const double ms = median(byIds);
@@ -377,7 +378,8 @@ int main(int argc, char **argv)
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--fling-only")});
         child.waitForFinished(-1);
-        return child.exitCode();
+        benchfigure::check(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                           QStringLiteral("the fling at a device pixel ratio of 2"));
     }
-    return 0;
+    return benchfigure::exitStatus();
 }

@@ -94,4 +94,30 @@ inline void resetPeak()
         refs.write("5");
 }
 
+// A benchmark whose work failed or gave the wrong answer measured nothing worth
+// reporting: check() says so on both streams and the benchmark's exit status,
+// exitStatus(), fails the run, whatever its figures read.
+inline int &failedChecks()
+{
+    static int count = 0;
+    return count;
+}
+
+inline bool check(bool ok, const QString &what)
+{
+    if (!ok) {
+        ++failedChecks();
+        const QByteArray text = what.toUtf8();
+        std::printf("check failed: %s\n", text.constData());
+        std::fflush(stdout);
+        std::fprintf(stderr, "check failed: %s\n", text.constData());
+    }
+    return ok;
+}
+
+inline int exitStatus()
+{
+    return failedChecks() == 0 ? 0 : 1;
+}
+
 } // namespace benchfigure

@@ -7,6 +7,10 @@
 //   bench_xmltv parse N        only the cache reader on N programmes, for profiling
 //   bench_xmltv epg-peak N     the full reader on N programmes in this process
 //                              alone (run by the benchmark as a child process)
+//   bench_xmltv once walk|read N [none]
+//                              one bare walk or one cache read of N programmes
+//                              (without zones with "none") in a fresh process,
+//                              its seconds and rows on stdout (run as a child)
 
 #include <sys/resource.h>
 
@@ -78,24 +82,81 @@ qint64 bufferWalk(const QByteArray &xml)
 }
 
 struct Comparison {
-    double walk = 1e300;
-    double parse = 1e300;
+    double walk = 0;
+    double parse = 0;
     double peak = 0;
-    guide::XmltvParseResult result;
+    qsizetype rows = 0;
+    bool xmlError = false;
+    int skipped = 0;
+    bool ok = true;
 };
 
-// Walk and read alternate so that a busy machine slows both alike; the best
-// run of each counts.
-Comparison compare(const QByteArray &xml)
+constexpr int kRounds = 3;
+
+// One walk or one read in a fresh process, so that neither inherits the other's
+// warm heap or caches: its seconds and what it read.
+QJsonObject runOnce(const char *what, int programmes, bool zoneless)
+{
+    QProcess child;
+    QStringList arguments{QStringLiteral("once"), QString::fromLatin1(what), QString::number(programmes)};
+    if (zoneless)
+        arguments << QStringLiteral("none");
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(600000) || child.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(child.readAllStandardOutput().trimmed()).object();
+}
+
+double medianOf(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+// Walk and read alternate, each once in a process of its own, so that a busy
+// machine slows both alike; the medians of the rounds count.
+Comparison compare(int programmes, bool zoneless = false)
 {
     Comparison c;
-    for (int run = 0; run < 3; ++run) {
-        c.walk = std::min(c.walk, bestOf(1, [&] { bufferWalk(xml); }));
-        c.result = {}; // freeing the previous run's rows is not part of a read
-        c.parse = std::min(c.parse, bestOf(1, [&] { c.result = guide::parseXmltv(xml, [] { return false; }); }));
-        c.peak = std::max(c.peak, peakMiB());
+    QList<double> walks;
+    QList<double> parses;
+    for (int round = 0; round < kRounds; ++round) {
+        const QJsonObject walk = runOnce("walk", programmes, zoneless);
+        const QJsonObject read = runOnce("read", programmes, zoneless);
+        if (walk.isEmpty() || read.isEmpty()) {
+            c.ok = false;
+            return c;
+        }
+        walks << walk.value(QStringLiteral("seconds")).toDouble();
+        parses << read.value(QStringLiteral("seconds")).toDouble();
+        c.peak = std::max(c.peak, read.value(QStringLiteral("peak")).toDouble());
+        c.rows = qsizetype(read.value(QStringLiteral("rows")).toDouble());
+        c.xmlError = read.value(QStringLiteral("error")).toBool();
+        c.skipped = read.value(QStringLiteral("skipped")).toInt();
     }
+    c.walk = medianOf(walks);
+    c.parse = medianOf(parses);
     return c;
+}
+
+// The child of compare(): one walk or one read.
+int once(const QByteArray &what, int programmes, bool zoneless)
+{
+    const QByteArray xml = makeGuide(programmes, zoneless ? benchguide::Zone::None : benchguide::Zone::Offset);
+    QJsonObject line;
+    if (what == "walk") {
+        line.insert(QStringLiteral("seconds"), bestOf(1, [&] { bufferWalk(xml); }));
+    } else {
+        guide::XmltvParseResult result;
+        line.insert(QStringLiteral("seconds"),
+                    bestOf(1, [&] { result = guide::parseXmltv(xml, [] { return false; }); }));
+        line.insert(QStringLiteral("rows"), double(result.programmes.size()));
+        line.insert(QStringLiteral("error"), result.xmlError);
+        line.insert(QStringLiteral("skipped"), result.skippedNoTimezone + result.skippedUnparseable);
+        line.insert(QStringLiteral("peak"), peakMiB());
+    }
+    std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
+    return 0;
 }
 
 QString sizeText(int programmes, double mib)
@@ -136,6 +197,8 @@ int main(int argc, char **argv)
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (mode == "epg-peak" && argc > 2)
         return epgPeak(QByteArray(argv[2]).toInt());
+    if (mode == "once" && argc > 3)
+        return once(QByteArray(argv[2]), QByteArray(argv[3]).toInt(), argc > 4 && QByteArray(argv[4]) == "none");
     if (mode == "parse" && argc > 2) {
         const QByteArray xml = makeGuide(QByteArray(argv[2]).toInt());
         const double parseOnly = bestOf(1, [&] { guide::parseXmltv(xml, {}); });
@@ -162,12 +225,12 @@ int main(int argc, char **argv)
     };
     QList<PerProgramme> costs;
     for (int programmes : std::as_const(sizes)) {
-        const QByteArray xml = makeGuide(programmes);
-        const double mib = xml.size() / 1048576.0;
-        Comparison c = compare(xml);
-        const qsizetype rows = c.result.programmes.size();
-        const bool xmlError = c.result.xmlError;
-        c.result = {};
+        const double mib = makeGuide(programmes).size() / 1048576.0;
+        const Comparison c = compare(programmes);
+        if (!benchfigure::check(c.ok, QStringLiteral("the walk and the read of %1 programmes ran").arg(programmes)))
+            continue;
+        const qsizetype rows = c.rows;
+        const bool xmlError = c.xmlError;
         const double ratio = c.parse / c.walk;
         std::printf("%d programmes, %.1f MiB: walk %.3f s, guide::parseXmltv %.3f s (%.2fx), %lld rows, error=%d, "
                     "peak RSS %.0f MiB\n",
@@ -211,12 +274,11 @@ int main(int argc, char **argv)
     // A guide without zones: its times are UTC, and it reads as fast as one
     // with offsets.
     {
-        const QByteArray xml = makeGuide(mainSize, benchguide::Zone::None);
-        const double mib = xml.size() / 1048576.0;
-        Comparison c = compare(xml);
-        const int skipped = c.result.skippedNoTimezone + c.result.skippedUnparseable;
-        const qsizetype rows = c.result.programmes.size();
-        c.result = {};
+        const double mib = makeGuide(mainSize, benchguide::Zone::None).size() / 1048576.0;
+        const Comparison c = compare(mainSize, true);
+        benchfigure::check(c.ok, QStringLiteral("the walk and the read without zones ran"));
+        const int skipped = c.skipped;
+        const qsizetype rows = c.rows;
         std::printf("without zones, %d programmes: walk %.3f s, guide::parseXmltv %.3f s (%.2fx), %lld rows, %d "
                     "skipped\n",
                     mainSize, c.walk, c.parse, c.parse / c.walk, qint64(rows), skipped);
@@ -301,5 +363,5 @@ int main(int argc, char **argv)
     }
     std::printf("(%lld)\n", sink % 10);
 
-    return ok ? 0 : 1;
+    return ok && benchfigure::exitStatus() == 0 ? 0 : 1;
 }

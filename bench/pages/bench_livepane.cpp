@@ -275,12 +275,16 @@ int main(int argc, char **argv)
         benchfigure::emitTime(QStringLiteral("livepane.search.keystroke"),
                               QStringLiteral("one keystroke of an all-channels search over 20,000 channels (median)"),
                               median(keystrokes));
+        // The frame's budget holds for every keystroke, so the worst one of any
+        // run is held to it; the median over the runs stands beside it for reading.
         benchfigure::emitTime(QStringLiteral("livepane.search.keystroke_max"),
-                              QStringLiteral("slowest keystroke of the all-channels search, any run"), longest);
+                              QStringLiteral("slowest keystroke of the all-channels search, any run"), longest, {}, {},
+                              kKeystrokeBudgetMs);
         benchfigure::emitTime(QStringLiteral("livepane.search.keystroke_slowest"),
                               QStringLiteral("slowest keystroke of the all-channels search, median over the runs"),
-                              slowest, {}, {}, kKeystrokeBudgetMs);
+                              slowest);
+        benchfigure::check(pane->channelList()->count() > 0, QStringLiteral("\"%1\" matches some channel").arg(typed));
     }
     out().flush();
-    return 0;
+    return benchfigure::exitStatus();
 }

@@ -1,8 +1,8 @@
 // The log viewer following a flood: 1,000,000 lines from eight threads while
 // the viewer is open at the bottom. Measures the longest GUI-thread pass (the
 // batches going into the list, the scroll, the paint) in CPU and wall time
-// against the same flood without a viewer, the most records ever waiting for a
-// batch, and the resident size from the moment the list first held its 5,000
+// against the same flood without a viewer, the records a full waiting list
+// pushed out before a batch took them, and the resident size from the moment the list first held its 5,000
 // rows to the end.
 
 #include <time.h>
@@ -163,8 +163,9 @@ int main(int argc, char **argv)
     out() << "1,000,000 lines from " << kThreads << " threads with the viewer following: " << viewed.wallMs
           << " ms; longest GUI-thread pass " << viewed.longestCpuMs << " ms of CPU, " << viewed.longestMs
           << " ms of wall time (without a viewer " << bare.longestCpuMs << " ms and " << bare.longestMs
-          << " ms); most records waiting " << dialog.pendingPeak() << "; resident " << viewed.fullAtMiB
-          << " MiB when the list was full, at most " << viewed.peakAfterFullMiB << " MiB after\n";
+          << " ms); most records waiting " << dialog.pendingPeak() << ", " << dialog.droppedCount()
+          << " pushed out unseen; resident " << viewed.fullAtMiB << " MiB when the list was full, at most "
+          << viewed.peakAfterFullMiB << " MiB after\n";
     out().flush();
     benchfigure::emitFigure({QStringLiteral("logsdialog.flood.longest_pass"),
                              QStringLiteral("longest GUI-thread pass (its CPU time) while 8 threads log 1,000,000 "
@@ -179,13 +180,18 @@ int main(int argc, char **argv)
     benchfigure::emitTime(QStringLiteral("logsdialog.flood.longest_pass_wall"),
                           QStringLiteral("the same pass in wall time, other processes of the machine included"),
                           viewed.longestMs, bare.longestMs, QStringLiteral("the same flood without a viewer"));
-    benchfigure::emitFigure({QStringLiteral("logsdialog.flood.waiting_peak"),
-                             QStringLiteral("most records waiting for the next batch"),
-                             double(dialog.pendingPeak()),
+    // The waiting list holds at most its capacity, so its peak cannot show a
+    // loss; what it pushed out unseen does.
+    benchfigure::emitFigure({QStringLiteral("logsdialog.flood.dropped"),
+                             QStringLiteral("records pushed out of the waiting list before a batch took them "
+                                            "(its peak: %1 of %2)")
+                                 .arg(dialog.pendingPeak())
+                                 .arg(xui::LogsDialog::kPendingCapacity),
+                             double(dialog.droppedCount()),
                              QStringLiteral("records"),
                              {},
                              {},
-                             double(xui::LogsDialog::kPendingCapacity),
+                             0.0,
                              {},
                              false});
     benchfigure::emitMemory(QStringLiteral("logsdialog.flood.growth"),

@@ -7,10 +7,12 @@
 // thread of its own, and the GUI thread's CPU in the event-loop pass that takes
 // the answer is counted), and until the last chip is placed and painted. Two texts
 // are typed: one that matches all along and one that stops matching halfway.
-// The bound holds for every keystroke of three or more characters (its median
-// over the rounds); beside it the plain query of the same shape as the view's
-// (the same rows read and materialised, the same count where the view counts,
-// every name compared with LIKE, no category names, no filter). Also the
+// The bound holds for every keystroke of three or more characters, so the worst
+// of them over all rounds is the figure; beside its GUI-thread CPU the plain
+// query of the same shape as the view's (the same rows read and materialised,
+// the count where the GUI thread counts, every name compared with LIKE, no
+// category names, no filter), and beside its wall time to the screen the same
+// query with its count. Keystrokes that start no search are left out. Also the
 // longest single event-loop pass while the chips go in, which is what typing in
 // the field has to wait for, and the memory a two-letter search takes with the
 // "Unlimited" result limit next to the default limit of 100.
@@ -53,6 +55,8 @@ constexpr int kCategories = 60;
 constexpr int kRounds = 5;
 // The compass for one keystroke's database and model work.
 constexpr double kModelBudgetMs = 16.0;
+// From the end of the typing pause to the results on screen.
+constexpr double kScreenBudgetMs = 100.0;
 // Texts shorter than this have no substring index to answer them.
 constexpr int kIndexedLength = 3;
 
@@ -115,9 +119,11 @@ double threadCpuMs()
 }
 
 struct Run {
-    double modelCpuMs = 0; // the same in CPU time of the GUI thread
-    double modelMs = 0;    // end of the pause until the view holds its results
-    double screenMs = 0;   // end of the pause until the last chip is painted
+    bool searched = false;        // the keystroke started a search (a trailing space does not)
+    bool countedOnThread = false; // its count of every match ran on the counting thread
+    double modelCpuMs = 0;        // the same in CPU time of the GUI thread
+    double modelMs = 0;           // end of the pause until the view holds its results
+    double screenMs = 0;          // end of the pause until the last chip is painted
     double longestPassMs = 0;
     int chips = 0;
 };
@@ -155,12 +161,14 @@ public:
         m_view.field()->setText(text);
         if (!m_debounce->isActive())
             return run;
+        run.searched = true;
         m_debounce->stop();
         QElapsedTimer clock;
         clock.start();
         const double cpu = threadCpuMs();
         QMetaObject::invokeMethod(m_debounce, "timeout");
         run.modelCpuMs = threadCpuMs() - cpu;
+        run.countedOnThread = m_view.isCounting();
         // A count of every match is made on the counter's thread; the GUI
         // thread's share is the pass of the event loop that takes the answer
         // and puts the results in the view (the passes before it only wait).
@@ -230,7 +238,10 @@ private:
 // The baseline runs on a connection of its own with the view's cache size: its
 // full scans between keystrokes would otherwise push the view's pages out of the
 // view's cache, which nothing does while a person types.
-void plainSearch(const QSqlDatabase &connection, const QString &text, const QString &table, int limitSetting)
+// `withCount` false leaves the count out, as the view's GUI thread does when the
+// count runs on the counting thread.
+void plainSearch(const QSqlDatabase &connection, const QString &text, const QString &table, int limitSetting,
+                 bool withCount = true)
 {
     const bool unlimited = limitSetting <= 0;
     const int fetch =
@@ -255,7 +266,7 @@ void plainSearch(const QSqlDatabase &connection, const QString &text, const QStr
         row.iconUrl = query.value(2).toString();
         rows << row;
     }
-    if (rows.size() == fetch && (unlimited || limitSetting > fetch)) {
+    if (withCount && rows.size() == fetch && (unlimited || limitSetting > fetch)) {
         QSqlQuery count(connection);
         count.prepare(u"SELECT count(*) FROM %1 WHERE folded_name LIKE ? ESCAPE '\\'"_s.arg(table));
         count.addBindValue(pattern);
@@ -324,20 +335,36 @@ int main(int argc, char **argv)
         setLimit(limit);
         const QString label = limit > 0 ? u"limit %1"_s.arg(limit) : u"unlimited"_s;
         const QString key = limit > 0 ? u"limit100"_s : u"unlimited"_s;
-        // Per keystroke of three or more characters: GUI-thread CPU over the rounds.
-        QMap<QString, QList<double>> cpuByText;
-        QMap<QString, QList<double>> plainByText;
+        // Every keystroke of three or more characters in every round counts: the
+        // limit is on each of them, so the worst is what is held to it. Beside
+        // the GUI thread's CPU stands the plain query without the count when the
+        // view counts on its counting thread (as the GUI thread does), and the
+        // wall time to the screen stands beside the plain query with its count.
+        struct Worst {
+            double ms = -1;
+            double baseline = 0;
+            QString text;
+            int round = 0;
+        };
+        Worst worstCpu;
+        Worst worstScreen;
         QList<double> model;
         QList<double> shortCpu; // the two-letter keystrokes, which no index answers
         QList<double> screen;
         double longestPass = 0;
         double worstModel = 0;
+        int idleKeystrokes = 0;
         for (int round = 0; round < kRounds; ++round) {
             for (const QString &typed : texts) {
                 bench.clear();
                 for (int length = 2; length <= typed.size(); ++length) {
                     const QString text = typed.left(length);
                     const Run run = bench.type(text);
+                    if (!run.searched) {
+                        // Nothing to measure: the shown results already answer it.
+                        ++idleKeystrokes;
+                        continue;
+                    }
                     model << run.modelMs;
                     screen << run.screenMs;
                     worstModel = std::max(worstModel, run.modelMs);
@@ -345,11 +372,19 @@ int main(int argc, char **argv)
                     if (text.trimmed().size() < kIndexedLength) {
                         shortCpu << run.modelCpuMs;
                     } else {
-                        cpuByText[text] << run.modelCpuMs;
                         const double cpu = threadCpuMs();
                         for (const char *table : {"live_streams", "vod_streams", "series"})
-                            plainSearch(baseline, text, QString::fromLatin1(table), limit);
-                        plainByText[text] << threadCpuMs() - cpu;
+                            plainSearch(baseline, text, QString::fromLatin1(table), limit, !run.countedOnThread);
+                        const double plainCpu = threadCpuMs() - cpu;
+                        QElapsedTimer wall;
+                        wall.start();
+                        for (const char *table : {"live_streams", "vod_streams", "series"})
+                            plainSearch(baseline, text, QString::fromLatin1(table), limit, true);
+                        const double plainWall = wall.nsecsElapsed() / 1e6;
+                        if (run.modelCpuMs > worstCpu.ms)
+                            worstCpu = {run.modelCpuMs, plainCpu, text, round + 1};
+                        if (run.screenMs > worstScreen.ms)
+                            worstScreen = {run.screenMs, plainWall, text, round + 1};
                     }
                     if (round == 0) {
                         out << label << " \"" << text << "\": " << QString::number(run.modelMs, 'f', 2)
@@ -361,26 +396,39 @@ int main(int argc, char **argv)
                 }
             }
         }
-        // The slowest keystroke, each taken at its median over the rounds.
-        QString slowest;
-        double slowestMs = -1;
-        for (auto it = cpuByText.cbegin(); it != cpuByText.cend(); ++it) {
-            if (median(it.value()) > slowestMs) {
-                slowestMs = median(it.value());
-                slowest = it.key();
-            }
-        }
-        benchfigure::Figure cpuFigure{u"search.%1.keystroke_model_cpu"_s.arg(key),
-                                      u"database and model work of the slowest keystroke of three or more characters, "
-                                      "GUI-thread CPU, median over the rounds (%1, \"%2\")"_s.arg(label, slowest),
-                                      slowestMs,
-                                      u"ms"_s,
-                                      median(plainByText.value(slowest)),
-                                      u"the plain LIKE query of the same shape for that keystroke"_s,
-                                      kModelBudgetMs,
-                                      {},
-                                      true};
+        if (idleKeystrokes > 0)
+            out << label << ": " << idleKeystrokes / kRounds
+                << " keystrokes per round started no search and are left out\n";
+        benchfigure::check(worstCpu.ms >= 0, u"a keystroke of three or more characters searched (%1)"_s.arg(label));
+        benchfigure::Figure cpuFigure{
+            u"search.%1.keystroke_model_cpu"_s.arg(key),
+            u"database and model work of the slowest keystroke of three or more characters, GUI-thread CPU, "
+            "worst of every keystroke in %1 rounds (%2, \"%3\" in round %4)"_s.arg(kRounds)
+                .arg(label, worstCpu.text)
+                .arg(worstCpu.round),
+            worstCpu.ms,
+            u"ms"_s,
+            worstCpu.baseline,
+            u"the plain LIKE query of the same shape for that keystroke, with its count where the GUI thread "
+            "counts"_s,
+            kModelBudgetMs,
+            {},
+            true};
         benchfigure::emitFigure(cpuFigure);
+        benchfigure::Figure screenFigure{
+            u"search.%1.keystroke_screen_worst"_s.arg(key),
+            u"end of the typing pause to the results painted, count included, worst keystroke of three or more "
+            "characters in %1 rounds (%2, \"%3\" in round %4)"_s.arg(kRounds)
+                .arg(label, worstScreen.text)
+                .arg(worstScreen.round),
+            worstScreen.ms,
+            u"ms"_s,
+            worstScreen.baseline,
+            u"the plain LIKE query of the same shape with its count, wall time"_s,
+            kScreenBudgetMs,
+            {},
+            true};
+        benchfigure::emitFigure(screenFigure);
         benchfigure::emitTime(
             u"search.%1.keystroke_model_short"_s.arg(key),
             u"database and model work of a two-letter keystroke, GUI-thread CPU, median (%1)"_s.arg(label),
@@ -427,5 +475,5 @@ int main(int argc, char **argv)
                              double(3 * xui::SearchView::kMaxChipsPerColumn),
                              {},
                              false});
-    return 0;
+    return benchfigure::exitStatus();
 }

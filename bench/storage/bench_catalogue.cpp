@@ -183,9 +183,12 @@ int main(int argc, char **argv)
         {"live", "live_streams", kChannels}, {"movie", "vod_streams", kMovies}, {"series", "series", kSeries}};
     for (const auto &table : kTables) {
         const QString t = QString::fromLatin1(table.type);
-        int hits = 0;
+        qsizetype hits = 0;
+        qsizetype misses = 0;
         const double found = medianMs([&] { hits = db.searchContent(u"crème"_qs, t, 100).size(); });
-        const double missed = medianMs([&] { db.searchContent(u"zzz"_qs, t, 100); });
+        const double missed = medianMs([&] { misses = db.searchContent(u"zzz"_qs, t, 100).size(); });
+        benchfigure::check(hits == 100, QStringLiteral("\"crème\" in %1 finds 100, found %2").arg(t).arg(hits));
+        benchfigure::check(misses == 0, QStringLiteral("\"zzz\" in %1 finds none, found %2").arg(t).arg(misses));
         report(QStringLiteral("search folded \"crème\" %1 (limit 100)").arg(t), found);
         report(QStringLiteral("search folded rare \"zzz\" %1 (no hit)").arg(t), missed);
         const QString what = QStringLiteral(" over %1 %2 rows").arg(table.rows).arg(t);
@@ -198,8 +201,16 @@ int main(int argc, char **argv)
     }
     const auto pages = [&](const QString &type, int deepOffset) {
         for (int sort = 0; sort <= 6; ++sort) {
-            const double first = medianMs([&] { db.contentFor(-1, type, sort, 0, 50); });
-            const double deep = medianMs([&] { db.contentFor(-1, type, sort, deepOffset, 50); });
+            qsizetype firstRows = 0;
+            qsizetype deepRows = 0;
+            const double first = medianMs([&] { firstRows = db.contentFor(-1, type, sort, 0, 50).size(); });
+            const double deep = medianMs([&] { deepRows = db.contentFor(-1, type, sort, deepOffset, 50).size(); });
+            benchfigure::check(firstRows == 50 && deepRows == 50,
+                               QStringLiteral("%1 pages of 50, sort code %2: read %3 and %4")
+                                   .arg(type)
+                                   .arg(sort)
+                                   .arg(firstRows)
+                                   .arg(deepRows));
             report(QStringLiteral("%1 sort %2 first page (50)").arg(type).arg(sort), first);
             report(QStringLiteral("%1 sort %2 deep page (offset %3)").arg(type).arg(sort).arg(deepOffset), deep);
             emitQuery(QStringLiteral("catalogue.deep_page.%1.sort%2").arg(type).arg(sort),
@@ -237,9 +248,11 @@ int main(int argc, char **argv)
     report(u"programmesFor one channel, one day"_qs,
            medianMs([&] { db.programmesFor(u"ch777"_qs, 1700000000, 1700000000 + 86400); }));
     out << "channels with a running programme: " << running << "\n";
+    benchfigure::check(running == kChannels,
+                       QStringLiteral("every channel has a running programme, %1 of %2").arg(running).arg(kChannels));
     out.flush();
     benchfigure::emitMemory(u"catalogue.peak"_qs,
                             u"peak resident size of the catalogue reads (with the generated rows)"_qs,
                             benchfigure::statusMiB("VmHWM"));
-    return 0;
+    return benchfigure::exitStatus();
 }

@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -340,9 +342,16 @@ JobFigures runJob(Post post, PlaylistDb *pageDb, const QString &pageType, PageLa
     figures.beforeMiB = mib(before);
     figures.added = result.added.size();
     figures.removed = result.removed.size();
-    if (!result.success)
-        out() << "job failed\n";
+    benchfigure::check(result.success, QStringLiteral("the sync job succeeds"));
     return figures;
+}
+
+qsizetype rowCount(PlaylistDb &db, const char *table)
+{
+    QSqlQuery query(QSqlDatabase::database(db.connectionName(), false));
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1StringView(table))) || !query.next())
+        return -1;
+    return query.value(0).toLongLong();
 }
 
 struct CliFigures {
@@ -581,6 +590,24 @@ int main(int argc, char **argv)
         }
         const JobFigures second =
             runJob([&] { return post(secondRows); }, &db, pageType, measurePages ? &latency : nullptr);
+        // The second list shifts the ids: what left the first is removed, what is
+        // new is added, and the table holds the second list alone.
+        const qsizetype shift = std::min<qsizetype>(kMovies / 10, firstRows.size());
+        benchfigure::check(first.added == firstRows.size() && first.removed == 0,
+                           QStringLiteral("%1: first sync adds %2 (added %3, removed %4)")
+                               .arg(label)
+                               .arg(firstRows.size())
+                               .arg(first.added)
+                               .arg(first.removed));
+        benchfigure::check(second.added == shift && second.removed == shift,
+                           QStringLiteral("%1: second sync adds and removes %2 (added %3, removed %4)")
+                               .arg(label)
+                               .arg(shift)
+                               .arg(second.added)
+                               .arg(second.removed));
+        benchfigure::check(
+            rowCount(db, table) == secondRows.size(),
+            QStringLiteral("%1: the table holds the second list's %2 rows").arg(label).arg(secondRows.size()));
         if (haveCli)
             cliSecond = runCli(cliDb, secondScript);
         printJob(label, first, second, cliFirst, cliSecond);
@@ -610,5 +637,5 @@ int main(int argc, char **argv)
     out() << QStringLiteral("release (checkpoint and close): %1 ms\n").arg(clock.nsecsElapsed() / 1e6, 0, 'f', 0);
     worker.reset();
     changeListCosts();
-    return 0;
+    return benchfigure::exitStatus();
 }

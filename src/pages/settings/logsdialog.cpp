@@ -138,12 +138,15 @@ struct LogsDialog::Pending {
     mutable QMutex mutex;
     QList<logger::Entry> entries;
     int peak = 0;
+    qint64 dropped = 0; // records pushed out unseen by a full list
 
     void push(const logger::Entry &entry)
     {
         QMutexLocker lock(&mutex);
-        if (entries.size() >= kPendingCapacity)
+        if (entries.size() >= kPendingCapacity) {
             entries.removeFirst();
+            ++dropped;
+        }
         entries.append(entry);
         peak = std::max(peak, int(entries.size()));
     }
@@ -347,6 +350,12 @@ int LogsDialog::pendingPeak() const
 {
     QMutexLocker lock(&m_pending->mutex);
     return m_pending->peak;
+}
+
+qint64 LogsDialog::droppedCount() const
+{
+    QMutexLocker lock(&m_pending->mutex);
+    return m_pending->dropped;
 }
 
 QString LogsDialog::levelName(int level)

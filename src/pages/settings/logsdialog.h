@@ -59,6 +59,8 @@ public:
     static constexpr int kPendingCapacity = 5000;
     int pendingCount() const;
     int pendingPeak() const;
+    // Records that a full waiting list pushed out before a batch took them.
+    qint64 droppedCount() const;
 
     LogModel *model() const { return m_model; }
     LogFilterProxy *proxy() const { return m_proxy; }
