@@ -246,10 +246,17 @@ const QStringList &orderIndexes()
     // name beside that order, a search walks this index in order and stops at
     // its limit, reading only the rows it returns, where it would otherwise
     // read every row of the table and sort the matches.
+    // The id follows the name, as it does in the listing's order: without it the
+    // engine reads every row before a deep page to sort equal names by id.
     static const QStringList statements = {
-        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_live_streams_order ON live_streams(num, name, folded_name)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_vod_streams_order ON vod_streams(num, name, folded_name)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_order ON series(num, name, folded_name)"),
+        QStringLiteral("DROP INDEX IF EXISTS idx_live_streams_order"),
+        QStringLiteral("DROP INDEX IF EXISTS idx_vod_streams_order"),
+        QStringLiteral("DROP INDEX IF EXISTS idx_series_order"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_live_streams_order_id ON live_streams(num, name, stream_id, "
+                       "folded_name)"),
+        QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS idx_vod_streams_order_id ON vod_streams(num, name, stream_id, folded_name)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_series_order_id ON series(num, name, series_id, folded_name)"),
         QStringLiteral(
             "CREATE INDEX IF NOT EXISTS idx_m3u_channels_order ON m3u_channels(sort_index, name, folded_name)"),
         // The other orders of the movie and series pages, each with the id the

@@ -224,10 +224,12 @@ void TstCatalogueSchema::newFileRunsEveryStepOnce()
                 .contains(u" url TEXT notnull=1 default=''"));
     QVERIFY(m_fresh.filter(u"idx_epg_programmes_channel_start "_qs).isEmpty());
     QCOMPARE(m_fresh.filter(u"idx_epg_programmes_channel_start_stop"_qs).size(), 1);
-    // Each content table is indexed in its catalogue order, with the folded name.
+    // Each content table is indexed in its catalogue order (the id after the
+    // name, as the listing orders), with the folded name.
     for (const char *order :
-         {"idx_live_streams_order", "idx_vod_streams_order", "idx_series_order", "idx_m3u_channels_order"})
+         {"idx_live_streams_order_id", "idx_vod_streams_order_id", "idx_series_order_id", "idx_m3u_channels_order"})
         QCOMPARE(m_fresh.filter(QString::fromLatin1(order)).size(), 1);
+    QVERIFY(m_fresh.filter(u"idx_vod_streams_order "_qs).isEmpty());
     // ... and has a substring index over its folded names for search.
     for (const char *table : storage::schema::kFoldedTables)
         QVERIFY(!m_fresh.filter(QStringLiteral("%1_search").arg(QString::fromLatin1(table))).isEmpty());
@@ -330,8 +332,13 @@ void TstCatalogueSchema::currentFileGainsOrderIndexesWithoutNewVersion()
         PlaylistDb db;
         QVERIFY(db.open(1, id));
         for (const char *order :
-             {"idx_live_streams_order", "idx_vod_streams_order", "idx_series_order", "idx_m3u_channels_order"})
+             {"idx_live_streams_order_id", "idx_vod_streams_order_id", "idx_series_order_id", "idx_m3u_channels_order"})
             QVERIFY(fixture::exec(fixture::connectionOf(db), u"DROP INDEX "_qs + QLatin1String(order)));
+        // The order indexes of earlier files, without the id: opening replaces them.
+        for (const char *table : {"live_streams", "vod_streams", "series"})
+            QVERIFY(
+                fixture::exec(fixture::connectionOf(db),
+                              u"CREATE INDEX idx_%1_order ON %1(num, name, folded_name)"_qs.arg(QLatin1String(table))));
         for (const char *table : storage::schema::kFoldedTables)
             QVERIFY(fixture::exec(fixture::connectionOf(db), u"DROP TABLE %1_search"_qs.arg(QLatin1String(table))));
     }
