@@ -198,6 +198,10 @@ public:
     std::optional<EpgProgrammeRow> currentProgramme(const QString &channelId, qint64 t) const;
     std::optional<EpgProgrammeRow> nextProgramme(const QString &channelId, qint64 t) const;
     QHash<QString, EpgProgrammeRow> currentProgrammesForAllChannels(qint64 t) const;
+    // The same for the named channels alone, one index seek each: cheaper than
+    // the whole guide for a screenful of channels. Channels with nothing on air
+    // are not in the result.
+    QHash<QString, EpgProgrammeRow> currentProgrammesFor(const QStringList &channelIds, qint64 t) const;
     // The earliest start of a programme after t, if there is one.
     std::optional<qint64> nextProgrammeStart(qint64 t) const;
     QList<EpgProgrammeRow> programmesFor(const QString &channelId, qint64 windowStart, qint64 windowEnd) const;

@@ -96,6 +96,40 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesForAllChannels(qint
     return result;
 }
 
+QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesFor(const QStringList &channelIds, qint64 t) const
+{
+    QHash<QString, EpgProgrammeRow> result;
+    if (!isOpen() || channelIds.isEmpty())
+        return result;
+    // The programme the whole-guide read chooses: of those on air, the one that
+    // started first.
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("\n        SELECT channel_id, start_utc, stop_utc, title, description\n"
+                                 "        FROM epg_programmes\n"
+                                 "        WHERE channel_id = ?\n"
+                                 "          AND start_utc <= ?\n"
+                                 "          AND (stop_utc IS NULL OR stop_utc > ?)\n"
+                                 "        ORDER BY start_utc ASC\n"
+                                 "        LIMIT 1\n    "));
+    result.reserve(channelIds.size());
+    for (const QString &channel : channelIds) {
+        if (channel.isEmpty() || result.contains(channel))
+            continue;
+        query.bindValue(0, channel);
+        query.bindValue(1, t);
+        query.bindValue(2, t);
+        if (!query.exec()) {
+            sql::warnFailed("currentProgrammesFor"_L1, query);
+            return result;
+        }
+        if (query.next())
+            result.insert(channel, readProgramme(query));
+        query.finish();
+    }
+    return result;
+}
+
 std::optional<qint64> PlaylistDb::nextProgrammeStart(qint64 t) const
 {
     if (!isOpen())

@@ -180,6 +180,8 @@ private:
     void clearPendingLogos();
     void onImageReady(const QString &url, const QImage &image);
     void refreshEpgNow();
+    void refreshEpgNowFor(const QList<storage::ContentRow> &rows);
+    bool programmesNowCurrent(qint64 now) const;
     void forgetProgrammesNow();
     void markMatchingRows();
     void refreshRowsEpg();
@@ -246,6 +248,10 @@ private:
     // programme ended or began); m_programmesNowUntil 0: read it again.
     qint64 m_programmesNowAt = 0;
     qint64 m_programmesNowUntil = 0;
+    // Whether m_programmesNow holds every channel's programme (read for the whole
+    // guide), or only those of the channels in m_programmesLookedUp.
+    bool m_programmesNowWhole = false;
+    QSet<QString> m_programmesLookedUp;
     // All-channels search: per row of the full list, in its order, whether its
     // name holds the search text; empty while not known. Pages without a match
     // are passed over unread.

@@ -24,6 +24,9 @@ namespace {
 constexpr double kPagingThreshold = 0.85;
 // The longest the programmes on air are reused without asking the guide again.
 constexpr qint64 kProgrammesNowMaxAgeSecs = 60;
+// Above this many channels to look up, one read of the whole guide costs less
+// than a seek per channel.
+constexpr int kMostProgrammeSeeks = 2000;
 const QString kLiveType = QStringLiteral("live");
 
 } // namespace
@@ -57,9 +60,11 @@ void LivePane::setCategoryRows(const QList<storage::ContentRow> &rows)
         if (matchesSearch(row))
             kept.append(row);
     }
-    refreshEpgNow();
     refreshFavoriteKeys();
     const int first = std::min<int>(kFirstBatch, int(kept.size()));
+    // What is on air, for the rows about to be shown alone: a large category's
+    // first screen does not wait for the whole guide.
+    refreshEpgNowFor(kept.mid(0, first));
     for (int i = 0; i < first; ++i)
         appendChannelRow(kept.at(i));
     m_channelList->setUpdatesEnabled(true);
@@ -78,6 +83,7 @@ void LivePane::flushPendingRows()
         refreshFavoriteKeys();
         m_channelList->setUpdatesEnabled(false);
         const int n = std::min<int>(kFlushBatch, int(m_pendingRows.size()));
+        refreshEpgNowFor(m_pendingRows.mid(0, n));
         for (int i = 0; i < n; ++i)
             appendChannelRow(m_pendingRows.at(i));
         m_pendingRows.remove(0, n);
@@ -315,6 +321,14 @@ void LivePane::onImageReady(const QString &url, const QImage &image)
     }
 }
 
+// Each keystroke of a search fills the list again; what is on air changes only
+// when a programme ends or begins (or the guide is written, or another list is
+// shown, which forget it), so what was read holds until then.
+bool LivePane::programmesNowCurrent(qint64 now) const
+{
+    return m_programmesNowUntil > 0 && now >= m_programmesNowAt && now < m_programmesNowUntil;
+}
+
 void LivePane::refreshEpgNow()
 {
     if (!m_showGuideData || !m_db) {
@@ -322,13 +336,12 @@ void LivePane::refreshEpgNow()
         forgetProgrammesNow();
         return;
     }
-    // Each keystroke of a search fills the list again; what is on air changes
-    // only when a programme ends or begins (or the guide is written, or another
-    // list is shown, which forget it), so the guide is not read again until then.
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    if (m_programmesNowUntil > 0 && now >= m_programmesNowAt && now < m_programmesNowUntil)
+    if (m_programmesNowWhole && programmesNowCurrent(now))
         return;
     m_programmesNow = m_db->currentProgrammesForAllChannels(now);
+    m_programmesNowWhole = true;
+    m_programmesLookedUp.clear();
     qint64 until = now + kProgrammesNowMaxAgeSecs;
     for (const storage::EpgProgrammeRow &programme : std::as_const(m_programmesNow)) {
         if (programme.stopUtc)
@@ -338,6 +351,46 @@ void LivePane::refreshEpgNow()
         until = std::min(until, *next);
     m_programmesNowAt = now;
     m_programmesNowUntil = until;
+}
+
+// What is on air for these rows' channels, looked up one channel at a time where
+// not known yet; the whole guide is read instead when that is cheaper.
+void LivePane::refreshEpgNowFor(const QList<storage::ContentRow> &rows)
+{
+    if (!m_showGuideData || !m_db) {
+        refreshEpgNow();
+        return;
+    }
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (!programmesNowCurrent(now)) {
+        m_programmesNow.clear();
+        m_programmesLookedUp.clear();
+        m_programmesNowWhole = false;
+        m_programmesNowAt = now;
+        m_programmesNowUntil = now + kProgrammesNowMaxAgeSecs;
+        if (const std::optional<qint64> next = m_db->nextProgrammeStart(now))
+            m_programmesNowUntil = std::min(m_programmesNowUntil, *next);
+    }
+    if (m_programmesNowWhole)
+        return;
+    QStringList missing;
+    for (const storage::ContentRow &row : rows) {
+        if (!row.epgChannelId.isEmpty() && !m_programmesLookedUp.contains(row.epgChannelId)) {
+            m_programmesLookedUp.insert(row.epgChannelId);
+            missing.append(row.epgChannelId);
+        }
+    }
+    if (missing.size() > kMostProgrammeSeeks) {
+        forgetProgrammesNow();
+        refreshEpgNow();
+        return;
+    }
+    const QHash<QString, storage::EpgProgrammeRow> found = m_db->currentProgrammesFor(missing, now);
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        if (it->stopUtc)
+            m_programmesNowUntil = std::min(m_programmesNowUntil, *it->stopUtc);
+        m_programmesNow.insert(it.key(), it.value());
+    }
 }
 
 void LivePane::forgetProgrammesNow()
@@ -407,6 +460,9 @@ void LivePane::revealChannel(int xtreamId)
         return;
     qCInfo(logger::lcUi).noquote() << QStringLiteral("reveal flush up to xtreamId=%1").arg(xtreamId);
     refreshFavoriteKeys();
+    const auto target = std::find_if(m_pendingRows.cbegin(), m_pendingRows.cend(),
+                                     [xtreamId](const storage::ContentRow &r) { return r.xtreamId == xtreamId; });
+    refreshEpgNowFor(m_pendingRows.mid(0, target - m_pendingRows.cbegin() + 1));
     m_channelList->setUpdatesEnabled(false);
     while (!m_pendingRows.isEmpty()) {
         const storage::ContentRow row = m_pendingRows.takeFirst();
