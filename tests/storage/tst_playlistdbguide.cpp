@@ -114,6 +114,23 @@ void TstPlaylistDbGuide::allChannelsPickTheEarliestRunning()
     QCOMPARE(now.size(), 1);
     QVERIFY(now.value(u"same"_qs).title == u"A"_qs || now.value(u"same"_qs).title == u"B"_qs);
     QVERIFY(m_db.currentProgrammesForAllChannels(50).isEmpty());
+
+    // Named channels alone choose as the whole guide does; unknown and empty
+    // ids are left out.
+    const QStringList named{u"c"_qs, u"open"_qs, u"same"_qs, u"nulls"_qs, u"nope"_qs, QString(), u"c"_qs};
+    for (const qint64 t : {qint64(50), qint64(150), qint64(600), qint64(2500), kTen + 5, kEleven, qint64(999999)}) {
+        const QHash<QString, EpgProgrammeRow> whole = m_db.currentProgrammesForAllChannels(t);
+        const QHash<QString, EpgProgrammeRow> some = m_db.currentProgrammesFor(named, t);
+        QCOMPARE(some.keys().size(), whole.keys().size());
+        for (auto it = whole.cbegin(); it != whole.cend(); ++it) {
+            QVERIFY2(some.contains(it.key()), qPrintable(it.key()));
+            QCOMPARE(some.value(it.key()).startUtc, it->startUtc);
+            if (it.key() != u"same"_qs) // two programmes share that start
+                QCOMPARE(some.value(it.key()).title, it->title);
+        }
+    }
+    QVERIFY(m_db.currentProgrammesFor({u"open"_qs}, 2500).contains(u"open"_qs));
+    QVERIFY(m_db.currentProgrammesFor({}, 2500).isEmpty());
 }
 
 void TstPlaylistDbGuide::window_data()
