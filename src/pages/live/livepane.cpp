@@ -342,6 +342,8 @@ void LivePane::clearBrowse()
     clearPendingLogos();
     m_channelList->clear();
     m_categoryRows.clear();
+    m_categoryComplete = true;
+    m_categoryTotal = 0;
     m_shownRows.clear();
     // Paging belongs to the list it filled.
     m_paging = false;

@@ -67,6 +67,8 @@ public:
     static constexpr int kGuideTickMs = 60000;
     // All channels are read from the catalogue in pages of this size.
     static constexpr int kPageSize = 1000;
+    // Rows of a category read at a time while its list fills.
+    static constexpr int kCategoryChunk = 500;
 
     // What plays a channel, or nothing when no address can be built (the source
     // has then told the person why). Asked right before the pane plays it.
@@ -179,6 +181,8 @@ private:
     void applyGuideData(QListWidgetItem *item, const QHash<QString, storage::EpgProgrammeRow> &programmes) const;
     void clearPendingLogos();
     void onImageReady(const QString &url, const QImage &image);
+    void readMoreCategoryRows(int limit);
+    void completeCategoryRows();
     void refreshEpgNow();
     void refreshEpgNowFor(const QList<storage::ContentRow> &rows);
     bool programmesNowCurrent(qint64 now) const;
@@ -224,7 +228,11 @@ private:
     int m_nowPlayingId = -1;
     bool m_previewStopped = false;
     storage::CategoryRow m_currentCategory;
+    // A category's rows as read so far, in its order: a large one is read a
+    // chunk at a time while its list fills; complete once every row is here.
     QList<storage::ContentRow> m_categoryRows;
+    int m_categoryTotal = 0;
+    bool m_categoryComplete = true;
     QList<storage::ContentRow> m_shownRows;
     int m_loadedCount = 0;
     int m_totalCount = 0;

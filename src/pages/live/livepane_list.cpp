@@ -3,6 +3,7 @@
 #include "pages/live/livepane.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include <QDateTime>
@@ -34,13 +35,47 @@ const QString kLiveType = QStringLiteral("live");
 void LivePane::showCategory(const storage::CategoryRow &category)
 {
     m_currentCategory = category;
+    m_categoryComplete = true;
+    m_categoryTotal = 0;
     forgetProgrammesNow();
     if (category.id == -1) {
         showAllChannels();
         return;
     }
     m_paging = false;
-    setCategoryRows(m_db ? m_db->contentFor(category.id, kLiveType, 0, 0, -1) : QList<storage::ContentRow>());
+    // The first screen from the first rows; the rest is read while the list fills.
+    const QList<storage::ContentRow> first =
+        m_db ? m_db->contentFor(category.id, kLiveType, 0, 0, kFirstBatch) : QList<storage::ContentRow>();
+    m_categoryComplete = first.size() < kFirstBatch;
+    m_categoryTotal = m_categoryComplete ? int(first.size()) : m_db->contentCountFor(category.id, kLiveType);
+    setCategoryRows(first);
+}
+
+void LivePane::readMoreCategoryRows(int limit)
+{
+    if (m_categoryComplete || !m_db)
+        return;
+    const QList<storage::ContentRow> rows =
+        m_db->contentFor(m_currentCategory.id, kLiveType, 0, int(m_categoryRows.size()), limit);
+    if (rows.size() < limit)
+        m_categoryComplete = true;
+    bool playing = false;
+    for (const storage::ContentRow &row : rows) {
+        m_categoryRows.append(row);
+        if (matchesSearch(row))
+            m_pendingRows.append(row);
+        playing = playing || (m_nowPlayingId > 0 && row.xtreamId == m_nowPlayingId);
+    }
+    if (playing)
+        syncRowState();
+}
+
+// Every row of the category, for what needs them all at once (a search, a
+// channel to reveal further down).
+void LivePane::completeCategoryRows()
+{
+    // A read without a limit ignores its offset: the largest limit reads the rest.
+    readMoreCategoryRows(std::numeric_limits<int>::max());
 }
 
 bool LivePane::matchesSearch(const storage::ContentRow &row) const
@@ -53,7 +88,7 @@ void LivePane::setCategoryRows(const QList<storage::ContentRow> &rows)
 {
     m_categoryRows = rows;
     resetList();
-    setSearchPlaceholderCount(int(rows.size()));
+    setSearchPlaceholderCount(m_categoryComplete ? int(rows.size()) : m_categoryTotal);
     QList<storage::ContentRow> kept;
     kept.reserve(rows.size());
     for (const storage::ContentRow &row : rows) {
@@ -71,7 +106,7 @@ void LivePane::setCategoryRows(const QList<storage::ContentRow> &rows)
     m_pendingRows = kept.mid(first);
     if (m_showGuideData && !m_guideTickTimer->isActive())
         m_guideTickTimer->start();
-    if (!m_pendingRows.isEmpty())
+    if (!m_pendingRows.isEmpty() || !m_categoryComplete)
         m_flushTimer->start();
     refreshNowNext();
     syncRowState();
@@ -79,6 +114,8 @@ void LivePane::setCategoryRows(const QList<storage::ContentRow> &rows)
 
 void LivePane::flushPendingRows()
 {
+    if (m_pendingRows.size() < kFlushBatch)
+        readMoreCategoryRows(kCategoryChunk);
     if (!m_pendingRows.isEmpty()) {
         refreshFavoriteKeys();
         m_channelList->setUpdatesEnabled(false);
@@ -89,7 +126,7 @@ void LivePane::flushPendingRows()
         m_pendingRows.remove(0, n);
         m_channelList->setUpdatesEnabled(true);
     }
-    if (m_pendingRows.isEmpty())
+    if (m_pendingRows.isEmpty() && m_categoryComplete)
         m_flushTimer->stop();
 }
 
@@ -441,10 +478,13 @@ void LivePane::refreshFavoriteKeys()
 void LivePane::onSearchChanged(const QString &text)
 {
     m_searchText = text;
-    if (m_currentCategory.id == -1)
+    if (m_currentCategory.id == -1) {
         showAllChannels();
-    else
+    } else {
+        // A search looks at every row of the category, not the ones read so far.
+        completeCategoryRows();
         setCategoryRows(m_categoryRows);
+    }
 }
 
 void LivePane::setSearchPlaceholderCount(int count)
@@ -456,7 +496,15 @@ void LivePane::setSearchPlaceholderCount(int count)
 
 void LivePane::revealChannel(int xtreamId)
 {
-    if (xtreamId <= 0 || scrollToChannel(xtreamId) || m_pendingRows.isEmpty())
+    if (xtreamId <= 0 || scrollToChannel(xtreamId))
+        return;
+    const auto waiting = [this, xtreamId] {
+        return std::any_of(m_pendingRows.cbegin(), m_pendingRows.cend(),
+                           [xtreamId](const storage::ContentRow &r) { return r.xtreamId == xtreamId; });
+    };
+    if (!waiting() && m_currentCategory.id != -1)
+        completeCategoryRows();
+    if (m_pendingRows.isEmpty())
         return;
     qCInfo(logger::lcUi).noquote() << QStringLiteral("reveal flush up to xtreamId=%1").arg(xtreamId);
     refreshFavoriteKeys();
@@ -471,7 +519,7 @@ void LivePane::revealChannel(int xtreamId)
             break;
     }
     m_channelList->setUpdatesEnabled(true);
-    if (m_pendingRows.isEmpty())
+    if (m_pendingRows.isEmpty() && m_categoryComplete)
         m_flushTimer->stop();
     scrollToChannel(xtreamId);
 }

@@ -83,6 +83,7 @@ private slots:
     void cleanup() { testsupport::drainEvents(); }
 
     void categoryFillsInBatches();
+    void searchWhileACategoryFills();
     void searchInCategory();
     void allChannelsPage();
     void allChannelsSearchFindsEveryMatch_data();
@@ -171,7 +172,8 @@ void TestLivePane::categoryFillsInBatches()
     QVERIFY(rig.exposed);
     rig.pane->showCategory(category(property("eighty").toInt(), QStringLiteral("Eighty")));
     QCOMPARE(rig.list()->count(), 50);
-    QCOMPARE(rig.pane->pendingRowCount(), 30);
+    // The first screen is all that was read; the rest is read as the list fills.
+    QCOMPARE(rig.pane->pendingRowCount(), 0);
     QVERIFY(rig.pane->flushTimer()->isActive());
     QCOMPARE(rig.pane->flushTimer()->interval(), 16);
     QCOMPARE(rig.pane->placeholderCount(), 80);
@@ -183,6 +185,22 @@ void TestLivePane::categoryFillsInBatches()
         QCOMPARE(rig.item(i)->data(LiveChannelDelegate::RowNumberRole).toInt(), rig.pane->shownRows().at(i).id);
         QCOMPARE(rig.item(i)->data(LiveChannelDelegate::StreamIdRole).toInt(), 1001 + i);
     }
+}
+
+// A search typed while a large category's rows are still being read searches
+// every row of it, and so does a count of what the search field offers.
+void TestLivePane::searchWhileACategoryFills()
+{
+    LivepaneRig rig(m_catalogue->db());
+    rig.pane->showCategory(category(property("big").toInt(), QStringLiteral("Big")));
+    QCOMPARE(rig.list()->count(), 50);
+    QCOMPARE(rig.pane->placeholderCount(), 2412);
+    rig.pane->searchField()->setText(QStringLiteral("zebra"));
+    QCOMPARE(rig.names(), (QStringList{QStringLiteral("Zebra One"), QStringLiteral("zebra two")}));
+    QCOMPARE(rig.pane->placeholderCount(), 2412);
+    rig.pane->searchField()->clear();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.list()->count(), 2412, livetest::kWaitMs);
+    QCOMPARE(rig.item(2411)->data(LiveChannelDelegate::StreamIdRole).toInt(), 5001 + 2411);
 }
 
 void TestLivePane::searchInCategory()
