@@ -197,10 +197,17 @@ int main(int argc, char **argv)
         pane->channelList()->viewport()->repaint();
         firstScreens << timer.nsecsElapsed() / 1e6;
         probe.start();
-        while (pane->pendingRowCount() > 0)
+        // The list fills from rows it reads as it goes: done when it holds the
+        // category's count and nothing waits.
+        const int total = pane->placeholderCount();
+        while (pane->channelList()->count() < total || pane->pendingRowCount() > 0)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         buildStalls << probe.stopMs();
         wholeLists << timer.nsecsElapsed() / 1e6;
+        benchfigure::check(pane->channelList()->count() == kChannels,
+                           QStringLiteral("the list holds the category's %1 channels, has %2")
+                               .arg(kChannels)
+                               .arg(pane->channelList()->count()));
     }
     out() << "show category: call " << median(calls) << " ms, first screen " << median(firstScreens)
           << " ms, whole list " << median(wholeLists) << " ms; catalogue reads alone " << median(bare) << " ms\n";
@@ -213,9 +220,11 @@ int main(int argc, char **argv)
     benchfigure::emitTime(QStringLiteral("livepane.show.whole_list"),
                           QStringLiteral("showCategory until all 20,000 rows are in the list (median)"),
                           median(wholeLists));
+    // The list fills while a person looks at its first screen: each pass of it
+    // within a frame.
     benchfigure::emitTime(QStringLiteral("livepane.show.stall"),
-                          QStringLiteral("longest GUI-thread stall while the flush timer builds the rows"),
-                          *std::max_element(buildStalls.cbegin(), buildStalls.cend()), {}, {}, kGuiBudgetMs);
+                          QStringLiteral("longest GUI-thread stall while the flush timer reads and builds the rows"),
+                          *std::max_element(buildStalls.cbegin(), buildStalls.cend()), {}, {}, kKeystrokeBudgetMs);
 
     // Scrolling the whole category by pages, each step painted.
     {

@@ -102,7 +102,9 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesFor(const QStringLi
     if (!isOpen() || channelIds.isEmpty())
         return result;
     // The programme the whole-guide read chooses: of those on air, the one that
-    // started first.
+    // started first. Ordered by the channel too (one channel: the same order), so
+    // that the engine seeks the channel's index rather than walking every
+    // programme by start.
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("\n        SELECT channel_id, start_utc, stop_utc, title, description\n"
@@ -110,7 +112,7 @@ QHash<QString, EpgProgrammeRow> PlaylistDb::currentProgrammesFor(const QStringLi
                                  "        WHERE channel_id = ?\n"
                                  "          AND start_utc <= ?\n"
                                  "          AND (stop_utc IS NULL OR stop_utc > ?)\n"
-                                 "        ORDER BY start_utc ASC\n"
+                                 "        ORDER BY channel_id, start_utc\n"
                                  "        LIMIT 1\n    "));
     result.reserve(channelIds.size());
     for (const QString &channel : channelIds) {
@@ -136,13 +138,16 @@ std::optional<qint64> PlaylistDb::nextProgrammeStart(qint64 t) const
         return std::nullopt;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT MIN(start_utc) FROM epg_programmes WHERE start_utc > ?"));
+    // In the order of the start index, so that the engine reads one entry of it
+    // (MIN with a range may walk another index whole).
+    query.prepare(
+        QStringLiteral("SELECT start_utc FROM epg_programmes WHERE start_utc > ? ORDER BY start_utc LIMIT 1"));
     query.addBindValue(t);
-    if (!query.exec() || !query.next()) {
+    if (!query.exec()) {
         sql::warnFailed("nextProgrammeStart"_L1, query);
         return std::nullopt;
     }
-    if (query.value(0).isNull())
+    if (!query.next() || query.value(0).isNull())
         return std::nullopt;
     return query.value(0).toLongLong();
 }

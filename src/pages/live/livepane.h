@@ -68,7 +68,7 @@ public:
     // All channels are read from the catalogue in pages of this size.
     static constexpr int kPageSize = 1000;
     // Rows of a category read at a time while its list fills.
-    static constexpr int kCategoryChunk = 500;
+    static constexpr int kCategoryChunk = 200;
 
     // What plays a channel, or nothing when no address can be built (the source
     // has then told the person why). Asked right before the pane plays it.

@@ -55,8 +55,15 @@ void LivePane::readMoreCategoryRows(int limit)
 {
     if (m_categoryComplete || !m_db)
         return;
+    // Read on from the last row read, which costs the same deep in the category
+    // as at its start; by offset where that row has left the catalogue.
+    const int read = int(m_categoryRows.size());
+    std::optional<QList<storage::ContentRow>> after;
+    if (!m_categoryRows.isEmpty())
+        after = m_db->contentAfter(m_currentCategory.id, kLiveType, 0, m_categoryRows.constLast().xtreamId, limit,
+                                   read + 1);
     const QList<storage::ContentRow> rows =
-        m_db->contentFor(m_currentCategory.id, kLiveType, 0, int(m_categoryRows.size()), limit);
+        after ? *after : m_db->contentFor(m_currentCategory.id, kLiveType, 0, read, limit);
     if (rows.size() < limit)
         m_categoryComplete = true;
     bool playing = false;
@@ -402,6 +409,10 @@ void LivePane::refreshEpgNowFor(const QList<storage::ContentRow> &rows)
     if (!programmesNowCurrent(now)) {
         m_programmesNow.clear();
         m_programmesLookedUp.clear();
+        // Room for the whole category at once: growing a large table while the
+        // list fills would rehash it in the middle of a frame.
+        m_programmesNow.reserve(m_categoryTotal);
+        m_programmesLookedUp.reserve(m_categoryTotal);
         m_programmesNowWhole = false;
         m_programmesNowAt = now;
         m_programmesNowUntil = now + kProgrammesNowMaxAgeSecs;
