@@ -158,6 +158,21 @@ void TestXmltvParser::time_data()
     QTest::newRow("WEST") << xmltvparserS("20240701120000 WEST") << ok << kXmltvparserJulyNoon - 3600 << false;
     QTest::newRow("EDT") << xmltvparserS("20240701120000 EDT") << ok << kXmltvparserJulyNoon + 14400 << false;
     QTest::newRow("NDT") << xmltvparserS("20240701120000 NDT") << ok << kXmltvparserJulyNoon + 9000 << false;
+    // Their standard-time partners, and the European names that the
+    // time-zone database holds as regions with summer time: fixed offsets,
+    // in summer as in winter.
+    QTest::newRow("PST") << xmltvparserS("20230101120000 PST") << ok << qint64(1672603200) << false;
+    QTest::newRow("AKST") << xmltvparserS("20240101120000 AKST") << ok << kNoon + 32400 << false;
+    QTest::newRow("AEST") << xmltvparserS("20240701120000 AEST") << ok << kXmltvparserJulyNoon - 36000 << false;
+    QTest::newRow("ACST") << xmltvparserS("20240701120000 ACST") << ok << kXmltvparserJulyNoon - 34200 << false;
+    QTest::newRow("NZST") << xmltvparserS("20240701120000 NZST") << ok << kXmltvparserJulyNoon - 43200 << false;
+    QTest::newRow("MSK") << xmltvparserS("20240101120000 MSK") << ok << kNoon - 10800 << false;
+    QTest::newRow("NST") << xmltvparserS("20240101120000 NST") << ok << kNoon + 12600 << false;
+    QTest::newRow("CET in summer") << xmltvparserS("20230701120000 CET") << ok << qint64(1688209200) << false;
+    QTest::newRow("CET in winter") << xmltvparserS("20240101120000 CET") << ok << kNoon - 3600 << false;
+    QTest::newRow("EET in summer") << xmltvparserS("20240701120000 EET") << ok << kXmltvparserJulyNoon - 7200 << false;
+    QTest::newRow("WET in summer") << xmltvparserS("20240701120000 WET") << ok << kXmltvparserJulyNoon << false;
+    QTest::newRow("MET in summer") << xmltvparserS("20240701120000 MET") << ok << kXmltvparserJulyNoon - 3600 << false;
     // Names that are no zone: Qt 6.4 would read each as UTC.
     QTest::newRow("unknown name") << xmltvparserS("20240701120000 XYZ") << noZone << qint64(-1) << false;
     QTest::newRow("abbreviation in lower case") << xmltvparserS("20240701120000 bst") << noZone << qint64(-1) << false;
