@@ -15,7 +15,7 @@ namespace {
 
 // Title and description of an accepted programme; every other child is
 // skipped without building its text. Markup inside a title or description
-// stops the reader with an error, which ends the read.
+// adds its text.
 void readProgrammeContent(XmlDocumentReader &document, RepeatedTexts &texts, storage::EpgProgrammeRow &row)
 {
     QXmlStreamReader &r = document.reader();
@@ -105,6 +105,10 @@ XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCance
                 row.stopUtc = stopTime.utcSeconds;
         }
         readProgrammeContent(document, texts, row);
+        // A programme that a read error cuts off is left out: its title or
+        // description may be cut short, or missing.
+        if (r.hasError())
+            break;
         result.programmes.append(std::move(row));
     }
 
@@ -112,8 +116,9 @@ XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCance
     if (result.programmes.capacity() > result.programmes.size() + result.programmes.size() / 4 + 64)
         result.programmes.squeeze();
 
-    // Whatever ended the read before the end of the document (markup in a
-    // title, an undecodable byte, entities expanding too far) is an error.
+    // Whatever ended the read before the end of the document (broken or cut
+    // off markup, an undecodable byte, entities expanding too far) is an
+    // error.
     if (document.hasError()) {
         result.xmlError = true;
         result.xmlErrorText = document.errorText();

@@ -17,9 +17,9 @@ struct XmltvParseResult {
     int skippedUnparseable = 0;                 // start unreadable (programmes with a channel)
 
     // The read ended before the end of the document: it is not well-formed,
-    // cut off or not decodable, a title or description holds markup, or its
-    // entities expand too far. The rows are only those read before that
-    // point, so the guide must not replace a stored one. xmlErrorText says
+    // cut off or not decodable, or its entities expand too far. The rows are
+    // only those completed before that point (the programme the error cuts
+    // off is left out), so the guide must not replace a stored one. xmlErrorText says
     // where and why ("XML error at line %1, column %2: %3").
     bool xmlError = false;
     QString xmlErrorText;

@@ -6,7 +6,7 @@ namespace guide {
 
 XmltvTime parseXmltvTime(QStringView text)
 {
-    const CompactTime time = readCompactTime(text.trimmed());
+    const CompactTime time = readGuideTime(text);
     switch (time.status) {
     case CompactTime::Status::Ok: return XmltvTime{time.utcSeconds, XmltvTime::Status::Ok};
     case CompactTime::Status::UnknownZone: return XmltvTime{std::nullopt, XmltvTime::Status::NoTimezone};

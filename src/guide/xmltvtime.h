@@ -19,10 +19,11 @@ struct XmltvTime {
     Status status = Status::Unparseable;
 };
 
-// "yyyyMMddhhmm[ss] zone" as guide::readCompactTime reads it (blanks around
-// the text are passed over), as UTC seconds. A time without a zone is UTC, as
-// the format defines; a zone that is neither an offset, UTC, a real time zone
-// nor a known summer-time abbreviation is never guessed: NoTimezone.
+// A guide time as guide::readGuideTime reads it (the compact form
+// "yyyyMMddhhmm[ss] zone", else ISO 8601; blanks around the text are passed
+// over), as UTC seconds. A time without a zone is UTC, as the format defines;
+// a zone that is neither an offset, UTC, a real time zone nor a known
+// abbreviation is never guessed: NoTimezone.
 XmltvTime parseXmltvTime(QStringView text);
 
 } // namespace guide

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStringDecoder>
 #include <QTextStream>
 #include <QUrl>
 #include <QVarLengthArray>
@@ -545,24 +546,38 @@ double readDuration(QStringView token)
     return ok ? duration : -1.0;
 }
 
-// The first comma that no pair of double quotes encloses, -1 when there is
-// none; an unclosed quote encloses the rest. A comma is enclosed exactly when
-// an odd number of quotes stands before it, so each comma found is checked by
-// counting the quotes since the one before, a loop the compiler vectorises.
+// The comma that ends the attributes of an "#EXTINF:" line: the first one
+// outside a quoted value, -1 when there is none; an unclosed quoted value
+// encloses the rest. A quote opens a quoted stretch only where a value or a
+// word begins: inside an unquoted value (tvg-id=abc") it is an ordinary
+// character, as the attribute reader takes it, and cannot swallow the
+// entry's name. An unquoted value ends at white space or at this comma.
 qsizetype firstCommaOutsideQuotes(QStringView text)
 {
-    const char16_t *data = text.utf16();
-    bool enclosed = false;
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype comma = indexOfChar(text, u',', from);
-        if (comma < 0)
-            return -1;
-        enclosed ^= (std::count(data + from, data + comma, u'"') & 1) != 0;
-        if (!enclosed)
-            return comma;
-        from = comma + 1;
+    const qsizetype len = text.size();
+    qsizetype p = 0;
+    while (p < len) {
+        const QChar c = text.at(p);
+        if (c == u',')
+            return p;
+        if (c == u'"') {
+            const qsizetype close = indexOfChar(text, u'"', p + 1);
+            if (close < 0)
+                return -1;
+            p = close + 1;
+        } else if (isKeyChar(c)) {
+            while (p < len && isKeyChar(text.at(p)))
+                ++p;
+            if (p + 1 < len && text.at(p) == u'=' && text.at(p + 1) != u'"') {
+                ++p;
+                while (p < len && text.at(p) != u',' && !text.at(p).isSpace())
+                    ++p;
+            }
+        } else {
+            ++p;
+        }
     }
+    return -1;
 }
 
 void readExtinf(QStringView line, Entry &entry, RepeatedValues &shared, LineTexts &texts)
@@ -707,10 +722,17 @@ private:
     QStringView m_view;
 };
 
+// radio="true", which some playlists write on their radio stations.
+bool markedAsRadio(const Entry &entry)
+{
+    const auto radio = entry.extras.constFind(QStringLiteral("radio"));
+    return radio != entry.extras.constEnd() && radio->compare("true"_L1, Qt::CaseInsensitive) == 0;
+}
+
 void guessKind(Entry &entry)
 {
     const LowerCased group(entry.groupTitle);
-    if (group.contains("radio"_L1) || group.contains("radyo"_L1)) {
+    if (group.contains("radio"_L1) || group.contains("radyo"_L1) || markedAsRadio(entry)) {
         entry.kind = Entry::Kind::Radio;
         return;
     }
@@ -802,6 +824,9 @@ private:
     LineTexts m_texts;
     DecodedOption m_lastOption;
     bool m_linesStay = false;
+    // Lines read without their NUL characters; the entry's texts may point
+    // into them until its URL line has been stored.
+    QList<QString> m_cleanedLines;
 };
 
 void LineParser::addLine(QStringView line)
@@ -809,6 +834,14 @@ void LineParser::addLine(QStringView line)
     ++m_lineNumber;
     if (m_lineNumber == 1 && line.startsWith(QChar(0xFEFF)))
         line = line.mid(1);
+    // A NUL would cut a name or a URL short wherever it is passed on as C
+    // text (the database, the player); it stands for nothing in a playlist.
+    if (indexOfChar(line, u'\0') >= 0) {
+        QString cleaned = line.toString();
+        cleaned.remove(QChar(u'\0'));
+        line = m_cleanedLines.emplaceBack(std::move(cleaned));
+        m_warnings.addLazy([&] { return QStringLiteral("NUL characters removed at line %1").arg(m_lineNumber); });
+    }
     line = line.trimmed();
     if (line.isEmpty())
         return;
@@ -846,6 +879,7 @@ void LineParser::addLine(QStringView line)
         m_result.entries.append(std::move(m_entry));
         m_entry = Entry();
         m_pending = false;
+        m_cleanedLines.clear();
     } else if (line.startsWith(u"#EXTINF:")) {
         if (m_pending) {
             m_warnings.addLazy([&] { return QStringLiteral("EXTINF without URL at line %1").arg(m_lineNumber); });
@@ -956,6 +990,17 @@ Playlist Playlist::fromText(const QString &text)
         qCCritical(logger::lcPlaylists).noquote() << QStringLiteral("parse failed error=\"%1\"").arg(result.error);
     }
     return result;
+}
+
+Playlist Playlist::fromBytes(const QByteArray &bytes)
+{
+    // As a text stream reads a file: a byte-order mark names the encoding
+    // (UTF-8, UTF-16 or UTF-32, either byte order), anything else is UTF-8;
+    // bytes that do not decode become U+FFFD.
+    const QStringConverter::Encoding encoding =
+        QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
+    QStringDecoder decoder(encoding);
+    return fromText(decoder.decode(bytes));
 }
 
 Playlist Playlist::fromFile(const QString &path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -29,6 +30,9 @@ struct Playlist {
     int omittedWarnings = 0;
 
     static Playlist fromText(const QString &text);
+    // Bytes as downloaded, decoded as fromFile decodes a file: by its
+    // byte-order mark, else as UTF-8.
+    static Playlist fromBytes(const QByteArray &bytes);
     static Playlist fromFile(const QString &path);
 };
 

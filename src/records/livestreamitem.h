@@ -11,8 +11,10 @@
 
 namespace xtreamcodes {
 
-// One channel of "get_live_streams". `custom_sid` is numeric here (text for
-// movies and episodes); `tv_archive` is the panel's integer, not a flag.
+// One channel of "get_live_streams". `custom_sid` is text, as for movies and
+// episodes: panels put satellite service references there
+// (":0:1:12C4:7E9:2:11A0000:0:0:0:") as often as numbers; `tv_archive` is the
+// panel's integer, not a flag.
 struct LiveStreamItem {
     std::optional<int> num;
     std::optional<QString> name;
@@ -21,7 +23,7 @@ struct LiveStreamItem {
     std::optional<QString> stream_icon;
     std::optional<QString> epg_channel_id;
     std::optional<QDateTime> added;
-    std::optional<int> custom_sid;
+    std::optional<QString> custom_sid;
     std::optional<int> tv_archive;
     std::optional<QString> direct_source;
     std::optional<int> tv_archive_duration;

@@ -217,8 +217,8 @@ void PlaylistSession::parseM3uBody(const QByteArray &body, Generation generation
                                    importM3uEntries(std::move(entries), generation);
                            });
     });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
-                                         [body] { return playlist::Playlist::fromText(QString::fromUtf8(body)); }));
+    watcher->setFuture(
+        QtConcurrent::run(QThreadPool::globalInstance(), [body] { return playlist::Playlist::fromBytes(body); }));
 }
 
 void PlaylistSession::importM3uEntries(QList<playlist::Entry> entries, Generation generation)

@@ -214,7 +214,7 @@ QList<LiveStreamRow> readLiveRows(QSqlQuery &query)
         r.added = readOptionalInt64(query, 6);
         r.category_id = readOptionalInt(query, 7);
         r.category_ids_json = readOptionalText(query, 8);
-        r.custom_sid = readOptionalInt(query, 9);
+        r.custom_sid = readOptionalText(query, 9);
         r.tv_archive = readOptionalInt(query, 10);
         r.direct_source = readOptionalText(query, 11);
         r.tv_archive_duration = readOptionalInt(query, 12);

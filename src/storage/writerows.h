@@ -23,7 +23,7 @@ struct LiveStreamRow {
     std::optional<int> category_id;
     std::optional<QString> category_ids_json;
     std::optional<QList<int>> category_ids; // no column: the category links
-    std::optional<int> custom_sid;
+    std::optional<QString> custom_sid;
     std::optional<int> tv_archive;
     std::optional<QString> direct_source;
     std::optional<int> tv_archive_duration;

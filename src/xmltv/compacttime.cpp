@@ -15,32 +15,52 @@ namespace {
 constexpr int kMaxOffsetSeconds = 14 * 3600; // the widest offset Qt's parser accepts
 constexpr qsizetype kMaxRememberedZones = 256;
 
-// Abbreviations of summer time that guides write after their times and that
-// the time-zone database has no zone of that name for. Their standard-time
-// partners that it does know (GMT, CET, EET, WET, EST, MST, HST) are read from
-// it; ambiguous ones (IST, AST, CST) are not guessed.
-struct SummerTime {
+// Abbreviations that guides write after their times, each a fixed offset:
+// an abbreviation names standard time or summer time, never a zone that
+// switches between them. They are read here rather than from the time-zone
+// database, which lacks most of them (BST, CEST, PST, AEST, MSK, ...) and
+// holds a few as regions that observe summer time (CET, EET, WET and MET
+// would read a July time an hour off), and whose answer for the rest
+// depends on the machine's copy of it. Ambiguous ones (IST, AST, CST) are
+// not guessed.
+struct NamedOffset {
     const char16_t *name;
     int offsetSeconds;
 };
-constexpr SummerTime kSummerTimes[] = {
+constexpr NamedOffset kNamedOffsets[] = {
+    {u"GMT", 0},                  // Greenwich Mean Time
     {u"BST", 1 * 3600},           // British Summer Time
+    {u"WET", 0},                  // Western European Time
     {u"WEST", 1 * 3600},          // Western European Summer Time
+    {u"CET", 1 * 3600},           // Central European Time
+    {u"MET", 1 * 3600},           // the same, older name
+    {u"MEZ", 1 * 3600},           // the same, German
     {u"CEST", 2 * 3600},          // Central European Summer Time
     {u"MEST", 2 * 3600},          // the same, older name
     {u"MESZ", 2 * 3600},          // the same, German
+    {u"EET", 2 * 3600},           // Eastern European Time
     {u"EEST", 3 * 3600},          // Eastern European Summer Time
+    {u"MSK", 3 * 3600},           // Moscow Time
     {u"MSD", 4 * 3600},           // Moscow Summer Time
+    {u"NST", -(3 * 3600 + 1800)}, // Newfoundland Standard Time
     {u"NDT", -(2 * 3600 + 1800)}, // Newfoundland Daylight Time
     {u"ADT", -3 * 3600},          // Atlantic Daylight Time
+    {u"EST", -5 * 3600},          // Eastern Standard Time
     {u"EDT", -4 * 3600},          // Eastern Daylight Time
     {u"CDT", -5 * 3600},          // Central Daylight Time
+    {u"MST", -7 * 3600},          // Mountain Standard Time
     {u"MDT", -6 * 3600},          // Mountain Daylight Time
+    {u"PST", -8 * 3600},          // Pacific Standard Time
     {u"PDT", -7 * 3600},          // Pacific Daylight Time
+    {u"AKST", -9 * 3600},         // Alaska Standard Time
     {u"AKDT", -8 * 3600},         // Alaska Daylight Time
+    {u"HST", -10 * 3600},         // Hawaii-Aleutian Standard Time
     {u"HDT", -9 * 3600},          // Hawaii-Aleutian Daylight Time
+    {u"ACST", 9 * 3600 + 1800},   // Australian Central Standard Time
     {u"ACDT", 10 * 3600 + 1800},  // Australian Central Daylight Time
+    {u"AEST", 10 * 3600},         // Australian Eastern Standard Time
     {u"AEDT", 11 * 3600},         // Australian Eastern Daylight Time
+    {u"NZST", 12 * 3600},         // New Zealand Standard Time
     {u"NZDT", 13 * 3600},         // New Zealand Daylight Time
 };
 
@@ -244,6 +264,11 @@ struct NamedZone {
 NamedZone lookUpName(QStringView name)
 {
     NamedZone named;
+    if (const std::optional<int> offset = compacttime::namedOffset(name)) {
+        named.kind = NamedZone::Kind::Fixed;
+        named.offsetSeconds = *offset;
+        return named;
+    }
     const QByteArray id = name.toLatin1();
     if (isRealZone(id)) {
         named.zone = QTimeZone(id);
@@ -261,11 +286,6 @@ NamedZone lookUpName(QStringView name)
     if (const std::optional<QDateTime> value = readByQt(probe, name); value && value->timeSpec() != Qt::TimeZone) {
         named.kind = NamedZone::Kind::Fixed;
         named.offsetSeconds = value->offsetFromUtc();
-        return named;
-    }
-    if (const std::optional<int> offset = compacttime::summerTimeOffset(name)) {
-        named.kind = NamedZone::Kind::Fixed;
-        named.offsetSeconds = *offset;
     }
     return named;
 }
@@ -289,13 +309,21 @@ const NamedZone &namedZone(QStringView name)
 
 namespace compacttime {
 
-std::optional<int> summerTimeOffset(QStringView name)
+std::optional<int> namedOffset(QStringView name)
 {
-    for (const SummerTime &entry : kSummerTimes) {
+    for (const NamedOffset &entry : kNamedOffsets) {
         if (name == QStringView(entry.name))
             return entry.offsetSeconds;
     }
     return std::nullopt;
+}
+
+QStringList namedOffsetNames()
+{
+    QStringList names;
+    for (const NamedOffset &entry : kNamedOffsets)
+        names.append(QString::fromUtf16(entry.name));
+    return names;
 }
 
 std::optional<CompactTime> readDirect(QStringView text)
@@ -314,10 +342,10 @@ CompactTime readThroughQt(QStringView text)
     // No zone is UTC; Qt's parser would take it for local time.
     if (clock->zone.isEmpty())
         return ok(clock->localSeconds(), 0);
+    if (const std::optional<int> offset = namedOffset(clock->zone))
+        return ok(clock->localSeconds() - *offset, *offset);
     if (const std::optional<QDateTime> value = readByQt(*clock, clock->zone))
         return ok(value->toSecsSinceEpoch(), value->offsetFromUtc());
-    if (const std::optional<int> offset = summerTimeOffset(clock->zone))
-        return ok(clock->localSeconds() - *offset, *offset);
     return withStatus(CompactTime::Status::UnknownZone);
 }
 
@@ -358,6 +386,18 @@ CompactTime readCompactTime(QStringView text)
     case NamedZone::Kind::Unknown: break;
     }
     return withStatus(CompactTime::Status::UnknownZone);
+}
+
+CompactTime readGuideTime(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    const CompactTime compact = readCompactTime(trimmed);
+    if (compact.status != CompactTime::Status::Unreadable)
+        return compact;
+    const QDateTime iso = readIsoTime(trimmed.toString());
+    if (!iso.isValid())
+        return compact;
+    return ok(iso.toSecsSinceEpoch(), iso.offsetFromUtc());
 }
 
 } // namespace guide

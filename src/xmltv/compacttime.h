@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -14,11 +15,12 @@ namespace guide {
 //
 // - no zone, "Z" or "z": UTC, as the format defines;
 // - a numeric offset "+hhmm", "+hh:mm" or "+hh" (or "-"), up to 14 hours;
+// - the abbreviations of standard and summer time that guides write ("GMT",
+//   "BST", "CET", "CEST", "EST", "EDT", "PST", "AEST", "MSK", ...), each at
+//   its fixed offset, whatever the date;
 // - what Qt's date-time parser reads as a zone ("UTC", "UTC+01:00", ...) and
-//   the names the time-zone database knows ("Europe/London", "GMT", "EST",
-//   "US/Eastern"), with that zone's offset at that time;
-// - the summer-time abbreviations the database lacks as names but guides
-//   write ("BST", "CEST", "EEST", "WEST", "EDT", ...), at their fixed offsets.
+//   the other names the time-zone database knows ("Europe/London",
+//   "US/Eastern"), with that zone's offset at that time.
 //
 // Any other zone text is unknown: the date and clock time are there, but no
 // instant can be told from them.
@@ -42,6 +44,13 @@ CompactTime readCompactTime(QStringView text);
 // An invalid QDateTime when Qt cannot read it.
 QDateTime readIsoTime(const QString &text);
 
+// A programme's time as the three guide readers all take it, so that they
+// keep the same programmes at the same instants: blanks around the text are
+// passed over; a text of the compact form is read by readCompactTime (an
+// unknown zone stays UnknownZone), any other text as ISO 8601 by readIsoTime,
+// which is Ok or else Unreadable.
+CompactTime readGuideTime(QStringView text);
+
 namespace compacttime {
 
 // The times that need no look-up: a zone that is absent, "Z" or numeric, and
@@ -49,14 +58,17 @@ namespace compacttime {
 // zone name. Answers exactly as readCompactTime does.
 std::optional<CompactTime> readDirect(QStringView text);
 
-// The same rule with every zone, numeric ones included, read by Qt's parser
-// and the time-zone database, nothing remembered: the reference the direct
+// The same rule with every zone, numeric ones included, read from the table
+// of abbreviations, Qt's parser and the time-zone database, nothing remembered: the reference the direct
 // reading is checked against, and the cost of reading without it.
 CompactTime readThroughQt(QStringView text);
 
-// The fixed offset of a summer-time abbreviation the time-zone database does
-// not know; nothing for any other text.
-std::optional<int> summerTimeOffset(QStringView name);
+// The fixed offset of a zone abbreviation ("CET", "PDT"); nothing for any
+// other text. Abbreviations are matched exactly, in capitals.
+std::optional<int> namedOffset(QStringView name);
+
+// Every abbreviation namedOffset knows.
+QStringList namedOffsetNames();
 
 } // namespace compacttime
 

@@ -114,8 +114,8 @@ std::optional<int> intAttribute(const QXmlStreamAttributes &attributes, QLatin1S
     return std::nullopt;
 }
 
-// Text up to the end tag, trimmed; markup inside puts the reader into its
-// error state.
+// Text up to the end tag, trimmed; markup inside (a provider's "<br/>", a
+// "<b>") adds its own text.
 QString elementText(Reading &in)
 {
     return in.texts.shared(in.document.readElementText());
@@ -178,10 +178,11 @@ EPG::Length readLength(Reading &in)
     return length;
 }
 
-// The children of video and audio keep their text untrimmed.
+// The children of video and audio keep their text untrimmed; markup inside
+// adds its text.
 std::optional<QString> untrimmedText(Reading &in)
 {
-    return in.texts.shared(in.r.readElementText());
+    return in.texts.shared(in.r.readElementText(QXmlStreamReader::IncludeChildElements));
 }
 
 EPG::Video readVideo(Reading &in)
@@ -456,6 +457,12 @@ EPG parseEpg(const QByteArray &xml)
         document.readNext();
     if (!r.isStartElement()) {
         document.throwIfEntityLimitExceeded();
+        // An empty body is an empty guide; anything else without an element
+        // (plain text, JSON) is no guide at all.
+        if (!xml.isEmpty() && document.hasError()) {
+            epg.xmlError = true;
+            epg.xmlErrorText = document.errorText();
+        }
         return epg;
     }
 
@@ -470,12 +477,19 @@ EPG parseEpg(const QByteArray &xml)
     // Sized once: grown step by step, a list of large records would hold its
     // old and its new block at the same time.
     guide::reserveInHugePages(epg.programmes, document.countStartTags("programme"_L1));
+    // A channel or programme that a read error cuts off is left out: what it
+    // lacks cannot be told.
     while (r.readNextStartElement()) {
         const QStringView name = r.name();
         if (name == "channel"_L1) {
-            epg.channels.append(readChannel(in));
+            EPG::Channel channel = readChannel(in);
+            if (!r.hasError())
+                epg.channels.append(std::move(channel));
         } else if (name == "programme"_L1) {
-            if (std::optional<EPG::Programme> programme = readProgramme(in))
+            std::optional<EPG::Programme> programme = readProgramme(in);
+            if (r.hasError())
+                break;
+            if (programme)
                 epg.programmes.append(std::move(*programme));
             else
                 ++epg.skippedProgrammes;
@@ -488,6 +502,10 @@ EPG parseEpg(const QByteArray &xml)
     if (epg.programmes.capacity() > epg.programmes.size() + epg.programmes.size() / 4 + 16)
         epg.programmes.squeeze();
     document.throwIfEntityLimitExceeded();
+    if (document.hasError()) {
+        epg.xmlError = true;
+        epg.xmlErrorText = document.errorText();
+    }
     return epg;
 }
 
@@ -495,14 +513,16 @@ std::optional<QDateTime> parseXmltvDate(const QString &text)
 {
     if (text.isEmpty())
         return std::nullopt;
-    if (QDateTime value = guide::readIsoTime(text); value.isValid())
-        return value;
-
+    // The rule of guide::readGuideTime, with the value in the offset the text
+    // gives and an ISO text's milliseconds kept.
     const QString trimmed = text.trimmed();
     const guide::CompactTime compact = guide::readCompactTime(trimmed);
-    if (compact.status == guide::CompactTime::Status::Ok) {
-        // The offset the text gives is kept; an offset of 0 is UTC.
+    switch (compact.status) {
+    case guide::CompactTime::Status::Ok:
+        // An offset of 0 is UTC.
         return QDateTime::fromSecsSinceEpoch(compact.utcSeconds, Qt::OffsetFromUTC, compact.offsetSeconds);
+    case guide::CompactTime::Status::UnknownZone: return std::nullopt;
+    case guide::CompactTime::Status::Unreadable: break;
     }
     if (QDateTime value = guide::readIsoTime(trimmed); value.isValid())
         return value;

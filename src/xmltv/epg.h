@@ -171,19 +171,28 @@ struct EPG {
     // Programmes left out because their start is missing or cannot be read
     // (no date and clock time, or a zone that is no known zone).
     int skippedProgrammes = 0;
+    // The read ended before the end of the document: it is not well-formed,
+    // cut off or not decodable. The lists hold only the channels and
+    // programmes completed before that point. xmlErrorText says where and
+    // why ("XML error at line %1, column %2: %3").
+    bool xmlError = false;
+    QString xmlErrorText;
 };
 
 // Reads a whole XMLTV document in one forward pass. A malformed, truncated or
-// undecodable document yields what was read before the error. Values that
+// undecodable document yields the channels and programmes completed before
+// the error (the one it cuts off is left out) and says so in xmlError.
+// Markup inside a text element (a title holding "<br/>") adds its text. Values that
 // repeat (languages, channel ids, categories, titles, times) share one copy.
 // Throws std::runtime_error only when the document's entities expand past
 // the reader's limits (see guide::XmlDocumentReader): such a guide is refused
 // rather than delivered short.
 EPG parseEpg(const QByteArray &xml);
 
-// ISO 8601, or the compact XMLTV form as guide::readCompactTime reads it
-// ("yyyyMMddhhmm[ss] zone"). The result keeps the offset the text gives; a
-// text without a zone is UTC; a zone that is no known zone gives no value.
+// A guide time as guide::readGuideTime reads it: the compact XMLTV form
+// ("yyyyMMddhhmm[ss] zone"), else ISO 8601. The result keeps the offset the
+// text gives; a text without a zone is UTC; a zone that is no known zone
+// gives no value.
 std::optional<QDateTime> parseXmltvDate(const QString &text);
 
 } // namespace xtreamcodes

@@ -11,17 +11,9 @@ namespace xtreamcodes {
 
 std::optional<QDateTime> parseEpgLiteDate(const QString &text)
 {
-    if (text.isEmpty())
-        return std::nullopt;
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-
-    const guide::CompactTime compact = guide::readCompactTime(trimmed);
-    if (compact.status == guide::CompactTime::Status::Ok)
-        return QDateTime::fromSecsSinceEpoch(compact.utcSeconds, Qt::UTC);
-    if (const QDateTime value = guide::readIsoTime(trimmed); value.isValid())
-        return value.toUTC();
+    const guide::CompactTime time = guide::readGuideTime(text);
+    if (time.status == guide::CompactTime::Status::Ok)
+        return QDateTime::fromSecsSinceEpoch(time.utcSeconds, Qt::UTC);
     return std::nullopt;
 }
 
@@ -88,7 +80,10 @@ EpgLite parseEpgLite(const QByteArray &xml)
                 channel = EpgLite::Channel();
                 inChannel = false;
             } else if (name == "programme"_L1) {
-                result.programmes.append(std::move(programme));
+                // A programme without a readable start has no place in time:
+                // left out, as the other two readers leave it out.
+                if (programme.start)
+                    result.programmes.append(std::move(programme));
                 programme = EpgLite::Programme();
                 inProgramme = false;
             }

@@ -30,15 +30,15 @@ struct EpgLite {
 };
 
 // Walks the document token by token; channels and programmes are found at any
-// depth. A malformed, truncated or undecodable document yields the records
-// completed before the error. Throws std::runtime_error only when the
-// document's entities expand past the reader's limits (see
-// guide::XmlDocumentReader): such a guide is refused rather than delivered
-// short.
+// depth. A programme whose start is missing or cannot be read is left out.
+// Markup inside a title, description or display name adds its text. A malformed, truncated or undecodable document
+// yields the records completed before the error. Throws std::runtime_error only when the document's entities expand
+// past the reader's limits (see guide::XmlDocumentReader): such a guide is refused rather than delivered short.
 EpgLite parseEpgLite(const QByteArray &xml);
 
-// The compact XMLTV form as guide::readCompactTime reads it, or ISO 8601; a
-// text without a zone is UTC, and a present result is always in UTC.
+// A guide time as guide::readGuideTime reads it (the compact XMLTV form, or
+// ISO 8601); a text without a zone is UTC, and a present result is always in
+// UTC.
 std::optional<QDateTime> parseEpgLiteDate(const QString &text);
 
 } // namespace xtreamcodes

@@ -15,11 +15,6 @@ namespace guide {
 namespace {
 
 // The stream reader's own texts, looked up as it translates them.
-QString expectedCharacterData()
-{
-    return QCoreApplication::translate("QXmlStream", "Expected character data.");
-}
-
 QString incorrectlyEncoded()
 {
     return QCoreApplication::translate("QXmlStream", "Encountered incorrectly encoded content.");
@@ -410,6 +405,8 @@ QString XmlDocumentReader::readElementText()
             return std::move(text);
         return trimmed.toString();
     };
+    // Elements inside (a provider's "<br/>", a "<b>") add their own text.
+    int depth = 0;
     for (;;) {
         switch (m_reader.readNext()) {
         case QXmlStreamReader::Characters:
@@ -419,8 +416,11 @@ QString XmlDocumentReader::readElementText()
             else
                 text += m_reader.text();
             break;
-        case QXmlStreamReader::StartElement: m_reader.raiseError(expectedCharacterData()); return finished();
+        case QXmlStreamReader::StartElement: ++depth; break;
         case QXmlStreamReader::EndElement:
+            if (depth-- == 0)
+                return finished();
+            break;
         case QXmlStreamReader::Invalid:
         case QXmlStreamReader::EndDocument: return finished();
         default: break;

@@ -47,12 +47,12 @@ public:
     // CDATA too): to size a list once. 0 for a document in UTF-16 or UTF-32.
     qsizetype countStartTags(QLatin1StringView name) const;
 
-    // The character data up to the current element's end tag, trimmed, in a
-    // string of its own size (the stream reader's readElementText grows its
-    // result in steps and keeps the slack). Comments and processing
-    // instructions contribute nothing; a child element raises the stream
-    // reader's "Expected character data." error, and the text read before it
-    // is returned. The reader must be on a start element.
+    // The character data up to the current element's end tag, that of
+    // elements inside it included, trimmed, in a string of its own size (the
+    // stream reader's readElementText grows its result in steps and keeps the
+    // slack). Comments and processing instructions contribute nothing. At a
+    // read error, the text read before it is returned. The reader must be on
+    // a start element.
     QString readElementText();
 
     // Once the walk is over: whether the document could not be read to its

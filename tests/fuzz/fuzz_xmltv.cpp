@@ -34,11 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         body = inflated;
     }
     try {
-        (void)xtreamcodes::parseEpg(body);
+        const xtreamcodes::EPG epg = xtreamcodes::parseEpg(body);
+        if (epg.xmlError && epg.xmlErrorText.isEmpty())
+            fuzzsupport::fail("a full record with an XML error without its text");
     } catch (const std::runtime_error &) {
     }
     try {
-        (void)xtreamcodes::parseEpgLite(body);
+        // Every programme of the light record has its place in time.
+        for (const xtreamcodes::EpgLite::Programme &programme : xtreamcodes::parseEpgLite(body).programmes) {
+            if (!programme.start || programme.start->timeSpec() != Qt::UTC)
+                fuzzsupport::fail("a light programme without a start in UTC");
+        }
     } catch (const std::runtime_error &) {
     }
     const guide::XmltvParseResult rows = guide::parseXmltv(body, {});

@@ -243,27 +243,38 @@ void TestEpg::document_data()
     QTest::addColumn<QString>("generator");
     QTest::addColumn<QStringList>("channels");
     QTest::addColumn<QStringList>("programmes");
+    QTest::addColumn<bool>("xmlError");
 
-    QTest::newRow("empty body") << QByteArray() << s("-") << QStringList() << QStringList();
-    QTest::newRow("plain text") << QByteArray("no guide here") << s("-") << QStringList() << QStringList();
-    QTest::newRow("json") << QByteArray("{\"a\":1}") << s("-") << QStringList() << QStringList();
+    QTest::newRow("empty body") << QByteArray() << s("-") << QStringList() << QStringList() << false;
+    QTest::newRow("plain text") << QByteArray("no guide here") << s("-") << QStringList() << QStringList() << true;
+    QTest::newRow("json") << QByteArray("{\"a\":1}") << s("-") << QStringList() << QStringList() << true;
     QTest::newRow("other root") << QByteArray("<html generator-info-name=\"x\"><body><channel id=\"c\"/></body></html>")
-                                << s("x") << QStringList() << QStringList();
+                                << s("x") << QStringList() << QStringList() << false;
     QTest::newRow("interleaved") << QByteArray(
         "<tv><programme channel=\"a\" start=\"20240101120000\"><title>1</title></programme>"
         "<channel id=\"a\"/><programme channel=\"b\" start=\"20240101120000\"><title>2</title></programme>"
         "<channel id=\"b\"/></tv>")
-                                 << s("-") << QStringList{s("a"), s("b")} << QStringList{s("a:1"), s("b:2")};
-    QTest::newRow("cut off in a programme keeps it")
+                                 << s("-") << QStringList{s("a"), s("b")} << QStringList{s("a:1"), s("b:2")} << false;
+    // What a read error cuts off is left out, and the result says so.
+    QTest::newRow("cut off in a programme drops it")
         << QByteArray("<tv><channel id=\"a\"><display-name>A</display-name></channel>"
                       "<programme channel=\"a\" start=\"20240101120000\"><title>1</title><desc>cut")
-        << s("-") << QStringList{s("a")} << QStringList{s("a:1")};
-    QTest::newRow("cut off in a channel keeps it") << QByteArray("<tv><channel id=\"a\"><display-name>A</display-name>")
-                                                   << s("-") << QStringList{s("a")} << QStringList();
-    QTest::newRow("markup in title stops the reading")
+        << s("-") << QStringList{s("a=A")} << QStringList() << true;
+    QTest::newRow("cut off in a channel drops it") << QByteArray("<tv><channel id=\"a\"><display-name>A</display-name>")
+                                                   << s("-") << QStringList() << QStringList() << true;
+    QTest::newRow("error in a later programme keeps the earlier")
+        << QByteArray("<tv><programme channel=\"a\" start=\"20240101120000\"><title>1</title></programme>"
+                      "<programme channel=\"b\" start=\"20240101120000\"><title>A&nbsp;B</title></programme></tv>")
+        << s("-") << QStringList() << QStringList{s("a:1")} << true;
+    // Markup inside a text element adds its text, and the reading goes on.
+    QTest::newRow("markup in a title adds its text")
         << QByteArray("<tv><programme channel=\"a\" start=\"20240101120000\"><title>Be<b>x</b>fore</title></programme>"
                       "<channel id=\"late\"/><programme channel=\"b\" start=\"20240101120000\"/></tv>")
-        << s("-") << QStringList() << QStringList{s("a:Be")};
+        << s("-") << QStringList{s("late")} << QStringList{s("a:Bexfore"), s("b:")} << false;
+    QTest::newRow("line break in a display name")
+        << QByteArray("<tv><channel id=\"a\"><display-name>One<br/>Two</display-name></channel>"
+                      "<channel id=\"b\"/></tv>")
+        << s("-") << QStringList{s("a=OneTwo"), s("b")} << QStringList() << false;
 }
 
 void TestEpg::document()
@@ -272,12 +283,13 @@ void TestEpg::document()
     QFETCH(QString, generator);
     QFETCH(QStringList, channels);
     QFETCH(QStringList, programmes);
+    QFETCH(bool, xmlError);
 
     const EPG epg = xtreamcodes::parseEpg(xml);
     QCOMPARE(opt(epg.generatorInfoName), generator);
     QStringList gotChannels;
     for (const EPG::Channel &c : epg.channels)
-        gotChannels.append(c.id);
+        gotChannels.append(c.id + (c.displayNames.isEmpty() ? QString() : u'=' + c.displayNames.first().value));
     QCOMPARE(gotChannels, channels);
     QStringList gotProgrammes;
     for (const EPG::Programme &p : epg.programmes) {
@@ -285,6 +297,8 @@ void TestEpg::document()
         gotProgrammes.append(p.channel + u':' + (p.titles.isEmpty() ? QString() : p.titles.first().value));
     }
     QCOMPARE(gotProgrammes, programmes);
+    QCOMPARE(epg.xmlError, xmlError);
+    QCOMPARE(epg.xmlErrorText.startsWith(u"XML error at line "), xmlError);
 }
 
 void TestEpg::programmeWithoutReadableStartIsSkipped()
@@ -312,13 +326,15 @@ void TestEpg::programmeWithoutReadableStartIsSkipped()
 void TestEpg::undecodableByteKeepsWhatCameBefore()
 {
     // 100 programmes, a lone byte 0xE9 in the last title: the 99 before it
-    // are read whole, the one it cuts off is kept with what it had.
+    // are read whole, the one it cuts off is left out, and the result names
+    // the byte's place.
     const EPG epg = xtreamcodes::parseEpg(readFixture(QFINDTESTDATA("data/badbyte.xml")));
     QCOMPARE(opt(epg.generatorInfoName), s("fixture"));
-    QCOMPARE(epg.programmes.size(), 100);
+    QCOMPARE(epg.programmes.size(), 99);
     for (int i = 0; i < 99; ++i)
         QCOMPARE(epg.programmes.at(i).titles.value(0).value, QStringLiteral("Programme %1").arg(i + 1));
-    QCOMPARE(epg.programmes.at(99).channel, s("one.example"));
+    QVERIFY(epg.xmlError);
+    QCOMPARE(epg.xmlErrorText, s("XML error at line 103, column 110: Encountered incorrectly encoded content."));
 }
 
 void TestEpg::entities_data()

@@ -134,37 +134,52 @@ void TestEpgLite::document_data()
         "<title>First</title><title> </title><desc>One</desc><desc>Two</desc><category>x</category>"
         "</programme></tv>") << QStringList()
                                       << QStringList{epgliteS("a|2024-01-01T11:00:00Z|2024-01-01T12:00:00Z|First|Two")};
-    QTest::newRow("later non-empty title wins")
-        << QByteArray("<tv><programme channel=\"a\"><title>One</title><title>Two</title></programme></tv>")
-        << QStringList() << QStringList{epgliteS("a|-|-|Two|-")};
-    QTest::newRow("no start is absent") << QByteArray("<tv><programme><title lang=\"en\">T</title></programme></tv>")
-                                        << QStringList() << QStringList{epgliteS("|-|-|T|-")};
+    QTest::newRow("later non-empty title wins") << QByteArray(
+        "<tv><programme channel=\"a\" start=\"20240101120000\"><title>One</title><title>Two</title></programme></tv>")
+                                                << QStringList()
+                                                << QStringList{epgliteS("a|2024-01-01T12:00:00Z|-|Two|-")};
+    // Without a start, or with one that cannot be read, a programme has no
+    // place in time: left out, as the other two readers leave it out.
+    QTest::newRow("no start is left out")
+        << QByteArray("<tv><programme><title lang=\"en\">T</title></programme><programme channel=\"b\" "
+                      "start=\"20241301120000\"/><programme channel=\"c\" start=\"20240101120000 XYZ\"/>"
+                      "<programme channel=\"d\" start=\"\"/></tv>")
+        << QStringList() << QStringList();
     QTest::newRow("title in channel ignored")
-        << QByteArray("<tv><channel id=\"a\"><title>no</title></channel><programme channel=\"a\">"
-                      "<display-name>no</display-name></programme></tv>")
-        << QStringList{epgliteS("a:")} << QStringList{epgliteS("a|-|-|-|-")};
+        << QByteArray(
+               "<tv><channel id=\"a\"><title>no</title></channel><programme channel=\"a\" start=\"20240101120000\">"
+               "<display-name>no</display-name></programme></tv>")
+        << QStringList{epgliteS("a:")} << QStringList{epgliteS("a|2024-01-01T12:00:00Z|-|-|-")};
     QTest::newRow("markup in title joins")
-        << QByteArray("<tv><programme channel=\"a\"><title>Be<b>fo</b>re</title></programme>"
-                      "<programme channel=\"b\"/></tv>")
-        << QStringList() << QStringList{epgliteS("a|-|-|Before|-"), epgliteS("b|-|-|-|-")};
+        << QByteArray("<tv><programme channel=\"a\" start=\"20240101120000\"><title>Be<b>fo</b>re</title></programme>"
+                      "<programme channel=\"b\" start=\"20240101120000\"/></tv>")
+        << QStringList()
+        << QStringList{epgliteS("a|2024-01-01T12:00:00Z|-|Before|-"), epgliteS("b|2024-01-01T12:00:00Z|-|-|-")};
     QTest::newRow("entities and CDATA") << QByteArray(
-        "<tv><programme channel=\"a&amp;b\"><title>Tom &amp; Jerry</title>"
+        "<tv><programme channel=\"a&amp;b\" start=\"20240101120000\"><title>Tom &amp; Jerry</title>"
         "<desc><![CDATA[<i>x</i>]]></desc></programme></tv>")
-                                        << QStringList() << QStringList{epgliteS("a&b|-|-|Tom & Jerry|<i>x</i>")};
-    QTest::newRow("programme at any depth") << QByteArray("<tv><group><programme channel=\"deep\"/></group></tv>")
-                                            << QStringList() << QStringList{epgliteS("deep|-|-|-|-")};
+                                        << QStringList()
+                                        << QStringList{epgliteS("a&b|2024-01-01T12:00:00Z|-|Tom & Jerry|<i>x</i>")};
+    QTest::newRow("programme at any depth")
+        << QByteArray("<tv><group><programme channel=\"deep\" start=\"20240101120000\"/></group></tv>") << QStringList()
+        << QStringList{epgliteS("deep|2024-01-01T12:00:00Z|-|-|-")};
     QTest::newRow("interleaved") << QByteArray(
-        "<tv><programme channel=\"a\"/><channel id=\"a\"/><programme channel=\"b\"/><channel id=\"b\"/>"
+        "<tv><programme channel=\"a\" start=\"20240101120000\"/><channel id=\"a\"/><programme channel=\"b\" "
+        "start=\"20240101120000\"/><channel id=\"b\"/>"
         "</tv>") << QStringList{epgliteS("a:"), epgliteS("b:")}
-                                 << QStringList{epgliteS("a|-|-|-|-"), epgliteS("b|-|-|-|-")};
+                                 << QStringList{epgliteS("a|2024-01-01T12:00:00Z|-|-|-"),
+                                                epgliteS("b|2024-01-01T12:00:00Z|-|-|-")};
+    // The outer end tag finds the values emptied, without a start.
     QTest::newRow("nested programme starts over")
-        << QByteArray("<tv><programme channel=\"outer\"><title>O</title><programme channel=\"inner\"><title>I</title>"
+        << QByteArray("<tv><programme channel=\"outer\" start=\"20240101120000\"><title>O</title><programme "
+                      "channel=\"inner\" start=\"20240101120000\"><title>I</title>"
                       "</programme></programme></tv>")
-        << QStringList() << QStringList{epgliteS("inner|-|-|I|-"), epgliteS("|-|-|-|-")};
-    QTest::newRow("cut off inside a programme drops it")
-        << QByteArray("<tv><channel id=\"a\"/><programme channel=\"a\"><title>Kept</title></programme>"
-                      "<programme channel=\"b\"><title>Lost</title>")
-        << QStringList{epgliteS("a:")} << QStringList{epgliteS("a|-|-|Kept|-")};
+        << QStringList() << QStringList{epgliteS("inner|2024-01-01T12:00:00Z|-|I|-")};
+    QTest::newRow("cut off inside a programme drops it") << QByteArray(
+        "<tv><channel id=\"a\"/><programme channel=\"a\" start=\"20240101120000\"><title>Kept</title></programme>"
+        "<programme channel=\"b\" start=\"20240101120000\"><title>Lost</title>")
+                                                         << QStringList{epgliteS("a:")}
+                                                         << QStringList{epgliteS("a|2024-01-01T12:00:00Z|-|Kept|-")};
     QTest::newRow("cut off inside a channel drops it")
         << QByteArray("<tv><channel id=\"a\"><display-name>A</display-name>") << QStringList() << QStringList();
     QTest::newRow("not xml") << QByteArray("{\"a\":1}") << QStringList() << QStringList();

@@ -67,6 +67,7 @@ private slots:
     void refusedUrls();
     void unreadableGuideKeepsStoredGuide_data();
     void unreadableGuideKeepsStoredGuide();
+    void markupInDescriptionIsStored();
     void declaredEntitiesAreRead();
     void errorTextCarriesNoCredentials();
     void cancelDuringInsertsKeepsOldGuide();
@@ -415,8 +416,10 @@ void TstEpgWorker::unreadableGuideKeepsStoredGuide_data()
                              << "could not be read" << qint64(-1);
     // A read that stops before the end of the document is an error, however
     // it stops.
-    QTest::newRow("markup in a description") << fixture(QFINDTESTDATA("data/markupdesc.xml")) << 200 << QByteArray()
-                                             << "line 4, column 91: Expected character data." << qint64(-1);
+    QTest::newRow("tags that do not match")
+        << QByteArray("<?xml version=\"1.0\"?>\n<tv>\n<programme channel=\"a\" start=\"20240101120000 +0000\">"
+                      "<title>A</title></tv>")
+        << 200 << QByteArray() << "line 3, column 73: Opening and ending tag mismatch." << qint64(-1);
     QTest::newRow("undecodable byte") << fixture(QFINDTESTDATA("data/badbyte.xml")) << 200 << QByteArray()
                                       << "line 103, column 110: Encountered incorrectly encoded content." << qint64(-1);
     QTest::newRow("entities expanding too far")
@@ -456,6 +459,19 @@ void TstEpgWorker::unreadableGuideKeepsStoredGuide()
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("failed"));
     QCOMPARE(m_db->meta(QStringLiteral("epg_last_error")), m_recorder->errors.constFirst());
     QVERIFY(m_recorder->saves.isEmpty());
+}
+
+void TstEpgWorker::markupInDescriptionIsStored()
+{
+    // A provider's "<br/>" inside a description: its text is kept and the
+    // programmes after it are read, so the guide replaces the stored one.
+    m_server->route("GET", kGuidePath,
+                    HttpResponse::text(fixture(QFINDTESTDATA("data/markupdesc.xml")), "application/xml"));
+    seedOldGuide(QStringLiteral("failed"));
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}));
+    QCOMPARE(guidefixture::titles(*m_db),
+             QStringList({QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")}));
 }
 
 void TstEpgWorker::declaredEntitiesAreRead()

@@ -68,6 +68,8 @@ class TestXmltvParser : public QObject {
 private slots:
     void time_data();
     void time();
+    void isoTime_data();
+    void isoTime();
     void readingsAgreeOnGeneratedTimes();
     void document_data();
     void document();
@@ -128,7 +130,6 @@ void TestXmltvParser::time_data()
     QTest::newRow("ten digits") << xmltvparserS("2024010112") << bad << qint64(-1) << true;
     QTest::newRow("thirteen digits and zone") << xmltvparserS("2024010112000 +0100") << bad << qint64(-1) << true;
     QTest::newRow("fifteen digits") << xmltvparserS("202401011200001") << bad << qint64(-1) << true;
-    QTest::newRow("iso form") << xmltvparserS("2024-01-01T12:00:00Z") << bad << qint64(-1) << true;
     QTest::newRow("empty") << QString() << bad << qint64(-1) << true;
 
     // Names: looked up.
@@ -157,6 +158,21 @@ void TestXmltvParser::time_data()
     QTest::newRow("WEST") << xmltvparserS("20240701120000 WEST") << ok << kXmltvparserJulyNoon - 3600 << false;
     QTest::newRow("EDT") << xmltvparserS("20240701120000 EDT") << ok << kXmltvparserJulyNoon + 14400 << false;
     QTest::newRow("NDT") << xmltvparserS("20240701120000 NDT") << ok << kXmltvparserJulyNoon + 9000 << false;
+    // Their standard-time partners, and the European names that the
+    // time-zone database holds as regions with summer time: fixed offsets,
+    // in summer as in winter.
+    QTest::newRow("PST") << xmltvparserS("20230101120000 PST") << ok << qint64(1672603200) << false;
+    QTest::newRow("AKST") << xmltvparserS("20240101120000 AKST") << ok << kNoon + 32400 << false;
+    QTest::newRow("AEST") << xmltvparserS("20240701120000 AEST") << ok << kXmltvparserJulyNoon - 36000 << false;
+    QTest::newRow("ACST") << xmltvparserS("20240701120000 ACST") << ok << kXmltvparserJulyNoon - 34200 << false;
+    QTest::newRow("NZST") << xmltvparserS("20240701120000 NZST") << ok << kXmltvparserJulyNoon - 43200 << false;
+    QTest::newRow("MSK") << xmltvparserS("20240101120000 MSK") << ok << kNoon - 10800 << false;
+    QTest::newRow("NST") << xmltvparserS("20240101120000 NST") << ok << kNoon + 12600 << false;
+    QTest::newRow("CET in summer") << xmltvparserS("20230701120000 CET") << ok << qint64(1688209200) << false;
+    QTest::newRow("CET in winter") << xmltvparserS("20240101120000 CET") << ok << kNoon - 3600 << false;
+    QTest::newRow("EET in summer") << xmltvparserS("20240701120000 EET") << ok << kXmltvparserJulyNoon - 7200 << false;
+    QTest::newRow("WET in summer") << xmltvparserS("20240701120000 WET") << ok << kXmltvparserJulyNoon << false;
+    QTest::newRow("MET in summer") << xmltvparserS("20240701120000 MET") << ok << kXmltvparserJulyNoon - 3600 << false;
     // Names that are no zone: Qt 6.4 would read each as UTC.
     QTest::newRow("unknown name") << xmltvparserS("20240701120000 XYZ") << noZone << qint64(-1) << false;
     QTest::newRow("abbreviation in lower case") << xmltvparserS("20240701120000 bst") << noZone << qint64(-1) << false;
@@ -189,6 +205,34 @@ void TestXmltvParser::time()
     QCOMPARE(read.has_value(), direct);
     if (read)
         sameAnswer(*read);
+}
+
+void TestXmltvParser::isoTime_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("seconds"); // -1: unreadable
+
+    // Not the compact form, read as ISO 8601 as the other two guide readers
+    // read it; without a zone it is UTC.
+    QTest::newRow("Z") << xmltvparserS("2024-01-01T12:00:00Z") << kNoon;
+    QTest::newRow("offset") << xmltvparserS("2024-01-01T13:00:00+01:00") << kNoon;
+    QTest::newRow("no zone") << xmltvparserS("2024-01-01T12:00:00") << kNoon;
+    QTest::newRow("blanks around") << xmltvparserS(" 2024-01-01T12:00:00Z ") << kNoon;
+    QTest::newRow("milliseconds") << xmltvparserS("2024-01-01T12:00:00.750Z") << kNoon;
+    QTest::newRow("day 32") << xmltvparserS("2024-01-32T12:00:00Z") << qint64(-1);
+    QTest::newRow("words") << xmltvparserS("tomorrow at noon") << qint64(-1);
+}
+
+void TestXmltvParser::isoTime()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, seconds);
+
+    const XmltvTime time = guide::parseXmltvTime(text);
+    QCOMPARE(int(time.status), int(seconds < 0 ? Status::Unparseable : Status::Ok));
+    QCOMPARE(time.utcSeconds.value_or(-1), seconds);
+    // Not of the compact form: the compact rule alone leaves it unread.
+    QCOMPARE(int(guide::readCompactTime(QStringView(text).trimmed()).status), int(CompactTime::Status::Unreadable));
 }
 
 void TestXmltvParser::readingsAgreeOnGeneratedTimes()
@@ -320,17 +364,25 @@ void TestXmltvParser::document_data()
         "<title>Caf\xe9</title></programme></tv>")
                                       << QStringList{xmltvparserS("c|") + noon + xmltvparserS("|-|Café|-")} << 0 << 0
                                       << false;
-    // Markup in a title or description stops the read: that is an error, so
-    // that the shortened guide never replaces a stored one.
-    QTest::newRow("markup in title ends the read")
+    // Markup in a title or description (a provider's "<br/>", a "<b>") adds
+    // its text, and the reading goes on.
+    QTest::newRow("markup in title adds its text")
         << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\"><title>Before<b>bold</b> after</title>"
              "<desc>D</desc></programme><programme channel=\"d\" start=\"20240101120000 +0000\"/></tv>")
-        << QStringList{xmltvparserS("c|") + noon + xmltvparserS("|-|Before|-")} << 0 << 0 << true;
-    QTest::newRow("markup in description ends the read")
+        << QStringList{xmltvparserS("c|") + noon + xmltvparserS("|-|Beforebold after|D"),
+                       xmltvparserS("d|") + noon + xmltvparserS("|-||-")}
+        << 0 << 0 << false;
+    QTest::newRow("markup in description adds its text")
         << xmltvparserFixture(QFINDTESTDATA("data/markupdesc.xml"))
         << QStringList{xmltvparserS("one|") + julyNoon + xmltvparserS("|-|First|Plain"),
-                       xmltvparserS("one|") + julyHalfPast + xmltvparserS("|-|Second|one")}
-        << 0 << 0 << true;
+                       xmltvparserS("one|") + julyHalfPast + xmltvparserS("|-|Second|onetwo"),
+                       xmltvparserS("one|") + QString::number(kXmltvparserJulyNoon + 3600)
+                           + xmltvparserS("|-|Third|Read on")}
+        << 0 << 0 << false;
+    QTest::newRow("nested markup and an empty element first")
+        << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\"><title><br/></title>"
+             "<title><i>In <b>deep</b></i> water</title><desc><p/></desc><desc><p>Para</p></desc></programme></tv>")
+        << QStringList{xmltvparserS("c|") + noon + xmltvparserS("|-|In deep water|Para")} << 0 << 0 << false;
     // Offsets, UTC, real zones and summer-time abbreviations are read; a name
     // that is no zone is skipped and counted.
     QTest::newRow("zone names") << xmltvparserFixture(QFINDTESTDATA("data/zonenames.xml"))
@@ -354,13 +406,16 @@ void TestXmltvParser::document_data()
         << b("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>Service unavailable</p></body></html>")
         << QStringList() << 0 << 0 << false;
 
-    // Broken documents: the rows read so far, and the error flag.
+    // Broken documents: the rows completed before the error (the programme
+    // it cuts off is left out), and the error flag.
     QTest::newRow("cut off inside a programme")
         << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>A</title></programme>"
              "<programme channel=\"b\" start=\"20240101130000 +0000\"><title>B</title><desc>Cut")
-        << QStringList{xmltvparserS("a|") + noon + xmltvparserS("|-|A|-"),
-                       xmltvparserS("b|") + noonPlus1 + xmltvparserS("|-|B|-")}
-        << 0 << 0 << true;
+        << QStringList{xmltvparserS("a|") + noon + xmltvparserS("|-|A|-")} << 0 << 0 << true;
+    QTest::newRow("cut off inside a title")
+        << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>A</title></programme>"
+             "<programme channel=\"b\" start=\"20240101130000 +0000\"><title>Cu")
+        << QStringList{xmltvparserS("a|") + noon + xmltvparserS("|-|A|-")} << 0 << 0 << true;
     QTest::newRow("cut off inside a start tag")
         << b("<tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>A</title></programme><programme chan")
         << QStringList{xmltvparserS("a|") + noon + xmltvparserS("|-|A|-")} << 0 << 0 << true;
@@ -370,13 +425,11 @@ void TestXmltvParser::document_data()
     QTest::newRow("mismatched tags") << b(
         "<tv><programme channel=\"a\" start=\"20240101120000 +0000\"></tv><programme channel=\"b\" "
         "start=\"20240101120000 +0000\"/>")
-                                     << QStringList{xmltvparserS("a|") + noon + xmltvparserS("|-||-")} << 0 << 0
-                                     << true;
+                                     << QStringList() << 0 << 0 << true;
     QTest::newRow("undeclared entity") << b(
         "<tv><programme channel=\"a\" start=\"20240101120000 +0000\"><title>A&nbsp;B</title></programme>"
         "<programme channel=\"b\" start=\"20240101120000 +0000\"/></tv>")
-                                       << QStringList{xmltvparserS("a|") + noon + xmltvparserS("|-|A|-")} << 0 << 0
-                                       << true;
+                                       << QStringList() << 0 << 0 << true;
     // Qt refuses a reference that expands past its limit, nested ones
     // included; what came before it is kept.
     QTest::newRow("entity expansion bomb")
@@ -387,9 +440,7 @@ void TestXmltvParser::document_data()
              "<!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">]><tv><programme channel=\"a\" "
              "start=\"20240101120000 +0000\"><title>A</title></programme><programme channel=\"b\" "
              "start=\"20240101120000 +0000\"><title>&h;</title></programme></tv>")
-        << QStringList{xmltvparserS("a|") + noon + xmltvparserS("|-|A|-"),
-                       xmltvparserS("b|") + noon + xmltvparserS("|-||-")}
-        << 0 << 0 << true;
+        << QStringList{xmltvparserS("a|") + noon + xmltvparserS("|-|A|-")} << 0 << 0 << true;
     // Each reference within Qt's limit, but so many of them that a document
     // of 300 KB would expand to 400 million characters: refused at the
     // document type declaration.
@@ -435,10 +486,10 @@ void TestXmltvParser::undecodableContent_data()
     // it and named the line where that block began.
     const QByteArray guide = xmltvparserFixture(QFINDTESTDATA("data/badbyte.xml"));
     QVERIFY(guide.contains('\xe9'));
-    QTest::newRow("after 99 programmes") << guide << 100 << xmltvparserS("line 103, column 110");
+    QTest::newRow("after 99 programmes") << guide << 99 << xmltvparserS("line 103, column 110");
     const QList<QByteArray> lines = guide.split('\n');
     QTest::newRow("after five programmes")
-        << lines.mid(0, 3).join('\n') + '\n' + lines.mid(97).join('\n') << 6 << xmltvparserS("line 9, column 110");
+        << lines.mid(0, 3).join('\n') + '\n' + lines.mid(97).join('\n') << 5 << xmltvparserS("line 9, column 110");
     QTest::newRow("first line") << b("<tv>\x80<programme/></tv>") << 0 << xmltvparserS("line 1, column 4");
     QTest::newRow("after the root") << b(
         "<tv><programme channel=\"a\" start=\"20240101120000 +0000\"/></tv>\r\n<!-- \xff -->")
@@ -448,7 +499,7 @@ void TestXmltvParser::undecodableContent_data()
         << b("<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\n<tv>\n<programme channel=\"a\" "
              "start=\"20240101120000 +0000\"><title>A</title></programme>\n<programme channel=\"b\" "
              "start=\"20240101120000 +0000\"><title>B\x80</title></programme>\n</tv>")
-        << 2 << xmltvparserS("line 4, column 60");
+        << 1 << xmltvparserS("line 4, column 60");
 }
 
 void TestXmltvParser::undecodableContent()
@@ -463,7 +514,7 @@ void TestXmltvParser::undecodableContent()
     QVERIFY(result.xmlError);
     QCOMPARE(result.xmlErrorText,
              QStringLiteral("XML error at %1: Encountered incorrectly encoded content.").arg(where));
-    // The rows before the one the byte cut off are whole.
+    // The rows before the byte are whole; the one it cut off is left out.
     for (qsizetype i = 0; i + 1 < result.programmes.size(); ++i)
         QVERIFY(!result.programmes.at(i).title.isEmpty());
 }

@@ -1,5 +1,7 @@
 #include <QFile>
 #include <QLoggingCategory>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 #include <QTextStream>
 
@@ -82,6 +84,9 @@ private slots:
     void warningsAreCapped();
     void fromFile();
     void fromFileMissing();
+    void fromBytesDecodesAsFromFile_data();
+    void fromBytesDecodesAsFromFile();
+    void nulCharactersRemoved();
 };
 
 void TestPlaylist::initTestCase()
@@ -112,6 +117,18 @@ void TestPlaylist::entryField_data()
     row("no comma no title", "#EXTINF:-1 tvg-id=a", "name", "");
     row("unterminated quote swallows comma", "#EXTINF:-1 tvg-name=\"Open,Title", "name", "");
     row("unterminated quote value", "#EXTINF:-1 tvg-name=\"Open,Title", "tvgName", "Open,Title");
+    // A quote inside an unquoted value is an ordinary character: it opens no
+    // quoted stretch that would swallow the title.
+    row("stray quote in bare value keeps title", "#EXTINF:-1 tvg-id=abc\" tvg-name=\"X\",Title", "name", "Title");
+    row("stray quote in bare value stays in it", "#EXTINF:-1 tvg-id=abc\" tvg-name=\"X\",Title", "tvgId", "abc\"");
+    row("stray quote before the title comma", "#EXTINF:-1 tvg-name=Foo\"Bar,Title", "name", "Title");
+    row("quoted value after blank and equals", "#EXTINF:-1 tvg-logo= \"a,b\",Title", "name", "Title");
+
+    // radio="true" says what the kind guess would otherwise guess.
+    row("radio true", "#EXTINF:-1 radio=\"true\",R", "kind", "4");
+    row("radio true in capitals", "#EXTINF:-1 RADIO=TRUE,R", "kind", "4");
+    row("radio true beats a series mark", "#EXTINF:-1 radio=\"true\",Show S01E02", "kind", "4");
+    row("radio false", "#EXTINF:-1 radio=\"false\",R", "kind", "1");
 
     // Duration token.
     row("fractional duration", "#EXTINF:120.5,T", "duration", "120.5");
@@ -574,6 +591,86 @@ void TestPlaylist::fromFileMissing()
     QVERIFY(result.error.size() > s("Cannot open file: ").size());
     QVERIFY(result.entries.isEmpty());
     QVERIFY(result.warnings.isEmpty());
+}
+
+void TestPlaylist::fromBytesDecodesAsFromFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name"); // of the one entry; empty: only that both read alike
+
+    const QString text = s("#EXTM3U\r\n#EXTINF:-1 tvg-id=\"k\xC3\xB6ln\",K\xC3\xB6ln \xE2\x98\x85 \xF0\x9F\x93\xBA\r\n"
+                           "http://h/a.ts\r\n");
+    const QString name = s("K\xC3\xB6ln \xE2\x98\x85 \xF0\x9F\x93\xBA");
+    const auto encoded = [&](QStringConverter::Encoding encoding, bool mark) {
+        QStringEncoder encoder(encoding, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        return QByteArray(encoder.encode(text));
+    };
+    QTest::newRow("utf-8") << encoded(QStringConverter::Utf8, false) << name;
+    QTest::newRow("utf-8 with mark") << encoded(QStringConverter::Utf8, true) << name;
+    QTest::newRow("utf-16le with mark") << encoded(QStringConverter::Utf16LE, true) << name;
+    QTest::newRow("utf-16be with mark") << encoded(QStringConverter::Utf16BE, true) << name;
+    QTest::newRow("utf-32le with mark") << encoded(QStringConverter::Utf32LE, true) << name;
+    QTest::newRow("utf-32be with mark") << encoded(QStringConverter::Utf32BE, true) << name;
+    QTest::newRow("latin-1 byte") << QByteArray("#EXTM3U\n#EXTINF:-1,Caf\xE9\nhttp://h/a.ts\n")
+                                  << QStringLiteral("Caf\uFFFD");
+    // Without a mark nothing tells UTF-16: both read it as UTF-8, alike.
+    QTest::newRow("utf-16le without mark") << encoded(QStringConverter::Utf16LE, false) << QString();
+}
+
+void TestPlaylist::fromBytesDecodesAsFromFile()
+{
+    // A playlist downloaded reads as the same file opened from disk.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+
+    const QString path = m_env.path(QStringLiteral("encoded.m3u"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    const Playlist fromDisk = Playlist::fromFile(path);
+    const Playlist downloaded = Playlist::fromBytes(bytes);
+    QCOMPARE(downloaded.ok, fromDisk.ok);
+    QCOMPARE(downloaded.warnings, fromDisk.warnings);
+    QCOMPARE(downloaded.entries.size(), fromDisk.entries.size());
+    for (qsizetype i = 0; i < downloaded.entries.size(); ++i) {
+        QCOMPARE(downloaded.entries.at(i).name, fromDisk.entries.at(i).name);
+        QCOMPARE(downloaded.entries.at(i).tvgId, fromDisk.entries.at(i).tvgId);
+        QCOMPARE(downloaded.entries.at(i).url, fromDisk.entries.at(i).url);
+    }
+    if (!name.isEmpty()) {
+        QVERIFY(downloaded.ok);
+        QVERIFY(downloaded.warnings.isEmpty());
+        QCOMPARE(downloaded.entries.size(), 1);
+        QCOMPARE(downloaded.entries.first().name, name);
+        QCOMPARE(downloaded.entries.first().url, s("http://h/a.ts"));
+    }
+}
+
+void TestPlaylist::nulCharactersRemoved()
+{
+    // NUL characters would cut a name or URL short wherever it is handed on
+    // as C text: they are removed, with a warning naming the line.
+    const QString text = s("#EXTM3U\n#EXTINF:-1 tvg-id=\"a@b\",Na@me@\n#EXTGRP:Gr@oup\nhttp://h/@a.ts@\n"
+                           "#EXTINF:-1,Clean\nhttp://h/b.ts\n")
+                             .replace(u'@', QChar(u'\0'));
+    QString copy = text;
+    QTextStream in(&copy, QIODevice::ReadOnly);
+    for (const Playlist &result : {Playlist::fromText(text), playlist::parseLines(in)}) {
+        QVERIFY(result.ok);
+        QCOMPARE(result.warnings,
+                 QStringList({s("NUL characters removed at line 2"), s("NUL characters removed at line 3"),
+                              s("NUL characters removed at line 4")}));
+        QCOMPARE(result.entries.size(), 2);
+        const Entry &first = result.entries.first();
+        QCOMPARE(first.name, s("Name"));
+        QCOMPARE(first.tvgId, s("ab"));
+        QCOMPARE(first.extGrp, s("Group"));
+        QCOMPARE(first.url, s("http://h/a.ts"));
+        QCOMPARE(int(first.kind), int(Entry::Kind::Live));
+        QCOMPARE(result.entries.last().name, s("Clean"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlaylist)

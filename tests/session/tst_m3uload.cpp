@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringEncoder>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -213,6 +214,10 @@ void TstM3uLoad::bodies_data()
     untilClose.trickleBytes = 400;
     untilClose.trickleIntervalMs = 40;
     QTest::newRow("until close") << untilClose << false;
+    // Read as the same file opened from disk is read: by its byte-order mark.
+    QStringEncoder toUtf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray utf16 = toUtf16.encode(QString::fromUtf8(m3uBody(40)));
+    QTest::newRow("utf-16 with byte-order mark") << HttpResponse::text(utf16, "audio/x-mpegurl") << true;
 }
 
 void TstM3uLoad::bodies()

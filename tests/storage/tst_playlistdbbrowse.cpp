@@ -114,6 +114,8 @@ void TstPlaylistDbBrowse::initTestCase()
     bbc.epg_channel_id = u"bbc.uk"_qs;
     bbc.stream_icon = u"http://img.test/bbc.png"_qs;
     bbc.direct_source = u"http://direct.test/bbc"_qs;
+    bbc.custom_sid = u":0:1:12C4:7E9:2:11A0000:0:0:0:"_qs;
+    euro.custom_sid = u"77"_qs;
     QVERIFY(m_db.upsertLiveStreams(
         {bbc, fixture::live(2, 2, u"Sky Sports"_qs, {2}), euro, fixture::live(4, 4, u"Unlinked"_qs)}));
 
@@ -625,6 +627,11 @@ void TstPlaylistDbBrowse::contentRowsCarryTheirFields()
     QCOMPARE(bbc.directSource, std::optional<QString>(u"http://direct.test/bbc"_qs));
     QVERIFY(bbc.url.isEmpty());
     QVERIFY(!m_db.contentFor(-1, u"live"_qs, 0, 1, 1).first().directSource);
+    // A live channel's service id is text, a service reference as much as a number.
+    QStringList sids;
+    for (const storage::LiveStreamRow &row : m_db.liveStreamsFor(0, 0, -1))
+        sids.append(row.custom_sid.value_or(u"-"_qs));
+    QCOMPARE(sids, QStringList({u":0:1:12C4:7E9:2:11A0000:0:0:0:"_qs, u"-"_qs, u"77"_qs, u"-"_qs}));
 
     const QList<ContentRow> movies = m_db.contentFor(-1, u"movie"_qs, 0, 0, -1);
     QCOMPARE(movies.at(0).containerExtension, u"mkv"_qs);

@@ -470,11 +470,61 @@ private slots:
     void invalidUtf8BodyKeptWithReplacements()
     {
         ParseContext context;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^json body not utf-8")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^json decode failed")));
         xtreamcodes::decodeJsonBody(QByteArray("\xff\xfe oops"), context, QStringLiteral("$"));
+        QCOMPARE(context.issues.size(), 2);
+        QCOMPARE(context.issues[0].code, QStringLiteral("invalid_utf8"));
+        QCOMPARE(context.issues[1].code, QStringLiteral("invalid_json"));
+        QVERIFY(context.issues[1].value.toString().contains(QChar(QChar::ReplacementCharacter)));
+        QVERIFY(context.issues[1].value.toString().endsWith(QStringLiteral(" oops")));
+    }
+
+    // A reply that is JSON but for a few bytes that are not UTF-8 (a Latin-1
+    // letter in a name) is read whole: those bytes become U+FFFD and one
+    // issue says where the first of them stands. In strict mode that issue
+    // fails the reply, as any other does.
+    void bodyNotUtf8IsReadWithReplacements_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("offset");
+
+        QTest::newRow("latin-1 letter") << QByteArray("{\"name\":\"Caf\xe9 TV\",\"num\":1}")
+                                        << QStringLiteral("Caf\uFFFD TV") << qint64(12);
+        QTest::newRow("sequence cut short")
+            << QByteArray("{\"name\":\"A\xc3\",\"num\":1}") << QStringLiteral("A\uFFFD") << qint64(10);
+        QTest::newRow("overlong slash") << QByteArray("{\"name\":\"a\xc0\xaf"
+                                                      "b\",\"num\":1}")
+                                        << QStringLiteral("a\uFFFD\uFFFDb") << qint64(10);
+        QTest::newRow("after good utf-8")
+            << QByteArray("{\"name\":\"\xc3\xa9t\xe9\",\"num\":1}") << QStringLiteral("\u00E9t\uFFFD") << qint64(12);
+    }
+    void bodyNotUtf8IsReadWithReplacements()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, name);
+        QFETCH(qint64, offset);
+
+        ParseContext context;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^json body not utf-8 path=\"\\$\"")));
+        const QJsonObject object = xtreamcodes::expectObject(
+            xtreamcodes::decodeJsonBody(body, context, QStringLiteral("$")), context, QStringLiteral("$"));
+        QCOMPARE(object.value(QStringLiteral("name")).toString(), name);
+        QCOMPARE(object.value(QStringLiteral("num")).toInt(), 1);
         QCOMPARE(context.issues.size(), 1);
-        QVERIFY(context.issues[0].value.toString().contains(QChar(QChar::ReplacementCharacter)));
-        QVERIFY(context.issues[0].value.toString().endsWith(QStringLiteral(" oops")));
+        QCOMPARE(context.issues[0].code, QStringLiteral("invalid_utf8"));
+        QCOMPARE(context.issues[0].path, QStringLiteral("$"));
+        QCOMPARE(context.issues[0].value, QVariant(offset));
+
+        ParseContext strict{mappingtest::strictOptions(), {}};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^json body not utf-8")));
+        try {
+            xtreamcodes::decodeJsonBody(body, strict, QStringLiteral("$"));
+            QFAIL("strict decode did not throw");
+        } catch (const xtreamcodes::ParseError &error) {
+            QCOMPARE(error.issue, context.issues[0]);
+        }
     }
 };
 

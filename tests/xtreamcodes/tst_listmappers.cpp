@@ -107,14 +107,15 @@ private slots:
         first.tv_archive_duration = 7;
         first.category_id = 12;
         first.category_ids = QList<int>{12};
+        first.custom_sid = QString(); // text, and an empty text stays set
         QCOMPARE(items[0], first);
         QVERIFY(items[0].direct_source.has_value());
-        QVERIFY(!items[0].custom_sid); // "" reads as no number, silently
+        QVERIFY(items[0].custom_sid.has_value());
 
         QCOMPARE(items[1].num, 2);
         QCOMPARE(items[1].stream_id, 1002);
         QVERIFY(!items[1].stream_icon);
-        QVERIFY(!items[1].custom_sid);
+        QCOMPARE(items[1].custom_sid, QStringLiteral(":0:1:2"));
         QCOMPARE(items[1].added, utcSeconds(1700000100));
         QCOMPARE(items[1].category_ids, QList<int>({13, 14}));
         QCOMPARE(items[1].direct_source, QStringLiteral("http://direct.example/sport2.m3u8"));
@@ -127,9 +128,60 @@ private slots:
         QCOMPARE(items[2].tv_archive, 1);
         QVERIFY(!items[2].tv_archive_duration);
 
-        QCOMPARE(summary(context.issues), issues({"invalid_int $[1].custom_sid", "int_truncated $[2].num",
-                                                  "invalid_int $[2].tv_archive_duration"}));
-        QCOMPARE(context.issues[0].value, QVariant(QStringLiteral(":0:1:2")));
+        QCOMPARE(summary(context.issues), issues({"int_truncated $[2].num", "invalid_int $[2].tv_archive_duration"}));
+    }
+
+    // Panels put satellite service references, numbers or nothing there: the
+    // value is kept as text, as for movies, and never fails a list.
+    void liveCustomSidIsText_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<std::optional<QString>>("sid");
+
+        QTest::newRow("service reference")
+            << QByteArray(R"([{"stream_id":1,"custom_sid":":0:1:12C4:7E9:2:11A0000:0:0:0:"}])")
+            << std::optional<QString>(QStringLiteral(":0:1:12C4:7E9:2:11A0000:0:0:0:"));
+        QTest::newRow("number") << QByteArray(R"([{"stream_id":1,"custom_sid":7}])")
+                                << std::optional<QString>(QStringLiteral("7"));
+        QTest::newRow("digits with leading zero")
+            << QByteArray(R"([{"stream_id":1,"custom_sid":"0070"}])") << std::optional<QString>(QStringLiteral("0070"));
+        QTest::newRow("empty text") << QByteArray(R"([{"stream_id":1,"custom_sid":""}])")
+                                    << std::optional<QString>(QString());
+        QTest::newRow("null") << QByteArray(R"([{"stream_id":1,"custom_sid":null}])") << std::optional<QString>();
+    }
+    void liveCustomSidIsText()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(std::optional<QString>, sid);
+        for (const ParseOptions &options : {ParseOptions(), mappingtest::strictOptions()}) {
+            ParseContext context{options, {}};
+            const QList<LiveStreamItem> items = mapLiveStreamItemsJson(body, context, QStringLiteral("$"));
+            QCOMPARE(items.size(), 1);
+            QCOMPARE(items[0].custom_sid, sid);
+            QCOMPARE(items[0].stream_id, 1);
+            QVERIFY(context.issues.isEmpty());
+        }
+    }
+
+    // One byte that is not UTF-8 in an 8,000-channel list costs one letter of
+    // one name, not the list: the reply is read with U+FFFD in its place,
+    // and the issue says where the first such byte stands.
+    void liveListNotUtf8IsKept()
+    {
+        QByteArray body = "[";
+        for (int i = 1; i <= 200; ++i)
+            body += "{\"stream_id\":" + QByteArray::number(i) + ",\"name\":\"Channel " + QByteArray::number(i) + "\"},";
+        body += "{\"stream_id\":201,\"name\":\"T\xe9l\xe9 1\"}]";
+        const qint64 offset = body.indexOf('\xe9');
+
+        ParseContext context;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^json body not utf-8")));
+        const QList<LiveStreamItem> items = mapLiveStreamItemsJson(body, context, QStringLiteral("$"));
+        QCOMPARE(items.size(), 201);
+        QCOMPARE(items.last().name, QStringLiteral("T\uFFFDl\uFFFD 1"));
+        QCOMPARE(items.first().name, QStringLiteral("Channel 1"));
+        QCOMPARE(summary(context.issues), issues({"invalid_utf8 $"}));
+        QCOMPARE(context.issues[0].value, QVariant(offset));
     }
 
     void liveStreamEdgeCases()
@@ -289,8 +341,10 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("series num") << ListKind::Series << QByteArray(R"([{"num":1},{"num":"two"}])")
                                     << QStringLiteral("invalid_int") << QStringLiteral("$[1].num");
-        QTest::newRow("live custom sid") << ListKind::Live << QByteArray(R"([{"custom_sid":":0:1:2"}])")
-                                         << QStringLiteral("invalid_int") << QStringLiteral("$[0].custom_sid");
+        QTest::newRow("live archive") << ListKind::Live << QByteArray(R"([{"tv_archive":"many"}])")
+                                      << QStringLiteral("invalid_int") << QStringLiteral("$[0].tv_archive");
+        QTest::newRow("byte not utf-8") << ListKind::Live << QByteArray("[{\"name\":\"Caf\xe9\"}]")
+                                        << QStringLiteral("invalid_utf8") << QStringLiteral("$");
         QTest::newRow("keyed categories") << ListKind::Categories << QByteArray(R"({"1":{"category_id":1}})")
                                           << QStringLiteral("map_values_list_normalized") << QStringLiteral("$");
         QTest::newRow("vod rating") << ListKind::Vod << QByteArray(R"([{"rating":"N/A"}])")
@@ -360,6 +414,8 @@ private slots:
         QTest::newRow("not json") << QByteArray("<html>Forbidden</html>");
         QTest::newRow("empty body") << QByteArray();
         QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[{\"num\":1}]");
+        QTest::newRow("byte not utf-8 in a name") << QByteArray("[{\"num\":1,\"name\":\"Caf\xe9\"},{\"num\":\"x\"}]");
+        QTest::newRow("byte not utf-8 and broken") << QByteArray("[{\"num\":1,\"name\":\"\xff\"},{\"num\":]");
         QTest::newRow("truncated") << QByteArray(R"([{"num":1},{"num":2)");
         QTest::newRow("missing closing bracket") << QByteArray(R"([{"num":1})");
         // Not a raw string: an odd number of quotes in one confuses moc.

@@ -17,8 +17,8 @@ using namespace xtreamcodes;
 
 namespace {
 
-// A live list whose second channel carries a service id that is no number.
-const QByteArray kLiveWithBadSid = R"([{"num":1,"stream_id":10},{"num":2,"stream_id":11,"custom_sid":":0:1:2"}])";
+// A live list whose second channel carries an archive flag that is no number.
+const QByteArray kLiveWithBadArchive = R"([{"num":1,"stream_id":10},{"num":2,"stream_id":11,"tv_archive":"many"}])";
 
 QList<LiveStreamItem> parseLive(const QByteArray &body, const ParseOptions &options)
 {
@@ -115,7 +115,7 @@ private slots:
     void strictFailureOnThreadPoolKeepsItsMessage()
     {
         QFuture<QList<LiveStreamItem>> future =
-            QtConcurrent::run([] { return parseLive(kLiveWithBadSid, mappingtest::strictOptions()); });
+            QtConcurrent::run([] { return parseLive(kLiveWithBadArchive, mappingtest::strictOptions()); });
         try {
             future.waitForFinished(); // rethrows the stored failure
             future.result();
@@ -128,8 +128,8 @@ private slots:
                 std::rethrow_exception(unwrapFailure(std::current_exception()));
             } catch (const ParseError &inner) {
                 QCOMPARE(inner.issue.code, QStringLiteral("invalid_int"));
-                QCOMPARE(inner.issue.path, QStringLiteral("$[1].custom_sid"));
-                QCOMPARE(inner.issue.value, QVariant(QStringLiteral(":0:1:2")));
+                QCOMPARE(inner.issue.path, QStringLiteral("$[1].tv_archive"));
+                QCOMPARE(inner.issue.value, QVariant(QStringLiteral("many")));
             }
         }
     }

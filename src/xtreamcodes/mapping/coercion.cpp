@@ -33,6 +33,26 @@ constexpr QLatin1String kMsgInvalidBool("Could not parse value as bool.");
 constexpr QLatin1String kMsgInvalidString("Could not parse value as string.");
 constexpr QLatin1String kMsgInvalidDateTime("Could not parse value as UTC DateTime.");
 constexpr QLatin1String kMsgEpochNotFinite("Epoch value was not finite.");
+constexpr QLatin1String kMsgInvalidUtf8("Body was not valid UTF-8; bytes that are not were replaced by U+FFFD.");
+
+// The offset of the first byte that does not begin a well-formed UTF-8
+// sequence; the size when there is none.
+qsizetype firstInvalidUtf8(QByteArrayView bytes)
+{
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const uchar lead = uchar(bytes.at(i));
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length == 0 || i + length > bytes.size() || !bytes.sliced(i, length).isValidUtf8())
+            return i;
+        i += length;
+    }
+    return bytes.size();
+}
 
 // Epoch magnitudes up to this many seconds are seconds; above, milliseconds.
 constexpr qint64 kMaxEpochSeconds = 99999999999LL;
@@ -708,8 +728,20 @@ QJsonValue resolveAliasValue(const QJsonObject &object, std::initializer_list<QL
 
 using namespace detail;
 
-QJsonValue decodeJsonBody(const QByteArray &body, ParseContext &context, const QString &path)
+QByteArray utf8Body(const QByteArray &body, ParseContext &context, const QString &path)
 {
+    if (body.isValidUtf8())
+        return body;
+    const qsizetype at = firstInvalidUtf8(body);
+    qCWarning(logger::lcPlaylists()).noquote()
+        << QStringLiteral("json body not utf-8 path=\"%1\" offset=%2").arg(path).arg(at);
+    context.report(issuecode::kInvalidUtf8, path, QVariant(qint64(at)), kMsgInvalidUtf8);
+    return QString::fromUtf8(body).toUtf8();
+}
+
+QJsonValue decodeJsonBody(const QByteArray &rawBody, ParseContext &context, const QString &path)
+{
+    const QByteArray body = utf8Body(rawBody, context, path);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError) {

@@ -22,7 +22,15 @@ namespace xtreamcodes {
 
 // The document's object or array; undefined for anything else. A body that is
 // not JSON logs a warning and reports "invalid_json" with the body as text.
+// Bytes that are not UTF-8 are read as U+FFFD (see utf8Body).
 QJsonValue decodeJsonBody(const QByteArray &body, ParseContext &context, const QString &path);
+
+// The body as the JSON parser takes it: unchanged when it is UTF-8; otherwise
+// each byte that is not UTF-8 becomes U+FFFD, a warning is logged and
+// "invalid_utf8" is reported at the path with the offset of the first such
+// byte, so that one stray Latin-1 byte in a name costs that name's letter,
+// not the whole reply.
+QByteArray utf8Body(const QByteArray &body, ParseContext &context, const QString &path);
 
 std::optional<QJsonObject> toObject(const QJsonValue &value, ParseContext &context, const QString &path);
 QJsonObject expectObject(const QJsonValue &value, ParseContext &context, const QString &path);

@@ -34,7 +34,7 @@ void readLiveStreamItem(const detail::ObjectReader &reader, LiveStreamItem &item
     item.stream_icon = reader.stringField("stream_icon"_L1);
     item.epg_channel_id = reader.stringField("epg_channel_id"_L1);
     item.added = reader.dateTimeField("added"_L1);
-    item.custom_sid = reader.intField("custom_sid"_L1);
+    item.custom_sid = reader.stringField("custom_sid"_L1);
     item.tv_archive = reader.intField("tv_archive"_L1);
     item.direct_source = reader.stringField("direct_source"_L1);
     item.tv_archive_duration = reader.intField("tv_archive_duration"_L1);

@@ -366,13 +366,14 @@ QList<Record> mapObjects(const QList<QJsonObject> &objects, ParseContext &contex
 // mapped one at a time when the body is one array, and the whole document is
 // decoded only for any other body. Records and issues are the same either way.
 template <typename Record, typename Read>
-QList<Record> mapObjectListBody(const QByteArray &body, ParseContext &context, const QString &path, Read read,
+QList<Record> mapObjectListBody(const QByteArray &rawBody, ParseContext &context, const QString &path, Read read,
                                 std::span<const QLatin1String> keys = {})
 {
     const JsonPath root(path);
     QList<Record> result;
     MemberLayout layout(keys);
     int index = 0;
+    const QByteArray body = utf8Body(rawBody, context, path);
     const bool streamed = forEachArrayBodyObject(
         body, context, root, [&](qsizetype count) { result.reserve(count); },
         [&](const QJsonObject &object) {

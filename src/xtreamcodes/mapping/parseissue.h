@@ -19,7 +19,7 @@ struct ParseIssue {
     bool operator==(const ParseIssue &other) const = default;
 };
 
-// The thirteen issue codes. Callers may match on them; they never change.
+// The issue codes. Callers may match on them; they never change.
 namespace issuecode {
 inline constexpr QLatin1String kInvalidJson("invalid_json");
 inline constexpr QLatin1String kMissingObjectField("missing_object_field");
@@ -34,6 +34,9 @@ inline constexpr QLatin1String kInvalidBool("invalid_bool");
 inline constexpr QLatin1String kInvalidString("invalid_string");
 inline constexpr QLatin1String kInvalidDateTime("invalid_datetime");
 inline constexpr QLatin1String kAliasConflict("alias_conflict");
+// The body held bytes that are not UTF-8; they were read as U+FFFD and the
+// rest of the reply as usual.
+inline constexpr QLatin1String kInvalidUtf8("invalid_utf8");
 } // namespace issuecode
 
 } // namespace xtreamcodes
