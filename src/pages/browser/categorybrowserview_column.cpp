@@ -245,6 +245,10 @@ void CategoryBrowserView::loadCategories()
 {
     const QString section = sectionKey();
     m_categoryCounts = m_db ? m_db->categoryContentCountsFor(section) : QHash<int, int>();
+    // The lists may have changed since the filter was last installed (the
+    // Account tab's Categories panel writes them directly), and "All" counts
+    // through the filter: install it from the lists as they are now first.
+    installCategoryFilter();
     const QString type = contentTypeKey();
     m_allCount = m_db && !type.isEmpty() ? m_db->contentCountFor(-1, type) : 0;
     setCategories(m_db ? m_db->categoriesFor(section) : QList<storage::CategoryRow>());
@@ -531,8 +535,12 @@ void CategoryBrowserView::hideCategory(const storage::CategoryRow &row)
     if (!type.isEmpty())
         m_allCount = m_db ? m_db->contentCountFor(-1, type) : 0;
     rebuildCategoryList();
-    if (row.id != m_currentCategory.id)
+    if (row.id != m_currentCategory.id) {
+        // "All" shown: its items and its count lose the hidden category's.
+        if (m_currentCategory.id == -1)
+            showCategory(m_currentCategory);
         return;
+    }
 
     const QString filter = m_filterText.trimmed();
     storage::CategoryRow chosen;
