@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QFile>
+#include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -425,7 +426,9 @@ private slots:
         QCOMPARE(QToolTip::palette().color(QPalette::ToolTipText), QColor::fromString(QLatin1String(t->textPrimary)));
         QCOMPARE(QToolTip::font(), typography::bodySmall());
 
-        QWidget owner;
+        // Over a label whose own style sheet names other colours.
+        QLabel owner(QStringLiteral("x"));
+        owner.setStyleSheet(QStringLiteral("QLabel { color: #ff0000; background: transparent; }"));
         owner.resize(240, 120);
         owner.show();
         QToolTip::showText(owner.mapToGlobal(QPoint(20, 20)), QStringLiteral("Capture window"), &owner);
@@ -437,6 +440,7 @@ private slots:
         QVERIFY(tip);
         const QImage shown = tip->grab().toImage();
         QVERIFY(testsupport::nearColour(shown.pixelColor(3, shown.height() / 2), surface));
+        QVERIFY(!testsupport::showsColour(shown, QColor(255, 0, 0), 60));
         // The pair a person meets in the two default themes.
         if (id == QLatin1String("light") || id == QLatin1String("dark"))
             QVERIFY(shown.save(testsupport::grabOutputDir() + QStringLiteral("/tooltip-%1.png").arg(id)));
