@@ -245,12 +245,8 @@ void CategoryBrowserView::loadCategories()
 {
     const QString section = sectionKey();
     m_categoryCounts = m_db ? m_db->categoryContentCountsFor(section) : QHash<int, int>();
-    // The lists may have changed since the filter was last installed (the
-    // Account tab's Categories panel writes them directly), and "All" counts
-    // through the filter: install it from the lists as they are now first.
-    installCategoryFilter();
-    const QString type = contentTypeKey();
-    m_allCount = m_db && !type.isEmpty() ? m_db->contentCountFor(-1, type) : 0;
+    // Counted by setCategories, once the filter is installed.
+    m_allCount = 0;
     setCategories(m_db ? m_db->categoriesFor(section) : QList<storage::CategoryRow>());
 }
 
@@ -287,6 +283,12 @@ void CategoryBrowserView::setCategories(const QList<storage::CategoryRow> &list)
     m_moviesPane->setControlsEnabled(true);
     m_seriesPane->setControlsEnabled(true);
     applyCategoryFilter();
+    // "All" counts through the filter, so only now that it holds the lock and
+    // hidden lists as they are (the Account tab's Categories panel writes them
+    // straight to the store while this view waits).
+    const QString type = contentTypeKey();
+    if (m_db && !type.isEmpty())
+        m_allCount = m_db->contentCountFor(-1, type);
     rebuildCategoryList();
     updateFilterPlaceholder();
 
