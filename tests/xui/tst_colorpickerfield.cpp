@@ -165,6 +165,8 @@ private slots:
         image = image.convertToFormat(QImage::Format_ARGB32);
         for (const QPoint &corner : {panel.topLeft(), panel.topRight(), panel.bottomLeft(), panel.bottomRight()})
             QCOMPARE(qAlpha(image.pixel(corner)), 255);
+        testsupport::saveGrabs(popup, QStringLiteral("color-picker-without-compositor"),
+                               [](QWidget *w) { return w->grab(w->mask().boundingRect()).toImage(); });
         popup->close();
     }
 

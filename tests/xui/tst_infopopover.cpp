@@ -311,6 +311,8 @@ private slots:
             QCOMPARE(qAlpha(image.pixel(corner)), 255);
         QCOMPARE(QColor(image.pixel(15, popover.height() / 2)), c(theme::current()->popoverBg));
         QCOMPARE(qAlpha(image.pixel(bubble.left() - 2, popover.height() / 2)), 0);
+        testsupport::saveGrabs(&popover, QStringLiteral("info-popover-without-compositor"),
+                               [](QWidget *w) { return w->grab(w->mask().boundingRect()).toImage(); });
     }
 
     void grabs()
