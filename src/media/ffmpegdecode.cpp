@@ -69,14 +69,15 @@ int64_t startTimestamp(const AVStream *stream)
 
 } // namespace
 
-void VideoDecoder::seekTo(qint64 positionMs)
+bool VideoDecoder::seekTo(qint64 positionMs)
 {
     if (positionMs <= 0 || m_stream->time_base.den <= 0)
-        return;
+        return true;
     const int64_t timestamp =
         av_rescale_q(positionMs, AVRational{1, 1000}, m_stream->time_base) + startTimestamp(m_stream);
-    av_seek_frame(m_format, m_streamIndex, timestamp, AVSEEK_FLAG_BACKWARD);
+    const int sought = av_seek_frame(m_format, m_streamIndex, timestamp, AVSEEK_FLAG_BACKWARD);
     avcodec_flush_buffers(m_codec);
+    return sought >= 0;
 }
 
 bool VideoDecoder::decodeNext(AVPacket *packet, AVFrame *frame)
@@ -94,6 +95,29 @@ bool VideoDecoder::decodeNext(AVPacket *packet, AVFrame *frame)
     }
     avcodec_send_packet(m_codec, nullptr);
     return avcodec_receive_frame(m_codec, frame) == 0;
+}
+
+bool VideoDecoder::decodeUntil(AVPacket *packet, AVFrame *frame, qint64 positionMs, const std::atomic_int *cancelled)
+{
+    AVFrame *previous = av_frame_alloc();
+    if (!previous)
+        return decodeNext(packet, frame);
+    bool decoded = false;
+    for (;;) {
+        if (!decodeNext(packet, frame)) {
+            if (decoded)
+                av_frame_move_ref(frame, previous);
+            break;
+        }
+        decoded = true;
+        if (positionOf(frame, positionMs) >= positionMs
+            || (cancelled && cancelled->load(std::memory_order_relaxed) != 0))
+            break;
+        av_frame_unref(previous);
+        av_frame_move_ref(previous, frame);
+    }
+    av_frame_free(&previous);
+    return decoded;
 }
 
 qint64 VideoDecoder::positionOf(const AVFrame *frame, qint64 fallback) const

@@ -8,6 +8,8 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <atomic>
+
 #include <QImage>
 #include <QString>
 
@@ -38,11 +40,18 @@ public:
     OpenError open(AVFormatContext *format, int *ffmpegError);
 
     // Seeks backwards to a position counted from the stream's start and drops
-    // what the decoder holds. Positions of 0 or less continue where decoding stands.
-    void seekTo(qint64 positionMs);
+    // what the decoder holds. Positions of 0 or less continue where decoding
+    // stands. False when the input could not seek there.
+    bool seekTo(qint64 positionMs);
 
     // Decodes the next picture into frame; drains the decoder at the end of input.
     bool decodeNext(AVPacket *packet, AVFrame *frame);
+
+    // Decodes on to the first picture at or after positionMs, dropping those
+    // before it (a backward seek lands on the key frame before the position).
+    // At the end of the input, or once *cancelled is set, the last picture
+    // decoded stands. False when no picture came at all.
+    bool decodeUntil(AVPacket *packet, AVFrame *frame, qint64 positionMs, const std::atomic_int *cancelled);
 
     // A frame's position in ms from the stream's start, or fallback when unknown.
     qint64 positionOf(const AVFrame *frame, qint64 fallback) const;

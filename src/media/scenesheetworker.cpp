@@ -10,7 +10,6 @@ extern "C" {
 }
 
 #include <QList>
-#include <QRandomGenerator64>
 #include <QUrl>
 
 #include "logger/logger.h"
@@ -37,6 +36,20 @@ SceneSheetWorker::SceneSheetWorker(const QString &url, int count, int maxWidth, 
 void SceneSheetWorker::cancel()
 {
     m_cancelled.store(1, std::memory_order_relaxed);
+}
+
+QList<qint64> SceneSheetWorker::plannedPositions(qint64 spanMs, int count)
+{
+    count = std::max(1, count);
+    spanMs = std::max<qint64>(0, spanMs);
+    const bool wholeSeconds = spanMs / count >= 1000;
+    QList<qint64> positions;
+    positions.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const qint64 middle = (2 * qint64(i) + 1) * spanMs / (2 * qint64(count));
+        positions.append(wholeSeconds ? middle / 1000 * 1000 : middle);
+    }
+    return positions;
 }
 
 void SceneSheetWorker::run()
@@ -80,14 +93,7 @@ void SceneSheetWorker::run()
                 span = durationMs > 0 ? durationMs : kDefaultSpanMs;
             }
 
-            QList<qint64> positions;
-            positions.reserve(m_count);
-            const qint64 step = span / m_count;
-            for (int i = 0; i < m_count; ++i) {
-                const qint64 base = qint64(i) * span / m_count;
-                const quint64 bound = quint64(std::max<qint64>(1, step));
-                positions.append(base + qint64(QRandomGenerator64::global()->bounded(bound)));
-            }
+            const QList<qint64> positions = plannedPositions(span, m_count);
             emit started(m_count, durationMs);
 
             QList<int> order(m_count);
@@ -100,8 +106,14 @@ void SceneSheetWorker::run()
                 if (m_cancelled.load(std::memory_order_relaxed))
                     break;
                 const qint64 planned = positions[index];
-                decoder.seekTo(planned);
-                if (!decoder.decodeNext(packet, frame)) {
+                // Decoding on from the key frame to the scene's own moment needs
+                // a known end and a seek that worked: a live stream or an input
+                // that cannot seek would be read on for minutes.
+                const bool sought = decoder.seekTo(planned);
+                const bool decoded = durationMs > 0 && sought
+                                         ? decoder.decodeUntil(packet, frame, planned, &m_cancelled)
+                                         : decoder.decodeNext(packet, frame);
+                if (!decoded) {
                     emit frameFailed(index, planned);
                     continue;
                 }

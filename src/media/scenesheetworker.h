@@ -2,8 +2,9 @@
 
 #include <atomic>
 
-#include <QImage>
 #include <QByteArray>
+#include <QImage>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -26,6 +27,11 @@ public:
     // FFmpeg's own. Set before run().
     void setProtocolWhitelist(const QByteArray &protocols) { m_protocols = protocols; }
     QByteArray protocolWhitelist() const { return m_protocols; }
+
+    // Where the scenes of a span are taken: one in the middle of each of
+    // `count` equal slices, on a whole second when a slice is a second or
+    // longer, so that no two scenes read the same time.
+    static QList<qint64> plannedPositions(qint64 spanMs, int count);
 
 public slots:
     // Virtual so that tests can stand in a worker of their own.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -36,6 +38,15 @@ void allowForegroundActivation();
 void forceForeground(QWidget *window);
 void flushCompositor();
 void setFullscreenActive(QWidget *window, bool active);
+
+// Whether a compositing manager blends translucent windows with what lies
+// below them. Without one, the clear pixels of a translucent window show as
+// black. On X11 the owner of the "_NET_WM_CM_S<screen>" selection tells, asked
+// at every call since a compositor may start or stop while the program runs;
+// other platforms always compose. A fixed answer set with
+// setCompositorOverride (tests) wins until it is reset with std::nullopt.
+bool compositorRunning();
+void setCompositorOverride(std::optional<bool> running);
 
 // Font families.
 QString uiFontFamily();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QTimer>
+#include <QToolTip>
 
 #include "logger/logger.h"
 #include "theme/icons.h"
@@ -14,6 +15,7 @@
 #include "theme/colorschemewatcher.h"
 #include "theme/themenotifier.h"
 #include "theme/themerecord.h"
+#include "theme/typography.h"
 
 namespace theme {
 
@@ -224,10 +226,19 @@ void applyPalette()
     palette.setColor(QPalette::WindowText, colour(record->textPrimary));
     palette.setColor(QPalette::HighlightedText, colour(record->textOnAccent));
     palette.setColor(QPalette::PlaceholderText, colour(record->textTertiary));
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+    // Tooltips are drawn on the dialog surface in the body text colour, as the
+    // theme's other floating surfaces are, instead of the platform's yellow.
+    palette.setColor(QPalette::ToolTipBase, colour(record->dialogBg));
+    palette.setColor(QPalette::ToolTipText, colour(record->textPrimary));
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         QApplication::setPalette(palette);
-    else
+        // Tooltips keep a palette and a font of their own, which the
+        // application's do not reach.
+        QToolTip::setPalette(palette);
+        QToolTip::setFont(typography::bodySmall());
+    } else {
         QGuiApplication::setPalette(palette);
+    }
 }
 
 ColorScheme colorSchemeOverride()

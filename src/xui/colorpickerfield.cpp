@@ -11,6 +11,7 @@
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/coloreditor.h"
+#include "xui/popupshadow.h"
 
 namespace xui {
 
@@ -22,6 +23,8 @@ constexpr int kPanelPadding = 12;
 constexpr int kPanelRadius = 12;
 constexpr int kAnchorGap = 6;
 constexpr int kScreenMargin = 8;
+// Set on the panel while the popup is cut to it: its corners are square then.
+constexpr char kFlatPanelProperty[] = "_xuiFlatPanel";
 
 QColor opaque(const QColor &colour)
 {
@@ -119,7 +122,7 @@ ColorPickerPopup::ColorPickerPopup(ColorPickerField *field)
 
     m_panel = new QFrame(this);
     m_panel->setObjectName(QStringLiteral("ColorPickerPopupPanel"));
-    theme::bindStyleSheet(m_panel, [] {
+    theme::bindStyleSheet(m_panel, [panel = m_panel] {
         const theme::Theme *t = theme::current();
         return QStringLiteral("QFrame#ColorPickerPopupPanel {"
                               "  background: %1;"
@@ -128,7 +131,7 @@ ColorPickerPopup::ColorPickerPopup(ColorPickerField *field)
                               "}")
             .arg(QLatin1String(t->cardBg))
             .arg(QLatin1String(t->subtleFill))
-            .arg(kPanelRadius);
+            .arg(panel->property(kFlatPanelProperty).toBool() ? 0 : kPanelRadius);
     });
     auto *inner = new QVBoxLayout(m_panel);
     inner->setContentsMargins(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding);
@@ -144,6 +147,29 @@ ColorPickerPopup::ColorPickerPopup(ColorPickerField *field)
     show();
     raise();
     activateWindow();
+}
+
+void ColorPickerPopup::showEvent(QShowEvent *event)
+{
+    fitToCompositor();
+    QFrame::showEvent(event);
+}
+
+void ColorPickerPopup::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (isVisible())
+        fitToCompositor();
+}
+
+void ColorPickerPopup::fitToCompositor()
+{
+    const QRect panel = rect().adjusted(kPopupMargin, kPopupMargin, -kPopupMargin, -kPopupMargin);
+    const bool flat = cutPopupToPanel(this, panel);
+    if (m_panel->property(kFlatPanelProperty).toBool() == flat)
+        return;
+    m_panel->setProperty(kFlatPanelProperty, flat);
+    theme::restyle(m_panel);
 }
 
 void ColorPickerPopup::place(QWidget *button)

@@ -66,8 +66,15 @@ public:
 
     ColorEditor *editor() const { return m_editor; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void place(QWidget *button);
+    // Cuts the window to the panel where no compositor runs (square corners
+    // then), or lifts the cut.
+    void fitToCompositor();
 
     QPointer<ColorPickerField> m_field;
     QFrame *m_panel = nullptr;

@@ -125,9 +125,37 @@ void InfoPopover::attach(QAbstractButton *button, const QString &text)
     connect(button, &QAbstractButton::clicked, button, [button] { openFor(button); });
 }
 
+QRect InfoPopover::bubbleRect() const
+{
+    return rect().adjusted(kShadowMargin, kShadowMargin, -kShadowMargin, -kShadowMargin);
+}
+
+void InfoPopover::showEvent(QShowEvent *event)
+{
+    m_flat = cutPopupToPanel(this, bubbleRect());
+    QFrame::showEvent(event);
+}
+
+void InfoPopover::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (isVisible())
+        m_flat = cutPopupToPanel(this, bubbleRect());
+}
+
 void InfoPopover::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (m_flat) {
+        const theme::Theme *t = theme::current();
+        const QRect bubble = bubbleRect();
+        painter.fillRect(bubble, theme::parseColor(t->popoverBg));
+        QColor outline = theme::parseColor(t->border);
+        outline.setAlpha(kOutlineAlpha);
+        painter.setPen(QPen(outline, 1));
+        painter.drawRect(bubble.adjusted(0, 0, -1, -1));
+        return;
+    }
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const double w = width();
     const double h = height();

@@ -32,10 +32,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QRect bubbleRect() const;
+
     QLabel *m_label = nullptr;
     int m_maximumTextWidth = 320;
+    // No compositor: cut to the bubble, painted opaque and square without the shadow.
+    bool m_flat = false;
 };
 
 } // namespace xui

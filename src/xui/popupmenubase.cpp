@@ -117,9 +117,37 @@ void PopupMenuBase::popupAt(const QPoint &globalPos)
     raise();
 }
 
+QRect PopupMenuBase::panelRect() const
+{
+    return rect().adjusted(kPopupMenuBaseShadowMargin, kPopupMenuBaseShadowMargin, -kPopupMenuBaseShadowMargin,
+                           -kPopupMenuBaseShadowMargin);
+}
+
+void PopupMenuBase::showEvent(QShowEvent *event)
+{
+    m_flat = cutPopupToPanel(this, panelRect());
+    QFrame::showEvent(event);
+}
+
+void PopupMenuBase::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (isVisible())
+        m_flat = cutPopupToPanel(this, panelRect());
+}
+
 void PopupMenuBase::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    const theme::Theme *t = theme::current();
+    if (m_flat) {
+        // Every pixel of the cut window opaque: square, without antialiasing.
+        const QRect panel = panelRect();
+        painter.fillRect(panel, theme::parseColor(t->cardBg));
+        painter.setPen(QPen(theme::parseColor(t->border), 1));
+        painter.drawRect(panel.adjusted(0, 0, -1, -1));
+        return;
+    }
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const double w = width();
     const double h = height();
@@ -128,7 +156,6 @@ void PopupMenuBase::paintEvent(QPaintEvent *)
     const QRectF panel(m, m, w - 2 * m, h - 2 * m);
     paintPopupShadow(&painter, panel, kPopupMenuBasePanelRadius, kPopupMenuBaseShadowLayers, kPopupMenuBaseShadowAlpha);
 
-    const theme::Theme *t = theme::current();
     painter.setBrush(theme::parseColor(t->cardBg));
     painter.drawRoundedRect(panel, kPopupMenuBasePanelRadius, kPopupMenuBasePanelRadius);
 

@@ -12,7 +12,8 @@ class QVBoxLayout;
 namespace xui {
 
 // The base of the small popup menus: a frameless, translucent popup window
-// that paints its own soft shadow and a rounded panel, and stacks its rows
+// that paints its own soft shadow and a rounded panel (where no compositor
+// runs, only a square panel; see cutPopupToPanel), and stacks its rows
 // (item buttons, dividers, gaps, or a subclass's own widgets) in a vertical
 // layout. Subclasses build their rows in their constructors and connect the
 // items' clicked signals; item handlers close the menu after acting.
@@ -47,9 +48,16 @@ protected:
 
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QRect panelRect() const;
+
     QVBoxLayout *m_contentLayout = nullptr;
+    // No compositor: the window is cut to the panel, which is painted opaque
+    // and square, without the shadow.
+    bool m_flat = false;
 };
 
 } // namespace xui

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include <QPainter>
+#include <QRegion>
+#include <QWidget>
 
+#include "platform/platform.h"
 #include "theme/theme.h"
 
 namespace xui {
@@ -19,6 +22,19 @@ void paintPopupShadow(QPainter *painter, const QRectF &panel, double radius, int
         painter->setBrush(theme::shadowColor(alpha));
         painter->drawRoundedRect(panel.adjusted(-n, -n, n, n), radius + n / 2.0, radius + n / 2.0);
     }
+}
+
+bool cutPopupToPanel(QWidget *popup, const QRect &panel)
+{
+    if (platform::compositorRunning()) {
+        if (!popup->mask().isEmpty())
+            popup->clearMask();
+        return false;
+    }
+    const QRegion cut(panel);
+    if (popup->mask() != cut)
+        popup->setMask(cut);
+    return true;
 }
 
 } // namespace xui

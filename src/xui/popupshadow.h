@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QRect>
 #include <QRectF>
 
 class QPainter;
+class QWidget;
 
 namespace xui {
 
@@ -13,5 +15,14 @@ namespace xui {
 // skipped. The layers overlap, so the shadow darkens towards the panel.
 // Leaves the painter's pen cleared.
 void paintPopupShadow(QPainter *painter, const QRectF &panel, double radius, int layers, double maxAlpha);
+
+// A popup's shadow lies in a translucent margin around its panel, which only a
+// compositor blends with what is below; without one its clear pixels show as a
+// black frame. Where no compositor runs this cuts the popup window to its panel
+// (the panel keeps its place on the screen) and returns true: the popup then
+// paints flat, an opaque panel with square corners and no shadow, so that no
+// pixel left in the window is translucent. Where one runs it lifts the cut and
+// returns false. Popups call it when shown and resized.
+bool cutPopupToPanel(QWidget *popup, const QRect &panel);
 
 } // namespace xui

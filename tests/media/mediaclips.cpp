@@ -81,6 +81,13 @@ QString colourThirds(const QString &folder, bool transportStreamWithOffset)
     return make(folder, "thirds.mp4", arguments);
 }
 
+QString sparseKeyFrames(const QString &folder)
+{
+    return make(folder, "sparse-keys.mp4",
+                words("-f lavfi -i testsrc=s=160x120:r=25:d=30 -c:v libx264 -pix_fmt yuv420p -g 250 -keyint_min 250 "
+                      "-sc_threshold 0"));
+}
+
 QString threeFrames(const QString &folder)
 {
     return make(folder, "three.mkv",

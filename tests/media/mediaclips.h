@@ -26,6 +26,9 @@ QString twoVideos(const QString &folder);
 // With transportStreamWithOffset: MPEG-2 in a transport stream whose clock
 // starts 10000 s late; otherwise H.264 in MP4.
 QString colourThirds(const QString &folder, bool transportStreamWithOffset);
+// A moving test pattern of 30 s, 160x120, 25 fps, with a key frame every 10 s
+// only, so that a backward seek lands seconds before the position asked for.
+QString sparseKeyFrames(const QString &folder);
 // Exactly three frames: red, green and blue.
 QString threeFrames(const QString &folder);
 

@@ -102,6 +102,49 @@ private slots:
         }
     }
 
+    void plannedPositions_data()
+    {
+        QTest::addColumn<qint64>("span");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<qint64>>("positions");
+        QTest::newRow("8 of 30 s") << qint64(30000) << 8
+                                   << QList<qint64>{1000, 5000, 9000, 13000, 16000, 20000, 24000, 28000};
+        QTest::newRow("3 of 6 s") << qint64(6000) << 3 << QList<qint64>{1000, 3000, 5000};
+        QTest::newRow("8 of 8 s") << qint64(8000) << 8 << QList<qint64>{0, 1000, 2000, 3000, 4000, 5000, 6000, 7000};
+        QTest::newRow("4 of 2 s: shorter than a second each")
+            << qint64(2000) << 4 << QList<qint64>{250, 750, 1250, 1750};
+        QTest::newRow("no duration: ten minutes") << qint64(600000) << 2 << QList<qint64>{150000, 450000};
+        QTest::newRow("empty span") << qint64(0) << 2 << QList<qint64>{0, 0};
+        QTest::newRow("count raised to one") << qint64(10000) << 0 << QList<qint64>{5000};
+    }
+    void plannedPositions()
+    {
+        QFETCH(qint64, span);
+        QFETCH(int, count);
+        QTEST(media::SceneSheetWorker::plannedPositions(span, count), "positions");
+    }
+
+    // Eight scenes of a 30 s clip whose key frames lie 10 s apart: each picture
+    // is the one at its scene's planned second, not the key frame before it,
+    // so the scenes lie a slice apart and no two share a second.
+    void scenesLieEvenlyBetweenKeyFrames()
+    {
+        const QString clip = mediaclips::sparseKeyFrames(folder());
+        QVERIFY(!clip.isEmpty());
+        Run run;
+        start(new media::SceneSheetWorker(clip, 8, 80), run);
+        waitForEnd(run);
+        QCOMPARE(run.events.constLast(), QStringLiteral("finished 8 8"));
+        const qint64 duration = run.events.constFirst().section(QLatin1Char(' '), 2).toLongLong();
+        QVERIFY2(duration >= 29900 && duration <= 30100, qPrintable(run.events.constFirst()));
+        const QList<qint64> planned = media::SceneSheetWorker::plannedPositions(duration, 8);
+        QCOMPARE(run.positions.size(), 8);
+        for (int i = 0; i < 8; ++i) {
+            QVERIFY2(run.positions[i] >= planned[i] && run.positions[i] < planned[i] + 1000,
+                     qPrintable(QStringLiteral("scene %1 at %2 ms").arg(i).arg(run.positions[i])));
+        }
+    }
+
     void liveStreamSpreadsOverTenMinutes()
     {
         testsupport::LocalHttpServer server;

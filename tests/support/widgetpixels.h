@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -32,6 +34,28 @@ inline QImage paintedAlone(QWidget &widget, const QColor &ground = Qt::transpare
     image.fill(ground);
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
+}
+
+// What the widget's window shows of the widget now: the window's backing store,
+// where a scroll moves the pixels already painted and repaints only what it
+// exposes. grab() cannot show a stale area, since it paints everything afresh.
+inline QImage shownOnScreen(QWidget &widget)
+{
+    QWidget *window = widget.window();
+    const QRect area(widget.mapTo(window, QPoint(0, 0)), widget.size());
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .copy(area)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The same area as shownOnScreen, painted afresh by the whole window.
+inline QImage paintedAfresh(QWidget &widget)
+{
+    QWidget *window = widget.window();
+    const QRect area(widget.mapTo(window, QPoint(0, 0)), widget.size());
+    return window->grab().toImage().copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // A colour of the theme's tables ("#rrggbb", "rgba(…)").

@@ -1,13 +1,16 @@
 #include <QApplication>
 #include <QPalette>
 #include <QFile>
+#include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 
 #include "colorschememetatype.h"
 #include "logger/logger.h"
+#include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/icons.h"
@@ -15,6 +18,7 @@
 #include "theme/theme.h"
 #include "theme/themenotifier.h"
 #include "theme/themerecord.h"
+#include "theme/typography.h"
 
 using theme::ColorScheme;
 
@@ -401,6 +405,46 @@ private slots:
                                                           : QStringLiteral(":/logos/logo-dark.svg"));
             QVERIFY(QFile::exists(theme::logoPath()));
         }
+    }
+
+    // Tooltips are drawn on the theme's dialog surface in its text colour and
+    // small body font, and follow every switch.
+    void tooltipsFollowTheTheme_data()
+    {
+        QTest::addColumn<QString>("id");
+        for (const char *id : {"light", "paper", "dark", "midnight"})
+            QTest::newRow(id) << QString::fromLatin1(id);
+    }
+    void tooltipsFollowTheTheme()
+    {
+        QFETCH(QString, id);
+        theme::applyTheme(id == QLatin1String("light") ? QStringLiteral("dark") : QStringLiteral("light"));
+        theme::applyTheme(id);
+        const theme::Theme *t = theme::current();
+        const QColor surface = QColor::fromString(QLatin1String(t->dialogBg));
+        QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), surface);
+        QCOMPARE(QToolTip::palette().color(QPalette::ToolTipText), QColor::fromString(QLatin1String(t->textPrimary)));
+        QCOMPARE(QToolTip::font(), typography::bodySmall());
+
+        // Over a label whose own style sheet names other colours.
+        QLabel owner(QStringLiteral("x"));
+        owner.setStyleSheet(QStringLiteral("QLabel { color: #ff0000; background: transparent; }"));
+        owner.resize(240, 120);
+        owner.show();
+        QToolTip::showText(owner.mapToGlobal(QPoint(20, 20)), QStringLiteral("Capture window"), &owner);
+        QWidget *tip = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel") && widget->isVisible())
+                tip = widget;
+        }
+        QVERIFY(tip);
+        const QImage shown = tip->grab().toImage();
+        QVERIFY(testsupport::nearColour(shown.pixelColor(3, shown.height() / 2), surface));
+        QVERIFY(!testsupport::showsColour(shown, QColor(255, 0, 0), 60));
+        // The pair a person meets in the two default themes.
+        if (id == QLatin1String("light") || id == QLatin1String("dark"))
+            QVERIFY(shown.save(testsupport::grabOutputDir() + QStringLiteral("/tooltip-%1.png").arg(id)));
+        QToolTip::hideText();
     }
 
     void freezeHoldsVisibleWindowsOnly()

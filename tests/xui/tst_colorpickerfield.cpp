@@ -2,11 +2,13 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "i18n/i18n.h"
+#include "platform/platform.h"
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
@@ -142,6 +144,30 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(field.color(), QColor(255, 0, 0));
         QCOMPARE(field.color().spec(), QColor::Rgb);
+    }
+
+    // Without a compositor the popup is cut to its panel, whose corners turn
+    // square so that no translucent pixel is left in the window.
+    void cutToThePanelWithoutACompositor()
+    {
+        platform::setCompositorOverride(false);
+        const auto reset = qScopeGuard([] { platform::setCompositorOverride(std::nullopt); });
+        Host host(screen().topLeft() + QPoint(100, 100));
+        QVERIFY(host.show());
+        leftPress(host.field->swatch());
+        xui::ColorPickerPopup *popup = openPopup();
+        QVERIFY(popup);
+        const QRect panel = popup->rect().adjusted(10, 10, -10, -10);
+        QCOMPARE(popup->mask(), QRegion(panel));
+        QImage image(popup->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        popup->render(&image, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        for (const QPoint &corner : {panel.topLeft(), panel.topRight(), panel.bottomLeft(), panel.bottomRight()})
+            QCOMPARE(qAlpha(image.pixel(corner)), 255);
+        testsupport::saveGrabs(popup, QStringLiteral("color-picker-without-compositor"),
+                               [](QWidget *w) { return w->grab(w->mask().boundingRect()).toImage(); });
+        popup->close();
     }
 
     void pressOpensASeededPopup()

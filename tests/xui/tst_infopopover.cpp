@@ -1,10 +1,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "platform/platform.h"
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
@@ -285,6 +287,32 @@ private slots:
         // The text in the inverse colour.
         QVERIFY(testsupport::showsColour(image.copy(26, 22, popover.width() - 52, popover.height() - 44),
                                          c(t->textInverse), 40));
+    }
+
+    // Without a compositor the window is cut to the bubble, which is opaque
+    // in the theme's popover colour to its corners, with no shadow around it.
+    void cutToTheBubbleWithoutACompositor()
+    {
+        platform::setCompositorOverride(false);
+        const auto reset = qScopeGuard([] { platform::setCompositorOverride(std::nullopt); });
+        InfopopoverHost host(screen().topLeft() + QPoint(200, 200));
+        QVERIFY(host.show());
+        xui::InfoPopover popover(host.button);
+        popover.setText(QStringLiteral("Explains a setting."));
+        popover.showFor(host.button);
+        QVERIFY(popover.isVisible());
+        const QRect bubble = popover.rect().adjusted(10, 10, -10, -10);
+        QCOMPARE(popover.mask(), QRegion(bubble));
+        QImage image(popover.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        popover.render(&image, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        for (const QPoint &corner : {bubble.topLeft(), bubble.topRight(), bubble.bottomLeft(), bubble.bottomRight()})
+            QCOMPARE(qAlpha(image.pixel(corner)), 255);
+        QCOMPARE(QColor(image.pixel(15, popover.height() / 2)), c(theme::current()->popoverBg));
+        QCOMPARE(qAlpha(image.pixel(bubble.left() - 2, popover.height() / 2)), 0);
+        testsupport::saveGrabs(&popover, QStringLiteral("info-popover-without-compositor"),
+                               [](QWidget *w) { return w->grab(w->mask().boundingRect()).toImage(); });
     }
 
     void grabs()

@@ -1,11 +1,13 @@
 #include <QEnterEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "platform/platform.h"
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
@@ -467,6 +469,49 @@ private slots:
         theme::applyScheme(theme::scheme::Coral);
         QTRY_COMPARE(QColor(ink(item(menu.current)->iconPixmap())).rgb(),
                      c(theme::current()->accent(theme::scheme::Coral).base).rgb());
+    }
+
+    // The soft shadow lies in a translucent margin that only a compositor
+    // blends with what is below. Without one the window is cut to its panel,
+    // which is opaque to its corners with nothing painted around it; with one
+    // the window is whole, with the shadow and the rounded corners. The panel
+    // keeps its place either way.
+    void shadowOnlyWithACompositor_data()
+    {
+        QTest::addColumn<bool>("compositor");
+        QTest::newRow("compositor") << true;
+        QTest::newRow("no compositor") << false;
+    }
+    void shadowOnlyWithACompositor()
+    {
+        QFETCH(bool, compositor);
+        platform::setCompositorOverride(compositor);
+        const auto reset = qScopeGuard([] { platform::setCompositorOverride(std::nullopt); });
+        Menu menu;
+        const QPoint at = QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(100, 80);
+        menu.popupAt(at);
+        QVERIFY(menu.isVisible());
+        QCOMPARE(menu.pos(), at);
+        const QRect panel = menu.rect().adjusted(8, 8, -8, -8);
+        QCOMPARE(menu.mask(), compositor ? QRegion() : QRegion(panel));
+
+        // The whole window as painted, the part the cut leaves off included.
+        QImage image(menu.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        menu.render(&image, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        const QList<QPoint> corners{panel.topLeft(), panel.topRight(), panel.bottomLeft(), panel.bottomRight()};
+        for (const QPoint &corner : corners)
+            QCOMPARE(qAlpha(image.pixel(corner)) == 255, !compositor);
+        const QRgb margin = image.pixel(panel.left() - 2, panel.center().y());
+        QCOMPARE(qAlpha(margin) > 0, compositor);
+        const theme::Theme *t = theme::current();
+        QVERIFY(nearColour(QColor(image.pixel(panel.center().x(), panel.top())), c(t->border), 3));
+        // What the screen shows: the cut window.
+        if (!compositor) {
+            testsupport::saveGrabs(&menu, QStringLiteral("menu-without-compositor"),
+                                   [](QWidget *w) { return w->grab(w->mask().boundingRect()).toImage(); });
+        }
     }
 
     void grabs()

@@ -245,8 +245,8 @@ void CategoryBrowserView::loadCategories()
 {
     const QString section = sectionKey();
     m_categoryCounts = m_db ? m_db->categoryContentCountsFor(section) : QHash<int, int>();
-    const QString type = contentTypeKey();
-    m_allCount = m_db && !type.isEmpty() ? m_db->contentCountFor(-1, type) : 0;
+    // Counted by setCategories, once the filter is installed.
+    m_allCount = 0;
     setCategories(m_db ? m_db->categoriesFor(section) : QList<storage::CategoryRow>());
 }
 
@@ -283,6 +283,12 @@ void CategoryBrowserView::setCategories(const QList<storage::CategoryRow> &list)
     m_moviesPane->setControlsEnabled(true);
     m_seriesPane->setControlsEnabled(true);
     applyCategoryFilter();
+    // "All" counts through the filter, so only now that it holds the lock and
+    // hidden lists as they are (the Account tab's Categories panel writes them
+    // straight to the store while this view waits).
+    const QString type = contentTypeKey();
+    if (m_db && !type.isEmpty())
+        m_allCount = m_db->contentCountFor(-1, type);
     rebuildCategoryList();
     updateFilterPlaceholder();
 
@@ -531,8 +537,12 @@ void CategoryBrowserView::hideCategory(const storage::CategoryRow &row)
     if (!type.isEmpty())
         m_allCount = m_db ? m_db->contentCountFor(-1, type) : 0;
     rebuildCategoryList();
-    if (row.id != m_currentCategory.id)
+    if (row.id != m_currentCategory.id) {
+        // "All" shown: its items and its count lose the hidden category's.
+        if (m_currentCategory.id == -1)
+            showCategory(m_currentCategory);
         return;
+    }
 
     const QString filter = m_filterText.trimmed();
     storage::CategoryRow chosen;

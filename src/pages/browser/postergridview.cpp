@@ -266,6 +266,16 @@ void PosterGridView::rowsInserted(const QModelIndex &parent, int start, int end)
     viewport()->update();
 }
 
+// The list view scrolls its contents from the segments of its own layout,
+// which this view never makes: left to it, a scroll would move the scroll bar
+// and leave the old tiles on the screen. The shown pixels move with the scroll
+// and the strip it exposes is painted, as any scroll area does.
+void PosterGridView::scrollContentsBy(int dx, int dy)
+{
+    scrollDirtyRegion(dx, dy);
+    viewport()->scroll(dx, dy);
+}
+
 int PosterGridView::horizontalOffset() const
 {
     return 0;

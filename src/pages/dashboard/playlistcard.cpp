@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "i18n/i18n.h"
@@ -61,6 +62,10 @@ constexpr qint64 kMinute = 60;
 constexpr qint64 kHour = 3600;
 constexpr qint64 kDay = 86400;
 constexpr qint64 kMonth = 30 * kDay;
+// The footer's text changes at most once a minute; a timer that fires a little
+// early is simply armed again for the rest.
+constexpr qint64 kMinuteMs = kMinute * 1000;
+constexpr qint64 kShortestRefreshMs = 500;
 
 const char *const kAvatarPalette[] = {"#5b8def", "#a370f0", "#2ec4b6", "#fb9c0c",
                                       "#ef476f", "#16b364", "#f59e0b", "#06b6d4"};
@@ -112,6 +117,11 @@ PlaylistCard::PlaylistCard(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setStyleSheet(QString());
     setCursor(Qt::PointingHandCursor);
+
+    m_syncedTimer = new QTimer(this);
+    m_syncedTimer->setObjectName(QLatin1String(kSyncedTimerName));
+    m_syncedTimer->setSingleShot(true);
+    connect(m_syncedTimer, &QTimer::timeout, this, &PlaylistCard::refreshSyncedLabel);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -353,13 +363,32 @@ void PlaylistCard::refreshSyncedLabel()
 {
     if (!m_syncedLabel)
         return;
+    const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
     const QString path = storage::PlaylistDb::databasePathFor(m_playlist.public_id);
     const QFileInfo file(path);
-    if (path.isEmpty() || !file.exists()) {
-        m_syncedLabel->setText(tr("Never synced"));
+    QDateTime modified;
+    if (!path.isEmpty() && file.exists())
+        modified = file.fileTime(QFileDevice::FileModificationTime);
+    m_syncedLabel->setText(syncedText(modified, now));
+    // A catalogue may appear or be written while the card is shown, so the
+    // file is looked at again each minute even when there is none yet.
+    if (!isVisible()) {
+        m_syncedTimer->stop();
         return;
     }
-    m_syncedLabel->setText(syncedText(file.fileTime(QFileDevice::FileModificationTime), QDateTime::currentDateTime()));
+    qint64 untilNextMinute = kMinuteMs;
+    if (modified.isValid()) {
+        const qint64 age = modified.msecsTo(now);
+        if (age >= 0)
+            untilNextMinute = kMinuteMs - age % kMinuteMs;
+    }
+    m_syncedTimer->start(int(qBound(kShortestRefreshMs, untilNextMinute, kMinuteMs)));
+}
+
+void PlaylistCard::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+    refreshSyncedLabel();
 }
 
 void PlaylistCard::retranslate()
@@ -588,6 +617,20 @@ void PlaylistCard::changeEvent(QEvent *event)
         clearPress();
     }
     QFrame::changeEvent(event);
+}
+
+// The footer is current whenever the card comes into view, and its timer runs
+// only while it stays there.
+void PlaylistCard::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    refreshSyncedLabel();
+}
+
+void PlaylistCard::hideEvent(QHideEvent *event)
+{
+    QFrame::hideEvent(event);
+    m_syncedTimer->stop();
 }
 
 void PlaylistCard::resizeEvent(QResizeEvent *event)

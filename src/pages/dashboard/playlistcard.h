@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDateTime>
 #include <QFrame>
 #include <QString>
@@ -8,6 +10,7 @@
 
 class QLabel;
 class QPropertyAnimation;
+class QTimer;
 
 namespace shadow {
 class CachedShadow;
@@ -34,6 +37,12 @@ class PlaylistCard : public QFrame {
 public:
     static constexpr int kWidth = 240;
     static constexpr int kHeight = 280;
+    // Refreshes the footer while the card is shown, when its text next changes.
+    static constexpr char kSyncedTimerName[] = "syncedLabelTimer";
+
+    // What the footer measures the catalogue's age against; the wall clock
+    // unless a test sets another.
+    using Clock = std::function<QDateTime()>;
 
     explicit PlaylistCard(QWidget *parent = nullptr);
 
@@ -49,8 +58,10 @@ public:
     bool isLoading() const { return m_loading; }
     bool isDeleting() const { return m_deleting; }
 
-    // The footer again, from the catalogue file's modification time.
+    // The footer again, from the catalogue file's modification time. While the
+    // card is shown it is refreshed again as the minutes pass.
     void refreshSyncedLabel();
+    void setClock(Clock clock);
     void retranslate();
 
     double pressProgress() const { return m_pressProgress; }
@@ -93,6 +104,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void refreshKindBadge();
@@ -129,6 +142,8 @@ private:
     QPropertyAnimation *m_hoverAnimation = nullptr;
     QPropertyAnimation *m_pressAnimation = nullptr;
     PlaylistMenu *m_menu = nullptr;
+    QTimer *m_syncedTimer = nullptr;
+    Clock m_clock;
     double m_pressProgress = 0.0;
     bool m_pressed = false;
     bool m_loading = false;

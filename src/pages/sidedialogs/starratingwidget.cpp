@@ -19,6 +19,23 @@ constexpr int kColumn = 38;
 constexpr double kStarCentre = 15.0;
 constexpr double kOuterRadius = 14.4;        // 0.48 of a 30 px star
 constexpr double kInnerRadius = 14.4 * 0.42; // the inner corners
+// How far a dark theme's empty star goes from the dialog surface towards its
+// text colour.
+constexpr float kDarkEmptyShare = 0.35f;
+
+// The track colour of a dark theme lies within a shade of its dialog surface,
+// where an empty star would vanish; there the stars take a blend of the
+// surface and the text colour that stands out in every dark theme.
+QColor emptyStarColour(const theme::Theme *t)
+{
+    if (t->mode != 1)
+        return theme::parseColor(t->progressTrack);
+    const QColor surface = theme::parseColor(t->dialogBg);
+    const QColor text = theme::parseColor(t->textPrimary);
+    return QColor::fromRgbF(surface.redF() + (text.redF() - surface.redF()) * kDarkEmptyShare,
+                            surface.greenF() + (text.greenF() - surface.greenF()) * kDarkEmptyShare,
+                            surface.blueF() + (text.blueF() - surface.blueF()) * kDarkEmptyShare);
+}
 
 } // namespace
 
@@ -84,7 +101,7 @@ void StarRatingWidget::paintEvent(QPaintEvent *)
     const int count = m_hover >= 1 ? m_hover : m_rating;
     const theme::Theme *t = theme::current();
     const QColor filled = theme::parseColor(t->accent(theme::currentScheme()).base);
-    const QColor empty = theme::parseColor(t->progressTrack);
+    const QColor empty = emptyStarColour(t);
     for (int i = 0; i < kStars; ++i) {
         const QPointF centre(i * kColumn + kStarCentre, kStarCentre);
         QPainterPath star;

@@ -11,6 +11,7 @@
 #include "pages/browser/gridpane.h"
 #include "pages/browser/parentalgate.h"
 #include "pages/live/livepane.h"
+#include "pages/settings/hiddencategoriespanel.h"
 #include "settings/prefs.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
@@ -24,7 +25,9 @@
 #include "xui/layerhost.h"
 #include "xui/menuitembutton.h"
 #include "xui/segmentedcontrol.h"
+#include "xui/text.h"
 #include "xui/textfield.h"
+#include "xui/toggleswitch.h"
 
 using storage::CategoryRow;
 using xui::CategoryBrowserView;
@@ -97,6 +100,35 @@ class TestCategoryBrowserView : public QObject {
     }
     void chooseTab(const char *railValue) { emit m_browser->tabRail()->valueChanged(QString::fromLatin1(railValue)); }
     int allMoviesCount() const { return listItem(*m_browser, QStringLiteral("All Movies"))->data(kCountRole).toInt(); }
+    int allChannelsCount() const
+    {
+        const QListWidgetItem *all = listItem(*m_browser, QStringLiteral("All Channels"));
+        return all ? all->data(kCountRole).toInt() : -1;
+    }
+    // The channels of the categories the live list shows, each counted once.
+    int visibleChannels() const
+    {
+        QSet<int> channels;
+        for (int i = 0; i < m_browser->categoryList()->count(); ++i) {
+            const int id = m_browser->categoryList()->item(i)->data(Qt::UserRole).toInt();
+            if (id == -1)
+                continue;
+            for (const storage::ContentRow &channel : m_db.contentFor(id, QStringLiteral("live"), 0, 0, -1))
+                channels.insert(channel.xtreamId);
+        }
+        return int(channels.size());
+    }
+    QString liveFieldText() const { return m_browser->livePane()->searchField()->placeholderText(); }
+    // The switch of a category's chip in the Categories panel.
+    static xui::ToggleSwitch *chipSwitch(const QWidget &panel, const QString &name)
+    {
+        for (xui::ToggleSwitch *toggle : panel.findChildren<xui::ToggleSwitch *>()) {
+            const auto *label = toggle->parentWidget()->findChild<xui::Text *>();
+            if (label && label->text() == name)
+                return toggle;
+        }
+        return nullptr;
+    }
 
 private slots:
     void initTestCase()
@@ -375,6 +407,58 @@ private slots:
         m_browser->hideCategory(row(QStringLiteral("Adult")));
         QCOMPARE(m_browser->currentCategory().id, -1);
         QCOMPARE(m_browser->categoryList()->currentItem()->text(), QStringLiteral("All Movies"));
+    }
+
+    // The Account tab's Categories panel writes the hidden list; back on the
+    // live tab, "All Channels" and the live search field count the channels of
+    // the visible categories, after a hide and after the unhide alike.
+    void allCountFollowsThePanel()
+    {
+        open(1);
+        QCOMPARE(m_browser->currentTab(), CategoryBrowserView::Live);
+        pick(QStringLiteral("All Channels"));
+        QCOMPARE(allChannelsCount(), 4);
+        QCOMPARE(liveFieldText(), QStringLiteral("Search in 4 live channels"));
+
+        QHash<QString, QString> keys;
+        for (const CategoryRow &category : m_browser->categories())
+            keys.insert(category.name,
+                        prefs::categoryKey(QStringLiteral("live"), category.xtreamId, category.name, true));
+        xui::HiddenCategoriesPanel panel;
+        panel.loadPlaylist(&m_db, kPublicId, true);
+        struct Step {
+            const char *category;
+            bool shown;
+            int channels;
+        };
+        for (const Step step :
+             {Step{"News", false, 2}, Step{"Local", false, 1}, Step{"News", true, 3}, Step{"Local", true, 4}}) {
+            const QString name = QString::fromLatin1(step.category);
+            chooseTab("account");
+            testsupport::drainEvents();
+            xui::ToggleSwitch *toggle = chipSwitch(panel, name);
+            QVERIFY2(toggle, step.category);
+            toggle->setCheckedAnimated(step.shown);
+            QCOMPARE(prefs::isCategoryHidden(kPublicId, true, keys.value(name)), !step.shown);
+            chooseTab("live");
+            QCOMPARE(listItem(*m_browser, name) != nullptr, step.shown);
+            QCOMPARE(m_browser->currentCategory().id, -1);
+            QCOMPARE(visibleChannels(), step.channels);
+            QCOMPARE(allChannelsCount(), step.channels);
+            QCOMPARE(liveFieldText(), QStringLiteral("Search in %1 live channels").arg(step.channels));
+        }
+    }
+
+    // Hiding a category from its menu while "All" is shown takes its items out
+    // of the count and of the shown list at once.
+    void hidingUnderAllRecounts()
+    {
+        open(1);
+        pick(QStringLiteral("All Channels"));
+        m_browser->hideCategory(row(QStringLiteral("News")));
+        QCOMPARE(m_browser->currentCategory().id, -1);
+        QCOMPARE(allChannelsCount(), 2);
+        QCOMPARE(liveFieldText(), QStringLiteral("Search in 2 live channels"));
     }
 
     // A hidden key of a category no longer listed leaves when its tab is filled.

@@ -13,6 +13,7 @@
 #include "pages/browser/postergridview.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
+#include "support/widgetpixels.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
@@ -155,6 +156,41 @@ private slots:
         QVERIFY(!shown.isEmpty());
         QTRY_VERIFY(!imagecache::Service::instance()->cachedImage(shown, imagecache::Kind::Poster).isNull());
         testsupport::saveGrabs(pane.get(), QStringLiteral("movies-grid"));
+    }
+
+    // What the window shows of the grid, before and after a scroll by one line
+    // of posters, is what a fresh paint of the same position shows.
+    void scrolledGridShowsItsNewPosition()
+    {
+        const auto pane = shownPane();
+        load(*pane, m_big);
+        xui::PosterGridView *view = pane->gridView();
+        QWidget *viewport = view->viewport();
+        const xui::PosterDelegate *delegate = view->posterDelegate();
+        // Every poster in view has come (or failed) and is scaled for its card.
+        const auto settled = [&] {
+            if (delegate->inFlightCount() > 0)
+                return false;
+            const QAbstractItemModel *proxy = pane->proxy();
+            for (int i = 0; i < proxy->rowCount(); ++i) {
+                const QModelIndex index = proxy->index(i, 0);
+                const QString url = index.data(ContentModel::ImageRole).toString();
+                if (view->visualRect(index).intersects(viewport->rect()) && url.contains(QLatin1String("/p/"))
+                    && !delegate->hasPoster(url))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(QTest::qWaitFor(settled));
+        testsupport::drainEvents();
+        QCOMPARE(testsupport::shownOnScreen(*viewport), testsupport::paintedAfresh(*viewport));
+
+        view->verticalScrollBar()->setValue(view->gridSize().height());
+        testsupport::drainEvents();
+        QVERIFY(QTest::qWaitFor(settled));
+        testsupport::drainEvents();
+        QCOMPARE(testsupport::shownOnScreen(*viewport), testsupport::paintedAfresh(*viewport));
+        testsupport::saveGrabs(pane.get(), QStringLiteral("movies-grid-scrolled"));
     }
 
     void searchInsideOneCategory_data()

@@ -10,7 +10,9 @@
 #include "pages/browser/posterdelegate.h"
 #include "pages/browser/postergridview.h"
 #include "support/eventdrain.h"
+#include "support/paintcounter.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 
@@ -71,6 +73,7 @@ class TestPosterGridView : public QObject {
         for (int i = 0; i < n; ++i) {
             auto *item = new QStandardItem(QStringLiteral("Item %1").arg(i));
             item->setData(m_posters.url(QStringLiteral("/silent/%1-%2.png").arg(tag).arg(i)), ContentModel::ImageRole);
+            item->setData(item->text(), ContentModel::NameRole);
             model->appendRow(item);
         }
         return model;
@@ -265,6 +268,58 @@ private slots:
         QApplication::sendEvent(grid.view.viewport(), &event);
         QCOMPARE(grid.view.verticalScrollBar()->value(), 1000 + change);
         grid.view.setModel(nullptr);
+    }
+
+    // A scroll moves what the window shows and paints all that it brings into
+    // view, so that the window shows what a fresh paint of the new position
+    // shows: no tile stays where it was before the scroll.
+    void scrollPaintsWhatItExposes_data()
+    {
+        QTest::addColumn<int>("fromLines");
+        QTest::addColumn<int>("byLines");
+        QTest::addColumn<int>("byPixels");
+        QTest::newRow("one line down") << 0 << 1 << 0;
+        QTest::newRow("one line up") << 3 << -1 << 0;
+        QTest::newRow("part of a line down") << 1 << 0 << 100;
+        QTest::newRow("two lines and a bit up") << 4 << -2 << -30;
+    }
+    void scrollPaintsWhatItExposes()
+    {
+        QFETCH(int, fromLines);
+        QFETCH(int, byLines);
+        QFETCH(int, byPixels);
+        // In an opaque window, as in the program, so that what the window
+        // shows is plain colour that a fresh paint can match pixel by pixel.
+        QWidget window;
+        window.setAutoFillBackground(true);
+        PosterDelegate delegate;
+        PosterGridView view(&window);
+        view.setPosterDelegate(&delegate);
+        view.setGeometry(0, 0, 916, 600);
+        window.resize(916, 600);
+        window.show();
+        const auto model = silentItems(100, QStringLiteral("scroll"));
+        view.setModel(model.get());
+        testsupport::drainEvents();
+        QCOMPARE(view.posterSize(), QSize(167, 250)); // five columns
+        QWidget *viewport = view.viewport();
+        QScrollBar *bar = view.verticalScrollBar();
+        const int line = view.gridSize().height();
+        const int by = byLines * line + byPixels;
+        bar->setValue(fromLines * line);
+        viewport->update();
+        testsupport::drainEvents();
+        QCOMPARE(testsupport::shownOnScreen(*viewport), testsupport::paintedAfresh(*viewport));
+
+        testsupport::PaintCounter paints(viewport);
+        bar->setValue(fromLines * line + by);
+        QCOMPARE(bar->value(), fromLines * line + by);
+        testsupport::drainEvents();
+        const QRect exposed =
+            by > 0 ? QRect(0, viewport->height() - by, viewport->width(), by) : QRect(0, 0, viewport->width(), -by);
+        QVERIFY2((QRegion(exposed) - paints.painted).isEmpty(), "the exposed strip was not painted");
+        QCOMPARE(testsupport::shownOnScreen(*viewport), testsupport::paintedAfresh(*viewport));
+        view.setModel(nullptr);
     }
 
     // Moving from A to B runs both animations at once; turning back midway

@@ -1,15 +1,18 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEnterEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "dashboardfixture.h"
 #include "pages/dashboard/playlistcard.h"
 #include "pages/dashboard/playlistmenu.h"
+#include "storage/playlistdb.h"
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
 #include "theme/cachedshadow.h"
@@ -122,6 +125,44 @@ private slots:
         playlist.public_id.clear(); // no identifier, no file
         m_card->setPlaylist(playlist);
         QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Never synced"));
+    }
+
+    // The footer follows the catalogue's age while the card stays shown, and is
+    // current again whenever the card is shown; a hidden card keeps no timer.
+    void footerFollowsTheClock()
+    {
+        QVERIFY(dashboardtest::writeCatalogue(QStringLiteral("ticking"), 0));
+        const QDateTime modified = QFileInfo(storage::PlaylistDb::databasePathFor(QStringLiteral("ticking")))
+                                       .fileTime(QFileDevice::FileModificationTime);
+        const auto now = std::make_shared<QDateTime>(modified.addSecs(7 * 60 + 10));
+        m_card->setClock([now] { return *now; });
+        m_card->setPlaylist(dashboardtest::record(1, QStringLiteral("Home"), QString(), QStringLiteral("ticking")));
+        QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Synced 7 min ago"));
+        auto *timer = m_card->findChild<QTimer *>(QLatin1String(PlaylistCard::kSyncedTimerName));
+        QVERIFY(timer);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 50'000); // when the text turns to 8 min
+
+        const auto tick = [&](qint64 ageSeconds) {
+            *now = modified.addSecs(ageSeconds);
+            QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+        };
+        tick(8 * 60);
+        QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Synced 8 min ago"));
+        QCOMPARE(timer->interval(), 60'000);
+        tick(27 * 60 + 59);
+        QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Synced 27 min ago"));
+        QCOMPARE(timer->interval(), 1'000);
+        tick(61 * 60); // a timer that came late
+        QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Synced 1 h ago"));
+        QVERIFY(timer->isActive());
+
+        m_card->hide();
+        QVERIFY(!timer->isActive());
+        *now = modified.addSecs(3 * 86400);
+        m_card->show();
+        QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Synced 3 d ago"));
+        QVERIFY(timer->isActive());
     }
 
     void avatarLetterAndColour()

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,8 +24,10 @@
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
 #include "support/layerwindow.h"
+#include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
+#include "theme/themerecord.h"
 #include "xui/animations.h"
 #include "xui/button.h"
 #include "xui/text.h"
@@ -48,6 +52,18 @@ QJsonObject reviewdialogJsonOf(const HttpRequest &request)
 void clickStar(StarRatingWidget *stars, int star)
 {
     QTest::mouseClick(stars, Qt::LeftButton, Qt::NoModifier, QPoint((star - 1) * 38 + 15, 15));
+}
+
+// WCAG's contrast ratio of two opaque colours, 1 (none) to 21.
+double reviewContrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QList<xui::Toast *> toasts(QWidget *window)
@@ -201,6 +217,36 @@ private slots:
         dialog->commentEdit()->paste();
         QCOMPARE(dialog->commentEdit()->toPlainText(), kept);
         QCOMPARE(dialog->commentEdit()->textCursor().position(), kept.size());
+    }
+
+    // In every dark theme an empty star stands out from the dialog around it
+    // (the track colour those themes give it lies within a shade of the dialog).
+    void emptyStarsShowInDarkThemes_data()
+    {
+        QTest::addColumn<QString>("id");
+        for (int i = 0; i < theme::themeCount(); ++i) {
+            const theme::Theme *t = theme::themeAt(i);
+            if (t->mode == 1)
+                QTest::newRow(t->id) << QString::fromLatin1(t->id);
+        }
+    }
+    void emptyStarsShowInDarkThemes()
+    {
+        QFETCH(QString, id);
+        theme::applyTheme(id);
+        const auto restore = qScopeGuard([] { theme::applyTheme(QStringLiteral("light")); });
+        auto dialog = makeDialog();
+        StarRatingWidget *stars = dialog->stars();
+        clickStar(stars, 2);
+        const QImage shown = dialog->grab().toImage();
+        const QColor filled = shown.pixelColor(stars->mapTo(dialog.get(), QPoint(38 + 15, 15)));
+        const QColor empty = shown.pixelColor(stars->mapTo(dialog.get(), QPoint(3 * 38 + 15, 15)));
+        const QColor around = shown.pixelColor(stars->mapTo(dialog.get(), QPoint(3 * 38 + 34, 15)));
+        QVERIFY2(reviewContrast(empty, around) >= 2.0,
+                 qPrintable(QStringLiteral("empty %1 on %2").arg(empty.name(), around.name())));
+        // The chosen stars keep the accent.
+        QVERIFY(
+            testsupport::nearColour(filled, theme::parseColor(theme::current()->accent(theme::currentScheme()).base)));
     }
 
     void submitNeedsAStar()
