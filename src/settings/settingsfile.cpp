@@ -1,5 +1,7 @@
 #include "settings/settingsfile.h"
 
+#include <atomic>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,11 +9,15 @@
 #include <QString>
 #include <QVariant>
 
+#include "logger/logger.h"
+
 namespace settings {
 
 namespace {
 
 constexpr QFileDevice::Permissions kPrivate = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+std::atomic<int> g_failedWrites{0};
 
 } // namespace
 
@@ -25,9 +31,13 @@ bool ensurePrivateFile(const QString &path)
                                               | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                                               | QFileDevice::ReadOther | QFileDevice::WriteOther
                                               | QFileDevice::ExeOther;
-        if ((QFile::permissions(path) & mask) == kPrivate)
+        const QFileDevice::Permissions current = QFile::permissions(path) & mask;
+        // Only narrowed: a file its owner made read-only stays read-only, so a
+        // failed write is not followed by one that silently succeeds.
+        const QFileDevice::Permissions narrowed = current & kPrivate;
+        if (current == narrowed && narrowed != QFileDevice::Permissions())
             return true;
-        return QFile::setPermissions(path, kPrivate);
+        return QFile::setPermissions(path, narrowed != QFileDevice::Permissions() ? narrowed : kPrivate);
     }
     if (!QDir().mkpath(info.absolutePath()))
         return false;
@@ -58,7 +68,7 @@ void holdParsedFile()
         ensurePrivateFile(path);
 }
 
-void commit(QSettings &settings)
+bool commit(QSettings &settings)
 {
     holdParsedFile();
     const QString path = settings.fileName();
@@ -66,22 +76,35 @@ void commit(QSettings &settings)
         ensurePrivateFile(path);
     settings.sync();
     ensurePrivateFile(path);
+    if (settings.status() != QSettings::AccessError)
+        return true;
+    // A format error only says the file read back was damaged; the write itself
+    // may still have gone through. An access error is a write that did not.
+    g_failedWrites.fetch_add(1, std::memory_order_relaxed);
+    qCWarning(logger::lcSystem).noquote()
+        << QStringLiteral("settings write failed file=\"%1\" status=access").arg(path);
+    return false;
 }
 
-void writeValue(const QString &key, const QVariant &value)
+bool writeValue(const QString &key, const QVariant &value)
 {
     holdParsedFile();
     QSettings settings;
     settings.setValue(key, value);
-    commit(settings);
+    return commit(settings);
 }
 
-void removeKey(const QString &key)
+bool removeKey(const QString &key)
 {
     holdParsedFile();
     QSettings settings;
     settings.remove(key);
-    commit(settings);
+    return commit(settings);
+}
+
+int failedWrites()
+{
+    return g_failedWrites.load(std::memory_order_relaxed);
 }
 
 } // namespace settings

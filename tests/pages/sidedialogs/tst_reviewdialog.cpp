@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -214,6 +215,25 @@ private slots:
         QVERIFY(dialog->submitButton()->isEnabled());
         QCOMPARE(dialog->ratingLabel()->text(), QStringLiteral("Your rating (3/5)"));
         testsupport::saveGrabs(dialog.get(), QStringLiteral("review-rated"));
+    }
+
+    // The flag goes through the program's one settings writer, which keeps the file
+    // (it holds the access token) readable by its owner only, even when it had to
+    // be created again.
+    void submittedFlagKeepsTheFilePrivate()
+    {
+        const QString path = QSettings().fileName();
+        QFile::remove(path);
+        auto dialog = makeDialog();
+        QSignalSpy finished(dialog.get(), &xui::LayerWidget::finished);
+        clickStar(dialog->stars(), 5);
+        dialog->submitButton()->click();
+        QTRY_COMPARE(finished.size(), 1);
+        QVERIFY(QSettings().value(QStringLiteral("review/submitted")).toBool());
+        QVERIFY(QFile::exists(path));
+        const QFileDevice::Permissions others =
+            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        QCOMPARE(QFile::permissions(path) & others, QFileDevice::Permissions());
     }
 
     void success_data()
