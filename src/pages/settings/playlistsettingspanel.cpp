@@ -289,7 +289,11 @@ void PlaylistSettingsPanel::savePlaylistData()
     cache.refreshHours = m_refreshCombo->currentData().toInt();
     cache.refreshOnEveryOpen = m_refreshOnOpenSwitch->isChecked();
     cache.silentSync = cache.refreshOnEveryOpen ? false : m_backgroundSyncSwitch->isChecked();
-    settings::saveCache(m_publicId, cache);
+    if (!settings::saveCache(m_publicId, cache)) {
+        // The card stays pending with what was chosen, so that Save can be pressed again.
+        Toast::showMessage(this, tr("Could not save: the settings file cannot be written."), Toast::Error, kToastMs);
+        return;
+    }
     qCInfo(logger::lcPlaylists).noquote()
         << QStringLiteral("playlist data saved publicId=%1 refreshHours=%2 refreshOnEveryOpen=%3 silentSync=%4")
                .arg(m_publicId, QString::number(cache.refreshHours), boolText(cache.refreshOnEveryOpen),

@@ -17,6 +17,8 @@
 #include "support/layerwindow.h"
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
+#include "support/unwritablesettings.h"
+#include "toastrecorder.h"
 #include "theme/theme.h"
 #include "xui/button.h"
 #include "xui/gappedcombobox.h"
@@ -73,6 +75,7 @@ private slots:
     void loadEditSave_data();
     void loadEditSave();
     void restoreDefaults();
+    void saveToAFileThatCannotBeWritten();
     void everyOpenDisablesBackgroundUpdate();
     void emptyIdentifierDisablesAndStoresNothing();
     void m3uHidesWatchHistory();
@@ -229,6 +232,32 @@ void TstPlaylistSettingsPanel::restoreDefaults()
     panel.dataFooter().save->click();
     QCOMPARE(settings::loadCache(m_id), (CacheSettings{24, false, false}));
     QVERIFY(playlistsettingspanelClean(panel));
+}
+
+// Save with a settings file that cannot be written says so in words, and the card
+// stays pending with the choice, so that Save can store it once it can be written.
+void TstPlaylistSettingsPanel::saveToAFileThatCannotBeWritten()
+{
+    PlaylistSettingsPanel panel;
+    panel.loadPlaylist(m_id, m_db, true);
+    const CacheSettings before = settings::loadCache(m_id);
+    chooseHours(panel, 6);
+    QVERIFY(playlistsettingspanelPending(panel));
+    ToastRecorder toasts(&panel);
+    {
+        testsupport::UnwritableSettings unwritable;
+        panel.dataFooter().save->click();
+    }
+    QTRY_COMPARE(toasts.shown(xui::Toast::Error),
+                 QStringList(QStringLiteral("Could not save: the settings file cannot be written.")));
+    QVERIFY(playlistsettingspanelPending(panel));
+    QCOMPARE(panel.saved(), before);
+    QCOMPARE(panel.refreshCombo()->currentData().toInt(), 6);
+
+    panel.dataFooter().save->click();
+    QVERIFY(playlistsettingspanelClean(panel));
+    QCOMPARE(settings::loadCache(m_id).refreshHours, 6);
+    QCOMPARE(toasts.shown(xui::Toast::Error).size(), 1);
 }
 
 void TstPlaylistSettingsPanel::everyOpenDisablesBackgroundUpdate()
