@@ -1,3 +1,4 @@
+#include <QDataStream>
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -24,6 +25,23 @@ QStringList formatted(const VlcParamList &params, const QString &prefix)
     for (const VlcParam &param : params)
         options << player::formatVlcOption(prefix, param);
     return options;
+}
+
+// A colour value as Qt reads it back from a file whose stored spec byte was
+// changed to one no colour has.
+QVariant unknownSpecColour()
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << QVariant(QColor(Qt::red));
+    }
+    // The variant's type (4 bytes) and null flag (1 byte), then the colour's spec.
+    bytes[5] = char(17);
+    QVariant read;
+    QDataStream in(bytes);
+    in >> read;
+    return read;
 }
 
 void setValue(const QString &key, const QVariant &value)
@@ -57,6 +75,7 @@ private slots:
     void formatOption_data();
     void formatOption();
     void writeSkipsEmptyNamesAndKeepsTwenty();
+    void storedCountIsBounded();
 
     void freshInstanceArgumentsWriteNothing();
     void oldGlobalListGainsIpv4TimeoutOnce();
@@ -214,6 +233,10 @@ void TestEngineConfig::subtitleColourReading_data()
     QTest::newRow("hex text") << QVariant(QStringLiteral("#ff8000")) << QColor(255, 128, 0);
     QTest::newRow("not a colour") << QVariant(QStringLiteral("none")) << QColor(Qt::white);
     QTest::newRow("number") << QVariant(42) << QColor(Qt::white);
+    QTest::newRow("a list") << QVariant(QVariantList{255, 0, 0}) << QColor(Qt::white);
+    // Qt's typed colour with a spec that is none of Qt's, as a hostile file holds it.
+    QTest::newRow("colour of no known spec") << unknownSpecColour() << QColor(Qt::white);
+    QTest::newRow("typed colour") << QVariant(QColor(10, 20, 30)) << QColor(10, 20, 30);
 }
 
 void TestEngineConfig::subtitleColourReading()
@@ -222,6 +245,25 @@ void TestEngineConfig::subtitleColourReading()
     QFETCH(QColor, expected);
     setValue(QStringLiteral("player/subtitles/text_color"), stored);
     QCOMPARE(player::loadSubtitleStyle().textColor, expected);
+}
+
+// A file claiming a billion parameters (hand-edited or hostile) is read as the at
+// most twenty the program writes, and the rest is dropped with a warning.
+void TestEngineConfig::storedCountIsBounded()
+{
+    setValue(QStringLiteral("player/vlc_global_seeded"), true);
+    setValue(QStringLiteral("player/vlc_global_ipv4_seeded"), true);
+    setValue(QStringLiteral("player/vlc_global_params/size"), 1000000000);
+    setValue(QStringLiteral("player/vlc_global_params/1/key"), QStringLiteral("network-caching"));
+    setValue(QStringLiteral("player/vlc_global_params/1/value"), QStringLiteral("1500"));
+    setValue(QStringLiteral("player/vlc_global_params/2/key"), QVariant(QVariantList{1, 2}));
+    setValue(QStringLiteral("player/vlc_global_params/25/key"), QStringLiteral("beyond-twenty"));
+    LogCapture log;
+    const VlcParamList params = player::globalVlcParams();
+    QCOMPARE(params.size(), 1);
+    QCOMPARE(params.first().key, QStringLiteral("network-caching"));
+    QCOMPARE(params.first().value, QStringLiteral("1500"));
+    QCOMPARE(log.texts(QStringLiteral("player"), QStringLiteral("engine parameters dropped")).size(), 1);
 }
 
 void TestEngineConfig::normalizeName_data()
