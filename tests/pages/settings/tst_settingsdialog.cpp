@@ -812,6 +812,7 @@ private slots:
         QVERIFY(toasts.shown(xui::Toast::Success).isEmpty());
         QVERIFY(applyButton()->isEnabled());
         QCOMPARE(combo("ramCombo")->currentData().toString(), QStringLiteral("1024"));
+        testsupport::saveGrabs(m_window, QStringLiteral("settings-apply-failed"));
 
         // Once the file can be written, Apply stores everything.
         applyButton()->click();

@@ -11,6 +11,7 @@
 #include "pages/settings/toastrecorder.h"
 #include "support/accountservicedouble.h"
 #include "support/eventdrain.h"
+#include "support/grabwriter.h"
 #include "support/layeranswers.h"
 #include "support/layerwindow.h"
 #include "support/testenvironment.h"
@@ -251,6 +252,7 @@ private slots:
         QCOMPARE(prefs::parentalPassword(), stored);
         QCOMPARE(prefs::lockedCategories(QStringLiteral("p1"), true), QStringList(QStringLiteral("live|x1")));
         if (!remove) {
+            testsupport::saveGrabs(m_window, QStringLiteral("parental-save-failed-%1").arg(stored.isEmpty() ? 1 : 2));
             QVERIFY(child<QWidget>("parentalEditor")->isVisible());
             QCOMPARE(field("newPasswordField")->text(), QStringLiteral("Fresh"));
             QCOMPARE(field("confirmPasswordField")->text(), QStringLiteral("Fresh"));

@@ -2,16 +2,17 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "account/accountkeys.h"
 #include "account/apiclient.h"
 #include "i18n/languagenotifier.h"
 #include "app/appwindowfixture.h"
@@ -24,6 +25,7 @@
 #include "support/layeranswers.h"
 #include "support/layerwindow.h"
 #include "support/testenvironment.h"
+#include "support/unwritablesettings.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -217,23 +219,26 @@ private slots:
         testsupport::saveGrabs(dialog.get(), QStringLiteral("review-rated"));
     }
 
-    // The flag goes through the program's one settings writer, which keeps the file
-    // (it holds the access token) readable by its owner only, even when it had to
-    // be created again.
-    void submittedFlagKeepsTheFilePrivate()
+    // The flag goes through the program's one settings writer, which checks that
+    // the write reached the disk and says so in the log when it did not.
+    void submittedFlagWriteIsChecked()
     {
-        const QString path = QSettings().fileName();
-        QFile::remove(path);
+        // The device's identity stored now, so that the flag is the one write below.
+        {
+            QSettings settings;
+            settings.setValue(accountkeys::kDeviceUuid, QStringLiteral("0f0e0d0c-0b0a-4908-8706-050403020100"));
+            settings.setValue(accountkeys::kDeviceName, QStringLiteral("test"));
+        }
         auto dialog = makeDialog();
         QSignalSpy finished(dialog.get(), &xui::LayerWidget::finished);
         clickStar(dialog->stars(), 5);
-        dialog->submitButton()->click();
-        QTRY_COMPARE(finished.size(), 1);
-        QVERIFY(QSettings().value(QStringLiteral("review/submitted")).toBool());
-        QVERIFY(QFile::exists(path));
-        const QFileDevice::Permissions others =
-            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
-        QCOMPARE(QFile::permissions(path) & others, QFileDevice::Permissions());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^settings write failed ")));
+        {
+            testsupport::UnwritableSettings unwritable;
+            dialog->submitButton()->click();
+            QTRY_COMPARE(finished.size(), 1);
+        }
+        QCOMPARE(finished.at(0).at(0).toInt(), 1);
     }
 
     void success_data()
