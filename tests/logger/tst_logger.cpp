@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
@@ -470,6 +471,26 @@ private slots:
         QVERIFY(said.contains(logger::logFilePath().toUtf8()));
     }
 
+    // A log folder that cannot be made (a file stands in its place) is said on
+    // standard error; the program runs on.
+    void aLogThatCannotBeWrittenIsSaid()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("OMBRIX_LOGGER_BLOCKED_CHILD"), QStringLiteral("1"));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        const QByteArray said = child.readAllStandardError();
+        QVERIFY2(said.contains("cannot be written"), said.constData());
+        QVERIFY(said.contains("/logs/app.log"));
+    }
+
     void categoryTagDefaultsToSystem()
     {
         QCOMPARE(logger::categoryTag(QStringLiteral("playlists")), QStringLiteral("PLAYLIST"));
@@ -499,6 +520,21 @@ int main(int argc, char **argv)
         logger::init();
         for (int i = 0; i < 50; ++i)
             qCWarning(logger::lcApp).noquote() << QStringLiteral("child process line %1").arg(i);
+        logger::shutdown();
+        return 0;
+    }
+    if (qEnvironmentVariableIsSet("OMBRIX_LOGGER_BLOCKED_CHILD")) {
+        // A profile whose log folder cannot be made: a file has its name.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setOrganizationName(QStringLiteral("Velmor Technology"));
+        QCoreApplication::setApplicationName(QStringLiteral("Ombrix Player"));
+        QStandardPaths::setTestModeEnabled(true);
+        QDir().mkpath(QFileInfo(logger::logDirectory()).absolutePath());
+        QFile blocker(logger::logDirectory());
+        if (!blocker.open(QIODevice::WriteOnly))
+            return 2;
+        blocker.close();
+        logger::init();
         logger::shutdown();
         return 0;
     }
