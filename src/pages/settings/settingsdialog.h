@@ -67,7 +67,9 @@ public:
     void applySettings();
 
 signals:
-    // After every Apply, once everything is stored, before the restart question.
+    // After every Apply, once everything is stored, before the restart question;
+    // also after an Apply whose writes failed: the services hold the values for
+    // this session, and the dialog keeps them pending.
     void settingsApplied();
     // Apply after "Restore defaults" of the appearance pane: the window returns to
     // its default size. The stored geometry is removed before this is emitted.
