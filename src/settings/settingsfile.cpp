@@ -1,10 +1,12 @@
 #include "settings/settingsfile.h"
 
 #include <atomic>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
@@ -90,16 +92,41 @@ bool writeValue(const QString &key, const QVariant &value)
 {
     holdParsedFile();
     QSettings settings;
+    const QVariant before = settings.value(key);
     settings.setValue(key, value);
-    return commit(settings);
+    if (commit(settings))
+        return true;
+    // A failed write leaves the change in this process's copy of the file, where
+    // later reads would see it and the next successful write of any key would
+    // store it: the value before is put back, so that memory matches the disk.
+    if (before.isValid())
+        settings.setValue(key, before);
+    else
+        settings.remove(key);
+    return false;
 }
 
 bool removeKey(const QString &key)
 {
     holdParsedFile();
     QSettings settings;
+    // The key and everything under it, as they are before the removal.
+    QList<std::pair<QString, QVariant>> before;
+    if (settings.contains(key))
+        before.append({key, settings.value(key)});
+    settings.beginGroup(key);
+    const QStringList children = settings.allKeys();
+    settings.endGroup();
+    for (const QString &child : children) {
+        const QString full = key + QLatin1Char('/') + child;
+        before.append({full, settings.value(full)});
+    }
     settings.remove(key);
-    return commit(settings);
+    if (commit(settings))
+        return true;
+    for (const auto &[name, value] : std::as_const(before))
+        settings.setValue(name, value);
+    return false;
 }
 
 int failedWrites()

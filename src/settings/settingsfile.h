@@ -15,7 +15,8 @@ namespace settings {
 bool commit(QSettings &settings);
 
 // One key written, or removed with everything under it, and committed: the whole
-// write path for callers that change a single value. False as commit().
+// write path for callers that change a single value. False as commit(); the value
+// read afterwards in this process is then the one on disk.
 bool writeValue(const QString &key, const QVariant &value);
 bool removeKey(const QString &key);
 

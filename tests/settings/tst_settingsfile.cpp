@@ -110,6 +110,8 @@ private slots:
             QVERIFY(!settings::writeValue(QStringLiteral("ui/theme"), QStringLiteral("light")));
             QVERIFY(!settings::removeKey(QStringLiteral("ui/theme")));
             QCOMPARE(settings::failedWrites(), failedBefore + 2);
+            // What the process reads is what the disk holds.
+            QCOMPARE(QSettings().value(QStringLiteral("ui/theme")).toString(), QStringLiteral("dark"));
             QCOMPARE(QFile::permissions(unwritable.fileName()) & kModeBits, QFileDevice::ReadOwner);
         }
         QVERIFY(settings::writeValue(QStringLiteral("ui/theme"), QStringLiteral("light")));

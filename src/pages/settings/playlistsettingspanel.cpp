@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "i18n/i18n.h"
@@ -329,7 +330,8 @@ void PlaylistSettingsPanel::onContinueWatchingToggled(bool on)
     if (m_publicId.isEmpty())
         return;
     if (on) {
-        setResumeEnabled(true);
+        if (!setResumeEnabled(true))
+            return;
         qCInfo(logger::lcPlaylists).noquote()
             << QStringLiteral("continue watching enabled publicId=%1").arg(m_publicId);
     } else {
@@ -340,7 +342,8 @@ void PlaylistSettingsPanel::onContinueWatchingToggled(bool on)
             m_continueWatchingSwitch->setChecked(true);
             return;
         }
-        setResumeEnabled(false);
+        if (!setResumeEnabled(false))
+            return; // still on: the positions stay
         if (m_playlistDb && !m_playlistDb->clearAllWatchProgress()) {
             // Tracking is off, but the old positions are still there: say so.
             qCWarning(logger::lcDatabase).noquote()
@@ -356,14 +359,17 @@ void PlaylistSettingsPanel::onContinueWatchingToggled(bool on)
     updateClearButton();
 }
 
-void PlaylistSettingsPanel::setResumeEnabled(bool on)
+bool PlaylistSettingsPanel::setResumeEnabled(bool on)
 {
     if (!settings::isValidPlaylistId(m_publicId))
-        return;
-    settings::holdParsedFile();
-    QSettings s;
-    s.setValue(QString::fromLatin1(settings::keys::kWatchResumeKeyFormat).arg(m_publicId), on);
-    settings::commit(s);
+        return false;
+    if (settings::writeValue(QString::fromLatin1(settings::keys::kWatchResumeKeyFormat).arg(m_publicId), on))
+        return true;
+    // The switch goes back to what is stored, and the person learns why.
+    const QSignalBlocker blocker(m_continueWatchingSwitch);
+    m_continueWatchingSwitch->setChecked(!on);
+    Toast::showMessage(this, tr("Could not save: the settings file cannot be written."), Toast::Error, kToastMs);
+    return false;
 }
 
 } // namespace xui

@@ -15,6 +15,8 @@
 #include "support/grabwriter.h"
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
+#include "support/unwritablesettings.h"
+#include "toastrecorder.h"
 #include "theme/theme.h"
 #include "xui/button.h"
 #include "xui/gappedcombobox.h"
@@ -102,6 +104,7 @@ private slots:
     void storedValuesShownWhole();
     void editsElsewhereKeptOnSave_data();
     void editsElsewhereKeptOnSave();
+    void saveToAFileThatCannotBeWritten();
     void restoreDefaults();
     void m3uPlaylist();
     void emptyIdentifier();
@@ -445,6 +448,29 @@ void TstConnectionsPanel::editsElsewhereKeptOnSave()
     QCOMPARE(after.uaPlayer, QStringLiteral("Player/2"));
     QCOMPARE(after.timeoutEpg, card == QLatin1String("timeouts") ? 0 : 45);
     QCOMPARE(after.timeoutXtream, card == QLatin1String("timeouts") ? 5 : 0);
+}
+
+// A card's Save with a settings file that cannot be written says so, and the card
+// stays pending with what was typed.
+void TstConnectionsPanel::saveToAFileThatCannotBeWritten()
+{
+    ConnectionsPanel panel;
+    panel.loadPlaylist(m_id, true, kPlaylist, xtreamcodes::GeneralInformation());
+    QTest::keyClicks(panel.userAgentField(ConnectionsPanel::ApiRow)->lineEdit(), QStringLiteral("Agent/1"));
+    ToastRecorder toasts(&panel);
+    {
+        testsupport::UnwritableSettings unwritable;
+        panel.userAgentFooter().save->click();
+    }
+    QTRY_COMPARE(toasts.shown(xui::Toast::Error),
+                 QStringList(QStringLiteral("Could not save: the settings file cannot be written.")));
+    QVERIFY(connectionspanelPending(panel.userAgentFooter()));
+    QCOMPARE(panel.saved().uaXtream, QString());
+    QCOMPARE(panel.userAgentField(ConnectionsPanel::ApiRow)->text(), QStringLiteral("Agent/1"));
+
+    panel.userAgentFooter().save->click();
+    QVERIFY(clean(panel.userAgentFooter()));
+    QCOMPARE(stored(m_id, QStringLiteral("connection/ua_xtream")).toString(), QStringLiteral("Agent/1"));
 }
 
 void TstConnectionsPanel::restoreDefaults()

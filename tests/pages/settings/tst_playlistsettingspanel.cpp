@@ -83,6 +83,7 @@ private slots:
     void clearWatchHistory();
     void continueWatchingSwitch_data();
     void continueWatchingSwitch();
+    void continueWatchingOnAFileThatCannotBeWritten();
     void wheelLeavesIntervalAlone();
     void languageChangeKeepsChoice();
     void grabs();
@@ -423,6 +424,35 @@ void TstPlaylistSettingsPanel::continueWatchingSwitch()
         QCOMPARE(stored(m_id, key), QVariant(true));
         QVERIFY(panel->clearHistoryButton()->isEnabled());
     }
+}
+
+// Turning continue watching off with a settings file that cannot be written says
+// so, leaves the switch on as stored, and clears no saved position.
+void TstPlaylistSettingsPanel::continueWatchingOnAFileThatCannotBeWritten()
+{
+    addPositions();
+    const int before = positions();
+    QVERIFY(before > 0);
+    std::unique_ptr<QWidget> window(testsupport::showLayerWindow(QSize(900, 700)));
+    QVERIFY(window);
+    auto *panel = new PlaylistSettingsPanel(window.get());
+    panel->show();
+    panel->loadPlaylist(m_id, m_db, true);
+    ToastRecorder toasts(panel);
+    testsupport::LayerAnswers answers;
+    answers.next().click(QStringLiteral("Turn off"));
+    {
+        testsupport::UnwritableSettings unwritable;
+        flip(panel->continueWatchingSwitch());
+        testsupport::drainEvents();
+    }
+    QCOMPARE(answers.presented(), 1);
+    QTRY_COMPARE(toasts.shown(xui::Toast::Error),
+                 QStringList(QStringLiteral("Could not save: the settings file cannot be written.")));
+    QVERIFY(toasts.shown(xui::Toast::Success).isEmpty());
+    QVERIFY(panel->continueWatchingSwitch()->isChecked());
+    QCOMPARE(positions(), before);
+    QVERIFY(settings::watchResumeEnabled(m_id));
 }
 
 void TstPlaylistSettingsPanel::wheelLeavesIntervalAlone()
