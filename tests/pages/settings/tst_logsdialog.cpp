@@ -495,7 +495,13 @@ private slots:
         QVERIFY(readFile(logger::logFilePath()).startsWith(live));
         QVERIFY(logger::entries().constLast().message.startsWith(
             QStringLiteral("Logs · export failed · \"%1\"").arg(logger::logFilePath())));
+        QVERIFY(logger::entries().constLast().message.contains(QStringLiteral(" error=\"")));
         QCOMPARE(logger::entries().constLast().level, 2);
+        // The person who pressed Save learns that nothing was saved.
+        const QList<xui::Toast *> shown = dialog->findChildren<xui::Toast *>();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.constFirst()->text(), QStringLiteral("The logs could not be saved."));
+        QCOMPARE(shown.constFirst()->kind(), xui::Toast::Error);
         // The logger still writes into the file that has the name.
         qCInfo(logger::lcApp).noquote() << QStringLiteral("after the refusal");
         logger::flush();
