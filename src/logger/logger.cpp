@@ -186,20 +186,22 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         previous(type, context, message);
 }
 
-// A second process (an activation hand-over, a self-test run) must not empty or
-// punch holes into the file that a running instance writes: only the holder of
-// the exclusive lock truncates and writes, and it writes in append mode.
-// The log holds the account's e-mail and provider host names: like the other
-// private files it is readable by its owner only, from its creation on, and a
-// file left readable by others is narrowed.
-// Unbuffered: the logger keeps its own waiting lines, so a failed write is seen
-// at once and never retried from a buffer of the file object.
+// Whether the log file opened; held by another process (a running instance) is
+// not a failure to tell anyone about.
 enum class OpenResult {
     Opened,
     HeldElsewhere,
     Failed
 };
 
+// A second process (an activation hand-over, a self-test run) must not empty or
+// punch holes into the file that a running instance writes: only the holder of
+// the exclusive lock truncates and writes, and it writes in append mode.
+// The log holds the account's e-mail and provider host names: like the other
+// private files it is readable by its owner only, from its creation on, and a
+// file left readable by others is narrowed. Unbuffered: the logger keeps its own
+// waiting lines, so a failed write is seen at once and never retried from a
+// buffer of the file object.
 OpenResult openExclusive(QFile &file)
 {
     constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
