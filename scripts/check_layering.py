@@ -50,7 +50,7 @@ ALLOWED = {
                 "util", "xtreamcodes"],
     "theme": ["logger", "platform", "settings"],
     "xui": ["i18n", "logger", "net", "platform", "settings", "theme", "util"],
-    "player/ui": ["i18n", "logger", "platform", "player/engine", "theme", "util", "xui"],
+    "player/ui": ["i18n", "logger", "platform", "player/engine", "settings", "theme", "util", "xui"],
     # A page hosts the pages of later subsystems through their public headers only;
     # what several pages share goes down into xui.
     "pages/live": ["i18n", "imagecache", "logger", "player/engine", "player/ui", "settings", "storage", "theme", "xui"],
