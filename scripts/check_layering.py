@@ -49,8 +49,8 @@ ALLOWED = {
     "session": ["account", "guide", "imagecache", "logger", "net", "player/engine", "playlist", "settings", "storage",
                 "util", "xtreamcodes"],
     "theme": ["logger", "platform", "settings"],
-    "xui": ["i18n", "logger", "net", "platform", "theme", "util"],
-    "player/ui": ["i18n", "logger", "platform", "player/engine", "theme", "util", "xui"],
+    "xui": ["i18n", "logger", "net", "platform", "settings", "theme", "util"],
+    "player/ui": ["i18n", "logger", "platform", "player/engine", "settings", "theme", "util", "xui"],
     # A page hosts the pages of later subsystems through their public headers only;
     # what several pages share goes down into xui.
     "pages/live": ["i18n", "imagecache", "logger", "player/engine", "player/ui", "settings", "storage", "theme", "xui"],
@@ -58,7 +58,7 @@ ALLOWED = {
                      "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
     "pages/settings": ["account", "guide", "i18n", "imagecache", "logger", "net", "platform", "player/engine",
                        "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
-    "pages/sidedialogs": ["account", "i18n", "logger", "net", "theme", "xui"],
+    "pages/sidedialogs": ["account", "i18n", "logger", "net", "settings", "theme", "xui"],
     "pages/dashboard": ["account", "i18n", "logger", "session", "settings", "storage", "theme", "util", "xtreamcodes",
                         "xui"],
     "pages/browser": ["i18n", "imagecache", "logger", "pages/live", "pages/settings", "player/ui", "settings",

@@ -17,6 +17,7 @@
 #include "app/playermoves.h"
 #include "session/clearplaylist.h"
 #include "session/offlinemode.h"
+#include "settings/settingsfile.h"
 #include "app/sidebar.h"
 #include "pages/playlist/playlistdetailpage.h"
 #include "pages/settings/logsdialog.h"
@@ -427,7 +428,7 @@ void AppWindow::maybeShowReviewPrompt(int attempt)
     QSettings after;
     if (!after.value(QLatin1String(xui::ReviewDialog::kSubmittedKey), false).toBool()) {
         const int declines = after.value(QLatin1String(app::keys::kReviewAutoPromptDeclines), 0).toInt() + 1;
-        after.setValue(QLatin1String(app::keys::kReviewAutoPromptDeclines), declines);
+        settings::writeValue(QLatin1String(app::keys::kReviewAutoPromptDeclines), declines);
         qCInfo(logger::lcUi).noquote() << QStringLiteral("auto review prompt dismissed declines=%1").arg(declines);
     }
 }
@@ -448,7 +449,7 @@ void AppWindow::promptLegacyImport()
     m_legacyImportChecked = true;
     if (accounts.isEmpty())
         return;
-    settings.setValue(QLatin1String(app::keys::kLegacyPrompted), true);
+    settings::writeValue(QLatin1String(app::keys::kLegacyPrompted), true);
     qCInfo(logger::lcUi) << "legacy import: prompting for" << accounts.size() << "account(s)";
     QTimer::singleShot(0, this, [this, accounts] {
         auto *dialog = new xui::LegacyImportDialog(m_api, accounts, this);

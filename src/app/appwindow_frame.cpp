@@ -27,6 +27,7 @@
 #include "pages/dashboard/dashboardpage.h"
 #include "platform/platform.h"
 #include "player/ui/player.h"
+#include "settings/settingsfile.h"
 #include "theme/titlebartheme.h"
 #include "xui/messagedialog.h"
 #include "xui/transitionoverlay.h"
@@ -199,7 +200,7 @@ void AppWindow::resetWindowGeometry()
     QSettings settings;
     settings.remove(QLatin1String(app::keys::kWindowGeometry));
     settings.remove(QLatin1String(app::keys::kWindowMaximized));
-    settings.sync();
+    settings::commit(settings);
     raise();
     activateWindow();
 }
@@ -341,6 +342,7 @@ void AppWindow::closeEvent(QCloseEvent *event)
     settings.setValue(QLatin1String(app::keys::kWindowMaximized), isMaximized());
     if (!isMaximized())
         settings.setValue(QLatin1String(app::keys::kWindowGeometry), saveGeometry());
+    settings::commit(settings);
 
     leavePlayerModes();
     player::MultiScreenWindow::shutdown();

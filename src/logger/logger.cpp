@@ -1,5 +1,7 @@
 #include "logger/logger.h"
 
+#include <cstdio>
+
 #include <sys/file.h>
 
 #include <QDir>
@@ -10,7 +12,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTextStream>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -40,8 +41,17 @@ const char *const kCategoryNames[] = {"playlists", "epg", "network",  "app",    
 struct State {
     QMutex mutex;
     QFile *file = nullptr;
-    QTextStream *stream = nullptr;
+    // Lines formatted and not yet written: debug and info lines wait for the flush
+    // timer, a warning or an error writes them at once.
+    QByteArray unwritten;
+    qint64 unwrittenLines = 0;
+    // Lines that could not be written since the last write that went through.
+    qint64 lostLines = 0;
+    bool toldOfLoss = false;
     QList<Entry> ring;
+    // Every record gets the next number; a clear remembers the first number after it.
+    quint64 nextSequence = 1;
+    quint64 clearedBefore = 0;
     QTimer *flushTimer = nullptr;
     QtMessageHandler previous = nullptr;
 };
@@ -90,6 +100,48 @@ const QString &levelText(int level)
     return texts[qBound(0, level, 3)];
 }
 
+QByteArray formatLine(const QDateTime &time, int level, const QString &category, const QString &message)
+{
+    return (time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QLatin1String("  ") + levelText(level)
+            + QLatin1String("  ") + categoryTag(category).leftJustified(8, QLatin1Char(' ')) + QLatin1String("  ")
+            + message + QLatin1Char('\n'))
+        .toUtf8();
+}
+
+// Writes the waiting lines, under the lock. A write that fails (a full disk, a
+// file that went away) drops them, so the waiting text never grows without bound,
+// and counts them: the logger goes on trying with the next lines, and the first
+// write that goes through again starts with a line saying how many were lost. The
+// first loss of the process is also said on standard error, where someone running
+// the program can see it even when the log cannot be written at all.
+void writeUnwritten(State &s)
+{
+    if (!s.file || s.unwritten.isEmpty())
+        return;
+    QByteArray out;
+    if (s.lostLines > 0) {
+        out = formatLine(QDateTime::currentDateTime(), 2, QStringLiteral("system"),
+                         QStringLiteral("log lines lost count=%1").arg(s.lostLines));
+    }
+    out += s.unwritten;
+    const qint64 written = s.file->write(out);
+    if (written == out.size()) {
+        s.lostLines = 0;
+    } else {
+        s.lostLines += s.unwrittenLines;
+        if (!s.toldOfLoss) {
+            s.toldOfLoss = true;
+            std::fprintf(stderr,
+                         "ombrix-player: lines could not be written to the log file %s (%s); later lines "
+                         "are still tried\n",
+                         qPrintable(s.file->fileName()), qPrintable(s.file->errorString()));
+            std::fflush(stderr);
+        }
+    }
+    s.unwritten.clear();
+    s.unwrittenLines = 0;
+}
+
 QString filterRules()
 {
     QString rules = QStringLiteral("*.debug=false\n*.info=false\n*.warning=false\n*.critical=true\n");
@@ -111,22 +163,21 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 
     // The line is formatted before taking the lock, so other threads only wait
     // for the ring update and the write itself.
-    const QString line = entry.timestamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QLatin1String("  ")
-                         + levelText(entry.level) + QLatin1String("  ")
-                         + categoryTag(entry.category).leftJustified(8, QLatin1Char(' ')) + QLatin1String("  ")
-                         + entry.message + QLatin1Char('\n');
+    const QByteArray line = formatLine(entry.timestamp, entry.level, entry.category, entry.message);
 
     State &s = state();
     QtMessageHandler previous = nullptr;
     {
         QMutexLocker lock(&s.mutex);
+        entry.sequence = s.nextSequence++;
         if (s.ring.size() >= kRingCapacity)
             s.ring.removeFirst();
         s.ring.append(entry);
-        if (s.stream) {
-            *s.stream << line;
+        if (s.file) {
+            s.unwritten += line;
+            ++s.unwrittenLines;
             if (entry.level >= 2)
-                s.stream->flush();
+                writeUnwritten(s);
         }
         previous = s.previous;
     }
@@ -135,30 +186,36 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         previous(type, context, message);
 }
 
+// Whether the log file opened; held by another process (a running instance) is
+// not a failure to tell anyone about.
+enum class OpenResult {
+    Opened,
+    HeldElsewhere,
+    Failed
+};
+
 // A second process (an activation hand-over, a self-test run) must not empty or
 // punch holes into the file that a running instance writes: only the holder of
 // the exclusive lock truncates and writes, and it writes in append mode.
 // The log holds the account's e-mail and provider host names: like the other
 // private files it is readable by its owner only, from its creation on, and a
-// file left readable by others is narrowed.
-bool openExclusive(QFile &file)
+// file left readable by others is narrowed. Unbuffered: the logger keeps its own
+// waiting lines, so a failed write is seen at once and never retried from a
+// buffer of the file object.
+OpenResult openExclusive(QFile &file)
 {
     constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, kOwnerOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, kOwnerOnly))
+        return OpenResult::Failed;
     if (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0) {
         file.close();
-        return false;
+        return OpenResult::HeldElsewhere;
     }
-    if (!file.setPermissions(kOwnerOnly)) {
+    if (!file.setPermissions(kOwnerOnly) || !file.resize(0)) {
         file.close();
-        return false;
+        return OpenResult::Failed;
     }
-    if (!file.resize(0)) {
-        file.close();
-        return false;
-    }
-    return true;
+    return OpenResult::Opened;
 }
 
 // The folders of stream and playlist URLs whose next two segments are the
@@ -267,24 +324,33 @@ void init()
     QLoggingCategory::setFilterRules(filterRules());
 
     auto *file = new QFile(folder + QStringLiteral("/app.log"));
-    if (!openExclusive(*file)) {
+    const OpenResult opened = openExclusive(*file);
+    if (opened != OpenResult::Opened) {
+        // A log held by a running instance is that instance's: nothing to say.
+        // A log that cannot be written is said where someone may see it.
+        if (opened == OpenResult::Failed) {
+            std::fprintf(stderr, "ombrix-player: the log file %s cannot be written (%s); nothing is logged to it\n",
+                         qPrintable(file->fileName()), qPrintable(file->errorString()));
+            std::fflush(stderr);
+        }
         delete file;
         return;
     }
-    auto *stream = new QTextStream(file);
-    stream->setEncoding(QStringConverter::Utf8);
-    stream->setGenerateByteOrderMark(true);
     const QString rule(80, QLatin1Char('='));
-    *stream << rule << QLatin1Char('\n')
-            << QStringLiteral("===== Session started at %1 =====")
-                   .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")))
-            << QLatin1Char('\n') << rule << QLatin1Char('\n');
-    stream->flush();
+    const QByteArray banner =
+        QByteArrayLiteral("\xEF\xBB\xBF")
+        + (rule + QLatin1Char('\n')
+           + QStringLiteral("===== Session started at %1 =====")
+                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")))
+           + QLatin1Char('\n') + rule + QLatin1Char('\n'))
+              .toUtf8();
 
     {
         QMutexLocker lock(&s.mutex);
         s.file = file;
-        s.stream = stream;
+        s.unwritten = banner + std::exchange(s.unwritten, {});
+        ++s.unwrittenLines;
+        writeUnwritten(s);
     }
     QtMessageHandler previous = qInstallMessageHandler(messageHandler);
     {
@@ -316,10 +382,7 @@ void shutdown()
         delete timer;
     }
     QMutexLocker lock(&s.mutex);
-    if (s.stream) {
-        s.stream->flush();
-        delete std::exchange(s.stream, nullptr);
-    }
+    writeUnwritten(s);
     if (s.file) {
         s.file->close();
         delete std::exchange(s.file, nullptr);
@@ -330,8 +393,7 @@ void flush()
 {
     State &s = state();
     QMutexLocker lock(&s.mutex);
-    if (s.stream)
-        s.stream->flush();
+    writeUnwritten(s);
 }
 
 bool clear()
@@ -341,18 +403,24 @@ bool clear()
     {
         QMutexLocker lock(&s.mutex);
         s.ring.clear();
+        s.clearedBefore = s.nextSequence;
         if (!s.file)
             return false;
-        if (s.stream)
-            s.stream->flush();
+        writeUnwritten(s);
+        // Appending, the next line goes to the start of the emptied file.
         truncated = s.file->resize(0);
-        if (truncated && s.stream)
-            s.stream->seek(0);
     }
     // Emitted outside the lock, so a listener may log.
     if (truncated)
         emit Notifier::instance()->cleared();
     return truncated;
+}
+
+quint64 clearedBefore()
+{
+    State &s = state();
+    QMutexLocker lock(&s.mutex);
+    return s.clearedBefore;
 }
 
 QList<Entry> entries()

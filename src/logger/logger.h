@@ -15,6 +15,10 @@ struct Entry {
     int level = 0; // 0 debug, 1 info, 2 warning, 3 error
     QString category;
     QString message;
+    // Numbers the records of the process in the order the logger took them, from
+    // 1; 0 for an entry made elsewhere. A listener that receives records on another
+    // thread tells by it which ones a clear removed (clearedBefore()).
+    quint64 sequence = 0;
 };
 
 // The ten program categories. Every level passes for these; every other
@@ -38,6 +42,9 @@ void shutdown();
 void flush();
 bool clear();
 QList<Entry> entries();
+// The sequence number of the first record after the latest clear (0 before any):
+// every record numbered below it was cleared.
+quint64 clearedBefore();
 QString logFilePath();
 QString logDirectory();
 QString categoryTag(const QString &category);

@@ -1,5 +1,6 @@
 #include "session/offlineplaylists.h"
 
+#include <cmath>
 #include <limits>
 
 #include <QDir>
@@ -65,8 +66,11 @@ int readInt(const QJsonObject &o, const QString &name, int fallback)
     if (!v.isDouble())
         return fallback;
     const double d = v.toDouble();
-    if (d != static_cast<double>(static_cast<qint64>(d)) || d < std::numeric_limits<int>::min()
-        || d > std::numeric_limits<int>::max())
+    // The range is checked before any conversion: turning a double outside the
+    // target's range (an id of 1e19 in a damaged or hostile file) into an integer
+    // is undefined.
+    if (!std::isfinite(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()
+        || std::trunc(d) != d)
         return fallback;
     return static_cast<int>(d);
 }

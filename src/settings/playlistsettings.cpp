@@ -116,10 +116,10 @@ EpgSettings seedEpg(const QString &publicId, const EpgSettings &defaults)
     return e;
 }
 
-void saveEpg(const QString &publicId, const EpgSettings &epg)
+bool saveEpg(const QString &publicId, const EpgSettings &epg)
 {
     if (!isValidPlaylistId(publicId))
-        return;
+        return false;
     holdParsedFile();
     QSettings s;
     s.setValue(fillKey(keys::kEpgKeyFormat, publicId, kSource), epg.source);
@@ -129,7 +129,7 @@ void saveEpg(const QString &publicId, const EpgSettings &epg)
     s.setValue(fillKey(keys::kEpgKeyFormat, publicId, kEnabled), epg.enabled);
     s.setValue(fillKey(keys::kEpgKeyFormat, publicId, kShowOnCards), epg.showOnCards);
     s.setValue(fillKey(keys::kEpgKeyFormat, publicId, kTzOffsetMinutes), epg.tzOffsetMinutes);
-    commit(s);
+    return commit(s);
 }
 
 void removeEpg(const QString &publicId)
@@ -201,23 +201,30 @@ ConnectionSettings seedConnection(const QString &publicId, const ConnectionSetti
     return c;
 }
 
-void saveConnection(const QString &publicId, const ConnectionSettings &connection)
+bool saveConnection(const QString &publicId, const ConnectionSettings &connection, int parts)
 {
     if (!isValidPlaylistId(publicId))
-        return;
+        return false;
     const auto key = [&publicId](const char *name) { return fillKey(keys::kConnectionKeyFormat, publicId, name); };
     holdParsedFile();
     QSettings s;
-    s.setValue(key(kStreamFormat), connection.streamFormat);
-    s.setValue(key(kHostSource), connection.hostSource);
-    writeOrRemove(s, key(kUaXtream), connection.uaXtream);
-    writeOrRemove(s, key(kUaEpg), connection.uaEpg);
-    writeOrRemove(s, key(kUaImages), connection.uaImages);
-    writeOrRemove(s, key(kUaPlayer), connection.uaPlayer);
-    writeOrRemove(s, key(kTimeoutXtream), connection.timeoutXtream);
-    writeOrRemove(s, key(kTimeoutEpg), connection.timeoutEpg);
-    writeOrRemove(s, key(kTimeoutImages), connection.timeoutImages);
-    commit(s);
+    if (parts & ConnectionStreaming) {
+        s.setValue(key(kStreamFormat), connection.streamFormat);
+        s.setValue(key(kHostSource), connection.hostSource);
+    }
+    if (parts & ConnectionUserAgents) {
+        writeOrRemove(s, key(kUaXtream), connection.uaXtream);
+        writeOrRemove(s, key(kUaEpg), connection.uaEpg);
+        writeOrRemove(s, key(kUaImages), connection.uaImages);
+    }
+    if (parts & ConnectionPlayerUserAgent)
+        writeOrRemove(s, key(kUaPlayer), connection.uaPlayer);
+    if (parts & ConnectionTimeouts) {
+        writeOrRemove(s, key(kTimeoutXtream), connection.timeoutXtream);
+        writeOrRemove(s, key(kTimeoutEpg), connection.timeoutEpg);
+        writeOrRemove(s, key(kTimeoutImages), connection.timeoutImages);
+    }
+    return commit(s);
 }
 
 void removeConnection(const QString &publicId)
@@ -267,17 +274,17 @@ CacheSettings seedCache(const QString &publicId, const CacheSettings &defaults)
     return c;
 }
 
-void saveCache(const QString &publicId, const CacheSettings &cache)
+bool saveCache(const QString &publicId, const CacheSettings &cache)
 {
     if (!isValidPlaylistId(publicId))
-        return;
+        return false;
     const auto key = [&publicId](const char *name) { return fillKey(keys::kCacheKeyFormat, publicId, name); };
     holdParsedFile();
     QSettings s;
     s.setValue(key(keys::cache::kRefreshHours), cache.refreshHours);
     s.setValue(key(keys::cache::kRefreshOnEveryOpen), cache.refreshOnEveryOpen);
     s.setValue(key(keys::cache::kSilentSync), cache.silentSync);
-    commit(s);
+    return commit(s);
 }
 
 void removeCache(const QString &publicId)

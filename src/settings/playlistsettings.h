@@ -58,7 +58,8 @@ EpgSettings loadEpg(const QString &publicId);
 // Returns stored values where present, the defaults elsewhere, and writes every
 // absent key with its default so that the group is complete afterwards.
 EpgSettings seedEpg(const QString &publicId, const EpgSettings &defaults);
-void saveEpg(const QString &publicId, const EpgSettings &epg);
+// False when the settings file could not be written.
+bool saveEpg(const QString &publicId, const EpgSettings &epg);
 void removeEpg(const QString &publicId);
 
 // Safe to call on any thread (request options are built on worker threads too).
@@ -66,14 +67,25 @@ ConnectionSettings loadConnection(const QString &publicId);
 // Seeds only the stream format and host source; user agents and time-outs are read
 // as stored and never written.
 ConnectionSettings seedConnection(const QString &publicId, const ConnectionSettings &defaults);
+// The keys of one card of the connections screen, so that saving one card never
+// writes what another card (or another window) changed meanwhile.
+enum ConnectionPart {
+    ConnectionStreaming = 0x1,  // stream format and host source
+    ConnectionUserAgents = 0x2, // of the provider's API, the guide and images
+    ConnectionTimeouts = 0x4,
+    ConnectionPlayerUserAgent = 0x8,
+    ConnectionAll = 0xF,
+};
 // User agents are stored when not empty (unchanged, not trimmed) and removed when
-// empty; time-outs are stored when 1 or more and removed otherwise.
-void saveConnection(const QString &publicId, const ConnectionSettings &connection);
+// empty; time-outs are stored when 1 or more and removed otherwise. Only the keys of
+// parts are written. False when the settings file could not be written.
+bool saveConnection(const QString &publicId, const ConnectionSettings &connection, int parts = ConnectionAll);
 void removeConnection(const QString &publicId);
 
 CacheSettings loadCache(const QString &publicId);
 CacheSettings seedCache(const QString &publicId, const CacheSettings &defaults);
-void saveCache(const QString &publicId, const CacheSettings &cache);
+// False when the settings file could not be written.
+bool saveCache(const QString &publicId, const CacheSettings &cache);
 void removeCache(const QString &publicId);
 
 // The stored flag; when none is stored yet, the fallback is stored and returned,

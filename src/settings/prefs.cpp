@@ -95,9 +95,23 @@ QStringList readList(const char *group, const QString &playlistId, bool isApi)
     return s.value(listKey(group, playlistId, isApi)).toStringList();
 }
 
-void removePath(const QString &path)
+bool removePath(const QString &path)
 {
-    settings::removeKey(path);
+    return settings::removeKey(path);
+}
+
+// A failed write leaves the change in this process's copy of the file, where later
+// reads would see it and the next successful write of any key would store it: the
+// value before is put back, so that what the program reads matches the disk.
+bool commitOrRestore(QSettings &s, const QString &key, const QVariant &before)
+{
+    if (settings::commit(s))
+        return true;
+    if (before.isValid())
+        s.setValue(key, before);
+    else
+        s.remove(key);
+    return false;
 }
 
 void removePlaylistLists(const char *group, const QString &playlistId)
@@ -134,20 +148,22 @@ bool checkParentalPassword(const QString &text)
     return !stored.isEmpty() && stored.compare(text, Qt::CaseSensitive) == 0;
 }
 
-void setParentalPassword(const QString &text)
+bool setParentalPassword(const QString &text)
 {
     settings::holdParsedFile();
     QSettings s;
+    const QString key = latin(keys::kParentalPassword);
+    const QVariant before = s.value(key);
     if (text.isEmpty())
-        s.remove(latin(keys::kParentalPassword));
+        s.remove(key);
     else
-        s.setValue(latin(keys::kParentalPassword), text);
-    settings::commit(s);
+        s.setValue(key, text);
+    return commitOrRestore(s, key, before);
 }
 
-void clearParentalPassword()
+bool clearParentalPassword()
 {
-    removePath(latin(keys::kParentalPassword));
+    return setParentalPassword(QString());
 }
 
 QString parentalLocksKey(const QString &playlistId, bool isApi)

@@ -16,8 +16,10 @@ QString categoryKey(const QString &section, int categoryId, const QString &name,
 QString parentalPassword();
 bool hasParentalPassword();
 bool checkParentalPassword(const QString &text);
-void setParentalPassword(const QString &text); // empty removes the password
-void clearParentalPassword();
+// Empty removes the password. False when the settings file could not be written;
+// the stored password is then left as it was, here and on disk.
+bool setParentalPassword(const QString &text);
+bool clearParentalPassword();
 
 QString parentalLocksKey(const QString &playlistId, bool isApi);
 bool isCategoryLocked(const QString &playlistId, bool isApi, const QString &categoryKey);

@@ -1,17 +1,25 @@
 #include "settings/settingsfile.h"
 
+#include <atomic>
+#include <utility>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QSettings>
 #include <QString>
 #include <QVariant>
+
+#include "logger/logger.h"
 
 namespace settings {
 
 namespace {
 
 constexpr QFileDevice::Permissions kPrivate = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+std::atomic<int> g_failedWrites{0};
 
 } // namespace
 
@@ -25,9 +33,13 @@ bool ensurePrivateFile(const QString &path)
                                               | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                                               | QFileDevice::ReadOther | QFileDevice::WriteOther
                                               | QFileDevice::ExeOther;
-        if ((QFile::permissions(path) & mask) == kPrivate)
+        const QFileDevice::Permissions current = QFile::permissions(path) & mask;
+        // Only narrowed: a file its owner made read-only stays read-only, so a
+        // failed write is not followed by one that silently succeeds.
+        const QFileDevice::Permissions narrowed = current & kPrivate;
+        if (current == narrowed && narrowed != QFileDevice::Permissions())
             return true;
-        return QFile::setPermissions(path, kPrivate);
+        return QFile::setPermissions(path, narrowed != QFileDevice::Permissions() ? narrowed : kPrivate);
     }
     if (!QDir().mkpath(info.absolutePath()))
         return false;
@@ -58,7 +70,7 @@ void holdParsedFile()
         ensurePrivateFile(path);
 }
 
-void commit(QSettings &settings)
+bool commit(QSettings &settings)
 {
     holdParsedFile();
     const QString path = settings.fileName();
@@ -66,22 +78,60 @@ void commit(QSettings &settings)
         ensurePrivateFile(path);
     settings.sync();
     ensurePrivateFile(path);
+    if (settings.status() != QSettings::AccessError)
+        return true;
+    // A format error only says the file read back was damaged; the write itself
+    // may still have gone through. An access error is a write that did not.
+    g_failedWrites.fetch_add(1, std::memory_order_relaxed);
+    qCWarning(logger::lcSystem).noquote()
+        << QStringLiteral("settings write failed file=\"%1\" status=access").arg(path);
+    return false;
 }
 
-void writeValue(const QString &key, const QVariant &value)
+bool writeValue(const QString &key, const QVariant &value)
 {
     holdParsedFile();
     QSettings settings;
+    const QVariant before = settings.value(key);
     settings.setValue(key, value);
-    commit(settings);
+    if (commit(settings))
+        return true;
+    // A failed write leaves the change in this process's copy of the file, where
+    // later reads would see it and the next successful write of any key would
+    // store it: the value before is put back, so that memory matches the disk.
+    if (before.isValid())
+        settings.setValue(key, before);
+    else
+        settings.remove(key);
+    return false;
 }
 
-void removeKey(const QString &key)
+bool removeKey(const QString &key)
 {
     holdParsedFile();
     QSettings settings;
+    // The key and everything under it, as they are before the removal.
+    QList<std::pair<QString, QVariant>> before;
+    if (settings.contains(key))
+        before.append({key, settings.value(key)});
+    settings.beginGroup(key);
+    const QStringList children = settings.allKeys();
+    settings.endGroup();
+    for (const QString &child : children) {
+        const QString full = key + QLatin1Char('/') + child;
+        before.append({full, settings.value(full)});
+    }
     settings.remove(key);
-    commit(settings);
+    if (commit(settings))
+        return true;
+    for (const auto &[name, value] : std::as_const(before))
+        settings.setValue(name, value);
+    return false;
+}
+
+int failedWrites()
+{
+    return g_failedWrites.load(std::memory_order_relaxed);
 }
 
 } // namespace settings

@@ -8,13 +8,22 @@ namespace settings {
 
 // The settings file holds the access token and the parental password, so it is
 // readable by its owner only. Every write path ends with commit(): it flushes the
-// object to disk and narrows the file to mode 0600.
-void commit(QSettings &settings);
+// object to disk and narrows the file to mode 0600. It returns false, and logs a
+// warning, when the file could not be written (a read-only file or folder, a full
+// disk): the change then lives only in this process and is gone at the next start,
+// so a screen that stored something the person chose must say so.
+bool commit(QSettings &settings);
 
 // One key written, or removed with everything under it, and committed: the whole
-// write path for callers that change a single value.
-void writeValue(const QString &key, const QVariant &value);
-void removeKey(const QString &key);
+// write path for callers that change a single value. False as commit(); the value
+// read afterwards in this process is then the one on disk.
+bool writeValue(const QString &key, const QVariant &value);
+bool removeKey(const QString &key);
+
+// How many commits failed in this process so far. A screen whose one action
+// stores through several services (each committing on its own) compares the count
+// before and after to learn whether everything reached the disk.
+int failedWrites();
 
 // Keeps the settings file's parsed contents in Qt's shared store for the life of
 // the process. Every operation still opens its own QSettings and sees the file as

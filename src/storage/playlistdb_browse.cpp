@@ -920,7 +920,8 @@ QList<ContentRow> PlaylistDb::favoritesFor(const QString &type) const
                                        "        WHERE f.type = ?\n    ")
                             .arg(categoryType);
     appendCondition(statement, u" AND "_s, linkExclusionClause(type, u"f.xtream_id"_s));
-    statement += QStringLiteral(" ORDER BY f.added_at DESC");
+    // Added within one millisecond, the later addition (the higher id) comes first.
+    statement += QStringLiteral(" ORDER BY f.added_at DESC, f.id DESC");
 
     QSqlQuery query(m_db);
     query.setForwardOnly(true);

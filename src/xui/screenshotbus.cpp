@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include "settings/settingsfile.h"
+
 namespace xui {
 
 ScreenshotBus::ScreenshotBus(QObject *parent)
@@ -24,7 +26,7 @@ bool ScreenshotBus::isEnabled()
 
 void ScreenshotBus::setEnabled(bool on)
 {
-    QSettings().setValue(QLatin1String(kSettingKey), on);
+    settings::writeValue(QLatin1String(kSettingKey), on);
     emit instance()->enabledChanged(on);
 }
 

@@ -25,6 +25,7 @@
 #include "support/eventdrain.h"
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
+#include "support/unwritablesettings.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/layerwidget.h"
@@ -199,6 +200,26 @@ private slots:
             testsupport::drainEvents();
             QCOMPARE(m_answers->presented(), presentedBefore + 1);
         }
+    }
+
+    // A decline that cannot be stored (the settings file cannot be written) is
+    // said in the log, and the count read afterwards is the one on disk, not one
+    // that a later write would store behind the person's back.
+    void declineThatCannotBeStored()
+    {
+        QVERIFY(openPlaylistPage());
+        const qsizetype logFrom = logger::entries().size();
+        m_answers->next().run([](QWidget *layer) { QVERIFY(qobject_cast<xui::ReviewDialog *>(layer)); }).reject();
+        emit m_window->playlistPage()->allTabsBrowsed();
+        {
+            testsupport::UnwritableSettings unwritable;
+            fire("reviewPromptTimer");
+            QTRY_COMPARE(m_answers->presented(), 1);
+            QVERIFY(appwindowtest::logged(QStringLiteral("auto review prompt dismissed declines=1"), logFrom));
+        }
+        QVERIFY(appwindowtest::logged(
+            QStringLiteral("settings write failed file=\"%1\" status=access").arg(QSettings().fileName()), logFrom));
+        QCOMPARE(QSettings().value(kDeclines, 0).toInt(), 0);
     }
 
     void sidebarDialogs()

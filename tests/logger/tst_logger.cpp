@@ -1,11 +1,19 @@
+#include <csignal>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
 #include <QUrl>
@@ -404,6 +412,85 @@ private slots:
         QCOMPARE(logger::isServiceHost(host), expected);
     }
 
+    // A write that fails (here: the file may not grow, as on a full disk) loses
+    // those lines but not the log: later lines are written once writing works
+    // again, after a line that counts what was lost, and the loss is said once on
+    // standard error.
+    void writesAgainAfterAFailedWrite()
+    {
+        qCWarning(logger::lcApp).noquote() << QStringLiteral("before the failure");
+        QVERIFY(readLog().contains("before the failure"));
+
+        QTemporaryFile errors;
+        QVERIFY(errors.open());
+        const int savedStderr = ::dup(STDERR_FILENO);
+        QVERIFY(savedStderr >= 0);
+        QCOMPARE(::dup2(errors.handle(), STDERR_FILENO), STDERR_FILENO);
+        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const auto failWrites = [&limit] {
+            rlimit full = limit;
+            full.rlim_cur = rlim_t(QFileInfo(logger::logFilePath()).size());
+            return ::setrlimit(RLIMIT_FSIZE, &full) == 0;
+        };
+        bool limited = failWrites();
+        qCWarning(logger::lcApp).noquote() << QStringLiteral("lost one");
+        qCInfo(logger::lcApp).noquote() << QStringLiteral("lost two");
+        logger::flush();
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        qCWarning(logger::lcApp).noquote() << QStringLiteral("after the failure");
+        // A second loss is not said again on standard error.
+        limited = failWrites() && limited;
+        qCWarning(logger::lcApp).noquote() << QStringLiteral("lost three");
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, previousSignal);
+        std::fflush(stderr);
+        ::dup2(savedStderr, STDERR_FILENO);
+        ::close(savedStderr);
+        QVERIFY(limited);
+
+        qCWarning(logger::lcApp).noquote() << QStringLiteral("writing again");
+        const QByteArray log = readLog();
+        QVERIFY(!log.contains("lost one"));
+        QVERIFY(!log.contains("lost two"));
+        QVERIFY(!log.contains("lost three"));
+        const qsizetype note = log.indexOf("log lines lost count=2");
+        QVERIFY(note > log.indexOf("before the failure"));
+        QVERIFY(note < log.indexOf("after the failure"));
+        const qsizetype secondNote = log.indexOf("log lines lost count=1");
+        QVERIFY(secondNote > log.indexOf("after the failure"));
+        QVERIFY(secondNote < log.indexOf("writing again"));
+        // Only the log's own lines: the ring and listeners still had every message.
+        QVERIFY(logger::entries().size() > 0);
+        QCOMPARE(logger::entries().constLast().message, QStringLiteral("writing again"));
+
+        QVERIFY(errors.seek(0));
+        const QByteArray said = errors.readAll();
+        QCOMPARE(said.count("lines could not be written to the log file"), 1);
+        QVERIFY(said.contains(logger::logFilePath().toUtf8()));
+    }
+
+    // A log folder that cannot be made (a file stands in its place) is said on
+    // standard error; the program runs on.
+    void aLogThatCannotBeWrittenIsSaid()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("OMBRIX_LOGGER_BLOCKED_CHILD"), QStringLiteral("1"));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        const QByteArray said = child.readAllStandardError();
+        QVERIFY2(said.contains("cannot be written"), said.constData());
+        QVERIFY(said.contains("/logs/app.log"));
+    }
+
     void categoryTagDefaultsToSystem()
     {
         QCOMPARE(logger::categoryTag(QStringLiteral("playlists")), QStringLiteral("PLAYLIST"));
@@ -433,6 +520,21 @@ int main(int argc, char **argv)
         logger::init();
         for (int i = 0; i < 50; ++i)
             qCWarning(logger::lcApp).noquote() << QStringLiteral("child process line %1").arg(i);
+        logger::shutdown();
+        return 0;
+    }
+    if (qEnvironmentVariableIsSet("OMBRIX_LOGGER_BLOCKED_CHILD")) {
+        // A profile whose log folder cannot be made: a file has its name.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setOrganizationName(QStringLiteral("Velmor Technology"));
+        QCoreApplication::setApplicationName(QStringLiteral("Ombrix Player"));
+        QStandardPaths::setTestModeEnabled(true);
+        QDir().mkpath(QFileInfo(logger::logDirectory()).absolutePath());
+        QFile blocker(logger::logDirectory());
+        if (!blocker.open(QIODevice::WriteOnly))
+            return 2;
+        blocker.close();
+        logger::init();
         logger::shutdown();
         return 0;
     }

@@ -1,4 +1,8 @@
+#include <QDataStream>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -6,6 +10,7 @@
 #include "logcapture.h"
 #include "net/requestoptions.h"
 #include "player/engine/engineconfig.h"
+#include "player/engine/mediasettings.h"
 #include "player/engine/subtitlestyle.h"
 #include "settings/prefs.h"
 #include "support/testenvironment.h"
@@ -24,6 +29,48 @@ QStringList formatted(const VlcParamList &params, const QString &prefix)
     for (const VlcParam &param : params)
         options << player::formatVlcOption(prefix, param);
     return options;
+}
+
+// A colour value as Qt reads it back from a file whose stored spec byte was
+// changed to one no colour has.
+QVariant unknownSpecColour()
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << QVariant(QColor(Qt::red));
+    }
+    // The variant's type (4 bytes) and null flag (1 byte), then the colour's spec.
+    bytes[5] = char(17);
+    QVariant read;
+    QDataStream in(bytes);
+    in >> read;
+    return read;
+}
+
+// Replaces the settings file with text as a hand edit or a hostile program left it.
+// Each call gives the file a newer time, so that the settings re-read it.
+void writeSettingsText(const QByteArray &text)
+{
+    static int generation = 0;
+    const QString path = QSettings().fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), text.size());
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(++generation), QFileDevice::FileModificationTime));
+}
+
+// What the engine reads at its start, or the equalizer of the playlist "alpha".
+QString readBack(const QString &reader)
+{
+    if (reader == QLatin1String("engine"))
+        return player::vlcInstanceArguments().join(QLatin1Char(' '));
+    const player::MediaSettings media = player::loadMediaSettings(QStringLiteral("alpha"));
+    QStringList bands;
+    for (const float band : media.equalizerBands)
+        bands << QString::number(band);
+    return QStringLiteral("preamp=%1 bands=%2").arg(media.equalizerPreamp).arg(bands.join(QLatin1Char(',')));
 }
 
 void setValue(const QString &key, const QVariant &value)
@@ -57,6 +104,9 @@ private slots:
     void formatOption_data();
     void formatOption();
     void writeSkipsEmptyNamesAndKeepsTwenty();
+    void storedCountIsBounded();
+    void damagedSettingsFile_data();
+    void damagedSettingsFile();
 
     void freshInstanceArgumentsWriteNothing();
     void oldGlobalListGainsIpv4TimeoutOnce();
@@ -214,6 +264,10 @@ void TestEngineConfig::subtitleColourReading_data()
     QTest::newRow("hex text") << QVariant(QStringLiteral("#ff8000")) << QColor(255, 128, 0);
     QTest::newRow("not a colour") << QVariant(QStringLiteral("none")) << QColor(Qt::white);
     QTest::newRow("number") << QVariant(42) << QColor(Qt::white);
+    QTest::newRow("a list") << QVariant(QVariantList{255, 0, 0}) << QColor(Qt::white);
+    // Qt's typed colour with a spec that is none of Qt's, as a hostile file holds it.
+    QTest::newRow("colour of no known spec") << unknownSpecColour() << QColor(Qt::white);
+    QTest::newRow("typed colour") << QVariant(QColor(10, 20, 30)) << QColor(10, 20, 30);
 }
 
 void TestEngineConfig::subtitleColourReading()
@@ -222,6 +276,81 @@ void TestEngineConfig::subtitleColourReading()
     QFETCH(QColor, expected);
     setValue(QStringLiteral("player/subtitles/text_color"), stored);
     QCOMPARE(player::loadSubtitleStyle().textColor, expected);
+}
+
+// A file claiming a billion parameters (hand-edited or hostile) is read as the at
+// most twenty the program writes, and the rest is dropped with a warning.
+void TestEngineConfig::storedCountIsBounded()
+{
+    setValue(QStringLiteral("player/vlc_global_seeded"), true);
+    setValue(QStringLiteral("player/vlc_global_ipv4_seeded"), true);
+    setValue(QStringLiteral("player/vlc_global_params/size"), 1000000000);
+    setValue(QStringLiteral("player/vlc_global_params/1/key"), QStringLiteral("network-caching"));
+    setValue(QStringLiteral("player/vlc_global_params/1/value"), QStringLiteral("1500"));
+    setValue(QStringLiteral("player/vlc_global_params/2/key"), QVariant(QVariantList{1, 2}));
+    setValue(QStringLiteral("player/vlc_global_params/25/key"), QStringLiteral("beyond-twenty"));
+    LogCapture log;
+    const VlcParamList params = player::globalVlcParams();
+    QCOMPARE(params.size(), 1);
+    QCOMPARE(params.first().key, QStringLiteral("network-caching"));
+    QCOMPARE(params.first().value, QStringLiteral("1500"));
+    QCOMPARE(log.texts(QStringLiteral("player"), QStringLiteral("engine parameters dropped")).size(), 1);
+}
+
+// Settings files holding what the program never writes under a key: a count no
+// list has, Qt's typed values of another type, a colour of no known spec. Each is
+// read as the sane file beside it: bounds and defaults for the bad keys, the rest
+// as stored.
+void TestEngineConfig::damagedSettingsFile_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<QByteArray>("sane");
+
+    const QByteArray seeded = "[player]\nvlc_global_seeded=true\nvlc_global_ipv4_seeded=true\n";
+    const QByteArray entry = "vlc_global_params\\1\\key=network-caching\nvlc_global_params\\1\\value=1500\n";
+    QTest::newRow("engine parameters counted in billions")
+        << "engine" << seeded + "vlc_global_params\\size=1200000000\n" + entry
+        << seeded + "vlc_global_params\\size=1\n" + entry;
+    QTest::newRow("engine parameter count as a typed list")
+        << "engine" << seeded + "vlc_global_params\\size=@Variant(\\0\\0\\0\\t\\x50\\0\\0\\0)\n" + entry
+        << seeded + "vlc_global_params\\size=0\n";
+    const QByteArray custom = "[player]\nsubtitles\\custom_enabled=true\n";
+    QTest::newRow("colour of no known spec")
+        << "engine"
+        << custom + "subtitles\\text_color=@Variant(\\0\\0\\0\\x43\\x11\\xff\\xff\\xff\\xff\\0\\0\\0\\0\\0\\0)\n"
+        << custom;
+    QTest::newRow("colour as a list") << "engine" << custom + "subtitles\\text_color=255, 0, 0\n" << custom;
+
+    const QByteArray group = "[ombrix]\nplaylist\\alpha\\videosettings\\seeded=true\n"
+                             "playlist\\alpha\\videosettings\\eq\\preamp=2\n";
+    QTest::newRow("equalizer bands counted in billions")
+        << "equalizer"
+        << group
+               + "playlist\\alpha\\videosettings\\eqBands\\size=1200000000\n"
+                 "playlist\\alpha\\videosettings\\eqBands\\1\\v=3\n"
+        << group
+               + "playlist\\alpha\\videosettings\\eqBands\\size=32\n"
+                 "playlist\\alpha\\videosettings\\eqBands\\1\\v=3\n";
+    QTest::newRow("equalizer band as a typed list")
+        << "equalizer"
+        << group
+               + "playlist\\alpha\\videosettings\\eqBands\\size=1\n"
+                 "playlist\\alpha\\videosettings\\eqBands\\1\\v=@Variant(\\0\\0\\0\\t\\0\\0\\0\\x2)\n"
+        << group
+               + "playlist\\alpha\\videosettings\\eqBands\\size=1\n"
+                 "playlist\\alpha\\videosettings\\eqBands\\1\\v=0\n";
+}
+
+void TestEngineConfig::damagedSettingsFile()
+{
+    QFETCH(QString, reader);
+    QFETCH(QByteArray, damaged);
+    QFETCH(QByteArray, sane);
+    writeSettingsText(sane);
+    const QString expected = readBack(reader);
+    writeSettingsText(damaged);
+    QCOMPARE(readBack(reader), expected);
 }
 
 void TestEngineConfig::normalizeName_data()

@@ -71,6 +71,8 @@ private slots:
     void deinterlaceStateOfOlderGroups();
     void unreadableOptionNameIsOptionZero();
     void saveRewritesOptionsAndBands();
+    void damagedEqualizerValues_data();
+    void damagedEqualizerValues();
     void removeTakesOnlyThatPlaylist();
     void scopeThatIsNoPlaylist_data();
     void scopeThatIsNoPlaylist();
@@ -208,6 +210,54 @@ void TstMediaSettings::saveRewritesOptionsAndBands()
     s.endGroup();
     QVERIFY(!s.contains(mediaSettingsKey(scope, "eqBands/3/v")));
     QCOMPARE(player::loadMediaSettings(scope), smaller);
+}
+
+// What a hand-edited or hostile file may hold under the equalizer keys: a count no
+// equalizer has, values of another type, numbers that are no gain. Counts are
+// bounded before anything is sized by them; what is not a gain reads as 0 dB.
+void TstMediaSettings::damagedEqualizerValues_data()
+{
+    QTest::addColumn<QVariant>("count");
+    QTest::addColumn<QVariant>("firstBand");
+    QTest::addColumn<QVariant>("preamp");
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<float>("expectedFirst");
+    QTest::addColumn<float>("expectedPreamp");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("a billion bands") << QVariant(1000000000) << QVariant(2.5) << QVariant(1.0) << 32 << 2.5f << 1.0f
+                                     << 1;
+    QTest::newRow("a band that is a list")
+        << QVariant(10) << QVariant(QVariantList{1, 2, 3}) << QVariant(1.0) << 10 << 0.0f << 1.0f << 0;
+    QTest::newRow("gains that are no numbers") << QVariant(10) << QVariant(QStringLiteral("nan"))
+                                               << QVariant(QStringLiteral("inf")) << 10 << 0.0f << 0.0f << 0;
+    QTest::newRow("gains beyond the range")
+        << QVariant(10) << QVariant(1e30) << QVariant(-99.0) << 10 << 20.0f << -20.0f << 0;
+    QTest::newRow("a negative count") << QVariant(-5) << QVariant(2.5) << QVariant(1.0) << 0 << 0.0f << 1.0f << 0;
+}
+
+void TstMediaSettings::damagedEqualizerValues()
+{
+    QFETCH(QVariant, count);
+    QFETCH(QVariant, firstBand);
+    QFETCH(QVariant, preamp);
+    QFETCH(int, bands);
+    QFETCH(float, expectedFirst);
+    QFETCH(float, expectedPreamp);
+    QFETCH(int, warnings);
+    const QString scope = QStringLiteral("alpha");
+    player::saveMediaSettings(scope, fullRecord());
+    writeRaw(scope, "eqBands/size", count);
+    writeRaw(scope, "eqBands/1/v", firstBand);
+    writeRaw(scope, "eq/preamp", preamp);
+    LogCapture log;
+    const MediaSettings loaded = player::loadMediaSettings(scope);
+    QCOMPARE(loaded.equalizerBands.size(), bands);
+    if (bands > 0)
+        QCOMPARE(loaded.equalizerBands.first(), expectedFirst);
+    QCOMPARE(loaded.equalizerPreamp, expectedPreamp);
+    QCOMPARE(log.texts(QStringLiteral("player"), QStringLiteral("equalizer bands dropped")).size(), warnings);
+    // The rest of the group is read as stored.
+    QCOMPARE(loaded.aspectRatio, fullRecord().aspectRatio);
 }
 
 void TstMediaSettings::removeTakesOnlyThatPlaylist()

@@ -170,6 +170,10 @@ void TstOfflineMode::valuesOfWrongTypeTakeDefaults_data()
     QTest::newRow("id as text") << QByteArray(R"({"id":"7"})") << 0 << "ts" << true << 24 << "";
     QTest::newRow("id with fraction") << QByteArray(R"({"id":7.5})") << 0 << "ts" << true << 24 << "";
     QTest::newRow("id out of range") << QByteArray(R"({"id":3000000000})") << 0 << "ts" << true << 24 << "";
+    // Beyond every integer type: no conversion may be tried before the range check.
+    QTest::newRow("id far out of range") << QByteArray(R"({"id":1e19})") << 0 << "ts" << true << 24 << "";
+    QTest::newRow("id far below range") << QByteArray(R"({"id":-1e19,"epg_refresh_hours":1e300})") << 0 << "ts" << true
+                                        << 24 << "";
     QTest::newRow("whole numbers") << QByteArray(R"({"id":7,"epg_refresh_hours":6})") << 7 << "ts" << true << 6 << "";
     QTest::newRow("wrong types") << QByteArray(
         R"({"stream_format":1,"api_support":"false","epg_refresh_hours":"6","epg_source":null})")

@@ -5,7 +5,9 @@
 #include "player/engine/engineconfig.h"
 #include "player/engine/subtitlestyle.h"
 #include "settings/playlistsettings.h"
+#include "settings/settingsfile.h"
 #include "support/testenvironment.h"
+#include "support/unwritablesettings.h"
 #include "theme/theme.h"
 
 namespace {
@@ -92,6 +94,31 @@ private slots:
 
         QVERIFY(QSettings().contains(key));
         QCOMPARE(QFile::permissions(path) & kModeBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // A write that does not reach the disk is reported, counted for screens that
+    // store through several writers, and leaves a file its owner made read-only
+    // as it was (not made writable behind the owner's back); the next write to a
+    // writable file goes through.
+    void aFailedWriteIsReported()
+    {
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QVERIFY(settings::writeValue(QStringLiteral("ui/theme"), QStringLiteral("dark")));
+        const int failedBefore = settings::failedWrites();
+        {
+            testsupport::UnwritableSettings unwritable;
+            QVERIFY(!settings::writeValue(QStringLiteral("ui/theme"), QStringLiteral("light")));
+            QVERIFY(!settings::removeKey(QStringLiteral("ui/theme")));
+            QCOMPARE(settings::failedWrites(), failedBefore + 2);
+            // What the process reads is what the disk holds.
+            QCOMPARE(QSettings().value(QStringLiteral("ui/theme")).toString(), QStringLiteral("dark"));
+            QCOMPARE(QFile::permissions(unwritable.fileName()) & kModeBits, QFileDevice::ReadOwner);
+        }
+        QVERIFY(settings::writeValue(QStringLiteral("ui/theme"), QStringLiteral("light")));
+        QCOMPARE(settings::failedWrites(), failedBefore + 2);
+        QFile file(QSettings().fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("theme=light"));
     }
 };
 

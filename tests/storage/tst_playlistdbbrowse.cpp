@@ -65,6 +65,7 @@ private slots:
     void oneCategoryThroughLinks();
     void contentRowsCarryTheirFields();
     void favouritesAsRows();
+    void favouritesAddedInOneMillisecond();
     void m3uPlaylist();
     void clearContent();
 
@@ -682,6 +683,25 @@ void TstPlaylistDbBrowse::favouritesAsRows()
     QVERIFY(m_db.favoritesFor(QString()).isEmpty());
     QVERIFY(m_db.favoritesFor(u"movie' OR '1'='1"_qs).isEmpty());
     QVERIFY(m_db.favoritesFor(u"vod"_qs).isEmpty());
+    QVERIFY(m_db.clearFavorites());
+}
+
+// Favourites added within the same millisecond keep a fixed order: the later
+// addition first, as when their times differ; adding one again moves it first.
+void TstPlaylistDbBrowse::favouritesAddedInOneMillisecond()
+{
+    ContentRow fav;
+    fav.type = u"movie"_qs;
+    for (const int id : {5, 1, 4}) {
+        fav.xtreamId = id;
+        QVERIFY(m_db.addFavorite(fav));
+    }
+    QVERIFY(fixture::exec(fixture::connectionOf(m_db), u"UPDATE favorites SET added_at = 1000"_qs));
+    QCOMPARE(idsOf(m_db.favoritesFor(u"movie"_qs)), (QList<int>{4, 1, 5}));
+    fav.xtreamId = 5;
+    QVERIFY(m_db.addFavorite(fav));
+    QVERIFY(fixture::exec(fixture::connectionOf(m_db), u"UPDATE favorites SET added_at = 1000"_qs));
+    QCOMPARE(idsOf(m_db.favoritesFor(u"movie"_qs)), (QList<int>{5, 4, 1}));
     QVERIFY(m_db.clearFavorites());
 }
 

@@ -1,5 +1,6 @@
 #include "pages/settings/connectionspanel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include "xui/stepperfield.h"
 #include "xui/text.h"
 #include "xui/textfield.h"
+#include "xui/toast.h"
 
 namespace xui {
 
@@ -29,6 +31,7 @@ namespace {
 constexpr int kUserAgentMaxLength = 500;
 constexpr int kTimeoutMaxSeconds = 300;
 constexpr int kTimeoutStep = 5;
+constexpr int kConnectionsToastMs = 3000;
 
 struct HostChoice {
     const char *value;
@@ -372,8 +375,16 @@ void ConnectionsPanel::loadPlaylist(const QString &publicId, bool isXtreamKind, 
     }
 
     for (int row = 0; row < KindRowCount; ++row) {
-        m_userAgentFields[row]->setText(*userAgentOf(m_saved, row));
-        m_timeoutSteppers[row]->setValue(*timeoutOf(m_saved, row));
+        // The limits bound typing; a longer stored value is shown whole, or the
+        // card would turn pending and Save would store the cut value.
+        const QString agent = *userAgentOf(m_saved, row);
+        m_userAgentFields[row]->setMaxLength(std::max(kUserAgentMaxLength, int(agent.size())));
+        m_userAgentFields[row]->setText(agent);
+        int &seconds = *timeoutOf(m_saved, row);
+        if (seconds < 1)
+            seconds = 0; // any value below one second means the default
+        m_timeoutSteppers[row]->setRange(0, std::max(kTimeoutMaxSeconds, seconds));
+        m_timeoutSteppers[row]->setValue(seconds);
     }
     m_loading = false;
     if (isXtreamKind)
@@ -411,30 +422,29 @@ void ConnectionsPanel::updateTimeoutSaveState()
     connectionsPanelShowPending(m_timeoutFooter, pending);
 }
 
-settings::ConnectionSettings ConnectionsPanel::storedCopy() const
+bool ConnectionsPanel::store(const settings::ConnectionSettings &connection, int part)
 {
-    settings::ConnectionSettings copy = m_saved;
-    copy.hostSource = m_storedHostSource;
-    return copy;
-}
-
-void ConnectionsPanel::store(const settings::ConnectionSettings &connection)
-{
-    settings::saveConnection(m_publicId, connection);
-    m_storedHostSource = connection.hostSource;
+    if (settings::saveConnection(m_publicId, connection, part))
+        return true;
+    Toast::showMessage(this, tr("Could not save: the settings file cannot be written."), Toast::Error,
+                       kConnectionsToastMs);
+    return false;
 }
 
 void ConnectionsPanel::saveStreaming()
 {
     if (m_publicId.isEmpty())
         return;
-    settings::ConnectionSettings copy = storedCopy();
-    copy.streamFormat = m_formatControl->value().toString();
-    copy.hostSource = m_hostCombo->currentData().toString();
-    store(copy);
+    settings::ConnectionSettings edit;
+    edit.streamFormat = m_formatControl->value().toString();
+    edit.hostSource = m_hostCombo->currentData().toString();
+    if (!store(edit, settings::ConnectionStreaming))
+        return;
     qCInfo(logger::lcNetwork).noquote() << QStringLiteral("streaming settings saved publicId=%1 format=%2 host=%3")
-                                               .arg(m_publicId, copy.streamFormat, copy.hostSource);
-    m_saved = copy;
+                                               .arg(m_publicId, edit.streamFormat, edit.hostSource);
+    m_saved.streamFormat = edit.streamFormat;
+    m_saved.hostSource = edit.hostSource;
+    m_storedHostSource = edit.hostSource;
     updateStreamingSaveState();
 }
 
@@ -442,13 +452,14 @@ void ConnectionsPanel::saveUserAgents()
 {
     if (m_publicId.isEmpty())
         return;
-    settings::ConnectionSettings copy = storedCopy();
+    settings::ConnectionSettings edit;
     for (int row = 0; row < KindRowCount; ++row)
-        *userAgentOf(copy, row) = m_userAgentFields[row]->text().trimmed();
-    store(copy);
+        *userAgentOf(edit, row) = m_userAgentFields[row]->text().trimmed();
+    if (!store(edit, settings::ConnectionUserAgents))
+        return;
     qCInfo(logger::lcNetwork).noquote() << QStringLiteral("user agents saved publicId=%1").arg(m_publicId);
-    copy.hostSource = m_saved.hostSource; // the streaming card's baseline stays as shown
-    m_saved = copy;
+    for (int row = 0; row < KindRowCount; ++row)
+        *userAgentOf(m_saved, row) = *userAgentOf(edit, row);
     updateUserAgentSaveState();
 }
 
@@ -456,17 +467,18 @@ void ConnectionsPanel::saveTimeouts()
 {
     if (m_publicId.isEmpty())
         return;
-    settings::ConnectionSettings copy = storedCopy();
+    settings::ConnectionSettings edit;
     for (int row = 0; row < KindRowCount; ++row)
-        *timeoutOf(copy, row) = m_timeoutSteppers[row]->value();
-    store(copy);
+        *timeoutOf(edit, row) = m_timeoutSteppers[row]->value();
+    if (!store(edit, settings::ConnectionTimeouts))
+        return;
     qCInfo(logger::lcNetwork).noquote() << QStringLiteral(
                                                "connection timeouts saved publicId=%1 xtream=%2 epg=%3 images=%4")
-                                               .arg(m_publicId, QString::number(copy.timeoutXtream),
-                                                    QString::number(copy.timeoutEpg),
-                                                    QString::number(copy.timeoutImages));
-    copy.hostSource = m_saved.hostSource;
-    m_saved = copy;
+                                               .arg(m_publicId, QString::number(edit.timeoutXtream),
+                                                    QString::number(edit.timeoutEpg),
+                                                    QString::number(edit.timeoutImages));
+    for (int row = 0; row < KindRowCount; ++row)
+        *timeoutOf(m_saved, row) = *timeoutOf(edit, row);
     updateTimeoutSaveState();
 }
 

@@ -21,7 +21,8 @@ class TextField;
 
 // The "Connections" tab: a playlist's stream host and live stream format (Xtream
 // Codes playlists only), the user agents and the time-outs of its requests. Each
-// card stores its own fields on its own Save; loading never writes.
+// card stores its own fields on its own Save; loading never writes, and shows what
+// is stored even where it is beyond what the fields let a person type.
 class ConnectionsPanel : public QWidget {
     Q_OBJECT
 
@@ -76,9 +77,10 @@ private:
     void restoreStreaming();
     void restoreUserAgents();
     void restoreTimeouts();
-    // The baseline with the host source as stored, for the cards that do not edit it.
-    settings::ConnectionSettings storedCopy() const;
-    void store(const settings::ConnectionSettings &connection);
+    // Writes the keys of one card (settings::ConnectionPart) over what is stored
+    // now, so that edits made meanwhile elsewhere stay; a failed write is said in
+    // a toast and the card stays pending.
+    bool store(const settings::ConnectionSettings &connection, int part);
     QString inputHostValue() const;
 
     QString m_publicId;

@@ -14,6 +14,7 @@
 #include "xui/infopopover.h"
 #include "xui/section.h"
 #include "xui/text.h"
+#include "xui/toast.h"
 #include "xui/toggleswitch.h"
 
 namespace xui {
@@ -22,6 +23,7 @@ namespace {
 
 constexpr char kContext[] = "xui::CustomizePanel";
 constexpr int kComboWidth = 220;
+constexpr int kCustomizeToastMs = 3000;
 constexpr int kLimits[] = {50, 100, 200, 500};
 namespace keys = settings::keys::customize;
 
@@ -97,12 +99,9 @@ int clampLead(int seconds)
     return qBound(keys::kMinAutoNextLeadSecs, seconds, keys::kMaxAutoNextLeadSecs);
 }
 
-void write(const char *key, const QVariant &value)
+bool write(const char *key, const QVariant &value)
 {
-    settings::holdParsedFile();
-    QSettings s;
-    s.setValue(QLatin1String(key), value);
-    settings::commit(s);
+    return settings::writeValue(QLatin1String(key), value);
 }
 
 } // namespace
@@ -262,8 +261,12 @@ void CustomizePanel::restoreSearchDefaults()
 
 void CustomizePanel::saveSearch()
 {
-    m_savedLimit = m_limitCombo->currentData().toInt();
-    write(keys::kSearchResultLimit, m_savedLimit);
+    const int limit = m_limitCombo->currentData().toInt();
+    if (!write(keys::kSearchResultLimit, limit)) {
+        reportFailedSave();
+        return;
+    }
+    m_savedLimit = limit;
     updateSearchPending();
 }
 
@@ -275,8 +278,12 @@ void CustomizePanel::restoreDialogsDefaults()
 
 void CustomizePanel::saveDialogs()
 {
-    m_savedConfirmClose = m_confirmCloseSwitch->isChecked();
-    write(keys::kConfirmClosePlayer, m_savedConfirmClose);
+    const bool confirmClose = m_confirmCloseSwitch->isChecked();
+    if (!write(keys::kConfirmClosePlayer, confirmClose)) {
+        reportFailedSave();
+        return;
+    }
+    m_savedConfirmClose = confirmClose;
     updateDialogsPending();
 }
 
@@ -292,11 +299,22 @@ void CustomizePanel::restorePlaybackDefaults()
 
 void CustomizePanel::savePlayback()
 {
-    m_savedAutoNext = m_autoNextSwitch->isChecked();
-    write(keys::kAutoPlayNextEpisode, m_savedAutoNext);
-    m_savedLeadSecs = clampLead(m_leadCombo->currentData().toInt());
-    write(keys::kAutoNextLeadSecs, m_savedLeadSecs);
+    const bool autoNext = m_autoNextSwitch->isChecked();
+    const int leadSecs = clampLead(m_leadCombo->currentData().toInt());
+    if (!write(keys::kAutoPlayNextEpisode, autoNext) || !write(keys::kAutoNextLeadSecs, leadSecs)) {
+        reportFailedSave();
+        return;
+    }
+    m_savedAutoNext = autoNext;
+    m_savedLeadSecs = leadSecs;
     updatePlaybackPending();
+}
+
+void CustomizePanel::reportFailedSave()
+{
+    // The card stays pending with what was chosen, so that Save can be pressed again.
+    Toast::showMessage(this, tr("Could not save: the settings file cannot be written."), Toast::Error,
+                       kCustomizeToastMs);
 }
 
 bool CustomizePanel::eventFilter(QObject *watched, QEvent *event)

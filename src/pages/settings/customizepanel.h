@@ -55,6 +55,8 @@ private:
     void saveDialogs();
     void restorePlaybackDefaults();
     void savePlayback();
+    // A failed write, said in a toast; the card stays pending.
+    void reportFailedSave();
     void updateSearchPending();
     void updateDialogsPending();
     void updatePlaybackPending();

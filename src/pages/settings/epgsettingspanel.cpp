@@ -25,6 +25,7 @@
 #include "xui/segmentedcontrol.h"
 #include "xui/text.h"
 #include "xui/textfield.h"
+#include "xui/toast.h"
 #include "xui/toggleswitch.h"
 
 namespace xui {
@@ -35,6 +36,7 @@ constexpr char kContext[] = "xui::EpgSettingsPanel";
 constexpr int kComboWidth = 220;
 constexpr int kMaxShift = 23;
 constexpr int kUrlMaxLength = 500;
+constexpr int kEpgSaveToastMs = 3000;
 
 QString tr(const char *text)
 {
@@ -581,7 +583,11 @@ void EpgSettingsPanel::saveGuide()
     cfg.url = m_customUrl.trimmed();
     cfg.refreshHours = m_refreshCombo->currentData().toInt();
     cfg.shiftHours = m_shiftHours;
-    settings::saveEpg(m_publicId, cfg);
+    if (!settings::saveEpg(m_publicId, cfg)) {
+        Toast::showMessage(this, tr("Could not save: the settings file cannot be written."), Toast::Error,
+                           kEpgSaveToastMs);
+        return;
+    }
     qCInfo(logger::lcEpg).noquote() << QStringLiteral(
                                            "program guide saved publicId=%1 enabled=%2 source=%3 refresh=%4 shift=%5")
                                            .arg(m_publicId, boolText(cfg.enabled), cfg.source,
@@ -628,7 +634,11 @@ void EpgSettingsPanel::saveDisplay()
     settings::EpgSettings cfg = settings::loadEpg(m_publicId);
     cfg.showOnCards = m_showOnCardsSwitch && m_showOnCardsSwitch->isChecked();
     cfg.tzOffsetMinutes = m_timeZoneCombo ? m_timeZoneCombo->currentData().toInt() : settings::kEpgOffsetUnset;
-    settings::saveEpg(m_publicId, cfg);
+    if (!settings::saveEpg(m_publicId, cfg)) {
+        Toast::showMessage(this, tr("Could not save: the settings file cannot be written."), Toast::Error,
+                           kEpgSaveToastMs);
+        return;
+    }
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("display settings saved publicId=%1 cards=%2 tz=%3")
                                            .arg(m_publicId, boolText(cfg.showOnCards),
                                                 QString::number(cfg.tzOffsetMinutes));

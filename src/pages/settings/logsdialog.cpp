@@ -155,10 +155,11 @@ struct LogsDialog::Pending {
         QMutexLocker lock(&mutex);
         return std::exchange(entries, {});
     }
-    void clear()
+    // Drops the records a clear removed; the ones logged after it stay.
+    void dropBefore(quint64 sequence)
     {
         QMutexLocker lock(&mutex);
-        entries.clear();
+        entries.removeIf([sequence](const logger::Entry &entry) { return entry.sequence < sequence; });
     }
 };
 
@@ -315,7 +316,8 @@ LogsDialog::LogsDialog(QWidget *parent)
     connect(m_closeButton, &QPushButton::clicked, this, [this] { close(); });
     // Queued, also when the Clear button clears on this thread: records that
     // were handed over before the clear are all in m_pending or the model by
-    // the time this runs, so none of them comes back after it.
+    // the time this runs, so none of them comes back after it; records logged
+    // after the clear are told apart by their sequence numbers and stay.
     connect(
         logger::Notifier::instance(), &logger::Notifier::cleared, this, [this] { onLoggerCleared(); },
         Qt::QueuedConnection);
@@ -475,8 +477,18 @@ void LogsDialog::updateFollowFromScroll()
 
 void LogsDialog::onLoggerCleared()
 {
-    m_pending->clear();
+    // Queued: other threads may have logged after the clear by now, and their
+    // records are waiting or already shown. Only what the clear removed goes.
+    const quint64 boundary = logger::clearedBefore();
+    m_pending->dropBefore(boundary);
+    QList<logger::Entry> kept;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const logger::Entry *entry = m_model->entryAt(row);
+        if (entry && entry->sequence >= boundary)
+            kept.append(*entry);
+    }
     m_model->clear();
+    m_model->appendEntries(kept);
     m_newCount = 0;
     m_followTail = true;
     hideNewLogsPill();
@@ -610,6 +622,11 @@ bool LogsDialog::exportLogFile(const QString &source, const QString &target, QSt
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return fail(out.errorString());
+    // The copy holds what the log holds (the account's e-mail, provider hosts):
+    // it gets the log's own mode, readable by its owner only, not the mode of a
+    // new file or of the file it replaces.
+    if (!out.setPermissions(in.permissions()))
+        return fail(out.errorString());
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(kCopyChunk);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
@@ -644,6 +661,8 @@ void LogsDialog::saveLogs()
     if (exportLogFile(source, chosen, &error)) {
         qCInfo(logger::lcApp).noquote() << QStringLiteral("Logs · exported · \"%1\"").arg(chosen);
     } else {
+        // The reason goes into the log line, and the person who pressed Save
+        // learns that nothing was saved: a silent failure would pass for success.
         qCWarning(logger::lcApp).noquote()
             << QStringLiteral("Logs · export failed · \"%1\" error=\"%2\"").arg(chosen, error);
         Toast::showMessage(this, tr("The logs could not be saved."), Toast::Error, kLogsDialogToastMs);

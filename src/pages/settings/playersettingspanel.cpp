@@ -13,6 +13,7 @@
 #include "logger/logger.h"
 #include "pages/settings/subtitlepreview.h"
 #include "platform/platform.h"
+#include "settings/settingsfile.h"
 #include "settings/playlistid.h"
 #include "theme/theme.h"
 #include "xui/button.h"
@@ -500,12 +501,24 @@ void PlayerSettingsPanel::saveAppearance()
     const player::SubtitleStyle style = styleFromForm();
     if (sameStyle(style, m_savedStyle))
         return;
+    const int failedBefore = settings::failedWrites();
     player::saveSubtitleStyle(style);
+    if (reportFailedSave(failedBefore))
+        return;
     m_savedStyle = style;
     qCInfo(logger::lcPlayer).noquote()
         << QStringLiteral("subtitle appearance saved enabled=%1").arg(boolText(style.customEnabled));
     updateAppearancePending();
     askForRestart();
+}
+
+bool PlayerSettingsPanel::reportFailedSave(int failedBefore)
+{
+    if (settings::failedWrites() == failedBefore)
+        return false;
+    // The card stays pending with what was chosen, so that Save can be pressed again.
+    Toast::showMessage(this, tr("Could not save: the settings file cannot be written."), Toast::Error, kToastMs);
+    return true;
 }
 
 void PlayerSettingsPanel::askForRestart()
@@ -557,7 +570,10 @@ void PlayerSettingsPanel::savePerStreamOptions()
     params.reserve(entries.size());
     for (const auto &[key, value] : entries)
         params.append({key, value});
+    const int failedBefore = settings::failedWrites();
     player::savePlaylistVlcParams(m_publicId, params);
+    if (reportFailedSave(failedBefore))
+        return;
     m_savedPerStreamOptions = entries;
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("per-stream vlc params saved publicId=%1 count=%2")
                                               .arg(m_publicId, QString::number(entries.size()));
@@ -578,7 +594,10 @@ void PlayerSettingsPanel::saveLiveReconnect()
     const player::LiveReconnectSettings settings = reconnectFromForm();
     if (sameReconnect(settings, m_savedReconnect))
         return;
+    const int failedBefore = settings::failedWrites();
     player::saveLiveReconnectSettings(settings);
+    if (reportFailedSave(failedBefore))
+        return;
     m_savedReconnect = settings;
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("live reconnect saved enabled=%1 maxAttempts=%2 delay=%3ms")
                                               .arg(boolText(settings.enabled), QString::number(settings.maxAttempts),

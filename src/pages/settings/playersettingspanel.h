@@ -113,6 +113,8 @@ private:
     void setReconnectStepsEnabled(bool enabled);
     void saveAppearance();
     void restoreAppearanceDefaults();
+    // Whether a write failed since the count failedBefore; if so, says so in a toast.
+    bool reportFailedSave(int failedBefore);
     void askForRestart();
     void savePerStreamOptions();
     void restorePerStreamDefaults();

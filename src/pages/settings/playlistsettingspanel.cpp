@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "i18n/i18n.h"
@@ -289,7 +290,11 @@ void PlaylistSettingsPanel::savePlaylistData()
     cache.refreshHours = m_refreshCombo->currentData().toInt();
     cache.refreshOnEveryOpen = m_refreshOnOpenSwitch->isChecked();
     cache.silentSync = cache.refreshOnEveryOpen ? false : m_backgroundSyncSwitch->isChecked();
-    settings::saveCache(m_publicId, cache);
+    if (!settings::saveCache(m_publicId, cache)) {
+        // The card stays pending with what was chosen, so that Save can be pressed again.
+        Toast::showMessage(this, tr("Could not save: the settings file cannot be written."), Toast::Error, kToastMs);
+        return;
+    }
     qCInfo(logger::lcPlaylists).noquote()
         << QStringLiteral("playlist data saved publicId=%1 refreshHours=%2 refreshOnEveryOpen=%3 silentSync=%4")
                .arg(m_publicId, QString::number(cache.refreshHours), boolText(cache.refreshOnEveryOpen),
@@ -325,7 +330,8 @@ void PlaylistSettingsPanel::onContinueWatchingToggled(bool on)
     if (m_publicId.isEmpty())
         return;
     if (on) {
-        setResumeEnabled(true);
+        if (!setResumeEnabled(true))
+            return;
         qCInfo(logger::lcPlaylists).noquote()
             << QStringLiteral("continue watching enabled publicId=%1").arg(m_publicId);
     } else {
@@ -336,7 +342,8 @@ void PlaylistSettingsPanel::onContinueWatchingToggled(bool on)
             m_continueWatchingSwitch->setChecked(true);
             return;
         }
-        setResumeEnabled(false);
+        if (!setResumeEnabled(false))
+            return; // still on: the positions stay
         if (m_playlistDb && !m_playlistDb->clearAllWatchProgress()) {
             // Tracking is off, but the old positions are still there: say so.
             qCWarning(logger::lcDatabase).noquote()
@@ -352,14 +359,17 @@ void PlaylistSettingsPanel::onContinueWatchingToggled(bool on)
     updateClearButton();
 }
 
-void PlaylistSettingsPanel::setResumeEnabled(bool on)
+bool PlaylistSettingsPanel::setResumeEnabled(bool on)
 {
     if (!settings::isValidPlaylistId(m_publicId))
-        return;
-    settings::holdParsedFile();
-    QSettings s;
-    s.setValue(QString::fromLatin1(settings::keys::kWatchResumeKeyFormat).arg(m_publicId), on);
-    settings::commit(s);
+        return false;
+    if (settings::writeValue(QString::fromLatin1(settings::keys::kWatchResumeKeyFormat).arg(m_publicId), on))
+        return true;
+    // The switch goes back to what is stored, and the person learns why.
+    const QSignalBlocker blocker(m_continueWatchingSwitch);
+    m_continueWatchingSwitch->setChecked(!on);
+    Toast::showMessage(this, tr("Could not save: the settings file cannot be written."), Toast::Error, kToastMs);
+    return false;
 }
 
 } // namespace xui

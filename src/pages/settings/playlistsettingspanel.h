@@ -56,7 +56,8 @@ private:
     void savePlaylistData();
     void clearWatchHistory();
     void onContinueWatchingToggled(bool on);
-    void setResumeEnabled(bool on);
+    // False (said in a toast, the switch back as stored) when the write failed.
+    bool setResumeEnabled(bool on);
     void updatePlaylistDataPending();
     void updateBackgroundSyncAvailability();
     void updateClearButton();

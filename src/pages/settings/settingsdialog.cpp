@@ -445,9 +445,19 @@ void SettingsDialog::updateEngineDependentControls()
     m_castRow->setEnabled(!m_engineCombo || !currentData(m_engineCombo).startsWith(QLatin1Char('2')));
 }
 
+bool SettingsDialog::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        m_loadOnShow = true;
+    return LayerWidget::event(event);
+}
+
 void SettingsDialog::showEvent(QShowEvent *event)
 {
-    loadSettings();
+    if (m_loadOnShow) {
+        m_loadOnShow = false;
+        loadSettings();
+    }
     LayerWidget::showEvent(event);
 }
 
@@ -554,6 +564,16 @@ void SettingsDialog::applySettings()
     qCInfo(logger::lcUi).noquote() << QStringLiteral("saving");
     settings::holdParsedFile();
     bool restartNeeded = false;
+    // Every service below commits on its own; one failed write among them means
+    // the person's choice is gone at the next start.
+    const int failedBefore = settings::failedWrites();
+    const QString loadedEngineVersion = m_loadedEngineVersion;
+    const bool loadedCastEnabled = m_loadedCastEnabled;
+    const QString loadedColorSpace = m_loadedColorSpace;
+    const QString loadedColorRange = m_loadedColorRange;
+    const QString loadedLogLevel = m_loadedLogLevel;
+    const QList<QPair<QString, QString>> loadedGlobalParams = m_loadedGlobalParams;
+    const bool resetWindowGeometry = m_resetWindowGeometryPending;
     {
         QSettings settings;
         imagecache::Service *cache = imagecache::Service::instance();
@@ -649,6 +669,26 @@ void SettingsDialog::applySettings()
             m_loadedGlobalParams = entries;
             restartNeeded = true;
         }
+    }
+
+    if (settings::failedWrites() != failedBefore) {
+        // What the services took stays in force for this session, but the dialog
+        // keeps the edits pending, measured against what is stored, so that Apply
+        // can store them again once the file can be written.
+        m_loadedEngineVersion = loadedEngineVersion;
+        m_loadedCastEnabled = loadedCastEnabled;
+        m_loadedColorSpace = loadedColorSpace;
+        m_loadedColorRange = loadedColorRange;
+        m_loadedLogLevel = loadedLogLevel;
+        m_loadedGlobalParams = loadedGlobalParams;
+        m_resetWindowGeometryPending = resetWindowGeometry;
+        m_dirty = true;
+        if (m_applyButton)
+            m_applyButton->setEnabled(true);
+        emit settingsApplied();
+        Toast::showMessage(this, tr("Could not save the settings: the settings file cannot be written."), Toast::Error,
+                           kSettingsDialogToastMs);
+        return;
     }
 
     m_dirty = false;

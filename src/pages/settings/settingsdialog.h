@@ -34,8 +34,9 @@ void styleSettingsCombo(QComboBox *box);
 
 // The application-wide settings: a sidebar of five panes (general, appearance,
 // image cache, playback, parental control) over a footer with Cancel and Apply.
-// Showing it loads every control from the stored settings; Apply stores them all
-// and pushes them to the services that use them. The parental actions store at
+// Opening it loads every control from the stored settings (being shown again under
+// a closed layer or after the window was minimised keeps the edits); Apply stores
+// them all and pushes them to the services that use them. The parental actions store at
 // once. The main window owns one instance and connects the two links upwards: the
 // account client (for the parental e-mail) and the window-size reset.
 class SettingsDialog : public LayerWidget {
@@ -66,13 +67,16 @@ public:
     void applySettings();
 
 signals:
-    // After every Apply, once everything is stored, before the restart question.
+    // After every Apply, once everything is stored, before the restart question;
+    // also after an Apply whose writes failed: the services hold the values for
+    // this session, and the dialog keeps them pending.
     void settingsApplied();
     // Apply after "Restore defaults" of the appearance pane: the window returns to
     // its default size. The stored geometry is removed before this is emitted.
     void windowGeometryResetRequested();
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -185,6 +189,10 @@ private:
     DialogHeader *m_dialogHeader = nullptr;
     bool m_dirty = false;
     bool m_loading = false;
+    // Set whenever the layer host adopts or lets go of the dialog, so that the next
+    // show, the one that opens it, loads the stored values; a show under a layer
+    // that closed or after a restore from minimised keeps what was edited.
+    bool m_loadOnShow = true;
     // The account client and the e-mail requests this dialog is waiting for: only
     // their own answers show a notice.
     QPointer<ApiClient> m_accountClient;

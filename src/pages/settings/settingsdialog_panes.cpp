@@ -555,7 +555,12 @@ void SettingsDialog::saveParentalPassword()
         m_confirmPasswordField->setError(tr("Passwords do not match"));
         return;
     }
-    prefs::setParentalPassword(password);
+    if (!prefs::setParentalPassword(password)) {
+        // The editor keeps what was typed, so that Save can be pressed again.
+        Toast::showMessage(this, tr("Could not save the parental password: the settings file cannot be written."),
+                           Toast::Error, kSettingsDialogPanesToastMs);
+        return;
+    }
     qCInfo(logger::lcUi).noquote()
         << QStringLiteral("parental password %1").arg(existed ? QStringLiteral("updated") : QStringLiteral("set"));
     showParentalSummary();
@@ -606,7 +611,11 @@ void SettingsDialog::removeParentalPassword()
         MessageDialog::error(this, tr("Wrong password"), tr("The password is incorrect."));
         return;
     }
-    prefs::clearParentalPassword();
+    if (!prefs::clearParentalPassword()) {
+        Toast::showMessage(this, tr("Could not remove the parental password: the settings file cannot be written."),
+                           Toast::Error, kSettingsDialogPanesToastMs);
+        return;
+    }
     prefs::clearAllParentalLocks();
     qCInfo(logger::lcUi).noquote() << QStringLiteral("parental password removed");
     showParentalSummary();

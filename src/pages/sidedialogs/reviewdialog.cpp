@@ -3,13 +3,13 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QSettings>
 #include <QVBoxLayout>
 
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "pages/sidedialogs/starratingwidget.h"
 #include "pages/sidedialogs/textlimits.h"
+#include "settings/settingsfile.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
@@ -209,7 +209,7 @@ void ReviewDialog::onSubmitted()
     disconnect(m_submittedConnection);
     disconnect(m_failedConnection);
     qCInfo(logger::lcUi).noquote() << QStringLiteral("review submitted");
-    QSettings().setValue(QLatin1String(kSubmittedKey), true);
+    settings::writeValue(QLatin1String(kSubmittedKey), true);
     const QPointer<QWidget> owner = window();
     done(1);
     if (owner)

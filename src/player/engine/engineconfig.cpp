@@ -172,7 +172,17 @@ VlcParamList readVlcParams(const QString &arrayKey)
 {
     QSettings settings;
     VlcParamList params;
-    const int size = settings.beginReadArray(arrayKey);
+    // The stored count comes from a file anyone may have edited: no more entries
+    // are read than are ever written, and the rest is dropped with a warning.
+    int size = settings.beginReadArray(arrayKey);
+    if (size > kMaxStoredParams) {
+        qCWarning(logger::lcPlayer).noquote()
+            << QStringLiteral("engine parameters dropped key=\"%1\" stored=%2 kept=%3")
+                   .arg(arrayKey)
+                   .arg(size)
+                   .arg(kMaxStoredParams);
+        size = kMaxStoredParams;
+    }
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
         VlcParam param{settings.value(keys::kParamKey).toString(), settings.value(keys::kParamValue).toString()};

@@ -1,5 +1,8 @@
 #include "player/engine/mediasettings.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
@@ -27,6 +30,21 @@ constexpr char kEqPreamp[] = "eq/preamp";
 constexpr char kAdjustGroup[] = "adjust";
 constexpr char kEqBandsArray[] = "eqBands";
 constexpr char kBandValue[] = "v";
+
+// More than any equalizer libVLC offers (it has ten bands).
+constexpr int kMaxEqualizerBands = 32;
+constexpr double kMaxEqualizerGainDb = 20.0;
+
+// A gain in dB as written (a plain number); anything else, or a value that is not
+// finite, is 0 dB, and a gain is held to libVLC's range.
+float equalizerGain(const QVariant &stored)
+{
+    bool ok = false;
+    const double db = stored.toString().toDouble(&ok);
+    if (!ok || !std::isfinite(db))
+        return 0.0f;
+    return static_cast<float>(std::clamp(db, -kMaxEqualizerGainDb, kMaxEqualizerGainDb));
+}
 
 QString groupOf(const QString &scope)
 {
@@ -70,7 +88,7 @@ MediaSettings loadMediaSettings(const QString &scope)
         record.deinterlaceState = record.deinterlaceMode.isEmpty() ? -1 : 1;
     record.equalizerEnabled = s.value(mediaSettingsKey(scope, kEqEnabled), false).toBool();
     record.equalizerPreset = s.value(mediaSettingsKey(scope, kEqPreset), 0).toInt();
-    record.equalizerPreamp = static_cast<float>(s.value(mediaSettingsKey(scope, kEqPreamp), 0.0).toDouble());
+    record.equalizerPreamp = equalizerGain(s.value(mediaSettingsKey(scope, kEqPreamp)));
 
     s.beginGroup(mediaSettingsKey(scope, kAdjustGroup));
     const QStringList options = s.childKeys();
@@ -80,11 +98,21 @@ MediaSettings loadMediaSettings(const QString &scope)
     }
     s.endGroup();
 
-    const int bands = s.beginReadArray(mediaSettingsKey(scope, kEqBandsArray));
+    // The stored count comes from a file anyone may have edited: it is bounded
+    // before anything is sized by it, and bands beyond the bound are dropped.
+    int bands = s.beginReadArray(mediaSettingsKey(scope, kEqBandsArray));
+    if (bands > kMaxEqualizerBands) {
+        qCWarning(logger::lcPlayer).noquote()
+            << QStringLiteral("video settings equalizer bands dropped publicId=\"%1\" stored=%2 kept=%3")
+                   .arg(scope)
+                   .arg(bands)
+                   .arg(kMaxEqualizerBands);
+        bands = kMaxEqualizerBands;
+    }
     record.equalizerBands.reserve(qMax(bands, 0));
     for (int i = 0; i < bands; ++i) {
         s.setArrayIndex(i);
-        record.equalizerBands.append(s.value(QString::fromLatin1(kBandValue), 0.0f).toFloat());
+        record.equalizerBands.append(equalizerGain(s.value(QString::fromLatin1(kBandValue))));
     }
     s.endArray();
 

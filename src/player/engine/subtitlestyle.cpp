@@ -13,10 +13,29 @@ namespace player {
 
 namespace {
 
+// Colours are written as Qt's typed colour values. A file may hold anything under
+// the key, including a colour whose stored spec is none of Qt's (every use of such
+// a colour is undefined): only a colour of a known spec, or a colour name, is taken.
 QColor readColor(const QSettings &settings, QAnyStringView key, const QColor &fallback)
 {
-    const QColor color = settings.value(key).value<QColor>();
-    return color.isValid() ? color : fallback;
+    const QVariant stored = settings.value(key);
+    if (stored.metaType() == QMetaType::fromType<QString>()) {
+        // A colour typed into the file by hand ("#ff8000").
+        const QColor named = QColor::fromString(stored.toString());
+        return named.isValid() ? named : fallback;
+    }
+    if (stored.metaType() != QMetaType::fromType<QColor>())
+        return fallback;
+    const QColor color = stored.value<QColor>();
+    switch (color.spec()) {
+    case QColor::Rgb:
+    case QColor::Hsv:
+    case QColor::Cmyk:
+    case QColor::Hsl:
+    case QColor::ExtendedRgb: return color.toRgb();
+    case QColor::Invalid: break;
+    }
+    return fallback;
 }
 
 // libVLC takes colours as one 0xRRGGBB integer in decimal; the colour's alpha is not used.

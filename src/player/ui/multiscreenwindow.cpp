@@ -29,6 +29,7 @@
 #include "player/ui/player.h"
 #include "player/ui/playerstyles.h"
 #include "player/ui/playerwindowkeys.h"
+#include "settings/settingsfile.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/emptystate.h"
@@ -355,9 +356,11 @@ void MultiScreenWindow::restoreGeometry()
 
 void MultiScreenWindow::saveGeometry()
 {
+    settings::holdParsedFile();
     QSettings settings;
     settings.setValue(windowkeys::kMultiScreenPos, pos());
     settings.setValue(windowkeys::kMultiScreenSize, size());
+    settings::commit(settings);
 }
 
 // ---- Presenting ----------------------------------------------------------------------

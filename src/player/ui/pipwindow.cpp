@@ -17,6 +17,7 @@
 #include "logger/logger.h"
 #include "player/ui/playerstyles.h"
 #include "player/ui/playerwindowkeys.h"
+#include "settings/settingsfile.h"
 #include "theme/theme.h"
 
 namespace player {
@@ -259,9 +260,11 @@ void PipWindow::snapToScreenEdges()
 
 void PipWindow::saveGeometryToSettings() const
 {
+    settings::holdParsedFile();
     QSettings settings;
     settings.setValue(windowkeys::kPipPos, pos());
     settings.setValue(windowkeys::kPipSize, size());
+    settings::commit(settings);
 }
 
 void PipWindow::keyPressEvent(QKeyEvent *event)

@@ -9,6 +9,7 @@
 #include "player/engine/ivideoengine.h"
 #include "player/ui/playbackcontroller.h"
 #include "player/ui/player_p.h"
+#include "settings/settingsfile.h"
 
 namespace player {
 
@@ -283,7 +284,7 @@ void PlaybackController::setVolumeLevel(int percent)
     } else {
         m_volumePercent = percent;
         m_rememberedVolume = percent;
-        QSettings().setValue(QLatin1String(playerkeys::kVolume), percent);
+        settings::writeValue(QLatin1String(playerkeys::kVolume), percent);
         m_muted = false;
     }
     emit volumeStateChanged();

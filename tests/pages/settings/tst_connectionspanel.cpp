@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTest>
 
 #include "pages/settings/connectionspanel.h"
@@ -15,6 +16,8 @@
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
 #include "support/textfit.h"
+#include "support/unwritablesettings.h"
+#include "toastrecorder.h"
 #include "theme/theme.h"
 #include "xui/button.h"
 #include "xui/gappedcombobox.h"
@@ -98,6 +101,11 @@ private slots:
     void timeouts_data();
     void timeouts();
     void otherCardsKeepStreamingEdits();
+    void storedValuesShownWhole_data();
+    void storedValuesShownWhole();
+    void editsElsewhereKeptOnSave_data();
+    void editsElsewhereKeptOnSave();
+    void saveToAFileThatCannotBeWritten();
     void restoreDefaults();
     void m3uPlaylist();
     void emptyIdentifier();
@@ -191,12 +199,11 @@ void TstConnectionsPanel::loadingNeverWrites()
     QVERIFY(clean(panel.streamingFooter()));
     QCOMPARE(panelfixture::playlistKeys(m_id), before);
 
-    // Saving another card keeps the stored host as it was.
+    // Saving another card keeps the stored host as it was (none stays none).
     QTest::keyClicks(panel.userAgentField(ConnectionsPanel::ApiRow)->lineEdit(), QStringLiteral("Agent/1"));
     panel.userAgentFooter().save->click();
     QCOMPARE(stored(m_id, QStringLiteral("connection/ua_xtream")).toString(), QStringLiteral("Agent/1"));
-    QCOMPARE(stored(m_id, QStringLiteral("connection/host_source")),
-             storedHost.isValid() ? storedHost : QVariant(QStringLiteral("input")));
+    QCOMPARE(stored(m_id, QStringLiteral("connection/host_source")), storedHost);
     QVERIFY(clean(panel.streamingFooter()));
 
     // Only the streaming card's Save stores the choice shown.
@@ -349,11 +356,122 @@ void TstConnectionsPanel::otherCardsKeepStreamingEdits()
     pickHost(panel, QStringLiteral("api_http"));
     panel.timeoutStepper(ConnectionsPanel::EpgRow)->plusButton()->click();
     panel.timeoutFooter().save->click();
-    QCOMPARE(stored(m_id, QStringLiteral("connection/stream_format")).toString(), QStringLiteral("ts"));
-    QCOMPARE(stored(m_id, QStringLiteral("connection/host_source")).toString(), QStringLiteral("input"));
+    QCOMPARE(settings::loadConnection(m_id).streamFormat, QStringLiteral("ts"));
+    QCOMPARE(settings::loadConnection(m_id).hostSource, QStringLiteral("input"));
     QCOMPARE(stored(m_id, QStringLiteral("connection/timeout_epg")).toInt(), 5);
     QVERIFY(connectionspanelPending(panel.streamingFooter()));
     QVERIFY(clean(panel.timeoutFooter()));
+}
+
+// Stored values beyond what the fields let a person type (a long user agent from
+// a hand edit, a time-out above the stepper's top) are shown whole and leave the
+// card clean; saving stores them as they were, not cut to the limits.
+void TstConnectionsPanel::storedValuesShownWhole_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("user agent of 600 characters") << "ua_epg" << QVariant(QString(600, QLatin1Char('a')));
+    QTest::newRow("time-out of 600 seconds") << "timeout_images" << QVariant(600);
+}
+
+void TstConnectionsPanel::storedValuesShownWhole()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    panelfixture::store(m_id, QStringLiteral("connection/") + key, value);
+    ConnectionsPanel panel;
+    panel.loadPlaylist(m_id, true, kPlaylist, xtreamcodes::GeneralInformation());
+    if (key == QLatin1String("ua_epg"))
+        QCOMPARE(panel.userAgentField(ConnectionsPanel::EpgRow)->text(), value.toString());
+    else
+        QCOMPARE(panel.timeoutStepper(ConnectionsPanel::ImagesRow)->value(), value.toInt());
+    QVERIFY(clean(panel.userAgentFooter()));
+    QVERIFY(clean(panel.timeoutFooter()));
+
+    // Saving the card of the value, for an edit of another row, keeps it whole.
+    QTest::keyClicks(panel.userAgentField(ConnectionsPanel::ApiRow)->lineEdit(), QStringLiteral("Agent/1"));
+    panel.timeoutStepper(ConnectionsPanel::ApiRow)->plusButton()->click();
+    panel.userAgentFooter().save->click();
+    panel.timeoutFooter().save->click();
+    QCOMPARE(stored(m_id, QStringLiteral("connection/") + key), value);
+    QCOMPARE(stored(m_id, QStringLiteral("connection/ua_xtream")).toString(), QStringLiteral("Agent/1"));
+
+    // The limits still bound typing once the value is gone.
+    {
+        QSettings settings;
+        settings.remove(QStringLiteral("ombrix/playlist/%1/connection/%2").arg(m_id, key));
+    }
+    panel.loadPlaylist(m_id, true, kPlaylist, xtreamcodes::GeneralInformation());
+    QCOMPARE(panel.userAgentField(ConnectionsPanel::EpgRow)->lineEdit()->maxLength(), 500);
+    QCOMPARE(panel.timeoutStepper(ConnectionsPanel::ImagesRow)->maximum(), 300);
+}
+
+// With single-instance off, another window may change this playlist's connection
+// keys while the panel is open: a card's Save writes its own keys over what is
+// stored now and leaves the others as the other window left them.
+void TstConnectionsPanel::editsElsewhereKeptOnSave_data()
+{
+    QTest::addColumn<QString>("card");
+    QTest::newRow("streaming") << QStringLiteral("streaming");
+    QTest::newRow("user agents") << QStringLiteral("agents");
+    QTest::newRow("time-outs") << QStringLiteral("timeouts");
+}
+
+void TstConnectionsPanel::editsElsewhereKeptOnSave()
+{
+    QFETCH(QString, card);
+    ConnectionsPanel panel;
+    panel.loadPlaylist(m_id, true, kPlaylist, server(QStringLiteral("stream.example"), 80, 443));
+
+    // The other window's edits, one per card.
+    panelfixture::store(m_id, QStringLiteral("connection/stream_format"), QStringLiteral("compat"));
+    panelfixture::store(m_id, QStringLiteral("connection/ua_images"), QStringLiteral("Elsewhere/1"));
+    panelfixture::store(m_id, QStringLiteral("connection/ua_player"), QStringLiteral("Player/2"));
+    panelfixture::store(m_id, QStringLiteral("connection/timeout_epg"), 45);
+
+    if (card == QLatin1String("streaming")) {
+        pickHost(panel, QStringLiteral("api_https"));
+        pickFormat(panel, QStringLiteral("m3u8"));
+        panel.streamingFooter().save->click();
+    } else if (card == QLatin1String("agents")) {
+        QTest::keyClicks(panel.userAgentField(ConnectionsPanel::ApiRow)->lineEdit(), QStringLiteral("Agent/1"));
+        panel.userAgentFooter().save->click();
+    } else {
+        panel.timeoutStepper(ConnectionsPanel::ApiRow)->plusButton()->click();
+        panel.timeoutFooter().save->click();
+    }
+
+    const settings::ConnectionSettings after = settings::loadConnection(m_id);
+    QCOMPARE(after.streamFormat,
+             card == QLatin1String("streaming") ? QStringLiteral("m3u8") : QStringLiteral("compat"));
+    QCOMPARE(after.uaImages, card == QLatin1String("agents") ? QString() : QStringLiteral("Elsewhere/1"));
+    QCOMPARE(after.uaXtream, card == QLatin1String("agents") ? QStringLiteral("Agent/1") : QString());
+    QCOMPARE(after.uaPlayer, QStringLiteral("Player/2"));
+    QCOMPARE(after.timeoutEpg, card == QLatin1String("timeouts") ? 0 : 45);
+    QCOMPARE(after.timeoutXtream, card == QLatin1String("timeouts") ? 5 : 0);
+}
+
+// A card's Save with a settings file that cannot be written says so, and the card
+// stays pending with what was typed.
+void TstConnectionsPanel::saveToAFileThatCannotBeWritten()
+{
+    ConnectionsPanel panel;
+    panel.loadPlaylist(m_id, true, kPlaylist, xtreamcodes::GeneralInformation());
+    QTest::keyClicks(panel.userAgentField(ConnectionsPanel::ApiRow)->lineEdit(), QStringLiteral("Agent/1"));
+    ToastRecorder toasts(&panel);
+    {
+        testsupport::UnwritableSettings unwritable;
+        panel.userAgentFooter().save->click();
+    }
+    QTRY_COMPARE(toasts.shown(xui::Toast::Error),
+                 QStringList(QStringLiteral("Could not save: the settings file cannot be written.")));
+    QVERIFY(connectionspanelPending(panel.userAgentFooter()));
+    QCOMPARE(panel.saved().uaXtream, QString());
+    QCOMPARE(panel.userAgentField(ConnectionsPanel::ApiRow)->text(), QStringLiteral("Agent/1"));
+
+    panel.userAgentFooter().save->click();
+    QVERIFY(clean(panel.userAgentFooter()));
+    QCOMPARE(stored(m_id, QStringLiteral("connection/ua_xtream")).toString(), QStringLiteral("Agent/1"));
 }
 
 void TstConnectionsPanel::restoreDefaults()
@@ -404,7 +522,7 @@ void TstConnectionsPanel::m3uPlaylist()
     QTest::keyClicks(panel.userAgentField(ConnectionsPanel::ImagesRow)->lineEdit(), QStringLiteral("Img/1"));
     panel.userAgentFooter().save->click();
     QCOMPARE(stored(m_id, QStringLiteral("connection/ua_images")).toString(), QStringLiteral("Img/1"));
-    QCOMPARE(stored(m_id, QStringLiteral("connection/host_source")).toString(), QStringLiteral("input"));
+    QCOMPARE(settings::loadConnection(m_id).hostSource, QStringLiteral("input"));
 }
 
 void TstConnectionsPanel::emptyIdentifier()

@@ -414,9 +414,14 @@ private slots:
         QString source = dir.filePath(QStringLiteral("app.log"));
         const QByteArray bytes = QByteArray("\xEF\xBB\xBF", 3) + QByteArray("line one\nline two\n").repeated(50000);
         writeFile(source, bytes);
+        // The log is its owner's only; an older export may be readable by anyone.
+        const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QVERIFY(QFile::setPermissions(source, ownerOnly));
         QString target = dir.filePath(QStringLiteral("export.log"));
-        if (setup.startsWith(QLatin1String("old")))
+        if (setup.startsWith(QLatin1String("old"))) {
             writeFile(target, QByteArrayLiteral("old export"));
+            QVERIFY(QFile::setPermissions(target, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        }
         if (setup.endsWith(QLatin1String("missing source")))
             source = dir.filePath(QStringLiteral("gone.log"));
         if (setup == QLatin1String("same"))
@@ -433,6 +438,10 @@ private slots:
         QCOMPARE(error.isEmpty(), ok);
         if (ok || !targetAfter.isEmpty())
             QCOMPARE(readFile(target), targetAfter.isEmpty() ? bytes : targetAfter);
+        const QFileDevice::Permissions others =
+            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        if (ok)
+            QCOMPARE(QFile::permissions(target) & (ownerOnly | others), ownerOnly);
         if (!setup.endsWith(QLatin1String("missing source")))
             QCOMPARE(readFile(source), bytes);
         // No temporary file left behind.
@@ -486,7 +495,13 @@ private slots:
         QVERIFY(readFile(logger::logFilePath()).startsWith(live));
         QVERIFY(logger::entries().constLast().message.startsWith(
             QStringLiteral("Logs · export failed · \"%1\"").arg(logger::logFilePath())));
+        QVERIFY(logger::entries().constLast().message.contains(QStringLiteral(" error=\"")));
         QCOMPARE(logger::entries().constLast().level, 2);
+        // The person who pressed Save learns that nothing was saved.
+        const QList<xui::Toast *> shown = dialog->findChildren<xui::Toast *>();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.constFirst()->text(), QStringLiteral("The logs could not be saved."));
+        QCOMPARE(shown.constFirst()->kind(), xui::Toast::Error);
         // The logger still writes into the file that has the name.
         qCInfo(logger::lcApp).noquote() << QStringLiteral("after the refusal");
         logger::flush();
@@ -529,6 +544,48 @@ private slots:
         QVERIFY(modelMessages(dialog->model(), QStringLiteral("before")).isEmpty());
         QCOMPARE(logsdialogCountsOf(dialog->model()), logsdialogCountedRows(dialog->model()));
         QVERIFY(dialog->pendingPeak() <= LogsDialog::kPendingCapacity);
+    }
+
+    // Records other threads log after a Clear, before the viewer has handled it
+    // (it learns of the clear through the event queue), stay: once the queue has
+    // drained, the rows are exactly the logger's records.
+    void recordsLoggedAfterClearStay_data()
+    {
+        QTest::addColumn<bool>("shownBeforeClear"); // earlier records already rows, or still waiting
+        QTest::newRow("waiting") << false;
+        QTest::newRow("shown") << true;
+    }
+
+    void recordsLoggedAfterClearStay()
+    {
+        QFETCH(bool, shownBeforeClear);
+        LogsDialog *dialog = showDialog();
+        QVERIFY(dialog);
+        onThreads(4, [](int thread) {
+            for (int n = 0; n < 50; ++n)
+                logAt(n % 4, QStringLiteral("before t%1 n%2").arg(thread).arg(n));
+        });
+        if (shownBeforeClear)
+            QTRY_VERIFY_WITH_TIMEOUT(modelMessages(dialog->model(), QStringLiteral("before")).size() == 200, kWaitMs);
+        dialog->flushTimer()->stop();
+        QTest::mouseClick(dialog->clearButton(), Qt::LeftButton);
+        onThreads(4, [](int thread) {
+            for (int n = 0; n < 50; ++n)
+                logAt(n % 4, QStringLiteral("after t%1 n%2").arg(thread).arg(n));
+        });
+        testsupport::drainEvents();
+        dialog->flushTimer()->start();
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->pendingCount(), 0, kWaitMs);
+
+        QStringList logged;
+        for (const logger::Entry &entry : logger::entries())
+            logged.append(entry.message);
+        QStringList rows = modelMessages(dialog->model());
+        logged.sort();
+        rows.sort();
+        QCOMPARE(rows, logged);
+        QCOMPARE(modelMessages(dialog->model(), QStringLiteral("after")).size(), 200);
+        QCOMPARE(logsdialogCountsOf(dialog->model()), logsdialogCountedRows(dialog->model()));
     }
 
     // A busy GUI thread cannot make the waiting records grow past the model's size.

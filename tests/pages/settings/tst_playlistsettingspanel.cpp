@@ -18,6 +18,8 @@
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
 #include "support/textfit.h"
+#include "support/unwritablesettings.h"
+#include "toastrecorder.h"
 #include "theme/theme.h"
 #include "xui/button.h"
 #include "xui/gappedcombobox.h"
@@ -74,6 +76,7 @@ private slots:
     void loadEditSave_data();
     void loadEditSave();
     void restoreDefaults();
+    void saveToAFileThatCannotBeWritten();
     void everyOpenDisablesBackgroundUpdate();
     void emptyIdentifierDisablesAndStoresNothing();
     void m3uHidesWatchHistory();
@@ -81,6 +84,7 @@ private slots:
     void clearWatchHistory();
     void continueWatchingSwitch_data();
     void continueWatchingSwitch();
+    void continueWatchingOnAFileThatCannotBeWritten();
     void wheelLeavesIntervalAlone();
     void languageChangeKeepsChoice();
     void grabs();
@@ -230,6 +234,32 @@ void TstPlaylistSettingsPanel::restoreDefaults()
     panel.dataFooter().save->click();
     QCOMPARE(settings::loadCache(m_id), (CacheSettings{24, false, false}));
     QVERIFY(playlistsettingspanelClean(panel));
+}
+
+// Save with a settings file that cannot be written says so in words, and the card
+// stays pending with the choice, so that Save can store it once it can be written.
+void TstPlaylistSettingsPanel::saveToAFileThatCannotBeWritten()
+{
+    PlaylistSettingsPanel panel;
+    panel.loadPlaylist(m_id, m_db, true);
+    const CacheSettings before = settings::loadCache(m_id);
+    chooseHours(panel, 6);
+    QVERIFY(playlistsettingspanelPending(panel));
+    ToastRecorder toasts(&panel);
+    {
+        testsupport::UnwritableSettings unwritable;
+        panel.dataFooter().save->click();
+    }
+    QTRY_COMPARE(toasts.shown(xui::Toast::Error),
+                 QStringList(QStringLiteral("Could not save: the settings file cannot be written.")));
+    QVERIFY(playlistsettingspanelPending(panel));
+    QCOMPARE(panel.saved(), before);
+    QCOMPARE(panel.refreshCombo()->currentData().toInt(), 6);
+
+    panel.dataFooter().save->click();
+    QVERIFY(playlistsettingspanelClean(panel));
+    QCOMPARE(settings::loadCache(m_id).refreshHours, 6);
+    QCOMPARE(toasts.shown(xui::Toast::Error).size(), 1);
 }
 
 void TstPlaylistSettingsPanel::everyOpenDisablesBackgroundUpdate()
@@ -395,6 +425,35 @@ void TstPlaylistSettingsPanel::continueWatchingSwitch()
         QCOMPARE(stored(m_id, key), QVariant(true));
         QVERIFY(panel->clearHistoryButton()->isEnabled());
     }
+}
+
+// Turning continue watching off with a settings file that cannot be written says
+// so, leaves the switch on as stored, and clears no saved position.
+void TstPlaylistSettingsPanel::continueWatchingOnAFileThatCannotBeWritten()
+{
+    addPositions();
+    const int before = positions();
+    QVERIFY(before > 0);
+    std::unique_ptr<QWidget> window(testsupport::showLayerWindow(QSize(900, 700)));
+    QVERIFY(window);
+    auto *panel = new PlaylistSettingsPanel(window.get());
+    panel->show();
+    panel->loadPlaylist(m_id, m_db, true);
+    ToastRecorder toasts(panel);
+    testsupport::LayerAnswers answers;
+    answers.next().click(QStringLiteral("Turn off"));
+    {
+        testsupport::UnwritableSettings unwritable;
+        flip(panel->continueWatchingSwitch());
+        testsupport::drainEvents();
+    }
+    QCOMPARE(answers.presented(), 1);
+    QTRY_COMPARE(toasts.shown(xui::Toast::Error),
+                 QStringList(QStringLiteral("Could not save: the settings file cannot be written.")));
+    QVERIFY(toasts.shown(xui::Toast::Success).isEmpty());
+    QVERIFY(panel->continueWatchingSwitch()->isChecked());
+    QCOMPARE(positions(), before);
+    QVERIFY(settings::watchResumeEnabled(m_id));
 }
 
 void TstPlaylistSettingsPanel::wheelLeavesIntervalAlone()

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -27,6 +28,7 @@
 #include "support/layerwindow.h"
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
+#include "support/unwritablesettings.h"
 #include "theme/accent.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
@@ -64,6 +66,24 @@ QString stored(const QString &key)
     }
     return settings.value(key).toString();
 }
+
+// Counts the show events a widget receives.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
 
 QString text(bool on)
 {
@@ -715,6 +735,93 @@ private slots:
         QCOMPARE(QSettings().contains(QStringLiteral("window/maximized")), !apply);
         QCOMPARE(theme::currentThemeId(), apply ? QStringLiteral("system") : QStringLiteral("dark"));
         QCOMPARE(i18n::currentLanguage(), QStringLiteral("de-DE"));
+    }
+
+    // Unapplied edits stay while the dialog is open, whatever hides and shows it
+    // meanwhile: a layer stacked over it and closed again, or the window minimised
+    // and restored. Only opening it again loads the stored values.
+    void editsStayWhileOpen_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("a prompt cancelled") << QStringLiteral("cancel");
+        QTest::newRow("a wrong password") << QStringLiteral("wrong");
+        QTest::newRow("minimised and restored") << QStringLiteral("minimise");
+    }
+    void editsStayWhileOpen()
+    {
+        QFETCH(QString, meanwhile);
+        QVERIFY(prefs::setParentalPassword(QStringLiteral("pw")));
+        open();
+        choose(combo("ramCombo"), QStringLiteral("1024"));
+        toggle("singleInstanceToggle")->setChecked(false);
+        QVERIFY(applyButton()->isEnabled());
+
+        if (meanwhile == QLatin1String("minimise")) {
+            // Restoring the window sends the dialog a show event of its own.
+            ShowCounter shows(m_dialog);
+            m_window->setWindowState(Qt::WindowMinimized);
+            m_window->setWindowState(Qt::WindowNoState);
+            QTRY_VERIFY(shows.count() > 0);
+            QVERIFY(m_dialog->isVisible());
+        } else {
+            LayerAnswers answers;
+            if (meanwhile == QLatin1String("cancel")) {
+                answers.next().click(QStringLiteral("Cancel"));
+            } else {
+                answers.next().type(QStringLiteral("nope")).click(QStringLiteral("Remove"));
+                answers.accept();
+            }
+            m_dialog->openPane(4);
+            child<xui::Button>("parentalRemoveButton")->click();
+            QCOMPARE(answers.presented(), meanwhile == QLatin1String("cancel") ? 1 : 2);
+            QTRY_VERIFY(m_dialog->isVisible());
+        }
+        QCOMPARE(combo("ramCombo")->currentData().toString(), QStringLiteral("1024"));
+        QVERIFY(!toggle("singleInstanceToggle")->isChecked());
+        QVERIFY(applyButton()->isEnabled());
+
+        // Closed and opened again, it shows what is stored.
+        reopen();
+        QCOMPARE(combo("ramCombo")->currentData().toString(), QStringLiteral("256"));
+        QVERIFY(toggle("singleInstanceToggle")->isChecked());
+        QVERIFY(!applyButton()->isEnabled());
+    }
+
+    // Apply with a settings file that cannot be written says so, and the edits
+    // stay pending so that Apply can store them once it can be written.
+    void applyToAFileThatCannotBeWritten()
+    {
+        open();
+        choose(combo("ramCombo"), QStringLiteral("1024"));
+        choose(combo("colorSpaceCombo"), QStringLiteral("2020"));
+        ToastRecorder toasts(m_dialog);
+        QFile file(QSettings().fileName());
+        {
+            testsupport::UnwritableSettings unwritable;
+            LayerAnswers answers; // no restart question for what was not stored
+            applyButton()->click();
+            QCOMPARE(answers.presented(), 0);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray onDisk = file.readAll();
+            QVERIFY(!onDisk.contains("image_ram_mb=1024"));
+            QVERIFY(!onDisk.contains("color_space=2020"));
+            file.close();
+        }
+        QTRY_COMPARE(toasts.shown(xui::Toast::Error),
+                     QStringList(QStringLiteral("Could not save the settings: the settings file cannot be written.")));
+        QVERIFY(toasts.shown(xui::Toast::Success).isEmpty());
+        QVERIFY(applyButton()->isEnabled());
+        QCOMPARE(combo("ramCombo")->currentData().toString(), QStringLiteral("1024"));
+        testsupport::saveGrabs(m_window, QStringLiteral("settings-apply-failed"));
+
+        // Once the file can be written, Apply stores everything.
+        applyButton()->click();
+        QVERIFY(!applyButton()->isEnabled());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        QVERIFY(stored.contains("image_ram_mb=1024"));
+        QVERIFY(stored.contains("color_space=2020"));
+        QCOMPARE(toasts.shown(xui::Toast::Error).size(), 1);
     }
 
     void grabs()

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QLineEdit>
@@ -10,9 +11,11 @@
 #include "pages/settings/toastrecorder.h"
 #include "support/accountservicedouble.h"
 #include "support/eventdrain.h"
+#include "support/grabwriter.h"
 #include "support/layeranswers.h"
 #include "support/layerwindow.h"
 #include "support/testenvironment.h"
+#include "support/unwritablesettings.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -203,6 +206,65 @@ private slots:
         QCOMPARE(prefs::lockedCategories(QStringLiteral("p2"), false).isEmpty(), removed);
         QCOMPARE(child<xui::Button>("parentalPasswordButton")->text(),
                  removed ? QStringLiteral("Set password") : QStringLiteral("Change"));
+    }
+
+    // With a settings file that cannot be written, neither setting nor removing
+    // the password pretends to have worked: a toast says so, the editor keeps what
+    // was typed, and the password in force is the one on disk.
+    void aFileThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("stored"); // empty: none yet
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("first password") << QString() << false
+                                        << "Could not save the parental password: the settings file cannot be written.";
+        QTest::newRow("changed password")
+            << "Secret" << false << "Could not save the parental password: the settings file cannot be written.";
+        QTest::newRow("removal") << "Secret" << true
+                                 << "Could not remove the parental password: the settings file cannot be written.";
+    }
+    void aFileThatCannotBeWritten()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, remove);
+        QFETCH(QString, toast);
+        if (!stored.isEmpty())
+            QVERIFY(prefs::setParentalPassword(stored));
+        prefs::setCategoryLocked(QStringLiteral("p1"), true, QStringLiteral("live|x1"), true);
+        open();
+        ToastRecorder toasts(m_dialog);
+        LayerAnswers answers;
+        if (remove) {
+            answers.next().type(stored).click(QStringLiteral("Remove"));
+            testsupport::UnwritableSettings unwritable;
+            click("parentalRemoveButton");
+        } else {
+            click("parentalPasswordButton");
+            if (!stored.isEmpty())
+                typeInto("currentPasswordField", stored);
+            typeInto("newPasswordField", QStringLiteral("Fresh"));
+            typeInto("confirmPasswordField", QStringLiteral("Fresh"));
+            testsupport::UnwritableSettings unwritable;
+            click("parentalSaveButton");
+        }
+        QTRY_COMPARE(toasts.shown(xui::Toast::Error), QStringList(toast));
+        QVERIFY(toasts.shown(xui::Toast::Success).isEmpty());
+        QCOMPARE(prefs::parentalPassword(), stored);
+        QCOMPARE(prefs::lockedCategories(QStringLiteral("p1"), true), QStringList(QStringLiteral("live|x1")));
+        if (!remove) {
+            testsupport::saveGrabs(m_window, QStringLiteral("parental-save-failed-%1").arg(stored.isEmpty() ? 1 : 2));
+            QVERIFY(child<QWidget>("parentalEditor")->isVisible());
+            QCOMPARE(field("newPasswordField")->text(), QStringLiteral("Fresh"));
+            QCOMPARE(field("confirmPasswordField")->text(), QStringLiteral("Fresh"));
+        }
+        QFile file(QSettings().fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("Fresh"));
+        // Nothing left waiting in memory reaches the disk with a later write.
+        prefs::setCategoryLocked(QStringLiteral("p2"), true, QStringLiteral("live|x2"), true);
+        QCOMPARE(prefs::parentalPassword(), stored);
+        QVERIFY(file.seek(0));
+        QVERIFY(!file.readAll().contains("Fresh"));
     }
 
     void email_data()

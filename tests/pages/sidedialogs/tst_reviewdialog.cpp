@@ -9,10 +9,12 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "account/accountkeys.h"
 #include "account/apiclient.h"
 #include "i18n/languagenotifier.h"
 #include "app/appwindowfixture.h"
@@ -26,6 +28,7 @@
 #include "support/layerwindow.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/unwritablesettings.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -265,6 +268,28 @@ private slots:
         QTest::keyClick(dialog.get(), Qt::Key_Return);
         QVERIFY(dialog->isSubmitting());
         QTRY_COMPARE(m_service->requestCount(kReviewsPath), 1);
+    }
+
+    // The flag goes through the program's one settings writer, which checks that
+    // the write reached the disk and says so in the log when it did not.
+    void submittedFlagWriteIsChecked()
+    {
+        // The device's identity stored now, so that the flag is the one write below.
+        {
+            QSettings settings;
+            settings.setValue(accountkeys::kDeviceUuid, QStringLiteral("0f0e0d0c-0b0a-4908-8706-050403020100"));
+            settings.setValue(accountkeys::kDeviceName, QStringLiteral("test"));
+        }
+        auto dialog = makeDialog();
+        QSignalSpy finished(dialog.get(), &xui::LayerWidget::finished);
+        clickStar(dialog->stars(), 5);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^settings write failed ")));
+        {
+            testsupport::UnwritableSettings unwritable;
+            dialog->submitButton()->click();
+            QTRY_COMPARE(finished.size(), 1);
+        }
+        QCOMPARE(finished.at(0).at(0).toInt(), 1);
     }
 
     void success_data()
