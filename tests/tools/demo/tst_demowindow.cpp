@@ -1010,7 +1010,11 @@ private slots:
 
         player::Player *player = detail->player();
         playFromPoster(detail);
+        if (QTest::currentTestFailed())
+            return;
         seekTo(player, 70);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(player->positionSecs() >= 70, kDemowindowPlaybackTimeoutMs);
         emit detail->backRequested();
         QTRY_VERIFY(detail->isHidden());
@@ -1021,6 +1025,8 @@ private slots:
         auto *offer = player->findChild<player::ResumeOverlay *>();
         QVERIFY(offer);
         playFromPoster(detail);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(offer->isVisible(), kDemowindowPlaybackTimeoutMs);
         QVERIFY2(offer->position() >= 70 && offer->position() < 90, qPrintable(QString::number(offer->position())));
         grabStep(QStringLiteral("resume-offer"));
@@ -1049,11 +1055,15 @@ private slots:
         xui::DetailPage *detail = openFromGrid(browser->seriesPane(), m_service->catalogue()->longSeriesId());
         QVERIFY(detail);
         playFromPoster(detail);
+        if (QTest::currentTestFailed())
+            return;
         const int first = detail->playingEpisodeId();
         QVERIFY(first > 0);
 
         player::Player *player = detail->player();
         seekTo(player, -10); // ten seconds before the end
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(detail->playingEpisodeId() != first, kDemowindowPlaybackTimeoutMs);
         const int next = detail->playingEpisodeId();
         QCOMPARE(next, first + 1); // the season's next episode
