@@ -3,6 +3,8 @@
 # account and two playlists (Xtream Codes and M3U), their catalogues, guides and
 # playable media, all on 127.0.0.1, until Ctrl+C. It prints the account and the
 # path of its connection file; arguments go to the service (--help lists them).
+# Its key and the demo account's sessions are kept between runs; --reset starts
+# afresh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh

@@ -2,8 +2,9 @@
 # Installs what is missing, builds in Release and starts the program on the local
 # demo service: a demo account with two playlists (Xtream Codes and M3U), their
 # catalogues, guides and playable media on 127.0.0.1. The service stops when the
-# program quits. With --shipped it starts the shipped program instead, which signs
-# in to the maker's account service.
+# program quits; it keeps its key and the demo account's sessions for the next run,
+# and --reset makes it forget them first. With --shipped it starts the shipped
+# program instead, which signs in to the maker's account service.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -24,9 +25,15 @@ ombrix_config_args demo
 cmake -S . -B build-release "${OMBRIX_CONFIG_ARGS[@]}"
 cmake --build build-release --target ombrix-demo-service ombrix-player-demo
 
+service_args=()
+if [[ "${1:-}" == "--reset" ]]; then
+  shift
+  service_args+=(--reset)
+fi
+
 work="$(mktemp -d)"
 connection="$work/ombrix-demo-service.json"
-build-release/bin/ombrix-demo-service --connection-file "$connection" &
+build-release/bin/ombrix-demo-service --connection-file "$connection" "${service_args[@]}" &
 service=$!
 stop_service() {
   kill "$service" 2>/dev/null || true

@@ -131,9 +131,9 @@ AccountServiceDouble::AccountServiceDouble(QObject *parent)
 
 AccountServiceDouble::~AccountServiceDouble() = default;
 
-bool AccountServiceDouble::listen()
+bool AccountServiceDouble::listen(quint16 port)
 {
-    return m_server->listen();
+    return m_server->listen(port);
 }
 
 bool AccountServiceDouble::listenTls()
@@ -343,6 +343,88 @@ QJsonObject AccountServiceDouble::addPlaylist(const QJsonObject &fields, int use
 QJsonArray AccountServiceDouble::playlists(int userId) const
 {
     return m_playlists.value(userId);
+}
+
+QJsonObject AccountServiceDouble::saveState() const
+{
+    QJsonArray users;
+    for (const User &u : m_users) {
+        users.append(QJsonObject{{QStringLiteral("id"), u.id},
+                                 {QStringLiteral("email"), u.email},
+                                 {QStringLiteral("password"), u.password},
+                                 {QStringLiteral("firstname"), u.firstname},
+                                 {QStringLiteral("lastname"), u.lastname},
+                                 {QStringLiteral("avatar_url"), u.avatarUrl},
+                                 {QStringLiteral("totp_code"), u.totpCode}});
+    }
+    QJsonObject tokens;
+    for (auto it = m_tokens.constBegin(); it != m_tokens.constEnd(); ++it)
+        tokens.insert(it.key(), it.value());
+    QJsonArray revoked;
+    for (const QString &token : m_revoked)
+        revoked.append(token);
+    QJsonObject playlists;
+    for (auto it = m_playlists.constBegin(); it != m_playlists.constEnd(); ++it)
+        playlists.insert(QString::number(it.key()), it.value());
+    return QJsonObject{{QStringLiteral("users"), users},
+                       {QStringLiteral("tokens"), tokens},
+                       {QStringLiteral("revoked"), revoked},
+                       {QStringLiteral("playlists"), playlists},
+                       {QStringLiteral("next_token"), m_nextToken},
+                       {QStringLiteral("next_playlist_id"), m_nextPlaylistId}};
+}
+
+bool AccountServiceDouble::restoreState(const QJsonObject &state)
+{
+    const QJsonValue users = state.value(QStringLiteral("users"));
+    const QJsonValue tokens = state.value(QStringLiteral("tokens"));
+    const QJsonValue playlists = state.value(QStringLiteral("playlists"));
+    const int nextToken = state.value(QStringLiteral("next_token")).toInt(0);
+    const int nextPlaylistId = state.value(QStringLiteral("next_playlist_id")).toInt(0);
+    if (!users.isArray() || !tokens.isObject() || !playlists.isObject() || nextToken < 1 || nextPlaylistId < 1)
+        return false;
+
+    QHash<int, User> restoredUsers;
+    for (const QJsonValue &value : users.toArray()) {
+        const QJsonObject o = value.toObject();
+        User u;
+        u.id = o.value(QStringLiteral("id")).toInt();
+        u.email = o.value(QStringLiteral("email")).toString();
+        u.password = o.value(QStringLiteral("password")).toString();
+        u.firstname = o.value(QStringLiteral("firstname")).toString();
+        u.lastname = o.value(QStringLiteral("lastname")).toString();
+        u.avatarUrl = o.value(QStringLiteral("avatar_url")).toString();
+        u.totpCode = o.value(QStringLiteral("totp_code")).toString();
+        if (u.id <= 0 || u.email.isEmpty())
+            return false;
+        restoredUsers.insert(u.id, u);
+    }
+    QHash<QString, int> restoredTokens;
+    const QJsonObject tokenObject = tokens.toObject();
+    for (auto it = tokenObject.constBegin(); it != tokenObject.constEnd(); ++it) {
+        if (!restoredUsers.contains(it.value().toInt()))
+            return false;
+        restoredTokens.insert(it.key(), it.value().toInt());
+    }
+    QHash<int, QJsonArray> restoredPlaylists;
+    const QJsonObject playlistObject = playlists.toObject();
+    for (auto it = playlistObject.constBegin(); it != playlistObject.constEnd(); ++it) {
+        bool ok = false;
+        const int userId = it.key().toInt(&ok);
+        if (!ok || !it.value().isArray())
+            return false;
+        restoredPlaylists.insert(userId, it.value().toArray());
+    }
+
+    m_users = restoredUsers;
+    m_tokens = restoredTokens;
+    m_revoked.clear();
+    for (const QJsonValue &token : state.value(QStringLiteral("revoked")).toArray())
+        m_revoked.insert(token.toString());
+    m_playlists = restoredPlaylists;
+    m_nextToken = nextToken;
+    m_nextPlaylistId = nextPlaylistId;
+    return true;
 }
 
 QList<HttpRequest> AccountServiceDouble::requests(const QString &path) const

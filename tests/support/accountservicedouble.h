@@ -66,7 +66,8 @@ public:
     explicit AccountServiceDouble(QObject *parent = nullptr);
     ~AccountServiceDouble() override;
 
-    bool listen();
+    // A port of 0 lets the system choose one.
+    bool listen(quint16 port = 0);
     bool listenTls();
     LocalHttpServer &server() { return *m_server; }
     // "http://127.0.0.1:<port>" (https for TLS), without a trailing slash.
@@ -120,6 +121,15 @@ public:
     }
     void clearSettings() { m_sendSettings = false; }
     void setAppVersion(const QJsonObject &update) { m_appVersion = update; }
+    // Replaces the user's whole list, as it is sent.
+    void setPlaylists(const QJsonArray &playlists, int userId = 1) { m_playlists[userId] = playlists; }
+
+    // What an account service keeps between its runs: users, live and revoked
+    // sessions, playlists and the counters that number new ones. The key pair and
+    // the routes are not part of it. restoreState() replaces the current state and
+    // is false (changing nothing) for an object that is not such a state.
+    QJsonObject saveState() const;
+    bool restoreState(const QJsonObject &state);
 
     // Recorded requests (shortcuts for server()).
     QList<HttpRequest> requests(const QString &path = QString()) const;

@@ -449,7 +449,7 @@ LocalHttpServer::~LocalHttpServer()
     close();
 }
 
-bool LocalHttpServer::listen()
+bool LocalHttpServer::listen(quint16 port)
 {
     close();
     m_tls = false;
@@ -458,7 +458,7 @@ bool LocalHttpServer::listen()
         while (QTcpSocket *socket = m_server->nextPendingConnection())
             acceptConnection(socket);
     });
-    return m_server->listen(QHostAddress::LocalHost, 0);
+    return m_server->listen(QHostAddress::LocalHost, port);
 }
 
 bool LocalHttpServer::listenTls()

@@ -81,7 +81,8 @@ public:
     explicit LocalHttpServer(QObject *parent = nullptr);
     ~LocalHttpServer() override;
 
-    bool listen();
+    // A port of 0 lets the system choose one.
+    bool listen(quint16 port = 0);
     // TLS with a self-signed certificate for 127.0.0.1 made with the openssl command.
     bool listenTls();
     void close();

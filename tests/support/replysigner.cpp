@@ -34,6 +34,18 @@ ReplySigner::ReplySigner()
                         reinterpret_cast<unsigned char *>(m_secretKey.data()));
 }
 
+std::optional<ReplySigner> ReplySigner::fromSecretKey(const QByteArray &secretKey)
+{
+    if (secretKey.size() != qsizetype(crypto_sign_SECRETKEYBYTES))
+        return std::nullopt;
+    ReplySigner signer;
+    signer.m_secretKey = secretKey;
+    signer.m_publicKey.resize(crypto_sign_PUBLICKEYBYTES);
+    crypto_sign_ed25519_sk_to_pk(reinterpret_cast<unsigned char *>(signer.m_publicKey.data()),
+                                 reinterpret_cast<const unsigned char *>(secretKey.constData()));
+    return signer;
+}
+
 QHash<QString, QByteArray> ReplySigner::keyRing() const
 {
     return {{QStringLiteral("k1"), m_publicKey}};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -37,8 +39,14 @@ struct SignatureTimes {
 class ReplySigner {
 public:
     ReplySigner();
+    // The signer of a key pair kept from an earlier run (secretKey()); empty when
+    // the bytes are not a secret key of this kind.
+    static std::optional<ReplySigner> fromSecretKey(const QByteArray &secretKey);
 
     QByteArray publicKey() const { return m_publicKey; }
+    // The whole secret key (it holds the public half too), for a service that keeps
+    // its key pair between runs.
+    QByteArray secretKey() const { return m_secretKey; }
     // The key ring a client needs to trust this signer: "k1" -> public key.
     QHash<QString, QByteArray> keyRing() const;
 

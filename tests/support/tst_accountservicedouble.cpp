@@ -49,6 +49,9 @@ private slots:
     void identityProviders();
     void acknowledgements();
     void faultsAndRoutes();
+    void stateCarriesSessionsToAnotherService();
+    void malformedStateChangesNothing_data();
+    void malformedStateChangesNothing();
 
 private:
     Answer call(const QByteArray &method, const QString &path, const QJsonObject *body = nullptr,
@@ -251,4 +254,76 @@ void TestAccountServiceDouble::faultsAndRoutes()
 }
 
 QTEST_GUILESS_MAIN(TestAccountServiceDouble)
+
+void TestAccountServiceDouble::stateCarriesSessionsToAnotherService()
+{
+    QJsonObject credentials{{QStringLiteral("email"), QStringLiteral("viewer@example.com")},
+                            {QStringLiteral("password"), QStringLiteral("secret")}};
+    const QString kept =
+        call("POST", QStringLiteral("/v1/auth/login"), &credentials).at("data/access_token").toString();
+    const QString dropped =
+        call("POST", QStringLiteral("/v1/auth/login"), &credentials).at("data/access_token").toString();
+    QVERIFY(!kept.isEmpty() && kept != dropped);
+    QCOMPARE(call("POST", QStringLiteral("/v1/auth/logout"), nullptr, dropped).status, 200);
+    const QJsonObject added = m_service->addPlaylist(QJsonObject{{QStringLiteral("name"), QStringLiteral("Kept")}});
+
+    // Another service (another key) on the same state: the same sessions and playlists.
+    const std::optional<testsupport::ReplySigner> signer =
+        testsupport::ReplySigner::fromSecretKey(m_service->signer().secretKey());
+    QVERIFY(signer);
+    QCOMPARE(signer->publicKey(), m_service->signer().publicKey());
+    QVERIFY(!testsupport::ReplySigner::fromSecretKey(QByteArray(10, 'k')));
+    const QJsonObject state = m_service->saveState();
+    m_service = std::make_unique<AccountServiceDouble>();
+    QVERIFY(m_service->listen());
+    QVERIFY(!m_service->isTokenActive(kept));
+    QVERIFY(m_service->restoreState(state));
+    QCOMPARE(call("GET", QStringLiteral("/v1/account/me"), nullptr, kept).status, 200);
+    const Answer revoked = call("GET", QStringLiteral("/v1/account/me"), nullptr, dropped);
+    QCOMPARE(revoked.status, 401);
+    QCOMPARE(revoked.at("error/code").toString(), QStringLiteral("session_revoked"));
+    QCOMPARE(m_service->playlists(1), QJsonArray{added});
+    // New sessions and playlists are numbered on from the kept ones.
+    const QString next =
+        call("POST", QStringLiteral("/v1/auth/login"), &credentials).at("data/access_token").toString();
+    QVERIFY(next != kept && next != dropped);
+    QVERIFY(m_service->addPlaylist(QJsonObject()).value(QStringLiteral("id")).toInt()
+            > added.value(QStringLiteral("id")).toInt());
+}
+
+void TestAccountServiceDouble::malformedStateChangesNothing_data()
+{
+    QTest::addColumn<QString>("spoil"); // the member taken out or spoiled
+    QTest::newRow("no users") << "users";
+    QTest::newRow("no sessions") << "tokens";
+    QTest::newRow("no counter") << "next_token";
+    QTest::newRow("session of nobody") << "tokens.nobody";
+    QTest::newRow("user without e-mail") << "users.email";
+}
+
+void TestAccountServiceDouble::malformedStateChangesNothing()
+{
+    QFETCH(QString, spoil);
+    const QString token = m_service->issueToken();
+    QJsonObject state = m_service->saveState();
+    if (spoil == QLatin1String("tokens.nobody")) {
+        QJsonObject tokens = state.value(QStringLiteral("tokens")).toObject();
+        tokens.insert(QStringLiteral("tok-9-9"), 9);
+        state.insert(QStringLiteral("tokens"), tokens);
+    } else if (spoil == QLatin1String("users.email")) {
+        QJsonArray users = state.value(QStringLiteral("users")).toArray();
+        QJsonObject user = users.at(0).toObject();
+        user.remove(QStringLiteral("email"));
+        users.replace(0, user);
+        state.insert(QStringLiteral("users"), users);
+    } else {
+        state.remove(spoil);
+    }
+    m_service = std::make_unique<AccountServiceDouble>();
+    QVERIFY(m_service->listen());
+    QVERIFY(!m_service->restoreState(state));
+    QVERIFY(!m_service->isTokenActive(token));
+    QCOMPARE(m_service->user(1).email, QStringLiteral("viewer@example.com"));
+}
+
 #include "tst_accountservicedouble.moc"

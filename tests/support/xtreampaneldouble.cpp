@@ -145,9 +145,9 @@ XtreamPanelDouble::XtreamPanelDouble(QObject *parent)
 
 XtreamPanelDouble::~XtreamPanelDouble() = default;
 
-bool XtreamPanelDouble::listen()
+bool XtreamPanelDouble::listen(quint16 port)
 {
-    if (!m_server->listen())
+    if (!m_server->listen(port))
         return false;
     QMutexLocker lock(&m_mutex);
     invalidate();

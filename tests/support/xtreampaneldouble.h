@@ -75,7 +75,8 @@ public:
     explicit XtreamPanelDouble(QObject *parent = nullptr);
     ~XtreamPanelDouble() override;
 
-    bool listen();
+    // A port of 0 lets the system choose one.
+    bool listen(quint16 port = 0);
     LocalHttpServer &server() { return *m_server; }
     // "http://127.0.0.1:<port>", without a trailing slash.
     QString baseUrl() const;

@@ -1,6 +1,8 @@
 #include "tools/demo/democatalogue.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include <QDateTime>
 #include <QStringList>
@@ -12,6 +14,8 @@ namespace testsupport {
 
 const QString DemoCatalogue::kM3uPath = QStringLiteral("/tv/playlist.m3u");
 const QString DemoCatalogue::kM3uGuidePath = QStringLiteral("/tv/guide.xml");
+const QString DemoCatalogue::kTrailersPath = QStringLiteral("/trailers/");
+const QString DemoCatalogue::kTimeshiftPath = QStringLiteral("/timeshift/");
 
 namespace {
 
@@ -30,6 +34,17 @@ constexpr int kFirstSeriesId = 5001;
 constexpr int kFirstLiveCategory = 1;
 constexpr int kFirstMovieCategory = 11;
 constexpr int kFirstSeriesCategory = 21;
+
+// The items that show what short clips cannot: a film and a series season long
+// enough for the player to keep a position and to move on to the next episode by
+// itself, channels with an archive to play past programmes from, and films with a
+// trailer. Numbers count from 0 in the order the items are made; the first film
+// stays a short one.
+constexpr int kLongFilmNumber = 1;
+constexpr int kTrailerFilmNumbers[] = {1, 2};
+constexpr int kLongSeriesNumber = 0;
+constexpr int kArchiveChannels = 2; // the first ones
+constexpr int kArchiveDays = 3;
 
 // Live categories: name, the word in their channels' names, and the theme of their programmes.
 struct LiveTheme {
@@ -216,12 +231,15 @@ void DemoCatalogue::makeLive()
             stream.insert(QStringLiteral("category_id"), QString::number(categoryId));
             stream.insert(QStringLiteral("category_ids"), QJsonArray{categoryId});
             stream.insert(QStringLiteral("custom_sid"), QString());
-            stream.insert(QStringLiteral("tv_archive"), 0);
+            const bool archive = number < kArchiveChannels;
+            stream.insert(QStringLiteral("tv_archive"), archive ? 1 : 0);
             stream.insert(QStringLiteral("direct_source"), QString());
-            stream.insert(QStringLiteral("tv_archive_duration"), 0);
+            stream.insert(QStringLiteral("tv_archive_duration"), archive ? kArchiveDays : 0);
             m_liveStreams.append(stream);
             m_panelIds.insert(id, StreamKind::Live);
-            m_panelChannels.append({channelId, name, c});
+            if (archive)
+                m_archiveChannelIds.append(id);
+            m_panelChannels.append({channelId, name, c, archive ? kArchiveDays : 0});
         }
     }
     m_counts.liveCategories = int(m_liveCategories.size());
@@ -252,6 +270,16 @@ void DemoCatalogue::makeMovies()
             const QString backdrop = addPicture(QStringLiteral("/images/backdrop/%1.png").arg(id),
                                                 DemoArtwork::Shape::Backdrop, title, caption);
             const QString added = QString::number(m_addedBase - number * 5400);
+            const bool longFilm = number == kLongFilmNumber;
+            const int seconds = longFilm ? DemoMedia::kLongVodSeconds : DemoMedia::kVodSeconds;
+            const bool trailer = std::find(std::begin(kTrailerFilmNumbers), std::end(kTrailerFilmNumbers), number)
+                                 != std::end(kTrailerFilmNumbers);
+            if (longFilm) {
+                m_longFilmId = id;
+                m_longIds.insert(id);
+            }
+            if (trailer)
+                m_trailerFilmIds.append(id);
 
             QJsonObject stream;
             stream.insert(QStringLiteral("num"), number + 1);
@@ -284,7 +312,7 @@ void DemoCatalogue::makeMovies()
                                                            .arg(1 + number % 12, 2, 10, QLatin1Char('0'))
                                                            .arg(1 + number % 28, 2, 10, QLatin1Char('0')));
             info.insert(QStringLiteral("episode_run_time"), QString());
-            info.insert(QStringLiteral("youtube_trailer"), QString());
+            info.insert(QStringLiteral("youtube_trailer"), trailer ? trailerUrl(id) : QString());
             info.insert(QStringLiteral("director"), person(number * 11 + 5));
             info.insert(QStringLiteral("actors"), people(number, 3));
             info.insert(QStringLiteral("cast"), people(number, 3));
@@ -294,8 +322,8 @@ void DemoCatalogue::makeMovies()
             info.insert(QStringLiteral("country"), QString());
             info.insert(QStringLiteral("genre"), genre);
             info.insert(QStringLiteral("backdrop_path"), QJsonArray{backdrop});
-            info.insert(QStringLiteral("duration_secs"), DemoMedia::kVodSeconds);
-            info.insert(QStringLiteral("duration"), clockText(DemoMedia::kVodSeconds));
+            info.insert(QStringLiteral("duration_secs"), seconds);
+            info.insert(QStringLiteral("duration"), clockText(seconds));
             info.insert(QStringLiteral("bitrate"), 0);
             info.insert(QStringLiteral("rating"), rating);
             QJsonObject movieData;
@@ -326,6 +354,10 @@ void DemoCatalogue::makeSeries()
             const QString title = QStringLiteral("The %1 %2").arg(word(kSeriesAdjectives[a]), word(kSeriesNouns[b]));
             const int year = 2005 + number * 7 % 19;
             const int seasons = 1 + number % 3;
+            const bool longSeries = number == kLongSeriesNumber;
+            const int episodeSeconds = longSeries ? DemoMedia::kLongVodSeconds : DemoMedia::kVodSeconds;
+            if (longSeries)
+                m_longSeriesId = id;
             const QString rating = ratingText(number + 3);
             const QString plot = word(kPlots[(number + 2) % countOf(kPlots)]).arg(title.mid(4));
             const QString caption = QStringLiteral("%1 · %2").arg(year).arg(genre);
@@ -354,7 +386,7 @@ void DemoCatalogue::makeSeries()
             item.insert(QStringLiteral("rating_5based"), rating.toDouble() / 2);
             item.insert(QStringLiteral("backdrop_path"), QJsonArray{backdrop});
             item.insert(QStringLiteral("youtube_trailer"), QString());
-            item.insert(QStringLiteral("episode_run_time"), QString::number(DemoMedia::kVodSeconds / 60));
+            item.insert(QStringLiteral("episode_run_time"), QString::number(qMax(1, episodeSeconds / 60)));
             item.insert(QStringLiteral("category_id"), QString::number(categoryId));
             item.insert(QStringLiteral("category_ids"), QJsonArray{categoryId});
             m_series.append(item);
@@ -375,8 +407,8 @@ void DemoCatalogue::makeSeries()
                     const int episodeId = id * 100 + s * 10 + e;
                     const QString episodeTitle =
                         word(kEpisodeTitles[(number + s * kEpisodesPerSeason + e) % countOf(kEpisodeTitles)]);
-                    QJsonObject info{{QStringLiteral("duration_secs"), DemoMedia::kVodSeconds},
-                                     {QStringLiteral("duration"), clockText(DemoMedia::kVodSeconds)},
+                    QJsonObject info{{QStringLiteral("duration_secs"), episodeSeconds},
+                                     {QStringLiteral("duration"), clockText(episodeSeconds)},
                                      {QStringLiteral("plot"), QStringLiteral("%1, season %2.").arg(title).arg(s)},
                                      {QStringLiteral("movie_image"), backdrop},
                                      {QStringLiteral("rating"), rating}};
@@ -394,6 +426,8 @@ void DemoCatalogue::makeSeries()
                                     {QStringLiteral("season"), s},
                                     {QStringLiteral("direct_source"), QString()}});
                     m_panelIds.insert(episodeId, StreamKind::Episode);
+                    if (longSeries)
+                        m_longIds.insert(episodeId);
                     ++m_counts.episodes;
                 }
                 episodes.insert(QString::number(s), list);
@@ -428,7 +462,7 @@ void DemoCatalogue::makeM3u()
             const QString logo =
                 addPicture(QStringLiteral("/images/tv/logo/%1.png").arg(number), DemoArtwork::Shape::Logo, name);
             m_m3uItems.append({name, tvgId, logo, group, tv + QStringLiteral("/live/%1.ts").arg(number)});
-            m_m3uChannels.append({tvgId, name, kM3uGroups[g].theme});
+            m_m3uChannels.append({tvgId, name, kM3uGroups[g].theme, 0});
         }
     }
     m_counts.m3uGroups = countOf(kM3uGroups);
@@ -500,10 +534,13 @@ QByteArray DemoCatalogue::guide(const QList<GuideChannel> &channels, const QStri
     }
     for (qsizetype n = 0; n < channels.size(); ++n) {
         const GuideChannel &channel = channels.at(n);
-        qint64 start = m_guideStart;
+        // A channel with an archive has programmes of its archive's days too, so
+        // that past programmes can be played; they end where today's begin.
+        qint64 start = m_guideStart - qint64(channel.archiveDays) * 86400;
         for (int k = 0; start < m_guideEnd; ++k) {
             const int minutes = kProgrammeMinutes[(n + k) % countOf(kProgrammeMinutes)];
-            const qint64 stop = qMin(start + minutes * 60, m_guideEnd);
+            const qint64 end = start < m_guideStart ? m_guideStart : m_guideEnd;
+            const qint64 stop = qMin(start + minutes * 60, end);
             const QString title = word(kProgrammes[channel.theme][(n * 5 + k) % 6]);
             xml +=
                 QStringLiteral("  <programme start=\"%1\" stop=\"%2\" channel=\"%3\">\n"
@@ -526,6 +563,21 @@ DemoCatalogue::StreamKind DemoCatalogue::panelStream(const QString &section, int
         || (section == QLatin1String("series") && kind == StreamKind::Episode))
         return kind;
     return StreamKind::None;
+}
+
+bool DemoCatalogue::isLong(int id) const
+{
+    return m_longIds.contains(id);
+}
+
+bool DemoCatalogue::hasArchive(int id) const
+{
+    return m_archiveChannelIds.contains(id);
+}
+
+QString DemoCatalogue::trailerUrl(int movieId) const
+{
+    return m_baseUrl + kTrailersPath + QStringLiteral("%1.mp4").arg(movieId);
 }
 
 DemoCatalogue::StreamKind DemoCatalogue::m3uStream(const QString &section, int number) const

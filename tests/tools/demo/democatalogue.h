@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include "tools/demo/demoartwork.h"
@@ -17,13 +18,23 @@ namespace testsupport {
 // - an Xtream Codes panel with live channels, movies and series in categories,
 //   details of every movie and series (seasons and episodes), and a guide;
 // - a separate M3U playlist of channels, movies and episodes with its own guide.
-// Guides cover today and tomorrow (local time) of the day given. Every picture and
-// stream address points at baseUrl, the server that serves both providers.
+// Guides cover today and tomorrow (local time) of the day given, and the days
+// before for channels with an archive. Every picture, stream and trailer address
+// points at baseUrl, the server that serves both providers.
+//
+// Beside the 30-second items, a few show what short clips cannot: one film and
+// the episodes of one series last three minutes (DemoMedia's long clip), two
+// live channels keep an archive of three days whose past programmes play through
+// the panel's "/timeshift/" addresses, and two films carry a trailer, a clip the
+// server serves under "/trailers/".
 class DemoCatalogue {
 public:
     // Paths of the M3U provider on the server.
     static const QString kM3uPath;      // "/tv/playlist.m3u"
     static const QString kM3uGuidePath; // "/tv/guide.xml"
+    static const QString kTrailersPath; // "/trailers/": "<movie id>.mp4"
+    // "/timeshift/<username>/<password>/<minutes>/<yyyy-MM-dd:HH-mm>/<id>.<extension>"
+    static const QString kTimeshiftPath;
 
     // One picture the server draws and serves at path.
     struct Picture {
@@ -86,6 +97,18 @@ public:
     StreamKind panelStream(const QString &section, int id) const;
     StreamKind m3uStream(const QString &section, int number) const;
 
+    // The panel's items that play the long clip (the long film and the long
+    // series' episodes).
+    bool isLong(int id) const;
+    int longFilmId() const { return m_longFilmId; }
+    int longSeriesId() const { return m_longSeriesId; }
+    // The live channels with an archive, and whether a live id has one.
+    QList<int> archiveChannelIds() const { return m_archiveChannelIds; }
+    bool hasArchive(int id) const;
+    // The films with a trailer, and the trailer's address of a film.
+    QList<int> trailerFilmIds() const { return m_trailerFilmIds; }
+    QString trailerUrl(int movieId) const;
+
     // First and last second (UTC) the guides cover: local midnight of today and of
     // the day after tomorrow.
     qint64 guideStartUtc() const { return m_guideStart; }
@@ -96,6 +119,7 @@ private:
         QString id;
         QString name;
         int theme = 0; // picks the programme titles
+        int archiveDays = 0;
     };
     struct M3uItem {
         QString name;
@@ -132,6 +156,11 @@ private:
     QList<GuideChannel> m_m3uChannels;
     QList<M3uItem> m_m3uItems;
     QList<Picture> m_pictures;
+    QSet<int> m_longIds;
+    int m_longFilmId = 0;
+    int m_longSeriesId = 0;
+    QList<int> m_archiveChannelIds;
+    QList<int> m_trailerFilmIds;
 };
 
 } // namespace testsupport

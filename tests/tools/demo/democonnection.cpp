@@ -37,7 +37,9 @@ QJsonObject DemoConnection::toJson() const
                        {QStringLiteral("email"), email},
                        {QStringLiteral("password"), password},
                        {QStringLiteral("provider"), providerUrl},
-                       {QStringLiteral("pid"), pid}};
+                       {QStringLiteral("pid"), pid},
+                       {QStringLiteral("m3u_public_id"), m3uPublicId},
+                       {QStringLiteral("m3u_guide"), m3uGuideUrl}};
 }
 
 std::optional<DemoConnection> DemoConnection::fromJson(const QJsonObject &object, QString *error)
@@ -52,6 +54,12 @@ std::optional<DemoConnection> DemoConnection::fromJson(const QJsonObject &object
     connection.password = object.value(QStringLiteral("password")).toString();
     connection.providerUrl = object.value(QStringLiteral("provider")).toString();
     connection.pid = object.value(QStringLiteral("pid")).toInteger();
+    connection.m3uPublicId = object.value(QStringLiteral("m3u_public_id")).toString();
+    connection.m3uGuideUrl = object.value(QStringLiteral("m3u_guide")).toString();
+    if (!connection.m3uGuideUrl.isEmpty() && !isHttpUrl(connection.m3uGuideUrl)) {
+        fail(error, QStringLiteral("the M3U guide address is not an http address"));
+        return std::nullopt;
+    }
     if (!isHttpUrl(connection.accountServiceUrl) || !isHttpUrl(connection.providerUrl)) {
         fail(error, QStringLiteral("the service addresses are missing"));
         return std::nullopt;

@@ -92,6 +92,24 @@ QList<DemoMedia::Recipe> DemoMedia::vodRecipes()
     };
 }
 
+DemoMedia::Recipe DemoMedia::longVodRecipe()
+{
+    // A quarter of the pixels and fewer frames than the short clips, so that three
+    // minutes take a few seconds to make and a few megabytes to keep.
+    const int s = kLongVodSeconds;
+    const QString length = QString::number(s);
+    QStringList arguments = {
+        QStringLiteral("-f"), QStringLiteral("lavfi"),
+        QStringLiteral("-i"), QStringLiteral("testsrc2=size=320x180:rate=15:duration=%1").arg(s),
+        QStringLiteral("-f"), QStringLiteral("lavfi"),
+        QStringLiteral("-i"), QStringLiteral("sine=frequency=349:sample_rate=48000:duration=%1").arg(s)};
+    arguments += words(QStringLiteral("-t %1 -threads 2 -c:v libx264 -preset veryfast -bf 0 -g 15 -keyint_min 15 "
+                                      "-sc_threshold 0 -pix_fmt yuv420p -ac 2 -crf 32 -c:a aac -b:a 48k "
+                                      "-movflags +faststart -f mp4")
+                           .arg(length));
+    return {QStringLiteral("vod-long"), QStringLiteral("mp4"), arguments};
+}
+
 QString DemoMedia::fileName(const Recipe &recipe)
 {
     const QByteArray key = (recipe.extension + QLatin1Char('\n') + recipe.arguments.join(QLatin1Char('\n'))).toUtf8();
@@ -104,6 +122,7 @@ bool DemoMedia::prepare(const QString &folder, QString *error)
     m_folder = folder;
     m_live.clear();
     m_vod.clear();
+    m_longVod.clear();
     if (!QDir().mkpath(folder)) {
         if (error)
             *error = QStringLiteral("cannot create the media folder %1").arg(folder);
@@ -112,8 +131,9 @@ bool DemoMedia::prepare(const QString &folder, QString *error)
     const QDir dir(folder);
     const QList<Recipe> live = liveRecipes();
     const QList<Recipe> vod = vodRecipes();
+    const Recipe longVod = longVodRecipe();
     QList<Recipe> missing;
-    for (const Recipe &r : live + vod) {
+    for (const Recipe &r : live + vod + QList<Recipe>{longVod}) {
         if (!dir.exists(fileName(r)))
             missing.append(r);
     }
@@ -162,6 +182,14 @@ bool DemoMedia::prepare(const QString &folder, QString *error)
         }
         m_vod.append(clip);
     }
+    m_longVod = readFile(dir.filePath(fileName(longVod)));
+    if (m_longVod.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("cannot read %1").arg(dir.filePath(fileName(longVod)));
+        m_live.clear();
+        m_vod.clear();
+        return false;
+    }
     return true;
 }
 
@@ -202,6 +230,13 @@ HttpResponse DemoMedia::vodFile(int number, const HttpRequest &request) const
     if (m_vod.isEmpty())
         return HttpResponse::text("no media", "text/plain", 503);
     return HttpResponse::ranged(request, m_vod.at(number % m_vod.size()), "video/mp4");
+}
+
+HttpResponse DemoMedia::longVodFile(const HttpRequest &request) const
+{
+    if (m_longVod.isEmpty())
+        return HttpResponse::text("no media", "text/plain", 503);
+    return HttpResponse::ranged(request, m_longVod, "video/mp4");
 }
 
 } // namespace testsupport

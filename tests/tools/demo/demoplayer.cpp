@@ -2,7 +2,8 @@
 // of the maker's account service. It reads the service's connection file (base URL
 // and the public key the service made when it started) and hands both to the window
 // through the account client's configuration; nothing of the demo is in the shipped
-// program, which keeps its production endpoints and key.
+// program, which keeps its production endpoints and key. On its first start it also
+// gives the demo's M3U playlist the service's guide (see seedDemoM3uGuide).
 
 #include <optional>
 
@@ -19,6 +20,7 @@
 #include "app/programmain.h"
 #include "tools/demo/democlientconfig.h"
 #include "tools/demo/democonnection.h"
+#include "tools/demo/demoguideseed.h"
 
 namespace {
 
@@ -71,6 +73,8 @@ int main(int argc, char *argv[])
             return std::nullopt;
         QTextStream(stdout) << "Demo account: " << connection->email << "  password " << connection->password
                             << Qt::endl;
+        if (testsupport::seedDemoM3uGuide(*connection))
+            QTextStream(stdout) << "Demo World's guide: " << connection->m3uGuideUrl << Qt::endl;
         return testsupport::demoClientConfig(*connection);
     });
 }

@@ -1,6 +1,8 @@
 // ombrix-demo-service: the demo service on 127.0.0.1 until it is stopped (Ctrl+C,
 // SIGTERM). It prints the demo account and writes the connection file that a
-// client reads to reach it (see DemoConnection); the file goes when it stops.
+// client reads to reach it (see DemoConnection); the file goes when it stops. Its
+// key and account are kept in a folder of its own under the user's data folder,
+// so a program's saved session is still good on the next run; --reset forgets them.
 
 #include <csignal>
 #include <cstdio>
@@ -56,6 +58,12 @@ QString defaultConnectionFile()
     return QDir(folder).filePath(QStringLiteral("ombrix-demo-service.json"));
 }
 
+// "ombrix-demo-service" under the user's data folder: the application's own folder.
+QString defaultStateFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -73,7 +81,10 @@ int main(int argc, char *argv[])
         "A local account service and two providers (Xtream Codes and M3U) with a demo account, for trying "
         "Ombrix Player without outside services. Everything listens on 127.0.0.1 until Ctrl+C.\n\n"
         "The connection file is one JSON object: \"format\" 1, \"account_service\" (base URL), \"keys\" "
-        "({\"k1\": base64 Ed25519 public key}), \"email\", \"password\", \"provider\" (base URL) and \"pid\"."));
+        "({\"k1\": base64 Ed25519 public key}), \"email\", \"password\", \"provider\" (base URL), \"pid\", "
+        "\"m3u_public_id\" and \"m3u_guide\" (the M3U playlist and its guide address).\n\n"
+        "The signing key, the demo account with its sessions, and the ports are kept between runs in the state "
+        "folder, so a program signed in once stays signed in; --reset forgets them."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption connectionOption(
@@ -83,14 +94,34 @@ int main(int argc, char *argv[])
     const QCommandLineOption mediaOption(
         QStringLiteral("media-dir"),
         QStringLiteral("Where the media clips are made and kept (default: the cache folder)."), QStringLiteral("path"));
+    const QString stateDefault = defaultStateFolder();
+    const QCommandLineOption stateOption(
+        QStringLiteral("state-dir"),
+        QStringLiteral("Where the key, the account and the ports are kept between runs (default: %1).")
+            .arg(stateDefault),
+        QStringLiteral("path"), stateDefault);
+    const QCommandLineOption resetOption(
+        QStringLiteral("reset"), QStringLiteral("Forget what earlier runs kept and start afresh: a new key, the "
+                                                "account as new, every saved session refused."));
     parser.addOption(connectionOption);
     parser.addOption(mediaOption);
+    parser.addOption(stateOption);
+    parser.addOption(resetOption);
     parser.process(app);
 
     quitOnStopSignals(app);
     QTextStream out(stdout);
     testsupport::DemoService::Options options;
     options.mediaFolder = parser.value(mediaOption);
+    options.stateFolder = QFileInfo(parser.value(stateOption)).absoluteFilePath();
+    if (parser.isSet(resetOption)) {
+        QString error;
+        if (!testsupport::DemoService::resetState(options.stateFolder, &error)) {
+            QTextStream(stderr) << error << Qt::endl;
+            return 1;
+        }
+        out << "Ombrix demo service: forgot the kept key and account in " << options.stateFolder << Qt::endl;
+    }
     testsupport::DemoService service(options);
     out << "Ombrix demo service: starting (the media is made once, which takes a few seconds)..." << Qt::endl;
     if (!service.start()) {
@@ -114,6 +145,8 @@ int main(int argc, char *argv[])
         << " entries)\n"
         << "  provider         " << service.providerUrl() << '\n'
         << "  media            " << service.options().mediaFolder << '\n'
+        << "  kept state       " << service.options().stateFolder
+        << (service.restoredState() ? " (restored; --reset starts afresh)" : " (new)") << '\n'
         << "  connection file  " << connectionFile << '\n'
         << "Running; Ctrl+C stops it." << Qt::endl;
 

@@ -61,7 +61,8 @@ void TestDemoPlayback::initTestCase()
     player::saveGlobalVlcParams(params);
 
     testsupport::DemoService::Options options;
-    options.mediaFolder = m_env.path(QStringLiteral("media"));
+    // The clips shared by the demo tests, when the suite names a folder for them.
+    options.mediaFolder = qEnvironmentVariable("OMBRIX_DEMO_MEDIA_CACHE", m_env.path(QStringLiteral("media")));
     m_service = std::make_unique<testsupport::DemoService>(options);
     QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
 }

@@ -4,6 +4,10 @@
 // loads both playlists into their catalogue files; the guide manager stores today's
 // programmes; the panel client reads the details of movies and series; every kind
 // of stream address the session builds answers with media; pictures are served.
+// The items that need more than short clips (a long film and season, archive
+// channels, trailers) are there and play; a service with a state folder keeps its
+// key and sessions for the next run; the demo program's guide seed for the M3U
+// playlist stores the service's guide once.
 
 #include <algorithm>
 #include <map>
@@ -26,6 +30,7 @@
 #include "support/testenvironment.h"
 #include "tools/demo/demoartwork.h"
 #include "tools/demo/democonnection.h"
+#include "tools/demo/demoguideseed.h"
 #include "tools/demo/demoservice.h"
 #include "xtreamcodes/client.h"
 
@@ -118,8 +123,17 @@ private slots:
     void moviesAnswerByteRanges();
     void picturesAreServedAndStable();
     void mediaIsMadeOnce();
+    void longItemsArchivesAndTrailers();
+    void pastProgrammesAndTrailersPlay();
+    void keptStateRestoresTheSession();
+    void brokenKeptStateIsReported();
+    void m3uGuideIsSeededOnce();
 
 private:
+    // A session token from signing in with a client of connection; empty on failure.
+    QString signIn(const DemoConnection &connection);
+    // Whether the service of connection accepts token for the account.
+    bool sessionAccepted(const DemoConnection &connection, const QString &token);
     // The account's playlists as the signed-in client lists them.
     void listPlaylists(QList<ApiClient::Playlist> *playlists);
     // A session with the playlist loaded (once per run).
@@ -172,6 +186,8 @@ void TestDemoService::connectionFileRoundTrip()
     QCOMPARE(read->email, m_service->options().email);
     QCOMPARE(read->password, m_service->options().password);
     QCOMPARE(read->pid, QCoreApplication::applicationPid());
+    QCOMPARE(read->m3uPublicId, DemoService::kM3uPublicId);
+    QCOMPARE(read->m3uGuideUrl, m_service->m3uGuideUrl().toString());
 }
 
 void TestDemoService::brokenConnectionFilesAreRefused_data()
@@ -187,6 +203,8 @@ void TestDemoService::brokenConnectionFilesAreRefused_data()
     QTest::newRow("short key") << "{\"format\":1," + good + ",\"keys\":{\"k1\":\"" + QByteArray(31, 'k').toBase64()
                                       + "\"}}";
     QTest::newRow("key not base64") << "{\"format\":1," + good + ",\"keys\":{\"k1\":\"***\"}}";
+    QTest::newRow("guide not http") << "{\"format\":1," + good + ",\"keys\":{\"k1\":\"" + key
+                                           + "\"},\"m3u_guide\":\"file:///etc/passwd\"}";
 }
 
 void TestDemoService::brokenConnectionFilesAreRefused()
@@ -561,7 +579,9 @@ void TestDemoService::mediaIsMadeOnce()
     // A second service on the same folder finds every clip made and makes none again.
     QDir folder(m_service->options().mediaFolder);
     const QFileInfoList before = folder.entryInfoList(QDir::Files, QDir::Name);
-    QCOMPARE(before.size(), testsupport::DemoMedia::liveRecipes().size() + testsupport::DemoMedia::vodRecipes().size());
+    QCOMPARE(before.size(),
+             testsupport::DemoMedia::liveRecipes().size() + testsupport::DemoMedia::vodRecipes().size() + 1);
+    QVERIFY(folder.exists(testsupport::DemoMedia::fileName(testsupport::DemoMedia::longVodRecipe())));
     DemoService::Options options = m_service->options();
     DemoService second(options);
     QVERIFY2(second.start(), qPrintable(second.errorString()));
@@ -573,6 +593,247 @@ void TestDemoService::mediaIsMadeOnce()
     }
     QVERIFY(second.accountServiceUrl() != m_service->accountServiceUrl());
     QVERIFY(second.keyRing() != m_service->keyRing());
+}
+
+void TestDemoService::longItemsArchivesAndTrailers()
+{
+    const testsupport::DemoCatalogue *catalogue = m_service->catalogue();
+    xtreamcodes::Client::Config config;
+    config.baseUrl = QStringLiteral("http://127.0.0.1");
+    config.port = QString::number(m_service->panel().port());
+    config.username = m_service->options().panelUsername;
+    config.password = m_service->options().panelPassword;
+    xtreamcodes::Client client(config);
+
+    // A film long enough for its position to be kept, with a trailer.
+    auto movies = client.vodItems();
+    QTRY_VERIFY_WITH_TIMEOUT(movies.isFinished(), 10000);
+    const QList<xtreamcodes::VodItem> vodItems = movies.result().data;
+    const auto film = std::find_if(vodItems.cbegin(), vodItems.cend(), [&](const xtreamcodes::VodItem &item) {
+        return item.stream_id == catalogue->longFilmId();
+    });
+    QVERIFY(film != vodItems.cend());
+    auto filmInfo = client.vodInfo(*film);
+    QTRY_VERIFY_WITH_TIMEOUT(filmInfo.isFinished(), 10000);
+    QCOMPARE(filmInfo.result().data.info.duration_secs, std::optional<int>(testsupport::DemoMedia::kLongVodSeconds));
+    QCOMPARE(filmInfo.result().data.info.youtube_trailer.value_or(QString()),
+             catalogue->trailerUrl(catalogue->longFilmId()));
+    QCOMPARE(catalogue->trailerFilmIds().size(), 2);
+
+    // A season of at least three long episodes.
+    auto series = client.seriesItems();
+    QTRY_VERIFY_WITH_TIMEOUT(series.isFinished(), 10000);
+    const QList<xtreamcodes::SeriesItem> seriesItems = series.result().data;
+    const auto show = std::find_if(seriesItems.cbegin(), seriesItems.cend(), [&](const xtreamcodes::SeriesItem &item) {
+        return item.series_id == catalogue->longSeriesId();
+    });
+    QVERIFY(show != seriesItems.cend());
+    auto showInfo = client.seriesInfo(*show);
+    QTRY_VERIFY_WITH_TIMEOUT(showInfo.isFinished(), 10000);
+    const QList<xtreamcodes::Episode> season =
+        showInfo.result()
+            .data.episodes.value_or(QHash<QString, QList<xtreamcodes::Episode>>())
+            .value(QStringLiteral("1"));
+    QVERIFY(season.size() >= 3);
+    for (const xtreamcodes::Episode &episode : season) {
+        QCOMPARE(episode.info.duration_secs, std::optional<int>(testsupport::DemoMedia::kLongVodSeconds));
+        QVERIFY(catalogue->isLong(episode.id.value_or(0)));
+    }
+
+    // Two channels with an archive of days, and programmes of those days in the guide.
+    QCOMPARE(catalogue->archiveChannelIds().size(), 2);
+    int archived = 0;
+    for (const QJsonValue &value : catalogue->liveStreams()) {
+        const QJsonObject stream = value.toObject();
+        const bool archive = stream.value(QStringLiteral("tv_archive")).toInt() == 1;
+        QCOMPARE(archive, catalogue->hasArchive(stream.value(QStringLiteral("stream_id")).toInt()));
+        if (archive) {
+            ++archived;
+            QVERIFY(stream.value(QStringLiteral("tv_archive_duration")).toInt() >= 2);
+        }
+    }
+    QCOMPARE(archived, 2);
+    const int days = catalogue->liveStreams().first().toObject().value(QStringLiteral("tv_archive_duration")).toInt();
+    const QString firstStart = QDateTime::fromSecsSinceEpoch(catalogue->guideStartUtc() - days * 86400, Qt::UTC)
+                                   .toString(QStringLiteral("yyyyMMddHHmmss"));
+    QVERIFY(catalogue->xmltv().contains(QByteArray(QByteArray("start=\"") + firstStart.toLatin1())));
+}
+
+void TestDemoService::pastProgrammesAndTrailersPlay()
+{
+    app::PlaylistSession *session = nullptr;
+    openSession(Which::Xtream, &session);
+    QVERIFY(session);
+    const testsupport::DemoCatalogue *catalogue = m_service->catalogue();
+    const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+
+    // The archive address the program builds for a past programme plays the channel.
+    int status = 0;
+    const QString archive =
+        session->client()->timeshiftUrl(catalogue->archiveChannelIds().first(), hourAgo, 70, QStringLiteral("ts"), 0);
+    QVERIFY2(archive.startsWith(m_service->providerUrl() + testsupport::DemoCatalogue::kTimeshiftPath),
+             qPrintable(archive));
+    QCOMPARE(mediaKind(head(archive, 64 * 1024, &status)), QStringLiteral("ts"));
+    QCOMPARE(status, 200);
+
+    // A channel without an archive has none to play.
+    const int plain = catalogue->liveStreams().last().toObject().value(QStringLiteral("stream_id")).toInt();
+    QVERIFY(!catalogue->hasArchive(plain));
+    head(session->client()->timeshiftUrl(plain, hourAgo, 70, QStringLiteral("ts"), 0), 1000, &status);
+    QCOMPARE(status, 404);
+
+    // The long film plays the long clip, whole and in ranges; its trailer is a short one.
+    const QList<storage::ContentRow> films = session->database()->contentFor(0, QStringLiteral("movie"), 0, 0, 1000);
+    const auto film = std::find_if(films.cbegin(), films.cend(), [&](const storage::ContentRow &row) {
+        return row.xtreamId == catalogue->longFilmId();
+    });
+    QVERIFY(film != films.cend());
+    const QByteArray longClip = head(session->streamUrlFor(*film, 1), 64 * 1024 * 1024, &status);
+    QCOMPARE(status, 200);
+    QCOMPARE(mediaKind(longClip), QStringLiteral("mp4"));
+    const QByteArray trailer = head(catalogue->trailerUrl(catalogue->longFilmId()), 64 * 1024 * 1024, &status);
+    QCOMPARE(status, 200);
+    QCOMPARE(mediaKind(trailer), QStringLiteral("mp4"));
+    QVERIFY(trailer != longClip);
+    head(catalogue->trailerUrl(catalogue->liveStreams().first().toObject().value(QStringLiteral("stream_id")).toInt()),
+         1000, &status);
+    QCOMPARE(status, 404);
+}
+
+QString TestDemoService::signIn(const DemoConnection &connection)
+{
+    ApiClient client(clientConfig(connection));
+    QSignalSpy signedIn(&client, &ApiClient::loginSucceeded);
+    QSignalSpy refused(&client, &ApiClient::loginFailed);
+    client.login(connection.email, connection.password);
+    [[maybe_unused]] const bool answered =
+        QTest::qWaitFor([&] { return signedIn.count() + refused.count() > 0; }, 10000);
+    return signedIn.isEmpty() ? QString() : client.accessToken();
+}
+
+bool TestDemoService::sessionAccepted(const DemoConnection &connection, const QString &token)
+{
+    ApiClient client(clientConfig(connection));
+    client.setAccessToken(token);
+    QSignalSpy fetched(&client, &ApiClient::meFetched);
+    QSignalSpy failed(&client, &ApiClient::meFailed);
+    client.fetchMe();
+    [[maybe_unused]] const bool answered = QTest::qWaitFor([&] { return fetched.count() + failed.count() > 0; }, 10000);
+    return fetched.count() == 1;
+}
+
+void TestDemoService::keptStateRestoresTheSession()
+{
+    DemoService::Options options = m_service->options();
+    options.stateFolder = m_env.path(QStringLiteral("kept/demo-service"));
+    const QString stateFile = QDir(options.stateFolder).filePath(DemoService::kStateFileName);
+
+    QString token;
+    QHash<QString, QByteArray> firstKeys;
+    {
+        DemoService first(options);
+        QVERIFY2(first.start(), qPrintable(first.errorString()));
+        QVERIFY(!first.restoredState());
+        firstKeys = first.keyRing();
+        token = signIn(first.connection());
+        QVERIFY(!token.isEmpty());
+        QVERIFY(sessionAccepted(first.connection(), token));
+        // Written once the sign-in is answered; readable by its owner only.
+        const auto stateHoldsToken = [&] {
+            QFile file(stateFile);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains(token.toUtf8());
+        };
+        QTRY_VERIFY(stateHoldsToken());
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                                | QFileDevice::ExeOther;
+        QVERIFY(QFile::permissions(options.stateFolder)
+                    .testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(!(QFile::permissions(options.stateFolder) & others));
+        QVERIFY(QFile::permissions(stateFile).testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(!(QFile::permissions(stateFile) & (others | QFileDevice::ExeOwner)));
+    }
+
+    // The next run: the same key, the saved session still good, the playlists on
+    // this run's server whatever its port.
+    QString secondProvider;
+    {
+        DemoService second(options);
+        QVERIFY2(second.start(), qPrintable(second.errorString()));
+        QVERIFY(second.restoredState());
+        QCOMPARE(second.keyRing(), firstKeys);
+        QVERIFY(sessionAccepted(second.connection(), token));
+        const QJsonArray playlists = second.accountService().playlists(1);
+        QCOMPARE(playlists.size(), 2);
+        QCOMPARE(playlists.at(0).toObject().value(QStringLiteral("url")).toString(),
+                 second.xtreamPlaylistUrl().toString());
+        QCOMPARE(playlists.at(1).toObject().value(QStringLiteral("epg_url")).toString(),
+                 second.m3uGuideUrl().toString());
+        QCOMPARE(second.accountService().user(1).avatarUrl, second.catalogue()->avatarUrl());
+        secondProvider = second.providerUrl();
+    }
+
+    // Reset: a new key, the session refused, the account as new.
+    QString error;
+    QVERIFY2(DemoService::resetState(options.stateFolder, &error), qPrintable(error));
+    QVERIFY(!QFile::exists(stateFile));
+    DemoService third(options);
+    QVERIFY2(third.start(), qPrintable(third.errorString()));
+    QVERIFY(!third.restoredState());
+    QVERIFY(third.keyRing() != firstKeys);
+    QVERIFY(!sessionAccepted(third.connection(), token));
+    QCOMPARE(third.accountService().playlists(1).size(), 2);
+    QVERIFY(DemoService::resetState(m_env.path(QStringLiteral("never-made")), &error));
+}
+
+void TestDemoService::brokenKeptStateIsReported()
+{
+    DemoService::Options options = m_service->options();
+    options.stateFolder = m_env.path(QStringLiteral("broken-state"));
+    QVERIFY(QDir().mkpath(options.stateFolder));
+    QFile file(QDir(options.stateFolder).filePath(DemoService::kStateFileName));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\":1,\"secret_key\":\"c2hvcnQ=\"}");
+    file.close();
+    DemoService service(options);
+    QVERIFY(!service.start());
+    QVERIFY2(service.errorString().contains(QLatin1String("--reset")), qPrintable(service.errorString()));
+    QVERIFY(!service.isRunning());
+    // The file is left for the person to look at or reset.
+    QVERIFY(file.exists());
+}
+
+void TestDemoService::m3uGuideIsSeededOnce()
+{
+    const DemoConnection connection = m_service->connection();
+    const QString id = connection.m3uPublicId;
+    settings::removeEpg(id);
+    QVERIFY(testsupport::seedDemoM3uGuide(connection));
+    settings::EpgSettings stored = settings::loadEpg(id);
+    QCOMPARE(stored.source, QStringLiteral("external"));
+    QCOMPARE(stored.url, m_service->m3uGuideUrl().toString());
+    QVERIFY(!testsupport::seedDemoM3uGuide(connection));
+
+    // An address of the person's own is kept; one left empty (as the playlist's
+    // first opening stores it) gets the demo's.
+    stored.url = QStringLiteral("http://127.0.0.1:9/own.xml");
+    settings::saveEpg(id, stored);
+    QVERIFY(!testsupport::seedDemoM3uGuide(connection));
+    QCOMPARE(settings::loadEpg(id).url, stored.url);
+    stored.url.clear();
+    stored.shiftHours = 2;
+    settings::saveEpg(id, stored);
+    QVERIFY(testsupport::seedDemoM3uGuide(connection));
+    QCOMPARE(settings::loadEpg(id).url, m_service->m3uGuideUrl().toString());
+    QCOMPARE(settings::loadEpg(id).shiftHours, 2);
+
+    // An older service's file names no guide: nothing is stored.
+    settings::removeEpg(id);
+    DemoConnection older = connection;
+    older.m3uGuideUrl.clear();
+    QVERIFY(!testsupport::seedDemoM3uGuide(older));
+    QVERIFY(settings::loadEpg(id).url.isEmpty());
+    settings::removeEpg(id);
 }
 
 QTEST_MAIN(TestDemoService)

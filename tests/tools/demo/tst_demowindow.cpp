@@ -3,8 +3,13 @@
 // sync and summary into the browser, a live channel played by the real libVLC
 // with its pictures on screen, a movie's detail page, back to the playlists, the
 // M3U playlist, and sign out; then four channels in Multi Screen, a movie's
-// stream information and a scene chosen from its preview. Each step leaves a
-// grab, light and dark, in build/test-output/tst_demowindow/.
+// stream information and a scene chosen from its preview; then what the demo
+// holds beyond short clips: the long film's resume offer after stopping at 70 s
+// and its trailer in the browser, the next episode of the long season starting by
+// itself, a past programme of an archive channel played from the guide drawer,
+// and a restart of program and service that keeps the session, with now and next
+// on the M3U playlist's channels from the guide the demo program stored for it.
+// Each step leaves a grab, light and dark, in build/test-output/tst_demowindow/.
 //
 // The whole run also goes once in German (OMBRIX_DEMO_LANGUAGE=de-DE): its grabs
 // carry the language in their names and show no English outside the demo's data.
@@ -40,6 +45,7 @@
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "pages/browser/categorybrowserview.h"
+#include "pages/browser/contentmodel.h"
 #include "pages/browser/gridpane.h"
 #include "pages/browser/postergridview.h"
 #include "pages/dashboard/dashboardpage.h"
@@ -69,7 +75,11 @@
 #include "player/ui/multiscreenwindow.h"
 #include "player/ui/pipwindow.h"
 #include "player/ui/player.h"
+#include "player/ui/playercontrolbar.h"
+#include "player/ui/resumeoverlay.h"
 #include "net/speedtest.h"
+#include "settings/keys.h"
+#include "support/browsercatcher.h"
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
@@ -77,6 +87,7 @@
 #include "theme/theme.h"
 #include "theme/typography.h"
 #include "tools/demo/democlientconfig.h"
+#include "tools/demo/demoguideseed.h"
 #include "tools/demo/demoservice.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -122,6 +133,25 @@ void click(QWidget *widget)
     QVERIFY(widget);
     QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// The grid's row of an item of the catalogue, loading further rows as needed;
+// invalid when the grid does not hold it.
+QModelIndex gridIndexOf(xui::PosterGridView *grid, int providerId)
+{
+    QAbstractItemModel *model = grid->model();
+    for (int row = 0;; ++row) {
+        if (row >= model->rowCount()) {
+            if (!model->canFetchMore(QModelIndex()))
+                return QModelIndex();
+            model->fetchMore(QModelIndex());
+            if (row >= model->rowCount())
+                return QModelIndex();
+        }
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(xui::ContentModel::ProviderIdRole).toInt() == providerId)
+            return index;
+    }
 }
 
 xui::PlaylistCard *cardNamed(DashboardPage *dashboard, const QString &name)
@@ -185,6 +215,105 @@ class TestDemoWindow : public QObject {
         QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
     }
 
+    // Signed in on the dashboard, in a window of its own when none is open.
+    void reachDashboard()
+    {
+        if (!m_window) {
+            m_window = std::make_unique<AppWindow>(testsupport::demoClientConfig(m_service->connection()));
+            m_window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        }
+        const auto onDashboard = [this] {
+            return currentPage() == static_cast<QWidget *>(m_window->dashboard())
+                   && m_window->dashboard()->listPane()->isVisible()
+                   && m_window->dashboard()->carousel()->cards().size() == 2;
+        };
+        if (currentPage() != static_cast<QWidget *>(m_window->loginPage()) && !onDashboard())
+            fromSidebar(&xui::Sidebar::playlistsEntry);
+        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == static_cast<QWidget *>(m_window->loginPage()) || onDashboard(),
+                                 kDemowindowLoadTimeoutMs);
+        if (currentPage() == static_cast<QWidget *>(m_window->loginPage())) {
+            const QList<xui::TextField *> fields = m_window->loginPage()->findChildren<xui::TextField *>();
+            QVERIFY(fields.size() >= 2);
+            fields.at(0)->lineEdit()->clear();
+            fields.at(1)->lineEdit()->clear();
+            QTest::keyClicks(fields.at(0)->lineEdit(), m_service->options().email);
+            QTest::keyClicks(fields.at(1)->lineEdit(), m_service->options().password);
+            QTest::keyClick(fields.at(1)->lineEdit(), Qt::Key_Return);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(onDashboard(), kDemowindowLoadTimeoutMs);
+    }
+
+    // From the dashboard into the playlist's browser, through its summary when
+    // the playlist loads for the first time.
+    CategoryBrowserView *browsePlaylist(const QString &name)
+    {
+        xui::PlaylistCard *card = cardNamed(m_window->dashboard(), name);
+        if (!card)
+            return nullptr;
+        if (!QTest::qWaitFor([card] { return card->isVisible(); }, kDemowindowLoadTimeoutMs))
+            return nullptr;
+        QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+        const auto ready = [this] {
+            return currentPage() == static_cast<QWidget *>(playlistPage())
+                   && (playlistPage()->state() == PlaylistDetailPage::State::Summary
+                       || playlistPage()->state() == PlaylistDetailPage::State::Browsing);
+        };
+        if (!QTest::qWaitFor(ready, kDemowindowLoadTimeoutMs))
+            return nullptr;
+        if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
+            playlistPage()->continueButton()->click();
+        if (!QTest::qWaitFor([this] { return playlistPage()->state() == PlaylistDetailPage::State::Browsing; }))
+            return nullptr;
+        return playlistPage()->browser();
+    }
+
+    // Opens an item of a grid (movies or series) by a click on its poster and
+    // waits for its detail page's content.
+    xui::DetailPage *openFromGrid(xui::GridPane *pane, int providerId)
+    {
+        xui::PosterGridView *grid = pane->gridView();
+        if (!QTest::qWaitFor([grid] { return grid->model() && grid->model()->rowCount() > 0 && grid->isVisible(); },
+                             kDemowindowLoadTimeoutMs))
+            return nullptr;
+        const QModelIndex item = gridIndexOf(grid, providerId);
+        if (!item.isValid())
+            return nullptr;
+        grid->scrollTo(item);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(item).center());
+        const auto shown = [this] {
+            return !playlistPage()->detailPages().isEmpty() && playlistPage()->detailPages().first()->isVisible();
+        };
+        if (!QTest::qWaitFor(shown))
+            return nullptr;
+        xui::DetailPage *detail = playlistPage()->detailPages().first();
+        if (!QTest::qWaitFor([detail] { return detail->pageStack()->currentWidget() == detail->contentPage(); },
+                             kDemowindowLoadTimeoutMs))
+            return nullptr;
+        return detail;
+    }
+
+    // Starts the detail page's item as a person does: a click on the player's poster.
+    void playFromPoster(xui::DetailPage *detail)
+    {
+        auto *poster = detail->player()->findChild<QWidget *>(QStringLiteral("PlayerPosterOverlay"));
+        QVERIFY(poster);
+        QTRY_VERIFY(poster->isVisible());
+        QTest::mouseClick(poster, Qt::LeftButton, {}, poster->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(detail->player()->state() == player::Player::PlaybackState::Playing,
+                                 kDemowindowPlaybackTimeoutMs);
+    }
+
+    // A release of the timeline at a position, as a drag of its handle ends; the
+    // timeline takes it once the stream's length is known.
+    static void seekTo(player::Player *player, double seconds)
+    {
+        auto *bar = player->findChild<player::PlayerControlBar *>();
+        QVERIFY(bar);
+        QTRY_VERIFY_WITH_TIMEOUT(player->durationSecs() > 120, kDemowindowPlaybackTimeoutMs);
+        emit bar->seekReleased(seconds < 0 ? player->durationSecs() + seconds : seconds);
+    }
+
     void clickTab(const QString &value)
     {
         xui::SegmentedControl *rail = playlistPage()->browser()->tabRail();
@@ -221,9 +350,14 @@ private slots:
         player::saveGlobalVlcParams(params);
 
         DemoService::Options options;
-        options.mediaFolder = m_env.path(QStringLiteral("media"));
+        // The clips shared by the demo tests, when the suite names a folder for them.
+        options.mediaFolder = qEnvironmentVariable("OMBRIX_DEMO_MEDIA_CACHE", m_env.path(QStringLiteral("media")));
+        // Kept between the service's runs, as the demo's own service keeps it.
+        options.stateFolder = m_env.path(QStringLiteral("demo-service"));
         m_service = std::make_unique<DemoService>(options);
         QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
+        // What the demo program does when it starts.
+        QVERIFY(testsupport::seedDemoM3uGuide(m_service->connection()));
     }
 
     void cleanupTestCase()
@@ -454,8 +588,8 @@ private slots:
         QTRY_VERIFY(drawer->model()->rowCount() > 0);
         grabStep(QStringLiteral("guide-drawer"));
 
-        // The demo's channels declare no archive: the same channel as a catch-up
-        // one re-targets the open drawer, and its programme on air offers play.
+        // This channel declares no archive: the same channel as a catch-up one
+        // re-targets the open drawer, and its programme on air offers play.
         storage::ContentRow channel = drawer->channel();
         channel.catchup = true;
         drawer->openForChannel(channel);
@@ -851,6 +985,212 @@ private slots:
         QCOMPARE(reread.size(), 2);
         QCOMPARE(browser->guideDrawer()->epgShiftHours(), before);
         clickTab(QStringLiteral("live"));
+    }
+
+    // The long film: its trailer button hands the trailer to the browser; played,
+    // moved to 70 s and closed, it offers to continue from there when played
+    // again, and continuing goes there.
+    void longFilmOffersToResume()
+    {
+        reachDashboard();
+        CategoryBrowserView *browser = browsePlaylist(DemoService::kXtreamPlaylistName);
+        QVERIFY(browser);
+        clickTab(QStringLiteral("vod"));
+        const int filmId = m_service->catalogue()->longFilmId();
+        xui::DetailPage *detail = openFromGrid(browser->moviesPane(), filmId);
+        QVERIFY(detail);
+
+        testsupport::BrowserCatcher browserDouble;
+        auto *trailer = detail->findChild<QPushButton *>(QStringLiteral("DetailTrailerButton"));
+        QVERIFY(trailer);
+        QTRY_VERIFY(trailer->isVisible());
+        click(trailer);
+        QTRY_COMPARE(browserDouble.opened(), QList<QUrl>{QUrl(m_service->catalogue()->trailerUrl(filmId))});
+        grabStep(QStringLiteral("long-film"));
+
+        player::Player *player = detail->player();
+        playFromPoster(detail);
+        if (QTest::currentTestFailed())
+            return;
+        seekTo(player, 70);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(player->positionSecs() >= 70, kDemowindowPlaybackTimeoutMs);
+        emit detail->backRequested();
+        QTRY_VERIFY(detail->isHidden());
+
+        detail = openFromGrid(browser->moviesPane(), filmId);
+        QVERIFY(detail);
+        player = detail->player();
+        auto *offer = player->findChild<player::ResumeOverlay *>();
+        QVERIFY(offer);
+        playFromPoster(detail);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(offer->isVisible(), kDemowindowPlaybackTimeoutMs);
+        QVERIFY2(offer->position() >= 70 && offer->position() < 90, qPrintable(QString::number(offer->position())));
+        grabStep(QStringLiteral("resume-offer"));
+        // Continue, unless its ten seconds ran out during the grabs: it continues by itself then.
+        if (offer->isVisible())
+            click(offer->button());
+        QTRY_VERIFY_WITH_TIMEOUT(!offer->isVisible(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(player->positionSecs() >= 70, kDemowindowPlaybackTimeoutMs);
+        emit detail->backRequested();
+        QTRY_VERIFY(detail->isHidden());
+    }
+
+    // With the next episode set to follow by itself, the end of an episode of the
+    // long season starts the next one.
+    void nextEpisodeStartsByItself()
+    {
+        QSettings settings;
+        settings.setValue(QLatin1String(settings::keys::customize::kAutoPlayNextEpisode), true);
+        // The next episode takes over 5 s before the end: the position the engine
+        // reports next surely falls within them.
+        settings.setValue(QLatin1String(settings::keys::customize::kAutoNextLeadSecs), 5);
+        reachDashboard();
+        CategoryBrowserView *browser = browsePlaylist(DemoService::kXtreamPlaylistName);
+        QVERIFY(browser);
+        clickTab(QStringLiteral("series"));
+        xui::DetailPage *detail = openFromGrid(browser->seriesPane(), m_service->catalogue()->longSeriesId());
+        QVERIFY(detail);
+        playFromPoster(detail);
+        if (QTest::currentTestFailed())
+            return;
+        const int first = detail->playingEpisodeId();
+        QVERIFY(first > 0);
+
+        player::Player *player = detail->player();
+        seekTo(player, -10); // ten seconds before the end
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(detail->playingEpisodeId() != first, kDemowindowPlaybackTimeoutMs);
+        const int next = detail->playingEpisodeId();
+        QCOMPARE(next, first + 1); // the season's next episode
+        QVERIFY(std::any_of(logger::entries().cbegin(), logger::entries().cend(), [next](const logger::Entry &e) {
+            return e.message.startsWith(QStringLiteral("auto-advance to next episode id=%1 ").arg(next));
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing
+                                     && player->positionSecs() < 60,
+                                 kDemowindowPlaybackTimeoutMs);
+        grabStep(QStringLiteral("next-episode"));
+        emit detail->backRequested();
+        QTRY_VERIFY(detail->isHidden());
+        settings.remove(QLatin1String(settings::keys::customize::kAutoPlayNextEpisode));
+        settings.remove(QLatin1String(settings::keys::customize::kAutoNextLeadSecs));
+    }
+
+    // A channel with an archive: its guide drawer marks past programmes, and a
+    // click on one plays it from the archive.
+    void pastProgrammePlaysFromTheGuide()
+    {
+        reachDashboard();
+        CategoryBrowserView *browser = browsePlaylist(DemoService::kXtreamPlaylistName);
+        QVERIFY(browser);
+        clickTab(QStringLiteral("live"));
+        xui::LivePane *live = browser->livePane();
+        QListWidget *channels = live->channelList();
+        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
+        const QList<int> archives = m_service->catalogue()->archiveChannelIds();
+        QListWidgetItem *archive = nullptr;
+        for (int i = 0; i < channels->count() && !archive; ++i) {
+            if (archives.contains(channels->item(i)->data(xui::LiveChannelDelegate::StreamIdRole).toInt()))
+                archive = channels->item(i);
+        }
+        QVERIFY(archive);
+        const QPoint row = channels->visualItemRect(archive).center();
+        QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(channels->viewport(), Qt::LeftButton, {}, row);
+        player::Player *player = live->player();
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing,
+                                 kDemowindowPlaybackTimeoutMs);
+        QVERIFY(player->currentContext().dvrAvailable);
+
+        xui::EpgGuideDrawer *drawer = browser->guideDrawer();
+        QTRY_VERIFY_WITH_TIMEOUT(live->guideButton()->isVisible(), kDemowindowLoadTimeoutMs);
+        click(live->guideButton());
+        QTRY_VERIFY_WITH_TIMEOUT(drawer->outerStack()->currentWidget() == drawer->contentPage(),
+                                 kDemowindowLoadTimeoutMs);
+        QVERIFY(archives.contains(drawer->channel().xtreamId));
+        QVERIFY(drawer->channel().catchup);
+        QTRY_VERIFY(drawer->model()->rowCount() > 0);
+        // The day's first programme with a mark: one that has ended, unless the
+        // day has only begun.
+        int past = -1;
+        for (int i = 0; i < drawer->model()->rowCount() && past < 0; ++i) {
+            if (drawer->model()->index(i).data(xui::EpgProgrammeModel::CatchupRole).toBool())
+                past = i;
+        }
+        QVERIFY(past >= 0);
+        const QModelIndex programme = drawer->model()->index(past);
+        QListView *programmes = drawer->list();
+        programmes->scrollTo(programme);
+        grabStep(QStringLiteral("guide-catch-up"));
+        QSignalSpy frames(player, &player::Player::framePresented);
+        QTest::mouseClick(programmes->viewport(), Qt::LeftButton, {},
+                          xui::EpgProgrammeDelegate::playButtonRect(programmes->visualRect(programme)).center());
+        QTRY_VERIFY(!drawer->isOpen());
+
+        // The archive's address reaches the service and its picture plays.
+        QTRY_COMPARE_WITH_TIMEOUT(int(player->currentContext().kind), int(player::PlaybackContext::Timeshift),
+                                  kDemowindowPlaybackTimeoutMs);
+        QCOMPARE(player->currentContext().timeshiftStartUtc,
+                 programme.data(xui::EpgProgrammeModel::StartUtcRole).toLongLong());
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == player::Player::PlaybackState::Playing && frames.size() >= 5,
+                                 kDemowindowPlaybackTimeoutMs);
+        const QList<testsupport::HttpRequest> requests = m_service->panel().server().requests();
+        QVERIFY(std::any_of(requests.cbegin(), requests.cend(), [](const testsupport::HttpRequest &request) {
+            return request.path.startsWith(testsupport::DemoCatalogue::kTimeshiftPath);
+        }));
+        grabStep(QStringLiteral("catch-up-playing"));
+        fromSidebar(&xui::Sidebar::playlistsEntry);
+        QTRY_VERIFY(player->state() != player::Player::PlaybackState::Playing);
+    }
+
+    // The program and the demo service both quit and start again: the saved
+    // session is accepted and nobody signs in. The M3U playlist's channels then
+    // show their programme now, from the guide the demo program stored for it.
+    void restartKeepsTheSession()
+    {
+        reachDashboard();
+        QVERIFY(!QSettings().value(accountkeys::kAccessToken).toString().isEmpty());
+        const DemoService::Options options = m_service->options();
+        const QHash<QString, QByteArray> keys = m_service->keyRing();
+        m_window.reset();
+        m_service.reset();
+
+        m_service = std::make_unique<DemoService>(options);
+        QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
+        QVERIFY(m_service->restoredState());
+        QCOMPARE(m_service->keyRing(), keys);
+        // The demo program's start stores nothing more: the guide is there already.
+        QVERIFY(!testsupport::seedDemoM3uGuide(m_service->connection()));
+        m_window = std::make_unique<AppWindow>(testsupport::demoClientConfig(m_service->connection()));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        DashboardPage *dashboard = m_window->dashboard();
+        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == static_cast<QWidget *>(dashboard)
+                                     && dashboard->carousel()->cards().size() == 2,
+                                 kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_service->accountService().requestCount(QStringLiteral("/v1/playlists")) >= 1,
+                                 kDemowindowLoadTimeoutMs);
+        QCOMPARE(m_service->accountService().requestCount(QStringLiteral("/v1/auth/login")), 0);
+        QVERIFY(m_service->accountService().isTokenActive(QSettings().value(accountkeys::kAccessToken).toString()));
+        QVERIFY(currentPage() != static_cast<QWidget *>(m_window->loginPage()));
+        grabStep(QStringLiteral("session-restored"));
+
+        CategoryBrowserView *browser = browsePlaylist(DemoService::kM3uPlaylistName);
+        QVERIFY(browser);
+        QVERIFY(!browser->isXtream());
+        QListWidget *channels = browser->livePane()->channelList();
+        QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
+        // The guide manager's first look at the guide comes a little after the
+        // playlist opens; the rows then show what is on.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            channels->item(0)->data(xui::LiveChannelDelegate::HasNowRole).toBool()
+                && !channels->item(0)->data(xui::LiveChannelDelegate::NowTitleRole).toString().isEmpty(),
+            kDemowindowLoadTimeoutMs);
+        grabStep(QStringLiteral("m3u-now-next"));
     }
 };
 
