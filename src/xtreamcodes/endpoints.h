@@ -62,7 +62,16 @@ bool isSensitiveQueryKey(const QString &key);
 // query's user name or password, and any user info replaced by "***".
 QUrl redactUrl(const QUrl &url);
 
+// A user name or password as one path segment of an address: everything but letters,
+// digits and "-._~" percent-encoded, so that "/", a blank, "@" or "%" can neither split
+// the path nor hide a credential from the log's mask; plain credentials stay as they
+// are (panels rely on that).
+QString credentialSegment(const QString &credential);
+// The base's path (segments as it writes them) followed by the non-empty pieces of the
+// relative path, each encoded as a decoded path would be.
 QUrl appendPath(const QUrl &base, const QString &relative);
+// The path split at "/" as written, then each segment decoded: an encoded "/" inside a
+// segment does not split it.
 QStringList pathSegments(const QUrl &url);
 std::optional<std::pair<QString, QString>> lastTwoSegments(const QUrl &url);
 QString joinPath(const QStringList &segments);
