@@ -99,7 +99,7 @@ VlcController::~VlcController()
             m_instance = nullptr;
         }
     }
-    m_logRepeats.flush();
+    m_log.flush();
     // The libraries themselves stay loaded until the process ends.
     m_api.reset();
 }
@@ -217,6 +217,7 @@ void VlcController::openUrl(const QString &url, const QStringList &mediaOptions)
         return;
     m_url = url;
     m_mediaOptions = mediaOptions;
+    m_log.setStreamUrl(url);
     const quint64 generation = m_generation.fetch_add(1) + 1;
     ensureSwapThread();
     QMetaObject::invokeMethod(

@@ -189,8 +189,8 @@ private:
     QTimer *m_trackRefreshTimer = nullptr;
     float m_bufferingPercent = 100.0f;
     bool m_buffering = false;
-    // libVLC's log, written from its threads, with repeated lines collapsed.
-    VlcLogRepeats m_logRepeats;
+    // libVLC's log, written from its threads: credentials masked, repeats collapsed.
+    VlcLogForwarder m_log;
 };
 
 } // namespace player

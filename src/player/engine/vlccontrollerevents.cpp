@@ -165,7 +165,7 @@ void VlcController::handlePaused()
 void VlcController::handleStopped()
 {
     m_statsTimer->stop();
-    m_logRepeats.flush();
+    m_log.flush();
     emit streamStopped();
 }
 
@@ -209,10 +209,8 @@ void VlcController::onVlcLog(void *data, int level, const vlc_log_t *context, co
             module = QString::fromUtf8(moduleName);
     }
 
-    // libVLC names the stream it opens, credentials and all; the sanitiser masks them.
-    const QString message = logger::redactUrlsInText(formatVlcLogMessage(format, args));
-    self->m_logRepeats.write(
-        level, QStringLiteral("vlc lvl=%1 module=%2 msg=\"%3\"").arg(QString::number(level), module, message));
+    // libVLC names the stream it opens, credentials and all; the forwarder masks them.
+    self->m_log.forward(level, module, formatVlcLogMessage(format, args));
 }
 
 } // namespace player
