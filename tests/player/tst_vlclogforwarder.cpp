@@ -49,7 +49,9 @@ Recording readRecording(const QString &path)
         for (qsizetype i = 0; i < escaped.size(); ++i) {
             if (escaped.at(i) == QLatin1Char('\\') && i + 1 < escaped.size()) {
                 const QChar next = escaped.at(++i);
-                message += next == QLatin1Char('n') ? QLatin1Char('\n') : next == QLatin1Char('t') ? QLatin1Char('\t') : next;
+                message += next == QLatin1Char('n')   ? QLatin1Char('\n')
+                           : next == QLatin1Char('t') ? QLatin1Char('\t')
+                                                      : next;
             } else {
                 message += escaped.at(i);
             }
@@ -88,12 +90,11 @@ void TestVlcLogForwarder::linesCollapseWithinTheWindow_data()
 {
     QTest::addColumn<QStringList>("input");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("alternating lines collapse") << QStringList{QStringLiteral("0:A"), QStringLiteral("1:B"),
-                                                                QStringLiteral("2:A"), QStringLiteral("3:B"),
-                                                                QStringLiteral("4:A"), QStringLiteral("5:B")}
-                                                << QStringList{QStringLiteral("A"), QStringLiteral("B"),
-                                                               QStringLiteral("A repeated 2 times"),
-                                                               QStringLiteral("B repeated 2 times")};
+    QTest::newRow("alternating lines collapse")
+        << QStringList{QStringLiteral("0:A"), QStringLiteral("1:B"), QStringLiteral("2:A"),
+                       QStringLiteral("3:B"), QStringLiteral("4:A"), QStringLiteral("5:B")}
+        << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A repeated 2 times"),
+                       QStringLiteral("B repeated 2 times")};
     QTest::newRow("the tenth repeat is counted at once, whatever stands between")
         << QStringList{QStringLiteral("0:A"), QStringLiteral("0:B"), QStringLiteral("1:A"), QStringLiteral("1:A"),
                        QStringLiteral("1:A"), QStringLiteral("2:C"), QStringLiteral("2:A"), QStringLiteral("2:A"),
@@ -164,9 +165,9 @@ void TestVlcLogForwarder::tenMinutesWithoutSoundDeviceStayShort()
     const QString failed = QStringLiteral("Audio output failed");
     QVERIFY(fed.value(failed) > 10000);
     for (auto it = fed.cbegin(); it != fed.cend(); ++it) {
-        const QString first =
-            lines.value(lines.indexOf(QRegularExpression(QStringLiteral("^vlc lvl=\\d module=\\S+ msg=\"")
-                                                         + QRegularExpression::escape(it.key()) + QStringLiteral("\"$"))));
+        const QString first = lines.value(
+            lines.indexOf(QRegularExpression(QStringLiteral("^vlc lvl=\\d module=\\S+ msg=\"")
+                                             + QRegularExpression::escape(it.key()) + QStringLiteral("\"$"))));
         QVERIFY2(!first.isEmpty(), qPrintable(it.key()));
         if (it.value() > 1) {
             const QString count = QStringLiteral("%1 repeated %2 times").arg(first).arg(it.value() - 1);
