@@ -83,7 +83,10 @@ QString stripLeadingSlashes(const QString &text)
 
 QString credentialSegment(const QString &credential)
 {
-    return QString::fromLatin1(QUrl::toPercentEncoding(credential));
+    // The sub-delimiters and ":" mean nothing special inside a path segment; they stay
+    // as panels have always received them ("+" and "!" are common in passwords).
+    static const QByteArray literal = QByteArrayLiteral("!$&'()*+,;=:");
+    return QString::fromLatin1(QUrl::toPercentEncoding(credential, literal));
 }
 
 QStringList pathSegments(const QUrl &url)

@@ -130,6 +130,12 @@ private slots:
         // travels percent-encoded.
         const StreamEndpoint odd{QStringLiteral("http://h"), QStringLiteral("a b"), QStringLiteral("p@ss"), true};
         QCOMPARE(seriesStreamUrl(odd, 1, QStringLiteral("mkv")), QStringLiteral("http://h/series/a%20b/p%40ss/1.mkv"));
+        // What a path segment holds as it is stays as it was: panels read those
+        // accounts' addresses byte for byte.
+        const StreamEndpoint kept{QStringLiteral("http://h"), QStringLiteral("u-1_x.y~z"),
+                                  QStringLiteral("s3cr3t+pass!$&'()*,;=:"), true};
+        QCOMPARE(movieStreamUrl(kept, 1, QStringLiteral("mkv")),
+                 QStringLiteral("http://h/movie/u-1_x.y~z/s3cr3t+pass!$&'()*,;=:/1.mkv"));
     }
 
     void containerExtension_data()
