@@ -66,6 +66,7 @@ benches=(
   "bench_engine||60"
   "bench_videoplayback||180|xvfb"
   "bench_multiscreen||180|xvfb"
+  "bench_openlatency||240|xvfb"
 )
 
 selected() {

@@ -240,40 +240,54 @@ bool isStreamIdSegment(const QString &segment)
 
 // Stream URLs carry the provider's user name and password as the two segments
 // after /live/, /movie/, /series/, /timeshift/, /hls/ or /playlist/, or as the
-// first two of a short live URL such as /U/P/123.
-QString maskCredentialPath(const QString &path, bool *changed)
+// first two of a short live URL such as /U/P/123. The positions of those segments
+// in a path split at "/" (percent-encoded, so a credential holding "/" as %2F stays
+// one segment).
+QList<qsizetype> credentialSegments(const QStringList &segments)
 {
-    const QStringList original = path.split(QLatin1Char('/'));
-    QStringList segments = original;
-    // original[0] is the empty text before the leading slash. Every section is
+    // segments[0] is the empty text before the leading slash. Every section is
     // looked at in the path as it came, not only the first: a section name may
     // repeat ("/hls/live/U/P/1.ts") or sit where a credential belongs, and the
     // two segments after each one are masked.
-    bool masked = false;
-    for (qsizetype i = 1; i + 1 < original.size(); ++i) {
-        if (!isCredentialSection(original.at(i)))
+    QList<qsizetype> found;
+    for (qsizetype i = 1; i + 1 < segments.size(); ++i) {
+        if (!isCredentialSection(segments.at(i)))
             continue;
-        const bool lastTwo = i + 2 >= original.size();
-        const QString &user = original.at(i + 1);
-        const QString &password = lastTwo ? QString() : original.at(i + 2);
+        const bool lastTwo = i + 2 >= segments.size();
+        const QString &user = segments.at(i + 1);
+        const QString &password = lastTwo ? QString() : segments.at(i + 2);
         if (user.isEmpty() && password.isEmpty())
             continue;
-        segments[i + 1] = QStringLiteral("***");
+        found << i + 1;
         if (!lastTwo)
-            segments[i + 2] = QStringLiteral("***");
-        masked = true;
+            found << i + 2;
     }
-    if (masked) {
+    if (found.isEmpty() && segments.size() == 4 && segments.at(0).isEmpty() && !segments.at(1).isEmpty()
+        && !segments.at(2).isEmpty() && isStreamIdSegment(segments.at(3)))
+        found << 1 << 2;
+    return found;
+}
+
+QString maskCredentialPath(const QString &path, bool *changed)
+{
+    QStringList segments = path.split(QLatin1Char('/'));
+    const QList<qsizetype> credentials = credentialSegments(segments);
+    for (const qsizetype i : credentials)
+        segments[i] = QStringLiteral("***");
+    if (!credentials.isEmpty())
         *changed = true;
-        return segments.join(QLatin1Char('/'));
-    }
-    if (segments.size() == 4 && segments.at(0).isEmpty() && !segments.at(1).isEmpty() && !segments.at(2).isEmpty()
-        && isStreamIdSegment(segments.at(3))) {
-        segments[1] = QStringLiteral("***");
-        segments[2] = QStringLiteral("***");
-        *changed = true;
-    }
     return segments.join(QLatin1Char('/'));
+}
+
+// A credential as a URL writes it and as text shows it, each once.
+void addCredential(QStringList &credentials, const QString &encoded)
+{
+    if (encoded.isEmpty() || encoded == QLatin1String("***"))
+        return;
+    for (const QString &form : {encoded, QUrl::fromPercentEncoding(encoded.toUtf8())}) {
+        if (!form.isEmpty() && !credentials.contains(form))
+            credentials << form;
+    }
 }
 
 // Masks the values of the sensitive keys (of every key with all) of a query, or of
@@ -514,6 +528,22 @@ bool backendTraceEnabled()
         return settings.value(QStringLiteral("diagnostics/backend_trace"), false).toBool();
     }();
     return enabled;
+}
+
+QStringList urlCredentials(const QUrl &url)
+{
+    QStringList credentials;
+    addCredential(credentials, url.userName(QUrl::FullyEncoded));
+    addCredential(credentials, url.password(QUrl::FullyEncoded));
+    const auto items = QUrlQuery(url).queryItems(QUrl::FullyEncoded);
+    for (const auto &item : items) {
+        if (isSensitiveQueryKey(QUrl::fromPercentEncoding(item.first.toUtf8())))
+            addCredential(credentials, item.second);
+    }
+    const QStringList segments = url.path(QUrl::FullyEncoded).split(QLatin1Char('/'));
+    for (const qsizetype i : credentialSegments(segments))
+        addCredential(credentials, segments.at(i));
+    return credentials;
 }
 
 QString redactCredentials(const QUrl &url)

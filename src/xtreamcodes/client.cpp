@@ -494,19 +494,23 @@ QFuture<ApiResult<EpgLite>> Client::epgLite()
 
 QString Client::liveUrl(int streamId, const QStringList &allowedOutputFormats) const
 {
+    // Fully encoded: the bases carry the credentials percent-encoded, and the text goes
+    // to the engine as it stands.
     return appendPath(m_impl->liveBase,
                       QString::number(streamId) + QLatin1Char('.') + preferredContainer(allowedOutputFormats))
-        .toString();
+        .toString(QUrl::FullyEncoded);
 }
 
 QString Client::movieUrl(int streamId, const QString &extension) const
 {
-    return appendPath(m_impl->movieBase, QString::number(streamId) + QLatin1Char('.') + extension).toString();
+    return appendPath(m_impl->movieBase, QString::number(streamId) + QLatin1Char('.') + extension)
+        .toString(QUrl::FullyEncoded);
 }
 
 QString Client::seriesUrl(int episodeId, const QString &extension) const
 {
-    return appendPath(m_impl->seriesBase, QString::number(episodeId) + QLatin1Char('.') + extension).toString();
+    return appendPath(m_impl->seriesBase, QString::number(episodeId) + QLatin1Char('.') + extension)
+        .toString(QUrl::FullyEncoded);
 }
 
 QString Client::timeshiftUrl(int streamId, const QDateTime &start, qint64 durationMinutes, const QString &extension,

@@ -41,6 +41,35 @@ QString twoDigits(int value)
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
+// The path of a URL split at "/" as the URL writes it (percent-encoded, empty pieces
+// dropped): a segment holding an encoded "/", such as a password, stays one segment.
+QStringList encodedSegments(const QUrl &url)
+{
+    return url.path(QUrl::FullyEncoded).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+// A piece of a path as a decoded path would be written: only what a path cannot hold
+// is encoded ("%" among it), so names like "player_api.php" or "2024-01-02:03-04" stay.
+QString pathPiece(const QString &decoded)
+{
+    QUrl piece;
+    piece.setPath(decoded, QUrl::DecodedMode);
+    return piece.path(QUrl::FullyEncoded);
+}
+
+// The base with its path followed by segments already encoded (empty ones dropped).
+QUrl withSegments(const QUrl &base, const QStringList &segments)
+{
+    QStringList all = encodedSegments(base);
+    for (const QString &segment : segments) {
+        if (!segment.isEmpty())
+            all << segment;
+    }
+    QUrl result = base;
+    result.setPath(joinPath(all), QUrl::TolerantMode);
+    return result;
+}
+
 } // namespace
 
 QString stripLeadingSlashes(const QString &text)
@@ -52,9 +81,21 @@ QString stripLeadingSlashes(const QString &text)
     return result.mid(start);
 }
 
+QString credentialSegment(const QString &credential)
+{
+    // The sub-delimiters and ":" mean nothing special inside a path segment; they stay
+    // as panels have always received them ("+" and "!" are common in passwords).
+    static const QByteArray literal = QByteArrayLiteral("!$&'()*+,;=:");
+    return QString::fromLatin1(QUrl::toPercentEncoding(credential, literal));
+}
+
 QStringList pathSegments(const QUrl &url)
 {
-    return url.path(QUrl::FullyDecoded).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    // Split before decoding, so that a credential holding "/" stays one segment.
+    QStringList segments = encodedSegments(url);
+    for (QString &segment : segments)
+        segment = QUrl::fromPercentEncoding(segment.toUtf8());
+    return segments;
 }
 
 QString joinPath(const QStringList &segments)
@@ -72,11 +113,11 @@ std::optional<std::pair<QString, QString>> lastTwoSegments(const QUrl &url)
 
 QUrl appendPath(const QUrl &base, const QString &relative)
 {
-    QStringList segments = pathSegments(base);
-    segments += stripLeadingSlashes(relative).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QUrl result = base;
-    result.setPath(joinPath(segments), QUrl::DecodedMode);
-    return result;
+    QStringList pieces = stripLeadingSlashes(relative).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (QString &piece : pieces)
+        piece = pathPiece(piece);
+    // The base's own segments stay as it writes them (an encoded credential keeps its "/").
+    return withSegments(base, pieces);
 }
 
 Endpoints buildEndpoints(const QString &baseUrl, const QString &port, const QString &username, const QString &password,
@@ -93,14 +134,15 @@ Endpoints buildEndpoints(const QString &baseUrl, const QString &port, const QStr
     items.insert(kUsernameKey, username);
     items.insert(kPasswordKey, password);
 
-    const QString credentials = username + QLatin1Char('/') + password;
+    // Each credential is one segment, whatever it holds.
+    const QStringList credentials = {credentialSegment(username), credentialSegment(password)};
     Endpoints endpoints;
     endpoints.api = withQuery(appendPath(root, paths.apiPath), items);
     endpoints.xmltv = withQuery(appendPath(root, paths.xmltvPath), items);
     endpoints.m3u = withQuery(appendPath(root, paths.m3uPath), items);
-    endpoints.live = appendPath(root, credentials);
-    endpoints.movie = appendPath(root, QStringLiteral("movie/") + credentials);
-    endpoints.series = appendPath(root, QStringLiteral("series/") + credentials);
+    endpoints.live = withSegments(root, credentials);
+    endpoints.movie = withSegments(appendPath(root, QStringLiteral("movie")), credentials);
+    endpoints.series = withSegments(appendPath(root, QStringLiteral("series")), credentials);
     return endpoints;
 }
 
@@ -158,7 +200,8 @@ QUrl actionUrl(const QUrl &apiUrl, const QString &action, const QMap<QString, QS
 QString timeshiftPath(const QUrl &liveBase, int streamId, const QDateTime &start, qint64 durationMinutes,
                       const QString &extension, qint64 offsetSeconds)
 {
-    QStringList segments = pathSegments(liveBase);
+    // The segments as the base writes them: the credentials keep their encoding.
+    QStringList segments = encodedSegments(liveBase);
     if (segments.size() < 2) {
         qCWarning(logger::lcPlayer()).noquote()
             << QStringLiteral("timeshift url empty stream base path too short url=") + logger::redactUrl(liveBase);
@@ -168,7 +211,7 @@ QString timeshiftPath(const QUrl &liveBase, int streamId, const QDateTime &start
     const QString username = segments.takeLast();
 
     QUrl server = liveBase;
-    server.setPath(joinPath(segments), QUrl::DecodedMode);
+    server.setPath(joinPath(segments), QUrl::TolerantMode);
     server = server.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
 
     const qint64 minutes = qMax<qint64>(1, durationMinutes);
@@ -179,10 +222,14 @@ QString timeshiftPath(const QUrl &liveBase, int streamId, const QDateTime &start
         QStringLiteral("%1-%2-%3:%4-%5")
             .arg(date.year(), 4, 10, QLatin1Char('0'))
             .arg(twoDigits(date.month()), twoDigits(date.day()), twoDigits(time.hour()), twoDigits(time.minute()));
-    const QString relative =
-        QStringLiteral("timeshift/%1/%2/%3/%4/%5.%6")
-            .arg(username, password, QString::number(minutes), startText, QString::number(streamId), extension);
-    return appendPath(server, relative).toString();
+    const QStringList tail = {QStringLiteral("timeshift"),
+                              username,
+                              password,
+                              QString::number(minutes),
+                              pathPiece(startText),
+                              pathPiece(QString::number(streamId) + QLatin1Char('.') + extension)};
+    // Fully encoded: the text goes to the engine as it stands.
+    return withSegments(server, tail).toString(QUrl::FullyEncoded);
 }
 
 QString preferredContainer(const QStringList &allowedFormats)
@@ -205,14 +252,17 @@ QUrl redactUrl(const QUrl &url)
     const QString username = query.queryItemValue(kUsernameKey, QUrl::FullyDecoded);
     const QString password = query.queryItemValue(kPasswordKey, QUrl::FullyDecoded);
 
-    QStringList pieces = url.path(QUrl::FullyDecoded).split(QLatin1Char('/'));
+    // Compared segment by segment as decoded, split as written: a password holding "/"
+    // is one segment of the path.
+    QStringList pieces = url.path(QUrl::FullyEncoded).split(QLatin1Char('/'));
     for (QString &piece : pieces) {
         if (piece.isEmpty())
             continue;
-        if ((!username.isEmpty() && piece == username) || (!password.isEmpty() && piece == password))
+        const QString decoded = QUrl::fromPercentEncoding(piece.toUtf8());
+        if ((!username.isEmpty() && decoded == username) || (!password.isEmpty() && decoded == password))
             piece = kMask;
     }
-    result.setPath(pieces.join(QLatin1Char('/')), QUrl::DecodedMode);
+    result.setPath(pieces.join(QLatin1Char('/')), QUrl::TolerantMode);
 
     if (url.hasQuery()) {
         QUrlQuery masked;

@@ -62,7 +62,17 @@ bool isSensitiveQueryKey(const QString &key);
 // query's user name or password, and any user info replaced by "***".
 QUrl redactUrl(const QUrl &url);
 
+// A user name or password as one path segment of an address: percent-encoded where a
+// path segment cannot hold it as it is ("/", "?", "#", "%", "@", blanks, anything not
+// ASCII), so that it can neither split the path nor hide from the log's mask. Letters,
+// digits, "-._~", the sub-delimiters "!$&'()*+,;=" and ":" stay as they are, which
+// keeps the addresses of working accounts byte for byte (panels rely on that).
+QString credentialSegment(const QString &credential);
+// The base's path (segments as it writes them) followed by the non-empty pieces of the
+// relative path, each encoded as a decoded path would be.
 QUrl appendPath(const QUrl &base, const QString &relative);
+// The path split at "/" as written, then each segment decoded: an encoded "/" inside a
+// segment does not split it.
 QStringList pathSegments(const QUrl &url);
 std::optional<std::pair<QString, QString>> lastTwoSegments(const QUrl &url);
 QString joinPath(const QStringList &segments);

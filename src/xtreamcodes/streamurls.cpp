@@ -4,6 +4,7 @@
 #include <QUrlQuery>
 
 #include "logger/logger.h"
+#include "xtreamcodes/endpoints.h"
 
 namespace xtreamcodes {
 
@@ -37,8 +38,8 @@ QString streamUrl(const StreamEndpoint &endpoint, QLatin1String kind, int id, co
     if (!endpoint.valid || id <= 0)
         return {};
     return QStringLiteral("%1/%2/%3/%4/%5.%6")
-        .arg(endpoint.base, kind, endpoint.username, endpoint.password, QString::number(id),
-             containerExtension(extension));
+        .arg(endpoint.base, kind, credentialSegment(endpoint.username), credentialSegment(endpoint.password),
+             QString::number(id), containerExtension(extension));
 }
 
 } // namespace
@@ -155,11 +156,12 @@ QString liveStreamUrl(const StreamEndpoint &endpoint, const QString &streamForma
     if (!endpoint.valid || streamId <= 0)
         return {};
     const QString id = QString::number(streamId);
+    const QString username = credentialSegment(endpoint.username);
+    const QString password = credentialSegment(endpoint.password);
     if (streamFormat == QLatin1String("compat"))
-        return QStringLiteral("%1/%2/%3/%4").arg(endpoint.base, endpoint.username, endpoint.password, id);
+        return QStringLiteral("%1/%2/%3/%4").arg(endpoint.base, username, password, id);
     const QString extension = streamFormat == QLatin1String("m3u8") ? QStringLiteral("m3u8") : QStringLiteral("ts");
-    return QStringLiteral("%1/live/%2/%3/%4.%5")
-        .arg(endpoint.base, endpoint.username, endpoint.password, id, extension);
+    return QStringLiteral("%1/live/%2/%3/%4.%5").arg(endpoint.base, username, password, id, extension);
 }
 
 QString movieStreamUrl(const StreamEndpoint &endpoint, int streamId, const QString &extension)

@@ -347,12 +347,41 @@ private slots:
                                          << "http://h.example/live//";
         QTest::newRow("named last segment kept") << "http://h.example/a/b/logo.png"
                                                  << "http://h.example/a/b/logo.png";
+        // Credentials percent-encoded as the stream addresses write them.
+        QTest::newRow("encoded credentials") << "http://h.example:8080/live/ZQJK/KJ%2FQZ/1.ts"
+                                             << "http://h.example:8080/live/***/***/1.ts";
+        QTest::newRow("encoded short live form") << "http://h.example/Z%20K/p%40ss/4.ts"
+                                                 << "http://h.example/***/***/4.ts";
     }
     void redactUrl()
     {
         QFETCH(QString, url);
         QFETCH(QString, expected);
         QCOMPARE(logger::redactUrl(QUrl(url)), expected);
+    }
+
+    // What the engine's log masks wherever it stands: the credentials where
+    // redactUrl finds them, as written and decoded.
+    void urlCredentials_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("encoded stream credentials") << "http://h.example/live/Z%20K/KJ%2FQZ/1.ts"
+                                                    << QStringList{QStringLiteral("Z%20K"), QStringLiteral("Z K"),
+                                                                   QStringLiteral("KJ%2FQZ"), QStringLiteral("KJ/QZ")};
+        QTest::newRow("short live form") << "http://h.example:8080/bob/s3cret/1.ts"
+                                         << QStringList{QStringLiteral("bob"), QStringLiteral("s3cret")};
+        QTest::newRow("user information and query")
+            << "http://ann:pw@h.example/get.php?username=bob&password=a%2Bb&type=m3u"
+            << QStringList{QStringLiteral("ann"), QStringLiteral("pw"), QStringLiteral("bob"), QStringLiteral("a%2Bb"),
+                           QStringLiteral("a+b")};
+        QTest::newRow("nothing secret") << "http://h.example/guide/all.xml?type=m3u" << QStringList{};
+    }
+    void urlCredentials()
+    {
+        QFETCH(QString, url);
+        QFETCH(QStringList, expected);
+        QCOMPARE(logger::urlCredentials(QUrl(url)), expected);
     }
 
     // Free text such as libVLC's and FFmpeg's lines and network error texts.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
@@ -14,6 +15,9 @@ public:
         QtMsgType type;
         QString category;
         QString text;
+        // When it was logged: nanoseconds on the monotonic clock that QElapsedTimer
+        // reads, from a start common to the whole process.
+        qint64 atNs = 0;
     };
 
     LogCapture()
@@ -57,11 +61,21 @@ private:
             return;
         {
             QMutexLocker lock(&self->m_mutex);
-            self->m_messages.append({type, QString::fromLatin1(context.category), text});
+            self->m_messages.append({type, QString::fromLatin1(context.category), text, monotonicNs()});
         }
         // Only the test's own failures need to reach the console; libVLC is chatty.
         if (type == QtFatalMsg)
             self->m_previous(type, context, text);
+    }
+
+    static qint64 monotonicNs()
+    {
+        static const QElapsedTimer clock = [] {
+            QElapsedTimer started;
+            started.start();
+            return started;
+        }();
+        return clock.nsecsElapsed();
     }
 
     static inline LogCapture *s_current = nullptr;

@@ -613,20 +613,22 @@ void TestVlcController::repeatedLogLinesCollapse_data()
         << QStringList{QStringLiteral("4:A"), QStringLiteral("4:A repeated 10 times"),
                        QStringLiteral("4:A repeated 100 times"), QStringLiteral("4:A repeated 1000 times"),
                        QStringLiteral("4:A repeated 9999 times")};
-    QTest::newRow("a run ends at another line")
+    // Another line between does not end a run (libVLC's complaints take turns); its
+    // count follows when the run ends.
+    QTest::newRow("a run goes on past another line")
         << QStringList{QStringLiteral("4:A:3"), QStringLiteral("4:B:1")}
-        << QStringList{QStringLiteral("4:A"), QStringLiteral("4:A repeated 2 times"), QStringLiteral("4:B")};
+        << QStringList{QStringLiteral("4:A"), QStringLiteral("4:B"), QStringLiteral("4:A repeated 2 times")};
     QTest::newRow("a single repeat is the line again")
         << QStringList{QStringLiteral("4:A:2")} << QStringList{QStringLiteral("4:A"), QStringLiteral("4:A")};
     QTest::newRow("a count already written is not repeated")
         << QStringList{QStringLiteral("4:A:11"), QStringLiteral("4:B:1")}
         << QStringList{QStringLiteral("4:A"), QStringLiteral("4:A repeated 10 times"), QStringLiteral("4:B")};
-    QTest::newRow("only consecutive lines collapse")
+    QTest::newRow("a single repeat past another line is the line again")
         << QStringList{QStringLiteral("4:A:1"), QStringLiteral("4:B:1"), QStringLiteral("4:A:1")}
         << QStringList{QStringLiteral("4:A"), QStringLiteral("4:B"), QStringLiteral("4:A")};
     QTest::newRow("another level is another line")
         << QStringList{QStringLiteral("4:A:3"), QStringLiteral("2:A:1")}
-        << QStringList{QStringLiteral("4:A"), QStringLiteral("4:A repeated 2 times"), QStringLiteral("2:A")};
+        << QStringList{QStringLiteral("4:A"), QStringLiteral("2:A"), QStringLiteral("4:A repeated 2 times")};
 }
 
 void TestVlcController::repeatedLogLinesCollapse()

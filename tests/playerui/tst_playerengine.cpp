@@ -1,17 +1,22 @@
 // The player on the real libVLC engine: a clip served over HTTP plays to its
-// end, and a live stream that its server cuts off is reconnected, then given
-// up with the error card when the server stays down.
+// end, a live stream that its server cuts off is reconnected, then given up
+// with the error card when the server stays down, and quick switches between
+// live channels time each opening from its own stream.
 
 #include <atomic>
 #include <memory>
 
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
+#include "player/logcapture.h"
 #include "player/silentoutputs.h"
+#include "player/ui/playbackcontroller.h"
 #include "player/ui/player.h"
 #include "player/ui/playererroroverlay.h"
 #include "support/clipmaker.h"
@@ -51,6 +56,7 @@ private slots:
     void cleanup();
     void finiteClipPlaysToItsEnd();
     void cutLiveStreamIsReconnectedThenGivenUp();
+    void channelSwitchesTimeTheirOwnStream();
 
 private:
     Player *makePlayer(const Player::Config &config);
@@ -162,6 +168,106 @@ void TestPlayerEngine::cutLiveStreamIsReconnectedThenGivenUp()
     auto *card = p->findChild<player::PlayerErrorOverlay *>();
     QVERIFY(card->isVisible());
     QCOMPARE(card->titleLabel()->text(), QStringLiteral("Could not play stream"));
+}
+
+// Twenty switches between two endless live channels, each made while the
+// previous channel plays: the old stream's pictures and times, still on their
+// way when the new one is dispatched, must not end the new opening.
+void TestPlayerEngine::channelSwitchesTimeTheirOwnStream()
+{
+    constexpr int kSwitches = 20;
+    QString error;
+    const QString path = testsupport::makeLiveTransportStreamClip(m_env.path(QStringLiteral("clips")),
+                                                                  QStringLiteral("live.ts"), &error);
+    QVERIFY2(!path.isEmpty(), qPrintable(error));
+    const QByteArray clip = readFile(path);
+    testsupport::LocalHttpServer server;
+    QVERIFY(server.listen());
+    for (const QString &channel : {QStringLiteral("1"), QStringLiteral("2")}) {
+        server.route("GET", QStringLiteral("/live/u/p/%1.ts").arg(channel), [clip](const testsupport::HttpRequest &) {
+            auto loop = std::make_shared<testsupport::TransportStreamLoop>(
+                clip, 3 * testsupport::TransportStreamLoop::kClockHz);
+            testsupport::HttpResponse response;
+            response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp2t")));
+            response.endless = true;
+            response.noContentLength = true;
+            response.endlessSource = [loop] { return loop->next(); };
+            return response;
+        });
+    }
+
+    Player *p = makePlayer(Player::livePaneConfig());
+    QVERIFY(p);
+    // A switch happens while the window is busy (the pane loads the channel's guide,
+    // the chrome updates): the old channel's pictures and times pile up meanwhile.
+    LogCapture log;
+    const auto completed = [&log] {
+        return log.texts(QStringLiteral("player"), QStringLiteral("opening phase complete")).size();
+    };
+    for (int i = 0; i < kSwitches; ++i) {
+        PlaybackContext ctx;
+        ctx.url = server.url(QStringLiteral("/live/u/p/%1.ts").arg(1 + i % 2)).toString();
+        ctx.title = QStringLiteral("Channel %1").arg(1 + i % 2);
+        ctx.kind = PlaybackContext::Live;
+        ctx.mediaOptions = {QStringLiteral(":network-caching=300"), QStringLiteral(":live-caching=300")};
+        p->play(ctx);
+        // The window is busy right after the switch (the pane loads the channel's
+        // guide, the chrome updates): the old channel's pictures and times queue up
+        // while the new play is due at the engine.
+        QThread::msleep(300);
+        QTRY_VERIFY_WITH_TIMEOUT(completed() == i + 1 && p->state() == State::Playing, kPlaybackTimeoutMs);
+        // The channel plays on a while before the next switch.
+        QTest::qWait(1000);
+    }
+
+    // Each opening, from its play to the next: the first frame comes after its own
+    // media was loaded, and its latency covers at least the time from the dispatch
+    // (the surface's play, logged just after the latency clock starts) to the load.
+    struct Opening {
+        qint64 dispatchNs = -1;
+        qint64 loadNs = -1;
+        int frames = 0;
+        QList<qint64> latencies;
+    };
+    QList<Opening> openings;
+    static const QRegularExpression latencyPattern(QStringLiteral("^opening phase complete latency=(\\d+)ms$"));
+    for (const LogCapture::Message &message : log.messages()) {
+        if (message.category != QLatin1String("player"))
+            continue;
+        const QString &text = message.text;
+        if (text.startsWith(QLatin1String("play title="))) {
+            openings.append(Opening());
+            continue;
+        }
+        if (openings.isEmpty())
+            continue;
+        Opening &current = openings.last();
+        if (text.startsWith(QLatin1String("surface play title=")) && current.dispatchNs < 0) {
+            current.dispatchNs = message.atNs;
+        } else if (text.startsWith(QLatin1String("load media url=")) && current.loadNs < 0) {
+            current.loadNs = message.atNs;
+        } else if (text == QLatin1String("first frame presented")) {
+            QVERIFY2(current.loadNs >= 0,
+                     qPrintable(QStringLiteral("opening %1: first frame before its load media").arg(openings.size())));
+            ++current.frames;
+        } else if (const QRegularExpressionMatch match = latencyPattern.match(text); match.hasMatch()) {
+            current.latencies << match.captured(1).toLongLong();
+        }
+    }
+    QCOMPARE(openings.size(), kSwitches);
+    for (qsizetype i = 0; i < openings.size(); ++i) {
+        const Opening &opening = openings.at(i);
+        const QString which = QStringLiteral("opening %1").arg(i + 1);
+        QVERIFY2(opening.dispatchNs >= 0 && opening.loadNs >= opening.dispatchNs, qPrintable(which));
+        QCOMPARE(opening.frames, 1);
+        QCOMPARE(opening.latencies.size(), 1);
+        const qint64 dispatchToLoadMs = (opening.loadNs - opening.dispatchNs) / 1000000;
+        QVERIFY2(opening.latencies.first() >= dispatchToLoadMs,
+                 qPrintable(QStringLiteral("%1: latency %2 ms, dispatch to load %3 ms")
+                                .arg(which)
+                                .arg(opening.latencies.first())
+                                .arg(dispatchToLoadMs)));
+    }
 }
 
 QTEST_MAIN(TestPlayerEngine)

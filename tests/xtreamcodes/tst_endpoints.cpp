@@ -6,6 +6,7 @@
 #include "support/testenvironment.h"
 #include "xtreamcodes/client.h"
 #include "xtreamcodes/endpoints.h"
+#include "xtreamcodes/streamurls.h"
 
 using namespace xtreamcodes;
 
@@ -163,6 +164,91 @@ private slots:
                                          {{QStringLiteral("output"), QStringLiteral("m3u8")}});
         QCOMPARE(QUrlQuery(twice).allQueryItemValues(QStringLiteral("output")),
                  QStringList({QStringLiteral("ts"), QStringLiteral("m3u8")}));
+    }
+
+    // Every builder of a stream address, with credentials that hold what a path
+    // cannot carry as it is: the address stays one valid URL whose two credential
+    // segments decode to the user name and password, and the log's mask hides them.
+    void reservedCredentialsStayWholeAndMasked_data()
+    {
+        QTest::addColumn<QString>("username");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("slash") << QStringLiteral("ZQJK") << QStringLiteral("KJ/QZ");
+        QTest::newRow("blank") << QStringLiteral("Z K") << QStringLiteral("p4ss word");
+        QTest::newRow("at sign") << QStringLiteral("me@mail.example") << QStringLiteral("p@ss");
+        QTest::newRow("percent") << QStringLiteral("u%2Fx") << QStringLiteral("100%");
+        QTest::newRow("query and fragment marks") << QStringLiteral("who?") << QStringLiteral("a#b&c=d");
+        QTest::newRow("plus, colon, semicolon") << QStringLiteral("a+b") << QStringLiteral("x:y;z");
+        QTest::newRow("non-ASCII") << QStringLiteral("J\u00fcrgen")
+                                   << QStringLiteral("\u043f\u0430\u0440\u043e\u043b\u044c");
+        QTest::newRow("section names inside") << QStringLiteral("alice") << QStringLiteral("live/movie");
+    }
+
+    void reservedCredentialsStayWholeAndMasked()
+    {
+        QFETCH(QString, username);
+        QFETCH(QString, password);
+        const StreamEndpoint endpoint{QStringLiteral("http://panel.example:8080"), username, password, true};
+        Client::Config config;
+        config.baseUrl = QStringLiteral("http://panel.example");
+        config.port = QStringLiteral("8080");
+        config.username = username;
+        config.password = password;
+        Client client(config);
+        const QDateTime start(QDate(2024, 1, 2), QTime(3, 4), Qt::UTC);
+
+        struct Built {
+            const char *builder;
+            QString url;
+            QString section;    // the folder before the pair; empty: the pair starts the path
+            qsizetype trailing; // segments after the pair
+        };
+        const QList<Built> built = {
+            {"liveStreamUrl ts", liveStreamUrl(endpoint, QStringLiteral("ts"), 42), QStringLiteral("live"), 1},
+            {"liveStreamUrl m3u8", liveStreamUrl(endpoint, QStringLiteral("m3u8"), 42), QStringLiteral("live"), 1},
+            {"liveStreamUrl compat", liveStreamUrl(endpoint, QStringLiteral("compat"), 42), QString(), 1},
+            {"movieStreamUrl", movieStreamUrl(endpoint, 7, QStringLiteral("mkv")), QStringLiteral("movie"), 1},
+            {"seriesStreamUrl", seriesStreamUrl(endpoint, 8, QStringLiteral("mp4")), QStringLiteral("series"), 1},
+            {"Client::liveUrl", client.liveUrl(42, {}), QString(), 1},
+            {"Client::movieUrl", client.movieUrl(7, QStringLiteral("mkv")), QStringLiteral("movie"), 1},
+            {"Client::seriesUrl", client.seriesUrl(8, QStringLiteral("mp4")), QStringLiteral("series"), 1},
+            {"Client::timeshiftUrl", client.timeshiftUrl(42, start, 60, QStringLiteral("ts"), 0),
+             QStringLiteral("timeshift"), 3},
+        };
+        const QStringList secrets = {username, password, credentialSegment(username), credentialSegment(password)};
+        for (const Built &b : built) {
+            const QString which = QLatin1String(b.builder) + QStringLiteral(": ") + b.url;
+            const QUrl url(b.url, QUrl::StrictMode);
+            QVERIFY2(url.isValid(), qPrintable(which));
+            // The text is the URL as it stands: nothing in it is read differently.
+            QVERIFY2(url.toString(QUrl::FullyEncoded) == b.url, qPrintable(which));
+            QCOMPARE(url.host(), QStringLiteral("panel.example"));
+            QCOMPARE(url.port(), 8080);
+            QVERIFY2(!url.hasQuery() && !url.hasFragment(), qPrintable(which));
+
+            QStringList segments = url.path(QUrl::FullyEncoded).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            const qsizetype at = b.section.isEmpty() ? 0 : segments.indexOf(b.section) + 1;
+            QVERIFY2(at >= 0 && segments.size() == at + 2 + b.trailing, qPrintable(which));
+            QCOMPARE(QUrl::fromPercentEncoding(segments.at(at).toUtf8()), username);
+            QCOMPARE(QUrl::fromPercentEncoding(segments.at(at + 1).toUtf8()), password);
+
+            // Masked: the pair's segments read "***", and no credential is left in the
+            // address or in a log line naming it (unless the rest of the address holds
+            // the same text, as "live" does).
+            segments[at] = segments[at + 1] = QStringLiteral("***");
+            const QString skeleton = QStringLiteral("/") + segments.join(QLatin1Char('/'));
+            const QString masked = logger::redactUrl(url);
+            QVERIFY2(QUrl(masked).path(QUrl::FullyEncoded) == skeleton,
+                     qPrintable(which + QStringLiteral(" -> ") + masked));
+            const QString line = logger::redactUrlsInText(QStringLiteral("stream open failed url=") + b.url
+                                                          + QStringLiteral(" status=404"));
+            for (const QString &secret : secrets) {
+                if (skeleton.contains(secret) || QStringLiteral("panel.example:8080").contains(secret))
+                    continue;
+                QVERIFY2(!masked.contains(secret), qPrintable(which + QStringLiteral(" -> ") + masked));
+                QVERIFY2(!line.contains(secret), qPrintable(which + QStringLiteral(" -> ") + line));
+            }
+        }
     }
 
     void redactUrl_data()

@@ -126,9 +126,16 @@ private slots:
         QCOMPARE(seriesStreamUrl(invalid, 5001, QStringLiteral("mkv")), QString());
         QCOMPARE(xtreamcodes::liveStreamUrl(invalid, QStringLiteral("ts"), 42), QString());
 
-        // Credentials go in as they are, without percent-encoding.
+        // Credentials are one path segment each: what a path cannot carry as it is
+        // travels percent-encoded.
         const StreamEndpoint odd{QStringLiteral("http://h"), QStringLiteral("a b"), QStringLiteral("p@ss"), true};
-        QCOMPARE(seriesStreamUrl(odd, 1, QStringLiteral("mkv")), QStringLiteral("http://h/series/a b/p@ss/1.mkv"));
+        QCOMPARE(seriesStreamUrl(odd, 1, QStringLiteral("mkv")), QStringLiteral("http://h/series/a%20b/p%40ss/1.mkv"));
+        // What a path segment holds as it is stays as it was: panels read those
+        // accounts' addresses byte for byte.
+        const StreamEndpoint kept{QStringLiteral("http://h"), QStringLiteral("u-1_x.y~z"),
+                                  QStringLiteral("s3cr3t+pass!$&'()*,;=:"), true};
+        QCOMPARE(movieStreamUrl(kept, 1, QStringLiteral("mkv")),
+                 QStringLiteral("http://h/movie/u-1_x.y~z/s3cr3t+pass!$&'()*,;=:/1.mkv"));
     }
 
     void containerExtension_data()

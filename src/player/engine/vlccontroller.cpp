@@ -99,7 +99,7 @@ VlcController::~VlcController()
             m_instance = nullptr;
         }
     }
-    m_logRepeats.flush();
+    m_log.flush();
     // The libraries themselves stay loaded until the process ends.
     m_api.reset();
 }
@@ -217,6 +217,7 @@ void VlcController::openUrl(const QString &url, const QStringList &mediaOptions)
         return;
     m_url = url;
     m_mediaOptions = mediaOptions;
+    m_log.setStreamUrl(url);
     const quint64 generation = m_generation.fetch_add(1) + 1;
     ensureSwapThread();
     QMetaObject::invokeMethod(
@@ -263,6 +264,8 @@ void VlcController::swapMediaOnWorker(const QString &url, const QStringList &med
         return;
     }
     m_api->libvlc_media_player_set_media(m_player, media);
+    // Setting the media closed the previous stream: every event from now on is this one's.
+    m_playerGeneration.store(generation);
 
     // The libraries are never unloaded, so the release entry stays callable even when the
     // controller is gone by the time the completion runs.
@@ -307,6 +310,7 @@ void VlcController::reloadMedia(const QString &url, const QStringList &mediaOpti
     for (const QString &option : mediaOptions)
         m_api->libvlc_media_add_option(media, option.toUtf8().constData());
     m_api->libvlc_media_player_set_media(m_player, media);
+    m_playerGeneration.store(m_generation.load());
     makeMediaCurrent(media);
     logLoadedMedia();
 }

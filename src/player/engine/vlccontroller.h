@@ -178,7 +178,12 @@ private:
     QStringList m_mediaOptions;
     util::OwnedThread m_swapThread;
     std::unique_ptr<QObject> m_swapWorker;
+    // The newest open request (GUI thread), and the request whose media libVLC's player
+    // holds (set on the swap thread once the media is in): an event is tagged with the
+    // latter where libVLC reports it and dropped on the GUI thread when a newer request
+    // came meanwhile, so nothing of a stream left behind reaches the next opening.
     std::atomic<quint64> m_generation{0};
+    std::atomic<quint64> m_playerGeneration{0};
     std::atomic<bool> m_destroying{false};
     int m_volume = 100;
     bool m_castDiscoveryEnabled = true;
@@ -189,8 +194,8 @@ private:
     QTimer *m_trackRefreshTimer = nullptr;
     float m_bufferingPercent = 100.0f;
     bool m_buffering = false;
-    // libVLC's log, written from its threads, with repeated lines collapsed.
-    VlcLogRepeats m_logRepeats;
+    // libVLC's log, written from its threads: credentials masked, repeats collapsed.
+    VlcLogForwarder m_log;
 };
 
 } // namespace player

@@ -56,7 +56,21 @@ void VlcController::onVlcEvent(const libvlc_event_t *event, void *data)
     if (!self || !event || self->m_destroying.load())
         return;
     const QPointer<VlcController> guard(self);
-    const auto post = [&guard](auto handler) {
+    // The media the event belongs to, as the player holds it now; by the time the
+    // handler runs a newer stream may have been asked for, and the event is then of a
+    // stream that no longer counts (a late picture time would end the next opening).
+    const quint64 generation = self->m_playerGeneration.load();
+    const auto post = [&guard, generation](auto handler) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, generation, handler] {
+                if (guard && generation == guard->m_generation.load())
+                    handler(guard.data());
+            },
+            Qt::QueuedConnection);
+    };
+    // Casting devices belong to no stream.
+    const auto postAlways = [&guard](auto handler) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [guard, handler] {
@@ -112,12 +126,12 @@ void VlcController::onVlcEvent(const libvlc_event_t *event, void *data)
         if (!canVideo)
             break;
         libvlc_renderer_item_t *held = api->libvlc_renderer_item_hold(item);
-        post([held, name, flags](VlcController *c) { c->onRendererAdded(held, name, flags); });
+        postAlways([held, name, flags](VlcController *c) { c->onRendererAdded(held, name, flags); });
         break;
     }
     case libvlc_RendererDiscovererItemDeleted: {
         libvlc_renderer_item_t *item = event->u.renderer_discoverer_item_deleted.item;
-        post([item](VlcController *c) { c->onRendererRemoved(item); });
+        postAlways([item](VlcController *c) { c->onRendererRemoved(item); });
         break;
     }
     default:
@@ -165,7 +179,7 @@ void VlcController::handlePaused()
 void VlcController::handleStopped()
 {
     m_statsTimer->stop();
-    m_logRepeats.flush();
+    m_log.flush();
     emit streamStopped();
 }
 
@@ -209,10 +223,8 @@ void VlcController::onVlcLog(void *data, int level, const vlc_log_t *context, co
             module = QString::fromUtf8(moduleName);
     }
 
-    // libVLC names the stream it opens, credentials and all; the sanitiser masks them.
-    const QString message = logger::redactUrlsInText(formatVlcLogMessage(format, args));
-    self->m_logRepeats.write(
-        level, QStringLiteral("vlc lvl=%1 module=%2 msg=\"%3\"").arg(QString::number(level), module, message));
+    // libVLC names the stream it opens, credentials and all; the forwarder masks them.
+    self->m_log.forward(level, module, formatVlcLogMessage(format, args));
 }
 
 } // namespace player

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdarg>
+#include <functional>
 #include <mutex>
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace player {
 
@@ -16,30 +19,71 @@ QString formatVlcLogMessage(const char *format, va_list args);
 void writeVlcLogLine(int level, const QString &line);
 
 // libVLC repeats some complaints many times a second (a missing audio device, pictures
-// too late), which would bury everything else in the log. A run of identical
-// consecutive lines is written once; its count follows as "<line> repeated N times"
-// after the 10th, 100th, 1000th... repeat and when the run ends, so the log grows with
-// the logarithm of a run, never with its length. Any thread may write.
+// too late), which would bury everything else in the log; several such messages often
+// take turns (the audio output's retry writes five different lines each time). A line
+// seen again within a short window of its last sighting belongs to the same run,
+// whatever came between: the first is written, its count follows as
+// "<line> repeated N times" after the 10th, 100th, 1000th... repeat and once the run
+// ends (nothing of it for the window's length, or flush), so the log grows with the
+// logarithm of a run, never with its length. Any thread may write.
 class VlcLogRepeats {
 public:
     using Writer = void (*)(int level, const QString &line);
+    // Milliseconds on a steady clock.
+    using Clock = std::function<qint64()>;
 
-    explicit VlcLogRepeats(Writer writer = &writeVlcLogLine);
+    static constexpr qint64 kWindowMs = 10000;
+
+    // Without a clock the monotonic clock of the process is used.
+    explicit VlcLogRepeats(Writer writer = &writeVlcLogLine, Clock clock = {});
 
     void write(int level, const QString &line);
-    // Ends the run in progress and writes its count when that is not written yet.
+    // Ends every run in progress and writes the counts not written yet.
     void flush();
 
 private:
-    void writeCount();
+    struct Run {
+        int level = 0;
+        QString line;
+        qint64 lastSeenMs = 0;
+        qint64 repeats = 0;
+        qint64 countedRepeats = 0;
+        qint64 nextCount = 10;
+    };
+
+    void writeCount(Run &run);
+    void endRunsBefore(qint64 nowMs);
 
     std::mutex m_mutex;
     Writer m_writer;
-    int m_level = 0;
-    QString m_line;
-    qint64 m_repeats = 0;
-    qint64 m_countedRepeats = 0;
-    qint64 m_nextCount = 10;
+    Clock m_clock;
+    // The runs seen within the window, oldest sighting first.
+    QList<Run> m_runs;
+};
+
+// The way from libVLC's log callback into the program's log: masks what could name
+// the provider's account (URLs through the program's sanitiser, and the credentials of
+// the streams it was told about wherever they stand, since libVLC also names a stream
+// without its scheme or by its request path), formats the line and collapses repeats.
+// Any thread may forward.
+class VlcLogForwarder {
+public:
+    explicit VlcLogForwarder(VlcLogRepeats::Writer writer = &writeVlcLogLine, VlcLogRepeats::Clock clock = {});
+
+    // The stream about to play: its credentials are masked in every line from now on
+    // (those of the streams before stay masked too, as libVLC may still be closing them).
+    void setStreamUrl(const QString &url);
+    void forward(int level, const QString &module, const QString &message);
+    void flush() { m_repeats.flush(); }
+
+    // The message with every known credential masked, where it stands as a word of its
+    // own (not inside a longer word), in any letter case.
+    static QString maskCredentials(const QString &message, const QStringList &credentials);
+
+private:
+    std::mutex m_mutex;
+    QStringList m_credentials; // guarded by m_mutex
+    VlcLogRepeats m_repeats;
 };
 
 } // namespace player

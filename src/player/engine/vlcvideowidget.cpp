@@ -375,6 +375,8 @@ void VlcVideoWidget::clearFrame()
 void VlcVideoWidget::setHoldFrames(bool hold)
 {
     const QMutexLocker lock(&m_frameMutex);
+    if (hold)
+        ++m_stream;
     m_holdFrames = hold;
 }
 
@@ -573,23 +575,31 @@ void *VlcVideoWidget::lockFrame(void *opaque, void **planes)
 void VlcVideoWidget::displayFrame(void *opaque, void * /*picture*/)
 {
     auto *self = static_cast<VlcVideoWidget *>(opaque);
+    quint64 stream = 0;
     {
         const QMutexLocker lock(&self->m_frameMutex);
         self->m_backBuffer.swap(self->m_frontBuffer);
         if (self->m_holdFrames)
             return;
         self->m_frameReady = true;
+        stream = self->m_stream;
     }
-    self->requestRepaint();
+    self->requestRepaint(stream);
 }
 
-void VlcVideoWidget::requestRepaint()
+void VlcVideoWidget::requestRepaint(quint64 stream)
 {
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, stream] {
             updateVideo();
-            emit framePresented();
+            bool current = false;
+            {
+                const QMutexLocker lock(&m_frameMutex);
+                current = stream == m_stream;
+            }
+            if (current)
+                emit framePresented();
         },
         Qt::QueuedConnection);
 }

@@ -105,7 +105,7 @@ protected:
 
 private:
     friend class VlcVideoCanvas;
-    void requestRepaint();
+    void requestRepaint(quint64 stream);
 
     QPointer<VlcController> m_controller;
     // Read by libVLC's video output thread in formatSetup; the controller outlives the
@@ -119,6 +119,9 @@ private:
     QByteArray m_frontBuffer;
     bool m_frameReady = false;
     bool m_holdFrames = false;
+    // Counts the streams: holding frames starts a new one, and a picture presented for
+    // an earlier stream is no frame of the current one once its notice arrives.
+    quint64 m_stream = 0;
     bool m_videoHidden = false;
     int m_width = 0;
     int m_height = 0;
