@@ -129,7 +129,9 @@ private:
     void showPage(QWidget *page);
     void updateHeader();
     void retranslate();
+    void applyLocks();
     void listCategory(const storage::CategoryRow &category);
+    void clearRows();
     void onFillTick();
     void readNextPage();
     void addChannelItem(const storage::ContentRow &row);
