@@ -588,6 +588,17 @@ void LiveChannelOverlay::retranslate()
 
 // ---- Channels --------------------------------------------------------------------------
 
+bool LiveChannelOverlay::listedCategoryLocked() const
+{
+    if (!m_lockedCategoryCheck || m_listedCategoryId == 0)
+        return false;
+    for (const storage::CategoryRow &row : m_categories) {
+        if (row.id == m_listedCategoryId)
+            return m_lockedCategoryCheck(row);
+    }
+    return false;
+}
+
 void LiveChannelOverlay::listCategory(const storage::CategoryRow &category)
 {
     if (!m_channelList || !m_db)
@@ -764,11 +775,14 @@ void LiveChannelOverlay::onChannelClicked(QListWidgetItem *item)
 {
     if (!item)
         return;
-    const int number = item->data(LiveChannelDelegate::RowNumberRole).toInt();
     // The lock may have changed since the rows were listed, without the card being
-    // told: a row of a category locked now is gone (the item with it) and does not play.
-    if (m_lockedCategoryCheck)
+    // told: the rows of a category locked now go (the clicked item with them), and
+    // none of them plays.
+    if (listedCategoryLocked()) {
         applyLocks();
+        return;
+    }
+    const int number = item->data(LiveChannelDelegate::RowNumberRole).toInt();
     const auto it = std::find_if(m_shownRows.cbegin(), m_shownRows.cend(),
                                  [number](const storage::ContentRow &row) { return row.id == number; });
     if (it == m_shownRows.cend())

@@ -130,6 +130,7 @@ private:
     void updateHeader();
     void retranslate();
     void applyLocks();
+    bool listedCategoryLocked() const;
     void listCategory(const storage::CategoryRow &category);
     void clearRows();
     void onFillTick();

@@ -521,6 +521,8 @@ void TestLiveChannelOverlay::lockingWhileOpenLeavesNoRowToPlay()
         offered << row.name;
     QCOMPARE(offered, left);
     QVERIFY(rig.overlay->isOpen());
+    if (qstrcmp(QTest::currentDataTag(), "the listed one, told") == 0)
+        testsupport::saveGrabs(&rig.host, QStringLiteral("overlay-locked"));
 
     // An unlocked category chosen again lists and plays as before.
     if (left.isEmpty())
