@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures, each in a temporary folder, every CMake option set that a script of
 # the project uses (scripts/configs.sh): the test build, the run command's demo and
-# shipped builds, the benchmarks and the sanitizer build. Configuring only (seconds
+# shipped builds, the benchmarks and the two sanitizer builds. Configuring only (seconds
 # each): a set that does not configure fails with CMake's own message.
 #
 #   scripts/check-configs.sh [NAME...]

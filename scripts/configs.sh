@@ -6,7 +6,7 @@
 
 # The names of every option set.
 ombrix_config_names() {
-  echo tests demo shipped bench sanitize fuzz
+  echo tests demo shipped bench sanitize tsan fuzz
 }
 
 # ombrix_config_args NAME: fills the array OMBRIX_CONFIG_ARGS with the options of
@@ -29,6 +29,13 @@ ombrix_config_args() {
         "-DCMAKE_C_FLAGS=$sanitizers -fno-omit-frame-pointer -g -O1"
         "-DCMAKE_CXX_FLAGS=$sanitizers -fno-omit-frame-pointer -g -O1"
         "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitizers") ;;
+    tsan) # scripts/sanitize.sh --thread: the tests that hand data across threads,
+      # under ThreadSanitizer (which cannot share a build with AddressSanitizer).
+      local threads="-fsanitize=thread"
+      OMBRIX_CONFIG_ARGS=(-G Ninja -DCMAKE_BUILD_TYPE=Debug -DOMBRIX_BUILD_TESTS=ON -DOMBRIX_TEST_TIMEOUT_SCALE=6
+        "-DCMAKE_C_FLAGS=$threads -fno-omit-frame-pointer -g -O1"
+        "-DCMAKE_CXX_FLAGS=$threads -fno-omit-frame-pointer -g -O1"
+        "-DCMAKE_EXE_LINKER_FLAGS=$threads" "-DCMAKE_SHARED_LINKER_FLAGS=$threads") ;;
     fuzz) # scripts/fuzz.sh: the libFuzzer programs of tests/fuzz, with clang. The
       # sanitizers stay recoverable, so that scripts/sanitize/'s suppressions apply.
       local fuzzing="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g -O1"

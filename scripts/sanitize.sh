@@ -1,34 +1,54 @@
 #!/usr/bin/env bash
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer in a folder
 # of their own and runs the whole suite under them; any report fails the run.
+# With --thread: builds them with ThreadSanitizer instead and runs the tests that
+# hand data across threads (unless CTest arguments choose others).
 # Changes that touch threads or memory run it before they are merged.
 #
-#   scripts/sanitize.sh [--build-dir DIR] [--jobs N] [--no-build] [-- CTEST ARGUMENTS...]
+#   scripts/sanitize.sh [--thread] [--build-dir DIR] [--jobs N] [--no-build] [-- CTEST ARGUMENTS...]
 #
-# Environment: OMBRIX_SANITIZE_BUILD_DIR (default build-asan), OMBRIX_SANITIZE_JOBS
-# (default 4). scripts/sanitize/ holds the suppressions, which cover only what Qt
-# and the system libraries below the program leak or report on their own (never
-# the program's code), and a preloaded shim that keeps libVLC's and Qt's plugins
-# loaded, so that what their globals hold is not taken for leaks.
+# Environment: OMBRIX_SANITIZE_BUILD_DIR (default build-asan, or build-tsan with
+# --thread), OMBRIX_SANITIZE_JOBS (default 4). scripts/sanitize/ holds the
+# suppressions, which cover only what Qt, libVLC and the system libraries below the
+# program leak or report on their own (never the program's code), and a preloaded
+# shim that keeps libVLC's and Qt's plugins loaded, so that what their globals hold
+# is not taken for leaks.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${OMBRIX_SANITIZE_BUILD_DIR:-$root/build-asan}
+build=${OMBRIX_SANITIZE_BUILD_DIR:-}
 jobs=${OMBRIX_SANITIZE_JOBS:-4}
 do_build=1
+thread=0
 ctest_args=()
+
+# The tests whose code hands data across threads: the logger and the log viewer
+# fed from logging threads, the sync writer, the search counter, the guide worker,
+# the network thread, the media workers and their dialogs, the multi-screen drain.
+threaded_tests='^(tst_logger|tst_logsdialog|tst_logmodel|tst_syncworker.*|tst_searchview|tst_epgworker|tst_epgmanager|tst_networkthread|tst_scenesheetworker|tst_streamprobedialog|tst_scenepreviewdialog|tst_multiscreenwindow)$'
 
 while [[ $# -gt 0 ]]; do
   case $1 in
+    --thread) thread=1; shift ;;
     --build-dir) build=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
     --no-build) do_build=0; shift ;;
     --) shift; ctest_args=("$@"); break ;;
-    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
+if [[ -z $build ]]; then
+  if [[ $thread = 1 ]]; then build=$root/build-tsan; else build=$root/build-asan; fi
+fi
 [[ $build = /* ]] || build=$root/$build
+config=sanitize
+[[ $thread = 1 ]] && config=tsan
+
+supp=$root/scripts/sanitize
+# A report fails its test at once (exit code 66 at the first one). The build sets
+# them too: the build runs tools of its own (the artwork renderer), built likewise.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=$supp/tsan.supp:print_suppressions=0"
 
 # The sanitizer flags are in scripts/configs.sh. The checks stay recoverable so that
 # the suppressions apply; halt_on_error below still stops a test at its first
@@ -37,18 +57,21 @@ if [[ $do_build = 1 ]]; then
   # Let ccache share results between checkouts in different folders.
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
   source "$root/scripts/configs.sh"
-  ombrix_config_args sanitize
+  ombrix_config_args "$config"
   cmake -S "$root" -B "$build" "${OMBRIX_CONFIG_ARGS[@]}"
   cmake --build "$build" -j"$jobs"
 fi
 
-supp=$root/scripts/sanitize
 mkdir -p "$build"
 cc -shared -fPIC -O2 -o "$build/nodlclose.so" "$supp/nodlclose.c"
 # The shim is preloaded ahead of the sanitizer runtime, hence verify_asan_link_order=0.
 export LD_PRELOAD="$build/nodlclose.so"
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_init_order=1:check_initialization_order=1:verify_asan_link_order=0"
-export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
+if [[ $thread = 1 ]]; then
+  [[ ${#ctest_args[@]} -gt 0 ]] || ctest_args=(-R "$threaded_tests")
+else
+  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_init_order=1:check_initialization_order=1:verify_asan_link_order=0"
+  export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
+fi
 
 ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 1800 "${ctest_args[@]}"

@@ -10,11 +10,16 @@
 #include "app/singleinstance.h"
 #include "i18n/i18n.h"
 #include "logger/logger.h"
+#include "media/workerthreads.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
 #include "xui/textinputmenu.h"
 
 namespace {
+
+// How long quitting waits for media workers that closed dialogs let go; FFmpeg
+// notices their cancel flag within its next read, well inside this.
+constexpr int kWorkerShutdownMs = 3000;
 
 bool readSingleInstanceSetting()
 {
@@ -80,6 +85,9 @@ int app::runProgram(int argc, char *argv[], const AccountConfigSource &accountCo
 
     const int code = QApplication::exec();
     logSystem("shutting down");
+    // Media dialogs let their FFmpeg workers run on when they close; none of them
+    // may still be inside FFmpeg while the process takes its libraries down.
+    media::WorkerThreads::shutdown(QDeadlineTimer(kWorkerShutdownMs));
     logger::shutdown();
     return code;
 }

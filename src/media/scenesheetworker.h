@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include "media/workerthreads.h"
+
 namespace media {
 
 // Decodes `count` stills spread over a movie or episode, one signal per picture
@@ -21,6 +23,9 @@ public:
 
     // Any thread, any time: blocking FFmpeg input gives up soon after.
     void cancel();
+    // The flag cancel() sets. Whoever starts the worker keeps a copy and sets it
+    // instead of touching the worker again, which deletes itself on its thread.
+    CancelToken cancelToken() const { return m_token; }
 
     // Limits the protocols FFmpeg may open (FFmpeg's comma-separated
     // "protocol_whitelist", e.g. kNetworkProtocols); empty, the default, leaves
@@ -48,7 +53,8 @@ private:
     const int m_count;
     const int m_maxWidth;
     QByteArray m_protocols;
-    std::atomic_int m_cancelled{0};
+    const CancelToken m_token = std::make_shared<std::atomic_int>(0);
+    std::atomic_int &m_cancelled = *m_token;
 };
 
 } // namespace media

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -317,6 +318,63 @@ private slots:
         QTest::keyClick(&stage.host, Qt::Key_Escape);
         QCOMPARE(stage.card->dismissals, 0);
         QCOMPARE(stage.host.keys, 1);
+    }
+
+    // A card goes out of sight with an ancestor (the page behind a tab, the player
+    // on its way to fullscreen) without closing: no hooks run, and it is still open
+    // and watching the player when it comes back. Its own hide still closes it.
+    void anAncestorsHideLeavesTheCardOpen_data()
+    {
+        QTest::addColumn<bool>("page");
+        QTest::newRow("the player hides") << false;
+        QTest::newRow("another page in front") << true;
+    }
+
+    void anAncestorsHideLeavesTheCardOpen()
+    {
+        QFETCH(bool, page);
+        QStackedWidget pages;
+        auto *host = new Host;
+        host->setMouseTracking(true);
+        auto *card = new Card(host);
+        card->setGeometry(100, 100, 200, 100);
+        auto *other = new QWidget;
+        pages.addWidget(host);
+        pages.addWidget(other);
+        pages.resize(400, 300);
+        pages.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pages));
+        QCOMPARE(card->log, QStringList({QStringLiteral("shown")}));
+
+        if (page)
+            pages.setCurrentWidget(other);
+        else
+            host->hide();
+        QVERIFY(!card->isVisible());
+        QVERIFY(!card->isHidden());
+        if (page)
+            pages.setCurrentWidget(host);
+        else
+            host->show();
+        QVERIFY(card->isVisible());
+        QCOMPARE(card->log, QStringList({QStringLiteral("shown")}));
+
+        // Still watching the player.
+        QTest::mousePress(host, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(host, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(card->dismissals, 1);
+        QVERIFY(card->isHidden());
+        QCOMPARE(card->log, QStringList({QStringLiteral("shown"), QStringLiteral("hidden")}));
+
+        // Closed while the player is out of sight, it still closes, and opens anew.
+        card->show();
+        host->hide();
+        card->hide();
+        QCOMPARE(card->log.last(), QStringLiteral("hidden"));
+        card->show();
+        host->show();
+        QCOMPARE(card->log.last(), QStringLiteral("shown"));
+        QCOMPARE(card->log.count(QStringLiteral("shown")), 3);
     }
 
     void aCardWithoutParentNeedsNoFilter()

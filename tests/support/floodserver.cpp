@@ -43,6 +43,7 @@ void FloodServer::run()
         }
         m_clientGone = !m_stop;
     }
+    m_finished.store(true, std::memory_order_release);
 }
 
 } // namespace testsupport

@@ -514,6 +514,10 @@ void CategoryBrowserView::toggleCategoryLock(const storage::CategoryRow &row, bo
         return;
     }
     prefs::setCategoryLocked(m_publicId, m_isXtream, categoryKeyOf(row), !locked);
+    // The predicate answers differently now: handing it again lets the live pane's
+    // channel card drop a category that has just been locked while it is open.
+    if (m_livePane)
+        m_livePane->setLockedCategoryCheck([this](const storage::CategoryRow &r) { return isCategoryLocked(r); });
     qCInfo(logger::lcUi).noquote() << QStringLiteral("parental category %1 name=\"%2\"")
                                           .arg(locked ? QStringLiteral("unlocked") : QStringLiteral("locked"),
                                                row.name);

@@ -13,6 +13,7 @@
 #include "logger/logger.h"
 #include "media/protocols.h"
 #include "media/scenesheetworker.h"
+#include "media/workerthreads.h"
 #include "pages/detail/marqueeline.h"
 #include "pages/detail/scenecell.h"
 #include "xui/dialogheader.h"
@@ -152,6 +153,7 @@ void ScenePreviewDialog::start(const WorkerFactory &factory)
     worker->setProtocolWhitelist(QByteArray(media::kNetworkProtocols));
     m_workerThread = thread;
     m_worker = worker;
+    m_cancel = worker->cancelToken();
     worker->moveToThread(thread);
 
     using W = media::SceneSheetWorker;
@@ -169,10 +171,13 @@ void ScenePreviewDialog::start(const WorkerFactory &factory)
     updateStatus();
     m_marquee->start();
     thread->start(QThread::InheritPriority);
+    media::WorkerThreads::add(thread, m_cancel);
 }
 
 void ScenePreviewDialog::onFrameReady(int index, qint64 positionMs, const QImage &image)
 {
+    if (workerCancelled())
+        return; // closed meanwhile: what a let-go worker still sends is dropped
     if (index >= 0 && index < m_cells.size()) {
         const QString time = SceneCell::timeTextFor(positionMs);
         SceneCell *cell = m_cells.at(index);
@@ -187,6 +192,8 @@ void ScenePreviewDialog::onFrameReady(int index, qint64 positionMs, const QImage
 
 void ScenePreviewDialog::onFrameFailed(int index, qint64 positionMs)
 {
+    if (workerCancelled())
+        return;
     if (index >= 0 && index < m_cells.size()) {
         SceneCell *cell = m_cells.at(index);
         cell->setFailed();
@@ -198,6 +205,8 @@ void ScenePreviewDialog::onFrameFailed(int index, qint64 positionMs)
 
 void ScenePreviewDialog::onFinished(int okCount, int total)
 {
+    if (workerCancelled())
+        return;
     qCInfo(logger::lcPlayer).noquote()
         << QStringLiteral("scene preview finished ok=%1 total=%2").arg(okCount).arg(total);
     m_scenesDone = total;
@@ -219,18 +228,24 @@ void ScenePreviewDialog::updateStatus()
 void ScenePreviewDialog::stopWorker()
 {
     // Never waits: a stream that answers slowly must not freeze the window.
-    // The cancelled worker returns when FFmpeg notices, its thread quits, and
-    // both delete themselves; nothing of theirs reaches this dialog any more.
-    if (m_worker) {
-        m_worker->cancel();
-        disconnect(m_worker, nullptr, this, nullptr);
-    }
+    // The worker may be deleting itself on its thread at this very moment, so it
+    // is not touched, only the shared flag is set: the worker returns when FFmpeg
+    // notices, its last signal quits its thread, both delete themselves, and what
+    // it still sends is dropped in the slots above (or with this dialog). The
+    // thread object lives and dies on this thread, so asking it to quit is safe.
+    if (m_cancel)
+        m_cancel->store(1, std::memory_order_relaxed);
     if (m_workerThread)
         m_workerThread->quit();
     m_worker = nullptr;
     m_workerThread = nullptr;
     if (m_marquee)
         m_marquee->stop();
+}
+
+bool ScenePreviewDialog::workerCancelled() const
+{
+    return m_cancel && m_cancel->load(std::memory_order_relaxed) != 0;
 }
 
 } // namespace xui

@@ -23,8 +23,9 @@ class Text;
 // The scene preview of a movie: a sheet of still frames taken at evenly spread
 // points of the stream by an FFmpeg worker on a thread of its own, filled as
 // they arrive. Choosing a frame ends the dialog with 1 and keeps its position.
-// Closing never waits for FFmpeg: the worker is cancelled and let go, and it
-// and its thread delete themselves once it returns.
+// Closing never waits for FFmpeg: the worker is cancelled through its shared flag
+// and let go, it and its thread delete themselves once it returns, and the thread
+// stays known to media::WorkerThreads until then.
 class ScenePreviewDialog : public LayerWidget {
     Q_OBJECT
 
@@ -66,6 +67,7 @@ private:
     void onFrameFailed(int index, qint64 positionMs);
     void onFinished(int okCount, int total);
     void stopWorker();
+    bool workerCancelled() const;
 
     QString m_url;
     QString m_title;
@@ -79,8 +81,10 @@ private:
     MarqueeLine *m_marquee = nullptr;
     QScrollArea *m_scrollArea = nullptr;
     QList<SceneCell *> m_cells;
+    // Read by the accessors only: once started, the worker is never touched here.
     QPointer<QThread> m_workerThread;
     QPointer<media::SceneSheetWorker> m_worker;
+    media::CancelToken m_cancel;
 };
 
 } // namespace xui

@@ -12,6 +12,7 @@
 #include "logger/logger.h"
 #include "media/protocols.h"
 #include "media/streaminfoworker.h"
+#include "media/workerthreads.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
@@ -148,6 +149,7 @@ void StreamProbeDialog::startProbe(const WorkerFactory &factory)
     worker->setProtocolWhitelist(QByteArray(media::kNetworkProtocols));
     m_thread = thread;
     m_worker = worker;
+    m_cancel = worker->cancelToken();
     worker->moveToThread(thread);
 
     connect(thread, &QThread::started, worker, &media::StreamInfoWorker::run);
@@ -159,10 +161,13 @@ void StreamProbeDialog::startProbe(const WorkerFactory &factory)
     qCInfo(logger::lcPlayer).noquote()
         << QStringLiteral("stream info probe start url=%1").arg(logger::redactUrl(QUrl(m_url, QUrl::TolerantMode)));
     thread->start(QThread::InheritPriority);
+    media::WorkerThreads::add(thread, m_cancel);
 }
 
 void StreamProbeDialog::onProbeReady(const QString &report, bool ok)
 {
+    if (probeCancelled())
+        return; // closed meanwhile: the report of a let-go probe is not shown
     if (ok && !report.isEmpty()) {
         m_report = report;
         m_state = State::Shown;
@@ -187,16 +192,22 @@ void StreamProbeDialog::copyReport()
 void StreamProbeDialog::stopProbe()
 {
     // Never waits: a stream that answers slowly must not freeze the window.
-    // The cancelled worker returns when FFmpeg notices, its thread quits, and
-    // both delete themselves; nothing of theirs reaches this dialog any more.
-    if (m_worker) {
-        m_worker->cancel();
-        disconnect(m_worker, nullptr, this, nullptr);
-    }
+    // The worker may be deleting itself on its thread at this very moment, so it
+    // is not touched, only the shared flag is set: the worker returns when FFmpeg
+    // notices, its last signal quits its thread, both delete themselves, and what
+    // it still sends is dropped in onProbeReady (or with this dialog). The thread
+    // object lives and dies on this thread, so asking it to quit is safe.
+    if (m_cancel)
+        m_cancel->store(1, std::memory_order_relaxed);
     if (m_thread)
         m_thread->quit();
     m_worker = nullptr;
     m_thread = nullptr;
+}
+
+bool StreamProbeDialog::probeCancelled() const
+{
+    return m_cancel && m_cancel->load(std::memory_order_relaxed) != 0;
 }
 
 } // namespace xui

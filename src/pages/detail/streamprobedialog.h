@@ -19,8 +19,9 @@ class Text;
 
 // The stream-information dialog: probes one stream with FFmpeg on a thread of
 // its own and shows the technical report, with a button that copies it.
-// Closing never waits for FFmpeg: the probe is cancelled and let go, and its
-// worker and thread delete themselves once it returns.
+// Closing never waits for FFmpeg: the probe is cancelled through its shared flag
+// and let go, its worker and thread delete themselves once it returns, and the
+// thread stays known to media::WorkerThreads until then.
 class StreamProbeDialog : public LayerWidget {
     Q_OBJECT
 
@@ -53,6 +54,7 @@ private:
     void onProbeReady(const QString &report, bool ok);
     void copyReport();
     void stopProbe();
+    bool probeCancelled() const;
 
     enum class State {
         Probing,
@@ -69,8 +71,10 @@ private:
     QPlainTextEdit *m_textView = nullptr;
     Button *m_closeButton = nullptr;
     Button *m_copyButton = nullptr;
+    // Read by the accessors only: once started, the worker is never touched here.
     QPointer<QThread> m_thread;
     QPointer<media::StreamInfoWorker> m_worker;
+    media::CancelToken m_cancel;
 };
 
 } // namespace xui

@@ -385,9 +385,12 @@ void LiveChannelOverlay::open(int streamId, int categoryId, const QString &categ
 
     m_showingCategories = false;
     relayout();
-    // With no category left to list, none is current; the list keeps what it showed.
-    if (index < 0)
+    // With no category left to list, none is current and no row is left to click:
+    // rows of a category locked since the last opening must not play past the lock.
+    if (index < 0) {
         m_currentCategoryIndex = -1;
+        clearRows();
+    }
     selectCategory(index);
     m_pages->setCurrentWidget(m_channelList);
     updateHeader();
@@ -450,6 +453,31 @@ void LiveChannelOverlay::setPlaybackState(int state)
 void LiveChannelOverlay::setLockedCategoryCheck(std::function<bool(const storage::CategoryRow &)> check)
 {
     m_lockedCategoryCheck = std::move(check);
+    if (m_isOpen)
+        applyLocks();
+}
+
+// Reads the categories again through the lock check while the card is open. The
+// listed category may have been locked since it was listed: its rows go, and the
+// card lists nothing until another category is chosen.
+void LiveChannelOverlay::applyLocks()
+{
+    reloadCategories();
+    int index = -1;
+    for (int i = 0; i < m_categories.size(); ++i) {
+        if (m_categories.at(i).id == m_listedCategoryId) {
+            index = i;
+            break;
+        }
+    }
+    m_currentCategoryIndex = index;
+    if (index < 0 && (m_channelList->count() > 0 || !m_pendingRows.isEmpty() || m_morePages)) {
+        clearRows();
+        qCInfo(logger::lcUi).noquote() << QStringLiteral("channel overlay cleared reason=category_locked");
+    }
+    if (m_showingCategories)
+        fillCategoryItems();
+    updateHeader();
 }
 
 // ---- Categories ------------------------------------------------------------------------
@@ -560,16 +588,22 @@ void LiveChannelOverlay::retranslate()
 
 // ---- Channels --------------------------------------------------------------------------
 
+bool LiveChannelOverlay::listedCategoryLocked() const
+{
+    if (!m_lockedCategoryCheck || m_listedCategoryId == 0)
+        return false;
+    for (const storage::CategoryRow &row : m_categories) {
+        if (row.id == m_listedCategoryId)
+            return m_lockedCategoryCheck(row);
+    }
+    return false;
+}
+
 void LiveChannelOverlay::listCategory(const storage::CategoryRow &category)
 {
     if (!m_channelList || !m_db)
         return;
-    m_fillTimer->stop();
-    // Together, so that no waiting logo can reach a deleted item.
-    m_channelList->clear();
-    m_pendingRows.clear();
-    m_shownRows.clear();
-    m_pendingLogos.clear();
+    clearRows();
 
     m_nowProgrammes = m_db->currentProgrammesForAllChannels(QDateTime::currentSecsSinceEpoch());
     // Only the first batch is read before the card slides in; the rest of a big
@@ -590,6 +624,19 @@ void LiveChannelOverlay::listCategory(const storage::CategoryRow &category)
     qCDebug(logger::lcUi).noquote() << QStringLiteral("channel overlay listed category=\"%1\" count=%2")
                                            .arg(category.name)
                                            .arg(m_categoryCounts.value(category.id, int(rows.size())));
+}
+
+void LiveChannelOverlay::clearRows()
+{
+    m_fillTimer->stop();
+    // Together, so that no waiting logo can reach a deleted item.
+    m_channelList->clear();
+    m_pendingRows.clear();
+    m_shownRows.clear();
+    m_pendingLogos.clear();
+    m_listedCategoryId = 0;
+    m_nextOffset = 0;
+    m_morePages = false;
 }
 
 void LiveChannelOverlay::readNextPage()
@@ -728,6 +775,13 @@ void LiveChannelOverlay::onChannelClicked(QListWidgetItem *item)
 {
     if (!item)
         return;
+    // The lock may have changed since the rows were listed, without the card being
+    // told: the rows of a category locked now go (the clicked item with them), and
+    // none of them plays.
+    if (listedCategoryLocked()) {
+        applyLocks();
+        return;
+    }
     const int number = item->data(LiveChannelDelegate::RowNumberRole).toInt();
     const auto it = std::find_if(m_shownRows.cbegin(), m_shownRows.cend(),
                                  [number](const storage::ContentRow &row) { return row.id == number; });

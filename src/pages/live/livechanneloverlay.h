@@ -129,7 +129,10 @@ private:
     void showPage(QWidget *page);
     void updateHeader();
     void retranslate();
+    void applyLocks();
+    bool listedCategoryLocked() const;
     void listCategory(const storage::CategoryRow &category);
+    void clearRows();
     void onFillTick();
     void readNextPage();
     void addChannelItem(const storage::ContentRow &row);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "guide/epgmanager.h"
@@ -544,7 +545,10 @@ void EpgSettingsPanel::syncUrlField()
             m_urlField->setText(m_customUrl);
     } else {
         m_urlField->setReadOnly(true);
-        m_urlField->setText(m_epgManager ? m_epgManager->internalSourceUrl() : QString());
+        // The provider's address carries the account's user name and password; the
+        // field is read-only and selectable, so it shows them masked as the log does.
+        const QString provider = m_epgManager ? m_epgManager->internalSourceUrl() : QString();
+        m_urlField->setText(provider.isEmpty() ? QString() : logger::redactUrl(QUrl(provider)));
     }
     updateUrlFieldTexts();
 }

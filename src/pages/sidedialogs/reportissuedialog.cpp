@@ -338,9 +338,14 @@ ReportIssueDialog::ReportIssueDialog(ApiClient *api, QWidget *parent)
 
     connect(m_subjectField->lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) {
         // The line edit's own length limit counts UTF-16 units and may cut a
-        // pasted character in half; a lone first half at the end goes.
-        if (text.size() == kSubjectMaximum && text.back().isHighSurrogate()) {
-            m_subjectField->lineEdit()->setText(text.chopped(1));
+        // pasted character in half, at the end or, for a paste mid-text, at the
+        // cursor: the lone half goes, and the cursor stays after the paste.
+        QLineEdit *edit = m_subjectField->lineEdit();
+        qsizetype cursor = edit->cursorPosition();
+        const QString whole = wholeCharacters(text, &cursor);
+        if (whole.size() != text.size()) {
+            edit->setText(whole);
+            edit->setCursorPosition(int(cursor));
             return;
         }
         updateCounters();
@@ -523,8 +528,9 @@ void ReportIssueDialog::sendReport()
 {
     if (m_sending || !m_api)
         return;
-    const QString subject = m_subjectField->text().trimmed();
-    const QString message = m_messageEdit->toPlainText().trimmed();
+    // Whatever reached the fields, only whole characters go out.
+    const QString subject = wholeCharacters(m_subjectField->text()).trimmed();
+    const QString message = wholeCharacters(m_messageEdit->toPlainText()).trimmed();
     if (subject.isEmpty() || message.isEmpty())
         return;
     setSending(true);

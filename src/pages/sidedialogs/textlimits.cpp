@@ -18,6 +18,31 @@ QString leftCharacters(const QString &text, qsizetype limit)
     return text.left(end);
 }
 
+QString wholeCharacters(const QString &text, qsizetype *position)
+{
+    QString out;
+    out.reserve(text.size());
+    const qsizetype at = position ? *position : 0;
+    qsizetype removedBefore = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text.at(i);
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += unit;
+            out += text.at(++i);
+            continue;
+        }
+        if (unit.isSurrogate()) {
+            if (i < at)
+                ++removedBefore;
+            continue;
+        }
+        out += unit;
+    }
+    if (position)
+        *position -= removedBefore;
+    return out;
+}
+
 bool capPlainText(QPlainTextEdit *edit, qsizetype limit)
 {
     const QString text = edit->toPlainText();

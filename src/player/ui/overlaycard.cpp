@@ -221,13 +221,24 @@ void OverlayCard::showEvent(QShowEvent *event)
         m_metricsDirty = false;
         onMetricsChanged();
     }
+    // Coming back with an ancestor (a tab shown again, a restored window, the player
+    // back from fullscreen) is not a new opening: the card never closed.
+    if (m_shown)
+        return;
+    m_shown = true;
     onShown();
 }
 
 void OverlayCard::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    // Only the card's own hide closes it. An ancestor that hides (a tab switch, the
+    // window minimised, the player moving to fullscreen or picture-in-picture) takes
+    // the card out of sight with it, open as it was: it shows again with it.
+    if (!isHidden())
+        return;
     removeFilter();
+    m_shown = false;
     onHidden();
 }
 

@@ -97,6 +97,9 @@ private:
     double m_scale = 1.0;
     bool m_metricsDirty = false;
     bool m_filterInstalled = false;
+    // onShown has run and onHidden has not run since: the card is open, in sight or
+    // hidden with an ancestor.
+    bool m_shown = false;
     // The widget the filter sits on; the parent at the time of the show.
     QPointer<QWidget> m_filterTarget;
 };

@@ -3,6 +3,7 @@
 // 127.0.0.1 whose chosen scene starts playback on the real engine near its time.
 // Runs under Xvfb for the real player.
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -18,6 +19,7 @@
 #include <QThread>
 
 #include "media/scenesheetworker.h"
+#include "media/workerthreads.h"
 #include "pages/detail/marqueeline.h"
 #include "pages/detail/scenecell.h"
 #include "pages/detail/scenecountmenu.h"
@@ -58,6 +60,31 @@ public:
 
 private:
     std::shared_ptr<std::atomic_bool> m_release;
+};
+
+// A worker that reports one frame and ends at once after a little work, a
+// different amount each round, so that a close meets it at every step of its
+// ending: sending, quitting its thread, deleting itself.
+class QuickSceneWorker : public media::SceneSheetWorker {
+public:
+    QuickSceneWorker(const QString &url, int count, int maxWidth, int work)
+        : media::SceneSheetWorker(url, count, maxWidth)
+        , m_work(work)
+    {
+    }
+    void run() override
+    {
+        volatile int sum = 0;
+        for (int i = 0; i < m_work; ++i)
+            sum = sum + i;
+        QImage image(16, 9, QImage::Format_RGBA8888);
+        image.fill(Qt::green);
+        emit frameReady(0, 1000, image);
+        emit finished(1, 1);
+    }
+
+private:
+    const int m_work;
 };
 
 ScenePreviewDialog::WorkerFactory idleWorkers(QPointer<media::SceneSheetWorker> *made = nullptr)
@@ -108,6 +135,7 @@ private slots:
     void timeText_data();
     void timeText();
     void closeNeverWaitsForTheWorker();
+    void closeAsTheWorkerFinishes();
     void countMenuPlacesItselfAboveTheButton_data();
     void countMenuPlacesItselfAboveTheButton();
     void countMenuCallsBackAfterClosing();
@@ -323,6 +351,35 @@ void TestScenePreviewDialog::closeNeverWaitsForTheWorker()
     QVERIFY(worker && thread); // still stuck, let go
     stuck->store(true);
     QTRY_VERIFY_WITH_TIMEOUT(!worker && !thread, 10000);
+}
+
+// Closing while the worker ends, a few hundred times: the dialog never touches the
+// worker that deletes itself on its own thread (the sanitizers' builds see any such
+// touch), drops what a let-go worker still sends, and every thread ends and goes.
+void TestScenePreviewDialog::closeAsTheWorkerFinishes()
+{
+    QList<QPointer<QThread>> threads;
+    for (int round = 0; round < 300; ++round) {
+        auto *dialog = new ScenePreviewDialog(
+            QStringLiteral("http://127.0.0.1:1/movie/1.mp4"), QStringLiteral("Alpha"), 1,
+            [round](const QString &url, int count, int maxWidth) {
+                return new QuickSceneWorker(url, count, maxWidth, (round % 40) * 250);
+            },
+            m_window.get());
+        threads << dialog->workerThread();
+        dialog->reject();
+        QVERIFY(!dialog->worker());
+        // Every other round the closed dialog stays a while, so that what its
+        // let-go worker sends reaches it.
+        if (round % 2 == 1)
+            testsupport::drainEvents();
+        QCOMPARE(dialog->scenesDone(), 0);
+        QVERIFY(!dialog->cells().at(0)->hasFrame());
+        delete dialog;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(threads.cbegin(), threads.cend(), [](const QPointer<QThread> &t) { return t.isNull(); }), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(media::WorkerThreads::running(), 0, 20000);
 }
 
 void TestScenePreviewDialog::countMenuPlacesItselfAboveTheButton_data()

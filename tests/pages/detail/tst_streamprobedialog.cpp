@@ -2,6 +2,7 @@
 // (with the address redacted), Copy with its toast, the error line, and a close
 // that never waits for FFmpeg.
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include <QThread>
 
 #include "media/streaminfoworker.h"
+#include "media/workerthreads.h"
 #include "pages/detail/streamprobedialog.h"
 #include "support/clipmaker.h"
 #include "support/eventdrain.h"
@@ -52,6 +54,41 @@ private:
     std::shared_ptr<std::atomic_bool> m_release;
 };
 
+// A probe that reports at once after a little work, a different amount each
+// round, so that a close meets it at every step of its ending: sending its
+// report, quitting its thread, deleting itself.
+class QuickProbeWorker : public media::StreamInfoWorker {
+public:
+    QuickProbeWorker(const QString &url, int work)
+        : media::StreamInfoWorker(url)
+        , m_work(work)
+    {
+    }
+    void run() override
+    {
+        volatile int sum = 0;
+        for (int i = 0; i < m_work; ++i)
+            sum = sum + i;
+        emit ready(QStringLiteral("quick report"), true);
+    }
+
+private:
+    const int m_work;
+};
+
+// A probe that, like FFmpeg, returns once its cancel flag is set.
+class CancellableProbeWorker : public media::StreamInfoWorker {
+public:
+    using media::StreamInfoWorker::StreamInfoWorker;
+    void run() override
+    {
+        const media::CancelToken token = cancelToken();
+        while (token->load() == 0)
+            QThread::msleep(2);
+        emit ready(QString(), false);
+    }
+};
+
 QByteArray streamprobedialogReadFile(const QString &path)
 {
     QFile file(path);
@@ -71,6 +108,8 @@ private slots:
     void unreadableStreams_data();
     void unreadableStreams();
     void closeNeverWaitsForTheProbe();
+    void closeAsTheProbeFinishes();
+    void letGoProbesAreWaitedForAtShutdown();
     void scrimClickCloses();
 
 private:
@@ -196,6 +235,71 @@ void TestStreamProbeDialog::closeNeverWaitsForTheProbe()
     QVERIFY(worker && thread);
     release->store(true);
     QTRY_VERIFY_WITH_TIMEOUT(!worker && !thread, 10000);
+}
+
+// Closing while the probe ends, a few hundred times: the dialog never touches the
+// worker that deletes itself on its own thread (the sanitizers' builds see any such
+// touch), drops the report of a probe it let go, and every thread ends and goes.
+void TestStreamProbeDialog::closeAsTheProbeFinishes()
+{
+    const QString probing = QStringLiteral("Reading stream information for \"News\"\u2026");
+    QList<QPointer<QThread>> threads;
+    for (int round = 0; round < 300; ++round) {
+        auto *dialog = new StreamProbeDialog(
+            QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"),
+            [round](const QString &url) { return new QuickProbeWorker(url, (round % 40) * 250); }, m_window.get());
+        threads << dialog->probeThread();
+        dialog->reject();
+        QVERIFY(!dialog->probeWorker());
+        // Every other round the closed dialog stays a while, so that the report
+        // of its let-go probe reaches it.
+        if (round % 2 == 1)
+            testsupport::drainEvents();
+        QVERIFY(dialog->report().isEmpty());
+        QCOMPARE(dialog->statusLabel()->text(), probing);
+        delete dialog;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::all_of(threads.cbegin(), threads.cend(), [](const QPointer<QThread> &t) { return t.isNull(); }), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(media::WorkerThreads::running(), 0, 20000);
+}
+
+// Quitting cancels the probes that closed dialogs let go and waits for their
+// threads, for a bounded time: one that heeds its flag ends, one that does not is
+// reported as still running once the time is up.
+void TestStreamProbeDialog::letGoProbesAreWaitedForAtShutdown()
+{
+    // Whatever earlier tests let go is over first.
+    QVERIFY(media::WorkerThreads::shutdown(QDeadlineTimer(20000)));
+    QCOMPARE(media::WorkerThreads::running(), 0);
+
+    QPointer<QThread> heeding;
+    {
+        StreamProbeDialog dialog(
+            QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"),
+            [](const QString &url) { return new CancellableProbeWorker(url); }, m_window.get());
+        heeding = dialog.probeThread();
+    }
+    QVERIFY(heeding);
+    QVERIFY(media::WorkerThreads::shutdown(QDeadlineTimer(20000)));
+    QVERIFY(heeding->isFinished());
+    QCOMPARE(media::WorkerThreads::running(), 0);
+
+    auto release = std::make_shared<std::atomic_bool>(false);
+    QPointer<QThread> stuck;
+    {
+        StreamProbeDialog dialog(
+            QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"),
+            [release](const QString &url) { return new StuckWorker(url, release); }, m_window.get());
+        stuck = dialog.probeThread();
+    }
+    QVERIFY(stuck);
+    QVERIFY(!media::WorkerThreads::shutdown(QDeadlineTimer(50)));
+    QCOMPARE(media::WorkerThreads::running(), 1);
+    release->store(true);
+    QVERIFY(media::WorkerThreads::shutdown(QDeadlineTimer(20000)));
+    QCOMPARE(media::WorkerThreads::running(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!heeding && !stuck, 10000);
 }
 
 void TestStreamProbeDialog::scrimClickCloses()

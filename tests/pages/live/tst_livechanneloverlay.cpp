@@ -108,6 +108,9 @@ private slots:
     void closing();
     void followsThePlayersSize();
     void withoutCatalogueOrCategories();
+    void lockingWhileOpenLeavesNoRowToPlay_data();
+    void lockingWhileOpenLeavesNoRowToPlay();
+    void anAncestorsHideLeavesItOpen();
     void looks();
 };
 
@@ -457,7 +460,8 @@ void TestLiveChannelOverlay::withoutCatalogueOrCategories()
     QVERIFY(rig.overlay->nextButton()->isHidden());
     QCOMPARE(rig.overlay->channelList()->count(), 0);
 
-    // Every category locked: nothing is listed, what was shown stays.
+    // Every category locked: nothing is listed, and the rows of the last opening
+    // are gone with it, so none of them plays past the lock.
     CardRig locked(m_catalogue->db());
     locked.overlay->open(-1, m_news, QString());
     QCOMPARE(locked.overlay->channelList()->count(), 5);
@@ -466,7 +470,95 @@ void TestLiveChannelOverlay::withoutCatalogueOrCategories()
     locked.overlay->open(-1, m_news, QString());
     QCOMPARE(locked.overlay->currentCategoryIndex(), -1);
     QCOMPARE(locked.overlay->titleButton()->text(), QStringLiteral("Channels"));
-    QCOMPARE(locked.overlay->channelList()->count(), 5);
+    QCOMPARE(locked.overlay->channelList()->count(), 0);
+    QVERIFY(locked.overlay->shownRows().isEmpty());
+}
+
+// Categories locked while the card is open: the rows of a category that is locked
+// now never play, whether the card was handed the check again or only clicked.
+void TestLiveChannelOverlay::lockingWhileOpenLeavesNoRowToPlay_data()
+{
+    QTest::addColumn<QStringList>("locks");
+    QTest::addColumn<bool>("told");
+    QTest::addColumn<QStringList>("left");
+    const QStringList all{QStringLiteral("News"), QStringLiteral("Big"), QStringLiteral("Sports")};
+    const QStringList others{QStringLiteral("Big"), QStringLiteral("Sports")};
+    QTest::newRow("every category, told") << all << true << QStringList();
+    QTest::newRow("every category, clicked") << all << false << QStringList();
+    QTest::newRow("the listed one, told") << QStringList{QStringLiteral("News")} << true << others;
+    QTest::newRow("the listed one, clicked") << QStringList{QStringLiteral("News")} << false << others;
+}
+
+void TestLiveChannelOverlay::lockingWhileOpenLeavesNoRowToPlay()
+{
+    QFETCH(QStringList, locks);
+    QFETCH(bool, told);
+    QFETCH(QStringList, left);
+    CardRig rig(m_catalogue->db());
+    QVERIFY(rig.exposed);
+    auto locked = std::make_shared<QStringList>();
+    const auto check = [locked](const storage::CategoryRow &row) {
+        return lockedByName(row) || locked->contains(row.name);
+    };
+    rig.overlay->setLockedCategoryCheck(check);
+    rig.overlay->open(101, m_news, QString());
+    QListWidget *list = rig.overlay->channelList();
+    QCOMPARE(list->count(), 5);
+    QSignalSpy activated(rig.overlay, &LiveChannelOverlay::channelActivated);
+
+    *locked = locks;
+    if (told)
+        rig.overlay->setLockedCategoryCheck(check);
+    if (list->count() > 0)
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
+    QCOMPARE(activated.size(), 0);
+    QCOMPARE(list->count(), 0);
+    QVERIFY(rig.overlay->shownRows().isEmpty());
+    QCOMPARE(rig.overlay->currentCategoryIndex(), -1);
+    QCOMPARE(rig.overlay->titleButton()->text(), QStringLiteral("Channels"));
+    QStringList offered;
+    for (const storage::CategoryRow &row : rig.overlay->categories())
+        offered << row.name;
+    QCOMPARE(offered, left);
+    QVERIFY(rig.overlay->isOpen());
+    if (qstrcmp(QTest::currentDataTag(), "the listed one, told") == 0)
+        testsupport::saveGrabs(&rig.host, QStringLiteral("overlay-locked"));
+
+    // An unlocked category chosen again lists and plays as before.
+    if (left.isEmpty())
+        return;
+    rig.overlay->stepCategory(1);
+    QCOMPARE(rig.overlay->titleButton()->text(), left.first());
+    QVERIFY(list->count() > 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QCOMPARE(activated.size(), 1);
+}
+
+// The card goes out of sight with the player (a tab switch, the player on its way
+// to fullscreen) and comes back with it open: it has not closed, and its programme
+// lines still tick.
+void TestLiveChannelOverlay::anAncestorsHideLeavesItOpen()
+{
+    CardRig rig(m_catalogue->db());
+    QVERIFY(rig.exposed);
+    QSignalSpy closed(rig.overlay, &LiveChannelOverlay::closed);
+    rig.overlay->open(101, m_news, QString());
+    QVERIFY(rig.overlay->guideTimer()->isActive());
+    rig.host.hide();
+    testsupport::drainEvents();
+    rig.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.host));
+    testsupport::drainEvents();
+    QCOMPARE(closed.size(), 0);
+    QVERIFY(rig.overlay->isOpen());
+    QVERIFY(rig.overlay->isVisible());
+    QVERIFY(rig.overlay->guideTimer()->isActive());
+    QCOMPARE(rig.overlay->channelList()->count(), 5);
+    // It closes as ever afterwards.
+    rig.overlay->dismiss();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.overlay->isHidden(), livetest::kWaitMs);
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(!rig.overlay->guideTimer()->isActive());
 }
 
 void TestLiveChannelOverlay::looks()

@@ -6,6 +6,8 @@
 
 #include <limits>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -458,8 +460,14 @@ void TstEpgSettingsPanel::addressFieldFollowsSource()
     EpgSettingsPanel panel;
     panel.setEpgManager(&manager, m_db);
     panel.loadPlaylist(m_id, true);
-    const QString provider = QStringLiteral("http://panel.example:8080/xmltv.php?username=u1&password=p1");
+    // The provider's address carries the account's password: the field shows it
+    // masked, and copying its text copies the mask.
+    const QString provider = QStringLiteral("http://panel.example:8080/xmltv.php?username=***&password=***");
     QCOMPARE(panel.urlField()->text(), provider);
+    QVERIFY(!panel.urlField()->text().contains(QStringLiteral("p1")));
+    panel.urlField()->lineEdit()->selectAll();
+    panel.urlField()->lineEdit()->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), provider);
     QVERIFY(panel.urlField()->lineEdit()->isReadOnly());
     QCOMPARE(panel.urlRowTitle()->text(), QStringLiteral("Provider EPG URL"));
     QCOMPARE(panel.urlField()->helperText(), QStringLiteral("Read-only, provided by your provider."));

@@ -523,18 +523,20 @@ private slots:
         QCOMPARE(dialog->pendingCount(), 800);
         dialog->flushTimer()->start();
 
-        std::atomic<bool> stop{false};
+        // Shared, not on this stack: QThread::wait orders through a lock of Qt's that
+        // ThreadSanitizer cannot see, and a later test reuses this stack.
+        const auto stop = std::make_shared<std::atomic<bool>>(false);
         QList<QThread *> loggers;
         for (int thread = 0; thread < 8; ++thread) {
-            loggers.append(QThread::create([&stop, thread] {
-                for (int n = 0; !stop.load(); ++n)
+            loggers.append(QThread::create([stop, thread] {
+                for (int n = 0; !stop->load(); ++n)
                     logAt(n % 4, QStringLiteral("during t%1 n%2").arg(thread).arg(n));
             }));
             loggers.constLast()->start();
         }
         QTest::mouseClick(dialog->clearButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(modelMessages(dialog->model(), QStringLiteral("during")).size() > 100, kWaitMs);
-        stop = true;
+        stop->store(true);
         for (QThread *thread : loggers) {
             thread->wait();
             delete thread;

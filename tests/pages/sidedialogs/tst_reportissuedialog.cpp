@@ -180,30 +180,56 @@ private slots:
     void lengthCaps_data()
     {
         QTest::addColumn<bool>("subject");
+        QTest::addColumn<QString>("before"); // the subject typed before the paste
+        QTest::addColumn<int>("at");         // where the subject's cursor stands
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("kept");
         const QString smile = QStringLiteral("\U0001F600");
         QTest::newRow("subject takes no 151st character")
-            << true << QString(151, QLatin1Char('s')) << QString(150, QLatin1Char('s'));
+            << true << QString() << 0 << QString(151, QLatin1Char('s')) << QString(150, QLatin1Char('s'));
         QTest::newRow("subject drops an emoji across its limit")
-            << true << (QString(149, QLatin1Char('s')) + smile) << QString(149, QLatin1Char('s'));
+            << true << QString() << 0 << (QString(149, QLatin1Char('s')) + smile) << QString(149, QLatin1Char('s'));
+        // Pasted mid-text, the limit cuts at the cursor, inside the subject.
+        const QString typed = QString(100, QLatin1Char('a')) + QString(49, QLatin1Char('b'));
+        QTest::newRow("subject drops an emoji pasted mid-text across its limit")
+            << true << typed << 100 << (smile + QStringLiteral("more")) << typed;
+        const QString shorter = typed.chopped(1);
+        QTest::newRow("subject keeps a whole emoji pasted mid-text")
+            << true << shorter << 100 << (smile + QStringLiteral("more"))
+            << (shorter.left(100) + smile + shorter.mid(100));
         QTest::newRow("description of 2500 keeps 2000")
-            << false << QString(2500, QLatin1Char('d')) << QString(2000, QLatin1Char('d'));
+            << false << QString() << 0 << QString(2500, QLatin1Char('d')) << QString(2000, QLatin1Char('d'));
         QTest::newRow("description drops an emoji across its limit")
-            << false << (QString(1999, QLatin1Char('d')) + smile + QStringLiteral("more"))
+            << false << QString() << 0 << (QString(1999, QLatin1Char('d')) + smile + QStringLiteral("more"))
             << QString(1999, QLatin1Char('d'));
     }
 
     void lengthCaps()
     {
         QFETCH(bool, subject);
+        QFETCH(QString, before);
+        QFETCH(int, at);
         QFETCH(QString, pasted);
         QFETCH(QString, kept);
         auto dialog = makeDialog();
         QApplication::clipboard()->setText(pasted);
         if (subject) {
-            dialog->subjectField()->lineEdit()->paste();
-            QCOMPARE(dialog->subjectField()->lineEdit()->text(), kept);
+            QLineEdit *edit = dialog->subjectField()->lineEdit();
+            edit->setText(before);
+            edit->setCursorPosition(at);
+            edit->paste();
+            QCOMPARE(edit->text(), kept);
+            // The cursor stays after what was pasted.
+            QCOMPARE(edit->cursorPosition(), at + int(kept.size() - before.size()));
+            // What goes out is the text as shown, whole characters only.
+            dialog->messageEdit()->setPlainText(kMessage);
+            QSignalSpy finished(dialog.get(), &xui::LayerWidget::finished);
+            dialog->sendButton()->click();
+            QTRY_COMPARE(finished.size(), 1);
+            const QList<HttpRequest> requests = m_service->requests(kReportPath);
+            QCOMPARE(requests.size(), 1);
+            QVERIFY(!requests.at(0).body.contains("\xEF\xBF\xBD")); // no replacement character
+            QCOMPARE(jsonOf(requests.at(0)).value(QStringLiteral("subject")).toString(), kept);
         } else {
             dialog->messageEdit()->paste();
             QCOMPARE(dialog->messageEdit()->toPlainText(), kept);
