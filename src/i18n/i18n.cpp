@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
@@ -37,6 +38,31 @@ QPointer<QTranslator> &installedTranslator()
 {
     static QPointer<QTranslator> translator;
     return translator;
+}
+
+// Qt's own catalog for the language (standard buttons, the file dialog, text-edit
+// menus of Qt's widgets), as the system's Qt installs it: "qtbase_pt_BR", else the
+// bare language's "qtbase_de".
+QPointer<QTranslator> &installedQtTranslator()
+{
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
+QTranslator *loadQtCatalog(const QString &code)
+{
+    QString name = code;
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    for (const QString &candidate : {name, name.section(QLatin1Char('_'), 0, 0)}) {
+        if (translator->load(QStringLiteral("qtbase_") + candidate, folder))
+            return translator;
+    }
+    qCInfo(logger::lcUi).noquote()
+        << QStringLiteral("qt catalog not found language=\"%1\" folder=\"%2\"").arg(code, folder);
+    delete translator;
+    return nullptr;
 }
 
 QString catalogPath(const QString &code)
@@ -99,6 +125,13 @@ void setLanguage(const QString &requested)
         delete translator.data();
     }
     translator = nullptr;
+    QPointer<QTranslator> &qtTranslator = installedQtTranslator();
+    if (qtTranslator) {
+        if (QCoreApplication::instance())
+            QCoreApplication::removeTranslator(qtTranslator);
+        delete qtTranslator.data();
+    }
+    qtTranslator = nullptr;
 
     QString code = requested.trimmed();
     if (code.isEmpty())
@@ -113,8 +146,14 @@ void setLanguage(const QString &requested)
             code = kSourceLanguage;
         } else {
             translator = loaded;
-            if (QCoreApplication::instance())
+            // Qt asks the translator installed last first: the program's catalog
+            // goes in after Qt's, so its own wording wins.
+            qtTranslator = loadQtCatalog(code);
+            if (QCoreApplication::instance()) {
+                if (qtTranslator)
+                    QCoreApplication::installTranslator(qtTranslator);
                 QCoreApplication::installTranslator(loaded);
+            }
         }
     }
 

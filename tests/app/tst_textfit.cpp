@@ -3,26 +3,31 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include "account/apiclient.h"
 #include "app/loginwindow.h"
+#include "app/playlistnavmenu.h"
 #include "app/sidebar.h"
 #include "app/totpdialog.h"
 #include "app/welcomedialog.h"
 #include "i18n/i18n.h"
 #include "pages/dashboard/m3ugeneratordialog.h"
+#include "pages/dashboard/playlistmenu.h"
 #include "pages/dashboard/playlistformdialog.h"
 #include "pages/settings/settingsdialog.h"
 #include "pages/sidedialogs/reportissuedialog.h"
 #include "pages/sidedialogs/reviewdialog.h"
 #include "pages/sidedialogs/speedtestdialog.h"
+#include "player/ui/sleeptimermenu.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/layerwindow.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
+#include "xui/textinputmenu.h"
 
 // The screens in the languages with the longest texts, at the sizes they open at: no
 // label or button may be narrower than its one-line text, which would clip it.
@@ -33,6 +38,13 @@ using Factory = std::function<QWidget *(QWidget *window, ApiClient *api)>;
 Q_DECLARE_METATYPE(Factory)
 
 namespace {
+
+// A popup menu opened as a right click opens it, near the window's corner.
+QWidget *popUp(xui::PopupMenuBase *menu, QWidget *window)
+{
+    menu->popupAt(window->mapToGlobal(QPoint(40, 40)));
+    return menu;
+}
 
 // Every shown one-line label or button narrower than what its text needs.
 QStringList clipped(QWidget *screen)
@@ -125,6 +137,21 @@ private slots:
              [](QWidget *w, ApiClient *api) -> QWidget * { return new xui::ReviewDialog(api, w); }},
             {QStringLiteral("speed-test"),
              [](QWidget *w, ApiClient *) -> QWidget * { return new xui::SpeedTestDialog(w); }},
+            {QStringLiteral("text-menu"),
+             [](QWidget *w, ApiClient *) -> QWidget * {
+                 auto *field = new QLineEdit(QStringLiteral("text"), w);
+                 field->selectAll();
+                 return popUp(new xui::TextInputMenu(field, w), w);
+             }},
+            {QStringLiteral("playlist-menu"),
+             [](QWidget *w, ApiClient *) -> QWidget * { return popUp(new xui::PlaylistMenu(w), w); }},
+            {QStringLiteral("playlist-switcher"),
+             [](QWidget *w, ApiClient *) -> QWidget * {
+                 return popUp(
+                     new xui::PlaylistNavMenu({{1, QStringLiteral("Home")}, {2, QStringLiteral("Films")}}, 1, w), w);
+             }},
+            {QStringLiteral("sleep-timer"),
+             [](QWidget *w, ApiClient *) -> QWidget * { return popUp(new xui::SleepTimerMenu(w), w); }},
         };
         const QList<QPair<QString, bool>> languages = {
             {QStringLiteral("de-DE"), true},
@@ -147,7 +174,8 @@ private slots:
         QWidget *widget = make(m_window, m_api.get());
         widget->show();
         testsupport::drainEvents();
-        testsupport::saveGrabs(m_window, screen + QLatin1Char('-') + language);
+        // A popup menu is a window of its own.
+        testsupport::saveGrabs(widget->isWindow() ? widget : m_window, screen + QLatin1Char('-') + language);
         if (!checked)
             return;
         const QStringList found = clipped(widget);
