@@ -175,8 +175,8 @@ private slots:
              once},
             {QStringLiteral("welcome"), [](QWidget *w, ApiClient *) -> QWidget * { return new xui::WelcomeDialog(w); },
              once},
-            {QStringLiteral("two-factor"),
-             [](QWidget *w, ApiClient *) -> QWidget * { return new xui::TotpDialog(w); }, once},
+            {QStringLiteral("two-factor"), [](QWidget *w, ApiClient *) -> QWidget * { return new xui::TotpDialog(w); },
+             once},
             {QStringLiteral("settings"),
              [](QWidget *w, ApiClient *) -> QWidget * { return new xui::SettingsDialog(w); },
              [](QWidget *screen, const std::function<void()> &check) {
@@ -200,7 +200,8 @@ private slots:
         };
         for (const QString &language : {QStringLiteral("de-DE"), QStringLiteral("fr-FR")}) {
             for (const auto &[name, make, visit] : screens)
-                QTest::newRow(qPrintable(language + QLatin1Char(' ') + name)) << language << SwitchedScreen{make, visit};
+                QTest::newRow(qPrintable(language + QLatin1Char(' ') + name))
+                    << language << SwitchedScreen{make, visit};
         }
     }
     void noEnglishLeftAfterSwitch()
@@ -229,8 +230,8 @@ private slots:
                     leftovers << text;
             }
         });
-        QVERIFY2(leftovers.isEmpty(), qPrintable(QStringLiteral("still in English: \"%1\"")
-                                                     .arg(leftovers.join(QStringLiteral("\", \"")))));
+        QVERIFY2(leftovers.isEmpty(),
+                 qPrintable(QStringLiteral("still in English: \"%1\"").arg(leftovers.join(QStringLiteral("\", \"")))));
     }
 
     // The measure itself: an English label left behind is found, a translated one is not.

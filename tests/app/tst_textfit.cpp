@@ -2,9 +2,11 @@
 #include <memory>
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QtMath>
 
 #include "account/apiclient.h"
 #include "app/loginwindow.h"
@@ -27,6 +29,7 @@
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
+#include "xui/menuitembutton.h"
 #include "xui/textinputmenu.h"
 
 // The screens in the languages with the longest texts, at the sizes they open at: no
@@ -65,7 +68,10 @@ QStringList clipped(QWidget *screen)
     for (QAbstractButton *button : screen->findChildren<QAbstractButton *>()) {
         if (!button->isVisibleTo(screen) || button->text().isEmpty() || button->width() <= 0)
             continue;
-        const int needed = button->minimumSizeHint().width();
+        int needed = button->minimumSizeHint().width();
+        // A menu row paints its icon in the first 28 px and keeps 8 px after its label.
+        if (dynamic_cast<xui::MenuItemButton *>(button))
+            needed = qMax(needed, 28 + qCeil(QFontMetricsF(button->font()).horizontalAdvance(button->text())) + 8);
         if (needed > button->width() + 1)
             found << QStringLiteral("button \"%1\" needs %2 px, has %3")
                          .arg(button->text())
