@@ -49,18 +49,46 @@ QPointer<QTranslator> &installedQtTranslator()
     return translator;
 }
 
+// Qt's catalog with one text held back: the one by which Qt turns the whole window
+// right to left for Arabic. The window stays left to right in every language; the
+// Arabic lines isolate their own runs instead.
+class QtCatalog : public QTranslator {
+public:
+    explicit QtCatalog(QObject *parent)
+        : QTranslator(parent)
+    {
+    }
+    bool loadFor(const QString &code)
+    {
+        QString name = code;
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        for (const QString &candidate : {name, name.section(QLatin1Char('_'), 0, 0)}) {
+            if (m_catalog.load(QStringLiteral("qtbase_") + candidate, folder))
+                return true;
+        }
+        qCInfo(logger::lcUi).noquote()
+            << QStringLiteral("qt catalog not found language=\"%1\" folder=\"%2\"").arg(code, folder);
+        return false;
+    }
+    bool isEmpty() const override { return m_catalog.isEmpty(); }
+    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        if (qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
+            return QString();
+        return m_catalog.translate(context, sourceText, disambiguation, n);
+    }
+
+private:
+    QTranslator m_catalog;
+};
+
 QTranslator *loadQtCatalog(const QString &code)
 {
-    QString name = code;
-    name.replace(QLatin1Char('-'), QLatin1Char('_'));
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    for (const QString &candidate : {name, name.section(QLatin1Char('_'), 0, 0)}) {
-        if (translator->load(QStringLiteral("qtbase_") + candidate, folder))
-            return translator;
-    }
-    qCInfo(logger::lcUi).noquote()
-        << QStringLiteral("qt catalog not found language=\"%1\" folder=\"%2\"").arg(code, folder);
+    auto *translator = new QtCatalog(QCoreApplication::instance());
+    if (translator->loadFor(code))
+        return translator;
     delete translator;
     return nullptr;
 }

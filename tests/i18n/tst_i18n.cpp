@@ -121,6 +121,8 @@ private slots:
                                               << "Cancelar";
         QTest::newRow("russian") << "ru-RU"
                                  << "Отмена";
+        QTest::newRow("arabic") << "ar-SA"
+                                << "ألغِ";
     }
     void qtOwnTextsFollowTheLanguage()
     {
@@ -128,6 +130,8 @@ private slots:
         QFETCH(QString, cancel);
         i18n::setLanguage(code);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        // Qt would turn the window right to left by this text; the window stays left to right.
+        QVERIFY(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") != QLatin1String("RTL"));
         QVERIFY(human::httpStatusMessage(404)
                 != QStringLiteral("The playlist URL was not found on the server (HTTP 404)."));
         i18n::setLanguage(QStringLiteral("en-US"));
