@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +28,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QtMath>
 
 #include "account/accountkeys.h"
 #include "app/appchromebar.h"
@@ -83,6 +85,7 @@
 #include "xui/colorschemepicker.h"
 #include "xui/gutterlistwidget.h"
 #include "xui/iconbutton.h"
+#include "xui/inlinepopupmenu.h"
 #include "xui/layerhost.h"
 #include "xui/segmentedcontrol.h"
 #include "xui/tabbar.h"
@@ -396,6 +399,20 @@ private slots:
         QListWidget *channels = live->channelList();
         QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
         const QPoint row = channels->visualItemRect(channels->item(0)).center();
+
+        // The channel's menu, as a right click opens it: every item reads whole.
+        emit channels->customContextMenuRequested(row);
+        auto *menu = channels->findChild<xui::InlinePopupMenu *>(QStringLiteral("LiveChannelMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        for (QPushButton *item : menu->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+            // A row paints its icon in the first 28 px and keeps 8 px after its label.
+            const int needed = 28 + qCeil(QFontMetricsF(item->font()).horizontalAdvance(item->text())) + 8;
+            QVERIFY2(needed <= item->width(), qPrintable(item->text()));
+        }
+        grabStep(QStringLiteral("channel-menu"), menu);
+        menu->close();
+
         QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, row);
         QTest::mouseDClick(channels->viewport(), Qt::LeftButton, {}, row);
         player::Player *player = live->player();
