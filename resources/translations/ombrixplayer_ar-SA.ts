@@ -1827,6 +1827,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>القنوات الصوتية</translation>
     </message>
     <message>

@@ -1815,6 +1815,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>Kanäle</translation>
     </message>
     <message>

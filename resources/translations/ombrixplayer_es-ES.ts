@@ -1815,6 +1815,7 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>Canales</translation>
     </message>
     <message>

@@ -1815,6 +1815,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>Canaux</translation>
     </message>
     <message>

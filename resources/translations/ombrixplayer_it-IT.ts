@@ -1815,6 +1815,7 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>Canali</translation>
     </message>
     <message>

@@ -1818,6 +1818,7 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>Kanały</translation>
     </message>
     <message>

@@ -1815,6 +1815,7 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>Canais</translation>
     </message>
     <message>

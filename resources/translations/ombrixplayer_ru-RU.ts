@@ -1818,6 +1818,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>Каналы</translation>
     </message>
     <message>

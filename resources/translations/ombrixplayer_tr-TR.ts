@@ -1812,6 +1812,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>Kanallar</translation>
     </message>
     <message>
