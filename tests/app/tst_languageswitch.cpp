@@ -16,8 +16,10 @@
 #include "app/loginwindow.h"
 #include "app/sidebar.h"
 #include "app/totpdialog.h"
+#include "app/updategatepage.h"
 #include "app/welcomedialog.h"
 #include "i18n/i18n.h"
+#include "pages/dashboard/dashboardpage.h"
 #include "pages/dashboard/m3ugeneratordialog.h"
 #include "pages/dashboard/playlistformdialog.h"
 #include "pages/settings/settingsdialog.h"
@@ -161,6 +163,20 @@ private slots:
             {QStringLiteral("login"),
              [](QWidget *w, ApiClient *api) -> QWidget * {
                  auto *page = new LoginWindow(api, w);
+                 page->setGeometry(w->rect());
+                 return page;
+             },
+             once},
+            {QStringLiteral("dashboard"),
+             [](QWidget *w, ApiClient *api) -> QWidget * {
+                 auto *page = new DashboardPage(api, w);
+                 page->setGeometry(w->rect());
+                 return page;
+             },
+             once},
+            {QStringLiteral("update-gate"),
+             [](QWidget *w, ApiClient *) -> QWidget * {
+                 auto *page = new UpdateGatePage(w);
                  page->setGeometry(w->rect());
                  return page;
              },
