@@ -298,10 +298,12 @@ CardSaveFooter addCardSaveFooter(QVBoxLayout *layout, QWidget *parent)
     pendingLayout->addWidget(icon, 0, Qt::AlignVCenter);
     out.pendingLabel = new Text(QCoreApplication::translate("xui::account", "Pending changes · click Save to apply"),
                                 Text::BodySmall, Text::Warning, out.pending);
-    pendingLayout->addWidget(out.pendingLabel, 0, Qt::AlignVCenter);
+    // Wraps before it squeezes the buttons: the notice is long in some languages.
+    out.pendingLabel->setWordWrap(true);
+    pendingLayout->addWidget(out.pendingLabel, 1, Qt::AlignVCenter);
     out.pending->hide();
-    footerLayout->addWidget(out.pending, 0, Qt::AlignVCenter);
-    footerLayout->addStretch(1);
+    footerLayout->addWidget(out.pending, 1, Qt::AlignVCenter);
+    footerLayout->addStretch(0);
 
     out.restore = new Button(QCoreApplication::translate("xui::account", "Restore defaults"), Button::Outline,
                              Button::Small, footer);
