@@ -2954,7 +2954,7 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>%1 ch  /  %2 pg</source>
         <comment>counts of the stored guide: channels and programmes; spell out or shorten so the two cannot be confused</comment>
-        <translation>%1 kan.  /  %2 aud.</translation>
+        <translation>%1 kanałów  /  %2 audycji</translation>
     </message>
     <message>
         <source>Due now · %1</source>

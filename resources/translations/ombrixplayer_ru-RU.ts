@@ -2954,7 +2954,7 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>%1 ch  /  %2 pg</source>
         <comment>counts of the stored guide: channels and programmes; spell out or shorten so the two cannot be confused</comment>
-        <translation>%1 кан.  /  %2 перед.</translation>
+        <translation>%1 каналов  /  %2 передач</translation>
     </message>
     <message>
         <source>Due now · %1</source>
