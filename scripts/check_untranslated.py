@@ -83,10 +83,12 @@ def literals(text):
             elif token in ")]":
                 if stack:
                     stack.pop()
-            elif token in ";{}":
-                if token != "{" or not stack:
-                    stack = [] if token != "{" else stack
-                    statement = []
+            elif token in ";}":
+                # A statement ends (also one inside a lambda that is an argument).
+                stack = []
+                statement = []
+            elif token == "{" and not stack:
+                statement = []
         last_ident = None
 
 
@@ -118,12 +120,12 @@ def shown_word(text):
 def findings(path, text):
     found = []
     for line, body, calls, statement in literals(text):
+        # A literal inside tr(...).arg(...) is an argument of the arg call, not of tr,
+        # and is judged like any other.
         if any(name in TRANSLATORS for name in calls):
             continue
         if any(name in SILENT for name in statement):
             continue
-        if "tr" in statement and "arg" in calls and calls.index("arg") == len(calls) - 1:
-            pass  # a literal .arg() of a translated text is still checked below
         shown = bool(calls) and calls[-1] in SHOWN or (len(calls) >= 2 and calls[-1] in ("QStringLiteral",
                                                                                           "QLatin1String",
                                                                                           "QString",
