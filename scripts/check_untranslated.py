@@ -25,7 +25,11 @@ TRANSLATORS = {"tr", "translate", "QT_TR_NOOP", "QT_TRANSLATE_NOOP", "QT_TR_N_NO
 # Calls whose text people never read as part of the interface.
 SILENT = {"qCDebug", "qCInfo", "qCWarning", "qCCritical", "qDebug", "qInfo", "qWarning", "qCritical", "qFatal",
           "Q_ASSERT", "Q_ASSERT_X", "Q_ARG", "Q_LOGGING_CATEGORY", "setObjectName", "setProperty", "property",
-          "Q_PROPERTY", "SIGNAL", "SLOT", "logLine", "trace", "setAccessibleName"}
+          "Q_PROPERTY", "SIGNAL", "SLOT", "logLine", "trace", "setAccessibleName", "setRawHeader", "rawHeader",
+          "hasRawHeader"}
+# Calls that make a string of a literal; a bare literal is one outside them.
+WRAPPERS = {"QStringLiteral", "QLatin1String", "QLatin1StringView", "QByteArrayLiteral", "QString", "QByteArray",
+            "fromUtf8", "fromLatin1", "QStringView", "qgetenv", "qEnvironmentVariable"}
 # Calls that put their text arguments on the screen.
 SHOWN = {"setText", "setToolTip", "setPlaceholderText", "setWindowTitle", "setStatusTip", "setWhatsThis",
          "addAction", "addItem", "addItems", "addTab", "insertItem", "setTabText", "setItemText", "setTitle",
@@ -112,6 +116,13 @@ def looks_like_prose(text):
     return bool(CAPITALISED_WORD.match(bare)) and bare.endswith((".", "…", "?", "!")) and len(words) >= 2
 
 
+def bare_word(text, calls):
+    """A capitalised word or phrase as a bare literal, typically a row of a table of labels."""
+    if calls and calls[-1] in WRAPPERS:
+        return False
+    return bool(re.fullmatch(r"[A-Z][a-z]{2,}(?: [a-z]+)*", text))
+
+
 def shown_word(text):
     bare = PLACEHOLDER.sub("", text).strip()
     return bool(re.fullmatch(r"[A-Z][a-z]+(?: [A-Za-z][a-z]+)*[.…]?", bare))
@@ -132,7 +143,7 @@ def findings(path, text):
                                                                                           "fromUtf8",
                                                                                           "fromLatin1")
                                                         and calls[-2] in SHOWN)
-        if looks_like_prose(body) or (shown and shown_word(body)):
+        if looks_like_prose(body) or (shown and shown_word(body)) or bare_word(body, calls):
             found.append((line, body))
     return found
 
@@ -189,6 +200,10 @@ def self_test():
         ('QStringLiteral("<span style=\'color:%1;\'>Updating your &ldquo;%2&rdquo; playlist…</span>")',
          ["<span style='color:%1;'>Updating your &ldquo;%2&rdquo; playlist…</span>"]),
         ('QStringLiteral("QPushButton:hover { background: %1; }")', []),
+        ('row(":/icons/x.svg", "Cut", enabled, cut);', ["Cut"]),
+        ('return entry.group.isEmpty() ? u"Uncategorized"_s : entry.group;', ["Uncategorized"]),
+        ('request.setRawHeader("Authorization", token);', []),
+        ('if (status == QLatin1String("Active"))', []),
         ('auto sql = QStringLiteral("SELECT name FROM groups WHERE id = ?");', []),
         ('// setText(QStringLiteral("Not shown at all."));', []),
         ('failed(QStringLiteral("Empty EPG response."));', ["Empty EPG response."]),
