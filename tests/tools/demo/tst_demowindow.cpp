@@ -471,6 +471,38 @@ private slots:
         QTRY_VERIFY(drawer->model()->rowCount() > 0);
         grabStep(QStringLiteral("guide-drawer"));
 
+        // A language switch from the settings dialog, the guide closed meanwhile:
+        // opened again, the guide shows the channel's programmes in the new language.
+        const QVariant storedLanguage = QSettings().value(QLatin1String(app::keys::kLanguage));
+        {
+            const QString other =
+                m_language == QLatin1String("de-DE") ? QStringLiteral("fr-FR") : QStringLiteral("de-DE");
+            testsupport::LayerAnswers answers;
+            answers.next().run([&other](QWidget *layer) {
+                auto *languages = layer->findChild<QComboBox *>(QStringLiteral("languageCombo"));
+                languages->setCurrentIndex(languages->findData(other));
+                layer->findChild<QPushButton *>(QStringLiteral("applyButton"))->click();
+            });
+            fromSidebar(&xui::Sidebar::settingsEntry);
+            QCOMPARE(answers.presented(), 1);
+            QCOMPARE(i18n::currentLanguage(), other);
+        }
+        if (drawer->isOpen())
+            drawer->closeDrawer();
+        QTRY_VERIFY(!drawer->isVisible());
+        click(live->guideButton());
+        QTRY_VERIFY_WITH_TIMEOUT(drawer->outerStack()->currentWidget() == drawer->contentPage(),
+                                 kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY(drawer->model()->rowCount() > 0);
+        QCOMPARE(drawer->innerStack()->currentWidget(), static_cast<QWidget *>(drawer->list()));
+        grabStep(QStringLiteral("guide-after-switch"));
+        i18n::setLanguage(m_language);
+        if (storedLanguage.isValid())
+            QSettings().setValue(QLatin1String(app::keys::kLanguage), storedLanguage);
+        else
+            QSettings().remove(QLatin1String(app::keys::kLanguage));
+        QTRY_VERIFY(drawer->model()->rowCount() > 0);
+
         // The demo's channels declare no archive: the same channel as a catch-up
         // one re-targets the open drawer, and its programme on air offers play.
         storage::ContentRow channel = drawer->channel();
