@@ -5258,7 +5258,7 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>%1 mode</source>
         <comment>tooltip of the theme button: the theme a click switches to</comment>
-        <translation>%1 modu</translation>
+        <translation>%1 mod</translation>
     </message>
 </context>
 <context>
