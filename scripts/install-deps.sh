@@ -7,6 +7,7 @@ packages=(
   build-essential g++ cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6openglwidgets6
   libqt6sql6-sqlite qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-translations-l10n  # Qt's own texts (standard buttons, file dialog) in each language
   libqt6svg6 qt6-qpa-plugins
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
   libvlc-dev libvlc5 libvlccore9 vlc-plugin-base libvlc-bin

@@ -8,10 +8,20 @@
 #   scripts/refresh-translations.sh            all nine catalogs
 #   scripts/refresh-translations.sh de-DE ...  only the named languages
 #
-# LUPDATE may name the lupdate binary; otherwise Qt 6's is looked up.
+# What it adds comes unfinished: translate it in all nine catalogs (tst_catalogs holds
+# them complete). The window stays left to right, so an Arabic translation that mixes
+# Arabic words with placeholders is written as a right-to-left isolate (U+2067 ...
+# U+2069) with each placeholder run ("%1", "v%1") in a first-strong isolate (U+2068
+# ... U+2069).
+#
+# LUPDATE may name the lupdate binary; otherwise Qt 6's is looked up. The test that
+# holds the catalogs to the sources runs this same script on copies: OMBRIX_TS_DIR
+# names the folder of the catalogs to refresh, OMBRIX_SOURCE_ROOT the tree whose src/
+# is read (both default to this checkout).
 set -eu
 
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=${OMBRIX_SOURCE_ROOT:-$(cd "$(dirname "$0")/.." && pwd)}
+catalogs=${OMBRIX_TS_DIR:-resources/translations}
 languages="fr-FR it-IT es-ES de-DE pt-BR ar-SA tr-TR pl-PL ru-RU"
 [ $# -gt 0 ] && languages="$*"
 
@@ -28,7 +38,7 @@ fi
 
 cd "$root"
 for code in $languages; do
-    ts="resources/translations/ombrixplayer_${code}.ts"
+    ts="${catalogs}/ombrixplayer_${code}.ts"
     if [ ! -f "$ts" ]; then
         echo "refresh-translations: no catalog $ts" >&2
         exit 1

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_SA">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The service is briefly down for maintenance. Please try again shortly.</source>
+        <translation>الخدمة متوقفة مؤقتًا للصيانة. يُرجى المحاولة مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server. Check your connection and try again.</source>
+        <translation>تعذّر الوصول إلى الخادم. تحقق من اتصالك وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The server ran into a problem. Please try again in a moment.</source>
+        <translation>واجه الخادم مشكلة. يُرجى المحاولة مرة أخرى بعد قليل.</translation>
+    </message>
+    <message>
+        <source>Your session has expired. Please sign in again.</source>
+        <translation>انتهت صلاحية جلستك. يُرجى تسجيل الدخول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Invalid email or password.</source>
+        <translation>البريد الإلكتروني أو كلمة المرور غير صحيحة.</translation>
+    </message>
+    <message>
+        <source>That two-factor code isn&apos;t right.</source>
+        <translation>رمز التحقق بخطوتين غير صحيح.</translation>
+    </message>
+    <message>
+        <source>Please verify your email address before signing in.</source>
+        <translation>يُرجى تأكيد عنوان بريدك الإلكتروني قبل تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find what you were looking for.</source>
+        <translation>لم نعثر على ما تبحث عنه.</translation>
+    </message>
+    <message>
+        <source>Please check the highlighted fields and try again.</source>
+        <translation>يُرجى التحقق من الحقول المميزة والمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The app sent a request the server couldn&apos;t accept.</source>
+        <translation>أرسل التطبيق طلبًا لم يتمكن الخادم من قبوله.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>حدث خطأ ما. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Update payload failed validation.</source>
+        <translation>بيانات التحديث المستلمة غير صالحة.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Could not clear the cache. It may still be in use. Try again in a moment.</source>
@@ -80,7 +131,7 @@
     <name>AppleOAuth</name>
     <message>
         <source>Failed to start local callback listener: %1</source>
-        <translation>تعذّر بدء مستمع رد الاتصال المحلي: %1</translation>
+        <translation>⁧تعذّر بدء مستمع رد الاتصال المحلي: ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>Invalid sign-in callback request.</source>
@@ -117,6 +168,10 @@
     <message>
         <source>Sign in timed out. Please try again.</source>
         <translation>انتهت مهلة تسجيل الدخول. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Missing sign-in code.</source>
+        <translation>رمز تسجيل الدخول مفقود.</translation>
     </message>
 </context>
 <context>
@@ -195,7 +250,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; has been added to your list.</source>
-        <translation>تمت إضافة &quot;%1&quot; إلى قائمتك.</translation>
+        <translation>⁧تمت إضافة &quot;⁨%1⁩&quot; إلى قائمتك.⁩</translation>
     </message>
     <message>
         <source>Delete playlist</source>
@@ -204,8 +259,8 @@
     <message>
         <source>Are you sure you want to delete &quot;%1&quot;?
 This will remove the playlist and its local cache.</source>
-        <translation>هل تريد بالتأكيد حذف &quot;%1&quot;؟
-سيؤدي ذلك إلى إزالة قائمة التشغيل وذاكرة التخزين المؤقت المحلية الخاصة بها.</translation>
+        <translation>⁧هل تريد بالتأكيد حذف &quot;⁨%1⁩&quot;؟
+سيؤدي ذلك إلى إزالة قائمة التشغيل وذاكرة التخزين المؤقت المحلية الخاصة بها.⁩</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -283,9 +338,9 @@ Open the playlist&apos;s edit menu and double-check the credentials, or contact 
         <source>Your subscription ended on %1.
 
 </source>
-        <translation>انتهى اشتراكك في %1.
+        <translation>⁧انتهى اشتراكك في ⁨%1.⁩
 
-</translation>
+⁩</translation>
     </message>
     <message>
         <source>Renew with your provider, then come back and try again.</source>
@@ -323,9 +378,9 @@ This usually clears once the provider re-enables it. Try again later, or contact
         <source>
 
 Provider message: %1</source>
-        <translation>
+        <translation>⁧
 
-رسالة المزوّد: %1</translation>
+رسالة المزوّد: ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach server</source>
@@ -333,7 +388,7 @@ Provider message: %1</source>
     </message>
     <message>
         <source>We couldn&apos;t verify this playlist&apos;s account because the server didn&apos;t respond. Check your network and try again.%1</source>
-        <translation>تعذّر علينا التحقق من حساب قائمة التشغيل هذه لأن الخادم لم يستجب. تحقق من شبكتك وحاول مرة أخرى.%1</translation>
+        <translation>⁧تعذّر علينا التحقق من حساب قائمة التشغيل هذه لأن الخادم لم يستجب. تحقق من شبكتك وحاول مرة أخرى⁨.%1⁩⁩</translation>
     </message>
     <message>
         <source>You have 1 playlist in total.</source>
@@ -342,12 +397,12 @@ Provider message: %1</source>
     <message numerus="yes">
         <source>You have %n playlists in total.</source>
         <translation>
-            <numerusform>لديك %n قائمة تشغيل إجمالًا.</numerusform>
-            <numerusform>لديك %n قائمة تشغيل إجمالًا.</numerusform>
-            <numerusform>لديك %n قائمتا تشغيل إجمالًا.</numerusform>
-            <numerusform>لديك %n قوائم تشغيل إجمالًا.</numerusform>
-            <numerusform>لديك %n قائمة تشغيل إجمالًا.</numerusform>
-            <numerusform>لديك %n قائمة تشغيل إجمالًا.</numerusform>
+            <numerusform>⁧لديك ⁨%n⁩ قائمة تشغيل إجمالًا.⁩</numerusform>
+            <numerusform>⁧لديك ⁨%n⁩ قائمة تشغيل إجمالًا.⁩</numerusform>
+            <numerusform>⁧لديك ⁨%n⁩ قائمتا تشغيل إجمالًا.⁩</numerusform>
+            <numerusform>⁧لديك ⁨%n⁩ قوائم تشغيل إجمالًا.⁩</numerusform>
+            <numerusform>⁧لديك ⁨%n⁩ قائمة تشغيل إجمالًا.⁩</numerusform>
+            <numerusform>⁧لديك ⁨%n⁩ قائمة تشغيل إجمالًا.⁩</numerusform>
         </translation>
     </message>
     <message>
@@ -358,25 +413,25 @@ Provider message: %1</source>
         <source>This playlist is password-protected.
 
 Enter the password to open &quot;%1&quot;.</source>
-        <translation>قائمة التشغيل هذه محمية بكلمة مرور.
+        <translation>⁧قائمة التشغيل هذه محمية بكلمة مرور.
 
-أدخل كلمة المرور لفتح &quot;%1&quot;.</translation>
+أدخل كلمة المرور لفتح &quot;⁨%1⁩&quot;.⁩</translation>
     </message>
     <message>
         <source>This playlist is password-protected.
 
 Enter the password to edit &quot;%1&quot;.</source>
-        <translation>قائمة التشغيل هذه محمية بكلمة مرور.
+        <translation>⁧قائمة التشغيل هذه محمية بكلمة مرور.
 
-أدخل كلمة المرور لتعديل &quot;%1&quot;.</translation>
+أدخل كلمة المرور لتعديل &quot;⁨%1⁩&quot;.⁩</translation>
     </message>
     <message>
         <source>This playlist is password-protected.
 
 Enter the password to delete &quot;%1&quot;.</source>
-        <translation>قائمة التشغيل هذه محمية بكلمة مرور.
+        <translation>⁧قائمة التشغيل هذه محمية بكلمة مرور.
 
-أدخل كلمة المرور لحذف &quot;%1&quot;.</translation>
+أدخل كلمة المرور لحذف &quot;⁨%1⁩&quot;.⁩</translation>
     </message>
     <message>
         <source>The provider returned an unexpected status for this account, so we can&apos;t open the playlist right now.</source>
@@ -384,14 +439,18 @@ Enter the password to delete &quot;%1&quot;.</source>
     </message>
     <message>
         <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
-        <translation>أعاد المزوّد حالة غير متوقعة (&quot;%1&quot;) لهذا الحساب، لذا لا يمكننا فتح قائمة التشغيل الآن.</translation>
+        <translation>⁧أعاد المزوّد حالة غير متوقعة (&quot;⁨%1⁩&quot;) لهذا الحساب، لذا لا يمكننا فتح قائمة التشغيل الآن.⁩</translation>
+    </message>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>أُلغي الطلب.</translation>
     </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
     <message>
         <source>Failed to start local callback listener: %1</source>
-        <translation>تعذّر بدء مستمع رد الاتصال المحلي: %1</translation>
+        <translation>⁧تعذّر بدء مستمع رد الاتصال المحلي: ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>Invalid OAuth callback request.</source>
@@ -423,11 +482,27 @@ Enter the password to delete &quot;%1&quot;.</source>
     </message>
     <message>
         <source>Token exchange failed: %1</source>
-        <translation>فشل تبادل الرمز المميز: %1</translation>
+        <translation>⁧فشل تبادل الرمز المميز: ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>Google did not return an id_token.</source>
         <translation>لم تُرجِع Google قيمة id_token.</translation>
+    </message>
+    <message>
+        <source>State mismatch.</source>
+        <translation>الرد لا يطابق الطلب.</translation>
+    </message>
+    <message>
+        <source>OAuth state mismatch.</source>
+        <translation>رد تسجيل الدخول لا يطابق الطلب (حالة OAuth مختلفة).</translation>
+    </message>
+    <message>
+        <source>Missing authorization code.</source>
+        <translation>رمز التفويض مفقود.</translation>
+    </message>
+    <message>
+        <source>Authorization code missing from callback.</source>
+        <translation>رمز التفويض مفقود في رد المتصفح.</translation>
     </message>
 </context>
 <context>
@@ -720,7 +795,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Parsing %1  ·  0.0s</source>
-        <translation>جارٍ تحليل %1  ·  0.0 ث</translation>
+        <translation>⁧جارٍ تحليل ⁨%1⁩  ·  0.0 ث⁩</translation>
     </message>
     <message>
         <source>This URL does not appear to be a valid M3U playlist.</source>
@@ -760,11 +835,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Saving %L1 categories</source>
-        <translation>جارٍ حفظ %L1 من الفئات</translation>
+        <translation>⁧جارٍ حفظ ⁨%L1⁩ من الفئات⁩</translation>
     </message>
     <message>
         <source>Couldn&apos;t save %1 categories to the cache.</source>
-        <translation>تعذّر حفظ فئات %1 في ذاكرة التخزين المؤقت.</translation>
+        <translation>⁧تعذّر حفظ فئات ⁨%1⁩ في ذاكرة التخزين المؤقت.⁩</translation>
     </message>
     <message>
         <source>Loading Live TV</source>
@@ -854,28 +929,40 @@ Connect once to download it, then it will be available offline.</source>
         <source>The playlist address must start with http:// or https://.</source>
         <translation>يجب أن يبدأ عنوان قائمة التشغيل بـ http:// أو https://.</translation>
     </message>
+    <message>
+        <source>The reply to %1 is not a readable list (%2).</source>
+        <translation>⁧الرد على ⁨%1⁩ ليس قائمة قابلة للقراءة (⁨%2⁩).⁩</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled before it finished.</source>
+        <translation>أُلغيت العملية قبل اكتمالها.</translation>
+    </message>
+    <message>
+        <source>Unknown failure.</source>
+        <translation>خطأ غير معروف.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
     <message>
         <source>Could not create the download file (%1).</source>
-        <translation>تعذّر إنشاء ملف التنزيل (%1).</translation>
+        <translation>⁧تعذّر إنشاء ملف التنزيل (⁨%1⁩).⁩</translation>
     </message>
     <message>
         <source>The downloaded file is incomplete (%1 of %2 bytes).</source>
-        <translation>الملف الذي تم تنزيله غير مكتمل (%1 من %2 بايت).</translation>
+        <translation>⁧الملف الذي تم تنزيله غير مكتمل (⁨%1⁩ من ⁨%2⁩ بايت).⁩</translation>
     </message>
     <message>
         <source>Could not write the download to disk (%1).</source>
-        <translation>تعذّرت كتابة التنزيل على القرص (%1).</translation>
+        <translation>⁧تعذّرت كتابة التنزيل على القرص (⁨%1⁩).⁩</translation>
     </message>
     <message>
         <source>The download server responded with HTTP %1.</source>
-        <translation>استجاب خادم التنزيل برمز HTTP %1.</translation>
+        <translation>⁧استجاب خادم التنزيل برمز HTTP ⁨%1.⁩⁩</translation>
     </message>
     <message>
         <source>The download failed (%1).</source>
-        <translation>فشل التنزيل (%1).</translation>
+        <translation>⁧فشل التنزيل (⁨%1⁩).⁩</translation>
     </message>
     <message>
         <source>The downloaded file failed its integrity check.</source>
@@ -883,7 +970,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Could not save the installer (%1).</source>
-        <translation>تعذّر حفظ برنامج التثبيت (%1).</translation>
+        <translation>⁧تعذّر حفظ برنامج التثبيت (⁨%1⁩).⁩</translation>
     </message>
 </context>
 <context>
@@ -903,6 +990,42 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Could not process the program guide.</source>
         <translation>تعذّرت معالجة دليل البرامج.</translation>
+    </message>
+    <message>
+        <source>Empty EPG response.</source>
+        <translation>استجابة EPG فارغة.</translation>
+    </message>
+    <message>
+        <source>The program guide contains no programmes.</source>
+        <translation>لا يحتوي دليل البرامج على أي برامج.</translation>
+    </message>
+    <message>
+        <source>The program guide could not be read completely (%1).</source>
+        <translation>⁧تعذّرت قراءة دليل البرامج بالكامل (⁨%1⁩).⁩</translation>
+    </message>
+    <message>
+        <source>Database transaction failed to start.</source>
+        <translation>تعذّر بدء معاملة قاعدة البيانات.</translation>
+    </message>
+    <message>
+        <source>Meta write failed.</source>
+        <translation>تعذّر حفظ حالة دليل البرامج.</translation>
+    </message>
+    <message>
+        <source>Empty gzip body.</source>
+        <translation>محتوى gzip فارغ.</translation>
+    </message>
+    <message>
+        <source>Gzip stream truncated.</source>
+        <translation>تدفق gzip مقطوع.</translation>
+    </message>
+    <message>
+        <source>Gzip decompression failed: %1</source>
+        <translation>⁧فشل فك ضغط gzip: ⁨%1⁩⁩</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than the allowed %1 once decompressed.</source>
+        <translation>⁧يتجاوز دليل البرامج بعد فك ضغطه الحجم المسموح به وهو ⁨%1.⁩⁩</translation>
     </message>
 </context>
 <context>
@@ -1061,15 +1184,15 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The server rejected the request (HTTP %1).</source>
-        <translation>رفض الخادم الطلب (HTTP %1).</translation>
+        <translation>⁧رفض الخادم الطلب (HTTP ⁨%1⁩).⁩</translation>
     </message>
     <message>
         <source>Server error (HTTP %1). Try again later.</source>
-        <translation>خطأ في الخادم (HTTP %1). حاول مرة أخرى لاحقًا.</translation>
+        <translation>⁧خطأ في الخادم (HTTP ⁨%1⁩). حاول مرة أخرى لاحقًا.⁩</translation>
     </message>
     <message>
         <source>Unexpected HTTP response: %1</source>
-        <translation>استجابة HTTP غير متوقعة: %1</translation>
+        <translation>⁧استجابة HTTP غير متوقعة: ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>Network request failed.</source>
@@ -1140,17 +1263,17 @@ Connect once to download it, then it will be available offline.</source>
     <name>net</name>
     <message>
         <source>The download is larger than the allowed %1.</source>
-        <translation>حجم التنزيل أكبر من الحد المسموح به %1.</translation>
+        <translation>⁧حجم التنزيل أكبر من الحد المسموح به ⁨%1.⁩⁩</translation>
     </message>
     <message numerus="yes">
         <source>The download did not finish within the allowed %n seconds.</source>
         <translation>
-            <numerusform>لم يكتمل التنزيل خلال المهلة المسموح بها (%n ثانية).</numerusform>
-            <numerusform>لم يكتمل التنزيل خلال المهلة المسموح بها (%n ثانية).</numerusform>
-            <numerusform>لم يكتمل التنزيل خلال المهلة المسموح بها (%n ثانيتان).</numerusform>
-            <numerusform>لم يكتمل التنزيل خلال المهلة المسموح بها (%n ثوانٍ).</numerusform>
-            <numerusform>لم يكتمل التنزيل خلال المهلة المسموح بها (%n ثانية).</numerusform>
-            <numerusform>لم يكتمل التنزيل خلال المهلة المسموح بها (%n ثانية).</numerusform>
+            <numerusform>⁧لم يكتمل التنزيل خلال المهلة المسموح بها (⁨%n⁩ ثانية).⁩</numerusform>
+            <numerusform>⁧لم يكتمل التنزيل خلال المهلة المسموح بها (⁨%n⁩ ثانية).⁩</numerusform>
+            <numerusform>⁧لم يكتمل التنزيل خلال المهلة المسموح بها (⁨%n⁩ ثانيتان).⁩</numerusform>
+            <numerusform>⁧لم يكتمل التنزيل خلال المهلة المسموح بها (⁨%n⁩ ثوانٍ).⁩</numerusform>
+            <numerusform>⁧لم يكتمل التنزيل خلال المهلة المسموح بها (⁨%n⁩ ثانية).⁩</numerusform>
+            <numerusform>⁧لم يكتمل التنزيل خلال المهلة المسموح بها (⁨%n⁩ ثانية).⁩</numerusform>
         </translation>
     </message>
 </context>
@@ -1163,6 +1286,17 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The speed test connection dropped.</source>
         <translation>انقطع اتصال اختبار السرعة.</translation>
+    </message>
+</context>
+<context>
+    <name>oauthloopback</name>
+    <message>
+        <source>Bad Request</source>
+        <translation>طلب غير صالح</translation>
+    </message>
+    <message>
+        <source>Missing query parameters</source>
+        <translation>معلمات الطلب مفقودة</translation>
     </message>
 </context>
 <context>
@@ -1212,7 +1346,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>E%1</source>
-        <translation>ح%1</translation>
+        <translation>⁧ح⁨%1⁩⁩</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1358,11 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Enabled</source>
         <translation>مُفعَّل</translation>
+    </message>
+    <message>
+        <source>Pre</source>
+        <comment>equalizer column of the preamplifier gain; as short as possible</comment>
+        <translation>تضخيم</translation>
     </message>
 </context>
 <context>
@@ -1239,12 +1378,12 @@ Connect once to download it, then it will be available offline.</source>
     <message numerus="yes">
         <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
         <translation>
-            <numerusform>انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n بث في آن واحد.</numerusform>
-            <numerusform>انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n بث في آن واحد.</numerusform>
-            <numerusform>انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n بثّين في آن واحد.</numerusform>
-            <numerusform>انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n عمليات بث في آن واحد.</numerusform>
-            <numerusform>انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n عملية بث في آن واحد.</numerusform>
-            <numerusform>انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى %n عملية بث في آن واحد.</numerusform>
+            <numerusform>⁧انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى ⁨%n⁩ بث في آن واحد.⁩</numerusform>
+            <numerusform>⁧انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى ⁨%n⁩ بث في آن واحد.⁩</numerusform>
+            <numerusform>⁧انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى ⁨%n⁩ بثّين في آن واحد.⁩</numerusform>
+            <numerusform>⁧انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى ⁨%n⁩ عمليات بث في آن واحد.⁩</numerusform>
+            <numerusform>⁧انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى ⁨%n⁩ عملية بث في آن واحد.⁩</numerusform>
+            <numerusform>⁧انقر بزر الماوس الأيمن على قناة مباشرة واختر «التشغيل في الشاشات المتعددة». يمكن تشغيل ما يصل إلى ⁨%n⁩ عملية بث في آن واحد.⁩</numerusform>
         </translation>
     </message>
 </context>
@@ -1266,11 +1405,11 @@ Connect once to download it, then it will be available offline.</source>
     <name>player::PlaybackBadgeRow</name>
     <message>
         <source>%1%2 ms</source>
-        <translation>%1%2 مللي ث</translation>
+        <translation>⁧⁨%1%2⁩ مللي ث⁩</translation>
     </message>
     <message>
         <source>%1%2 s</source>
-        <translation>%1%2 ث</translation>
+        <translation>⁧⁨%1%2⁩ ث⁩</translation>
     </message>
 </context>
 <context>
@@ -1285,11 +1424,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Episode %1</source>
-        <translation>الحلقة %1</translation>
+        <translation>⁧الحلقة ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>Next episode %1</source>
-        <translation>الحلقة التالية %1</translation>
+        <translation>⁧الحلقة التالية ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>Next episode</source>
@@ -1345,7 +1484,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Casting to %1</source>
-        <translation>جارٍ البث إلى %1</translation>
+        <translation>⁧جارٍ البث إلى ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>Casting failed</source>
@@ -1368,7 +1507,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>%1%2 ms</source>
-        <translation>%1%2 مللي ث</translation>
+        <translation>⁧⁨%1%2⁩ مللي ث⁩</translation>
     </message>
     <message>
         <source>0 s</source>
@@ -1376,7 +1515,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>%1%2 s</source>
-        <translation>%1%2 ث</translation>
+        <translation>⁧⁨%1%2⁩ ث⁩</translation>
     </message>
     <message>
         <source>Stats</source>
@@ -1533,7 +1672,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Track %1</source>
-        <translation>المسار %1</translation>
+        <translation>⁧المسار ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>Disable</source>
@@ -1548,18 +1687,18 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Continue · %1</source>
-        <translation>متابعة · %1</translation>
+        <translation>⁧متابعة · ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>You left off at %1.</source>
-        <translation>توقفت عند %1.</translation>
+        <translation>⁧توقفت عند ⁨%1.⁩⁩</translation>
     </message>
 </context>
 <context>
     <name>player::SeekSkipButton</name>
     <message>
         <source>%1s</source>
-        <translation>%1 ث</translation>
+        <translation>⁧⁨%1⁩ ث⁩</translation>
     </message>
 </context>
 <context>
@@ -1567,28 +1706,28 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>%1m</source>
         <comment>minutes, abbreviated</comment>
-        <translation>%1 د</translation>
+        <translation>⁧⁨%1⁩ د⁩</translation>
     </message>
     <message>
         <source>%1h %2m</source>
         <comment>hours and minutes, abbreviated</comment>
-        <translation>%1 س %2 د</translation>
+        <translation>⁧⁨%1⁩ س ⁨%2⁩ د⁩</translation>
     </message>
     <message>
         <source>%1h</source>
         <comment>hours, abbreviated</comment>
-        <translation>%1 س</translation>
+        <translation>⁧⁨%1⁩ س⁩</translation>
     </message>
 </context>
 <context>
     <name>player::StreamInfoOverlay</name>
     <message>
         <source>%1 corr · %2 disc</source>
-        <translation>%1 تالف · %2 انقطاع</translation>
+        <translation>⁧⁨%1⁩ تالف · ⁨%2⁩ انقطاع⁩</translation>
     </message>
     <message>
         <source>v %1 / a %2</source>
-        <translation>فيديو %1 / صوت %2</translation>
+        <translation>⁧فيديو ⁨%1⁩ / صوت ⁨%2⁩⁩</translation>
     </message>
     <message>
         <source>Live</source>
@@ -1648,7 +1787,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>%1 ch</source>
-        <translation>%1 قناة</translation>
+        <translation>⁧⁨%1⁩ قناة⁩</translation>
     </message>
     <message>
         <source>Stream Info</source>
@@ -1688,6 +1827,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>القنوات الصوتية</translation>
     </message>
     <message>
@@ -1806,7 +1946,7 @@ Connect once to download it, then it will be available offline.</source>
     <name>player::VlcController</name>
     <message>
         <source>Could not load libvlc from %1</source>
-        <translation>تعذّر تحميل libvlc من %1</translation>
+        <translation>⁧تعذّر تحميل libvlc من ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>libvlc_new returned null</source>
@@ -1819,6 +1959,24 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>VLC playback error</source>
         <translation>خطأ في تشغيل VLC</translation>
+    </message>
+</context>
+<context>
+    <name>playlist</name>
+    <message>
+        <source>Not a valid M3U playlist (no #EXTM3U or entries)</source>
+        <translation>ليست قائمة تشغيل M3U صالحة (لا يوجد #EXTM3U ولا إدخالات)</translation>
+    </message>
+    <message>
+        <source>Cannot open file: %1</source>
+        <translation>⁧تعذّر فتح الملف: ⁨%1⁩⁩</translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>بدون فئة</translation>
     </message>
 </context>
 <context>
@@ -2026,12 +2184,12 @@ Connect once to download it, then it will be available offline.</source>
     <message numerus="yes">
         <source>Search in %Ln categories</source>
         <translation>
-            <numerusform>البحث في %Ln فئة</numerusform>
-            <numerusform>البحث في %Ln فئة</numerusform>
-            <numerusform>البحث في %Ln فئتين</numerusform>
-            <numerusform>البحث في %Ln فئات</numerusform>
-            <numerusform>البحث في %Ln فئة</numerusform>
-            <numerusform>البحث في %Ln فئة</numerusform>
+            <numerusform>⁧البحث في ⁨%Ln⁩ فئة⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%Ln⁩ فئة⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%Ln⁩ فئتين⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%Ln⁩ فئات⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%Ln⁩ فئة⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%Ln⁩ فئة⁩</numerusform>
         </translation>
     </message>
 </context>
@@ -2215,11 +2373,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Default · %1 s</source>
-        <translation>افتراضي · %1 ث</translation>
+        <translation>⁧افتراضي · ⁨%1⁩ ث⁩</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 ث</translation>
+        <translation>⁧⁨%1⁩ ث⁩</translation>
     </message>
     <message>
         <source>Live streaming</source>
@@ -2346,17 +2504,17 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>%1 sec</source>
-        <translation>%1 ث</translation>
+        <translation>⁧⁨%1⁩ ث⁩</translation>
     </message>
     <message numerus="yes">
         <source>%n results</source>
         <translation>
-            <numerusform>%n نتيجة</numerusform>
-            <numerusform>%n نتيجة</numerusform>
-            <numerusform>%n نتيجتان</numerusform>
-            <numerusform>%n نتائج</numerusform>
-            <numerusform>%n نتيجة</numerusform>
-            <numerusform>%n نتيجة</numerusform>
+            <numerusform>⁧⁨%n⁩ نتيجة⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ نتيجة⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ نتيجتان⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ نتائج⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ نتيجة⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ نتيجة⁩</numerusform>
         </translation>
     </message>
 </context>
@@ -2364,11 +2522,11 @@ Connect once to download it, then it will be available offline.</source>
     <name>xui::DetailMovieInfoPanel</name>
     <message>
         <source>Cast: %1</source>
-        <translation>طاقم التمثيل: %1</translation>
+        <translation>⁧طاقم التمثيل: ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>Director: %1</source>
-        <translation>الإخراج: %1</translation>
+        <translation>⁧الإخراج: ⁨%1⁩⁩</translation>
     </message>
 </context>
 <context>
@@ -2399,7 +2557,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Sleep timer · stops in %1</source>
-        <translation>مؤقت النوم · يتوقف بعد %1</translation>
+        <translation>⁧مؤقت النوم · يتوقف بعد ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>Sleep timer</source>
@@ -2407,7 +2565,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>تعذّر إنشاء عنوان URL لـ &quot;%1&quot;.</translation>
+        <translation>⁧تعذّر إنشاء عنوان URL لـ &quot;⁨%1⁩&quot;.⁩</translation>
     </message>
     <message>
         <source>Minimize</source>
@@ -2447,11 +2605,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot; from your favorites.</source>
-        <translation>تعذّرت إزالة &quot;%1&quot; من المفضلة.</translation>
+        <translation>⁧تعذّرت إزالة &quot;⁨%1⁩&quot; من المفضلة.⁩</translation>
     </message>
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
-        <translation>تعذّرت إضافة &quot;%1&quot; إلى المفضلة.</translation>
+        <translation>⁧تعذّرت إضافة &quot;⁨%1⁩&quot; إلى المفضلة.⁩</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -2459,11 +2617,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Forget your resume positions for every episode of &quot;%1&quot;? This cannot be undone.</source>
-        <translation>هل تريد نسيان مواضع الاستئناف لكل حلقات &quot;%1&quot;؟ لا يمكن التراجع عن ذلك.</translation>
+        <translation>⁧هل تريد نسيان مواضع الاستئناف لكل حلقات &quot;⁨%1⁩&quot;؟ لا يمكن التراجع عن ذلك.⁩</translation>
     </message>
     <message>
         <source>Forget your resume position for &quot;%1&quot;? This cannot be undone.</source>
-        <translation>هل تريد نسيان موضع الاستئناف لـ &quot;%1&quot;؟ لا يمكن التراجع عن ذلك.</translation>
+        <translation>⁧هل تريد نسيان موضع الاستئناف لـ &quot;⁨%1⁩&quot;؟ لا يمكن التراجع عن ذلك.⁩</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -2490,22 +2648,22 @@ Connect once to download it, then it will be available offline.</source>
     <name>xui::DetailSeriesInfoPanel</name>
     <message>
         <source>%1 min/ep</source>
-        <translation>%1 دقيقة/حلقة</translation>
+        <translation>⁧⁨%1⁩ دقيقة/حلقة⁩</translation>
     </message>
     <message>
         <source>Cast: %1</source>
-        <translation>طاقم التمثيل: %1</translation>
+        <translation>⁧طاقم التمثيل: ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>Director: %1</source>
-        <translation>الإخراج: %1</translation>
+        <translation>⁧الإخراج: ⁨%1⁩⁩</translation>
     </message>
 </context>
 <context>
     <name>xui::DetailSeriesPanel</name>
     <message>
         <source>Episode · %1</source>
-        <translation>الحلقة · %1</translation>
+        <translation>⁧الحلقة · ⁨%1⁩⁩</translation>
     </message>
 </context>
 <context>
@@ -2562,6 +2720,7 @@ Connect once to download it, then it will be available offline.</source>
     <name>xui::EpgNowNextStrip</name>
     <message>
         <source>Next</source>
+        <comment>the programme that follows the one on air, not a button to go on</comment>
         <translation>التالي</translation>
     </message>
 </context>
@@ -2733,11 +2892,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Downloading…  ·  %1 MB</source>
-        <translation>جارٍ التنزيل…  ·  %1 ميغابايت</translation>
+        <translation>⁧جارٍ التنزيل…  ·  ⁨%1⁩ ميغابايت⁩</translation>
     </message>
     <message>
         <source>Downloading… %1%  ·  %2 / %3 MB</source>
-        <translation>جارٍ التنزيل… %1%  ·  %2 / %3 ميغابايت</translation>
+        <translation>⁧جارٍ التنزيل… ⁨%1%⁩  ·  ⁨%2⁩ / ⁨%3⁩ ميغابايت⁩</translation>
     </message>
     <message>
         <source>Saving programmes…</source>
@@ -2745,7 +2904,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Writing… %1%  ·  %2 / %3 programmes</source>
-        <translation>جارٍ الكتابة… %1%  ·  %2 / %3 برنامج</translation>
+        <translation>⁧جارٍ الكتابة… ⁨%1%⁩  ·  ⁨%2⁩ / ⁨%3⁩ برنامج⁩</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2777,7 +2936,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Last sync failed · retrying in %1s</source>
-        <translation>فشلت آخر مزامنة · إعادة المحاولة بعد %1 ث</translation>
+        <translation>⁧فشلت آخر مزامنة · إعادة المحاولة بعد ⁨%1⁩ ث⁩</translation>
     </message>
     <message>
         <source>Downloading guide data…</source>
@@ -2788,16 +2947,12 @@ Connect once to download it, then it will be available offline.</source>
         <translation>ذاكرة التخزين المؤقت محدّثة</translation>
     </message>
     <message>
-        <source>%1 ch  /  %2 pg</source>
-        <translation>%1 قناة  /  %2 برنامج</translation>
-    </message>
-    <message>
         <source>Updating now…</source>
         <translation>جارٍ التحديث الآن…</translation>
     </message>
     <message>
         <source>Failed · %1</source>
-        <translation>فشل · %1</translation>
+        <translation>⁧فشل · ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -2808,12 +2963,18 @@ Connect once to download it, then it will be available offline.</source>
         <translation>لم يُنزَّل بعد</translation>
     </message>
     <message>
-        <source>Due now · %1</source>
-        <translation>مستحق الآن · %1</translation>
+        <source>Device clock: %1  (%2)</source>
+        <translation>⁧ساعة الجهاز: ⁨%1⁩  (⁨%2⁩)⁩</translation>
     </message>
     <message>
-        <source>Device clock: %1  (%2)</source>
-        <translation>ساعة الجهاز: %1  (%2)</translation>
+        <source>%1 ch  /  %2 pg</source>
+        <comment>counts of the stored guide: channels and programmes; spell out or shorten so the two cannot be confused</comment>
+        <translation>⁧⁨%1⁩ قناة  /  ⁨%2⁩ برنامج⁩</translation>
+    </message>
+    <message>
+        <source>Due now · %1</source>
+        <comment>the next guide update is overdue; %1 is when it was due</comment>
+        <translation>⁧متأخر · ⁨%1⁩⁩</translation>
     </message>
 </context>
 <context>
@@ -2847,7 +3008,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot; from your favorites.</source>
-        <translation>تعذّرت إزالة &quot;%1&quot; من المفضلة.</translation>
+        <translation>⁧تعذّرت إزالة &quot;⁨%1⁩&quot; من المفضلة.⁩</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -2864,12 +3025,12 @@ Connect once to download it, then it will be available offline.</source>
     <message numerus="yes">
         <source>%n favorites could not be removed.</source>
         <translation>
-            <numerusform>تعذّرت إزالة %n عنصر من المفضلة.</numerusform>
-            <numerusform>تعذّرت إزالة %n عنصر من المفضلة.</numerusform>
-            <numerusform>تعذّرت إزالة %n عنصرين من المفضلة.</numerusform>
-            <numerusform>تعذّرت إزالة %n عناصر من المفضلة.</numerusform>
-            <numerusform>تعذّرت إزالة %n عنصرًا من المفضلة.</numerusform>
-            <numerusform>تعذّرت إزالة %n عنصر من المفضلة.</numerusform>
+            <numerusform>⁧تعذّرت إزالة ⁨%n⁩ عنصر من المفضلة.⁩</numerusform>
+            <numerusform>⁧تعذّرت إزالة ⁨%n⁩ عنصر من المفضلة.⁩</numerusform>
+            <numerusform>⁧تعذّرت إزالة ⁨%n⁩ عنصرين من المفضلة.⁩</numerusform>
+            <numerusform>⁧تعذّرت إزالة ⁨%n⁩ عناصر من المفضلة.⁩</numerusform>
+            <numerusform>⁧تعذّرت إزالة ⁨%n⁩ عنصرًا من المفضلة.⁩</numerusform>
+            <numerusform>⁧تعذّرت إزالة ⁨%n⁩ عنصر من المفضلة.⁩</numerusform>
         </translation>
     </message>
     <message>
@@ -2931,12 +3092,12 @@ Connect once to download it, then it will be available offline.</source>
     <message numerus="yes">
         <source>%n favorites</source>
         <translation>
-            <numerusform>%n عنصر مفضل</numerusform>
-            <numerusform>%n عنصر مفضل</numerusform>
-            <numerusform>%n عنصران مفضلان</numerusform>
-            <numerusform>%n عناصر مفضلة</numerusform>
-            <numerusform>%n عنصرًا مفضلًا</numerusform>
-            <numerusform>%n عنصر مفضل</numerusform>
+            <numerusform>⁧⁨%n⁩ عنصر مفضل⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ عنصر مفضل⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ عنصران مفضلان⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ عناصر مفضلة⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ عنصرًا مفضلًا⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ عنصر مفضل⁩</numerusform>
         </translation>
     </message>
 </context>
@@ -3080,12 +3241,12 @@ Connect once to download it, then it will be available offline.</source>
     <message numerus="yes">
         <source>Search in %n movies</source>
         <translation>
-            <numerusform>البحث في %n فيلم</numerusform>
-            <numerusform>البحث في %n فيلم</numerusform>
-            <numerusform>البحث في %n فيلمين</numerusform>
-            <numerusform>البحث في %n أفلام</numerusform>
-            <numerusform>البحث في %n فيلمًا</numerusform>
-            <numerusform>البحث في %n فيلم</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ فيلم⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ فيلم⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ فيلمين⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ أفلام⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ فيلمًا⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ فيلم⁩</numerusform>
         </translation>
     </message>
     <message>
@@ -3095,12 +3256,12 @@ Connect once to download it, then it will be available offline.</source>
     <message numerus="yes">
         <source>Search in %n series</source>
         <translation>
-            <numerusform>البحث في %n مسلسل</numerusform>
-            <numerusform>البحث في %n مسلسل</numerusform>
-            <numerusform>البحث في %n مسلسلين</numerusform>
-            <numerusform>البحث في %n مسلسلات</numerusform>
-            <numerusform>البحث في %n مسلسلًا</numerusform>
-            <numerusform>البحث في %n مسلسل</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ مسلسل⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ مسلسل⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ مسلسلين⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ مسلسلات⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ مسلسلًا⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ مسلسل⁩</numerusform>
         </translation>
     </message>
     <message>
@@ -3123,7 +3284,7 @@ Connect once to download it, then it will be available offline.</source>
     <name>xui::HiddenCategoriesPanel</name>
     <message>
         <source>%1/%2 categories</source>
-        <translation>الفئات: %1/%2</translation>
+        <translation>⁧الفئات: ⁨%1/%2⁩⁩</translation>
     </message>
     <message>
         <source>No categories</source>
@@ -3310,7 +3471,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Sleep timer · stops in %1</source>
-        <translation>مؤقت النوم · يتوقف بعد %1</translation>
+        <translation>⁧مؤقت النوم · يتوقف بعد ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>Sleep timer</source>
@@ -3326,21 +3487,21 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot; from your favorites.</source>
-        <translation>تعذّرت إزالة &quot;%1&quot; من المفضلة.</translation>
+        <translation>⁧تعذّرت إزالة &quot;⁨%1⁩&quot; من المفضلة.⁩</translation>
     </message>
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
-        <translation>تعذّرت إضافة &quot;%1&quot; إلى المفضلة.</translation>
+        <translation>⁧تعذّرت إضافة &quot;⁨%1⁩&quot; إلى المفضلة.⁩</translation>
     </message>
     <message numerus="yes">
         <source>Search in %n live channels</source>
         <translation>
-            <numerusform>البحث في %n قناة مباشرة</numerusform>
-            <numerusform>البحث في %n قناة مباشرة</numerusform>
-            <numerusform>البحث في %n قناتين مباشرتين</numerusform>
-            <numerusform>البحث في %n قنوات مباشرة</numerusform>
-            <numerusform>البحث في %n قناة مباشرة</numerusform>
-            <numerusform>البحث في %n قناة مباشرة</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ قناة مباشرة⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ قناة مباشرة⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ قناتين مباشرتين⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ قنوات مباشرة⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ قناة مباشرة⁩</numerusform>
+            <numerusform>⁧البحث في ⁨%n⁩ قناة مباشرة⁩</numerusform>
         </translation>
     </message>
 </context>
@@ -3393,12 +3554,12 @@ Connect once to download it, then it will be available offline.</source>
     <message numerus="yes">
         <source>%n new logs</source>
         <translation>
-            <numerusform>%n سجل جديد</numerusform>
-            <numerusform>%n سجل جديد</numerusform>
-            <numerusform>%n سجلان جديدان</numerusform>
-            <numerusform>%n سجلات جديدة</numerusform>
-            <numerusform>%n سجلًا جديدًا</numerusform>
-            <numerusform>%n سجل جديد</numerusform>
+            <numerusform>⁧⁨%n⁩ سجل جديد⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ سجل جديد⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ سجلان جديدان⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ سجلات جديدة⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ سجلًا جديدًا⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ سجل جديد⁩</numerusform>
         </translation>
     </message>
     <message>
@@ -3434,7 +3595,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>The playlist URL would exceed %1 characters.</source>
-        <translation>سيتجاوز عنوان URL لقائمة التشغيل %1 حرفًا.</translation>
+        <translation>⁧سيتجاوز عنوان URL لقائمة التشغيل ⁨%1⁩ حرفًا.⁩</translation>
     </message>
     <message>
         <source>Generate Playlist URL</source>
@@ -3509,7 +3670,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Type &quot;%1&quot; to confirm</source>
-        <translation>اكتب &quot;%1&quot; للتأكيد</translation>
+        <translation>⁧اكتب &quot;⁨%1⁩&quot; للتأكيد⁩</translation>
     </message>
     <message>
         <source>Value</source>
@@ -3540,7 +3701,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Enter your parental password to view &apos;%1&apos;.</source>
-        <translation>أدخل كلمة مرور الرقابة الأبوية لعرض &apos;%1&apos;.</translation>
+        <translation>⁧أدخل كلمة مرور الرقابة الأبوية لعرض &apos;⁨%1⁩&apos;.⁩</translation>
     </message>
 </context>
 <context>
@@ -3764,17 +3925,17 @@ Connect once to download it, then it will be available offline.</source>
     <message numerus="yes">
         <source>%n attempt(s)</source>
         <translation>
-            <numerusform>%n محاولة</numerusform>
-            <numerusform>%n محاولة</numerusform>
-            <numerusform>%n محاولتان</numerusform>
-            <numerusform>%n محاولات</numerusform>
-            <numerusform>%n محاولة</numerusform>
-            <numerusform>%n محاولة</numerusform>
+            <numerusform>⁧⁨%n⁩ محاولة⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ محاولة⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ محاولتان⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ محاولات⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ محاولة⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ محاولة⁩</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 ث</translation>
+        <translation>⁧⁨%1⁩ ث⁩</translation>
     </message>
 </context>
 <context>
@@ -3789,19 +3950,19 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Synced %1 min ago</source>
-        <translation>تمت المزامنة قبل %1 دقيقة</translation>
+        <translation>⁧تمت المزامنة قبل ⁨%1⁩ دقيقة⁩</translation>
     </message>
     <message>
         <source>Synced %1 h ago</source>
-        <translation>تمت المزامنة قبل %1 ساعة</translation>
+        <translation>⁧تمت المزامنة قبل ⁨%1⁩ ساعة⁩</translation>
     </message>
     <message>
         <source>Synced %1 d ago</source>
-        <translation>تمت المزامنة قبل %1 يوم</translation>
+        <translation>⁧تمت المزامنة قبل ⁨%1⁩ يوم⁩</translation>
     </message>
     <message>
         <source>Synced %1</source>
-        <translation>تمت المزامنة %1</translation>
+        <translation>⁧تمت المزامنة ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>MMM d, yyyy</source>
@@ -3879,7 +4040,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Parsing %1  ·  %2s</source>
-        <translation>جارٍ تحليل %1  ·  %2 ث</translation>
+        <translation>⁧جارٍ تحليل ⁨%1⁩  ·  ⁨%2⁩ ث⁩</translation>
     </message>
     <message>
         <source>Playlist updated in the background</source>
@@ -3891,25 +4052,25 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Could not build a URL for &quot;%1&quot;.</source>
-        <translation>تعذّر إنشاء عنوان URL لـ &quot;%1&quot;.</translation>
+        <translation>⁧تعذّر إنشاء عنوان URL لـ &quot;⁨%1⁩&quot;.⁩</translation>
     </message>
     <message>
         <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
-        <translation>جارٍ تشغيل &quot;%1&quot; في الشاشات المتعددة (%2/%3).</translation>
+        <translation>⁧جارٍ تشغيل &quot;⁨%1⁩&quot; في الشاشات المتعددة (⁨%2/%3⁩).⁩</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is already playing in Multi Screen.</source>
-        <translation>&quot;%1&quot; قيد التشغيل بالفعل في الشاشات المتعددة.</translation>
+        <translation>⁧&quot;⁨%1⁩&quot; قيد التشغيل بالفعل في الشاشات المتعددة.⁩</translation>
     </message>
     <message numerus="yes">
         <source>Multi Screen is full (%n streams). Close one there first.</source>
         <translation>
-            <numerusform>الشاشات المتعددة ممتلئة (%n بث). أغلق أحدها هناك أولًا.</numerusform>
-            <numerusform>الشاشات المتعددة ممتلئة (%n بث). أغلق أحدها هناك أولًا.</numerusform>
-            <numerusform>الشاشات المتعددة ممتلئة (%n بثّان). أغلق أحدها هناك أولًا.</numerusform>
-            <numerusform>الشاشات المتعددة ممتلئة (%n عمليات بث). أغلق أحدها هناك أولًا.</numerusform>
-            <numerusform>الشاشات المتعددة ممتلئة (%n عملية بث). أغلق أحدها هناك أولًا.</numerusform>
-            <numerusform>الشاشات المتعددة ممتلئة (%n عملية بث). أغلق أحدها هناك أولًا.</numerusform>
+            <numerusform>⁧الشاشات المتعددة ممتلئة (⁨%n⁩ بث). أغلق أحدها هناك أولًا.⁩</numerusform>
+            <numerusform>⁧الشاشات المتعددة ممتلئة (⁨%n⁩ بث). أغلق أحدها هناك أولًا.⁩</numerusform>
+            <numerusform>⁧الشاشات المتعددة ممتلئة (⁨%n⁩ بثّان). أغلق أحدها هناك أولًا.⁩</numerusform>
+            <numerusform>⁧الشاشات المتعددة ممتلئة (⁨%n⁩ عمليات بث). أغلق أحدها هناك أولًا.⁩</numerusform>
+            <numerusform>⁧الشاشات المتعددة ممتلئة (⁨%n⁩ عملية بث). أغلق أحدها هناك أولًا.⁩</numerusform>
+            <numerusform>⁧الشاشات المتعددة ممتلئة (⁨%n⁩ عملية بث). أغلق أحدها هناك أولًا.⁩</numerusform>
         </translation>
     </message>
     <message>
@@ -3934,7 +4095,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Too many changes to list individually (%L1 total).</source>
-        <translation>التغييرات أكثر من أن تُسرَد فرديًا (%L1 إجمالًا).</translation>
+        <translation>⁧التغييرات أكثر من أن تُسرَد فرديًا (⁨%L1⁩ إجمالًا).⁩</translation>
     </message>
     <message>
         <source>Playlist updated</source>
@@ -3951,45 +4112,45 @@ Connect once to download it, then it will be available offline.</source>
     <message numerus="yes">
         <source>%Ln channels</source>
         <translation>
-            <numerusform>%Ln قناة</numerusform>
-            <numerusform>%Ln قناة</numerusform>
-            <numerusform>%Ln قناتان</numerusform>
-            <numerusform>%Ln قنوات</numerusform>
-            <numerusform>%Ln قناةً</numerusform>
-            <numerusform>%Ln قناة</numerusform>
+            <numerusform>⁧⁨%Ln⁩ قناة⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ قناة⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ قناتان⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ قنوات⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ قناةً⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ قناة⁩</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln movies</source>
         <translation>
-            <numerusform>%Ln فيلم</numerusform>
-            <numerusform>%Ln فيلم</numerusform>
-            <numerusform>%Ln فيلمان</numerusform>
-            <numerusform>%Ln أفلام</numerusform>
-            <numerusform>%Ln فيلمًا</numerusform>
-            <numerusform>%Ln فيلم</numerusform>
+            <numerusform>⁧⁨%Ln⁩ فيلم⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ فيلم⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ فيلمان⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ أفلام⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ فيلمًا⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ فيلم⁩</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln series</source>
         <translation>
-            <numerusform>%Ln مسلسل</numerusform>
-            <numerusform>%Ln مسلسل</numerusform>
-            <numerusform>%Ln مسلسلان</numerusform>
-            <numerusform>%Ln مسلسلات</numerusform>
-            <numerusform>%Ln مسلسلًا</numerusform>
-            <numerusform>%Ln مسلسل</numerusform>
+            <numerusform>⁧⁨%Ln⁩ مسلسل⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ مسلسل⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ مسلسلان⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ مسلسلات⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ مسلسلًا⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ مسلسل⁩</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln categories</source>
         <translation>
-            <numerusform>%Ln فئة</numerusform>
-            <numerusform>%Ln فئة</numerusform>
-            <numerusform>%Ln فئتان</numerusform>
-            <numerusform>%Ln فئات</numerusform>
-            <numerusform>%Ln فئةً</numerusform>
-            <numerusform>%Ln فئة</numerusform>
+            <numerusform>⁧⁨%Ln⁩ فئة⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ فئة⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ فئتان⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ فئات⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ فئةً⁩</numerusform>
+            <numerusform>⁧⁨%Ln⁩ فئة⁩</numerusform>
         </translation>
     </message>
     <message>
@@ -4006,15 +4167,19 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Since the last update, %1 added and %2 removed.</source>
-        <translation>منذ آخر تحديث: أُضيف %1 وأُزيل %2.</translation>
+        <translation>⁧منذ آخر تحديث: أُضيف ⁨%1⁩ وأُزيل ⁨%2.⁩⁩</translation>
     </message>
     <message>
         <source>Since the last update, %1 added.</source>
-        <translation>منذ آخر تحديث: أُضيف %1.</translation>
+        <translation>⁧منذ آخر تحديث: أُضيف ⁨%1.⁩⁩</translation>
     </message>
     <message>
         <source>Since the last update, %1 removed.</source>
-        <translation>منذ آخر تحديث: أُزيل %1.</translation>
+        <translation>⁧منذ آخر تحديث: أُزيل ⁨%1.⁩⁩</translation>
+    </message>
+    <message>
+        <source>Updating your “%1” playlist…</source>
+        <translation>⁧جارٍ تحديث قائمة التشغيل «⁨%1⁩»…⁩</translation>
     </message>
 </context>
 <context>
@@ -4325,17 +4490,17 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>This form is for app issues only. Reports are sent to %1, not to your playlist provider. Your app.log file is attached to this report to help us investigate.</source>
-        <translation>هذا النموذج مخصص لمشكلات التطبيق فقط. تُرسَل البلاغات إلى %1، وليس إلى مزوّد قائمة التشغيل. يُرفَق ملف app.log بهذا البلاغ لمساعدتنا في التحقيق.</translation>
+        <translation>⁧هذا النموذج مخصص لمشكلات التطبيق فقط. تُرسَل البلاغات إلى ⁨%1⁩، وليس إلى مزوّد قائمة التشغيل. يُرفَق ملف app.log بهذا البلاغ لمساعدتنا في التحقيق.⁩</translation>
     </message>
     <message numerus="yes">
         <source>Minimum %n characters</source>
         <translation>
-            <numerusform>الحد الأدنى: %n حرف</numerusform>
-            <numerusform>الحد الأدنى: %n حرف</numerusform>
-            <numerusform>الحد الأدنى: %n حرفان</numerusform>
-            <numerusform>الحد الأدنى: %n أحرف</numerusform>
-            <numerusform>الحد الأدنى: %n حرفًا</numerusform>
-            <numerusform>الحد الأدنى: %n حرف</numerusform>
+            <numerusform>⁧الحد الأدنى: ⁨%n⁩ حرف⁩</numerusform>
+            <numerusform>⁧الحد الأدنى: ⁨%n⁩ حرف⁩</numerusform>
+            <numerusform>⁧الحد الأدنى: ⁨%n⁩ حرفان⁩</numerusform>
+            <numerusform>⁧الحد الأدنى: ⁨%n⁩ أحرف⁩</numerusform>
+            <numerusform>⁧الحد الأدنى: ⁨%n⁩ حرفًا⁩</numerusform>
+            <numerusform>⁧الحد الأدنى: ⁨%n⁩ حرف⁩</numerusform>
         </translation>
     </message>
     <message>
@@ -4359,7 +4524,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Your rating (%1/%2)</source>
-        <translation>تقييمك (%1/%2)</translation>
+        <translation>⁧تقييمك (⁨%1/%2⁩)⁩</translation>
     </message>
     <message>
         <source>Submitting…</source>
@@ -4411,12 +4576,12 @@ Connect once to download it, then it will be available offline.</source>
     <message numerus="yes">
         <source>%n scenes</source>
         <translation>
-            <numerusform>%n مشهد</numerusform>
-            <numerusform>%n مشهد</numerusform>
-            <numerusform>%n مشهدان</numerusform>
-            <numerusform>%n مشاهد</numerusform>
-            <numerusform>%n مشهدًا</numerusform>
-            <numerusform>%n مشهد</numerusform>
+            <numerusform>⁧⁨%n⁩ مشهد⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ مشهد⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ مشهدان⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ مشاهد⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ مشهدًا⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ مشهد⁩</numerusform>
         </translation>
     </message>
 </context>
@@ -4428,11 +4593,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Play from %1</source>
-        <translation>التشغيل من %1</translation>
+        <translation>⁧التشغيل من ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>Capturing %1 / %2</source>
-        <translation>جارٍ الالتقاط %1 / %2</translation>
+        <translation>⁧جارٍ الالتقاط ⁨%1⁩ / ⁨%2⁩⁩</translation>
     </message>
     <message>
         <source>Could not load a preview for this title.</source>
@@ -4447,7 +4612,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Saved: %1</source>
-        <translation>تم الحفظ: %1</translation>
+        <translation>⁧تم الحفظ: ⁨%1⁩⁩</translation>
     </message>
 </context>
 <context>
@@ -4458,11 +4623,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot; from your favorites.</source>
-        <translation>تعذّرت إزالة &quot;%1&quot; من المفضلة.</translation>
+        <translation>⁧تعذّرت إزالة &quot;⁨%1⁩&quot; من المفضلة.⁩</translation>
     </message>
     <message>
         <source>Could not add &quot;%1&quot; to your favorites.</source>
-        <translation>تعذّرت إضافة &quot;%1&quot; إلى المفضلة.</translation>
+        <translation>⁧تعذّرت إضافة &quot;⁨%1⁩&quot; إلى المفضلة.⁩</translation>
     </message>
     <message>
         <source>Find a channel</source>
@@ -4498,11 +4663,11 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>First %1 of many</source>
-        <translation>أول %1 من نتائج كثيرة</translation>
+        <translation>⁧أول ⁨%1⁩ من نتائج كثيرة⁩</translation>
     </message>
     <message>
         <source>%1 more not shown. Keep typing to narrow the search.</source>
-        <translation>%1 نتيجة أخرى غير معروضة. تابع الكتابة لتضييق نطاق البحث.</translation>
+        <translation>⁧⁨%1⁩ نتيجة أخرى غير معروضة. تابع الكتابة لتضييق نطاق البحث.⁩</translation>
     </message>
     <message>
         <source>1 result</source>
@@ -4511,12 +4676,12 @@ Connect once to download it, then it will be available offline.</source>
     <message numerus="yes">
         <source>%n results</source>
         <translation>
-            <numerusform>%n نتيجة</numerusform>
-            <numerusform>%n نتيجة</numerusform>
-            <numerusform>%n نتيجتان</numerusform>
-            <numerusform>%n نتائج</numerusform>
-            <numerusform>%n نتيجة</numerusform>
-            <numerusform>%n نتيجة</numerusform>
+            <numerusform>⁧⁨%n⁩ نتيجة⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ نتيجة⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ نتيجتان⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ نتائج⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ نتيجة⁩</numerusform>
+            <numerusform>⁧⁨%n⁩ نتيجة⁩</numerusform>
         </translation>
     </message>
 </context>
@@ -4975,7 +5140,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>App version: v%1 - </source>
-        <translation>إصدار التطبيق: v%1 - </translation>
+        <translation>⁧إصدار التطبيق: ⁨v%1⁩ - ⁩</translation>
     </message>
     <message>
         <source>About</source>
@@ -4990,7 +5155,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Stops in %1</source>
-        <translation>يتوقف بعد %1</translation>
+        <translation>⁧يتوقف بعد ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>Playback stops when the timer ends.</source>
@@ -5006,7 +5171,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Playback will stop in %1.</source>
-        <translation>سيتوقف التشغيل بعد %1.</translation>
+        <translation>⁧سيتوقف التشغيل بعد ⁨%1.⁩⁩</translation>
     </message>
     <message>
         <source>Sleep timer turned off.</source>
@@ -5104,7 +5269,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Reading stream information for &quot;%1&quot;…</source>
-        <translation>جارٍ قراءة معلومات البث لـ &quot;%1&quot;…</translation>
+        <translation>⁧جارٍ قراءة معلومات البث لـ &quot;⁨%1⁩&quot;…⁩</translation>
     </message>
     <message>
         <source>Could not read stream information for this channel.</source>
@@ -5159,6 +5324,41 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TextInputMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>تحديد الكل</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <comment>tooltip of the theme button: the theme a click switches to</comment>
+        <translation>⁧الوضع ⁨%1⁩⁩</translation>
     </message>
 </context>
 <context>
@@ -5247,7 +5447,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Version %1</source>
-        <translation>الإصدار %1</translation>
+        <translation>⁧الإصدار ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>d MMMM yyyy</source>
@@ -5508,15 +5708,15 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>%1m</source>
-        <translation>%1 د</translation>
+        <translation>⁧⁨%1⁩ د⁩</translation>
     </message>
     <message>
         <source>%1h %2m</source>
-        <translation>%1 س %2 د</translation>
+        <translation>⁧⁨%1⁩ س ⁨%2⁩ د⁩</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation>%1 دقيقة</translation>
+        <translation>⁧⁨%1⁩ دقيقة⁩</translation>
     </message>
     <message>
         <source>4K</source>
@@ -5540,19 +5740,19 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>%1 kbps</source>
-        <translation>%1 كيلوبت/ث</translation>
+        <translation>⁧⁨%1⁩ كيلوبت/ث⁩</translation>
     </message>
     <message>
         <source>E%1</source>
-        <translation>ح%1</translation>
+        <translation>⁧ح⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>Episode %1</source>
-        <translation>الحلقة %1</translation>
+        <translation>⁧الحلقة ⁨%1⁩⁩</translation>
     </message>
     <message>
         <source>Season %1</source>
-        <translation>الموسم %1</translation>
+        <translation>⁧الموسم ⁨%1⁩⁩</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The service is briefly down for maintenance. Please try again shortly.</source>
+        <translation>Der Dienst ist wegen Wartungsarbeiten kurz nicht verfügbar. Bitte versuchen Sie es in Kürze erneut.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server. Check your connection and try again.</source>
+        <translation>Der Server ist nicht erreichbar. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The server ran into a problem. Please try again in a moment.</source>
+        <translation>Auf dem Server ist ein Problem aufgetreten. Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your session has expired. Please sign in again.</source>
+        <translation>Ihre Sitzung ist abgelaufen. Bitte melden Sie sich erneut an.</translation>
+    </message>
+    <message>
+        <source>Invalid email or password.</source>
+        <translation>E-Mail-Adresse oder Passwort ist falsch.</translation>
+    </message>
+    <message>
+        <source>That two-factor code isn&apos;t right.</source>
+        <translation>Dieser Zwei-Faktor-Code ist nicht richtig.</translation>
+    </message>
+    <message>
+        <source>Please verify your email address before signing in.</source>
+        <translation>Bitte bestätigen Sie Ihre E-Mail-Adresse, bevor Sie sich anmelden.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find what you were looking for.</source>
+        <translation>Das Gesuchte wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Please check the highlighted fields and try again.</source>
+        <translation>Bitte prüfen Sie die markierten Felder und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The app sent a request the server couldn&apos;t accept.</source>
+        <translation>Die App hat eine Anfrage gesendet, die der Server nicht annehmen konnte.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Etwas ist schiefgelaufen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Update payload failed validation.</source>
+        <translation>Die empfangenen Update-Angaben sind ungültig.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Could not clear the cache. It may still be in use. Try again in a moment.</source>
@@ -117,6 +168,10 @@
     <message>
         <source>Sign in timed out. Please try again.</source>
         <translation>Die Anmeldung hat zu lange gedauert. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Missing sign-in code.</source>
+        <translation>Anmeldecode fehlt.</translation>
     </message>
 </context>
 <context>
@@ -382,6 +437,10 @@ Geben Sie das Passwort ein, um „%1“ zu löschen.</translation>
         <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
         <translation>Der Anbieter hat für dieses Konto einen unerwarteten Status („%1“) gemeldet, daher können wir die Wiedergabeliste gerade nicht öffnen.</translation>
     </message>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>Die Anfrage wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -424,6 +483,22 @@ Geben Sie das Passwort ein, um „%1“ zu löschen.</translation>
     <message>
         <source>Google did not return an id_token.</source>
         <translation>Google hat kein id_token zurückgegeben.</translation>
+    </message>
+    <message>
+        <source>State mismatch.</source>
+        <translation>Die Antwort passt nicht zur Anfrage.</translation>
+    </message>
+    <message>
+        <source>OAuth state mismatch.</source>
+        <translation>Die Anmeldeantwort passt nicht zur Anfrage (OAuth-Status weicht ab).</translation>
+    </message>
+    <message>
+        <source>Missing authorization code.</source>
+        <translation>Autorisierungscode fehlt.</translation>
+    </message>
+    <message>
+        <source>Authorization code missing from callback.</source>
+        <translation>In der Rückmeldung des Browsers fehlt der Autorisierungscode.</translation>
     </message>
 </context>
 <context>
@@ -850,6 +925,18 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The playlist address must start with http:// or https://.</source>
         <translation>Die Adresse der Wiedergabeliste muss mit http:// oder https:// beginnen.</translation>
     </message>
+    <message>
+        <source>The reply to %1 is not a readable list (%2).</source>
+        <translation>Die Antwort auf %1 ist keine lesbare Liste (%2).</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled before it finished.</source>
+        <translation>Der Vorgang wurde abgebrochen, bevor er fertig war.</translation>
+    </message>
+    <message>
+        <source>Unknown failure.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -899,6 +986,42 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Could not process the program guide.</source>
         <translation>Der Programmführer konnte nicht verarbeitet werden.</translation>
+    </message>
+    <message>
+        <source>Empty EPG response.</source>
+        <translation>Leere EPG-Antwort.</translation>
+    </message>
+    <message>
+        <source>The program guide contains no programmes.</source>
+        <translation>Der Programmführer enthält keine Sendungen.</translation>
+    </message>
+    <message>
+        <source>The program guide could not be read completely (%1).</source>
+        <translation>Der Programmführer konnte nicht vollständig gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>Database transaction failed to start.</source>
+        <translation>Die Datenbanktransaktion konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Meta write failed.</source>
+        <translation>Der Status des Programmführers konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Empty gzip body.</source>
+        <translation>Leerer gzip-Inhalt.</translation>
+    </message>
+    <message>
+        <source>Gzip stream truncated.</source>
+        <translation>Der gzip-Datenstrom ist abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>Gzip decompression failed: %1</source>
+        <translation>Gzip-Entpacken fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than the allowed %1 once decompressed.</source>
+        <translation>Entpackt ist der Programmführer größer als die erlaubten %1.</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1281,17 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
 </context>
 <context>
+    <name>oauthloopback</name>
+    <message>
+        <source>Bad Request</source>
+        <translation>Ungültige Anfrage</translation>
+    </message>
+    <message>
+        <source>Missing query parameters</source>
+        <translation>Anfrageparameter fehlen</translation>
+    </message>
+</context>
+<context>
     <name>player::CastOverlay</name>
     <message>
         <source>Still searching. Make sure your TV and this device are on the same network.</source>
@@ -1216,6 +1350,11 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Pre</source>
+        <comment>equalizer column of the preamplifier gain; as short as possible</comment>
+        <translation>Vorv.</translation>
     </message>
 </context>
 <context>
@@ -1676,6 +1815,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>Kanäle</translation>
     </message>
     <message>
@@ -1807,6 +1947,24 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>VLC playback error</source>
         <translation>VLC-Wiedergabefehler</translation>
+    </message>
+</context>
+<context>
+    <name>playlist</name>
+    <message>
+        <source>Not a valid M3U playlist (no #EXTM3U or entries)</source>
+        <translation>Keine gültige M3U-Wiedergabeliste (weder #EXTM3U noch Einträge)</translation>
+    </message>
+    <message>
+        <source>Cannot open file: %1</source>
+        <translation>Datei kann nicht geöffnet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Ohne Kategorie</translation>
     </message>
 </context>
 <context>
@@ -1965,7 +2123,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Channels</source>
-        <translation>Kanäle</translation>
+        <translation>Sender</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2542,7 +2700,8 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <name>xui::EpgNowNextStrip</name>
     <message>
         <source>Next</source>
-        <translation>Weiter</translation>
+        <comment>the programme that follows the one on air, not a button to go on</comment>
+        <translation>Danach</translation>
     </message>
 </context>
 <context>
@@ -2768,10 +2927,6 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Cache ist aktuell</translation>
     </message>
     <message>
-        <source>%1 ch  /  %2 pg</source>
-        <translation>%1 Sender  /  %2 Send.</translation>
-    </message>
-    <message>
         <source>Updating now…</source>
         <translation>Wird gerade aktualisiert…</translation>
     </message>
@@ -2788,12 +2943,18 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <translation>Noch nicht heruntergeladen</translation>
     </message>
     <message>
-        <source>Due now · %1</source>
-        <translation>Jetzt fällig · %1</translation>
-    </message>
-    <message>
         <source>Device clock: %1  (%2)</source>
         <translation>Geräteuhr: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ch  /  %2 pg</source>
+        <comment>counts of the stored guide: channels and programmes; spell out or shorten so the two cannot be confused</comment>
+        <translation>%1 Sender  /  %2 Sendungen</translation>
+    </message>
+    <message>
+        <source>Due now · %1</source>
+        <comment>the next guide update is overdue; %1 is when it was due</comment>
+        <translation>Überfällig · %1</translation>
     </message>
 </context>
 <context>
@@ -3191,7 +3352,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Channels</source>
-        <translation>Kanäle</translation>
+        <translation>Sender</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3878,7 +4039,7 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     </message>
     <message>
         <source>Channels</source>
-        <translation>Kanäle</translation>
+        <translation>Sender</translation>
     </message>
     <message>
         <source>Too many changes to list individually (%L1 total).</source>
@@ -3947,6 +4108,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Since the last update, %1 removed.</source>
         <translation>Seit der letzten Aktualisierung: %1 entfernt.</translation>
+    </message>
+    <message>
+        <source>Updating your “%1” playlist…</source>
+        <translation>Ihre Wiedergabeliste „%1“ wird aktualisiert…</translation>
     </message>
 </context>
 <context>
@@ -5079,6 +5244,41 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TextInputMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <comment>tooltip of the theme button: the theme a click switches to</comment>
+        <translation>Modus „%1“</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The service is briefly down for maintenance. Please try again shortly.</source>
+        <translation>El servicio está en mantenimiento durante unos instantes. Inténtalo de nuevo en breve.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server. Check your connection and try again.</source>
+        <translation>No se pudo conectar con el servidor. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The server ran into a problem. Please try again in a moment.</source>
+        <translation>El servidor tuvo un problema. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Your session has expired. Please sign in again.</source>
+        <translation>Tu sesión ha caducado. Vuelve a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Invalid email or password.</source>
+        <translation>Correo electrónico o contraseña no válidos.</translation>
+    </message>
+    <message>
+        <source>That two-factor code isn&apos;t right.</source>
+        <translation>Ese código de dos factores no es correcto.</translation>
+    </message>
+    <message>
+        <source>Please verify your email address before signing in.</source>
+        <translation>Verifica tu dirección de correo electrónico antes de iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find what you were looking for.</source>
+        <translation>No encontramos lo que buscabas.</translation>
+    </message>
+    <message>
+        <source>Please check the highlighted fields and try again.</source>
+        <translation>Revisa los campos resaltados e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The app sent a request the server couldn&apos;t accept.</source>
+        <translation>La aplicación envió una solicitud que el servidor no pudo aceptar.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Algo salió mal. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Update payload failed validation.</source>
+        <translation>La información de actualización recibida no es válida.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Could not clear the cache. It may still be in use. Try again in a moment.</source>
@@ -117,6 +168,10 @@
     <message>
         <source>Sign in timed out. Please try again.</source>
         <translation>Se ha agotado el tiempo de inicio de sesión. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Missing sign-in code.</source>
+        <translation>Falta el código de inicio de sesión.</translation>
     </message>
 </context>
 <context>
@@ -382,6 +437,10 @@ Introduce la contraseña para eliminar «%1».</translation>
         <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
         <translation>El proveedor ha devuelto un estado inesperado («%1») para esta cuenta, por lo que ahora mismo no podemos abrir la lista de reproducción.</translation>
     </message>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>La solicitud se canceló.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -424,6 +483,22 @@ Introduce la contraseña para eliminar «%1».</translation>
     <message>
         <source>Google did not return an id_token.</source>
         <translation>Google no ha devuelto un id_token.</translation>
+    </message>
+    <message>
+        <source>State mismatch.</source>
+        <translation>La respuesta no coincide con la solicitud.</translation>
+    </message>
+    <message>
+        <source>OAuth state mismatch.</source>
+        <translation>La respuesta de inicio de sesión no coincide con la solicitud (estado OAuth distinto).</translation>
+    </message>
+    <message>
+        <source>Missing authorization code.</source>
+        <translation>Falta el código de autorización.</translation>
+    </message>
+    <message>
+        <source>Authorization code missing from callback.</source>
+        <translation>Falta el código de autorización en la respuesta del navegador.</translation>
     </message>
 </context>
 <context>
@@ -850,6 +925,18 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>The playlist address must start with http:// or https://.</source>
         <translation>La dirección de la lista de reproducción debe empezar por http:// o https://.</translation>
     </message>
+    <message>
+        <source>The reply to %1 is not a readable list (%2).</source>
+        <translation>La respuesta a %1 no es una lista legible (%2).</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled before it finished.</source>
+        <translation>La operación se canceló antes de terminar.</translation>
+    </message>
+    <message>
+        <source>Unknown failure.</source>
+        <translation>Error desconocido.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -899,6 +986,42 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Could not process the program guide.</source>
         <translation>No se ha podido procesar la guía de programación.</translation>
+    </message>
+    <message>
+        <source>Empty EPG response.</source>
+        <translation>Respuesta EPG vacía.</translation>
+    </message>
+    <message>
+        <source>The program guide contains no programmes.</source>
+        <translation>La guía de programación no contiene programas.</translation>
+    </message>
+    <message>
+        <source>The program guide could not be read completely (%1).</source>
+        <translation>No se pudo leer la guía de programación completa (%1).</translation>
+    </message>
+    <message>
+        <source>Database transaction failed to start.</source>
+        <translation>No se pudo iniciar la transacción de la base de datos.</translation>
+    </message>
+    <message>
+        <source>Meta write failed.</source>
+        <translation>No se pudo guardar el estado de la guía.</translation>
+    </message>
+    <message>
+        <source>Empty gzip body.</source>
+        <translation>Contenido gzip vacío.</translation>
+    </message>
+    <message>
+        <source>Gzip stream truncated.</source>
+        <translation>El flujo gzip está truncado.</translation>
+    </message>
+    <message>
+        <source>Gzip decompression failed: %1</source>
+        <translation>Error al descomprimir gzip: %1</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than the allowed %1 once decompressed.</source>
+        <translation>Una vez descomprimida, la guía de programación supera el tamaño permitido de %1.</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1281,17 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     </message>
 </context>
 <context>
+    <name>oauthloopback</name>
+    <message>
+        <source>Bad Request</source>
+        <translation>Solicitud incorrecta</translation>
+    </message>
+    <message>
+        <source>Missing query parameters</source>
+        <translation>Faltan parámetros de la solicitud</translation>
+    </message>
+</context>
+<context>
     <name>player::CastOverlay</name>
     <message>
         <source>Still searching. Make sure your TV and this device are on the same network.</source>
@@ -1216,6 +1350,11 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Enabled</source>
         <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Pre</source>
+        <comment>equalizer column of the preamplifier gain; as short as possible</comment>
+        <translation>Pre</translation>
     </message>
 </context>
 <context>
@@ -1676,6 +1815,7 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>Canales</translation>
     </message>
     <message>
@@ -1807,6 +1947,24 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>VLC playback error</source>
         <translation>Error de reproducción de VLC</translation>
+    </message>
+</context>
+<context>
+    <name>playlist</name>
+    <message>
+        <source>Not a valid M3U playlist (no #EXTM3U or entries)</source>
+        <translation>No es una lista M3U válida (sin #EXTM3U ni entradas)</translation>
+    </message>
+    <message>
+        <source>Cannot open file: %1</source>
+        <translation>No se puede abrir el archivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Sin categoría</translation>
     </message>
 </context>
 <context>
@@ -2542,6 +2700,7 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <name>xui::EpgNowNextStrip</name>
     <message>
         <source>Next</source>
+        <comment>the programme that follows the one on air, not a button to go on</comment>
         <translation>A continuación</translation>
     </message>
 </context>
@@ -2768,10 +2927,6 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <translation>Caché actualizada</translation>
     </message>
     <message>
-        <source>%1 ch  /  %2 pg</source>
-        <translation>%1 can.  /  %2 prog.</translation>
-    </message>
-    <message>
         <source>Updating now…</source>
         <translation>Actualizando…</translation>
     </message>
@@ -2788,12 +2943,18 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <translation>Aún no se ha descargado</translation>
     </message>
     <message>
-        <source>Due now · %1</source>
-        <translation>Pendiente ahora · %1</translation>
-    </message>
-    <message>
         <source>Device clock: %1  (%2)</source>
         <translation>Reloj del dispositivo: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ch  /  %2 pg</source>
+        <comment>counts of the stored guide: channels and programmes; spell out or shorten so the two cannot be confused</comment>
+        <translation>%1 canales  /  %2 programas</translation>
+    </message>
+    <message>
+        <source>Due now · %1</source>
+        <comment>the next guide update is overdue; %1 is when it was due</comment>
+        <translation>Atrasada · %1</translation>
     </message>
 </context>
 <context>
@@ -3948,6 +4109,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>Since the last update, %1 removed.</source>
         <translation>Desde la última actualización: %1 menos.</translation>
     </message>
+    <message>
+        <source>Updating your “%1” playlist…</source>
+        <translation>Actualizando tu lista “%1”…</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>
@@ -5079,6 +5244,41 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TextInputMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <comment>tooltip of the theme button: the theme a click switches to</comment>
+        <translation>Modo %1</translation>
     </message>
 </context>
 <context>

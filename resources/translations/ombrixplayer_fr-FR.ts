@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The service is briefly down for maintenance. Please try again shortly.</source>
+        <translation>Le service est brièvement interrompu pour maintenance. Veuillez réessayer sous peu.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server. Check your connection and try again.</source>
+        <translation>Impossible de joindre le serveur. Vérifiez votre connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>The server ran into a problem. Please try again in a moment.</source>
+        <translation>Le serveur a rencontré un problème. Veuillez réessayer dans un instant.</translation>
+    </message>
+    <message>
+        <source>Your session has expired. Please sign in again.</source>
+        <translation>Votre session a expiré. Veuillez vous reconnecter.</translation>
+    </message>
+    <message>
+        <source>Invalid email or password.</source>
+        <translation>Adresse e-mail ou mot de passe incorrect.</translation>
+    </message>
+    <message>
+        <source>That two-factor code isn&apos;t right.</source>
+        <translation>Ce code à deux facteurs est incorrect.</translation>
+    </message>
+    <message>
+        <source>Please verify your email address before signing in.</source>
+        <translation>Veuillez confirmer votre adresse e-mail avant de vous connecter.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find what you were looking for.</source>
+        <translation>Nous n&apos;avons pas trouvé ce que vous cherchiez.</translation>
+    </message>
+    <message>
+        <source>Please check the highlighted fields and try again.</source>
+        <translation>Vérifiez les champs mis en évidence et réessayez.</translation>
+    </message>
+    <message>
+        <source>The app sent a request the server couldn&apos;t accept.</source>
+        <translation>L&apos;application a envoyé une requête que le serveur n&apos;a pas pu accepter.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Une erreur s&apos;est produite. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Update payload failed validation.</source>
+        <translation>Les informations de mise à jour reçues ne sont pas valides.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Could not clear the cache. It may still be in use. Try again in a moment.</source>
@@ -117,6 +168,10 @@
     <message>
         <source>Sign in timed out. Please try again.</source>
         <translation>Délai de connexion dépassé. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Missing sign-in code.</source>
+        <translation>Code de connexion manquant.</translation>
     </message>
 </context>
 <context>
@@ -382,6 +437,10 @@ Saisissez le mot de passe pour supprimer «&#xa0;%1&#xa0;».</translation>
         <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
         <translation>Le fournisseur a renvoyé un statut inattendu («&#xa0;%1&#xa0;») pour ce compte&#xa0;; nous ne pouvons donc pas ouvrir la playlist pour le moment.</translation>
     </message>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>La requête a été annulée.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -424,6 +483,22 @@ Saisissez le mot de passe pour supprimer «&#xa0;%1&#xa0;».</translation>
     <message>
         <source>Google did not return an id_token.</source>
         <translation>Google n&apos;a pas renvoyé d&apos;id_token.</translation>
+    </message>
+    <message>
+        <source>State mismatch.</source>
+        <translation>La réponse ne correspond pas à la demande.</translation>
+    </message>
+    <message>
+        <source>OAuth state mismatch.</source>
+        <translation>La réponse de connexion ne correspond pas à la demande (état OAuth différent).</translation>
+    </message>
+    <message>
+        <source>Missing authorization code.</source>
+        <translation>Code d&apos;autorisation manquant.</translation>
+    </message>
+    <message>
+        <source>Authorization code missing from callback.</source>
+        <translation>Le code d&apos;autorisation manque dans la réponse du navigateur.</translation>
     </message>
 </context>
 <context>
@@ -850,6 +925,18 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>The playlist address must start with http:// or https://.</source>
         <translation>L&apos;adresse de la playlist doit commencer par http:// ou https://.</translation>
     </message>
+    <message>
+        <source>The reply to %1 is not a readable list (%2).</source>
+        <translation>La réponse à %1 n&apos;est pas une liste lisible (%2).</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled before it finished.</source>
+        <translation>L&apos;opération a été annulée avant de se terminer.</translation>
+    </message>
+    <message>
+        <source>Unknown failure.</source>
+        <translation>Échec inconnu.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -899,6 +986,42 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Could not process the program guide.</source>
         <translation>Impossible de traiter le guide des programmes.</translation>
+    </message>
+    <message>
+        <source>Empty EPG response.</source>
+        <translation>Réponse EPG vide.</translation>
+    </message>
+    <message>
+        <source>The program guide contains no programmes.</source>
+        <translation>Le guide des programmes ne contient aucun programme.</translation>
+    </message>
+    <message>
+        <source>The program guide could not be read completely (%1).</source>
+        <translation>Le guide des programmes n&apos;a pas pu être lu entièrement (%1).</translation>
+    </message>
+    <message>
+        <source>Database transaction failed to start.</source>
+        <translation>Impossible de démarrer la transaction de la base de données.</translation>
+    </message>
+    <message>
+        <source>Meta write failed.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;état du guide.</translation>
+    </message>
+    <message>
+        <source>Empty gzip body.</source>
+        <translation>Contenu gzip vide.</translation>
+    </message>
+    <message>
+        <source>Gzip stream truncated.</source>
+        <translation>Le flux gzip est tronqué.</translation>
+    </message>
+    <message>
+        <source>Gzip decompression failed: %1</source>
+        <translation>Échec de la décompression gzip : %1</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than the allowed %1 once decompressed.</source>
+        <translation>Une fois décompressé, le guide des programmes dépasse la taille autorisée de %1.</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1281,17 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
 </context>
 <context>
+    <name>oauthloopback</name>
+    <message>
+        <source>Bad Request</source>
+        <translation>Requête incorrecte</translation>
+    </message>
+    <message>
+        <source>Missing query parameters</source>
+        <translation>Paramètres de requête manquants</translation>
+    </message>
+</context>
+<context>
     <name>player::CastOverlay</name>
     <message>
         <source>Still searching. Make sure your TV and this device are on the same network.</source>
@@ -1216,6 +1350,11 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Enabled</source>
         <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Pre</source>
+        <comment>equalizer column of the preamplifier gain; as short as possible</comment>
+        <translation>Préampli</translation>
     </message>
 </context>
 <context>
@@ -1676,6 +1815,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>Canaux</translation>
     </message>
     <message>
@@ -1807,6 +1947,24 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>VLC playback error</source>
         <translation>Erreur de lecture VLC</translation>
+    </message>
+</context>
+<context>
+    <name>playlist</name>
+    <message>
+        <source>Not a valid M3U playlist (no #EXTM3U or entries)</source>
+        <translation>Ce n&apos;est pas une playlist M3U valide (ni #EXTM3U ni entrées)</translation>
+    </message>
+    <message>
+        <source>Cannot open file: %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Sans catégorie</translation>
     </message>
 </context>
 <context>
@@ -2542,6 +2700,7 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <name>xui::EpgNowNextStrip</name>
     <message>
         <source>Next</source>
+        <comment>the programme that follows the one on air, not a button to go on</comment>
         <translation>À suivre</translation>
     </message>
 </context>
@@ -2768,10 +2927,6 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Cache à jour</translation>
     </message>
     <message>
-        <source>%1 ch  /  %2 pg</source>
-        <translation>%1 ch.  /  %2 prog.</translation>
-    </message>
-    <message>
         <source>Updating now…</source>
         <translation>Mise à jour en cours…</translation>
     </message>
@@ -2788,12 +2943,18 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <translation>Pas encore téléchargé</translation>
     </message>
     <message>
-        <source>Due now · %1</source>
-        <translation>Imminente · %1</translation>
-    </message>
-    <message>
         <source>Device clock: %1  (%2)</source>
         <translation>Horloge de l&apos;appareil&#xa0;: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ch  /  %2 pg</source>
+        <comment>counts of the stored guide: channels and programmes; spell out or shorten so the two cannot be confused</comment>
+        <translation>%1 chaînes  /  %2 programmes</translation>
+    </message>
+    <message>
+        <source>Due now · %1</source>
+        <comment>the next guide update is overdue; %1 is when it was due</comment>
+        <translation>En retard · %1</translation>
     </message>
 </context>
 <context>
@@ -3948,6 +4109,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>Since the last update, %1 removed.</source>
         <translation>Depuis la dernière mise à jour&#xa0;: %1 en moins.</translation>
     </message>
+    <message>
+        <source>Updating your “%1” playlist…</source>
+        <translation>Mise à jour de votre playlist « %1 »…</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>
@@ -5079,6 +5244,41 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TextInputMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <comment>tooltip of the theme button: the theme a click switches to</comment>
+        <translation>Mode %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The service is briefly down for maintenance. Please try again shortly.</source>
+        <translation>Il servizio è temporaneamente in manutenzione. Riprovare a breve.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server. Check your connection and try again.</source>
+        <translation>Impossibile raggiungere il server. Controllare la connessione e riprovare.</translation>
+    </message>
+    <message>
+        <source>The server ran into a problem. Please try again in a moment.</source>
+        <translation>Il server ha riscontrato un problema. Riprovare tra qualche istante.</translation>
+    </message>
+    <message>
+        <source>Your session has expired. Please sign in again.</source>
+        <translation>La sessione è scaduta. Accedere di nuovo.</translation>
+    </message>
+    <message>
+        <source>Invalid email or password.</source>
+        <translation>Email o password non validi.</translation>
+    </message>
+    <message>
+        <source>That two-factor code isn&apos;t right.</source>
+        <translation>Il codice a due fattori non è corretto.</translation>
+    </message>
+    <message>
+        <source>Please verify your email address before signing in.</source>
+        <translation>Verificare l&apos;indirizzo email prima di accedere.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find what you were looking for.</source>
+        <translation>Non è stato possibile trovare ciò che cercavi.</translation>
+    </message>
+    <message>
+        <source>Please check the highlighted fields and try again.</source>
+        <translation>Controllare i campi evidenziati e riprovare.</translation>
+    </message>
+    <message>
+        <source>The app sent a request the server couldn&apos;t accept.</source>
+        <translation>L&apos;app ha inviato una richiesta che il server non ha potuto accettare.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Si è verificato un problema. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Update payload failed validation.</source>
+        <translation>Le informazioni di aggiornamento ricevute non sono valide.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Could not clear the cache. It may still be in use. Try again in a moment.</source>
@@ -117,6 +168,10 @@
     <message>
         <source>Sign in timed out. Please try again.</source>
         <translation>Tempo scaduto per l&apos;accesso. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Missing sign-in code.</source>
+        <translation>Codice di accesso mancante.</translation>
     </message>
 </context>
 <context>
@@ -382,6 +437,10 @@ Inserire la password per eliminare &quot;%1&quot;.</translation>
         <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
         <translation>Il provider ha restituito uno stato imprevisto (&quot;%1&quot;) per questo account, quindi al momento non è possibile aprire la playlist.</translation>
     </message>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>La richiesta è stata annullata.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -424,6 +483,22 @@ Inserire la password per eliminare &quot;%1&quot;.</translation>
     <message>
         <source>Google did not return an id_token.</source>
         <translation>Google non ha restituito un id_token.</translation>
+    </message>
+    <message>
+        <source>State mismatch.</source>
+        <translation>La risposta non corrisponde alla richiesta.</translation>
+    </message>
+    <message>
+        <source>OAuth state mismatch.</source>
+        <translation>La risposta di accesso non corrisponde alla richiesta (stato OAuth diverso).</translation>
+    </message>
+    <message>
+        <source>Missing authorization code.</source>
+        <translation>Codice di autorizzazione mancante.</translation>
+    </message>
+    <message>
+        <source>Authorization code missing from callback.</source>
+        <translation>Il codice di autorizzazione manca nella risposta del browser.</translation>
     </message>
 </context>
 <context>
@@ -636,7 +711,7 @@ Inserire la password per eliminare &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Midnight</source>
-        <translation>Midnight</translation>
+        <translation>Mezzanotte</translation>
     </message>
     <message>
         <source>Fjord</source>
@@ -850,6 +925,18 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>The playlist address must start with http:// or https://.</source>
         <translation>L&apos;indirizzo della playlist deve iniziare con http:// o https://.</translation>
     </message>
+    <message>
+        <source>The reply to %1 is not a readable list (%2).</source>
+        <translation>La risposta a %1 non è un elenco leggibile (%2).</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled before it finished.</source>
+        <translation>L&apos;operazione è stata annullata prima di terminare.</translation>
+    </message>
+    <message>
+        <source>Unknown failure.</source>
+        <translation>Errore sconosciuto.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -899,6 +986,42 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Could not process the program guide.</source>
         <translation>Impossibile elaborare la guida ai programmi.</translation>
+    </message>
+    <message>
+        <source>Empty EPG response.</source>
+        <translation>Risposta EPG vuota.</translation>
+    </message>
+    <message>
+        <source>The program guide contains no programmes.</source>
+        <translation>La guida TV non contiene programmi.</translation>
+    </message>
+    <message>
+        <source>The program guide could not be read completely (%1).</source>
+        <translation>Non è stato possibile leggere la guida TV per intero (%1).</translation>
+    </message>
+    <message>
+        <source>Database transaction failed to start.</source>
+        <translation>Impossibile avviare la transazione del database.</translation>
+    </message>
+    <message>
+        <source>Meta write failed.</source>
+        <translation>Impossibile salvare lo stato della guida.</translation>
+    </message>
+    <message>
+        <source>Empty gzip body.</source>
+        <translation>Contenuto gzip vuoto.</translation>
+    </message>
+    <message>
+        <source>Gzip stream truncated.</source>
+        <translation>Il flusso gzip è troncato.</translation>
+    </message>
+    <message>
+        <source>Gzip decompression failed: %1</source>
+        <translation>Decompressione gzip non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than the allowed %1 once decompressed.</source>
+        <translation>Una volta decompressa, la guida TV supera la dimensione consentita di %1.</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1281,17 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     </message>
 </context>
 <context>
+    <name>oauthloopback</name>
+    <message>
+        <source>Bad Request</source>
+        <translation>Richiesta non valida</translation>
+    </message>
+    <message>
+        <source>Missing query parameters</source>
+        <translation>Parametri della richiesta mancanti</translation>
+    </message>
+</context>
+<context>
     <name>player::CastOverlay</name>
     <message>
         <source>Still searching. Make sure your TV and this device are on the same network.</source>
@@ -1217,12 +1351,17 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>Enabled</source>
         <translation>Attivato</translation>
     </message>
+    <message>
+        <source>Pre</source>
+        <comment>equalizer column of the preamplifier gain; as short as possible</comment>
+        <translation>Pre</translation>
+    </message>
 </context>
 <context>
     <name>player::MultiScreenWindow</name>
     <message>
         <source>Multi Screen</source>
-        <translation>Multi Screen</translation>
+        <translation>Multischermo</translation>
     </message>
     <message>
         <source>No Streams Yet</source>
@@ -1231,8 +1370,8 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message numerus="yes">
         <source>Right-click a live channel and choose Play in Multi Screen. Up to %n streams can play at once.</source>
         <translation>
-            <numerusform>Fare clic con il tasto destro su un canale in diretta e scegliere Riproduci in Multi Screen. È possibile riprodurre fino a %n flusso contemporaneamente.</numerusform>
-            <numerusform>Fare clic con il tasto destro su un canale in diretta e scegliere Riproduci in Multi Screen. È possibile riprodurre fino a %n flussi contemporaneamente.</numerusform>
+            <numerusform>Fare clic con il tasto destro su un canale in diretta e scegliere Riproduci in Multischermo. È possibile riprodurre fino a %n flusso contemporaneamente.</numerusform>
+            <numerusform>Fare clic con il tasto destro su un canale in diretta e scegliere Riproduci in Multischermo. È possibile riprodurre fino a %n flussi contemporaneamente.</numerusform>
         </translation>
     </message>
 </context>
@@ -1247,7 +1386,7 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <name>player::PipWindow</name>
     <message>
         <source>Picture in Picture</source>
-        <translation>Picture in Picture</translation>
+        <translation>Immagine nell&apos;immagine</translation>
     </message>
 </context>
 <context>
@@ -1427,7 +1566,7 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     </message>
     <message>
         <source>Picture in picture</source>
-        <translation>Picture in picture</translation>
+        <translation>Immagine nell&apos;immagine</translation>
     </message>
     <message>
         <source>%1%</source>
@@ -1676,6 +1815,7 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>Canali</translation>
     </message>
     <message>
@@ -1807,6 +1947,24 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>VLC playback error</source>
         <translation>Errore di riproduzione VLC</translation>
+    </message>
+</context>
+<context>
+    <name>playlist</name>
+    <message>
+        <source>Not a valid M3U playlist (no #EXTM3U or entries)</source>
+        <translation>Non è una playlist M3U valida (nessun #EXTM3U né voci)</translation>
+    </message>
+    <message>
+        <source>Cannot open file: %1</source>
+        <translation>Impossibile aprire il file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Senza categoria</translation>
     </message>
 </context>
 <context>
@@ -2542,6 +2700,7 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <name>xui::EpgNowNextStrip</name>
     <message>
         <source>Next</source>
+        <comment>the programme that follows the one on air, not a button to go on</comment>
         <translation>A seguire</translation>
     </message>
 </context>
@@ -2768,10 +2927,6 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <translation>Cache aggiornata</translation>
     </message>
     <message>
-        <source>%1 ch  /  %2 pg</source>
-        <translation>%1 can.  /  %2 prog.</translation>
-    </message>
-    <message>
         <source>Updating now…</source>
         <translation>Aggiornamento in corso…</translation>
     </message>
@@ -2788,12 +2943,18 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <translation>Non ancora scaricato</translation>
     </message>
     <message>
-        <source>Due now · %1</source>
-        <translation>Previsto ora · %1</translation>
-    </message>
-    <message>
         <source>Device clock: %1  (%2)</source>
         <translation>Orologio del dispositivo: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ch  /  %2 pg</source>
+        <comment>counts of the stored guide: channels and programmes; spell out or shorten so the two cannot be confused</comment>
+        <translation>%1 canali  /  %2 programmi</translation>
+    </message>
+    <message>
+        <source>Due now · %1</source>
+        <comment>the next guide update is overdue; %1 is when it was due</comment>
+        <translation>In ritardo · %1</translation>
     </message>
 </context>
 <context>
@@ -3258,7 +3419,7 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     </message>
     <message>
         <source>Play in Multi Screen</source>
-        <translation>Riproduci in Multi Screen</translation>
+        <translation>Riproduci in Multischermo</translation>
     </message>
     <message>
         <source>Stream info</source>
@@ -3847,17 +4008,17 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     </message>
     <message>
         <source>Playing &quot;%1&quot; in Multi Screen (%2/%3).</source>
-        <translation>Riproduzione di &quot;%1&quot; in Multi Screen (%2/%3).</translation>
+        <translation>Riproduzione di &quot;%1&quot; in Multischermo (%2/%3).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is already playing in Multi Screen.</source>
-        <translation>&quot;%1&quot; è già in riproduzione in Multi Screen.</translation>
+        <translation>&quot;%1&quot; è già in riproduzione in Multischermo.</translation>
     </message>
     <message numerus="yes">
         <source>Multi Screen is full (%n streams). Close one there first.</source>
         <translation>
-            <numerusform>Multi Screen è pieno (%n flusso). Chiuderne prima uno nella finestra Multi Screen.</numerusform>
-            <numerusform>Multi Screen è pieno (%n flussi). Chiuderne prima uno nella finestra Multi Screen.</numerusform>
+            <numerusform>Multischermo è pieno (%n flusso). Chiuderne prima uno nella finestra Multischermo.</numerusform>
+            <numerusform>Multischermo è pieno (%n flussi). Chiuderne prima uno nella finestra Multischermo.</numerusform>
         </translation>
     </message>
     <message>
@@ -3947,6 +4108,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Since the last update, %1 removed.</source>
         <translation>Dall&apos;ultimo aggiornamento: %1 in meno.</translation>
+    </message>
+    <message>
+        <source>Updating your “%1” playlist…</source>
+        <translation>Aggiornamento della playlist “%1”…</translation>
     </message>
 </context>
 <context>
@@ -4867,7 +5032,7 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     </message>
     <message>
         <source>Multi Screen</source>
-        <translation>Multi Screen</translation>
+        <translation>Multischermo</translation>
     </message>
     <message>
         <source>Speed Test</source>
@@ -5079,6 +5244,41 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TextInputMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <comment>tooltip of the theme button: the theme a click switches to</comment>
+        <translation>Modalità %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The service is briefly down for maintenance. Please try again shortly.</source>
+        <translation>Usługa jest chwilowo niedostępna z powodu prac konserwacyjnych. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server. Check your connection and try again.</source>
+        <translation>Nie można połączyć się z serwerem. Sprawdź połączenie i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The server ran into a problem. Please try again in a moment.</source>
+        <translation>Na serwerze wystąpił problem. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>Your session has expired. Please sign in again.</source>
+        <translation>Sesja wygasła. Zaloguj się ponownie.</translation>
+    </message>
+    <message>
+        <source>Invalid email or password.</source>
+        <translation>Nieprawidłowy adres e-mail lub hasło.</translation>
+    </message>
+    <message>
+        <source>That two-factor code isn&apos;t right.</source>
+        <translation>Ten kod uwierzytelniania dwuskładnikowego jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>Please verify your email address before signing in.</source>
+        <translation>Przed zalogowaniem potwierdź swój adres e-mail.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find what you were looking for.</source>
+        <translation>Nie znaleziono tego, czego szukasz.</translation>
+    </message>
+    <message>
+        <source>Please check the highlighted fields and try again.</source>
+        <translation>Sprawdź wyróżnione pola i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The app sent a request the server couldn&apos;t accept.</source>
+        <translation>Aplikacja wysłała żądanie, którego serwer nie mógł przyjąć.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Coś poszło nie tak. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Update payload failed validation.</source>
+        <translation>Otrzymane informacje o aktualizacji są nieprawidłowe.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Could not clear the cache. It may still be in use. Try again in a moment.</source>
@@ -117,6 +168,10 @@
     <message>
         <source>Sign in timed out. Please try again.</source>
         <translation>Upłynął limit czasu logowania. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Missing sign-in code.</source>
+        <translation>Brak kodu logowania.</translation>
     </message>
 </context>
 <context>
@@ -383,6 +438,10 @@ Wprowadź hasło, aby usunąć „%1”.</translation>
         <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
         <translation>Dostawca zwrócił nieoczekiwany stan („%1”) dla tego konta, więc nie można teraz otworzyć listy odtwarzania.</translation>
     </message>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>Żądanie zostało anulowane.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -425,6 +484,22 @@ Wprowadź hasło, aby usunąć „%1”.</translation>
     <message>
         <source>Google did not return an id_token.</source>
         <translation>Google nie zwrócił tokenu id_token.</translation>
+    </message>
+    <message>
+        <source>State mismatch.</source>
+        <translation>Odpowiedź nie pasuje do żądania.</translation>
+    </message>
+    <message>
+        <source>OAuth state mismatch.</source>
+        <translation>Odpowiedź logowania nie pasuje do żądania (inny stan OAuth).</translation>
+    </message>
+    <message>
+        <source>Missing authorization code.</source>
+        <translation>Brak kodu autoryzacji.</translation>
+    </message>
+    <message>
+        <source>Authorization code missing from callback.</source>
+        <translation>W odpowiedzi przeglądarki brakuje kodu autoryzacji.</translation>
     </message>
 </context>
 <context>
@@ -851,6 +926,18 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>The playlist address must start with http:// or https://.</source>
         <translation>Adres listy odtwarzania musi zaczynać się od http:// lub https://.</translation>
     </message>
+    <message>
+        <source>The reply to %1 is not a readable list (%2).</source>
+        <translation>Odpowiedź na %1 nie jest czytelną listą (%2).</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled before it finished.</source>
+        <translation>Operacja została anulowana przed zakończeniem.</translation>
+    </message>
+    <message>
+        <source>Unknown failure.</source>
+        <translation>Nieznany błąd.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -900,6 +987,42 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Could not process the program guide.</source>
         <translation>Nie można przetworzyć przewodnika po programach.</translation>
+    </message>
+    <message>
+        <source>Empty EPG response.</source>
+        <translation>Pusta odpowiedź EPG.</translation>
+    </message>
+    <message>
+        <source>The program guide contains no programmes.</source>
+        <translation>Przewodnik po programach nie zawiera żadnych audycji.</translation>
+    </message>
+    <message>
+        <source>The program guide could not be read completely (%1).</source>
+        <translation>Nie udało się odczytać całego przewodnika po programach (%1).</translation>
+    </message>
+    <message>
+        <source>Database transaction failed to start.</source>
+        <translation>Nie udało się rozpocząć transakcji bazy danych.</translation>
+    </message>
+    <message>
+        <source>Meta write failed.</source>
+        <translation>Nie udało się zapisać stanu przewodnika.</translation>
+    </message>
+    <message>
+        <source>Empty gzip body.</source>
+        <translation>Pusta zawartość gzip.</translation>
+    </message>
+    <message>
+        <source>Gzip stream truncated.</source>
+        <translation>Strumień gzip jest obcięty.</translation>
+    </message>
+    <message>
+        <source>Gzip decompression failed: %1</source>
+        <translation>Rozpakowanie gzip nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than the allowed %1 once decompressed.</source>
+        <translation>Po rozpakowaniu przewodnik po programach przekracza dozwolony rozmiar %1.</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1283,17 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     </message>
 </context>
 <context>
+    <name>oauthloopback</name>
+    <message>
+        <source>Bad Request</source>
+        <translation>Nieprawidłowe żądanie</translation>
+    </message>
+    <message>
+        <source>Missing query parameters</source>
+        <translation>Brak parametrów żądania</translation>
+    </message>
+</context>
+<context>
     <name>player::CastOverlay</name>
     <message>
         <source>Still searching. Make sure your TV and this device are on the same network.</source>
@@ -1218,6 +1352,11 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Enabled</source>
         <translation>Włączony</translation>
+    </message>
+    <message>
+        <source>Pre</source>
+        <comment>equalizer column of the preamplifier gain; as short as possible</comment>
+        <translation>Przedw.</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1818,7 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>Kanały</translation>
     </message>
     <message>
@@ -1810,6 +1950,24 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>VLC playback error</source>
         <translation>Błąd odtwarzania VLC</translation>
+    </message>
+</context>
+<context>
+    <name>playlist</name>
+    <message>
+        <source>Not a valid M3U playlist (no #EXTM3U or entries)</source>
+        <translation>To nie jest prawidłowa lista M3U (brak #EXTM3U i wpisów)</translation>
+    </message>
+    <message>
+        <source>Cannot open file: %1</source>
+        <translation>Nie można otworzyć pliku: %1</translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Bez kategorii</translation>
     </message>
 </context>
 <context>
@@ -2547,6 +2705,7 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <name>xui::EpgNowNextStrip</name>
     <message>
         <source>Next</source>
+        <comment>the programme that follows the one on air, not a button to go on</comment>
         <translation>Następnie</translation>
     </message>
 </context>
@@ -2773,10 +2932,6 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <translation>Pamięć podręczna aktualna</translation>
     </message>
     <message>
-        <source>%1 ch  /  %2 pg</source>
-        <translation>%1 kan.  /  %2 prog.</translation>
-    </message>
-    <message>
         <source>Updating now…</source>
         <translation>Trwa aktualizacja…</translation>
     </message>
@@ -2793,12 +2948,18 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <translation>Jeszcze nie pobrano</translation>
     </message>
     <message>
-        <source>Due now · %1</source>
-        <translation>Zaplanowana na teraz · %1</translation>
-    </message>
-    <message>
         <source>Device clock: %1  (%2)</source>
         <translation>Zegar urządzenia: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ch  /  %2 pg</source>
+        <comment>counts of the stored guide: channels and programmes; spell out or shorten so the two cannot be confused</comment>
+        <translation>%1 kanałów  /  %2 audycji</translation>
+    </message>
+    <message>
+        <source>Due now · %1</source>
+        <comment>the next guide update is overdue; %1 is when it was due</comment>
+        <translation>Zaległa · %1</translation>
     </message>
 </context>
 <context>
@@ -3965,6 +4126,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>Since the last update, %1 removed.</source>
         <translation>Od ostatniej aktualizacji usunięto: %1.</translation>
     </message>
+    <message>
+        <source>Updating your “%1” playlist…</source>
+        <translation>Aktualizowanie listy „%1”…</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>
@@ -5099,6 +5264,41 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TextInputMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <comment>tooltip of the theme button: the theme a click switches to</comment>
+        <translation>Tryb: %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The service is briefly down for maintenance. Please try again shortly.</source>
+        <translation>O serviço está temporariamente fora do ar para manutenção. Tente novamente em breve.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server. Check your connection and try again.</source>
+        <translation>Não foi possível conectar ao servidor. Verifique sua conexão e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The server ran into a problem. Please try again in a moment.</source>
+        <translation>O servidor encontrou um problema. Tente novamente em instantes.</translation>
+    </message>
+    <message>
+        <source>Your session has expired. Please sign in again.</source>
+        <translation>Sua sessão expirou. Entre novamente.</translation>
+    </message>
+    <message>
+        <source>Invalid email or password.</source>
+        <translation>E-mail ou senha inválidos.</translation>
+    </message>
+    <message>
+        <source>That two-factor code isn&apos;t right.</source>
+        <translation>Esse código de dois fatores não está correto.</translation>
+    </message>
+    <message>
+        <source>Please verify your email address before signing in.</source>
+        <translation>Confirme seu endereço de e-mail antes de entrar.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find what you were looking for.</source>
+        <translation>Não encontramos o que você estava procurando.</translation>
+    </message>
+    <message>
+        <source>Please check the highlighted fields and try again.</source>
+        <translation>Verifique os campos destacados e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The app sent a request the server couldn&apos;t accept.</source>
+        <translation>O app enviou uma solicitação que o servidor não pôde aceitar.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Algo deu errado. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Update payload failed validation.</source>
+        <translation>As informações de atualização recebidas são inválidas.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Could not clear the cache. It may still be in use. Try again in a moment.</source>
@@ -117,6 +168,10 @@
     <message>
         <source>Sign in timed out. Please try again.</source>
         <translation>O tempo de login se esgotou. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Missing sign-in code.</source>
+        <translation>Código de login ausente.</translation>
     </message>
 </context>
 <context>
@@ -382,6 +437,10 @@ Digite a senha para excluir &quot;%1&quot;.</translation>
         <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
         <translation>O provedor retornou um status inesperado (&quot;%1&quot;) para esta conta, então não podemos abrir a playlist agora.</translation>
     </message>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>A solicitação foi cancelada.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -424,6 +483,22 @@ Digite a senha para excluir &quot;%1&quot;.</translation>
     <message>
         <source>Google did not return an id_token.</source>
         <translation>O Google não retornou um id_token.</translation>
+    </message>
+    <message>
+        <source>State mismatch.</source>
+        <translation>A resposta não corresponde à solicitação.</translation>
+    </message>
+    <message>
+        <source>OAuth state mismatch.</source>
+        <translation>A resposta de login não corresponde à solicitação (estado OAuth diferente).</translation>
+    </message>
+    <message>
+        <source>Missing authorization code.</source>
+        <translation>Código de autorização ausente.</translation>
+    </message>
+    <message>
+        <source>Authorization code missing from callback.</source>
+        <translation>O código de autorização não veio na resposta do navegador.</translation>
     </message>
 </context>
 <context>
@@ -850,6 +925,18 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>The playlist address must start with http:// or https://.</source>
         <translation>O endereço da playlist deve começar com http:// ou https://.</translation>
     </message>
+    <message>
+        <source>The reply to %1 is not a readable list (%2).</source>
+        <translation>A resposta a %1 não é uma lista legível (%2).</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled before it finished.</source>
+        <translation>A operação foi cancelada antes de terminar.</translation>
+    </message>
+    <message>
+        <source>Unknown failure.</source>
+        <translation>Falha desconhecida.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -899,6 +986,42 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Could not process the program guide.</source>
         <translation>Não foi possível processar o guia de programação.</translation>
+    </message>
+    <message>
+        <source>Empty EPG response.</source>
+        <translation>Resposta de EPG vazia.</translation>
+    </message>
+    <message>
+        <source>The program guide contains no programmes.</source>
+        <translation>O guia de programação não contém programas.</translation>
+    </message>
+    <message>
+        <source>The program guide could not be read completely (%1).</source>
+        <translation>Não foi possível ler o guia de programação por completo (%1).</translation>
+    </message>
+    <message>
+        <source>Database transaction failed to start.</source>
+        <translation>Não foi possível iniciar a transação do banco de dados.</translation>
+    </message>
+    <message>
+        <source>Meta write failed.</source>
+        <translation>Não foi possível salvar o estado do guia.</translation>
+    </message>
+    <message>
+        <source>Empty gzip body.</source>
+        <translation>Conteúdo gzip vazio.</translation>
+    </message>
+    <message>
+        <source>Gzip stream truncated.</source>
+        <translation>O fluxo gzip está truncado.</translation>
+    </message>
+    <message>
+        <source>Gzip decompression failed: %1</source>
+        <translation>Falha na descompactação gzip: %1</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than the allowed %1 once decompressed.</source>
+        <translation>Depois de descompactado, o guia de programação excede o tamanho permitido de %1.</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1281,17 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     </message>
 </context>
 <context>
+    <name>oauthloopback</name>
+    <message>
+        <source>Bad Request</source>
+        <translation>Solicitação inválida</translation>
+    </message>
+    <message>
+        <source>Missing query parameters</source>
+        <translation>Parâmetros da solicitação ausentes</translation>
+    </message>
+</context>
+<context>
     <name>player::CastOverlay</name>
     <message>
         <source>Still searching. Make sure your TV and this device are on the same network.</source>
@@ -1216,6 +1350,11 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Enabled</source>
         <translation>Ativado</translation>
+    </message>
+    <message>
+        <source>Pre</source>
+        <comment>equalizer column of the preamplifier gain; as short as possible</comment>
+        <translation>Pré</translation>
     </message>
 </context>
 <context>
@@ -1676,6 +1815,7 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>Canais</translation>
     </message>
     <message>
@@ -1807,6 +1947,24 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>VLC playback error</source>
         <translation>Erro de reprodução do VLC</translation>
+    </message>
+</context>
+<context>
+    <name>playlist</name>
+    <message>
+        <source>Not a valid M3U playlist (no #EXTM3U or entries)</source>
+        <translation>Não é uma playlist M3U válida (sem #EXTM3U nem entradas)</translation>
+    </message>
+    <message>
+        <source>Cannot open file: %1</source>
+        <translation>Não é possível abrir o arquivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Sem categoria</translation>
     </message>
 </context>
 <context>
@@ -2542,6 +2700,7 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <name>xui::EpgNowNextStrip</name>
     <message>
         <source>Next</source>
+        <comment>the programme that follows the one on air, not a button to go on</comment>
         <translation>A seguir</translation>
     </message>
 </context>
@@ -2768,10 +2927,6 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <translation>Cache atualizado</translation>
     </message>
     <message>
-        <source>%1 ch  /  %2 pg</source>
-        <translation>%1 can.  /  %2 prog.</translation>
-    </message>
-    <message>
         <source>Updating now…</source>
         <translation>Atualizando agora…</translation>
     </message>
@@ -2788,12 +2943,18 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <translation>Ainda não baixado</translation>
     </message>
     <message>
-        <source>Due now · %1</source>
-        <translation>Prevista para agora · %1</translation>
-    </message>
-    <message>
         <source>Device clock: %1  (%2)</source>
         <translation>Relógio do dispositivo: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ch  /  %2 pg</source>
+        <comment>counts of the stored guide: channels and programmes; spell out or shorten so the two cannot be confused</comment>
+        <translation>%1 canais  /  %2 programas</translation>
+    </message>
+    <message>
+        <source>Due now · %1</source>
+        <comment>the next guide update is overdue; %1 is when it was due</comment>
+        <translation>Atrasada · %1</translation>
     </message>
 </context>
 <context>
@@ -3948,6 +4109,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>Since the last update, %1 removed.</source>
         <translation>Desde a última atualização: %1 a menos.</translation>
     </message>
+    <message>
+        <source>Updating your “%1” playlist…</source>
+        <translation>Atualizando sua playlist “%1”…</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>
@@ -5079,6 +5244,41 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TextInputMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <comment>tooltip of the theme button: the theme a click switches to</comment>
+        <translation>Modo %1</translation>
     </message>
 </context>
 <context>

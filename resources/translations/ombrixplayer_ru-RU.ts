@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The service is briefly down for maintenance. Please try again shortly.</source>
+        <translation>Сервис ненадолго отключен для технического обслуживания. Повторите попытку немного позже.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server. Check your connection and try again.</source>
+        <translation>Не удалось связаться с сервером. Проверьте подключение и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The server ran into a problem. Please try again in a moment.</source>
+        <translation>На сервере возникла проблема. Повторите попытку через несколько секунд.</translation>
+    </message>
+    <message>
+        <source>Your session has expired. Please sign in again.</source>
+        <translation>Сеанс истек. Войдите снова.</translation>
+    </message>
+    <message>
+        <source>Invalid email or password.</source>
+        <translation>Неверный адрес электронной почты или пароль.</translation>
+    </message>
+    <message>
+        <source>That two-factor code isn&apos;t right.</source>
+        <translation>Неверный код двухфакторной аутентификации.</translation>
+    </message>
+    <message>
+        <source>Please verify your email address before signing in.</source>
+        <translation>Подтвердите адрес электронной почты, прежде чем входить.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find what you were looking for.</source>
+        <translation>Не удалось найти то, что вы искали.</translation>
+    </message>
+    <message>
+        <source>Please check the highlighted fields and try again.</source>
+        <translation>Проверьте выделенные поля и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The app sent a request the server couldn&apos;t accept.</source>
+        <translation>Приложение отправило запрос, который сервер не смог принять.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Что-то пошло не так. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Update payload failed validation.</source>
+        <translation>Полученные сведения об обновлении недействительны.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Could not clear the cache. It may still be in use. Try again in a moment.</source>
@@ -117,6 +168,10 @@
     <message>
         <source>Sign in timed out. Please try again.</source>
         <translation>Время ожидания входа истекло. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Missing sign-in code.</source>
+        <translation>Отсутствует код входа.</translation>
     </message>
 </context>
 <context>
@@ -383,6 +438,10 @@ Enter the password to delete &quot;%1&quot;.</source>
         <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
         <translation>Провайдер вернул неожиданный статус («%1») для этого аккаунта, поэтому открыть плейлист сейчас невозможно.</translation>
     </message>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>Запрос был отменен.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -425,6 +484,22 @@ Enter the password to delete &quot;%1&quot;.</source>
     <message>
         <source>Google did not return an id_token.</source>
         <translation>Google не вернул id_token.</translation>
+    </message>
+    <message>
+        <source>State mismatch.</source>
+        <translation>Ответ не соответствует запросу.</translation>
+    </message>
+    <message>
+        <source>OAuth state mismatch.</source>
+        <translation>Ответ входа не соответствует запросу (другое состояние OAuth).</translation>
+    </message>
+    <message>
+        <source>Missing authorization code.</source>
+        <translation>Отсутствует код авторизации.</translation>
+    </message>
+    <message>
+        <source>Authorization code missing from callback.</source>
+        <translation>В ответе браузера отсутствует код авторизации.</translation>
     </message>
 </context>
 <context>
@@ -851,6 +926,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>The playlist address must start with http:// or https://.</source>
         <translation>Адрес плейлиста должен начинаться с http:// или https://.</translation>
     </message>
+    <message>
+        <source>The reply to %1 is not a readable list (%2).</source>
+        <translation>Ответ на %1 не является читаемым списком (%2).</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled before it finished.</source>
+        <translation>Операция была отменена до завершения.</translation>
+    </message>
+    <message>
+        <source>Unknown failure.</source>
+        <translation>Неизвестная ошибка.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -900,6 +987,42 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Could not process the program guide.</source>
         <translation>Не удалось обработать телепрограмму.</translation>
+    </message>
+    <message>
+        <source>Empty EPG response.</source>
+        <translation>Пустой ответ EPG.</translation>
+    </message>
+    <message>
+        <source>The program guide contains no programmes.</source>
+        <translation>В телепрограмме нет ни одной передачи.</translation>
+    </message>
+    <message>
+        <source>The program guide could not be read completely (%1).</source>
+        <translation>Не удалось полностью прочитать телепрограмму (%1).</translation>
+    </message>
+    <message>
+        <source>Database transaction failed to start.</source>
+        <translation>Не удалось начать транзакцию базы данных.</translation>
+    </message>
+    <message>
+        <source>Meta write failed.</source>
+        <translation>Не удалось сохранить состояние телепрограммы.</translation>
+    </message>
+    <message>
+        <source>Empty gzip body.</source>
+        <translation>Пустое содержимое gzip.</translation>
+    </message>
+    <message>
+        <source>Gzip stream truncated.</source>
+        <translation>Поток gzip обрезан.</translation>
+    </message>
+    <message>
+        <source>Gzip decompression failed: %1</source>
+        <translation>Не удалось распаковать gzip: %1</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than the allowed %1 once decompressed.</source>
+        <translation>После распаковки телепрограмма превышает допустимый размер %1.</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1283,17 @@ Connect once to download it, then it will be available offline.</source>
     </message>
 </context>
 <context>
+    <name>oauthloopback</name>
+    <message>
+        <source>Bad Request</source>
+        <translation>Неверный запрос</translation>
+    </message>
+    <message>
+        <source>Missing query parameters</source>
+        <translation>Отсутствуют параметры запроса</translation>
+    </message>
+</context>
+<context>
     <name>player::CastOverlay</name>
     <message>
         <source>Still searching. Make sure your TV and this device are on the same network.</source>
@@ -1218,6 +1352,11 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Enabled</source>
         <translation>Включен</translation>
+    </message>
+    <message>
+        <source>Pre</source>
+        <comment>equalizer column of the preamplifier gain; as short as possible</comment>
+        <translation>Пред.</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1818,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>Каналы</translation>
     </message>
     <message>
@@ -1810,6 +1950,24 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>VLC playback error</source>
         <translation>Ошибка воспроизведения VLC</translation>
+    </message>
+</context>
+<context>
+    <name>playlist</name>
+    <message>
+        <source>Not a valid M3U playlist (no #EXTM3U or entries)</source>
+        <translation>Это не плейлист M3U (нет ни #EXTM3U, ни записей)</translation>
+    </message>
+    <message>
+        <source>Cannot open file: %1</source>
+        <translation>Не удается открыть файл: %1</translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Без категории</translation>
     </message>
 </context>
 <context>
@@ -2547,6 +2705,7 @@ Connect once to download it, then it will be available offline.</source>
     <name>xui::EpgNowNextStrip</name>
     <message>
         <source>Next</source>
+        <comment>the programme that follows the one on air, not a button to go on</comment>
         <translation>Далее</translation>
     </message>
 </context>
@@ -2773,10 +2932,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Кэш актуален</translation>
     </message>
     <message>
-        <source>%1 ch  /  %2 pg</source>
-        <translation>%1 кан.  /  %2 перед.</translation>
-    </message>
-    <message>
         <source>Updating now…</source>
         <translation>Обновление…</translation>
     </message>
@@ -2793,12 +2948,18 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Еще не загружено</translation>
     </message>
     <message>
-        <source>Due now · %1</source>
-        <translation>Пора обновить · %1</translation>
-    </message>
-    <message>
         <source>Device clock: %1  (%2)</source>
         <translation>Часы устройства: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ch  /  %2 pg</source>
+        <comment>counts of the stored guide: channels and programmes; spell out or shorten so the two cannot be confused</comment>
+        <translation>%1 каналов  /  %2 передач</translation>
+    </message>
+    <message>
+        <source>Due now · %1</source>
+        <comment>the next guide update is overdue; %1 is when it was due</comment>
+        <translation>Просрочено · %1</translation>
     </message>
 </context>
 <context>
@@ -3965,6 +4126,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Since the last update, %1 removed.</source>
         <translation>С последнего обновления удалено: %1.</translation>
     </message>
+    <message>
+        <source>Updating your “%1” playlist…</source>
+        <translation>Обновление плейлиста «%1»…</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>
@@ -5099,6 +5264,41 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TextInputMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выделить все</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <comment>tooltip of the theme button: the theme a click switches to</comment>
+        <translation>Режим «%1»</translation>
     </message>
 </context>
 <context>

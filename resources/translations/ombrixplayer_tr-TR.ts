@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>ApiClient</name>
+    <message>
+        <source>The service is briefly down for maintenance. Please try again shortly.</source>
+        <translation>Hizmet kısa bir süreliğine bakımda. Lütfen birazdan yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server. Check your connection and try again.</source>
+        <translation>Sunucuya ulaşılamadı. Bağlantınızı kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The server ran into a problem. Please try again in a moment.</source>
+        <translation>Sunucuda bir sorun oluştu. Lütfen biraz sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Your session has expired. Please sign in again.</source>
+        <translation>Oturumunuzun süresi doldu. Lütfen yeniden oturum açın.</translation>
+    </message>
+    <message>
+        <source>Invalid email or password.</source>
+        <translation>E-posta veya parola geçersiz.</translation>
+    </message>
+    <message>
+        <source>That two-factor code isn&apos;t right.</source>
+        <translation>Bu iki adımlı doğrulama kodu doğru değil.</translation>
+    </message>
+    <message>
+        <source>Please verify your email address before signing in.</source>
+        <translation>Lütfen oturum açmadan önce e-posta adresinizi doğrulayın.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find what you were looking for.</source>
+        <translation>Aradığınız şey bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Please check the highlighted fields and try again.</source>
+        <translation>Lütfen vurgulanan alanları kontrol edip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The app sent a request the server couldn&apos;t accept.</source>
+        <translation>Uygulama, sunucunun kabul edemediği bir istek gönderdi.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Bir sorun oluştu. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Update payload failed validation.</source>
+        <translation>Alınan güncelleme bilgileri geçersiz.</translation>
+    </message>
+</context>
+<context>
     <name>AppWindow</name>
     <message>
         <source>Could not clear the cache. It may still be in use. Try again in a moment.</source>
@@ -117,6 +168,10 @@
     <message>
         <source>Sign in timed out. Please try again.</source>
         <translation>Oturum açma zaman aşımına uğradı. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Missing sign-in code.</source>
+        <translation>Oturum açma kodu eksik.</translation>
     </message>
 </context>
 <context>
@@ -381,6 +436,10 @@ Enter the password to delete &quot;%1&quot;.</source>
         <source>The provider returned an unexpected status (&quot;%1&quot;) for this account, so we can&apos;t open the playlist right now.</source>
         <translation>Sağlayıcı bu hesap için beklenmeyen bir durum (&quot;%1&quot;) döndürdü; bu nedenle çalma listesini şu anda açamıyoruz.</translation>
     </message>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>İstek iptal edildi.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -423,6 +482,22 @@ Enter the password to delete &quot;%1&quot;.</source>
     <message>
         <source>Google did not return an id_token.</source>
         <translation>Google bir id_token döndürmedi.</translation>
+    </message>
+    <message>
+        <source>State mismatch.</source>
+        <translation>Yanıt istekle eşleşmiyor.</translation>
+    </message>
+    <message>
+        <source>OAuth state mismatch.</source>
+        <translation>Oturum açma yanıtı istekle eşleşmiyor (OAuth durumu farklı).</translation>
+    </message>
+    <message>
+        <source>Missing authorization code.</source>
+        <translation>Yetkilendirme kodu eksik.</translation>
+    </message>
+    <message>
+        <source>Authorization code missing from callback.</source>
+        <translation>Tarayıcının yanıtında yetkilendirme kodu eksik.</translation>
     </message>
 </context>
 <context>
@@ -849,6 +924,18 @@ Connect once to download it, then it will be available offline.</source>
         <source>The playlist address must start with http:// or https://.</source>
         <translation>Çalma listesi adresi http:// veya https:// ile başlamalıdır.</translation>
     </message>
+    <message>
+        <source>The reply to %1 is not a readable list (%2).</source>
+        <translation>%1 için gelen yanıt okunabilir bir liste değil (%2).</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled before it finished.</source>
+        <translation>İşlem tamamlanmadan iptal edildi.</translation>
+    </message>
+    <message>
+        <source>Unknown failure.</source>
+        <translation>Bilinmeyen hata.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -898,6 +985,42 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Could not process the program guide.</source>
         <translation>Yayın akışı işlenemedi.</translation>
+    </message>
+    <message>
+        <source>Empty EPG response.</source>
+        <translation>EPG yanıtı boş.</translation>
+    </message>
+    <message>
+        <source>The program guide contains no programmes.</source>
+        <translation>Yayın akışında hiç program yok.</translation>
+    </message>
+    <message>
+        <source>The program guide could not be read completely (%1).</source>
+        <translation>Yayın akışı tamamen okunamadı (%1).</translation>
+    </message>
+    <message>
+        <source>Database transaction failed to start.</source>
+        <translation>Veritabanı işlemi başlatılamadı.</translation>
+    </message>
+    <message>
+        <source>Meta write failed.</source>
+        <translation>Rehber durumu kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Empty gzip body.</source>
+        <translation>gzip içeriği boş.</translation>
+    </message>
+    <message>
+        <source>Gzip stream truncated.</source>
+        <translation>gzip akışı yarıda kesilmiş.</translation>
+    </message>
+    <message>
+        <source>Gzip decompression failed: %1</source>
+        <translation>Gzip açma başarısız oldu: %1</translation>
+    </message>
+    <message>
+        <source>The program guide is larger than the allowed %1 once decompressed.</source>
+        <translation>Yayın akışı açıldığında izin verilen %1 boyutunu aşıyor.</translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1279,17 @@ Connect once to download it, then it will be available offline.</source>
     </message>
 </context>
 <context>
+    <name>oauthloopback</name>
+    <message>
+        <source>Bad Request</source>
+        <translation>Geçersiz istek</translation>
+    </message>
+    <message>
+        <source>Missing query parameters</source>
+        <translation>İstek parametreleri eksik</translation>
+    </message>
+</context>
+<context>
     <name>player::CastOverlay</name>
     <message>
         <source>Still searching. Make sure your TV and this device are on the same network.</source>
@@ -1214,6 +1348,11 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Enabled</source>
         <translation>Etkin</translation>
+    </message>
+    <message>
+        <source>Pre</source>
+        <comment>equalizer column of the preamplifier gain; as short as possible</comment>
+        <translation>Ön</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +1812,7 @@ Connect once to download it, then it will be available offline.</source>
     </message>
     <message>
         <source>Channels</source>
+        <comment>audio channels of the stream</comment>
         <translation>Kanallar</translation>
     </message>
     <message>
@@ -1804,6 +1944,24 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>VLC playback error</source>
         <translation>VLC oynatma hatası</translation>
+    </message>
+</context>
+<context>
+    <name>playlist</name>
+    <message>
+        <source>Not a valid M3U playlist (no #EXTM3U or entries)</source>
+        <translation>Geçerli bir M3U oynatma listesi değil (#EXTM3U veya giriş yok)</translation>
+    </message>
+    <message>
+        <source>Cannot open file: %1</source>
+        <translation>Dosya açılamıyor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Kategorisiz</translation>
     </message>
 </context>
 <context>
@@ -2537,7 +2695,8 @@ Connect once to download it, then it will be available offline.</source>
     <name>xui::EpgNowNextStrip</name>
     <message>
         <source>Next</source>
-        <translation>Sonraki</translation>
+        <comment>the programme that follows the one on air, not a button to go on</comment>
+        <translation>Sonra</translation>
     </message>
 </context>
 <context>
@@ -2763,10 +2922,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Önbellek güncel</translation>
     </message>
     <message>
-        <source>%1 ch  /  %2 pg</source>
-        <translation>%1 kanal  /  %2 program</translation>
-    </message>
-    <message>
         <source>Updating now…</source>
         <translation>Şimdi güncelleniyor…</translation>
     </message>
@@ -2783,12 +2938,18 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Henüz indirilmedi</translation>
     </message>
     <message>
-        <source>Due now · %1</source>
-        <translation>Zamanı geldi · %1</translation>
-    </message>
-    <message>
         <source>Device clock: %1  (%2)</source>
         <translation>Cihaz saati: %1  (%2)</translation>
+    </message>
+    <message>
+        <source>%1 ch  /  %2 pg</source>
+        <comment>counts of the stored guide: channels and programmes; spell out or shorten so the two cannot be confused</comment>
+        <translation>%1 kanal  /  %2 program</translation>
+    </message>
+    <message>
+        <source>Due now · %1</source>
+        <comment>the next guide update is overdue; %1 is when it was due</comment>
+        <translation>Gecikti · %1</translation>
     </message>
 </context>
 <context>
@@ -3931,6 +4092,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Since the last update, %1 removed.</source>
         <translation>Son güncellemeden bu yana %1 kaldırıldı.</translation>
     </message>
+    <message>
+        <source>Updating your “%1” playlist…</source>
+        <translation>“%1” oynatma listeniz güncelleniyor…</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>
@@ -5059,6 +5224,41 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>xui::TextInputMenu</name>
+    <message>
+        <source>Undo</source>
+        <translation>Geri al</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tümünü seç</translation>
+    </message>
+</context>
+<context>
+    <name>xui::ThemeToggleButton</name>
+    <message>
+        <source>%1 mode</source>
+        <comment>tooltip of the theme button: the theme a click switches to</comment>
+        <translation>%1 mod</translation>
     </message>
 </context>
 <context>

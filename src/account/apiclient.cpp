@@ -330,30 +330,27 @@ void ApiClient::storeForcedUserAgents(const QJsonObject &data)
 QString ApiClient::errorMessage(const Error &error)
 {
     switch (error.kind) {
-    case Error::Kind::Maintenance:
-        return QStringLiteral("The service is briefly down for maintenance. Please try again shortly.");
-    case Error::Kind::Unreachable:
-        return QStringLiteral("Couldn't reach the server. Check your connection and try again.");
-    case Error::Kind::ServerError:
-        return QStringLiteral("The server ran into a problem. Please try again in a moment.");
+    case Error::Kind::Maintenance: return tr("The service is briefly down for maintenance. Please try again shortly.");
+    case Error::Kind::Unreachable: return tr("Couldn't reach the server. Check your connection and try again.");
+    case Error::Kind::ServerError: return tr("The server ran into a problem. Please try again in a moment.");
     case Error::Kind::ClientError: break;
     }
     if (!error.message.isEmpty())
         return error.message;
     const QString &code = error.code;
     if (isSessionCode(code))
-        return QStringLiteral("Your session has expired. Please sign in again.");
+        return tr("Your session has expired. Please sign in again.");
     if (code == QLatin1String("invalid_credentials"))
-        return QStringLiteral("Invalid email or password.");
+        return tr("Invalid email or password.");
     if (code == QLatin1String("totp_invalid"))
-        return QStringLiteral("That two-factor code isn't right.");
+        return tr("That two-factor code isn't right.");
     if (code == QLatin1String("email_not_verified"))
-        return QStringLiteral("Please verify your email address before signing in.");
+        return tr("Please verify your email address before signing in.");
     if (code == QLatin1String("not_found"))
-        return QStringLiteral("We couldn't find what you were looking for.");
+        return tr("We couldn't find what you were looking for.");
     if (code == QLatin1String("validation_failed"))
-        return QStringLiteral("Please check the highlighted fields and try again.");
+        return tr("Please check the highlighted fields and try again.");
     if (code == QLatin1String("unsupported_media_type"))
-        return QStringLiteral("The app sent a request the server couldn't accept.");
-    return QStringLiteral("Something went wrong. Please try again.");
+        return tr("The app sent a request the server couldn't accept.");
+    return tr("Something went wrong. Please try again.");
 }

@@ -110,7 +110,7 @@ void ApiClient::fetchAppVersion()
             error.fromBackend = true;
             error.httpStatus = 0;
             error.code = QStringLiteral("update_payload_invalid");
-            error.message = QStringLiteral("Update payload failed validation.");
+            error.message = tr("Update payload failed validation.");
             emit appVersionFailed(error);
             return;
         }

@@ -120,7 +120,7 @@ void AppleOAuth::onCallbackRequest(QTcpSocket *socket, QByteArray &buffer, quint
         return;
     }
     qCWarning(logger::lcAuth).noquote() << QStringLiteral("apple callback missing handoff code");
-    respond(socket, QByteArrayLiteral("<h1>Missing sign-in code.</h1>"));
+    respond(socket, oauthloopback::errorHeading(tr("Missing sign-in code.")));
     emit failed(tr("Sign-in code missing from callback."));
 }
 

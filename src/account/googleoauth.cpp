@@ -206,14 +206,14 @@ void GoogleOAuth::onCallbackRequest(QTcpSocket *socket, QByteArray &buffer, quin
     }
     if (state != m_state) {
         qCWarning(logger::lcAuth).noquote() << QStringLiteral("oauth state mismatch, rejecting");
-        respond(socket, QByteArrayLiteral("<h1>State mismatch.</h1>"));
-        emit failed(QStringLiteral("OAuth state mismatch."));
+        respond(socket, oauthloopback::errorHeading(tr("State mismatch.")));
+        emit failed(tr("OAuth state mismatch."));
         return;
     }
     if (code.isEmpty()) {
         qCWarning(logger::lcAuth).noquote() << QStringLiteral("oauth callback missing authorization code");
-        respond(socket, QByteArrayLiteral("<h1>Missing authorization code.</h1>"));
-        emit failed(QStringLiteral("Authorization code missing from callback."));
+        respond(socket, oauthloopback::errorHeading(tr("Missing authorization code.")));
+        emit failed(tr("Authorization code missing from callback."));
         return;
     }
     qCInfo(logger::lcAuth).noquote() << QStringLiteral("oauth authorization code received");

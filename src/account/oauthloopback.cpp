@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHostAddress>
 #include <QObject>
@@ -101,11 +102,12 @@ std::optional<QUrlQuery> takeCallbackQuery(QTcpSocket *socket, QByteArray &buffe
     case CallbackRequest::Status::Incomplete: return std::nullopt;
     case CallbackRequest::Status::Malformed:
         qCWarning(logger::lcAuth).noquote() << texts.malformedLog;
-        reject(QByteArrayLiteral("<h1>Bad Request</h1>"), texts.malformedFailure);
+        reject(errorHeading(QCoreApplication::translate("oauthloopback", "Bad Request")), texts.malformedFailure);
         return std::nullopt;
     case CallbackRequest::Status::MissingQuery:
         qCWarning(logger::lcAuth).noquote() << texts.missingQueryLog;
-        reject(QByteArrayLiteral("<h1>Missing query parameters</h1>"), texts.missingQueryFailure);
+        reject(errorHeading(QCoreApplication::translate("oauthloopback", "Missing query parameters")),
+               texts.missingQueryFailure);
         return std::nullopt;
     case CallbackRequest::Status::Complete: break;
     }
@@ -137,6 +139,11 @@ void writeHtmlResponse(QTcpSocket *socket, const QByteArray &body)
     socket->write(response);
     socket->flush();
     socket->disconnectFromHost();
+}
+
+QByteArray errorHeading(const QString &text)
+{
+    return QByteArrayLiteral("<h1>") + text.toHtmlEscaped().toUtf8() + QByteArrayLiteral("</h1>");
 }
 
 QByteArray renderResultPage(const QString &title, const QString &heading, const QString &text,

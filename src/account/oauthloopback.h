@@ -69,6 +69,9 @@ void writeHtmlResponse(QTcpSocket *socket, const QByteArray &body);
 QByteArray renderResultPage(const QString &title, const QString &heading, const QString &text,
                             const QString &accentColour);
 
+// The short answer to a callback the browser got wrong: the text as a heading.
+QByteArray errorHeading(const QString &text);
+
 // The two pages' accent colours.
 inline constexpr char kSuccessAccent[] = "rgba(250,44,7,0.10)";
 inline constexpr char kCancelAccent[] = "rgba(33,38,54,0.07)";

@@ -1,5 +1,6 @@
 #include "guide/epgmanager.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
 #include <QTimer>
@@ -18,7 +19,44 @@ QString boolText(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+// Every failure the worker stores in English; "%1" stands for a detail inserted as is.
+constexpr const char *kFailureTexts[] = {
+    QT_TRANSLATE_NOOP("guide::EpgWorker", "Invalid EPG URL."),
+    QT_TRANSLATE_NOOP("guide::EpgWorker", "Could not open local cache."),
+    QT_TRANSLATE_NOOP("guide::EpgWorker", "Could not update local cache."),
+    QT_TRANSLATE_NOOP("guide::EpgWorker", "Could not process the program guide."),
+    QT_TRANSLATE_NOOP("guide::EpgWorker", "Empty EPG response."),
+    QT_TRANSLATE_NOOP("guide::EpgWorker", "The program guide contains no programmes."),
+    QT_TRANSLATE_NOOP("guide::EpgWorker", "The program guide could not be read completely (%1)."),
+    QT_TRANSLATE_NOOP("guide::EpgWorker", "Database transaction failed to start."),
+    QT_TRANSLATE_NOOP("guide::EpgWorker", "Meta write failed."),
+    QT_TRANSLATE_NOOP("guide::EpgWorker", "Empty gzip body."),
+    QT_TRANSLATE_NOOP("guide::EpgWorker", "Gzip stream truncated."),
+    QT_TRANSLATE_NOOP("guide::EpgWorker", "Gzip decompression failed: %1"),
+    QT_TRANSLATE_NOOP("guide::EpgWorker", "The program guide is larger than the allowed %1 once decompressed."),
+};
+
 } // namespace
+
+QString failureText(const QString &stored)
+{
+    for (const char *text : kFailureTexts) {
+        const QString source = QString::fromUtf8(text);
+        const qsizetype slot = source.indexOf(QLatin1String("%1"));
+        if (slot < 0) {
+            if (stored == source)
+                return QCoreApplication::translate("guide::EpgWorker", text);
+            continue;
+        }
+        const QString head = source.left(slot);
+        const QString tail = source.mid(slot + 2);
+        if (stored.size() >= head.size() + tail.size() && stored.startsWith(head) && stored.endsWith(tail)) {
+            const QString detail = stored.mid(head.size(), stored.size() - head.size() - tail.size());
+            return QCoreApplication::translate("guide::EpgWorker", text).arg(detail);
+        }
+    }
+    return stored;
+}
 
 EpgManager::EpgManager(QObject *parent)
     : EpgManager(Config(), parent)

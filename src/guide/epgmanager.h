@@ -17,6 +17,11 @@ namespace guide {
 
 class EpgWorker;
 
+// A guide failure as the person reads it: the worker stores its failures in English
+// (the log and the issue report read them), and this gives the known ones in the
+// current language, their inserted detail kept. Other texts come back unchanged.
+QString failureText(const QString &stored);
+
 // Keeps one playlist's programme guide fresh. Lives on the GUI thread; owns the
 // "EpgWorker" thread and its worker while the playlist is attached, started,
 // enabled and has a guide source. The worker checks 20 s after it starts and then

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include "guide/bodydecoder.h"
+#include "guide/epgmanager.h"
 #include "guide/epgworkersupport.h"
 #include "guide/xmltvparseresult.h"
 #include "net/replyguard.h"
@@ -91,7 +92,7 @@ void EpgWorker::processDownload(QNetworkReply *reply, const QString &sourceSigna
     if (body.isEmpty()) {
         qCWarning(logger::lcEpg).noquote() << QStringLiteral("server returned empty body");
         const QString text = QStringLiteral("Empty EPG response.");
-        failWith(text, text);
+        failWith(text, failureText(text));
         return;
     }
     if (!decodeBody(reply, &body))
@@ -152,7 +153,7 @@ bool EpgWorker::decodeBody(QNetworkReply *reply, QByteArray *body)
     if (result.outcome != InflateResult::Outcome::Ok) {
         qCWarning(logger::lcEpg).noquote()
             << QStringLiteral("gzip decompression failed error=\"%1\"").arg(result.error);
-        failWith(result.error, result.error);
+        failWith(result.error, failureText(result.error));
         return false;
     }
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("gzip decompressed wireKB=%1 inflatedKB=%2")
@@ -194,13 +195,13 @@ bool EpgWorker::finalizeReplaceTransaction(const QByteArray &body, const QByteAr
             << QStringLiteral("guide not readable, keeping stored guide error=\"%1\"").arg(parsed.xmlErrorText);
         const QString text =
             QStringLiteral("The program guide could not be read completely (%1).").arg(parsed.xmlErrorText);
-        failWith(text, text);
+        failWith(text, failureText(text));
         return false;
     }
     if (rows.isEmpty()) {
         qCWarning(logger::lcEpg).noquote() << QStringLiteral("parsed 0 programmes size=%1").arg(body.size());
         const QString text = QStringLiteral("The program guide contains no programmes.");
-        failWith(text, text);
+        failWith(text, failureText(text));
         return false;
     }
 
@@ -210,7 +211,7 @@ bool EpgWorker::finalizeReplaceTransaction(const QByteArray &body, const QByteAr
         qCCritical(logger::lcEpg).noquote()
             << QStringLiteral("transaction begin failed error=\"%1\"").arg(db.lastError().text());
         const QString text = QStringLiteral("Database transaction failed to start.");
-        failWith(text, text);
+        failWith(text, failureText(text));
         return false;
     }
     // Every way out below the begin ends the transaction before the status is written.
@@ -276,7 +277,7 @@ bool EpgWorker::finalizeReplaceTransaction(const QByteArray &body, const QByteAr
     if (!written) {
         rollbackThen(query);
         const QString text = QStringLiteral("Meta write failed.");
-        failWith(text, text);
+        failWith(text, failureText(text));
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
@@ -37,6 +38,59 @@ QPointer<QTranslator> &installedTranslator()
 {
     static QPointer<QTranslator> translator;
     return translator;
+}
+
+// Qt's own catalog for the language (standard buttons, the file dialog, text-edit
+// menus of Qt's widgets), as the system's Qt installs it: "qtbase_pt_BR", else the
+// bare language's "qtbase_de".
+QPointer<QTranslator> &installedQtTranslator()
+{
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
+// Qt's catalog with one text held back: the one by which Qt turns the whole window
+// right to left for Arabic. The window stays left to right in every language; the
+// Arabic lines isolate their own runs instead.
+class QtCatalog : public QTranslator {
+public:
+    explicit QtCatalog(QObject *parent)
+        : QTranslator(parent)
+    {
+    }
+    bool loadFor(const QString &code)
+    {
+        QString name = code;
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        for (const QString &candidate : {name, name.section(QLatin1Char('_'), 0, 0)}) {
+            if (m_catalog.load(QStringLiteral("qtbase_") + candidate, folder))
+                return true;
+        }
+        qCInfo(logger::lcUi).noquote()
+            << QStringLiteral("qt catalog not found language=\"%1\" folder=\"%2\"").arg(code, folder);
+        return false;
+    }
+    bool isEmpty() const override { return m_catalog.isEmpty(); }
+    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        if (qstrcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
+            return QString();
+        return m_catalog.translate(context, sourceText, disambiguation, n);
+    }
+
+private:
+    QTranslator m_catalog;
+};
+
+QTranslator *loadQtCatalog(const QString &code)
+{
+    auto *translator = new QtCatalog(QCoreApplication::instance());
+    if (translator->loadFor(code))
+        return translator;
+    delete translator;
+    return nullptr;
 }
 
 QString catalogPath(const QString &code)
@@ -99,6 +153,13 @@ void setLanguage(const QString &requested)
         delete translator.data();
     }
     translator = nullptr;
+    QPointer<QTranslator> &qtTranslator = installedQtTranslator();
+    if (qtTranslator) {
+        if (QCoreApplication::instance())
+            QCoreApplication::removeTranslator(qtTranslator);
+        delete qtTranslator.data();
+    }
+    qtTranslator = nullptr;
 
     QString code = requested.trimmed();
     if (code.isEmpty())
@@ -113,8 +174,14 @@ void setLanguage(const QString &requested)
             code = kSourceLanguage;
         } else {
             translator = loaded;
-            if (QCoreApplication::instance())
+            // Qt asks the translator installed last first: the program's catalog
+            // goes in after Qt's, so its own wording wins.
+            qtTranslator = loadQtCatalog(code);
+            if (QCoreApplication::instance()) {
+                if (qtTranslator)
+                    QCoreApplication::installTranslator(qtTranslator);
                 QCoreApplication::installTranslator(loaded);
+            }
         }
     }
 

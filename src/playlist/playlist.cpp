@@ -9,6 +9,7 @@
 #include <unistd.h>
 #endif
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
@@ -919,7 +920,7 @@ Playlist LineParser::finish()
         m_warnings.add(QStringLiteral("Dangling #EXTINF with no URL at end of file"));
     if (!m_headerSeen && m_result.entries.isEmpty()) {
         m_result.ok = false;
-        m_result.error = QStringLiteral("Not a valid M3U playlist (no #EXTM3U or entries)");
+        m_result.error = QCoreApplication::translate("playlist", "Not a valid M3U playlist (no #EXTM3U or entries)");
     }
     // A text of "#EXTINF:" lines without URLs would otherwise keep the room
     // reserved for them.
@@ -1012,7 +1013,7 @@ Playlist Playlist::fromFile(const QString &path)
             << QStringLiteral("file open failed path=\"%1\" error=\"%2\"").arg(path, file.errorString());
         Playlist failed;
         failed.ok = false;
-        failed.error = QStringLiteral("Cannot open file: %1").arg(file.errorString());
+        failed.error = QCoreApplication::translate("playlist", "Cannot open file: %1").arg(file.errorString());
         return failed;
     }
     QTextStream in(&file);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QTimer>
@@ -45,9 +46,10 @@ void requireReadableList(const QList<xtreamcodes::ParseIssue> &issues, const cha
         if (!unreadable && (issue.code == kMapValuesListNormalized || issue.code == kSingleObjectListNormalized))
             unreadable = issue.value.toMap().contains(kUserInfoKey);
         if (unreadable)
-            throw std::runtime_error(QStringLiteral("The reply to %1 is not a readable list (%2).")
-                                         .arg(QLatin1String(action), issue.code)
-                                         .toStdString());
+            throw std::runtime_error(
+                QCoreApplication::translate("app::PlaylistSession", "The reply to %1 is not a readable list (%2).")
+                    .arg(QLatin1String(action), issue.code)
+                    .toStdString());
     }
 }
 

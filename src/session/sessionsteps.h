@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QObject>
 
@@ -22,13 +23,16 @@ void whenDone(QFuture<T> future, QObject *context, Step step, Fail fail)
         try {
             if (done.resultCount() == 0) {
                 done.waitForFinished(); // rethrows a stored failure
-                throw std::runtime_error("The operation was cancelled before it finished.");
+                throw std::runtime_error(QCoreApplication::translate("app::PlaylistSession",
+                                                                     "The operation was cancelled before it finished.")
+                                             .toStdString());
             }
             step(done.result());
         } catch (const std::exception &error) {
             fail(error);
         } catch (...) {
-            fail(std::runtime_error("Unknown failure."));
+            fail(std::runtime_error(
+                QCoreApplication::translate("app::PlaylistSession", "Unknown failure.").toStdString()));
         }
     });
 }

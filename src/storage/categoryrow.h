@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace storage {
@@ -13,5 +14,17 @@ struct CategoryRow {
     QString name;
     int sortIndex = 0;
 };
+
+// The group given to M3U entries that name none. The catalogue stores and keys it in
+// English, so locks, hidden lists and favourites survive a language switch; screens
+// show it through shownCategoryName.
+inline constexpr char kUncategorizedGroup[] = QT_TRANSLATE_NOOP("storage", "Uncategorized");
+
+inline QString shownCategoryName(const QString &stored)
+{
+    if (stored == QLatin1String(kUncategorizedGroup))
+        return QCoreApplication::translate("storage", kUncategorizedGroup);
+    return stored;
+}
 
 } // namespace storage

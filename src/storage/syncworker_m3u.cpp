@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include "logger/logger.h"
+#include "storage/categoryrow.h"
 #include "storage/rowbinding.h"
 #include "storage/rowbuilders.h"
 #include "storage/schema.h"
@@ -67,7 +68,7 @@ const char kFavoriteRemap[] = R"(
 
 QString groupKeyOf(const playlist::Entry &entry)
 {
-    return entry.groupTitle.isEmpty() ? u"Uncategorized"_s : entry.groupTitle;
+    return entry.groupTitle.isEmpty() ? QString::fromLatin1(kUncategorizedGroup) : entry.groupTitle;
 }
 
 void logWarning(const QString &message)

@@ -1,5 +1,7 @@
 #include "xui/menuitembutton.h"
 
+#include <cmath>
+
 #include <QEnterEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -43,6 +45,20 @@ MenuItemButton::MenuItemButton(const QString &iconPath, const QString &text, Kin
         update();
     });
     renderIcon();
+}
+
+QSize MenuItemButton::sizeHint() const
+{
+    QSize hint = QPushButton::sizeHint();
+    hint.setWidth(qMax(hint.width(), minimumSizeHint().width()));
+    return hint;
+}
+
+QSize MenuItemButton::minimumSizeHint() const
+{
+    const QFontMetricsF metrics(font());
+    const int label = int(std::ceil(metrics.horizontalAdvance(text())));
+    return QSize(kLabelLeft + label + kLabelRight, kMenuItemButtonMinimumHeight);
 }
 
 void MenuItemButton::setHighlighted(bool highlighted)

@@ -34,6 +34,11 @@ public:
     // In the current state and theme; transparent for none.
     QColor backgroundColor() const;
 
+    // At least as wide as the icon, the label on one line and the margins, so a
+    // menu grows to its longest row instead of cutting it short.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;

@@ -127,8 +127,9 @@ TextInputMenu::TextInputMenu(QWidget *target, QWidget *parent)
 
     // Each row acts through the target's own type, unless the target has
     // gone meanwhile, and then closes the menu.
-    const auto row = [this](const char *icon, const char *label, bool enabled, auto onLine, auto onText, auto onPlain) {
-        QPushButton *item = addItem(QLatin1String(icon), QLatin1String(label));
+    const auto row = [this](const char *icon, const QString &label, bool enabled, auto onLine, auto onText,
+                            auto onPlain) {
+        QPushButton *item = addItem(QLatin1String(icon), label);
         item->setEnabled(enabled);
         connect(item, &QPushButton::clicked, this, [this, onLine, onText, onPlain] {
             if (auto *lineEdit = qobject_cast<QLineEdit *>(m_target.data()))
@@ -143,28 +144,28 @@ TextInputMenu::TextInputMenu(QWidget *target, QWidget *parent)
     const bool editable = !state.readOnly;
 
     row(
-        ":/icons/arrow-left.svg", "Undo", state.undoAvailable && editable, [](QLineEdit *e) { e->undo(); },
+        ":/icons/arrow-left.svg", tr("Undo"), state.undoAvailable && editable, [](QLineEdit *e) { e->undo(); },
         [](QTextEdit *e) { e->undo(); }, [](QPlainTextEdit *e) { e->undo(); });
     addSpacing();
     addDivider();
     addSpacing();
     row(
-        ":/icons/x.svg", "Cut", state.hasSelection && editable, [](QLineEdit *e) { e->cut(); },
+        ":/icons/x.svg", tr("Cut"), state.hasSelection && editable, [](QLineEdit *e) { e->cut(); },
         [](QTextEdit *e) { e->cut(); }, [](QPlainTextEdit *e) { e->cut(); });
     row(
-        ":/icons/file-text.svg", "Copy", state.hasSelection, [](QLineEdit *e) { e->copy(); },
+        ":/icons/file-text.svg", tr("Copy"), state.hasSelection, [](QLineEdit *e) { e->copy(); },
         [](QTextEdit *e) { e->copy(); }, [](QPlainTextEdit *e) { e->copy(); });
     row(
-        ":/icons/plus.svg", "Paste", state.canPaste, [](QLineEdit *e) { e->paste(); }, [](QTextEdit *e) { e->paste(); },
-        [](QPlainTextEdit *e) { e->paste(); });
+        ":/icons/plus.svg", tr("Paste"), state.canPaste, [](QLineEdit *e) { e->paste(); },
+        [](QTextEdit *e) { e->paste(); }, [](QPlainTextEdit *e) { e->paste(); });
     row(
-        ":/icons/trash-2.svg", "Delete", state.hasSelection && editable, [](QLineEdit *e) { e->del(); },
+        ":/icons/trash-2.svg", tr("Delete"), state.hasSelection && editable, [](QLineEdit *e) { e->del(); },
         [](QTextEdit *e) { deleteSelection(e); }, [](QPlainTextEdit *e) { deleteSelection(e); });
     addSpacing();
     addDivider();
     addSpacing();
     row(
-        ":/icons/check.svg", "Select all", state.hasText, [](QLineEdit *e) { e->selectAll(); },
+        ":/icons/check.svg", tr("Select all"), state.hasText, [](QLineEdit *e) { e->selectAll(); },
         [](QTextEdit *e) { e->selectAll(); }, [](QPlainTextEdit *e) { e->selectAll(); });
 }
 

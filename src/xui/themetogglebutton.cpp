@@ -1,10 +1,12 @@
 #include "xui/themetogglebutton.h"
 
+#include <QCoreApplication>
 #include <QEnterEvent>
 
 #include "theme/theme.h"
 #include "theme/themenotifier.h"
 #include "theme/themerecord.h"
+#include "i18n/i18n.h"
 
 namespace xui {
 
@@ -39,6 +41,7 @@ ThemeToggleButton::ThemeToggleButton(QWidget *parent, int buttonSize, int iconSi
         theme::setTheme(QString::fromLatin1(next.record->id));
     });
     connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, this, &ThemeToggleButton::refresh);
+    i18n::onLanguageChanged(this, [this] { refresh(); });
 }
 
 void ThemeToggleButton::refresh()
@@ -49,8 +52,9 @@ void ThemeToggleButton::refresh()
         const theme::Theme *t = theme::current();
         return theme::parseColor(hovered ? t->textPrimary : t->textTertiary);
     });
-    // The theme's own name; the template is not translated.
-    setToolTip(QStringLiteral("%1 mode").arg(QString::fromLatin1(next.record->name)));
+    // The theme names are marked for translation where the themes are listed.
+    setToolTip(tr("%1 mode", "tooltip of the theme button: the theme a click switches to")
+                   .arg(QCoreApplication::translate("SettingsDialog", next.record->name)));
 }
 
 ThemeToggleButton::Next ThemeToggleButton::nextTheme()

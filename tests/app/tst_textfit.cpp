@@ -2,21 +2,27 @@
 #include <memory>
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
+#include <QtMath>
 
 #include "account/apiclient.h"
 #include "app/loginwindow.h"
+#include "app/playlistnavmenu.h"
 #include "app/sidebar.h"
 #include "app/totpdialog.h"
 #include "app/welcomedialog.h"
 #include "i18n/i18n.h"
 #include "pages/dashboard/m3ugeneratordialog.h"
+#include "pages/dashboard/playlistmenu.h"
 #include "pages/dashboard/playlistformdialog.h"
 #include "pages/settings/settingsdialog.h"
 #include "pages/sidedialogs/reportissuedialog.h"
 #include "pages/sidedialogs/reviewdialog.h"
 #include "pages/sidedialogs/speedtestdialog.h"
+#include "player/ui/sleeptimermenu.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/layerwindow.h"
@@ -24,6 +30,8 @@
 #include "support/textfit.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
+#include "xui/menuitembutton.h"
+#include "xui/textinputmenu.h"
 
 // The screens in the languages with the longest texts, at the sizes they open at: no
 // label or button may be narrower than its one-line text, which would clip it.
@@ -32,6 +40,28 @@
 using Factory = std::function<QWidget *(QWidget *window, ApiClient *api)>;
 // Declared before the test's first use of the type, which a batch compiles first.
 Q_DECLARE_METATYPE(Factory)
+
+namespace {
+
+// A popup menu opened as a right click opens it, near the window's corner.
+QWidget *popUp(xui::PopupMenuBase *menu, QWidget *window)
+{
+    menu->popupAt(window->mapToGlobal(QPoint(40, 40)));
+    return menu;
+}
+
+// Every shown one-line label or button narrower than what its text needs; a
+// menu row paints its icon in the first 28 px and keeps 8 px after its label.
+QStringList clipped(QWidget *screen)
+{
+    return testsupport::clippedTexts(screen, [](const QAbstractButton *button) {
+        if (!dynamic_cast<const xui::MenuItemButton *>(button))
+            return 0;
+        return 28 + qCeil(QFontMetricsF(button->font()).horizontalAdvance(button->text())) + 8;
+    });
+}
+
+} // namespace
 
 class TestTextFit : public QObject {
     Q_OBJECT
@@ -93,6 +123,21 @@ private slots:
              [](QWidget *w, ApiClient *api) -> QWidget * { return new xui::ReviewDialog(api, w); }},
             {QStringLiteral("speed-test"),
              [](QWidget *w, ApiClient *) -> QWidget * { return new xui::SpeedTestDialog(w); }},
+            {QStringLiteral("text-menu"),
+             [](QWidget *w, ApiClient *) -> QWidget * {
+                 auto *field = new QLineEdit(QStringLiteral("text"), w);
+                 field->selectAll();
+                 return popUp(new xui::TextInputMenu(field, w), w);
+             }},
+            {QStringLiteral("playlist-menu"),
+             [](QWidget *w, ApiClient *) -> QWidget * { return popUp(new xui::PlaylistMenu(w), w); }},
+            {QStringLiteral("playlist-switcher"),
+             [](QWidget *w, ApiClient *) -> QWidget * {
+                 return popUp(
+                     new xui::PlaylistNavMenu({{1, QStringLiteral("Home")}, {2, QStringLiteral("Films")}}, 1, w), w);
+             }},
+            {QStringLiteral("sleep-timer"),
+             [](QWidget *w, ApiClient *) -> QWidget * { return popUp(new xui::SleepTimerMenu(w), w); }},
         };
         const QList<QPair<QString, bool>> languages = {
             {QStringLiteral("de-DE"), true},
@@ -115,10 +160,11 @@ private slots:
         QWidget *widget = make(m_window, m_api.get());
         widget->show();
         testsupport::drainEvents();
-        testsupport::saveGrabs(m_window, screen + QLatin1Char('-') + language);
+        // A popup menu is a window of its own.
+        testsupport::saveGrabs(widget->isWindow() ? widget : m_window, screen + QLatin1Char('-') + language);
         if (!checked)
             return;
-        const QStringList found = testsupport::clippedTexts(widget);
+        const QStringList found = clipped(widget);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
@@ -128,9 +174,9 @@ private slots:
         QWidget box;
         auto *label = new QLabel(QStringLiteral("Wiedergabelisten werden geladen"), &box);
         label->setFixedWidth(label->sizeHint().width());
-        QVERIFY(testsupport::clippedTexts(&box).isEmpty());
+        QVERIFY(clipped(&box).isEmpty());
         label->setFixedWidth(label->sizeHint().width() / 2);
-        QCOMPARE(testsupport::clippedTexts(&box).size(), 1);
+        QCOMPARE(clipped(&box).size(), 1);
     }
 };
 

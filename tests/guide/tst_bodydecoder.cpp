@@ -2,8 +2,10 @@
 // data, the size limit and cancellation; and the cancellable content hash.
 
 #include <QTest>
+#include <QTranslator>
 
 #include "guide/bodydecoder.h"
+#include "guide/epgmanager.h"
 #include "guidefixture.h"
 #include "support/localhttpserver.h"
 
@@ -35,6 +37,8 @@ private slots:
     void hash();
     void gzipMagic_data();
     void gzipMagic();
+    void failureShownTranslated_data();
+    void failureShownTranslated();
 };
 
 void TstBodyDecoder::inflate_data()
@@ -134,6 +138,53 @@ void TstBodyDecoder::gzipMagic()
     QFETCH(QByteArray, body);
     QFETCH(bool, gzip);
     QCOMPARE(guide::hasGzipMagic(body), gzip);
+}
+
+// Brackets every guide text it is asked for, as a stand-in language.
+class GuideMarking : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char * = nullptr, int = -1) const override
+    {
+        return qstrcmp(context, "guide::EpgWorker") == 0 ? QStringLiteral("[%1]").arg(QString::fromUtf8(source))
+                                                         : QString();
+    }
+};
+
+// The failures are stored in English; the settings show them in the reader's
+// language, with the detail that was put in kept as it is.
+void TstBodyDecoder::failureShownTranslated_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QByteArray out;
+    const QByteArray cut = testsupport::gzipCompress(text()).left(64);
+    const QString truncated = guide::inflateBody(cut, Compression::Gzip, 0, {}, &out).error;
+    QTest::newRow("from the decoder") << truncated << QStringLiteral("[%1]").arg(truncated);
+    QTest::newRow("plain") << "Empty EPG response."
+                           << "[Empty EPG response.]";
+    QTest::newRow("detail at the end") << "Gzip decompression failed: invalid block type"
+                                       << "[Gzip decompression failed: invalid block type]";
+    QTest::newRow("detail inside") << "The program guide is larger than the allowed 256 MB once decompressed."
+                                   << "[The program guide is larger than the allowed 256 MB once decompressed.]";
+    QTest::newRow("detail with a percent") << "The program guide could not be read completely (%1 of 2)."
+                                           << "[The program guide could not be read completely (%1 of 2).]";
+    QTest::newRow("not a guide text") << "Connection refused"
+                                      << "Connection refused";
+    QTest::newRow("prefix only") << "Gzip decompression"
+                                 << "Gzip decompression";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TstBodyDecoder::failureShownTranslated()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QCOMPARE(guide::failureText(stored), stored);
+    GuideMarking marking;
+    QVERIFY(QCoreApplication::installTranslator(&marking));
+    QCOMPARE(guide::failureText(stored), shown);
 }
 
 QTEST_GUILESS_MAIN(TstBodyDecoder)

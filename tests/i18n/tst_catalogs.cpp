@@ -141,6 +141,33 @@ int mnemonics(const QString &text)
     return int(rest.count(QLatin1Char('&')));
 }
 
+// The window stays left to right, so a right-to-left line that takes values (versions,
+// addresses, counts) reads in order only as a right-to-left isolate (U+2067 ... U+2069)
+// with every placeholder inside a first-strong isolate (U+2068 ... U+2069).
+bool isolated(const QString &marked, const QString &code)
+{
+    static const QRegularExpression rtlLetter(QStringLiteral("[\\x{0590}-\\x{08FF}]"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    // A placeholder inside markup (a colour in a style) is no text and stays as it is.
+    const QString text = QString(marked).remove(tag);
+    if (code.left(2) != QLatin1String("ar") || !text.contains(rtlLetter) || placeholders(text).isEmpty())
+        return true;
+    if (!text.startsWith(QChar(0x2067)) || !text.endsWith(QChar(0x2069)))
+        return false;
+    int depth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QChar(0x2068))
+            ++depth;
+        else if (c == QChar(0x2069) && i + 1 < text.size())
+            --depth;
+        else if (c == QLatin1Char('%') && i + 1 < text.size()
+                 && (text.at(i + 1).isDigit() || text.at(i + 1) == u'L' || text.at(i + 1) == u'n') && depth < 1)
+            return false;
+    }
+    return true;
+}
+
 // What is wrong with one message in the catalog of the given language, or nothing.
 QStringList faults(const Message &m, const QString &code, const QSet<QString> &sameAllowed)
 {
@@ -163,6 +190,8 @@ QStringList faults(const Message &m, const QString &code, const QSet<QString> &s
             found << QStringLiteral("mnemonic lost or added in \"%1\"").arg(t);
         if (t == m.source && !sameAllowed.contains(m.source))
             found << QStringLiteral("equals its source (list it in same-as-source.txt if meant)");
+        if (!isolated(t, code))
+            found << QStringLiteral("mixes right-to-left words with a placeholder outside directional isolates");
     }
     return found;
 }
@@ -224,8 +253,16 @@ private slots:
         QTest::newRow("german plural") << "%n files" << strings({"%n Datei", "%n Dateien"}) << true << "de-DE" << false;
         QTest::newRow("russian needs three")
             << "%n files" << strings({"%n файл", "%n файла"}) << true << "ru-RU" << true;
-        QTest::newRow("arabic six") << "%n files" << QStringList(6, QStringLiteral("%n ملف")) << true << "ar-SA"
-                                    << false;
+        QTest::newRow("arabic six") << "%n files" << QStringList(6, QStringLiteral("\u2067\u2068%n\u2069 ملف\u2069"))
+                                    << true << "ar-SA" << false;
+        QTest::newRow("arabic placeholder isolated")
+            << "Version %1" << strings({"\u2067الإصدار \u2068%1\u2069\u2069"}) << false << "ar-SA" << false;
+        QTest::newRow("arabic placeholder bare") << "Version %1" << strings({"الإصدار %1"}) << false << "ar-SA" << true;
+        QTest::newRow("arabic line not isolated")
+            << "Version %1" << strings({"الإصدار \u2068%1\u2069"}) << false << "ar-SA" << true;
+        QTest::newRow("arabic colour in markup")
+            << "<b style='color:%1'>Hi</b>" << strings({"<b style='color:%1'>مرحبا</b>"}) << false << "ar-SA" << false;
+        QTest::newRow("arabic numbers only") << "%1 kbps" << strings({"%1 kb/s"}) << false << "ar-SA" << false;
         QTest::newRow("plural form without count")
             << "%n files" << strings({"eine Datei", "%n Dateien"}) << true << "de-DE" << true;
     }

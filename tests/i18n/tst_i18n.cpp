@@ -108,6 +108,36 @@ private slots:
         QCOMPARE(human::httpStatusMessage(418), QStringLiteral("The server rejected the request (HTTP 418)."));
     }
 
+    // Qt's own widgets (standard buttons, the file dialog) speak the chosen language
+    // too; the program's catalog still answers its own texts, and English leaves
+    // nothing of either behind.
+    void qtOwnTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("german") << "de-DE"
+                                << "Abbrechen";
+        QTest::newRow("portuguese of brazil") << "pt-BR"
+                                              << "Cancelar";
+        QTest::newRow("russian") << "ru-RU"
+                                 << "Отмена";
+        QTest::newRow("arabic") << "ar-SA"
+                                << "ألغِ";
+    }
+    void qtOwnTextsFollowTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, cancel);
+        i18n::setLanguage(code);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        // Qt would turn the window right to left by this text; the window stays left to right.
+        QVERIFY(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") != QLatin1String("RTL"));
+        QVERIFY(human::httpStatusMessage(404)
+                != QStringLiteral("The playlist URL was not found on the server (HTTP 404)."));
+        i18n::setLanguage(QStringLiteral("en-US"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    }
+
     void sameCodeTwiceEmitsTwice()
     {
         QSignalSpy changed(i18n::LanguageNotifier::instance(), &i18n::LanguageNotifier::languageChanged);

@@ -446,6 +446,26 @@ private slots:
         emit i18n::LanguageNotifier::instance()->languageChanged();
         QCOMPARE(panel.presetLabel()->text(), QStringLiteral("Rock"));
     }
+
+    // The preamp's caption is worded in the language, when built and on a switch;
+    // the frequencies stay numbers.
+    void thePreampCaptionFollowsTheLanguage()
+    {
+        EqualizerPanel panel;
+        panel.resize(500, 200);
+        panel.setBandFrequencies({60, 1000});
+        panel.show();
+        QCOMPARE(captions(panel), cardtest::strings({"Pre", "60", "1k"}));
+        cardtest::MarkingTranslator translator("player::EqualizerPanel");
+        QCoreApplication::installTranslator(&translator);
+        emit i18n::LanguageNotifier::instance()->languageChanged();
+        QCOMPARE(captions(panel), cardtest::strings({"[Pre]", "60", "1k"}));
+        panel.setBandFrequencies({60, 170, 1000});
+        QCOMPARE(captions(panel), cardtest::strings({"[Pre]", "60", "170", "1k"}));
+        QCoreApplication::removeTranslator(&translator);
+        emit i18n::LanguageNotifier::instance()->languageChanged();
+        QCOMPARE(captions(panel).first(), QStringLiteral("Pre"));
+    }
 };
 
 QTEST_MAIN(TestEqualizerPanel)

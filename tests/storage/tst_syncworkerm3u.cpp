@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QTest>
+#include <QTranslator>
 
 #include "cataloguefixture.h"
 #include "playlist/entry.h"
@@ -56,6 +57,7 @@ private slots:
     void progressAndPhases_data();
     void progressAndPhases();
     void insertM3uChannels();
+    void theUngroupedKeepTheirStoredName();
 
 private:
     QVariant value(const QString &statement, const QVariantList &values = {}) const
@@ -290,6 +292,34 @@ void TstSyncWorkerM3u::insertM3uChannels()
     QVERIFY(value(u"SELECT tvg_id FROM m3u_channels WHERE name = 'Added'"_s).isNull());
     QCOMPARE(count(*m_db, u"SELECT episode_number FROM m3u_channels WHERE name = 'Added'"_s), 3);
     QCOMPARE(count(*m_db, u"SELECT sort_index FROM m3u_channels WHERE name = 'Added'"_s), 7);
+}
+
+// Answers every text of the storage context in brackets, as a stand-in language.
+class StorageMarking : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char * = nullptr, int = -1) const override
+    {
+        return qstrcmp(context, "storage") == 0 ? QStringLiteral("[%1]").arg(QString::fromUtf8(source)) : QString();
+    }
+};
+
+// Entries without a group are stored under the English name whatever the language,
+// so keys and locks made of it hold; screens show the name translated.
+void TstSyncWorkerM3u::theUngroupedKeepTheirStoredName()
+{
+    StorageMarking marking;
+    QVERIFY(QCoreApplication::installTranslator(&marking));
+    QVERIFY(
+        await(m_worker->importM3uPlaylist({entry(u"Loose"_s, url(1)), entry(u"One"_s, url(2), u"Sport"_s)})).success);
+    QStringList stored;
+    QStringList shown;
+    for (const storage::CategoryRow &category : m_db->categoriesFor(u"live"_s)) {
+        stored << category.name;
+        shown << storage::shownCategoryName(category.name);
+    }
+    QCOMPARE(stored, (QStringList{u"Uncategorized"_s, u"Sport"_s}));
+    QCOMPARE(shown, (QStringList{u"[Uncategorized]"_s, u"Sport"_s}));
 }
 
 QTEST_GUILESS_MAIN(TstSyncWorkerM3u)

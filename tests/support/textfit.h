@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QRect>
@@ -30,7 +33,9 @@ inline QString textOf(const QWidget *widget)
 } // namespace textfit
 
 // Every shown one-line label or button narrower than what its text needs.
-inline QStringList clippedTexts(QWidget *screen)
+// `buttonNeeds` may ask more room for a kind of button than its size hint
+// (one that paints beside its text); 0 leaves the size hint.
+inline QStringList clippedTexts(QWidget *screen, const std::function<int(const QAbstractButton *)> &buttonNeeds = {})
 {
     QStringList found;
     for (QLabel *label : screen->findChildren<QLabel *>()) {
@@ -48,7 +53,9 @@ inline QStringList clippedTexts(QWidget *screen)
     for (QAbstractButton *button : screen->findChildren<QAbstractButton *>()) {
         if (!textfit::showsText(button, screen) || button->text().isEmpty())
             continue;
-        const int needed = button->minimumSizeHint().width();
+        int needed = button->minimumSizeHint().width();
+        if (buttonNeeds)
+            needed = std::max(needed, buttonNeeds(button));
         if (needed > button->width() + 1)
             found << QStringLiteral("button \"%1\" needs %2 px, has %3")
                          .arg(button->text())

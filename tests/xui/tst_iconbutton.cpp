@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "support/grabwriter.h"
+#include "support/markingtranslator.h"
 #include "support/paintcounter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
@@ -393,6 +394,21 @@ private slots:
         QCOMPARE(toggle.toolTip(), QStringLiteral("%1 mode").arg(QString::fromLatin1(theme::themeAt(0)->name)));
         QCOMPARE(toggle.svgPath(), QString::fromLatin1(theme::themeAt(0)->icon));
         QCOMPARE(toggle.svgIconSize(), 22);
+    }
+
+    // The tooltip names the next theme in the interface's language, and follows a switch.
+    void theTooltipFollowsTheLanguage()
+    {
+        xui::ThemeToggleButton toggle;
+        const xui::ThemeToggleButton::Next next = xui::ThemeToggleButton::nextTheme();
+        const QString name = QString::fromLatin1(next.record->name);
+        QCOMPARE(toggle.toolTip(), QStringLiteral("%1 mode").arg(name));
+        {
+            testsupport::MarkingTranslator marking({"xui::ThemeToggleButton", "SettingsDialog"});
+            marking.install();
+            QCOMPARE(toggle.toolTip(), QStringLiteral("[[%1] mode]").arg(name));
+        }
+        QCOMPARE(toggle.toolTip(), QStringLiteral("%1 mode").arg(name));
     }
 
     void aClickSwitchesAndStoresTheNextTheme()

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "support/grabwriter.h"
+#include "support/markingtranslator.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/textinputmenu.h"
@@ -123,6 +124,22 @@ private slots:
         QVERIFY(rows(menu).isEmpty());
         xui::TextInputMenu none(nullptr, nullptr);
         QVERIFY(rows(none).isEmpty());
+    }
+
+    // The rows speak the interface's language.
+    void rowsInTheLanguage()
+    {
+        QLineEdit edit(QStringLiteral("abc"));
+        testsupport::MarkingTranslator marking("xui::TextInputMenu");
+        marking.install();
+        xui::TextInputMenu menu(&edit, nullptr);
+        QStringList texts;
+        for (QPushButton *button : rows(menu))
+            texts << button->text();
+        QStringList marked;
+        for (const QString &label : kLabels)
+            marked << testsupport::MarkingTranslator::marked(label);
+        QCOMPARE(texts, marked);
     }
 
     // Undo, Cut, Copy, Paste, Delete, Select all.

@@ -341,7 +341,7 @@ void CategoryBrowserView::rebuildCategoryList()
         if (!isAll) {
             if (hidden.contains(key))
                 continue;
-            if (!filter.isEmpty() && !row.name.contains(filter, Qt::CaseInsensitive))
+            if (!filter.isEmpty() && !storage::shownCategoryName(row.name).contains(filter, Qt::CaseInsensitive))
                 continue;
         }
         auto *item = new QListWidgetItem(m_categoryList);
@@ -353,7 +353,7 @@ void CategoryBrowserView::rebuildCategoryList()
         } else {
             item->setIcon(folder);
         }
-        item->setText(row.name);
+        item->setText(storage::shownCategoryName(row.name));
         item->setData(Qt::UserRole, row.id);
         item->setData(kCountRole, isAll ? m_allCount : m_categoryCounts.value(row.id, 0));
         item->setData(kLockRole, !isAll && locks.contains(key) ? 1 : 0);
@@ -450,7 +450,7 @@ void CategoryBrowserView::showParentalGate(const storage::CategoryRow &row)
         return;
     qCInfo(logger::lcUi).noquote() << QStringLiteral("parental category locked name=\"%1\"").arg(row.name);
     m_livePane->stopPreview();
-    m_parentalGate->setCategoryName(row.name);
+    m_parentalGate->setCategoryName(storage::shownCategoryName(row.name));
     m_parentalGate->reset();
     m_contentStack->setCurrentWidget(m_parentalGate);
     m_parentalGate->focusPassword();

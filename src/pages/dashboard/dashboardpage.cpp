@@ -593,9 +593,10 @@ void DashboardPage::retranslateUi()
     m_arrow->setText(tr("Add playlist"));
     m_listRefreshButton->setToolTip(tr("Refresh"));
     m_emptyRefreshButton->setToolTip(tr("Refresh"));
-    if (m_loadingPane->isVisible())
+    // Hidden panes are worded too: the page may be switched while another page shows.
+    if (!m_loadingPane->isHidden())
         m_loadingText->setText(tr("Loading playlists…"));
-    if (m_listPane->isVisible())
+    if (!m_listPane->isHidden())
         updateCountText(int(m_playlists.size()));
     if (isOffline())
         applyOfflineAppearance();
@@ -604,7 +605,7 @@ void DashboardPage::retranslateUi()
 
 void DashboardPage::retranslateError()
 {
-    if (!m_errorPane->isVisible())
+    if (m_errorPane->isHidden())
         return;
     if (m_backendScreenShown) {
         if (m_backendScreen == 1) {
@@ -631,7 +632,7 @@ void DashboardPage::retranslateError()
         break;
     default:
         m_errorTitle->setText(tr("Couldn't load your playlists"));
-        m_errorBody->setText(m_lastFailureMessage);
+        m_errorBody->setText(ApiClient::errorMessage(m_lastFailure));
         break;
     }
     m_tryAgainButton->setVisible(m_lastFailureRetryable);
@@ -720,7 +721,7 @@ void DashboardPage::onPlaylistsFailed(ApiClient::Error err)
                                                     .arg(err.httpStatus)
                                                     .arg(yesNo(err.fromBackend));
     m_lastFailureKind = kind;
-    m_lastFailureMessage = ApiClient::errorMessage(err);
+    m_lastFailure = err;
     m_lastFailureRetryable = retryable;
     switch (kind) {
     case 0: showError(tr("Couldn't reach the server"), tr("Check your connection and try again."), true); break;
@@ -730,7 +731,7 @@ void DashboardPage::onPlaylistsFailed(ApiClient::Error err)
         // The listing failed: a language switch re-renders it as the failure it was.
         m_backendScreenShown = false;
         break;
-    default: showError(tr("Couldn't load your playlists"), m_lastFailureMessage, false); break;
+    default: showError(tr("Couldn't load your playlists"), ApiClient::errorMessage(err), false); break;
     }
 }
 

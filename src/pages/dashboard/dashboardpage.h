@@ -203,7 +203,8 @@ private:
     bool m_scrollToEndOnShow = false;
     bool m_firstShownEmitted = false;
     int m_lastFailureKind = 2;
-    QString m_lastFailureMessage;
+    // Kept whole, so a language switch words it again.
+    ApiClient::Error m_lastFailure;
     bool m_lastFailureRetryable = false;
     int m_backendScreen = 0;
     // The error screen came from showBackendUnreachable or showBackendMaintenance,

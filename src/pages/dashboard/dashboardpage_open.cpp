@@ -142,7 +142,7 @@ void DashboardPage::validateAndOpenApiPlaylist(const ApiClient::Playlist &playli
             try {
                 if (done.resultCount() == 0) {
                     done.waitForFinished(); // rethrows a stored failure
-                    throw std::runtime_error("The request was cancelled.");
+                    throw std::runtime_error(tr("The request was cancelled.").toStdString());
                 }
                 const xtreamcodes::GeneralInformation info = done.result().data;
                 QTimer::singleShot(holdUntilMinimum(), Qt::PreciseTimer, page, [page, playlist, playlistId, info] {

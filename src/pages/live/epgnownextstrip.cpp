@@ -35,7 +35,7 @@ EpgNowNextStrip::EpgNowNextStrip(QWidget *parent)
 
 void EpgNowNextStrip::retranslate()
 {
-    m_nextLabel = tr("Next");
+    m_nextLabel = tr("Next", "the programme that follows the one on air, not a button to go on");
     update();
 }
 

@@ -501,7 +501,7 @@ void LiveChannelOverlay::fillCategoryItems()
     m_categoryList->clear();
     for (int i = 0; i < m_categories.size(); ++i) {
         const storage::CategoryRow &row = m_categories.at(i);
-        auto *item = new QListWidgetItem(row.name);
+        auto *item = new QListWidgetItem(storage::shownCategoryName(row.name));
         item->setData(CategoryCountRole, QString::number(m_categoryCounts.value(row.id, 0)));
         item->setData(CategoryCurrentRole, i == m_currentCategoryIndex);
         item->setData(CategoryIndexRole, i);
@@ -567,7 +567,7 @@ void LiveChannelOverlay::updateHeader()
     if (m_showingCategories)
         m_titleButton->setText(tr("Categories"));
     else if (!m_categories.isEmpty() && m_currentCategoryIndex >= 0)
-        m_titleButton->setText(m_categories.at(m_currentCategoryIndex).name);
+        m_titleButton->setText(storage::shownCategoryName(m_categories.at(m_currentCategoryIndex).name));
     else
         m_titleButton->setText(tr("Channels"));
     const bool steps = !m_categories.isEmpty() && !m_showingCategories;
@@ -580,6 +580,12 @@ void LiveChannelOverlay::updateHeader()
 void LiveChannelOverlay::retranslate()
 {
     updateHeader();
+    // Only a group stored in English and shown translated has a new name.
+    const bool renamed = std::any_of(m_categories.cbegin(), m_categories.cend(), [](const storage::CategoryRow &row) {
+        return row.name == QLatin1String(storage::kUncategorizedGroup);
+    });
+    if (renamed && m_categoryList->count() == m_categories.size())
+        fillCategoryItems();
     m_closeButton->setToolTip(tr("Close"));
     m_prevButton->setToolTip(tr("Previous category"));
     m_nextButton->setToolTip(tr("Next category"));

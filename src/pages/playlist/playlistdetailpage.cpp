@@ -480,10 +480,11 @@ void PlaylistDetailPage::setPrevalidatedServerInfo(const xtreamcodes::GeneralInf
 void PlaylistDetailPage::openPlaylist(const ApiClient::Playlist &playlist, bool isXtreamKind)
 {
     if (m_loadingFootnote) {
-        // Not translated, and coloured once: the line lives only while the load runs.
+        // Coloured and worded once: the line lives only while the load runs.
         m_loadingFootnote->setText(
-            QStringLiteral("<span style='color:%1;'>Updating your &ldquo;%2&rdquo; playlist…</span>")
-                .arg(QLatin1String(theme::current()->textTertiary), playlist.name.toHtmlEscaped()));
+            QStringLiteral("<span style='color:%1;'>%2</span>")
+                .arg(QLatin1String(theme::current()->textTertiary),
+                     tr("Updating your “%1” playlist…").toHtmlEscaped().arg(playlist.name.toHtmlEscaped())));
     }
     m_session->open(playlist, isXtreamKind);
 }

@@ -30,6 +30,8 @@ constexpr int kInfoButtonSide = 14;
 constexpr int kInfoIconSize = 12;
 constexpr int kWarningIconSide = 14;
 
+// Looks up a label that a table below marked for translation; texts written in place
+// call QCoreApplication::translate with a literal context so the catalog refresh finds them.
 QString accountrowsTr(const char *text)
 {
     return QCoreApplication::translate(kAccountrowsContext, text);
@@ -57,7 +59,7 @@ IconButton *makeInfoButton(QWidget *parent)
     button->setChromeVariant(IconButton::Plain);
     button->setSvgIcon(QStringLiteral(":/icons/info.svg"), kInfoIconSize,
                        [] { return theme::parseColor(theme::current()->textMuted); });
-    button->setToolTip(accountrowsTr("Show info"));
+    button->setToolTip(QCoreApplication::translate("xui::account", "Show info"));
     return button;
 }
 
@@ -294,20 +296,24 @@ CardSaveFooter addCardSaveFooter(QVBoxLayout *layout, QWidget *parent)
     paintIcon();
     theme::onAppearanceChanged(icon, paintIcon);
     pendingLayout->addWidget(icon, 0, Qt::AlignVCenter);
-    out.pendingLabel =
-        new Text(accountrowsTr("Pending changes · click Save to apply"), Text::BodySmall, Text::Warning, out.pending);
-    pendingLayout->addWidget(out.pendingLabel, 0, Qt::AlignVCenter);
+    out.pendingLabel = new Text(QCoreApplication::translate("xui::account", "Pending changes · click Save to apply"),
+                                Text::BodySmall, Text::Warning, out.pending);
+    // Wraps before it squeezes the buttons: the notice is long in some languages.
+    out.pendingLabel->setWordWrap(true);
+    pendingLayout->addWidget(out.pendingLabel, 1, Qt::AlignVCenter);
     out.pending->hide();
-    footerLayout->addWidget(out.pending, 0, Qt::AlignVCenter);
-    footerLayout->addStretch(1);
+    footerLayout->addWidget(out.pending, 1, Qt::AlignVCenter);
+    footerLayout->addStretch(0);
 
-    out.restore = new Button(accountrowsTr("Restore defaults"), Button::Outline, Button::Small, footer);
+    out.restore = new Button(QCoreApplication::translate("xui::account", "Restore defaults"), Button::Outline,
+                             Button::Small, footer);
     out.restore->setCursor(Qt::PointingHandCursor);
     out.restore->setFocusPolicy(Qt::NoFocus);
-    out.restore->setToolTip(accountrowsTr("Reset these fields to their defaults, then Save to apply"));
+    out.restore->setToolTip(
+        QCoreApplication::translate("xui::account", "Reset these fields to their defaults, then Save to apply"));
     footerLayout->addWidget(out.restore);
 
-    out.save = new Button(accountrowsTr("Save"), Button::Primary, Button::Small, footer);
+    out.save = new Button(QCoreApplication::translate("xui::account", "Save"), Button::Primary, Button::Small, footer);
     out.save->setCursor(Qt::PointingHandCursor);
     out.save->setFocusPolicy(Qt::NoFocus);
     out.save->setEnabled(false);

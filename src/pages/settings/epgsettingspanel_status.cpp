@@ -237,7 +237,9 @@ QString EpgSettingsPanel::cachedCountsText(int programmes, int channels)
     if (programmes <= 0)
         return QStringLiteral("-");
     const QLocale locale;
-    return tr("%1 ch  /  %2 pg").arg(locale.toString(channels), locale.toString(programmes));
+    return tr("%1 ch  /  %2 pg", "counts of the stored guide: channels and programmes; spell out or shorten so "
+                                 "the two cannot be confused")
+        .arg(locale.toString(channels), locale.toString(programmes));
 }
 
 void EpgSettingsPanel::refreshCacheInfo()
@@ -271,8 +273,9 @@ void EpgSettingsPanel::refreshCacheInfo()
         return;
     }
     if (status.status == QLatin1String("failed")) {
-        show(tr("Failed · %1").arg(status.lastError.isEmpty() ? tr("unknown error") : status.lastError), dash,
-             countsText);
+        show(tr("Failed · %1")
+                 .arg(status.lastError.isEmpty() ? tr("unknown error") : guide::failureText(status.lastError)),
+             dash, countsText);
         return;
     }
     if (status.lastUpdatedAt <= 0 || (counted && m_counts.programmes <= 0)) {
@@ -285,7 +288,11 @@ void EpgSettingsPanel::refreshCacheInfo()
     const qint64 next = status.lastUpdatedAt + interval;
     const QString nextText = account::formatDateTime(QDateTime::fromSecsSinceEpoch(next));
     const QString last = account::formatDateTime(QDateTime::fromSecsSinceEpoch(status.lastUpdatedAt));
-    show(last, next > now().toSecsSinceEpoch() ? nextText : tr("Due now · %1").arg(nextText), countsText);
+    show(last,
+         next > now().toSecsSinceEpoch()
+             ? nextText
+             : tr("Due now · %1", "the next guide update is overdue; %1 is when it was due").arg(nextText),
+         countsText);
 }
 
 void EpgSettingsPanel::countGuideRows(const QString &key, const QString &databasePath)

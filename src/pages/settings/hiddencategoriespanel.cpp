@@ -407,9 +407,9 @@ int HiddenCategoriesPanel::fillColumn(list_column::Column &column, const QString
             m_keys[index] << key;
         // Long columns get their first screen now and the rest in later passes.
         if (index < 0 || first.size() < kFirstRows)
-            first.append({key, row.name});
+            first.append({key, storage::shownCategoryName(row.name)});
         else
-            m_pending[index].append({key, row.name});
+            m_pending[index].append({key, storage::shownCategoryName(row.name)});
     }
     placeRows(column, first, hidden);
     const int total = int(rows.size());

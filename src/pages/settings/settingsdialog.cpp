@@ -806,6 +806,16 @@ void SettingsDialog::retranslateUi()
         }
     }
 
+    if (m_colorFormatValue)
+        m_colorFormatValue->setText(tr("NV12 (8-bit, 4:2:0)"));
+    for (QComboBox *box : {m_logLevelCombo, m_colorSpaceCombo, m_colorRangeCombo}) {
+        for (int i = 0; box && i < box->count(); ++i) {
+            const QString source = box->itemData(i, kChoiceSourceRole).toString();
+            if (!source.isEmpty())
+                box->setItemText(i, tr(source.toUtf8().constData()));
+        }
+    }
+
     populateLanguageBox();
 }
 

@@ -81,6 +81,10 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
+public:
+    // The untranslated label of a fixed choice, so a language switch can word it again.
+    static constexpr int kChoiceSourceRole = Qt::UserRole + 120;
+
 private:
     // What addRow keeps per row so that a language change can translate it again.
     struct RowTexts {

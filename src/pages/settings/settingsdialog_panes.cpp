@@ -89,8 +89,10 @@ GappedComboBox *gapped(QComboBox *box)
 template <size_t N>
 void addChoices(QComboBox *box, const QString &icon, const Choice (&choices)[N])
 {
-    for (const Choice &choice : choices)
+    for (const Choice &choice : choices) {
         gapped(box)->addSvgItem(icon, SettingsDialog::tr(choice.label), QString::fromLatin1(choice.value));
+        box->setItemData(box->count() - 1, QString::fromUtf8(choice.label), SettingsDialog::kChoiceSourceRole);
+    }
 }
 
 template <size_t N>

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "pages/sidedialogs/speedgauge.h"
 #include "theme/theme.h"
@@ -68,6 +69,43 @@ SpeedTestDialog::SpeedTestDialog(const net::SpeedTest::Config &config, QWidget *
     connect(m_test, &net::SpeedTest::failed, this, &SpeedTestDialog::onFailed);
     // However the dialog is closed, a running test ends and the next opening is ready.
     connect(this, &LayerWidget::finished, this, &SpeedTestDialog::stopTest);
+    i18n::onLanguageChanged(this, [this] { retranslate(); });
+}
+
+void SpeedTestDialog::retranslate()
+{
+    m_header->setTitle(tr("Speed test"));
+    setWindowTitle(m_header->title());
+    for (const auto &[title, source] : std::as_const(m_cardTitles))
+        title->setText(tr(source));
+    m_stopButton->setText(tr("Stop test"));
+    switch (m_phase) {
+    case net::SpeedTest::Phase::Ping: m_statusLine->setText(tr("Measuring latency\u2026")); break;
+    case net::SpeedTest::Phase::Download: m_statusLine->setText(tr("Testing download\u2026")); break;
+    case net::SpeedTest::Phase::Upload: m_statusLine->setText(tr("Testing upload\u2026")); break;
+    case net::SpeedTest::Phase::Idle:
+    case net::SpeedTest::Phase::Finished:
+        if (m_outcome == Outcome::Done) {
+            m_statusLine->setText(tr("Done"));
+            m_startButton->setText(tr("Test again"));
+        } else if (m_outcome == Outcome::Failed) {
+            m_statusLine->setText(tr("Test failed"));
+            m_startButton->setText(tr("Try again"));
+        } else {
+            m_statusLine->setText(tr("Ready when you are"));
+            m_startButton->setText(tr("Start test"));
+        }
+        break;
+    }
+    // A failure's reason comes worded from the test; the server line otherwise.
+    if (m_outcome != Outcome::Failed)
+        m_serverLine->setText(tr("Server: EU-Central \u00B7 Frankfurt"));
+    for (Text *unit : {m_pingUnit, m_jitterUnit})
+        if (!unit->text().isEmpty())
+            unit->setText(tr("ms"));
+    for (Text *unit : {m_downloadUnit, m_uploadUnit})
+        if (!unit->text().isEmpty())
+            unit->setText(tr("Mbps"));
 }
 
 void SpeedTestDialog::buildUi()
@@ -114,10 +152,10 @@ void SpeedTestDialog::buildUi()
     bodyLayout->addSpacing(4);
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(12);
-    tiles->addWidget(makeStatCard(tr("DOWNLOAD"), m_downloadValue, m_downloadUnit), 1);
-    tiles->addWidget(makeStatCard(tr("UPLOAD"), m_uploadValue, m_uploadUnit), 1);
-    tiles->addWidget(makeStatCard(tr("PING"), m_pingValue, m_pingUnit), 1);
-    tiles->addWidget(makeStatCard(tr("JITTER"), m_jitterValue, m_jitterUnit), 1);
+    tiles->addWidget(makeStatCard(QT_TR_NOOP("DOWNLOAD"), m_downloadValue, m_downloadUnit), 1);
+    tiles->addWidget(makeStatCard(QT_TR_NOOP("UPLOAD"), m_uploadValue, m_uploadUnit), 1);
+    tiles->addWidget(makeStatCard(QT_TR_NOOP("PING"), m_pingValue, m_pingUnit), 1);
+    tiles->addWidget(makeStatCard(QT_TR_NOOP("JITTER"), m_jitterValue, m_jitterUnit), 1);
     bodyLayout->addLayout(tiles);
 
     auto *footer = new QWidget(this);
@@ -157,14 +195,16 @@ void SpeedTestDialog::buildUi()
     layout->addWidget(footer);
 }
 
-QWidget *SpeedTestDialog::makeStatCard(const QString &title, Text *&value, Text *&unit)
+QWidget *SpeedTestDialog::makeStatCard(const char *title, Text *&value, Text *&unit)
 {
     QFrame *card = makeCard(
         this, nullptr, [] { return theme::current()->insetBg; }, 8, [] { return theme::current()->border; });
     auto *cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(12, 12, 12, 12);
     cardLayout->setSpacing(2);
-    cardLayout->addWidget(new Text(title, Text::Overline, Text::Muted, card), 0, Qt::AlignHCenter);
+    auto *heading = new Text(tr(title), Text::Overline, Text::Muted, card);
+    m_cardTitles.append({heading, title});
+    cardLayout->addWidget(heading, 0, Qt::AlignHCenter);
     value = new Text(kDash, Text::H5, Text::Primary, card);
     cardLayout->addWidget(value, 0, Qt::AlignHCenter);
     unit = new Text(QString(), Text::Caption, Text::Tertiary, card);
@@ -193,6 +233,7 @@ void SpeedTestDialog::startTest()
 {
     qCInfo(logger::lcNetwork).noquote() << QStringLiteral("speed test starting");
     resetResults();
+    m_outcome = Outcome::None;
     setRunning(true);
     m_test->start();
 }
@@ -202,6 +243,7 @@ void SpeedTestDialog::stopTest()
     qCInfo(logger::lcNetwork).noquote() << QStringLiteral("speed test cancelled");
     m_test->cancel();
     m_phase = net::SpeedTest::Phase::Idle;
+    m_outcome = Outcome::None;
     resetResults();
     m_statusLine->setText(tr("Ready when you are"));
     m_startButton->setText(tr("Start test"));
@@ -263,6 +305,8 @@ void SpeedTestDialog::onFinished(const net::SpeedTest::Result &result)
                                                .arg(result.uploadMbps, 0, 'g', -1)
                                                .arg(result.pingMs, 0, 'g', -1);
     setRunning(false);
+    m_phase = net::SpeedTest::Phase::Finished;
+    m_outcome = Outcome::Done;
     m_startButton->setText(tr("Test again"));
     m_statusLine->setText(tr("Done"));
     m_uploadValue->setText(speedText(result.uploadMbps));
@@ -274,6 +318,8 @@ void SpeedTestDialog::onFailed(const QString &reason)
 {
     qCWarning(logger::lcNetwork).noquote() << QStringLiteral("speed test failed reason=%1").arg(reason);
     setRunning(false);
+    m_phase = net::SpeedTest::Phase::Idle;
+    m_outcome = Outcome::Failed;
     m_startButton->setText(tr("Try again"));
     m_statusLine->setText(tr("Test failed"));
     m_gauge->reset();

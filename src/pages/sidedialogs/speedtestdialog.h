@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
+
 #include "net/speedtest.h"
 #include "xui/layerwidget.h"
 
@@ -42,7 +45,9 @@ public:
 
 private:
     void buildUi();
-    QWidget *makeStatCard(const QString &title, Text *&value, Text *&unit);
+    // Words every text again in the current language, for the state the test is in.
+    void retranslate();
+    QWidget *makeStatCard(const char *title, Text *&value, Text *&unit);
     void setRunning(bool running);
     void resetResults();
 
@@ -71,6 +76,15 @@ private:
     Button *m_startButton = nullptr;
     QPushButton *m_stopButton = nullptr;
     net::SpeedTest::Phase m_phase = net::SpeedTest::Phase::Idle;
+    // How the last test ended, so a language switch words the status again.
+    enum class Outcome {
+        None,
+        Done,
+        Failed
+    };
+    Outcome m_outcome = Outcome::None;
+    // The stat cards' titles with their untranslated texts.
+    QList<QPair<Text *, const char *>> m_cardTitles;
 };
 
 } // namespace xui

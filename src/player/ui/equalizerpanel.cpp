@@ -146,7 +146,7 @@ void EqualizerPanel::setBandFrequencies(const QList<int> &frequenciesHz)
     m_bandFrequencies = frequenciesHz;
     clearBands();
 
-    m_preampSlider = addColumn(QStringLiteral("Pre"));
+    m_preampSlider = addColumn(preampCaption(), &m_preampCaption);
     connect(m_preampSlider, &EqBandSlider::valueChanged, this, &EqualizerPanel::preampChanged);
 
     auto *separator = new QFrame(this);
@@ -164,7 +164,12 @@ void EqualizerPanel::setBandFrequencies(const QList<int> &frequenciesHz)
     }
 }
 
-EqBandSlider *EqualizerPanel::addColumn(const QString &caption)
+QString EqualizerPanel::preampCaption() const
+{
+    return tr("Pre", "equalizer column of the preamplifier gain; as short as possible");
+}
+
+EqBandSlider *EqualizerPanel::addColumn(const QString &caption, QLabel **captionOut)
 {
     auto *column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
@@ -180,6 +185,8 @@ EqBandSlider *EqualizerPanel::addColumn(const QString &caption)
     label->setFont(typography::tiny());
     theme::bindStyleSheet(label, [] { return cardparts::labelStyleSheet(theme::current()->overlayTextTertiary); });
     column->addWidget(label, 0, Qt::AlignHCenter);
+    if (captionOut)
+        *captionOut = label;
 
     m_bandsLayout->addLayout(column);
     return slider;
@@ -187,6 +194,7 @@ EqBandSlider *EqualizerPanel::addColumn(const QString &caption)
 
 void EqualizerPanel::clearBands()
 {
+    m_preampCaption = nullptr;
     while (QLayoutItem *item = m_bandsLayout->takeAt(0)) {
         if (QLayout *inner = item->layout()) {
             while (QLayoutItem *child = inner->takeAt(0)) {
@@ -239,6 +247,8 @@ void EqualizerPanel::retranslateUi()
     m_enabledLabel->setText(tr("Enabled"));
     if (m_presetIndex < 0)
         m_presetLabel->setText(tr("Custom"));
+    if (m_preampCaption)
+        m_preampCaption->setText(preampCaption());
 }
 
 } // namespace player

@@ -63,8 +63,9 @@ private:
     void selectPreset(int index, bool notify);
     void clearBands();
     void applyButtonStyle();
-    // A slider over its caption, added to the row.
-    EqBandSlider *addColumn(const QString &caption);
+    // A slider over its caption, added to the row; captionOut receives the caption.
+    EqBandSlider *addColumn(const QString &caption, QLabel **captionOut = nullptr);
+    QString preampCaption() const;
 
     xui::ToggleSwitch *m_enabledSwitch = nullptr;
     QLabel *m_enabledLabel = nullptr;
@@ -73,6 +74,7 @@ private:
     QLabel *m_presetLabel = nullptr;
     QHBoxLayout *m_bandsLayout = nullptr;
     EqBandSlider *m_preampSlider = nullptr;
+    QLabel *m_preampCaption = nullptr;
     QList<EqBandSlider *> m_bandSliders;
     QList<int> m_bandFrequencies;
     QStringList m_presetNames;

@@ -516,10 +516,24 @@ void StreamInfoOverlay::retranslateUi()
     m_titleLabel->setText(tr("Stream Info"));
     m_footerCaption->setText(tr("SOURCE URL"));
     const QString captions[RowCount] = {
-        tr("Stream type"),   tr("Title"),       tr("Resolution"),     tr("Aspect ratio"),     tr("Frame rate"),
-        tr("Video codec"),   tr("Audio codec"), tr("Channels"),       tr("Sample rate"),      tr("Input bitrate"),
-        tr("Demux bitrate"), tr("Buffer"),      tr("Dropped frames"), tr("Displayed frames"), tr("Lost audio buffers"),
-        tr("Stream health"), tr("Decoded"),     tr("Data read"),
+        tr("Stream type"),
+        tr("Title"),
+        tr("Resolution"),
+        tr("Aspect ratio"),
+        tr("Frame rate"),
+        tr("Video codec"),
+        tr("Audio codec"),
+        tr("Channels", "audio channels of the stream"),
+        tr("Sample rate"),
+        tr("Input bitrate"),
+        tr("Demux bitrate"),
+        tr("Buffer"),
+        tr("Dropped frames"),
+        tr("Displayed frames"),
+        tr("Lost audio buffers"),
+        tr("Stream health"),
+        tr("Decoded"),
+        tr("Data read"),
     };
     for (int row = 0; row < RowCount; ++row)
         m_captions[row]->setText(captions[row]);

@@ -20,6 +20,7 @@
 #include "settings/prefs.h"
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
+#include "support/markingtranslator.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -218,6 +219,38 @@ private slots:
         QVERIFY(stored);
         // The offline copy keeps the list as the service sent it.
         QCOMPARE(app::loadOfflinePlaylists().first().api_support, true);
+    }
+
+    // A language switch while another page shows (the dashboard hidden) words the
+    // count and a failed listing's message again, from the failure itself.
+    void wordedAgainWhileHidden_data()
+    {
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<QString>("worded");
+        QTest::newRow("two playlists") << false << "[You have 2 playlists in total.]";
+        QTest::newRow("listing failed") << true << "[Invalid email or password.]";
+    }
+    void wordedAgainWhileHidden()
+    {
+        QFETCH(bool, failed);
+        QFETCH(QString, worded);
+        add(QStringLiteral("Home"));
+        add(QStringLiteral("Films"));
+        list();
+        QLabel *shown = m_page->countText();
+        if (failed) {
+            ApiClient::Error error = failure(ApiClient::Error::Kind::ClientError, QString(), 401);
+            error.code = QStringLiteral("invalid_credentials");
+            emit m_service.client()->playlistsFailed(error);
+            QVERIFY(m_page->errorPane()->isVisible());
+            shown = m_page->errorBody();
+        }
+        QCOMPARE(QString(worded).remove(u'[').remove(u']'), shown->text());
+        m_page->hide();
+        testsupport::MarkingTranslator marking({"DashboardPage", "ApiClient"});
+        marking.install();
+        m_page->show();
+        QCOMPARE(shown->text(), worded);
     }
 
     void failureScreens_data()

@@ -185,6 +185,8 @@ private slots:
     void retargetWhileOpen();
     void newestDayWinsTheCrossFade();
     void looks();
+    void languageSwitch_data();
+    void languageSwitch();
 };
 
 void TestEpgGuideDrawer::initTestCase()
@@ -493,6 +495,47 @@ void TestEpgGuideDrawer::newestDayWinsTheCrossFade()
     QCOMPARE(rig.drawer->daySelector()->currentIndex(), 0);
     // Day 3 never reached the list: one reset, for day 0.
     QCOMPARE(resets.size(), 1);
+}
+
+void TestEpgGuideDrawer::languageSwitch_data()
+{
+    QTest::addColumn<bool>("openDuringSwitch");
+    QTest::addColumn<bool>("instant");
+    QTest::newRow("closed, instant") << false << true;
+    QTest::newRow("open, instant") << true << true;
+    QTest::newRow("closed, animated") << false << false;
+    QTest::newRow("open, animated") << true << false;
+}
+
+void TestEpgGuideDrawer::languageSwitch()
+{
+    QFETCH(bool, openDuringSwitch);
+    QFETCH(bool, instant);
+    setTimeZone("Europe/Berlin");
+    std::unique_ptr<Catalogue> catalogue = newCatalogue(kUnset);
+    QVERIFY(catalogue);
+    const qint64 now = livetest::nowUtc();
+    QVERIFY(catalogue->addProgramme(QStringLiteral("sw.tv"), now - 600, now + 600, QStringLiteral("On air")));
+    QVERIFY(catalogue->addProgramme(QStringLiteral("sw.tv"), now + 600, now + 1200, QStringLiteral("Later")));
+    Rig rig(catalogue->db());
+    xui::setAnimationsInstant(instant);
+    const storage::ContentRow channel = channelRow(41, QStringLiteral("Switch"), QStringLiteral("sw.tv"), false);
+    QVERIFY(rig.open(channel));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.titles().size(), 2, livetest::kWaitMs);
+    if (!openDuringSwitch) {
+        rig.drawer->closeDrawer();
+        testsupport::drainEvents();
+    }
+    i18n::setLanguage(QStringLiteral("de-DE"));
+    testsupport::drainEvents();
+    if (!openDuringSwitch)
+        QVERIFY(rig.open(channel));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.titles().size(), 2, livetest::kWaitMs);
+    QVERIFY(rig.waitForFade());
+    QCOMPARE(rig.titles().size(), 2);
+    QCOMPARE(rig.drawer->innerStack()->currentWidget(), rig.drawer->list());
+    QCOMPARE(rig.dayLabels(), QStringList{QStringLiteral("Heute")});
+    i18n::setLanguage(QStringLiteral("en-US"));
 }
 
 void TestEpgGuideDrawer::looks()

@@ -5,12 +5,16 @@
 
 #include <memory>
 
+#include <QFontMetricsF>
 #include <QPointer>
+#include <QtMath>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "i18n/i18n.h"
 #include "livefixture.h"
 #include "pages/live/epgguidedrawer.h"
 #include "pages/live/livechanneldelegate.h"
@@ -106,6 +110,8 @@ private slots:
     void streamInfoAfterTheMenuClosed();
     void menuChoiceStandsAgainstLaterChanges();
     void looks();
+    void longestItemFits_data();
+    void longestItemFits();
 };
 
 void TestLiveChannelMenu::initTestCase()
@@ -372,6 +378,42 @@ void TestLiveChannelMenu::looks()
     testsupport::drainEvents();
     testsupport::saveGrabs(menu, QStringLiteral("channel-menu"));
     menu->close();
+}
+
+// In the languages with the longest words the menu grows to its longest item (German
+// "In Mehrfachansicht abspielen") rather than cutting it.
+void TestLiveChannelMenu::longestItemFits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("german") << "de-DE";
+    QTest::newRow("russian") << "ru-RU";
+    QTest::newRow("french") << "fr-FR";
+}
+
+void TestLiveChannelMenu::longestItemFits()
+{
+    QFETCH(QString, language);
+    i18n::setLanguage(language);
+    const auto english = qScopeGuard([] { i18n::setLanguage(QStringLiteral("en-US")); });
+    QCOMPARE(i18n::currentLanguage(), language);
+    LivechannelmenuRig rig(m_catalogue->db());
+    rig.pane->showCategory(livetest::liveCategory(m_news));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.pane->shownRows().size(), 5, livetest::kWaitMs);
+    xui::InlinePopupMenu *menu = rig.openMenu(102);
+    QVERIFY(menu);
+    testsupport::drainEvents();
+    const QList<QPushButton *> buttons = LivechannelmenuRig::items(menu);
+    QCOMPARE(buttons.size(), 7);
+    QStringList cut;
+    for (QPushButton *button : buttons) {
+        // An item paints its icon in the first 28 px and keeps 8 px after the label.
+        const int needed = 28 + qCeil(QFontMetricsF(button->font()).horizontalAdvance(button->text())) + 8;
+        if (needed > button->width())
+            cut << QStringLiteral("\"%1\" needs %2 px, has %3").arg(button->text()).arg(needed).arg(button->width());
+    }
+    testsupport::saveGrabs(menu, QStringLiteral("channel-menu-") + language);
+    menu->close();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestLiveChannelMenu)

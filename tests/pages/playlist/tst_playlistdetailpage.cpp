@@ -156,8 +156,7 @@ private slots:
         QCOMPARE(page.state(), PlaylistDetailPage::State::Loading);
         QCOMPARE(page.stack()->currentWidget(), page.loadingPane());
         QCOMPARE(page.loadingFootnote()->textFormat(), Qt::RichText);
-        QVERIFY(page.loadingFootnote()->text().contains(
-            QStringLiteral("Updating your &ldquo;Panel panel_first&rdquo; playlist…")));
+        QVERIFY(page.loadingFootnote()->text().contains(QStringLiteral("Updating your “Panel panel_first” playlist…")));
         testsupport::saveGrabs(&page, QStringLiteral("loading"));
 
         QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kLoadTimeoutMs);

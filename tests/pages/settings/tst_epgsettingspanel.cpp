@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "guide/epgmanager.h"
+#include "i18n/i18n.h"
 #include "pages/settings/epgsettingspanel.h"
 #include "panelfixture.h"
 #include "records/accountplaylist.h"
@@ -915,6 +916,12 @@ void TstEpgSettingsPanel::grabs()
     emit manager.started();
     emit manager.progress(524288, 1048576);
     testsupport::saveGrabs(&panel, QStringLiteral("epg-settings-downloading"));
+    emit manager.completed(false);
+    // German spells the counts out, so neither can be taken for the other.
+    i18n::setLanguage(QStringLiteral("de-DE"));
+    QTRY_COMPARE_WITH_TIMEOUT(panel.cachedValue()->text(), QStringLiteral("40 Sender  /  1200 Sendungen"), 30000);
+    testsupport::saveGrabs(&panel, QStringLiteral("epg-settings-de-DE"));
+    i18n::setLanguage(QStringLiteral("en-US"));
     manager.detach();
 }
 

@@ -15,6 +15,7 @@
 #include "support/layerwindow.h"
 #include "support/localhttpserver.h"
 #include "support/speedtestroutes.h"
+#include "support/markingtranslator.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/textfit.h"
@@ -420,6 +421,41 @@ private slots:
         QCOMPARE(dialog->serverLine()->text(), kServerCaption);
         QCOMPARE(dialog->serverLine()->tone(), xui::Text::Muted);
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 2, kRunMs);
+    }
+
+    // A language switch after a run words the outcome again; a failure's reason stays.
+    void aLanguageSwitchKeepsTheOutcome_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("done") << true;
+        QTest::newRow("failed") << false;
+    }
+    void aLanguageSwitchKeepsTheOutcome()
+    {
+        QFETCH(bool, reachable);
+        SpeedTest::Config c = config();
+        if (!reachable) {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            c.host = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
+        }
+        auto dialog = makeDialog(c);
+        QSignalSpy finished(dialog->test(), &SpeedTest::finished);
+        QSignalSpy failed(dialog->test(), &SpeedTest::failed);
+        dialog->startButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size() + failed.size(), 1, kRunMs);
+        QCOMPARE(finished.size(), reachable ? 1 : 0);
+        const QString reason = dialog->serverLine()->text();
+
+        testsupport::MarkingTranslator marking("xui::SpeedTestDialog");
+        marking.install();
+        QCOMPARE(dialog->statusLine()->text(), reachable ? QStringLiteral("[Done]") : QStringLiteral("[Test failed]"));
+        QCOMPARE(dialog->startButton()->text(),
+                 reachable ? QStringLiteral("[Test again]") : QStringLiteral("[Try again]"));
+        QCOMPARE(dialog->serverLine()->text(), reachable ? QStringLiteral("[%1]").arg(kServerCaption) : reason);
+        QCOMPARE(units(dialog.get()), reachable ? (QStringList{QStringLiteral("[Mbps]"), QStringLiteral("[Mbps]"),
+                                                               QStringLiteral("[ms]"), QStringLiteral("[ms]")})
+                                                : QStringList(4, QString()));
     }
 };
 

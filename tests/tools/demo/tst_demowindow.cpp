@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,6 +33,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QtMath>
 
 #include "account/accountkeys.h"
 #include "app/appchromebar.h"
@@ -94,6 +96,7 @@
 #include "xui/colorschemepicker.h"
 #include "xui/gutterlistwidget.h"
 #include "xui/iconbutton.h"
+#include "xui/inlinepopupmenu.h"
 #include "xui/layerhost.h"
 #include "xui/segmentedcontrol.h"
 #include "xui/tabbar.h"
@@ -530,6 +533,20 @@ private slots:
         QListWidget *channels = live->channelList();
         QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
         const QPoint row = channels->visualItemRect(channels->item(0)).center();
+
+        // The channel's menu, as a right click opens it: every item reads whole.
+        emit channels->customContextMenuRequested(row);
+        auto *menu = channels->findChild<xui::InlinePopupMenu *>(QStringLiteral("LiveChannelMenu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        for (QPushButton *item : menu->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+            // A row paints its icon in the first 28 px and keeps 8 px after its label.
+            const int needed = 28 + qCeil(QFontMetricsF(item->font()).horizontalAdvance(item->text())) + 8;
+            QVERIFY2(needed <= item->width(), qPrintable(item->text()));
+        }
+        grabStep(QStringLiteral("channel-menu"), menu);
+        menu->close();
+
         QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, row);
         QTest::mouseDClick(channels->viewport(), Qt::LeftButton, {}, row);
         player::Player *player = live->player();
@@ -587,6 +604,38 @@ private slots:
         QCOMPARE(drawer->channel().xtreamId, secondChannel);
         QTRY_VERIFY(drawer->model()->rowCount() > 0);
         grabStep(QStringLiteral("guide-drawer"));
+
+        // A language switch from the settings dialog, the guide closed meanwhile:
+        // opened again, the guide shows the channel's programmes in the new language.
+        const QVariant storedLanguage = QSettings().value(QLatin1String(app::keys::kLanguage));
+        {
+            const QString other =
+                m_language == QLatin1String("de-DE") ? QStringLiteral("fr-FR") : QStringLiteral("de-DE");
+            testsupport::LayerAnswers answers;
+            answers.next().run([&other](QWidget *layer) {
+                auto *languages = layer->findChild<QComboBox *>(QStringLiteral("languageCombo"));
+                languages->setCurrentIndex(languages->findData(other));
+                layer->findChild<QPushButton *>(QStringLiteral("applyButton"))->click();
+            });
+            fromSidebar(&xui::Sidebar::settingsEntry);
+            QCOMPARE(answers.presented(), 1);
+            QCOMPARE(i18n::currentLanguage(), other);
+        }
+        if (drawer->isOpen())
+            drawer->closeDrawer();
+        QTRY_VERIFY(!drawer->isVisible());
+        click(live->guideButton());
+        QTRY_VERIFY_WITH_TIMEOUT(drawer->outerStack()->currentWidget() == drawer->contentPage(),
+                                 kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY(drawer->model()->rowCount() > 0);
+        QCOMPARE(drawer->innerStack()->currentWidget(), static_cast<QWidget *>(drawer->list()));
+        grabStep(QStringLiteral("guide-after-switch"));
+        i18n::setLanguage(m_language);
+        if (storedLanguage.isValid())
+            QSettings().setValue(QLatin1String(app::keys::kLanguage), storedLanguage);
+        else
+            QSettings().remove(QLatin1String(app::keys::kLanguage));
+        QTRY_VERIFY(drawer->model()->rowCount() > 0);
 
         // This channel declares no archive: the same channel as a catch-up one
         // re-targets the open drawer, and its programme on air offers play.
