@@ -167,6 +167,15 @@ bool PlaylistSession::decideSync(const QString &freshLine)
     }
 
     const settings::CacheSettings cache = settings::loadCache(publicId);
+    // A sync that ended before its last step left lists of two catalogues side
+    // by side: neither fresh nor fit to serve while a silent sync runs.
+    if (m_db->isSyncUnfinished()) {
+        qCInfo(logger::lcPlaylists()).noquote()
+            << QStringLiteral("previous sync unfinished syncing again name=\"%1\"").arg(m_playlist.name);
+        m_silent = false;
+        emit syncStarting();
+        return true;
+    }
     if (cache.refreshOnEveryOpen) {
         m_silent = false;
         emit syncStarting();

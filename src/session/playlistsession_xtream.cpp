@@ -130,6 +130,12 @@ void PlaylistSession::onCredentialsChecked(Generation generation, bool accepted)
 
 void PlaylistSession::beginCategoryPhases(Generation generation)
 {
+    // Each phase commits on its own: until the last one has, the stored
+    // catalogue may mix this sync's lists with older ones.
+    if (!m_db->markSyncStarted()) {
+        qCWarning(logger::lcDatabase()).noquote()
+            << QStringLiteral("could not record sync start name=\"%1\"").arg(m_playlist.name);
+    }
     m_worker->attach(m_db->databasePath());
     m_syncTimer.start();
     syncLiveCategories(generation);

@@ -113,6 +113,13 @@ public:
     bool setPlaylistMeta(const PlaylistMeta &record);
     bool setLastFullSyncAt(qint64 msSinceEpoch);
     qint64 lastFullSyncAt() const;
+    // A sync writes its lists one committed step at a time; the mark stands from
+    // before its first write until the worker records the full sync, so a
+    // catalogue that a failed or killed sync left half old, half new is never
+    // taken for a fresh one.
+    static constexpr char kSyncUnfinishedKey[] = "sync_unfinished";
+    bool markSyncStarted();
+    bool isSyncUnfinished() const;
 
     // Favourites ("live", "movie", "series").
     bool isFavorite(const QString &type, int xtreamId) const;

@@ -234,6 +234,16 @@ qint64 PlaylistDb::lastFullSyncAt() const
     return toInt64OrZero(meta(kLastFullSyncKey));
 }
 
+bool PlaylistDb::markSyncStarted()
+{
+    return setMeta(QLatin1StringView(kSyncUnfinishedKey), QStringLiteral("1"));
+}
+
+bool PlaylistDb::isSyncUnfinished() const
+{
+    return !meta(QLatin1StringView(kSyncUnfinishedKey)).isEmpty();
+}
+
 // ---- favourites ------------------------------------------------------------------
 
 bool PlaylistDb::isFavorite(const QString &type, int xtreamId) const

@@ -52,6 +52,8 @@ private slots:
     void resetDuringPauseStopsChain();
     void writeFailureEndsLoad_data();
     void writeFailureEndsLoad();
+    void unfinishedSyncRunsAgainOnNextOpen_data();
+    void unfinishedSyncRunsAgainOnNextOpen();
 
 private:
     // A completed blocking sync of `publicId` with the panel's current catalogue.
@@ -374,6 +376,72 @@ void TstXtreamSyncFailures::writeFailureEndsLoad()
     for (int i = lockedPhase + 1; i < kPhaseRoutes.size(); ++i)
         QCOMPARE(m_panel.requestCount(kPhaseRoutes.at(i)), 0);
     session.reset();
+}
+
+void TstXtreamSyncFailures::unfinishedSyncRunsAgainOnNextOpen_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("silentSync");
+    // Every route after the first: at least one step of the sync has committed.
+    for (int i = 1; i < kPhaseRoutes.size(); ++i)
+        QTest::newRow(kPhaseRoutes.at(i).toLatin1().constData()) << kPhaseRoutes.at(i) << false;
+    QTest::newRow("get_vod_streams, silent sync chosen") << QStringLiteral("get_vod_streams") << true;
+}
+
+// A sync that ends after some of its steps committed leaves a catalogue of two
+// generations; the next open, even one whose stored sync time is recent, syncs
+// again before it serves anything, and that sync makes it whole.
+void TstXtreamSyncFailures::unfinishedSyncRunsAgainOnNextOpen()
+{
+    QFETCH(QString, route);
+    QFETCH(bool, silentSync);
+
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
+    const ApiClient::Playlist playlist =
+        panelPlaylist(m_panel, idFor(QStringLiteral("unfinished_") + QString::fromLatin1(QTest::currentDataTag())));
+    syncOnce(session, playlist);
+
+    // A refresh the person asked for, against a catalogue that changed, fails
+    // part-way through.
+    generate(5, 7, 5, 4);
+    settings::CacheSettings cache;
+    cache.refreshOnEveryOpen = true;
+    settings::saveCache(playlist.public_id, cache);
+    m_panel.setFault(route, PanelFault::httpStatus(500, "Internal error"));
+    {
+        SignalLog log(&session);
+        session.reset();
+        session.open(playlist, true);
+        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, kLivenessMs);
+        QCOMPARE(log.names.last(), QStringLiteral("failed"));
+    }
+
+    // The stored sync time is recent: without the mark this open would serve the mix.
+    cache.refreshOnEveryOpen = false;
+    cache.refreshHours = 24;
+    cache.silentSync = silentSync;
+    settings::saveCache(playlist.public_id, cache);
+    m_panel.clearFaults();
+    m_panel.clearRequests();
+    SignalLog log(&session);
+    session.reset();
+    session.open(playlist, true);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, kLivenessMs);
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QVERIFY2(!log.names.contains(QStringLiteral("silentSyncStarted")), "a mixed catalogue is not served meanwhile");
+    QCOMPARE(log.names.count(QStringLiteral("readyToBrowse")), 0);
+    for (const QString &phase : kPhaseRoutes)
+        QCOMPARE(m_panel.requestCount(phase), 1);
+    QCOMPARE(session.database()->contentCounts().liveStreams, int(m_panel.liveStreams().size()));
+    QCOMPARE(session.database()->contentCounts().series, int(m_panel.series().size()));
+
+    // Whole again: the open after it trusts the catalogue.
+    m_panel.clearRequests();
+    SignalLog again(&session);
+    session.reset();
+    session.open(playlist, true);
+    QTRY_VERIFY_WITH_TIMEOUT(again.names.contains(QStringLiteral("readyToBrowse")), kLivenessMs);
+    QCOMPARE(m_panel.requestCount(kPhaseRoutes.first()), 0);
 }
 
 QTEST_GUILESS_MAIN(TstXtreamSyncFailures)
