@@ -103,7 +103,12 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
     if (!m_db->open(playlist.id, playlist.public_id)) {
         qCCritical(logger::lcDatabase()).noquote()
             << QStringLiteral("open failed reason=cache-unavailable name=\"%1\"").arg(playlist.name);
-        failLoad(tr("Could not open the local cache for this playlist."));
+        // Trying again cannot help a damaged file; clearing replaces it.
+        if (storage::PlaylistDb::isUnreadableFile(storage::PlaylistDb::databasePathFor(playlist.public_id)))
+            failLoad(tr("The local cache for this playlist could not be read. Use Reload cache or Delete cache to "
+                        "start a fresh one."));
+        else
+            failLoad(tr("Could not open the local cache for this playlist."));
         return;
     }
 

@@ -96,6 +96,15 @@ public:
     static QString databasePathFor(const QString &publicId);
     static bool ensurePlaylistsDirectory();
     static bool deleteCacheFile(const QString &publicId);
+    // True when the file at path exists and is not a database SQLite can read
+    // (another kind of file, or a damaged one). A missing or empty file is not
+    // unreadable: it becomes a new catalogue.
+    static bool isUnreadableFile(const QString &path);
+    // Moves an unreadable catalogue file of the playlist aside, with its journal
+    // files, as "<file>.broken", kept for inspection, so that a fresh catalogue
+    // can start in its place. The moved file's path; empty when the file was
+    // readable, missing, or could not be moved.
+    static QString setAsideUnreadable(const QString &publicId);
 
     // Name folding for search.
     static QString foldName(const QString &text);
