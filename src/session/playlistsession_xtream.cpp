@@ -369,8 +369,12 @@ void PlaylistSession::onWatchdogTimeout()
     qCWarning(logger::lcPlaylists()).noquote()
         << QStringLiteral("sync phase timed out name=\"%1\"").arg(m_playlist.name);
     // The load ends here: an answer that still arrives is dropped, so the load
-    // reports once and never writes after its failure.
+    // reports once and never writes after its failure. The request goes too: a
+    // server that stalls would otherwise hold its download and connection for
+    // the network layer's own, much longer, time-out.
     failLoad(tr("The server didn't respond within 30 seconds. Check your connection or try again."));
+    if (m_client)
+        m_client->abortAll();
 }
 
 } // namespace app

@@ -52,6 +52,7 @@ private slots:
     void resetDuringPauseStopsChain();
     void writeFailureEndsLoad_data();
     void writeFailureEndsLoad();
+    void watchdogEndsTheStalledRequest();
     void unfinishedSyncRunsAgainOnNextOpen_data();
     void unfinishedSyncRunsAgainOnNextOpen();
 
@@ -442,6 +443,28 @@ void TstXtreamSyncFailures::unfinishedSyncRunsAgainOnNextOpen()
     session.open(playlist, true);
     QTRY_VERIFY_WITH_TIMEOUT(again.names.contains(QStringLiteral("readyToBrowse")), kLivenessMs);
     QCOMPARE(m_panel.requestCount(kPhaseRoutes.first()), 0);
+}
+
+// The watchdog's failure also ends the request that never answered: it holds no
+// download and no connection to the panel after the person was told.
+void TstXtreamSyncFailures::watchdogEndsTheStalledRequest()
+{
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
+    const ApiClient::Playlist playlist = panelPlaylist(m_panel, idFor(QStringLiteral("watchdog_abort")));
+    m_panel.setFault(QStringLiteral("get_live_streams"), PanelFault::stalled());
+
+    SignalLog log(&session);
+    session.open(playlist, true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel.requestCount(QStringLiteral("get_live_streams")) == 1, kLivenessMs);
+    const int open = m_panel.server().openConnections();
+    QVERIFY(open >= 1);
+    fireWatchdog(session);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, kLivenessMs);
+    QCOMPARE(log.failures.first(), kTimeout);
+    // The stalled request's connection closes: aborted, not left to its time-out.
+    QTRY_VERIFY(m_panel.server().openConnections() < open);
+    QCOMPARE(log.finals(), 1);
+    session.reset();
 }
 
 QTEST_GUILESS_MAIN(TstXtreamSyncFailures)
