@@ -182,7 +182,7 @@ void PlaylistSession::runCategoriesPhase(Generation generation,
                 storage::CategoryRow row;
                 row.xtreamId = category.category_id.value_or(0);
                 row.type = typeKey;
-                row.name = *category.category_name;
+                row.name = storage::capText(*category.category_name, storage::kMaxNameChars, "category_name");
                 row.sortIndex = int(rows.size());
                 rows.append(std::move(row));
             }

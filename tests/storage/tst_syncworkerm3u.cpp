@@ -9,6 +9,7 @@
 #include "cataloguefixture.h"
 #include "playlist/entry.h"
 #include "storage/playlistdb.h"
+#include "storage/rowbuilders.h"
 #include "storage/syncworker.h"
 #include "support/testenvironment.h"
 #include "syncfixture.h"
@@ -56,6 +57,7 @@ private slots:
     void progressAndPhases_data();
     void progressAndPhases();
     void insertM3uChannels();
+    void oversizedNameAndGroupAreCut();
 
 private:
     QVariant value(const QString &statement, const QVariantList &values = {}) const
@@ -290,6 +292,31 @@ void TstSyncWorkerM3u::insertM3uChannels()
     QVERIFY(value(u"SELECT tvg_id FROM m3u_channels WHERE name = 'Added'"_s).isNull());
     QCOMPARE(count(*m_db, u"SELECT episode_number FROM m3u_channels WHERE name = 'Added'"_s), 3);
     QCOMPARE(count(*m_db, u"SELECT sort_index FROM m3u_channels WHERE name = 'Added'"_s), 7);
+}
+
+// One line of a playlist with a name and a group of megabytes: the stored row,
+// its category and the change list all hold the cut texts, and the channel
+// beside it is stored as it came.
+void TstSyncWorkerM3u::oversizedNameAndGroupAreCut()
+{
+    const QString hugeName = QString(3'000'000, u'N');
+    const QString hugeGroup = QString(1'000'000, u'G');
+    const storage::M3uImportResult result =
+        await(m_worker->importM3uPlaylist({entry(hugeName, url(1), hugeGroup), entry(u"Plain"_s, url(2), u"News"_s)}));
+    QVERIFY(result.success);
+    QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM m3u_channels"_s), 2);
+    QCOMPARE(value(u"SELECT length(name) FROM m3u_channels WHERE url = ?"_s, {url(1)}).toInt(), storage::kMaxNameChars);
+    QCOMPARE(value(u"SELECT length(group_title) FROM m3u_channels WHERE url = ?"_s, {url(1)}).toInt(),
+             storage::kMaxNameChars);
+    QCOMPARE(value(u"SELECT MAX(length(name)) FROM categories"_s).toInt(), storage::kMaxNameChars);
+    QCOMPARE(value(u"SELECT name FROM m3u_channels WHERE url = ?"_s, {url(2)}).toString(), u"Plain"_s);
+    for (const storage::SyncChangeEntry &added : result.channelsAdded) {
+        QVERIFY(added.name.size() <= storage::kMaxNameChars);
+        QVERIFY(added.detail.size() <= storage::kMaxNameChars);
+    }
+    // The category of the cut group holds its channel.
+    const int category = value(u"SELECT category_id FROM m3u_channels WHERE url = ?"_s, {url(1)}).toInt();
+    QCOMPARE(value(u"SELECT length(name) FROM categories WHERE id = ?"_s, {category}).toInt(), storage::kMaxNameChars);
 }
 
 QTEST_GUILESS_MAIN(TstSyncWorkerM3u)
