@@ -213,6 +213,22 @@ QSqlDatabase SyncWorker::connection() const
     return QSqlDatabase::database(m_connectionName, true);
 }
 
+void SyncWorker::shrinkLogAfterFailure()
+{
+    if (m_connectionName.isEmpty())
+        return;
+    QSqlDatabase db = connection();
+    if (!db.isOpen())
+        return;
+    QSqlQuery query(db);
+    if (!query.exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s)) {
+        qCWarning(logger::lcDatabase).noquote()
+            << QStringLiteral("log truncate after failed write failed error=\"%1\"").arg(query.lastError().text());
+        return;
+    }
+    qCInfo(logger::lcDatabase).noquote() << u"log truncated after failed write"_s;
+}
+
 bool SyncWorker::runRelease()
 {
     qCDebug(logger::lcDatabase).noquote() << u"releasing database connection"_s;

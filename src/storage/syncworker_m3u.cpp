@@ -271,9 +271,12 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
     }();
     if (!written) {
         db.rollback();
+        shrinkLogAfterFailure();
         return result;
     }
     result.success = sql::commitOrRollback(db, "importM3uPlaylist"_L1);
+    if (!result.success)
+        shrinkLogAfterFailure();
     return result;
 }
 

@@ -2,6 +2,7 @@
 // and group, favourites re-pointed by URL (also when two share one URL), a
 // failed channel rolled back, progress and phases, and the plain channel append.
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QTest>
@@ -58,6 +59,8 @@ private slots:
     void progressAndPhases();
     void insertM3uChannels();
     void oversizedNameAndGroupAreCut();
+    void failedWriteLeavesNoLog_data();
+    void failedWriteLeavesNoLog();
 
 private:
     QVariant value(const QString &statement, const QVariantList &values = {}) const
@@ -317,6 +320,46 @@ void TstSyncWorkerM3u::oversizedNameAndGroupAreCut()
     // The category of the cut group holds its channel.
     const int category = value(u"SELECT category_id FROM m3u_channels WHERE url = ?"_s, {url(1)}).toInt();
     QCOMPARE(value(u"SELECT length(name) FROM categories WHERE id = ?"_s, {category}).toInt(), storage::kMaxNameChars);
+}
+
+void TstSyncWorkerM3u::failedWriteLeavesNoLog_data()
+{
+    QTest::addColumn<bool>("m3u"); // else: a live channel list
+    QTest::newRow("m3u import") << true;
+    QTest::newRow("live channels") << false;
+}
+
+// A large write that fails (on a full disk, say) must not leave its pages in
+// the write-ahead log until the playlist closes: the log is emptied at once.
+void TstSyncWorkerM3u::failedWriteLeavesNoLog()
+{
+    QFETCH(bool, m3u);
+    constexpr int kRows = 5000;
+    QList<playlist::Entry> entries;
+    QList<storage::LiveStreamRow> rows;
+    for (int i = 1; i <= kRows; ++i) {
+        entries << entry(QStringLiteral("Channel %1 ").arg(i) + QString(200, u'x'), url(i), u"News"_s);
+        rows << fixture::live(i, i, QStringLiteral("Channel %1 ").arg(i) + QString(200, u'x'), {3});
+    }
+    QVERIFY(m3u ? await(m_worker->importM3uPlaylist(entries)).success
+                : await(m_worker->insertLiveStreams(rows)).success);
+    const QString log = m_db->databasePath() + u"-wal"_s;
+    QVERIFY(QFileInfo(log).size() > 0);
+
+    // The last row is refused, after every other one was written.
+    QVERIFY(fixture::exec(fixture::connectionOf(*m_db),
+                          m3u ? u"CREATE TRIGGER fail_last BEFORE INSERT ON m3u_channels WHEN NEW.name = 'Last' "
+                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s
+                              : u"CREATE TRIGGER fail_last BEFORE INSERT ON live_streams WHEN NEW.name = 'Last' "
+                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s));
+    entries << entry(u"Last"_s, url(kRows + 1), u"News"_s);
+    rows << fixture::live(kRows + 1, kRows + 1, u"Last"_s, {3});
+    QVERIFY(m3u ? !await(m_worker->importM3uPlaylist(entries)).success
+                : !await(m_worker->insertLiveStreams(rows)).success);
+    QCOMPARE(QFileInfo(log).size(), 0);
+    // The catalogue before the failed write is whole.
+    QCOMPARE(count(*m_db, m3u ? u"SELECT COUNT(*) FROM m3u_channels"_s : u"SELECT COUNT(*) FROM live_streams"_s),
+             kRows);
 }
 
 QTEST_GUILESS_MAIN(TstSyncWorkerM3u)
