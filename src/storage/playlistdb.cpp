@@ -157,6 +157,30 @@ QString PlaylistDb::setAsideUnreadable(const QString &publicId)
     return aside;
 }
 
+qint64 PlaylistDb::storedLastFullSyncAt(const QString &publicId)
+{
+    const QString path = databasePathFor(publicId);
+    if (path.isEmpty() || !QFile::exists(path))
+        return 0;
+    static std::atomic<int> serial{0};
+    const QString name = QStringLiteral("iptv_last_sync_probe_%1").arg(serial.fetch_add(1));
+    qint64 syncedAt = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'last_full_sync_at'")) && query.next())
+                syncedAt = query.value(0).toLongLong();
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return qMax<qint64>(0, syncedAt);
+}
+
 bool PlaylistDb::open(int playlistId, const QString &publicId)
 {
     if (isOpen() && publicId == m_publicId)

@@ -105,6 +105,10 @@ public:
     // can start in its place. The moved file's path; empty when the file was
     // readable, missing, or could not be moved.
     static QString setAsideUnreadable(const QString &publicId);
+    // The last full sync of the playlist's stored catalogue, in ms since the
+    // epoch, read without opening the catalogue for use; 0 when there is no
+    // catalogue, it was never fully synced, or it cannot be read.
+    static qint64 storedLastFullSyncAt(const QString &publicId);
 
     // Name folding for search.
     static QString foldName(const QString &text);

@@ -5,7 +5,6 @@
 #include <QContextMenuEvent>
 #include <QEasingCurve>
 #include <QEnterEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
@@ -353,13 +352,14 @@ void PlaylistCard::refreshSyncedLabel()
 {
     if (!m_syncedLabel)
         return;
-    const QString path = storage::PlaylistDb::databasePathFor(m_playlist.public_id);
-    const QFileInfo file(path);
-    if (path.isEmpty() || !file.exists()) {
+    // The time of the last sync that stored a catalogue, not of the file: an
+    // open that failed, or any other write, touches the file as well.
+    const qint64 syncedAt = storage::PlaylistDb::storedLastFullSyncAt(m_playlist.public_id);
+    if (syncedAt <= 0) {
         m_syncedLabel->setText(tr("Never synced"));
         return;
     }
-    m_syncedLabel->setText(syncedText(file.fileTime(QFileDevice::FileModificationTime), QDateTime::currentDateTime()));
+    m_syncedLabel->setText(syncedText(QDateTime::fromMSecsSinceEpoch(syncedAt), QDateTime::currentDateTime()));
 }
 
 void PlaylistCard::retranslate()
