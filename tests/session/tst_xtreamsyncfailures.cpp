@@ -26,7 +26,10 @@ enum FaultKind {
     Html,
     Refused,
     NotAList,
-    Stalled
+    Stalled,
+    RedirectLoop,
+    DroppedMidBody,
+    Drip // a few bytes now and then: the head arrived, the body never ends
 };
 // Bounds only a hang reaches.
 constexpr int kLivenessMs = 60000;
@@ -112,6 +115,9 @@ void TstXtreamSyncFailures::phaseFailure_data()
         QTest::addRow("%s refused account", r.constData()) << route << int(Refused) << kServerError;
         QTest::addRow("%s not a list", r.constData()) << route << int(NotAList) << kServerError;
         QTest::addRow("%s stalled", r.constData()) << route << int(Stalled) << kTimeout;
+        QTest::addRow("%s redirect loop", r.constData()) << route << int(RedirectLoop) << kServerError;
+        QTest::addRow("%s dropped mid-body", r.constData()) << route << int(DroppedMidBody) << kServerError;
+        QTest::addRow("%s drip", r.constData()) << route << int(Drip) << kTimeout;
     }
 }
 
@@ -146,14 +152,28 @@ void TstXtreamSyncFailures::phaseFailure()
     case 2: m_panel.setFault(route, PanelFault::htmlPage()); break;
     case 3: m_panel.setFault(route, PanelFault::withBody(R"({"user_info":{"auth":0}})")); break;
     case 4: m_panel.setFault(route, PanelFault::withBody(R"("nothing here")")); break;
-    default: m_panel.setFault(route, PanelFault::stalled()); break;
+    case 5: m_panel.setFault(route, PanelFault::stalled()); break;
+    case 6:
+        m_panel.setFault(route,
+                         PanelFault::redirectTo(QStringLiteral("/player_api.php?action=%1&username=%2&password=%3")
+                                                    .arg(route, m_panel.username(), m_panel.password())));
+        break;
+    case 7:
+        m_panel.setFault(route, PanelFault::custom([](testsupport::HttpResponse &r) { r.dropAfterBytes = 2; }));
+        break;
+    default:
+        m_panel.setFault(route, PanelFault::custom([](testsupport::HttpResponse &r) {
+                             r.trickleBytes = 1;
+                             r.trickleIntervalMs = 60000;
+                         }));
+        break;
     }
 
     m_panel.clearRequests();
     SignalLog log(&session);
     session.reset();
     session.open(playlist, true);
-    if (kind == Stalled) {
+    if (kind == Stalled || kind == Drip) {
         // The request that never answers has arrived: its time runs out now.
         QTRY_VERIFY_WITH_TIMEOUT(m_panel.requestCount(route) == 1, kLivenessMs);
         fireWatchdog(session);
@@ -167,6 +187,9 @@ void TstXtreamSyncFailures::phaseFailure()
         QVERIFY2(!log.technicals.first().isEmpty(), "the request's error is the technical text");
     else
         QVERIFY(log.technicals.first().isEmpty());
+    // A transport failure is named in words, never by the status of its head.
+    if (kind == RedirectLoop || kind == DroppedMidBody)
+        QVERIFY2(!log.technicals.first().contains(QStringLiteral("status code")), qPrintable(log.technicals.first()));
 
     // No later phase ran.
     const int failedIndex = int(kPhaseRoutes.indexOf(route));
