@@ -63,6 +63,10 @@ public:
         qint64 lastUpdatedAt = 0; // seconds since the epoch
         QString lastError;
         QString sourceSignature;
+        // When the stored failure was a guide refused for what it is (seconds
+        // since the epoch); such a guide is tried again after the refresh
+        // interval only. 0 for any other failure.
+        qint64 refusedAt = 0;
     };
 
     struct ContentCountsByType {

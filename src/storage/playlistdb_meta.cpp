@@ -30,6 +30,7 @@ constexpr auto kEpgHashKey = "epg_content_hash"_L1;
 constexpr auto kEpgUpdatedKey = "epg_last_updated_at"_L1;
 constexpr auto kEpgErrorKey = "epg_last_error"_L1;
 constexpr auto kEpgSignatureKey = "epg_source_signature"_L1;
+constexpr auto kEpgRefusedKey = "epg_refused_at"_L1;
 
 qint64 toInt64OrZero(const QString &text)
 {
@@ -446,6 +447,7 @@ PlaylistDb::EpgStatus PlaylistDb::epgStatus() const
         status.lastUpdatedAt = toInt64OrZero(updated);
     status.lastError = meta(kEpgErrorKey);
     status.sourceSignature = meta(kEpgSignatureKey);
+    status.refusedAt = toInt64OrZero(meta(kEpgRefusedKey));
     return status;
 }
 
