@@ -62,8 +62,8 @@ QByteArray guideXml(int count, const QByteArray &prefix)
     const QDateTime base = QDateTime::fromSecsSinceEpoch(1735689600, Qt::UTC);
     for (int i = 0; i < count; ++i) {
         const QByteArray start = base.addSecs(i * 60).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1();
-        xml += "<programme start=\"" + start + " +0000\" channel=\"ch1\"><title>" + prefix + ' '
-               + QByteArray::number(i) + "</title><desc>About this programme, at some length.</desc></programme>\n";
+        xml += "<programme start=\"" + start + " +0000\" channel=\"ch1\"><title>" + prefix + ' ' + QByteArray::number(i)
+               + "</title><desc>About this programme, at some length.</desc></programme>\n";
     }
     xml += "</tv>\n";
     return xml;
@@ -231,11 +231,15 @@ ApiClient::Playlist panelPlaylistFor(const QUrl &panelUrl, const QString &public
     worker->setCancelFlag(flag);
     worker->moveToThread(&thread);
     if (mode == QLatin1String("guide-download"))
-        QObject::connect(worker, &guide::EpgWorker::started, worker, [] { killSelf(); }, Qt::DirectConnection);
+        QObject::connect(
+            worker, &guide::EpgWorker::started, worker, [] { killSelf(); }, Qt::DirectConnection);
     else
-        QObject::connect(worker, &guide::EpgWorker::saveProgress, worker, [] { killSelf(); }, Qt::DirectConnection);
-    QObject::connect(worker, &guide::EpgWorker::failed, worker, [] { ::_exit(98); }, Qt::DirectConnection);
-    QObject::connect(worker, &guide::EpgWorker::completed, worker, [] { ::_exit(99); }, Qt::DirectConnection);
+        QObject::connect(
+            worker, &guide::EpgWorker::saveProgress, worker, [] { killSelf(); }, Qt::DirectConnection);
+    QObject::connect(
+        worker, &guide::EpgWorker::failed, worker, [] { ::_exit(98); }, Qt::DirectConnection);
+    QObject::connect(
+        worker, &guide::EpgWorker::completed, worker, [] { ::_exit(99); }, Qt::DirectConnection);
     thread.start();
     // An expired window: the stored guide is checked, found changed and fetched.
     QMetaObject::invokeMethod(
@@ -406,7 +410,8 @@ void TstInterruptedWrites::killedInsideCatalogueWrite()
     const ApiClient::Playlist playlist = panelPlaylistFor(m_panel.playlistUrl(), kInsideWriteId);
     syncOnce(playlist);
     const QString path = storage::PlaylistDb::databasePathFor(kInsideWriteId);
-    const QString firstName = scalar(path, QStringLiteral("SELECT name FROM live_streams ORDER BY stream_id")).toString();
+    const QString firstName =
+        scalar(path, QStringLiteral("SELECT name FROM live_streams ORDER BY stream_id")).toString();
 
     QVERIFY(runKilledChild(QStringLiteral("catalogue-write")));
 
