@@ -131,6 +131,8 @@ private:
     void showDashboard();
     void reloadPlaylistCache(int playlistId, const QString &publicId);
     void confirmDeleteCache(int playlistId, const QString &publicId);
+    // Tells the person that an unreadable cache file was moved aside and replaced.
+    void showCacheSetAside();
     void confirmDeleteSettings(int playlistId, const QString &publicId);
     void deleteOrphanedCache(const QString &publicId);
     void releaseCacheBindings(const QString &publicId);

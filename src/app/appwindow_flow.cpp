@@ -221,7 +221,10 @@ void AppWindow::reloadPlaylistCache(int playlistId, const QString &publicId)
         return;
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("reloading cache publicId=%1").arg(publicId);
     releaseCacheBindings(publicId);
-    if (app::clearPlaylistCache(playlistId, publicId, true)) {
+    bool setAside = false;
+    if (app::clearPlaylistCache(playlistId, publicId, true, &setAside)) {
+        if (setAside)
+            showCacheSetAside();
         if (m_dashboard)
             m_dashboard->openPlaylist(playlistId);
         return;
@@ -250,14 +253,25 @@ void AppWindow::confirmDeleteCache(int playlistId, const QString &publicId)
     }
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("deleting local cache publicId=%1").arg(publicId);
     releaseCacheBindings(publicId);
-    if (app::clearPlaylistCache(playlistId, publicId, false))
+    bool setAside = false;
+    if (!app::clearPlaylistCache(playlistId, publicId, false, &setAside))
+        xui::Toast::showMessage(this, tr("Could not clear the cache. It may still be in use. Try again in a moment."),
+                                xui::Toast::Warning, kToastMs);
+    else if (setAside)
+        showCacheSetAside();
+    else
         xui::Toast::showMessage(this,
                                 tr("The cache for this playlist has been cleared. Open it to fetch fresh data "
                                    "from the server."),
                                 xui::Toast::Info, kToastMs);
-    else
-        xui::Toast::showMessage(this, tr("Could not clear the cache. It may still be in use. Try again in a moment."),
-                                xui::Toast::Warning, kToastMs);
+}
+
+void AppWindow::showCacheSetAside()
+{
+    xui::Toast::showMessage(this,
+                            tr("The cache file for this playlist could not be read. It was kept aside for "
+                               "inspection and a fresh cache was started."),
+                            xui::Toast::Warning, kToastMs);
 }
 
 void AppWindow::confirmDeleteSettings(int playlistId, const QString &publicId)

@@ -11,6 +11,7 @@
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "media/workerthreads.h"
+#include "settings/settingsfile.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
 #include "xui/textinputmenu.h"
@@ -48,6 +49,10 @@ int app::runProgram(int argc, char *argv[], const AccountConfigSource &accountCo
 
     logger::init();
     logSystem("starting");
+    if (const QString kept = settings::settingsFileSetAside(); !kept.isEmpty()) {
+        qCWarning(logger::lcSystem).noquote()
+            << QStringLiteral("settings file unreadable, started with a new one kept=\"%1\"").arg(kept);
+    }
 
     if (qEnvironmentVariableIsSet("OMBRIX_FFMPEG_SELFTEST")) {
         return app::runMediaSelfTest();

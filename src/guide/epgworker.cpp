@@ -64,6 +64,11 @@ void EpgWorker::setCancelFlag(std::shared_ptr<std::atomic<bool>> flag)
     m_cancelFlag = std::move(flag);
 }
 
+void EpgWorker::setMaxInflatedBytes(qint64 bytes)
+{
+    m_maxInflatedBytes = bytes;
+}
+
 bool EpgWorker::isCancelRequested() const
 {
     return m_cancelFlag && m_cancelFlag->load(std::memory_order_relaxed);
@@ -169,13 +174,14 @@ bool EpgWorker::markComplete(qint64 secs)
     return writeMeta(keys::lastUpdatedAt(), QString::number(secs));
 }
 
-bool EpgWorker::markFailed(const QString &message)
+bool EpgWorker::markFailed(const QString &message, Failure kind)
 {
     if (m_connectionName.isEmpty())
         return false;
     if (!writeMeta(keys::status(), QStringLiteral("failed")))
         return false;
     writeMeta(keys::lastError(), message);
+    writeMeta(keys::refusedAt(), kind == Failure::Refused ? QString::number(nowSecs()) : QString());
     return true;
 }
 
@@ -185,9 +191,9 @@ void EpgWorker::markCanceled()
     emit canceled();
 }
 
-void EpgWorker::failWith(const QString &stored, const QString &emitted)
+void EpgWorker::failWith(const QString &stored, const QString &emitted, Failure kind)
 {
-    markFailed(stored);
+    markFailed(stored, kind);
     emit failed(emitted);
 }
 
@@ -216,7 +222,8 @@ bool EpgWorker::resetStoredGuide(const std::optional<QString> &signature, const 
         }
     }
     writeMeta(keys::status(), QStringLiteral("none"));
-    for (const QString &key : {keys::contentHash(), keys::contentLength(), keys::lastUpdatedAt(), keys::lastError()})
+    for (const QString &key :
+         {keys::contentHash(), keys::contentLength(), keys::lastUpdatedAt(), keys::lastError(), keys::refusedAt()})
         writeMeta(key, QString());
     if (signature)
         writeMeta(keys::sourceSignature(), *signature);
@@ -244,9 +251,31 @@ void EpgWorker::cleanIfDirty()
         return;
     }
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("incomplete transaction from previous session, cleaning up");
+    // The rows and their keys change only inside the one replace transaction, so
+    // a run that ended before its commit left the last committed guide whole: it
+    // stays, and the fetch that was cut short is made again at the next check.
+    if (storedProgrammeCount() != 0) {
+        if (markFailed(kInterruptedText))
+            qCInfo(logger::lcEpg).noquote() << QStringLiteral("keeping stored guide, fetching again at the next check");
+        return;
+    }
     // The signature stays: a check with the same source then simply downloads.
     if (resetStoredGuide(std::nullopt, nullptr, "cleanup delete failed"))
         qCInfo(logger::lcEpg).noquote() << QStringLiteral("cleanup finished, cache ready for fresh fetch");
+}
+
+qint64 EpgWorker::storedProgrammeCount()
+{
+    // Only whether a guide is stored matters; counting millions of rows would
+    // hold up the worker's start.
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    if (!query.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM epg_programmes)")) || !query.next()) {
+        qCWarning(logger::lcEpg).noquote()
+            << QStringLiteral("programme count failed error=\"%1\"").arg(query.lastError().text());
+        // Unknown: keep whatever is stored rather than delete a guide.
+        return -1;
+    }
+    return query.value(0).toLongLong();
 }
 
 void EpgWorker::cancelInFlight()
@@ -293,7 +322,13 @@ void EpgWorker::checkAndFetch(QString epgUrl, QString sourceSignature, qlonglong
     const qint64 lastUpdated = toInt64OrZero(readMeta(keys::lastUpdatedAt()));
     const qint64 now = nowSecs();
     const bool noCache = status.isEmpty() || status == QLatin1String("none");
-    const bool lastFailed = status == QLatin1String("failed");
+    // "in_progress" while this worker has no request out: the fetch that wrote
+    // it could not record its end (a full disk refuses that write as well), so
+    // it counts as failed and is tried again, as the person was told.
+    const bool unrecorded = status == QLatin1String("in_progress") && !m_reply;
+    const bool lastFailed = status == QLatin1String("failed") || unrecorded;
+    const qint64 refusedAt = lastFailed ? toInt64OrZero(readMeta(keys::refusedAt())) : 0;
+    const bool refusedRecently = refusedAt > 0 && now - refusedAt < refreshIntervalSec;
     const bool expired = status == QLatin1String("complete") && now - lastUpdated >= refreshIntervalSec;
     const QString storedSignature = readMeta(keys::sourceSignature());
     const bool sourceChanged = !storedSignature.isEmpty() && storedSignature != sourceSignature;
@@ -320,8 +355,16 @@ void EpgWorker::checkAndFetch(QString epgUrl, QString sourceSignature, qlonglong
     } else if (noCache) {
         qCInfo(logger::lcEpg).noquote() << QStringLiteral("no cached guide yet, downloading for the first time");
         startDownload(epgUrl, sourceSignature);
+    } else if (lastFailed && refusedRecently) {
+        if (trace) {
+            qCDebug(logger::lcEpg).noquote() << QStringLiteral("previous guide was refused, next try in %1 s")
+                                                    .arg(refusedAt + refreshIntervalSec - now);
+        }
     } else if (lastFailed) {
-        qCInfo(logger::lcEpg).noquote() << QStringLiteral("previous fetch failed, retrying with full download");
+        qCInfo(logger::lcEpg).noquote() << (unrecorded
+                                                ? QStringLiteral("previous fetch did not record its end, retrying with "
+                                                                 "full download")
+                                                : QStringLiteral("previous fetch failed, retrying with full download"));
         startDownload(epgUrl, sourceSignature);
     } else if (expired) {
         qCInfo(logger::lcEpg).noquote() << QStringLiteral("cache window expired, validating with HEAD probe");

@@ -37,6 +37,9 @@ public:
     void setDatabasePath(const QString &path);
     void setPublicId(const QString &publicId);
     void setCancelFlag(std::shared_ptr<std::atomic<bool>> flag);
+    // The most a compressed guide may inflate to; the request options' limit
+    // unless set. Tests lower it to show a refused guide without gigabytes.
+    void setMaxInflatedBytes(qint64 bytes);
 
 signals:
     void started();
@@ -67,9 +70,16 @@ private:
     bool writeMeta(const QString &key, const QString &value);
     bool markInProgress();
     bool markComplete(qint64 nowSecs);
-    bool markFailed(const QString &message);
+    // A refused guide (see keys::refusedAt) waits for the refresh interval.
+    enum class Failure {
+        Transient,
+        Refused
+    };
+    bool markFailed(const QString &message, Failure kind = Failure::Transient);
     void markCanceled();
     void discardStaleCache(const QString &newSignature);
+    // 1 when the guide table holds a row, 0 when it is empty, -1 when unknown.
+    qint64 storedProgrammeCount();
     bool resetStoredGuide(const std::optional<QString> &signature, const char *beginFailedLine,
                           const char *deleteFailedLine);
 
@@ -85,7 +95,7 @@ private:
     bool decodeBody(QNetworkReply *reply, QByteArray *body);
     bool finalizeReplaceTransaction(const QByteArray &body, const QByteArray &contentHashHex,
                                     const QString &sourceSignature, qint64 wireBytes);
-    void failWith(const QString &stored, const QString &emitted);
+    void failWith(const QString &stored, const QString &emitted, Failure kind = Failure::Transient);
 
     QString m_databasePath;
     QString m_publicId;
@@ -94,6 +104,7 @@ private:
     std::shared_ptr<net::ReceivedBody> m_received; // m_reply's body as it arrives
     std::shared_ptr<std::atomic<bool>> m_cancelFlag;
     qint64 m_downloadStartedMs = 0;
+    qint64 m_maxInflatedBytes = 0; // 0: the request options' limit
 };
 
 } // namespace guide

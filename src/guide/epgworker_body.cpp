@@ -14,7 +14,6 @@
 #include "guide/epgmanager.h"
 #include "guide/epgworkersupport.h"
 #include "guide/xmltvparseresult.h"
-#include "net/replyguard.h"
 #include "logger/logger.h"
 #include "net/replyguard.h"
 #include "net/requestoptions.h"
@@ -79,7 +78,9 @@ void EpgWorker::processDownload(QNetworkReply *reply, const QString &sourceSigna
         qCWarning(logger::lcEpg).noquote()
             << QStringLiteral("download failed error=\"%1\" status=\"%2\"")
                    .arg(text, status.isValid() ? QString::number(status.toInt()) : QStringLiteral("none"));
-        failWith(text, text);
+        // Over the size cap: the same guide would be refused again at the same cost.
+        const bool tooLarge = reply->error() == QNetworkReply::UnknownContentError && !net::limitError(reply).isEmpty();
+        failWith(text, text, tooLarge ? Failure::Refused : Failure::Transient);
         return;
     }
 
@@ -143,8 +144,9 @@ bool EpgWorker::decodeBody(QNetworkReply *reply, QByteArray *body)
 
     QByteArray inflated;
     const InflateResult result = inflateBody(
-        *body, compression, net::epgRequestOptions(m_publicId).maxInflatedBytes, [this] { return isCancelRequested(); },
-        &inflated);
+        *body, compression,
+        m_maxInflatedBytes > 0 ? m_maxInflatedBytes : net::epgRequestOptions(m_publicId).maxInflatedBytes,
+        [this] { return isCancelRequested(); }, &inflated);
     if (result.outcome == InflateResult::Outcome::Cancelled) {
         qCInfo(logger::lcEpg).noquote() << QStringLiteral("cancel requested while decompressing");
         markCanceled();
@@ -153,7 +155,7 @@ bool EpgWorker::decodeBody(QNetworkReply *reply, QByteArray *body)
     if (result.outcome != InflateResult::Outcome::Ok) {
         qCWarning(logger::lcEpg).noquote()
             << QStringLiteral("gzip decompression failed error=\"%1\"").arg(result.error);
-        failWith(result.error, failureText(result.error));
+        failWith(result.error, failureText(result.error), Failure::Refused);
         return false;
     }
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("gzip decompressed wireKB=%1 inflatedKB=%2")
@@ -195,13 +197,13 @@ bool EpgWorker::finalizeReplaceTransaction(const QByteArray &body, const QByteAr
             << QStringLiteral("guide not readable, keeping stored guide error=\"%1\"").arg(parsed.xmlErrorText);
         const QString text =
             QStringLiteral("The program guide could not be read completely (%1).").arg(parsed.xmlErrorText);
-        failWith(text, failureText(text));
+        failWith(text, failureText(text), Failure::Refused);
         return false;
     }
     if (rows.isEmpty()) {
         qCWarning(logger::lcEpg).noquote() << QStringLiteral("parsed 0 programmes size=%1").arg(body.size());
         const QString text = QStringLiteral("The program guide contains no programmes.");
-        failWith(text, failureText(text));
+        failWith(text, failureText(text), Failure::Refused);
         return false;
     }
 

@@ -35,7 +35,19 @@ inline QString sourceSignature()
 {
     return QStringLiteral("epg_source_signature");
 }
+// Seconds since the epoch at which a guide was last refused for what it is (too
+// large, unreadable, empty of programmes); empty after any other outcome. Such a
+// guide is not fetched again before the refresh interval has passed, since the
+// same document would be refused again at the same cost.
+inline QString refusedAt()
+{
+    return QStringLiteral("epg_refused_at");
+}
 } // namespace keys
+
+// The stored error of a fetch that a crash or kill cut short; the guide it
+// would have replaced is kept.
+inline const QString kInterruptedText = QStringLiteral("The last guide update was interrupted.");
 
 // The encodings the guide request offers; the body processing inflates both.
 inline constexpr char kAcceptEncoding[] = "gzip, deflate";

@@ -18,15 +18,23 @@ QString boolText(bool value)
 
 } // namespace
 
-bool clearPlaylistCache(int playlistId, const QString &publicId, bool keepEpg)
+bool clearPlaylistCache(int playlistId, const QString &publicId, bool keepEpg, bool *setAside)
 {
+    if (setAside)
+        *setAside = false;
     if (!settings::isValidPlaylistId(publicId))
         return false;
 
     bool result = false;
     {
         storage::PlaylistDb db;
-        if (db.open(playlistId, publicId)) {
+        bool opened = db.open(playlistId, publicId);
+        if (!opened && !storage::PlaylistDb::setAsideUnreadable(publicId).isEmpty()) {
+            if (setAside)
+                *setAside = true;
+            opened = db.open(playlistId, publicId);
+        }
+        if (opened) {
             result = db.clearContent(!keepEpg);
             db.close();
         }

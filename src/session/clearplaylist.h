@@ -13,7 +13,11 @@ namespace app {
 // Empties the catalogue (and, unless keepEpg, the guide with its status), resets
 // the last full sync time and removes the playlist's refresh settings. Favourites,
 // watch history and every other setting stay.
-bool clearPlaylistCache(int playlistId, const QString &publicId, bool keepEpg);
+//
+// A catalogue file that is not a database SQLite can read cannot be emptied: it
+// is moved aside (kept beside as "<file>.broken") and a fresh catalogue takes
+// its place; that counts as cleared, and setAside, when given, says it happened.
+bool clearPlaylistCache(int playlistId, const QString &publicId, bool keepEpg, bool *setAside = nullptr);
 
 // Clears favourites and watch history and removes the playlist's connection,
 // guide, video, parental-lock and hidden-category settings. The catalogue, the

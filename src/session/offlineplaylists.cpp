@@ -157,19 +157,36 @@ bool saveOfflinePlaylists(const QList<ApiClient::Playlist> &playlists)
     return true;
 }
 
-QList<ApiClient::Playlist> loadOfflinePlaylists()
+QList<ApiClient::Playlist> loadOfflinePlaylists(bool *unreadable)
 {
-    QFile file(offlinePlaylistsPath());
+    if (unreadable)
+        *unreadable = false;
+    const QString path = offlinePlaylistsPath();
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
     QList<ApiClient::Playlist> playlists;
-    if (document.isArray()) {
-        const QJsonArray array = document.array();
-        playlists.reserve(array.size());
-        for (const QJsonValue &element : array)
-            playlists.append(fromJson(element.toObject()));
+    if (!document.isArray()) {
+        // The next save would replace it; what it held is kept for inspection.
+        const QString aside = path + QStringLiteral(".broken");
+        QFile::remove(aside);
+        const bool kept = QFile::rename(path, aside);
+        qCWarning(logger::lcPlaylists()).noquote()
+            << QStringLiteral("offline playlists unreadable file=\"%1\" error=\"%2\" kept=\"%3\"")
+                   .arg(path,
+                        error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not a list"),
+                        kept ? aside : QStringLiteral("(could not move)"));
+        if (unreadable)
+            *unreadable = true;
+        return {};
     }
+    const QJsonArray array = document.array();
+    playlists.reserve(array.size());
+    for (const QJsonValue &element : array)
+        playlists.append(fromJson(element.toObject()));
     qCInfo(logger::lcPlaylists()).noquote() << QStringLiteral("loaded count=%1").arg(playlists.size());
     return playlists;
 }

@@ -18,8 +18,10 @@ bool hasOfflinePlaylists();
 // the previous file stays as it was.
 bool saveOfflinePlaylists(const QList<ApiClient::Playlist> &playlists);
 // The saved list; empty when the file is missing or cannot be read. Never fails
-// on bad content: unreadable values take their defaults.
-QList<ApiClient::Playlist> loadOfflinePlaylists();
+// on bad content: unreadable values take their defaults. A file that is not a
+// list at all is moved aside (kept beside as "<file>.broken") with a warning in
+// the log, and unreadable, when given, says so.
+QList<ApiClient::Playlist> loadOfflinePlaylists(bool *unreadable = nullptr);
 void removeOfflinePlaylists();
 
 } // namespace app

@@ -103,7 +103,12 @@ void PlaylistSession::open(const ApiClient::Playlist &playlist, bool apiSupport)
     if (!m_db->open(playlist.id, playlist.public_id)) {
         qCCritical(logger::lcDatabase()).noquote()
             << QStringLiteral("open failed reason=cache-unavailable name=\"%1\"").arg(playlist.name);
-        failLoad(tr("Could not open the local cache for this playlist."));
+        // Trying again cannot help a damaged file; clearing replaces it.
+        if (storage::PlaylistDb::isUnreadableFile(storage::PlaylistDb::databasePathFor(playlist.public_id)))
+            failLoad(tr("The local cache for this playlist could not be read. Use Reload cache or Delete cache to "
+                        "start a fresh one."));
+        else
+            failLoad(tr("Could not open the local cache for this playlist."));
         return;
     }
 
@@ -167,6 +172,15 @@ bool PlaylistSession::decideSync(const QString &freshLine)
     }
 
     const settings::CacheSettings cache = settings::loadCache(publicId);
+    // A sync that ended before its last step left lists of two catalogues side
+    // by side: neither fresh nor fit to serve while a silent sync runs.
+    if (m_db->isSyncUnfinished()) {
+        qCInfo(logger::lcPlaylists()).noquote()
+            << QStringLiteral("previous sync unfinished syncing again name=\"%1\"").arg(m_playlist.name);
+        m_silent = false;
+        emit syncStarting();
+        return true;
+    }
     if (cache.refreshOnEveryOpen) {
         m_silent = false;
         emit syncStarting();

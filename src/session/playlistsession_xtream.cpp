@@ -132,6 +132,12 @@ void PlaylistSession::onCredentialsChecked(Generation generation, bool accepted)
 
 void PlaylistSession::beginCategoryPhases(Generation generation)
 {
+    // Each phase commits on its own: until the last one has, the stored
+    // catalogue may mix this sync's lists with older ones.
+    if (!m_db->markSyncStarted()) {
+        qCWarning(logger::lcDatabase()).noquote()
+            << QStringLiteral("could not record sync start name=\"%1\"").arg(m_playlist.name);
+    }
     m_worker->attach(m_db->databasePath());
     m_syncTimer.start();
     syncLiveCategories(generation);
@@ -178,7 +184,7 @@ void PlaylistSession::runCategoriesPhase(Generation generation,
                 storage::CategoryRow row;
                 row.xtreamId = category.category_id.value_or(0);
                 row.type = typeKey;
-                row.name = *category.category_name;
+                row.name = storage::capText(*category.category_name, storage::kMaxNameChars, "category_name");
                 row.sortIndex = int(rows.size());
                 rows.append(std::move(row));
             }
@@ -365,8 +371,12 @@ void PlaylistSession::onWatchdogTimeout()
     qCWarning(logger::lcPlaylists()).noquote()
         << QStringLiteral("sync phase timed out name=\"%1\"").arg(m_playlist.name);
     // The load ends here: an answer that still arrives is dropped, so the load
-    // reports once and never writes after its failure.
+    // reports once and never writes after its failure. The request goes too: a
+    // server that stalls would otherwise hold its download and connection for
+    // the network layer's own, much longer, time-out.
     failLoad(tr("The server didn't respond within 30 seconds. Check your connection or try again."));
+    if (m_client)
+        m_client->abortAll();
 }
 
 } // namespace app

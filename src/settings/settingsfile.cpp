@@ -51,6 +51,42 @@ bool ensurePrivateFile(const QString &path)
     return true;
 }
 
+QString setAsideUnreadableFile(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return {};
+    QSettings::Status status = QSettings::NoError;
+    {
+        const QSettings probe(path, QSettings::IniFormat);
+        // Qt reads the keys of a section only when asked for them, and only
+        // then finds lines that are not settings.
+        probe.allKeys();
+        status = probe.status();
+    }
+    if (status != QSettings::FormatError)
+        return {};
+    const QString aside = path + QStringLiteral(".broken");
+    QFile::remove(aside);
+    if (!QFile::rename(path, aside))
+        return {};
+    // The kept copy holds the same secrets as the file it was.
+    QFile::setPermissions(aside, kPrivate);
+    return aside;
+}
+
+namespace {
+QString &setAsidePath()
+{
+    static QString path;
+    return path;
+}
+} // namespace
+
+QString settingsFileSetAside()
+{
+    return setAsidePath();
+}
+
 void holdParsedFile()
 {
     // Deliberately never destroyed: it only pins Qt's parsed copy, and the program
@@ -60,6 +96,7 @@ void holdParsedFile()
     // it readable by others, whichever settings object writes first; and it narrows
     // a file that an older version or another writer left readable by others.
     static QSettings *const anchor = [] {
+        setAsidePath() = setAsideUnreadableFile(QSettings().fileName());
         auto *s = new QSettings;
         ensurePrivateFile(s->fileName());
         return s;

@@ -36,6 +36,17 @@ int failedWrites();
 // that Qt's writer never creates the file readable by others. Safe on any thread.
 void holdParsedFile();
 
+// Moves a settings file that cannot be parsed (a crash or another program left
+// something that is not settings) aside as "<path>.broken", kept for
+// inspection, so that the program starts from a clean file instead of writing
+// over what could not be read. Returns the kept file's path; empty when the file
+// is missing, readable, or could not be moved. The first holdParsedFile() of a
+// process does this for the program's own file.
+QString setAsideUnreadableFile(const QString &path);
+// What the first holdParsedFile() of this process set aside; empty when nothing.
+// Start-up logs it once the log is open.
+QString settingsFileSetAside();
+
 // Narrows (or creates empty) the file at path to mode 0600. Returns false when the
 // file could not be created or its mode not set.
 bool ensurePrivateFile(const QString &path);

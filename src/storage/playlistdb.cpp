@@ -1,5 +1,7 @@
 #include "storage/playlistdb.h"
 
+#include <atomic>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -94,6 +96,89 @@ bool PlaylistDb::deleteCacheFile(const QString &publicId)
         qCWarning(logger::lcDatabase).noquote() << QStringLiteral("cache file delete failed path=\"%1\"").arg(path);
     }
     return result;
+}
+
+bool PlaylistDb::isUnreadableFile(const QString &path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.exists() || file.size() == 0)
+        return false;
+    if (!file.open(QIODevice::ReadOnly))
+        return false; // unreachable, not shown to be damaged
+    static constexpr char kHeader[] = "SQLite format 3";
+    if (file.read(sizeof kHeader) != QByteArray(kHeader, sizeof kHeader))
+        return true;
+    file.close();
+
+    // The header can be right on a damaged file: reading the schema shows it.
+    static std::atomic<int> serial{0};
+    const QString name = QStringLiteral("iptv_unreadable_probe_%1").arg(serial.fetch_add(1));
+    bool unreadable = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+                // SQLITE_CORRUPT and SQLITE_NOTADB; a busy or locked file is not damaged.
+                const QString code = query.lastError().nativeErrorCode();
+                unreadable = code == QLatin1String("11") || code == QLatin1String("26");
+            }
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return unreadable;
+}
+
+QString PlaylistDb::setAsideUnreadable(const QString &publicId)
+{
+    const QString path = databasePathFor(publicId);
+    if (!isUnreadableFile(path))
+        return {};
+    const QString aside = path + QStringLiteral(".broken");
+    // One kept copy per playlist: the newest damage is the one worth looking at.
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(aside + suffix);
+    if (!QFile::rename(path, aside)) {
+        qCWarning(logger::lcDatabase).noquote()
+            << QStringLiteral("unreadable cache file could not be moved aside path=\"%1\"").arg(path);
+        return {};
+    }
+    // A journal left beside the new file would be replayed into it.
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFile::exists(path + suffix) && !QFile::rename(path + suffix, aside + suffix))
+            removeWithRetries(path + suffix);
+    }
+    qCWarning(logger::lcDatabase).noquote()
+        << QStringLiteral("unreadable cache file set aside path=\"%1\" kept=\"%2\"").arg(path, aside);
+    return aside;
+}
+
+qint64 PlaylistDb::storedLastFullSyncAt(const QString &publicId)
+{
+    const QString path = databasePathFor(publicId);
+    if (path.isEmpty() || !QFile::exists(path))
+        return 0;
+    static std::atomic<int> serial{0};
+    const QString name = QStringLiteral("iptv_last_sync_probe_%1").arg(serial.fetch_add(1));
+    qint64 syncedAt = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'last_full_sync_at'")) && query.next())
+                syncedAt = query.value(0).toLongLong();
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return qMax<qint64>(0, syncedAt);
 }
 
 bool PlaylistDb::open(int playlistId, const QString &publicId)

@@ -63,6 +63,10 @@ public:
         qint64 lastUpdatedAt = 0; // seconds since the epoch
         QString lastError;
         QString sourceSignature;
+        // When the stored failure was a guide refused for what it is (seconds
+        // since the epoch); such a guide is tried again after the refresh
+        // interval only. 0 for any other failure.
+        qint64 refusedAt = 0;
     };
 
     struct ContentCountsByType {
@@ -96,6 +100,19 @@ public:
     static QString databasePathFor(const QString &publicId);
     static bool ensurePlaylistsDirectory();
     static bool deleteCacheFile(const QString &publicId);
+    // True when the file at path exists and is not a database SQLite can read
+    // (another kind of file, or a damaged one). A missing or empty file is not
+    // unreadable: it becomes a new catalogue.
+    static bool isUnreadableFile(const QString &path);
+    // Moves an unreadable catalogue file of the playlist aside, with its journal
+    // files, as "<file>.broken", kept for inspection, so that a fresh catalogue
+    // can start in its place. The moved file's path; empty when the file was
+    // readable, missing, or could not be moved.
+    static QString setAsideUnreadable(const QString &publicId);
+    // The last full sync of the playlist's stored catalogue, in ms since the
+    // epoch, read without opening the catalogue for use; 0 when there is no
+    // catalogue, it was never fully synced, or it cannot be read.
+    static qint64 storedLastFullSyncAt(const QString &publicId);
 
     // Name folding for search.
     static QString foldName(const QString &text);
@@ -113,6 +130,13 @@ public:
     bool setPlaylistMeta(const PlaylistMeta &record);
     bool setLastFullSyncAt(qint64 msSinceEpoch);
     qint64 lastFullSyncAt() const;
+    // A sync writes its lists one committed step at a time; the mark stands from
+    // before its first write until the worker records the full sync, so a
+    // catalogue that a failed or killed sync left half old, half new is never
+    // taken for a fresh one.
+    static constexpr char kSyncUnfinishedKey[] = "sync_unfinished";
+    bool markSyncStarted();
+    bool isSyncUnfinished() const;
 
     // Favourites ("live", "movie", "series").
     bool isFavorite(const QString &type, int xtreamId) const;

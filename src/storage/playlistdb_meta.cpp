@@ -30,6 +30,7 @@ constexpr auto kEpgHashKey = "epg_content_hash"_L1;
 constexpr auto kEpgUpdatedKey = "epg_last_updated_at"_L1;
 constexpr auto kEpgErrorKey = "epg_last_error"_L1;
 constexpr auto kEpgSignatureKey = "epg_source_signature"_L1;
+constexpr auto kEpgRefusedKey = "epg_refused_at"_L1;
 
 qint64 toInt64OrZero(const QString &text)
 {
@@ -234,6 +235,16 @@ qint64 PlaylistDb::lastFullSyncAt() const
     return toInt64OrZero(meta(kLastFullSyncKey));
 }
 
+bool PlaylistDb::markSyncStarted()
+{
+    return setMeta(QLatin1StringView(kSyncUnfinishedKey), QStringLiteral("1"));
+}
+
+bool PlaylistDb::isSyncUnfinished() const
+{
+    return !meta(QLatin1StringView(kSyncUnfinishedKey)).isEmpty();
+}
+
 // ---- favourites ------------------------------------------------------------------
 
 bool PlaylistDb::isFavorite(const QString &type, int xtreamId) const
@@ -436,6 +447,7 @@ PlaylistDb::EpgStatus PlaylistDb::epgStatus() const
         status.lastUpdatedAt = toInt64OrZero(updated);
     status.lastError = meta(kEpgErrorKey);
     status.sourceSignature = meta(kEpgSignatureKey);
+    status.refusedAt = toInt64OrZero(meta(kEpgRefusedKey));
     return status;
 }
 

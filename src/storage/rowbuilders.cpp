@@ -1,11 +1,14 @@
 #include "storage/rowbuilders.h"
 
+#include <atomic>
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include "logger/logger.h"
 #include "playlist/entry.h"
 #include "records/livestreamitem.h"
 #include "records/series.h"
@@ -48,24 +51,79 @@ QString m3uKindText(int kind)
     }
 }
 
+// A provider that sends one oversized field usually sends thousands: the first
+// few are logged, then one line says that more follow unlogged.
+constexpr int kLoggedCaps = 10;
+std::atomic<int> g_capsLogged{0};
+
+void logCap(const char *field, qsizetype length, int limit)
+{
+    const int seen = g_capsLogged.fetch_add(1, std::memory_order_relaxed);
+    if (seen < kLoggedCaps) {
+        qCWarning(logger::lcDatabase).noquote() << QStringLiteral("oversized text cut field=%1 length=%2 limit=%3")
+                                                       .arg(QLatin1String(field))
+                                                       .arg(length)
+                                                       .arg(limit);
+    } else if (seen == kLoggedCaps) {
+        qCWarning(logger::lcDatabase).noquote() << QStringLiteral("further oversized texts are cut without a log line");
+    }
+}
+
+// A JSON text cannot be cut: one that long is left out.
+std::optional<QString> dropOversizedJson(std::optional<QString> json, const char *field)
+{
+    if (json && json->size() > kMaxLongTextChars) {
+        logCap(field, json->size(), kMaxLongTextChars);
+        return std::nullopt;
+    }
+    return json;
+}
+
+QString dropOversizedJson(QString json, const char *field)
+{
+    if (json.size() > kMaxLongTextChars) {
+        logCap(field, json.size(), kMaxLongTextChars);
+        return {};
+    }
+    return json;
+}
+
 } // namespace
+
+QString capText(const QString &text, int limit, const char *field)
+{
+    if (text.size() <= limit)
+        return text;
+    logCap(field, text.size(), limit);
+    qsizetype keep = limit;
+    if (keep > 0 && text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return text.left(keep);
+}
+
+std::optional<QString> capText(const std::optional<QString> &text, int limit, const char *field)
+{
+    if (!text)
+        return std::nullopt;
+    return capText(*text, limit, field);
+}
 
 LiveStreamRow toLiveStreamRow(const xtreamcodes::LiveStreamItem &item)
 {
     LiveStreamRow row;
     row.stream_id = item.stream_id.value_or(0);
     row.num = item.num;
-    row.name = item.name;
-    row.stream_type = item.stream_type;
-    row.stream_icon = item.stream_icon;
-    row.epg_channel_id = item.epg_channel_id;
+    row.name = capText(item.name, kMaxNameChars, "name");
+    row.stream_type = capText(item.stream_type, kMaxNameChars, "stream_type");
+    row.stream_icon = capText(item.stream_icon, kMaxUrlChars, "stream_icon");
+    row.epg_channel_id = capText(item.epg_channel_id, kMaxNameChars, "epg_channel_id");
     row.added = msecsOf(item.added);
     row.category_id = item.category_id;
     row.category_ids_json = categoryIdsJson(item.category_ids);
     row.category_ids = item.category_ids;
     row.custom_sid = item.custom_sid;
     row.tv_archive = item.tv_archive;
-    row.direct_source = item.direct_source;
+    row.direct_source = capText(item.direct_source, kMaxUrlChars, "direct_source");
     row.tv_archive_duration = item.tv_archive_duration;
     return row;
 }
@@ -75,20 +133,20 @@ VodStreamRow toVodStreamRow(const xtreamcodes::VodItem &item)
     VodStreamRow row;
     row.stream_id = item.stream_id.value_or(0);
     row.num = item.num;
-    row.name = item.name;
-    row.title = item.title;
-    row.year = item.year;
-    row.stream_type = item.stream_type;
-    row.stream_icon = item.stream_icon;
+    row.name = capText(item.name, kMaxNameChars, "name");
+    row.title = capText(item.title, kMaxNameChars, "title");
+    row.year = capText(item.year, kMaxNameChars, "year");
+    row.stream_type = capText(item.stream_type, kMaxNameChars, "stream_type");
+    row.stream_icon = capText(item.stream_icon, kMaxUrlChars, "stream_icon");
     row.rating = item.rating;
     row.rating_5based = item.rating_5based;
     row.added = msecsOf(item.added);
     row.category_id = item.category_id;
     row.category_ids_json = categoryIdsJson(item.category_ids);
     row.category_ids = item.category_ids;
-    row.container_extension = item.container_extension;
-    row.custom_sid = item.custom_sid;
-    row.direct_source = item.direct_source;
+    row.container_extension = capText(item.container_extension, kMaxNameChars, "container_extension");
+    row.custom_sid = capText(item.custom_sid, kMaxNameChars, "custom_sid");
+    row.direct_source = capText(item.direct_source, kMaxUrlChars, "direct_source");
     return row;
 }
 
@@ -97,21 +155,21 @@ SeriesRow toSeriesRow(const xtreamcodes::SeriesItem &item)
     SeriesRow row;
     row.series_id = item.series_id.value_or(0);
     row.num = item.num;
-    row.name = item.name;
-    row.title = item.title;
-    row.year = item.year;
-    row.stream_type = item.stream_type;
-    row.cover = item.cover;
-    row.plot = item.plot;
-    row.cast = item.cast;
-    row.director = item.director;
-    row.genre = item.genre;
+    row.name = capText(item.name, kMaxNameChars, "name");
+    row.title = capText(item.title, kMaxNameChars, "title");
+    row.year = capText(item.year, kMaxNameChars, "year");
+    row.stream_type = capText(item.stream_type, kMaxNameChars, "stream_type");
+    row.cover = capText(item.cover, kMaxUrlChars, "cover");
+    row.plot = capText(item.plot, kMaxLongTextChars, "plot");
+    row.cast = capText(item.cast, kMaxLongTextChars, "cast");
+    row.director = capText(item.director, kMaxLongTextChars, "director");
+    row.genre = capText(item.genre, kMaxLongTextChars, "genre");
     row.release_date = msecsOf(item.releaseDate);
     row.last_modified = msecsOf(item.last_modified);
     row.rating = item.rating;
     row.rating_5based = item.rating_5based;
-    row.backdrop_paths_json = stringArrayJson(item.backdrop_path);
-    row.youtube_trailer = item.youtube_trailer;
+    row.backdrop_paths_json = dropOversizedJson(stringArrayJson(item.backdrop_path), "backdrop_path");
+    row.youtube_trailer = capText(item.youtube_trailer, kMaxUrlChars, "youtube_trailer");
     row.episode_run_time = item.episode_run_time;
     row.category_id = item.category_id;
     row.category_ids = item.category_ids;
@@ -124,27 +182,27 @@ M3uChannelRow toM3uChannelRow(int categoryId, int sortIndex, const playlist::Ent
     row.category_id = categoryId;
     row.sort_index = sortIndex;
     row.duration = entry.duration;
-    row.name = entry.name;
-    row.url = entry.url;
+    row.name = capText(entry.name, kMaxNameChars, "name");
+    row.url = capText(entry.url, kMaxUrlChars, "url");
     row.kind = m3uKindText(static_cast<int>(entry.kind));
     row.season_number = entry.seasonNumber;
     row.episode_number = entry.episodeNumber;
-    row.tvg_id = entry.tvgId;
-    row.tvg_name = entry.tvgName;
-    row.tvg_logo = entry.tvgLogo;
-    row.tvg_chno = entry.tvgChno;
-    row.tvg_shift = entry.tvgShift;
-    row.tvg_language = entry.tvgLanguage;
-    row.tvg_country = entry.tvgCountry;
-    row.tvg_url = entry.tvgUrl;
-    row.group_title = entry.groupTitle;
-    row.ext_grp = entry.extGrp;
-    row.extras_json = stringMapJson(entry.extras);
-    row.http_user_agent = entry.httpUserAgent;
-    row.http_referrer = entry.httpReferrer;
-    row.http_cookie = entry.httpCookie;
-    row.http_headers_json = stringMapJson(entry.httpHeaders);
-    row.kodi_props_json = stringMapJson(entry.kodiProps);
+    row.tvg_id = capText(entry.tvgId, kMaxNameChars, "tvg_id");
+    row.tvg_name = capText(entry.tvgName, kMaxNameChars, "tvg_name");
+    row.tvg_logo = capText(entry.tvgLogo, kMaxUrlChars, "tvg_logo");
+    row.tvg_chno = capText(entry.tvgChno, kMaxNameChars, "tvg_chno");
+    row.tvg_shift = capText(entry.tvgShift, kMaxNameChars, "tvg_shift");
+    row.tvg_language = capText(entry.tvgLanguage, kMaxNameChars, "tvg_language");
+    row.tvg_country = capText(entry.tvgCountry, kMaxNameChars, "tvg_country");
+    row.tvg_url = capText(entry.tvgUrl, kMaxUrlChars, "tvg_url");
+    row.group_title = capText(entry.groupTitle, kMaxNameChars, "group_title");
+    row.ext_grp = capText(entry.extGrp, kMaxNameChars, "ext_grp");
+    row.extras_json = dropOversizedJson(stringMapJson(entry.extras), "extras");
+    row.http_user_agent = capText(entry.httpUserAgent, kMaxNameChars, "http_user_agent");
+    row.http_referrer = capText(entry.httpReferrer, kMaxUrlChars, "http_referrer");
+    row.http_cookie = capText(entry.httpCookie, kMaxUrlChars, "http_cookie");
+    row.http_headers_json = dropOversizedJson(stringMapJson(entry.httpHeaders), "http_headers");
+    row.kodi_props_json = dropOversizedJson(stringMapJson(entry.kodiProps), "kodi_props");
     return row;
 }
 

@@ -23,6 +23,19 @@ struct SeriesItem;
 
 namespace storage {
 
+// The longest texts a catalogue stores. A provider's list can hold one name of
+// twenty megabytes; every list that shows the row, every search and every
+// change summary would carry it. Longer texts are cut at import, with a warning
+// in the log.
+inline constexpr int kMaxNameChars = 1024;      // names, titles, groups and other short fields
+inline constexpr int kMaxUrlChars = 16384;      // addresses of streams and pictures
+inline constexpr int kMaxLongTextChars = 65536; // descriptions, credits, extra attributes
+
+// text cut to at most limit characters (never inside a surrogate pair); field
+// names the column in the log line.
+QString capText(const QString &text, int limit, const char *field);
+std::optional<QString> capText(const std::optional<QString> &text, int limit, const char *field);
+
 LiveStreamRow toLiveStreamRow(const xtreamcodes::LiveStreamItem &item);
 VodStreamRow toVodStreamRow(const xtreamcodes::VodItem &item);
 SeriesRow toSeriesRow(const xtreamcodes::SeriesItem &item);

@@ -16,6 +16,7 @@
 
 #include "logger/logger.h"
 #include "storage/connection.h"
+#include "storage/playlistdb.h"
 #include "storage/rowbinding.h"
 #include "storage/schema.h"
 #include "storage/searchindex.h"
@@ -212,6 +213,22 @@ QSqlDatabase SyncWorker::connection() const
     return QSqlDatabase::database(m_connectionName, true);
 }
 
+void SyncWorker::shrinkLogAfterFailure()
+{
+    if (m_connectionName.isEmpty())
+        return;
+    QSqlDatabase db = connection();
+    if (!db.isOpen())
+        return;
+    QSqlQuery query(db);
+    if (!query.exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s)) {
+        qCWarning(logger::lcDatabase).noquote()
+            << QStringLiteral("log truncate after failed write failed error=\"%1\"").arg(query.lastError().text());
+        return;
+    }
+    qCInfo(logger::lcDatabase).noquote() << u"log truncated after failed write"_s;
+}
+
 bool SyncWorker::runRelease()
 {
     qCDebug(logger::lcDatabase).noquote() << u"releasing database connection"_s;
@@ -268,15 +285,36 @@ bool SyncWorker::runMarkFullSync()
         qCWarning(logger::lcDatabase).noquote() << u"mark full sync skipped reason=database unavailable"_s;
         return false;
     }
-    QSqlQuery query(connection());
-    query.prepare(u"INSERT INTO meta (key, value) VALUES ('last_full_sync_at', ?) "
-                  "ON CONFLICT(key) DO UPDATE SET value = excluded.value"_s);
-    query.addBindValue(QString::number(QDateTime::currentMSecsSinceEpoch()));
-    if (!query.exec()) {
-        sql::warnFailed("mark full sync"_L1, query);
+    // The time and the end of the unfinished-sync mark go together: a catalogue
+    // is fresh only when the sync that wrote it got this far.
+    QSqlDatabase db = connection();
+    if (!db.transaction()) {
+        logBeginFailed("markFullSync"_L1, db);
         return false;
     }
-    return true;
+    {
+        QSqlQuery query(db);
+        query.prepare(u"INSERT INTO meta (key, value) VALUES ('last_full_sync_at', ?) "
+                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value"_s);
+        query.addBindValue(QString::number(QDateTime::currentMSecsSinceEpoch()));
+        if (!query.exec()) {
+            sql::warnFailed("mark full sync"_L1, query);
+            query.finish();
+            db.rollback();
+            return false;
+        }
+        QSqlQuery unmark(db);
+        unmark.prepare(u"DELETE FROM meta WHERE key = ?"_s);
+        unmark.addBindValue(QString::fromLatin1(PlaylistDb::kSyncUnfinishedKey));
+        if (!unmark.exec()) {
+            sql::warnFailed("clear unfinished sync mark"_L1, unmark);
+            unmark.finish();
+            query.finish();
+            db.rollback();
+            return false;
+        }
+    }
+    return sql::commitOrRollback(db, "markFullSync"_L1);
 }
 
 bool SyncWorker::runClearAllContent()

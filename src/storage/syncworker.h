@@ -88,6 +88,10 @@ private:
     bool ensureOpen();
     void closeConnection();
     QSqlDatabase connection() const;
+    // A large write that failed (a full disk, most often) leaves its pages in the
+    // write-ahead log, which keeps the disk full until the connection closes:
+    // the log is checkpointed and truncated at once.
+    void shrinkLogAfterFailure();
 
     bool runReplaceCategories(const QString &type, const QList<CategoryRow> &rows);
     SyncWriteResult runInsertLiveStreams(const QList<LiveStreamRow> &rows);

@@ -294,8 +294,11 @@ SyncWriteResult SyncWorker::runInsertLiveStreams(const QList<LiveStreamRow> &row
     if (!ensureOpen())
         return {};
     QSqlDatabase db = connection();
-    return replaceContent(*this, db, rows, kLiveTable,
-                          readIdentityMap(db, text(kLiveTable.table), text(kLiveTable.idColumn)));
+    SyncWriteResult result = replaceContent(*this, db, rows, kLiveTable,
+                                            readIdentityMap(db, text(kLiveTable.table), text(kLiveTable.idColumn)));
+    if (!result.success)
+        shrinkLogAfterFailure();
+    return result;
 }
 
 SyncWriteResult SyncWorker::runInsertVodStreams(const QList<VodStreamRow> &rows)
@@ -304,8 +307,11 @@ SyncWriteResult SyncWorker::runInsertVodStreams(const QList<VodStreamRow> &rows)
     if (!ensureOpen())
         return {};
     QSqlDatabase db = connection();
-    return replaceContent(*this, db, rows, kVodTable,
-                          readIdentityMap(db, text(kVodTable.table), text(kVodTable.idColumn)));
+    SyncWriteResult result = replaceContent(*this, db, rows, kVodTable,
+                                            readIdentityMap(db, text(kVodTable.table), text(kVodTable.idColumn)));
+    if (!result.success)
+        shrinkLogAfterFailure();
+    return result;
 }
 
 SyncWriteResult SyncWorker::runInsertSeries(const QList<SeriesRow> &rows)
@@ -314,8 +320,11 @@ SyncWriteResult SyncWorker::runInsertSeries(const QList<SeriesRow> &rows)
     if (!ensureOpen())
         return {};
     QSqlDatabase db = connection();
-    return replaceContent(*this, db, rows, kSeriesTable,
-                          readIdentityMap(db, text(kSeriesTable.table), text(kSeriesTable.idColumn)));
+    SyncWriteResult result = replaceContent(*this, db, rows, kSeriesTable,
+                                            readIdentityMap(db, text(kSeriesTable.table), text(kSeriesTable.idColumn)));
+    if (!result.success)
+        shrinkLogAfterFailure();
+    return result;
 }
 
 } // namespace storage

@@ -68,7 +68,9 @@ const char kFavoriteRemap[] = R"(
 
 QString groupKeyOf(const playlist::Entry &entry)
 {
-    return entry.groupTitle.isEmpty() ? QString::fromLatin1(kUncategorizedGroup) : entry.groupTitle;
+    // Cut as the channel row's group is, so the category and its channels agree.
+    return entry.groupTitle.isEmpty() ? QString::fromLatin1(kUncategorizedGroup)
+                                      : capText(entry.groupTitle, kMaxNameChars, "group_title");
 }
 
 void logWarning(const QString &message)
@@ -140,11 +142,11 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
     QStringList categoryOrder;
     QSet<QString> seenGroups;
     for (const playlist::Entry &entry : entries) {
-        const QString url = entry.url.trimmed();
+        const QString url = capText(entry.url.trimmed(), kMaxUrlChars, "url");
         if (url.isEmpty())
             continue;
         const QString group = groupKeyOf(entry);
-        QString name = entry.name.trimmed();
+        QString name = capText(entry.name, kMaxNameChars, "name").trimmed();
         if (name.isEmpty())
             name = url;
         afterChannels.insert(url, {name, group});
@@ -271,9 +273,12 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
     }();
     if (!written) {
         db.rollback();
+        shrinkLogAfterFailure();
         return result;
     }
     result.success = sql::commitOrRollback(db, "importM3uPlaylist"_L1);
+    if (!result.success)
+        shrinkLogAfterFailure();
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include "net/networkthread.h"
 #include "net/requestoptions.h"
 #include "util/futures.h"
+#include "util/human.h"
 #include "xtreamcodes/endpoints.h"
 #include "xtreamcodes/requesterror.h"
 
@@ -123,7 +124,20 @@ void HttpFetcher::onFetched(const net::FetchResult &result, const QUrl &url, QPr
         // status of a 200 cut short would hide the reason.
         const QString limit = result.limitError;
         QString message;
-        if (status != 0 && limit.isEmpty()) {
+        // A transport failure after the head arrived (a time-out mid-body, a
+        // redirect loop, a connection closed early) carries the status of that
+        // head; "status code 200" or "302" would name no fault.
+        const bool transportFailure =
+            limit.isEmpty() && result.error != QNetworkReply::NoError && (status == 0 || status < 400);
+        if (transportFailure) {
+            const QString reason = human::networkErrorMessage(status, result.error);
+            qCWarning(logger::lcNetwork()).noquote()
+                << QStringLiteral("request failed status=%1 error=\"%2\" duration=%3ms")
+                       .arg(status)
+                       .arg(maskedReason(result.errorString, requested))
+                       .arg(elapsed);
+            message = QStringLiteral("Request to %1 failed: %2").arg(maskedUrlText(requested), reason);
+        } else if (status != 0 && limit.isEmpty()) {
             qCWarning(logger::lcNetwork()).noquote()
                 << QStringLiteral("request failed status=%1 duration=%2ms").arg(status).arg(elapsed);
             message =

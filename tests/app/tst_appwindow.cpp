@@ -632,6 +632,39 @@ private slots:
             QStringList{QStringLiteral("Could not clear the cache. It may still be in use. Try again in a moment.")});
     }
 
+    // A cache file that is no database is no dead end: deleting or reloading
+    // it sets it aside, starts a fresh cache, and says so.
+    void unreadableCacheIsSetAsideWithWords()
+    {
+        QVERIFY(startSignedIn());
+        DashboardPage *dashboard = m_window->dashboard();
+        const ApiClient::Playlist home = findPlaylist(dashboard, QStringLiteral("Home"));
+        const QString path = storage::PlaylistDb::databasePathFor(home.public_id);
+        const QString setAside = QStringLiteral("The cache file for this playlist could not be read. It was kept "
+                                                "aside for inspection and a fresh cache was started.");
+        const auto spoil = [&path] {
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+                QFile::remove(path + suffix);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("not a catalogue at all\n").repeated(300));
+        };
+
+        spoil();
+        m_answers->next().click(QStringLiteral("Yes"));
+        emit dashboard->deleteCacheRequested(home.id, home.public_id);
+        QCOMPARE(toastTexts(m_window.get()), QStringList{setAside});
+        QVERIFY(QFileInfo::exists(path + QStringLiteral(".broken")));
+        QVERIFY(!storage::PlaylistDb::isUnreadableFile(path));
+
+        spoil();
+        QSignalSpy opened(dashboard, &DashboardPage::playlistOpened);
+        emit dashboard->reloadCacheRequested(home.id, home.public_id);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(toastTexts(m_window.get()).count(setAside), 2);
+    }
+
     void orphanedCacheIsDeletedSilently()
     {
         QVERIFY(startSignedIn());

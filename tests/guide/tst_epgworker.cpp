@@ -73,6 +73,8 @@ private slots:
     void cancelDuringInsertsKeepsOldGuide();
     void readerSeesOldOrNewGuide();
     void cancelDuringDownload();
+    void refusedGuideWaitsForRefreshInterval_data();
+    void refusedGuideWaitsForRefreshInterval();
     void startupCleanup_data();
     void startupCleanup();
     void shutdownDuringDownloadLeavesInProgress();
@@ -94,10 +96,12 @@ private:
     EpgWorker *m_worker = nullptr;
     Recorder *m_recorder = nullptr;
     std::shared_ptr<std::atomic<bool>> m_flag;
+    qint64 m_inflateLimit = 0; // 0: the worker's own
 };
 
 void TstEpgWorker::init()
 {
+    m_inflateLimit = 0;
     m_db = new PlaylistDb;
     QVERIFY(m_db->open(1, QStringLiteral("guide%1").arg(++m_counter)));
     m_server = new testsupport::LocalHttpServer;
@@ -123,6 +127,8 @@ void TstEpgWorker::startWorker()
     m_worker->setDatabasePath(m_db->databasePath());
     m_worker->setPublicId(QStringLiteral("guide%1").arg(m_counter));
     m_worker->setCancelFlag(m_flag);
+    if (m_inflateLimit > 0)
+        m_worker->setMaxInflatedBytes(m_inflateLimit);
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_recorder = new Recorder(m_worker);
@@ -314,7 +320,10 @@ void TstEpgWorker::freshnessDecision_data()
     QTest::newRow("no cache") << "none" << qint64(10) << kSignature << 0 << 0 << getOnly << replaced;
     QTest::newRow("empty status") << "" << qint64(10) << kSignature << 0 << 0 << getOnly << replaced;
     QTest::newRow("last failed") << "failed" << qint64(10) << kSignature << 0 << 0 << getOnly << replaced;
-    QTest::newRow("in progress") << "in_progress" << qint64(7200) << kSignature << 0 << 0 << none << none;
+    // Nothing of this worker is running: the fetch that marked it never recorded
+    // its end (its failure could not be written), so it is tried again.
+    QTest::newRow("in progress, not running")
+        << "in_progress" << qint64(10) << kSignature << 0 << 0 << getOnly << replaced;
     QTest::newRow("unknown status") << "stale" << qint64(7200) << kSignature << 0 << 0 << none << none;
     QTest::newRow("source changed wins") << "in_progress" << qint64(10) << "external|before" << 0 << 0 << getOnly
                                          << replaced;
@@ -570,37 +579,114 @@ void TstEpgWorker::cancelDuringDownload()
     QCOMPARE(m_db->meta(QStringLiteral("epg_content_hash")), QStringLiteral("oldhash"));
 }
 
+void TstEpgWorker::refusedGuideWaitsForRefreshInterval_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("refused");
+
+    // 8 MiB of one byte: a few kilobytes on the wire, past the inflate limit.
+    QTest::newRow("gzip bomb") << testsupport::gzipCompress(QByteArray(8 * 1024 * 1024, ' ')) << 200 << true;
+    const QByteArray xml = guidefixture::guideXml(20, QStringLiteral("New"));
+    QTest::newRow("cut-off document") << xml.left(xml.size() / 2) << 200 << true;
+    QTest::newRow("no programmes") << QByteArray("<tv><channel id=\"a\"/></tv>") << 200 << true;
+    // A server that fails may answer at the next check.
+    QTest::newRow("server error") << QByteArray("oops") << 500 << false;
+}
+
+// A guide refused for what it is would be refused again, after the same
+// download and inflating: the next try waits for the refresh interval or for
+// the person's refresh. A failing server is asked again at the next check.
+void TstEpgWorker::refusedGuideWaitsForRefreshInterval()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(bool, refused);
+
+    stopWorker();
+    m_inflateLimit = 1024 * 1024;
+    startWorker();
+    m_server->route("GET", kGuidePath, HttpResponse::text(body, "application/xml", status));
+    seedOldGuide(QStringLiteral("complete"), kSignature, 7200);
+    const QString url = m_server->url(kGuidePath).toString();
+
+    checkAndFetch(url, kSignature, kWindow);
+    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("failed")}));
+    QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
+    const int gets = m_server->requestCount(kGuidePath);
+
+    // The next periodic check.
+    checkAndFetch(url, kSignature, kWindow);
+    if (refused) {
+        flushWorker();
+        testsupport::drainEvents();
+        QCOMPARE(m_server->requestCount(kGuidePath), gets);
+        QCOMPARE(m_recorder->events.size(), 2);
+
+        // Once the interval has passed, it is fetched again.
+        checkAndFetch(url, kSignature, 0);
+        QTRY_COMPARE(m_recorder->events.size(), 4);
+        QVERIFY(m_server->requestCount(kGuidePath) > gets);
+
+        // The person's refresh does not wait.
+        const int before = m_server->requestCount(kGuidePath);
+        QMetaObject::invokeMethod(
+            m_worker, [worker = m_worker, url] { worker->forceFetch(url, kSignature); }, Qt::QueuedConnection);
+        QTRY_COMPARE(m_recorder->events.size(), 6);
+        QVERIFY(m_server->requestCount(kGuidePath) > before);
+    } else {
+        QTRY_COMPARE(m_recorder->events.size(), 4);
+        QVERIFY(m_server->requestCount(kGuidePath) > gets);
+    }
+    QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
+}
+
 void TstEpgWorker::startupCleanup_data()
 {
     QTest::addColumn<QString>("status");
-    QTest::addColumn<bool>("cleaned");
-    QTest::newRow("in progress") << "in_progress" << true;
-    QTest::newRow("complete") << "complete" << false;
-    QTest::newRow("failed") << "failed" << false;
-    QTest::newRow("none") << "none" << false;
-    QTest::newRow("empty") << "" << false;
+    QTest::addColumn<bool>("withRows");
+    QTest::addColumn<int>("outcome"); // 0 untouched, 1 reset to no guide, 2 kept and marked for a new fetch
+    // The replace transaction never commits half a guide: rows stored under an
+    // interrupted fetch are the last good guide.
+    QTest::newRow("in progress, guide stored") << "in_progress" << true << 2;
+    QTest::newRow("in progress, nothing stored") << "in_progress" << false << 1;
+    QTest::newRow("complete") << "complete" << true << 0;
+    QTest::newRow("failed") << "failed" << true << 0;
+    QTest::newRow("none") << "none" << true << 0;
+    QTest::newRow("empty") << "" << true << 0;
 }
 
 void TstEpgWorker::startupCleanup()
 {
     QFETCH(QString, status);
-    QFETCH(bool, cleaned);
+    QFETCH(bool, withRows);
+    QFETCH(int, outcome);
     seedOldGuide(status);
+    if (!withRows)
+        QVERIFY(QSqlQuery(guidefixture::connectionOf(*m_db)).exec(QStringLiteral("DELETE FROM epg_programmes")));
     QVERIFY(m_db->setMeta(QStringLiteral("epg_last_error"), QStringLiteral("earlier")));
 
     QMetaObject::invokeMethod(m_worker, &EpgWorker::cleanIfDirty, Qt::QueuedConnection);
     flushWorker();
     QVERIFY(m_recorder->events.isEmpty());
     QCOMPARE(m_db->meta(QStringLiteral("epg_source_signature")), kSignature);
-    if (cleaned) {
+    if (outcome == 1) {
         QCOMPARE(m_db->epgProgrammeCount(), 0);
         QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("none"));
         for (const char *key : {"epg_content_hash", "epg_content_length", "epg_last_updated_at", "epg_last_error"})
             QVERIFY2(m_db->meta(QString::fromLatin1(key)).isEmpty(), key);
+        return;
+    }
+    QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
+    QCOMPARE(m_db->meta(QStringLiteral("epg_content_hash")), QStringLiteral("oldhash"));
+    QCOMPARE(m_db->meta(QStringLiteral("epg_content_length")), QStringLiteral("1234"));
+    if (outcome == 2) {
+        // Failed, so the next check downloads at once; the guide meanwhile stays.
+        QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("failed"));
+        QCOMPARE(m_db->meta(QStringLiteral("epg_last_error")),
+                 QStringLiteral("The last guide update was interrupted."));
     } else {
-        QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
         QCOMPARE(m_db->meta(QStringLiteral("epg_status")), status);
-        QCOMPARE(m_db->meta(QStringLiteral("epg_content_hash")), QStringLiteral("oldhash"));
         QCOMPARE(m_db->meta(QStringLiteral("epg_last_error")), QStringLiteral("earlier"));
     }
 }
@@ -629,13 +715,18 @@ void TstEpgWorker::shutdownDuringDownloadLeavesInProgress()
     QCOMPARE(m_server->requestCount(kGuidePath), 1);
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("in_progress"));
 
-    // The next worker on this file repairs it.
+    // The next worker on this file keeps the stored guide and fetches again; when
+    // that fetch fails too, the person still has the old guide.
     stopWorker();
     startWorker();
     QMetaObject::invokeMethod(m_worker, &EpgWorker::cleanIfDirty, Qt::QueuedConnection);
     flushWorker();
-    QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("none"));
-    QCOMPARE(m_db->epgProgrammeCount(), 0);
+    QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("failed"));
+    QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
+    m_server->route("GET", kGuidePath, HttpResponse::text("<tv><broken", "application/xml"));
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("failed")}));
+    QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
 }
 
 QTEST_GUILESS_MAIN(TstEpgWorker)

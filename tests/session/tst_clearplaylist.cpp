@@ -240,6 +240,8 @@ private slots:
     void clearSettings();
     void databaseThatCannotBeOpened_data();
     void databaseThatCannotBeOpened();
+    void unreadableCacheFileIsSetAside_data();
+    void unreadableCacheFileIsSetAside();
     void failedFavouritesStillClearHistory();
     void identifierThatNamesNoPlaylist_data();
     void identifierThatNamesNoPlaylist();
@@ -340,7 +342,8 @@ void TstClearPlaylist::databaseThatCannotBeOpened_data()
     const QString cacheWarning = QStringLiteral("2 cache clear failed publicId=\"alpha\" keepEpg=true");
     const QString settingsWarning = QStringLiteral("2 settings clear failed publicId=\"alpha\"");
 
-    QTest::newRow("cache, file is no database") << Clearing::CacheKeepingGuide << true << noCache << cacheWarning;
+    // Clearing the cache of a file that is no database replaces it: see
+    // unreadableCacheFileIsSetAside.
     QTest::newRow("cache, no playlist number") << Clearing::CacheKeepingGuide << false << noCache << cacheWarning;
     QTest::newRow("settings, file is no database") << Clearing::Settings << true << onlyCache << settingsWarning;
     QTest::newRow("settings, no playlist number") << Clearing::Settings << false << onlyCache << settingsWarning;
@@ -376,6 +379,71 @@ void TstClearPlaylist::databaseThatCannotBeOpened()
     QCOMPARE(file.readAll(), fileBefore);
     QCOMPARE(presentGroups(beta()), allGroups());
     QCOMPARE(readCatalogue(kBetaNumber, beta()), filledCatalogue(beta()));
+}
+
+void TstClearPlaylist::unreadableCacheFileIsSetAside_data()
+{
+    QTest::addColumn<Clearing>("clearing");
+    QTest::addColumn<bool>("damagedDatabase"); // else: a file of another kind
+
+    QTest::newRow("reload, file is no database") << Clearing::CacheKeepingGuide << false;
+    QTest::newRow("delete, file is no database") << Clearing::CacheWithGuide << false;
+    QTest::newRow("reload, damaged database") << Clearing::CacheKeepingGuide << true;
+    QTest::newRow("delete, damaged database") << Clearing::CacheWithGuide << true;
+}
+
+// A catalogue file SQLite cannot read is no dead end: clearing moves it aside,
+// kept whole for inspection, and starts a fresh catalogue in its place.
+void TstClearPlaylist::unreadableCacheFileIsSetAside()
+{
+    QFETCH(Clearing, clearing);
+    QFETCH(bool, damagedDatabase);
+
+    const QString path = PlaylistDb::databasePathFor(alpha());
+    QByteArray broken;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        broken = file.readAll();
+    }
+    if (damagedDatabase) {
+        // The header stays; the schema page after it does not.
+        QVERIFY(broken.size() > 4096);
+        broken.replace(100, 3996, QByteArray(3996, 'x'));
+    } else {
+        broken = QByteArray("<html><body>not a database</body></html>\n").repeated(200);
+    }
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(path + suffix);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(broken), broken.size());
+    }
+    QVERIFY(PlaylistDb::isUnreadableFile(path));
+    const qsizetype mark = logger::entries().size();
+
+    bool setAside = false;
+    const bool keepEpg = clearing == Clearing::CacheKeepingGuide;
+    QVERIFY(app::clearPlaylistCache(kAlphaNumber, alpha(), keepEpg, &setAside));
+    QVERIFY(setAside);
+
+    QFile kept(path + QStringLiteral(".broken"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), broken);
+    QVERIFY(!PlaylistDb::isUnreadableFile(path));
+    const Catalogue fresh = readCatalogue(kAlphaNumber, alpha());
+    QCOMPARE(fresh.channels, 0);
+    QCOMPARE(fresh.lastFullSyncAt, 0);
+    QCOMPARE(fresh.guideProgrammes, 0);
+    const QStringList lines = databaseLinesSince(mark);
+    QVERIFY2(lines.filter(QStringLiteral("unreadable cache file set aside")).size() == 1,
+             qPrintable(lines.join(u'\n')));
+    QCOMPARE(readCatalogue(kBetaNumber, beta()), filledCatalogue(beta()));
+
+    // The fresh file is an ordinary catalogue: the next clearing sets nothing aside.
+    QVERIFY(app::clearPlaylistCache(kAlphaNumber, alpha(), keepEpg, &setAside));
+    QVERIFY(!setAside);
 }
 
 void TstClearPlaylist::failedFavouritesStillClearHistory()

@@ -213,12 +213,31 @@ void TstOfflineMode::unreadableContentLoadsEmpty_data()
     QTest::newRow("empty file") << QByteArray();
 }
 
+// A file that holds no list loads empty, and says so: offline mode can then
+// tell the person the list could not be read rather than that there is none.
+// What it held is kept beside it, and the log says where.
 void TstOfflineMode::unreadableContentLoadsEmpty()
 {
     QFETCH(QByteArray, content);
     writeRaw(content);
-    QTest::ignoreMessage(QtInfoMsg, "loaded count=0");
-    QVERIFY(app::loadOfflinePlaylists().isEmpty());
+    const QString kept = app::offlinePlaylistsPath() + QStringLiteral(".broken");
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(
+            QStringLiteral("^offline playlists unreadable .*kept=\"%1\"$").arg(QRegularExpression::escape(kept))));
+    bool unreadable = false;
+    QVERIFY(app::loadOfflinePlaylists(&unreadable).isEmpty());
+    QVERIFY(unreadable);
+    QFile aside(kept);
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), content);
+
+    // The next save starts a good file; the broken one stays for inspection.
+    QVERIFY(app::saveOfflinePlaylists({fullPlaylist(1)}));
+    QCOMPARE(app::loadOfflinePlaylists(&unreadable).size(), 1);
+    QVERIFY(!unreadable);
+    QVERIFY(QFile::exists(kept));
+    QFile::remove(kept);
 }
 
 QTEST_GUILESS_MAIN(TstOfflineMode)

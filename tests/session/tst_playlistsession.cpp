@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QMetaMethod>
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -39,6 +41,7 @@ private slots:
 
     void signalsOfTheMetaObject();
     void emptyPublicIdFailsBeforeAnything();
+    void unreadableCacheFileSaysHowToReplaceIt();
     void kindFollowsCredentials_data();
     void kindFollowsCredentials();
     void invalidUrlFailsWithoutDecision();
@@ -124,6 +127,28 @@ void TstPlaylistSession::emptyPublicIdFailsBeforeAnything()
     QCOMPARE(session.playlist().name, playlist.name);
     QTest::qWait(50);
     QCOMPARE(m_panel.requestCount(), 0);
+}
+
+// Trying again cannot open a file that is no database: the failure says which
+// of the person's actions replaces it, and nothing is asked of the server.
+void TstPlaylistSession::unreadableCacheFileSaysHowToReplaceIt()
+{
+    const QString publicId = QStringLiteral("unreadable_file");
+    const QString path = storage::PlaylistDb::databasePathFor(publicId);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("PK\x03\x04 this is an archive, not a catalogue").repeated(100));
+    }
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
+    SignalLog log(&session);
+    session.open(panelPlaylist(m_panel, publicId), true);
+    QCOMPARE(log.names, QStringList{QStringLiteral("failed")});
+    QCOMPARE(log.failures.first(), QStringLiteral("The local cache for this playlist could not be read. Use Reload "
+                                                  "cache or Delete cache to start a fresh one."));
+    QCOMPARE(m_panel.requestCount(), 0);
+    QFile::remove(path);
 }
 
 void TstPlaylistSession::kindFollowsCredentials_data()

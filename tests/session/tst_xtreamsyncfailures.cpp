@@ -26,7 +26,10 @@ enum FaultKind {
     Html,
     Refused,
     NotAList,
-    Stalled
+    Stalled,
+    RedirectLoop,
+    DroppedMidBody,
+    Drip // a few bytes now and then: the head arrived, the body never ends
 };
 // Bounds only a hang reaches.
 constexpr int kLivenessMs = 60000;
@@ -52,6 +55,9 @@ private slots:
     void resetDuringPauseStopsChain();
     void writeFailureEndsLoad_data();
     void writeFailureEndsLoad();
+    void watchdogEndsTheStalledRequest();
+    void unfinishedSyncRunsAgainOnNextOpen_data();
+    void unfinishedSyncRunsAgainOnNextOpen();
 
 private:
     // A completed blocking sync of `publicId` with the panel's current catalogue.
@@ -109,6 +115,9 @@ void TstXtreamSyncFailures::phaseFailure_data()
         QTest::addRow("%s refused account", r.constData()) << route << int(Refused) << kServerError;
         QTest::addRow("%s not a list", r.constData()) << route << int(NotAList) << kServerError;
         QTest::addRow("%s stalled", r.constData()) << route << int(Stalled) << kTimeout;
+        QTest::addRow("%s redirect loop", r.constData()) << route << int(RedirectLoop) << kServerError;
+        QTest::addRow("%s dropped mid-body", r.constData()) << route << int(DroppedMidBody) << kServerError;
+        QTest::addRow("%s drip", r.constData()) << route << int(Drip) << kTimeout;
     }
 }
 
@@ -143,14 +152,28 @@ void TstXtreamSyncFailures::phaseFailure()
     case 2: m_panel.setFault(route, PanelFault::htmlPage()); break;
     case 3: m_panel.setFault(route, PanelFault::withBody(R"({"user_info":{"auth":0}})")); break;
     case 4: m_panel.setFault(route, PanelFault::withBody(R"("nothing here")")); break;
-    default: m_panel.setFault(route, PanelFault::stalled()); break;
+    case 5: m_panel.setFault(route, PanelFault::stalled()); break;
+    case 6:
+        m_panel.setFault(route,
+                         PanelFault::redirectTo(QStringLiteral("/player_api.php?action=%1&username=%2&password=%3")
+                                                    .arg(route, m_panel.username(), m_panel.password())));
+        break;
+    case 7:
+        m_panel.setFault(route, PanelFault::custom([](testsupport::HttpResponse &r) { r.dropAfterBytes = 2; }));
+        break;
+    default:
+        m_panel.setFault(route, PanelFault::custom([](testsupport::HttpResponse &r) {
+                             r.trickleBytes = 1;
+                             r.trickleIntervalMs = 60000;
+                         }));
+        break;
     }
 
     m_panel.clearRequests();
     SignalLog log(&session);
     session.reset();
     session.open(playlist, true);
-    if (kind == Stalled) {
+    if (kind == Stalled || kind == Drip) {
         // The request that never answers has arrived: its time runs out now.
         QTRY_VERIFY_WITH_TIMEOUT(m_panel.requestCount(route) == 1, kLivenessMs);
         fireWatchdog(session);
@@ -164,6 +187,9 @@ void TstXtreamSyncFailures::phaseFailure()
         QVERIFY2(!log.technicals.first().isEmpty(), "the request's error is the technical text");
     else
         QVERIFY(log.technicals.first().isEmpty());
+    // A transport failure is named in words, never by the status of its head.
+    if (kind == RedirectLoop || kind == DroppedMidBody)
+        QVERIFY2(!log.technicals.first().contains(QStringLiteral("status code")), qPrintable(log.technicals.first()));
 
     // No later phase ran.
     const int failedIndex = int(kPhaseRoutes.indexOf(route));
@@ -373,6 +399,94 @@ void TstXtreamSyncFailures::writeFailureEndsLoad()
     QVERIFY(log.technicals.first().isEmpty());
     for (int i = lockedPhase + 1; i < kPhaseRoutes.size(); ++i)
         QCOMPARE(m_panel.requestCount(kPhaseRoutes.at(i)), 0);
+    session.reset();
+}
+
+void TstXtreamSyncFailures::unfinishedSyncRunsAgainOnNextOpen_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("silentSync");
+    // Every route after the first: at least one step of the sync has committed.
+    for (int i = 1; i < kPhaseRoutes.size(); ++i)
+        QTest::newRow(kPhaseRoutes.at(i).toLatin1().constData()) << kPhaseRoutes.at(i) << false;
+    QTest::newRow("get_vod_streams, silent sync chosen") << QStringLiteral("get_vod_streams") << true;
+}
+
+// A sync that ends after some of its steps committed leaves a catalogue of two
+// generations; the next open, even one whose stored sync time is recent, syncs
+// again before it serves anything, and that sync makes it whole.
+void TstXtreamSyncFailures::unfinishedSyncRunsAgainOnNextOpen()
+{
+    QFETCH(QString, route);
+    QFETCH(bool, silentSync);
+
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
+    const ApiClient::Playlist playlist =
+        panelPlaylist(m_panel, idFor(QStringLiteral("unfinished_") + QString::fromLatin1(QTest::currentDataTag())));
+    syncOnce(session, playlist);
+
+    // A refresh the person asked for, against a catalogue that changed, fails
+    // part-way through.
+    generate(5, 7, 5, 4);
+    settings::CacheSettings cache;
+    cache.refreshOnEveryOpen = true;
+    settings::saveCache(playlist.public_id, cache);
+    m_panel.setFault(route, PanelFault::httpStatus(500, "Internal error"));
+    {
+        SignalLog log(&session);
+        session.reset();
+        session.open(playlist, true);
+        QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, kLivenessMs);
+        QCOMPARE(log.names.last(), QStringLiteral("failed"));
+    }
+
+    // The stored sync time is recent: without the mark this open would serve the mix.
+    cache.refreshOnEveryOpen = false;
+    cache.refreshHours = 24;
+    cache.silentSync = silentSync;
+    settings::saveCache(playlist.public_id, cache);
+    m_panel.clearFaults();
+    m_panel.clearRequests();
+    SignalLog log(&session);
+    session.reset();
+    session.open(playlist, true);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, kLivenessMs);
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QVERIFY2(!log.names.contains(QStringLiteral("silentSyncStarted")), "a mixed catalogue is not served meanwhile");
+    QCOMPARE(log.names.count(QStringLiteral("readyToBrowse")), 0);
+    for (const QString &phase : kPhaseRoutes)
+        QCOMPARE(m_panel.requestCount(phase), 1);
+    QCOMPARE(session.database()->contentCounts().liveStreams, int(m_panel.liveStreams().size()));
+    QCOMPARE(session.database()->contentCounts().series, int(m_panel.series().size()));
+
+    // Whole again: the open after it trusts the catalogue.
+    m_panel.clearRequests();
+    SignalLog again(&session);
+    session.reset();
+    session.open(playlist, true);
+    QTRY_VERIFY_WITH_TIMEOUT(again.names.contains(QStringLiteral("readyToBrowse")), kLivenessMs);
+    QCOMPARE(m_panel.requestCount(kPhaseRoutes.first()), 0);
+}
+
+// The watchdog's failure also ends the request that never answered: it holds no
+// download and no connection to the panel after the person was told.
+void TstXtreamSyncFailures::watchdogEndsTheStalledRequest()
+{
+    app::PlaylistSession session(nullptr, fastConfig(), nullptr);
+    const ApiClient::Playlist playlist = panelPlaylist(m_panel, idFor(QStringLiteral("watchdog_abort")));
+    m_panel.setFault(QStringLiteral("get_live_streams"), PanelFault::stalled());
+
+    SignalLog log(&session);
+    session.open(playlist, true);
+    QTRY_VERIFY_WITH_TIMEOUT(m_panel.requestCount(QStringLiteral("get_live_streams")) == 1, kLivenessMs);
+    const int open = m_panel.server().openConnections();
+    QVERIFY(open >= 1);
+    fireWatchdog(session);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, kLivenessMs);
+    QCOMPARE(log.failures.first(), kTimeout);
+    // The stalled request's connection closes: aborted, not left to its time-out.
+    QTRY_VERIFY(m_panel.server().openConnections() < open);
+    QCOMPARE(log.finals(), 1);
     session.reset();
 }
 

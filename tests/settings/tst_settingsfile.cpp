@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
 
@@ -119,6 +120,51 @@ private slots:
         QFile file(QSettings().fileName());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("theme=light"));
+    }
+
+    // A file that cannot be parsed is neither read nor written over: it is kept
+    // beside as ".broken" and the program starts from a clean file. A readable
+    // one stays where it is.
+    void unreadableFileIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("setAside");
+        QTest::newRow("binary") << QByteArray("\x7f"
+                                              "ELF\x02\x01\x01\x00\x00\n\xff\xfe\x00garbage\n",
+                                              19)
+                                << true;
+        QTest::newRow("prose") << QByteArray("this is not a settings file\nat all\n") << true;
+        QTest::newRow("settings") << QByteArray("[auth]\naccess_token=abc\n") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+
+    void unreadableFileIsSetAside()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, setAside);
+        const QString path = QFileInfo(QSettings().fileName()).absolutePath()
+                             + QStringLiteral("/probe-%1.conf").arg(QString::fromLatin1(QTest::currentDataTag()));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+        }
+        const QString kept = settings::setAsideUnreadableFile(path);
+        if (!setAside) {
+            QVERIFY(kept.isEmpty());
+            QVERIFY(QFile::exists(path));
+            return;
+        }
+        QCOMPARE(kept, path + QStringLiteral(".broken"));
+        QVERIFY(!QFile::exists(path));
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+        QCOMPARE(QFile::permissions(kept) & kModeBits, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        // A new file at the place reads as empty settings.
+        QSettings fresh(path, QSettings::IniFormat);
+        QCOMPARE(fresh.status(), QSettings::NoError);
+        QVERIFY(fresh.allKeys().isEmpty());
     }
 };
 

@@ -22,6 +22,8 @@ private slots:
     void stringMapJsonIsOrderIndependent();
     void m3uRowFromEntry_data();
     void m3uRowFromEntry();
+    void oversizedTextsAreCut_data();
+    void oversizedTextsAreCut();
 };
 
 void TstRowBuilders::liveItemKeepsPresenceAndConvertsTimes()
@@ -152,6 +154,93 @@ void TstRowBuilders::m3uRowFromEntry()
     QCOMPARE(row.http_headers_json, uR"({"X-A":"1"})"_s);
     QVERIFY(row.extras_json.isNull());
     QVERIFY(row.kodi_props_json.isNull());
+}
+
+namespace {
+
+enum class Oversized {
+    LiveName,
+    LiveIcon,
+    MovieTitle,
+    SeriesPlot,
+    SeriesBackdrops,
+    M3uName,
+    M3uUrl,
+    M3uGroup,
+    M3uHeaders
+};
+
+// The stored text of the field after a row is built from an item holding text
+// there; nothing when the row leaves the field out.
+std::optional<QString> storedAfterBuild(Oversized field, const QString &text)
+{
+    xtreamcodes::LiveStreamItem live;
+    xtreamcodes::VodItem movie;
+    xtreamcodes::SeriesItem series;
+    playlist::Entry entry;
+    switch (field) {
+    case Oversized::LiveName: live.name = text; return storage::toLiveStreamRow(live).name;
+    case Oversized::LiveIcon: live.stream_icon = text; return storage::toLiveStreamRow(live).stream_icon;
+    case Oversized::MovieTitle: movie.title = text; return storage::toVodStreamRow(movie).title;
+    case Oversized::SeriesPlot: series.plot = text; return storage::toSeriesRow(series).plot;
+    case Oversized::SeriesBackdrops:
+        series.backdrop_path = QStringList{text};
+        return storage::toSeriesRow(series).backdrop_paths_json;
+    case Oversized::M3uName: entry.name = text; return storage::toM3uChannelRow(1, 0, entry).name;
+    case Oversized::M3uUrl: entry.url = text; return storage::toM3uChannelRow(1, 0, entry).url;
+    case Oversized::M3uGroup: entry.groupTitle = text; return storage::toM3uChannelRow(1, 0, entry).group_title;
+    case Oversized::M3uHeaders: {
+        entry.httpHeaders.insert(u"X-Long"_s, text);
+        const QString json = storage::toM3uChannelRow(1, 0, entry).http_headers_json;
+        return json.isEmpty() ? std::nullopt : std::optional<QString>(json);
+    }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Oversized)
+
+void TstRowBuilders::oversizedTextsAreCut_data()
+{
+    QTest::addColumn<Oversized>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("stored"); // -1: left out
+
+    const QString huge(2'000'000, u'n');
+    const int name = storage::kMaxNameChars;
+    const int url = storage::kMaxUrlChars;
+    const int longText = storage::kMaxLongTextChars;
+    QTest::newRow("channel name") << Oversized::LiveName << huge << name;
+    QTest::newRow("channel name at the limit") << Oversized::LiveName << QString(name, u'n') << name;
+    QTest::newRow("channel logo") << Oversized::LiveIcon << huge << url;
+    QTest::newRow("movie title") << Oversized::MovieTitle << huge << name;
+    QTest::newRow("series plot") << Oversized::SeriesPlot << huge << longText;
+    QTest::newRow("series backdrops") << Oversized::SeriesBackdrops << huge << -1;
+    QTest::newRow("m3u name") << Oversized::M3uName << huge << name;
+    QTest::newRow("m3u url") << Oversized::M3uUrl << huge << url;
+    QTest::newRow("m3u group") << Oversized::M3uGroup << huge << name;
+    QTest::newRow("m3u headers") << Oversized::M3uHeaders << huge << -1;
+    // The cut never splits a character outside the basic plane in two.
+    QTest::newRow("pair across the limit") << Oversized::LiveName << QString(name - 1, u'n') + u"😀😀"_s << name - 1;
+}
+
+void TstRowBuilders::oversizedTextsAreCut()
+{
+    QFETCH(Oversized, field);
+    QFETCH(QString, text);
+    QFETCH(int, stored);
+
+    const std::optional<QString> result = storedAfterBuild(field, text);
+    if (stored < 0) {
+        QVERIFY(!result);
+        return;
+    }
+    QVERIFY(result);
+    QCOMPARE(result->size(), stored);
+    QVERIFY(text.startsWith(*result));
+    QVERIFY(!result->back().isHighSurrogate());
 }
 
 QTEST_GUILESS_MAIN(TstRowBuilders)

@@ -2,6 +2,7 @@
 // and group, favourites re-pointed by URL (also when two share one URL), a
 // failed channel rolled back, progress and phases, and the plain channel append.
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "cataloguefixture.h"
 #include "playlist/entry.h"
 #include "storage/playlistdb.h"
+#include "storage/rowbuilders.h"
 #include "storage/syncworker.h"
 #include "support/testenvironment.h"
 #include "syncfixture.h"
@@ -58,6 +60,9 @@ private slots:
     void progressAndPhases();
     void insertM3uChannels();
     void theUngroupedKeepTheirStoredName();
+    void oversizedNameAndGroupAreCut();
+    void failedWriteLeavesNoLog_data();
+    void failedWriteLeavesNoLog();
 
 private:
     QVariant value(const QString &statement, const QVariantList &values = {}) const
@@ -320,6 +325,71 @@ void TstSyncWorkerM3u::theUngroupedKeepTheirStoredName()
     }
     QCOMPARE(stored, (QStringList{u"Uncategorized"_s, u"Sport"_s}));
     QCOMPARE(shown, (QStringList{u"[Uncategorized]"_s, u"Sport"_s}));
+}
+
+// One line of a playlist with a name and a group of megabytes: the stored row,
+// its category and the change list all hold the cut texts, and the channel
+// beside it is stored as it came.
+void TstSyncWorkerM3u::oversizedNameAndGroupAreCut()
+{
+    const QString hugeName = QString(3'000'000, u'N');
+    const QString hugeGroup = QString(1'000'000, u'G');
+    const storage::M3uImportResult result =
+        await(m_worker->importM3uPlaylist({entry(hugeName, url(1), hugeGroup), entry(u"Plain"_s, url(2), u"News"_s)}));
+    QVERIFY(result.success);
+    QCOMPARE(count(*m_db, u"SELECT COUNT(*) FROM m3u_channels"_s), 2);
+    QCOMPARE(value(u"SELECT length(name) FROM m3u_channels WHERE url = ?"_s, {url(1)}).toInt(), storage::kMaxNameChars);
+    QCOMPARE(value(u"SELECT length(group_title) FROM m3u_channels WHERE url = ?"_s, {url(1)}).toInt(),
+             storage::kMaxNameChars);
+    QCOMPARE(value(u"SELECT MAX(length(name)) FROM categories"_s).toInt(), storage::kMaxNameChars);
+    QCOMPARE(value(u"SELECT name FROM m3u_channels WHERE url = ?"_s, {url(2)}).toString(), u"Plain"_s);
+    for (const storage::SyncChangeEntry &added : result.channelsAdded) {
+        QVERIFY(added.name.size() <= storage::kMaxNameChars);
+        QVERIFY(added.detail.size() <= storage::kMaxNameChars);
+    }
+    // The category of the cut group holds its channel.
+    const int category = value(u"SELECT category_id FROM m3u_channels WHERE url = ?"_s, {url(1)}).toInt();
+    QCOMPARE(value(u"SELECT length(name) FROM categories WHERE id = ?"_s, {category}).toInt(), storage::kMaxNameChars);
+}
+
+void TstSyncWorkerM3u::failedWriteLeavesNoLog_data()
+{
+    QTest::addColumn<bool>("m3u"); // else: a live channel list
+    QTest::newRow("m3u import") << true;
+    QTest::newRow("live channels") << false;
+}
+
+// A large write that fails (on a full disk, say) must not leave its pages in
+// the write-ahead log until the playlist closes: the log is emptied at once.
+void TstSyncWorkerM3u::failedWriteLeavesNoLog()
+{
+    QFETCH(bool, m3u);
+    constexpr int kRows = 5000;
+    QList<playlist::Entry> entries;
+    QList<storage::LiveStreamRow> rows;
+    for (int i = 1; i <= kRows; ++i) {
+        entries << entry(QStringLiteral("Channel %1 ").arg(i) + QString(200, u'x'), url(i), u"News"_s);
+        rows << fixture::live(i, i, QStringLiteral("Channel %1 ").arg(i) + QString(200, u'x'), {3});
+    }
+    QVERIFY(m3u ? await(m_worker->importM3uPlaylist(entries)).success
+                : await(m_worker->insertLiveStreams(rows)).success);
+    const QString log = m_db->databasePath() + u"-wal"_s;
+    QVERIFY(QFileInfo(log).size() > 0);
+
+    // The last row is refused, after every other one was written.
+    QVERIFY(fixture::exec(fixture::connectionOf(*m_db),
+                          m3u ? u"CREATE TRIGGER fail_last BEFORE INSERT ON m3u_channels WHEN NEW.name = 'Last' "
+                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s
+                              : u"CREATE TRIGGER fail_last BEFORE INSERT ON live_streams WHEN NEW.name = 'Last' "
+                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s));
+    entries << entry(u"Last"_s, url(kRows + 1), u"News"_s);
+    rows << fixture::live(kRows + 1, kRows + 1, u"Last"_s, {3});
+    QVERIFY(m3u ? !await(m_worker->importM3uPlaylist(entries)).success
+                : !await(m_worker->insertLiveStreams(rows)).success);
+    QCOMPARE(QFileInfo(log).size(), 0);
+    // The catalogue before the failed write is whole.
+    QCOMPARE(count(*m_db, m3u ? u"SELECT COUNT(*) FROM m3u_channels"_s : u"SELECT COUNT(*) FROM live_streams"_s),
+             kRows);
 }
 
 QTEST_GUILESS_MAIN(TstSyncWorkerM3u)

@@ -645,6 +645,40 @@ private slots:
         QVERIFY(!message.contains(QStringLiteral("Pw")));
     }
 
+    // A reply that fails after its head arrived says what went wrong in words,
+    // as the M3U download does, never "status code 200" or "302".
+    void transportFailuresInWords_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("redirect loop") << 0 << QStringLiteral("The server redirected too many times.");
+        QTest::newRow("connection dropped mid-body")
+            << 1 << QStringLiteral("The server closed the connection before the response was complete.");
+    }
+
+    void transportFailuresInWords()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
+        if (kind == 0) {
+            const QString self = QStringLiteral("/player_api.php?username=%1&password=%2")
+                                     .arg(QString::fromLatin1(QUrl::toPercentEncoding(m_panel.username())),
+                                          QString::fromLatin1(QUrl::toPercentEncoding(m_panel.password())));
+            m_panel.setFault(XtreamPanelDouble::kAccountRoute, PanelFault::redirectTo(self));
+        } else {
+            m_panel.setFault(
+                XtreamPanelDouble::kAccountRoute,
+                PanelFault::custom([](testsupport::HttpResponse &response) { response.dropAfterBytes = 10; }));
+        }
+        auto client = makeClient();
+        auto future = client->serverInformation();
+        QTRY_VERIFY(future.isFinished());
+        const QString message = failureOf(future);
+        QVERIFY2(message.endsWith(QStringLiteral(" failed: ") + reason), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("status code")), qPrintable(message));
+        QVERIFY(!message.contains(m_panel.password()));
+    }
+
     void redirectIsFollowed()
     {
         const QString target = QStringLiteral("/player_api.php?username=%1&password=%2")

@@ -439,6 +439,7 @@ void DashboardPage::showEmpty()
     m_loadingSpinner->stop();
     m_loadingPane->hide();
     m_errorPane->hide();
+    applyEmptyStateText();
     m_emptyPane->show();
     m_fab->show();
     if (!isOffline()) {
@@ -448,6 +449,17 @@ void DashboardPage::showEmpty()
     }
     positionFloatingControls();
     emit playlistListEmptyDetected();
+}
+
+void DashboardPage::applyEmptyStateText()
+{
+    if (isOffline() && m_offlineListUnreadable) {
+        m_emptyState->setTitle(tr("Your saved playlists could not be read."));
+        m_emptyState->setSubtitle(tr("Connect to the internet once to download them again."));
+        return;
+    }
+    m_emptyState->setTitle(tr("No playlists yet."));
+    m_emptyState->setSubtitle(tr("Add your first playlist to get started."));
 }
 
 void DashboardPage::showError(const QString &title, const QString &body, bool retry)
@@ -585,8 +597,7 @@ void DashboardPage::retranslateUi()
 {
     applyHeaderText();
     m_subtitle->setText(tr("Manage and switch between your saved sources."));
-    m_emptyState->setTitle(tr("No playlists yet."));
-    m_emptyState->setSubtitle(tr("Add your first playlist to get started."));
+    applyEmptyStateText();
     m_tryAgainButton->setText(tr("Try again"));
     m_continueOfflineButton->setText(tr("Continue offline"));
     m_fab->setToolTip(tr("New playlist"));
@@ -770,7 +781,7 @@ void DashboardPage::continueOffline()
 {
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("offline mode cached playlists");
     app::OfflineMode::instance()->setActive(true);
-    m_playlists = app::loadOfflinePlaylists();
+    m_playlists = app::loadOfflinePlaylists(&m_offlineListUnreadable);
     resolveApiSupport();
     if (!m_playlists.isEmpty()) {
         m_pendingPlaylists = m_playlists;

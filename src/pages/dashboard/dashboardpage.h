@@ -126,6 +126,8 @@ private:
     void startLoading();
     void showList();
     void showEmpty();
+    // The empty state's words: no playlists, or a saved list that could not be read.
+    void applyEmptyStateText();
     void showError(const QString &title, const QString &body, bool retry);
     void hideStartupLogo();
     void layoutStartupLogo();
@@ -202,6 +204,7 @@ private:
     bool m_showPending = false;
     bool m_scrollToEndOnShow = false;
     bool m_firstShownEmitted = false;
+    bool m_offlineListUnreadable = false; // the saved list of offline mode could not be read
     int m_lastFailureKind = 2;
     // Kept whole, so a language switch words it again.
     ApiClient::Error m_lastFailure;

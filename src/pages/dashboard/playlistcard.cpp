@@ -5,7 +5,6 @@
 #include <QContextMenuEvent>
 #include <QEasingCurve>
 #include <QEnterEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
@@ -364,14 +363,13 @@ void PlaylistCard::refreshSyncedLabel()
     if (!m_syncedLabel)
         return;
     const QDateTime now = m_clock ? m_clock() : QDateTime::currentDateTime();
-    const QString path = storage::PlaylistDb::databasePathFor(m_playlist.public_id);
-    const QFileInfo file(path);
-    QDateTime modified;
-    if (!path.isEmpty() && file.exists())
-        modified = file.fileTime(QFileDevice::FileModificationTime);
+    // The time of the last sync that stored a catalogue, not of the file: an
+    // open that failed, or any other write, touches the file as well.
+    const qint64 syncedAt = storage::PlaylistDb::storedLastFullSyncAt(m_playlist.public_id);
+    const QDateTime modified = syncedAt > 0 ? QDateTime::fromMSecsSinceEpoch(syncedAt) : QDateTime();
     m_syncedLabel->setText(syncedText(modified, now));
-    // A catalogue may appear or be written while the card is shown, so the
-    // file is looked at again each minute even when there is none yet.
+    // A sync may store a catalogue while the card is shown, so the time is
+    // looked at again each minute even when there is none yet.
     if (!isVisible()) {
         m_syncedTimer->stop();
         return;

@@ -152,6 +152,9 @@ private:
     void onProgress(qlonglong received, qlonglong total);
     void onSaveProgress(int done, int total);
     bool storedStatusFailed() const;
+    // When a stored refused guide is tried again (seconds since the epoch); 0
+    // when the stored failure is tried again at the next periodic check.
+    qint64 refusedGuideNextTry() const;
     bool hasUsableSource() const;
     QString refreshButtonText() const;
     QDateTime now() const;

@@ -162,6 +162,19 @@ bool EpgSettingsPanel::storedStatusFailed() const
     return m_playlistDb && m_playlistDb->isOpen() && m_playlistDb->epgStatus().status == QLatin1String("failed");
 }
 
+qint64 EpgSettingsPanel::refusedGuideNextTry() const
+{
+    if (!m_playlistDb || !m_playlistDb->isOpen())
+        return 0;
+    const storage::PlaylistDb::EpgStatus status = m_playlistDb->epgStatus();
+    if (status.status != QLatin1String("failed") || status.refusedAt <= 0)
+        return 0;
+    qint64 interval = 86400;
+    if (m_refreshCombo)
+        interval = qint64(qMax(1, m_refreshCombo->currentData().toInt())) * 3600;
+    return status.refusedAt + interval;
+}
+
 bool EpgSettingsPanel::hasUsableSource() const
 {
     return m_epgManager && m_epgManager->isAttached() && m_epgManager->hasUsableSource();
@@ -217,7 +230,14 @@ void EpgSettingsPanel::refreshStatusChip()
         sentence = tr("Writing to local cache…");
         chip = ChipWarning;
     } else if (activity == Failed) {
-        sentence = tr("Last sync failed · retrying in %1s").arg(qMax(0, m_retrySeconds));
+        // A guide refused for its size or content is not fetched again at the
+        // next check: the sentence names the time it is.
+        const qint64 nextTry = refusedGuideNextTry();
+        if (nextTry > now().toSecsSinceEpoch())
+            sentence = tr("Last sync failed · next try %1")
+                           .arg(account::formatDateTime(QDateTime::fromSecsSinceEpoch(nextTry)));
+        else
+            sentence = tr("Last sync failed · retrying in %1s").arg(qMax(0, m_retrySeconds));
         chip = ChipError;
     } else if (activity == Downloading) {
         sentence = tr("Downloading guide data…");

@@ -67,20 +67,14 @@ inline ApiClient::Playlist record(int id, const QString &name, const QString &ur
     return playlist;
 }
 
-// A catalogue file for the playlist, last written the given number of seconds ago.
+// A catalogue for the playlist whose last full sync was the given number of
+// seconds ago; the file itself is written now.
 inline bool writeCatalogue(const QString &publicId, qint64 secondsAgo)
 {
-    const QString path = storage::PlaylistDb::databasePathFor(publicId);
-    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+    storage::PlaylistDb db;
+    if (!db.open(1, publicId))
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("catalogue");
-    // Written out first, so that closing the file does not touch the time again.
-    file.flush();
-    const QDateTime when = QDateTime::currentDateTime().addSecs(-secondsAgo);
-    return file.setFileTime(when, QFileDevice::FileModificationTime);
+    return db.setLastFullSyncAt(QDateTime::currentMSecsSinceEpoch() - secondsAgo * 1000);
 }
 
 // The texts of the toasts shown on a host, oldest first.

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -28,6 +29,7 @@
 #include "xui/attentionbeacon.h"
 #include "xui/badge.h"
 #include "xui/button.h"
+#include "xui/emptystate.h"
 #include "xui/guidancearrow.h"
 #include "xui/iconbutton.h"
 #include "xui/spinner.h"
@@ -344,6 +346,34 @@ private slots:
         QVERIFY(!m_page->beacon()->isVisible());
         QVERIFY(!m_page->fab()->isVisible());
         QVERIFY(!m_page->emptyRefreshButton()->isEnabled());
+    }
+
+    // A saved list that cannot be read is not "no playlists": the person is told
+    // it could not be read, and how it comes back.
+    void continueOfflineWithAnUnreadableCopy()
+    {
+        add(QStringLiteral("Home"));
+        list();
+        {
+            QFile file(app::offlinePlaylistsPath());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("[{\"id\": 1, garbage");
+        }
+        emit m_service.client()->playlistsFailed(failure(ApiClient::Error::Kind::Unreachable));
+        QTest::mouseClick(m_page->continueOfflineButton(), Qt::LeftButton);
+        QVERIFY(m_page->emptyPane()->isVisible());
+        QCOMPARE(m_page->emptyState()->titleLabel()->text(), QStringLiteral("Your saved playlists could not be read."));
+        QCOMPARE(m_page->emptyState()->subtitleLabel()->text(),
+                 QStringLiteral("Connect to the internet once to download them again."));
+        QVERIFY(QFile::exists(app::offlinePlaylistsPath() + QStringLiteral(".broken")));
+        testsupport::saveGrabs(m_window.get(), QStringLiteral("offline-unreadable"));
+
+        // Back online, the list returns and is saved again.
+        list();
+        QVERIFY(!app::OfflineMode::instance()->isActive());
+        QVERIFY(m_page->listPane()->isVisible());
+        QCOMPARE(app::loadOfflinePlaylists().size(), 1);
+        QFile::remove(app::offlinePlaylistsPath() + QStringLiteral(".broken"));
     }
 
     void tryAgainAfterMaintenanceAsksTheSameServer()

@@ -125,6 +125,17 @@ private slots:
         playlist.public_id.clear(); // no identifier, no file
         m_card->setPlaylist(playlist);
         QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Never synced"));
+
+        // A file written just now that holds no synced catalogue (an open that
+        // failed on it touched it) was never synced.
+        playlist.public_id = QStringLiteral("damaged");
+        const QString path = storage::PlaylistDb::databasePathFor(playlist.public_id);
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a catalogue");
+        damaged.close();
+        m_card->setPlaylist(playlist);
+        QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Never synced"));
     }
 
     // The footer follows the catalogue's age while the card stays shown, and is

@@ -138,6 +138,7 @@ private slots:
     void cacheRows();
     void statusChip_data();
     void statusChip();
+    void refusedGuideNamesItsNextTry();
     void deviceClock_data();
     void deviceClock();
     void clockTicksOnlyWhileShown();
@@ -814,6 +815,38 @@ void TstEpgSettingsPanel::statusChip()
     const char *colours[] = {t->neutral, t->info, t->warning, t->error, t->success};
     QVERIFY(panel.statusDot()->styleSheet().contains(theme::parseColor(colours[chip]).name(QColor::HexRgb)));
     QCOMPARE(panel.refreshButton()->isEnabled(), signal == QLatin1String("started") || (enabled && attached));
+    manager.detach();
+}
+
+// A guide refused for its size or content is fetched again only after the
+// refresh interval: the chip names that time rather than counting down to a
+// check that will not fetch it. Once the time has passed, the countdown is true
+// again.
+void TstEpgSettingsPanel::refusedGuideNamesItsNextTry()
+{
+    EpgSettings epg;
+    epg.source = QStringLiteral("external");
+    epg.url = QStringLiteral("http://127.0.0.1:9/guide.xml");
+    epg.refreshHours = 6;
+    settings::saveEpg(m_id, epg);
+    setStatus(QStringLiteral("failed"), 1000, QStringLiteral("The program guide contains no programmes."));
+    const qint64 refusedAt = QDateTime::currentSecsSinceEpoch() - 60;
+    QVERIFY(m_db->setMeta(QStringLiteral("epg_refused_at"), QString::number(refusedAt)));
+    guide::EpgManager manager({600000, 600000}, nullptr);
+    manager.attach(playlist(false), m_db->databasePath());
+    EpgSettingsPanel panel;
+    stopRetryTimer(panel);
+    panel.setEpgManager(&manager, m_db);
+    panel.loadPlaylist(m_id, false);
+    const QString nextTry = xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(refusedAt + 6 * 3600));
+    QCOMPARE(panel.statusText()->text(), QStringLiteral("Last sync failed · next try %1").arg(nextTry));
+    QCOMPARE(panel.chipState(), int(EpgSettingsPanel::ChipError));
+    panel.resize(630, panel.sizeHint().height());
+    testsupport::saveGrabs(&panel, QStringLiteral("epg-settings-refused"));
+
+    QVERIFY(m_db->setMeta(QStringLiteral("epg_refused_at"), QString::number(refusedAt - 7 * 3600)));
+    emit manager.periodicTick();
+    QCOMPARE(panel.statusText()->text(), QStringLiteral("Last sync failed · retrying in 60s"));
     manager.detach();
 }
 
