@@ -3,6 +3,7 @@
 // Internal to the guide worker's sources.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 class QNetworkReply;
@@ -46,8 +47,10 @@ inline QString refusedAt()
 } // namespace keys
 
 // The stored error of a fetch that a crash or kill cut short; the guide it
-// would have replaced is kept.
-inline const QString kInterruptedText = QStringLiteral("The last guide update was interrupted.");
+// would have replaced is kept. Stored in English, shown translated as every
+// stored failure is (guide::failureText).
+inline const QString kInterruptedText =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("guide::EpgWorker", "The last guide update was interrupted."));
 
 // The encodings the guide request offers; the body processing inflates both.
 inline constexpr char kAcceptEncoding[] = "gzip, deflate";

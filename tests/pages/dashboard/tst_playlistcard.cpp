@@ -143,8 +143,8 @@ private slots:
     void footerFollowsTheClock()
     {
         QVERIFY(dashboardtest::writeCatalogue(QStringLiteral("ticking"), 0));
-        const QDateTime modified = QFileInfo(storage::PlaylistDb::databasePathFor(QStringLiteral("ticking")))
-                                       .fileTime(QFileDevice::FileModificationTime);
+        const QDateTime modified =
+            QDateTime::fromMSecsSinceEpoch(storage::PlaylistDb::storedLastFullSyncAt(QStringLiteral("ticking")));
         const auto now = std::make_shared<QDateTime>(modified.addSecs(7 * 60 + 10));
         m_card->setClock([now] { return *now; });
         m_card->setPlaylist(dashboardtest::record(1, QStringLiteral("Home"), QString(), QStringLiteral("ticking")));
