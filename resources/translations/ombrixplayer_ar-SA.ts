@@ -126,6 +126,10 @@
         <source>Stay</source>
         <translation>البقاء</translation>
     </message>
+    <message>
+        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
+        <translation>تعذّرت قراءة ملف ذاكرة التخزين المؤقت لقائمة التشغيل هذه. تم الاحتفاظ به جانبًا للفحص وبدء ذاكرة تخزين مؤقت جديدة.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>
@@ -445,6 +449,14 @@ Enter the password to delete &quot;%1&quot;.</source>
         <source>The request was cancelled.</source>
         <translation>أُلغي الطلب.</translation>
     </message>
+    <message>
+        <source>Your saved playlists could not be read.</source>
+        <translation>تعذّرت قراءة قوائم التشغيل المحفوظة.</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to download them again.</source>
+        <translation>اتصل بالإنترنت مرة واحدة لتنزيلها من جديد.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -650,10 +662,6 @@ Enter the password to delete &quot;%1&quot;.</source>
 </context>
 <context>
     <name>QXmlStream</name>
-    <message>
-        <source>Expected character data.</source>
-        <translation>كان من المتوقع وجود بيانات نصية.</translation>
-    </message>
     <message>
         <source>Encountered incorrectly encoded content.</source>
         <translation>تمت مصادفة محتوى مُرمَّز بشكل غير صحيح.</translation>
@@ -941,6 +949,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Unknown failure.</source>
         <translation>خطأ غير معروف.</translation>
     </message>
+    <message>
+        <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>تعذّرت قراءة ذاكرة التخزين المؤقت المحلية لقائمة التشغيل هذه. استخدم «إعادة تحميل ذاكرة التخزين المؤقت» أو «حذف ذاكرة التخزين المؤقت» لبدء واحدة جديدة.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1026,6 +1038,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The program guide is larger than the allowed %1 once decompressed.</source>
         <translation>⁧يتجاوز دليل البرامج بعد فك ضغطه الحجم المسموح به وهو ⁨%1.⁩⁩</translation>
+    </message>
+    <message>
+        <source>The last guide update was interrupted.</source>
+        <translation>انقطع آخر تحديث لدليل البرامج.</translation>
     </message>
 </context>
 <context>
@@ -2415,6 +2431,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>(no endpoint available)</source>
         <translation>(لا تتوفر نقطة اتصال)</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>تعذّر الحفظ: لا يمكن الكتابة في ملف الإعدادات.</translation>
+    </message>
 </context>
 <context>
     <name>xui::CustomizePanel</name>
@@ -2516,6 +2536,10 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>⁧⁨%n⁩ نتيجة⁩</numerusform>
             <numerusform>⁧⁨%n⁩ نتيجة⁩</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>تعذّر الحفظ: لا يمكن الكتابة في ملف الإعدادات.</translation>
     </message>
 </context>
 <context>
@@ -2975,6 +2999,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>Due now · %1</source>
         <comment>the next guide update is overdue; %1 is when it was due</comment>
         <translation>⁧متأخر · ⁨%1⁩⁩</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>تعذّر الحفظ: لا يمكن الكتابة في ملف الإعدادات.</translation>
+    </message>
+    <message>
+        <source>Last sync failed · next try %1</source>
+        <translation>⁧فشلت آخر مزامنة · المحاولة التالية ⁨%1⁩⁩</translation>
     </message>
 </context>
 <context>
@@ -3937,6 +3969,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>%1 s</source>
         <translation>⁧⁨%1⁩ ث⁩</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>تعذّر الحفظ: لا يمكن الكتابة في ملف الإعدادات.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistCard</name>
@@ -4444,6 +4480,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Continue watching turned off.</source>
         <translation>تم إيقاف متابعة المشاهدة.</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>تعذّر الحفظ: لا يمكن الكتابة في ملف الإعدادات.</translation>
     </message>
 </context>
 <context>
@@ -5094,6 +5134,18 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Parental protection removed</source>
         <translation>تمت إزالة حماية الرقابة الأبوية</translation>
+    </message>
+    <message>
+        <source>Could not save the settings: the settings file cannot be written.</source>
+        <translation>تعذّر حفظ الإعدادات: لا يمكن الكتابة في ملف الإعدادات.</translation>
+    </message>
+    <message>
+        <source>Could not save the parental password: the settings file cannot be written.</source>
+        <translation>تعذّر حفظ كلمة مرور الرقابة الأبوية: لا يمكن الكتابة في ملف الإعدادات.</translation>
+    </message>
+    <message>
+        <source>Could not remove the parental password: the settings file cannot be written.</source>
+        <translation>تعذّرت إزالة كلمة مرور الرقابة الأبوية: لا يمكن الكتابة في ملف الإعدادات.</translation>
     </message>
 </context>
 <context>

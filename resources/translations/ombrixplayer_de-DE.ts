@@ -126,6 +126,10 @@
         <source>Stay</source>
         <translation>Bleiben</translation>
     </message>
+    <message>
+        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
+        <translation>Die Cache-Datei dieser Wiedergabeliste konnte nicht gelesen werden. Sie wurde zur Prüfung beiseitegelegt und ein neuer Cache wurde angelegt.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>
@@ -441,6 +445,14 @@ Geben Sie das Passwort ein, um „%1“ zu löschen.</translation>
         <source>The request was cancelled.</source>
         <translation>Die Anfrage wurde abgebrochen.</translation>
     </message>
+    <message>
+        <source>Your saved playlists could not be read.</source>
+        <translation>Ihre gespeicherten Wiedergabelisten konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to download them again.</source>
+        <translation>Verbinden Sie sich einmal mit dem Internet, um sie erneut herunterzuladen.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -646,10 +658,6 @@ Geben Sie das Passwort ein, um „%1“ zu löschen.</translation>
 </context>
 <context>
     <name>QXmlStream</name>
-    <message>
-        <source>Expected character data.</source>
-        <translation>Zeichendaten erwartet.</translation>
-    </message>
     <message>
         <source>Encountered incorrectly encoded content.</source>
         <translation>Falsch kodierter Inhalt gefunden.</translation>
@@ -937,6 +945,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>Unknown failure.</source>
         <translation>Unbekannter Fehler.</translation>
     </message>
+    <message>
+        <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Der lokale Cache dieser Wiedergabeliste konnte nicht gelesen werden. Mit „Cache neu laden“ oder „Cache löschen“ wird ein neuer angelegt.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1022,6 +1034,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>The program guide is larger than the allowed %1 once decompressed.</source>
         <translation>Entpackt ist der Programmführer größer als die erlaubten %1.</translation>
+    </message>
+    <message>
+        <source>The last guide update was interrupted.</source>
+        <translation>Die letzte Aktualisierung des Programmführers wurde unterbrochen.</translation>
     </message>
 </context>
 <context>
@@ -2399,6 +2415,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>(no endpoint available)</source>
         <translation>(kein Endpunkt verfügbar)</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Speichern nicht möglich: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>xui::CustomizePanel</name>
@@ -2496,6 +2516,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
             <numerusform>%n Ergebnis</numerusform>
             <numerusform>%n Ergebnisse</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Speichern nicht möglich: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +2979,14 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>Due now · %1</source>
         <comment>the next guide update is overdue; %1 is when it was due</comment>
         <translation>Überfällig · %1</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Speichern nicht möglich: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Last sync failed · next try %1</source>
+        <translation>Letzte Synchronisierung fehlgeschlagen · nächster Versuch %1</translation>
     </message>
 </context>
 <context>
@@ -3889,6 +3921,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Speichern nicht möglich: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistCard</name>
@@ -4376,6 +4412,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Continue watching turned off.</source>
         <translation>Weiterschauen ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Speichern nicht möglich: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -5014,6 +5054,18 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
     <message>
         <source>Parental protection removed</source>
         <translation>Jugendschutz entfernt</translation>
+    </message>
+    <message>
+        <source>Could not save the settings: the settings file cannot be written.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Could not save the parental password: the settings file cannot be written.</source>
+        <translation>Das Jugendschutz-Passwort konnte nicht gespeichert werden: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Could not remove the parental password: the settings file cannot be written.</source>
+        <translation>Das Jugendschutz-Passwort konnte nicht entfernt werden: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,10 @@
         <source>Stay</source>
         <translation>Quedarse</translation>
     </message>
+    <message>
+        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
+        <translation>No se pudo leer el archivo de caché de esta lista. Se ha apartado para su revisión y se ha creado una caché nueva.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>
@@ -441,6 +445,14 @@ Introduce la contraseña para eliminar «%1».</translation>
         <source>The request was cancelled.</source>
         <translation>La solicitud se canceló.</translation>
     </message>
+    <message>
+        <source>Your saved playlists could not be read.</source>
+        <translation>No se pudieron leer tus listas guardadas.</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to download them again.</source>
+        <translation>Conéctate a internet una vez para volver a descargarlas.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -646,10 +658,6 @@ Introduce la contraseña para eliminar «%1».</translation>
 </context>
 <context>
     <name>QXmlStream</name>
-    <message>
-        <source>Expected character data.</source>
-        <translation>Se esperaban datos de caracteres.</translation>
-    </message>
     <message>
         <source>Encountered incorrectly encoded content.</source>
         <translation>Se ha encontrado contenido con una codificación incorrecta.</translation>
@@ -937,6 +945,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>Unknown failure.</source>
         <translation>Error desconocido.</translation>
     </message>
+    <message>
+        <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>No se pudo leer la caché local de esta lista. Usa «Recargar caché» o «Borrar caché» para empezar una nueva.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1022,6 +1034,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>The program guide is larger than the allowed %1 once decompressed.</source>
         <translation>Una vez descomprimida, la guía de programación supera el tamaño permitido de %1.</translation>
+    </message>
+    <message>
+        <source>The last guide update was interrupted.</source>
+        <translation>La última actualización de la guía de programación se interrumpió.</translation>
     </message>
 </context>
 <context>
@@ -2399,6 +2415,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>(no endpoint available)</source>
         <translation>(no hay ningún punto de conexión disponible)</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>No se pudo guardar: no se puede escribir el archivo de ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>xui::CustomizePanel</name>
@@ -2496,6 +2516,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
             <numerusform>%n resultado</numerusform>
             <numerusform>%n resultados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>No se pudo guardar: no se puede escribir el archivo de ajustes.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +2979,14 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>Due now · %1</source>
         <comment>the next guide update is overdue; %1 is when it was due</comment>
         <translation>Atrasada · %1</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>No se pudo guardar: no se puede escribir el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>Last sync failed · next try %1</source>
+        <translation>Falló la última sincronización · próximo intento %1</translation>
     </message>
 </context>
 <context>
@@ -3889,6 +3921,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>No se pudo guardar: no se puede escribir el archivo de ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistCard</name>
@@ -4376,6 +4412,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Continue watching turned off.</source>
         <translation>Se ha desactivado Continuar viendo.</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>No se pudo guardar: no se puede escribir el archivo de ajustes.</translation>
     </message>
 </context>
 <context>
@@ -5014,6 +5054,18 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
     <message>
         <source>Parental protection removed</source>
         <translation>Se ha quitado la protección parental</translation>
+    </message>
+    <message>
+        <source>Could not save the settings: the settings file cannot be written.</source>
+        <translation>No se pudieron guardar los ajustes: no se puede escribir el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>Could not save the parental password: the settings file cannot be written.</source>
+        <translation>No se pudo guardar la contraseña parental: no se puede escribir el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>Could not remove the parental password: the settings file cannot be written.</source>
+        <translation>No se pudo quitar la contraseña parental: no se puede escribir el archivo de ajustes.</translation>
     </message>
 </context>
 <context>

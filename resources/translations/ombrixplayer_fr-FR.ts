@@ -126,6 +126,10 @@
         <source>Stay</source>
         <translation>Rester</translation>
     </message>
+    <message>
+        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
+        <translation>Le fichier de cache de cette playlist est illisible. Il a été mis de côté pour examen et un nouveau cache a été créé.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>
@@ -441,6 +445,14 @@ Saisissez le mot de passe pour supprimer «&#xa0;%1&#xa0;».</translation>
         <source>The request was cancelled.</source>
         <translation>La requête a été annulée.</translation>
     </message>
+    <message>
+        <source>Your saved playlists could not be read.</source>
+        <translation>Vos playlists enregistrées n’ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to download them again.</source>
+        <translation>Connectez-vous une fois à Internet pour les télécharger à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -646,10 +658,6 @@ Saisissez le mot de passe pour supprimer «&#xa0;%1&#xa0;».</translation>
 </context>
 <context>
     <name>QXmlStream</name>
-    <message>
-        <source>Expected character data.</source>
-        <translation>Données de type caractère attendues.</translation>
-    </message>
     <message>
         <source>Encountered incorrectly encoded content.</source>
         <translation>Contenu mal encodé détecté.</translation>
@@ -937,6 +945,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>Unknown failure.</source>
         <translation>Échec inconnu.</translation>
     </message>
+    <message>
+        <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Le cache local de cette playlist est illisible. Utilisez «&#xa0;Recharger le cache&#xa0;» ou «&#xa0;Supprimer le cache&#xa0;» pour en créer un nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1022,6 +1034,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>The program guide is larger than the allowed %1 once decompressed.</source>
         <translation>Une fois décompressé, le guide des programmes dépasse la taille autorisée de %1.</translation>
+    </message>
+    <message>
+        <source>The last guide update was interrupted.</source>
+        <translation>La dernière mise à jour du guide des programmes a été interrompue.</translation>
     </message>
 </context>
 <context>
@@ -2399,6 +2415,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>(no endpoint available)</source>
         <translation>(aucun point d&apos;accès disponible)</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Enregistrement impossible&#xa0;: le fichier des paramètres ne peut pas être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>xui::CustomizePanel</name>
@@ -2496,6 +2516,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
             <numerusform>%n résultat</numerusform>
             <numerusform>%n résultats</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Enregistrement impossible&#xa0;: le fichier des paramètres ne peut pas être écrit.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +2979,14 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>Due now · %1</source>
         <comment>the next guide update is overdue; %1 is when it was due</comment>
         <translation>En retard · %1</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Enregistrement impossible&#xa0;: le fichier des paramètres ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>Last sync failed · next try %1</source>
+        <translation>Échec de la dernière synchronisation · prochain essai %1</translation>
     </message>
 </context>
 <context>
@@ -3889,6 +3921,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>%1 s</source>
         <translation>%1&#xa0;s</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Enregistrement impossible&#xa0;: le fichier des paramètres ne peut pas être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistCard</name>
@@ -4376,6 +4412,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Continue watching turned off.</source>
         <translation>Reprise de lecture désactivée.</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Enregistrement impossible&#xa0;: le fichier des paramètres ne peut pas être écrit.</translation>
     </message>
 </context>
 <context>
@@ -5014,6 +5054,18 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
     <message>
         <source>Parental protection removed</source>
         <translation>Protection parentale supprimée</translation>
+    </message>
+    <message>
+        <source>Could not save the settings: the settings file cannot be written.</source>
+        <translation>Impossible d’enregistrer les paramètres&#xa0;: le fichier des paramètres ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>Could not save the parental password: the settings file cannot be written.</source>
+        <translation>Impossible d’enregistrer le mot de passe parental&#xa0;: le fichier des paramètres ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>Could not remove the parental password: the settings file cannot be written.</source>
+        <translation>Impossible de supprimer le mot de passe parental&#xa0;: le fichier des paramètres ne peut pas être écrit.</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,10 @@
         <source>Stay</source>
         <translation>Resta</translation>
     </message>
+    <message>
+        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
+        <translation>Impossibile leggere il file di cache di questa playlist. È stato messo da parte per un controllo ed è stata creata una nuova cache.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>
@@ -441,6 +445,14 @@ Inserire la password per eliminare &quot;%1&quot;.</translation>
         <source>The request was cancelled.</source>
         <translation>La richiesta è stata annullata.</translation>
     </message>
+    <message>
+        <source>Your saved playlists could not be read.</source>
+        <translation>Impossibile leggere le playlist salvate.</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to download them again.</source>
+        <translation>Connettiti a Internet una volta per scaricarle di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -646,10 +658,6 @@ Inserire la password per eliminare &quot;%1&quot;.</translation>
 </context>
 <context>
     <name>QXmlStream</name>
-    <message>
-        <source>Expected character data.</source>
-        <translation>Previsti dati di tipo carattere.</translation>
-    </message>
     <message>
         <source>Encountered incorrectly encoded content.</source>
         <translation>Rilevato contenuto codificato in modo errato.</translation>
@@ -937,6 +945,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>Unknown failure.</source>
         <translation>Errore sconosciuto.</translation>
     </message>
+    <message>
+        <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Impossibile leggere la cache locale di questa playlist. Usa «Ricarica cache» o «Elimina cache» per crearne una nuova.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1022,6 +1034,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>The program guide is larger than the allowed %1 once decompressed.</source>
         <translation>Una volta decompressa, la guida TV supera la dimensione consentita di %1.</translation>
+    </message>
+    <message>
+        <source>The last guide update was interrupted.</source>
+        <translation>L’ultimo aggiornamento della guida TV è stato interrotto.</translation>
     </message>
 </context>
 <context>
@@ -2399,6 +2415,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>(no endpoint available)</source>
         <translation>(nessun endpoint disponibile)</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Impossibile salvare: il file delle impostazioni non è scrivibile.</translation>
+    </message>
 </context>
 <context>
     <name>xui::CustomizePanel</name>
@@ -2496,6 +2516,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
             <numerusform>%n risultato</numerusform>
             <numerusform>%n risultati</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Impossibile salvare: il file delle impostazioni non è scrivibile.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +2979,14 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>Due now · %1</source>
         <comment>the next guide update is overdue; %1 is when it was due</comment>
         <translation>In ritardo · %1</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Impossibile salvare: il file delle impostazioni non è scrivibile.</translation>
+    </message>
+    <message>
+        <source>Last sync failed · next try %1</source>
+        <translation>Ultima sincronizzazione non riuscita · prossimo tentativo %1</translation>
     </message>
 </context>
 <context>
@@ -3889,6 +3921,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Impossibile salvare: il file delle impostazioni non è scrivibile.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistCard</name>
@@ -4376,6 +4412,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Continue watching turned off.</source>
         <translation>&quot;Continua a guardare&quot; è stato disattivato.</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Impossibile salvare: il file delle impostazioni non è scrivibile.</translation>
     </message>
 </context>
 <context>
@@ -5014,6 +5054,18 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Parental protection removed</source>
         <translation>Protezione parentale rimossa</translation>
+    </message>
+    <message>
+        <source>Could not save the settings: the settings file cannot be written.</source>
+        <translation>Impossibile salvare le impostazioni: il file delle impostazioni non è scrivibile.</translation>
+    </message>
+    <message>
+        <source>Could not save the parental password: the settings file cannot be written.</source>
+        <translation>Impossibile salvare la password del controllo parentale: il file delle impostazioni non è scrivibile.</translation>
+    </message>
+    <message>
+        <source>Could not remove the parental password: the settings file cannot be written.</source>
+        <translation>Impossibile rimuovere la password del controllo parentale: il file delle impostazioni non è scrivibile.</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,10 @@
         <source>Stay</source>
         <translation>Nie zamykaj</translation>
     </message>
+    <message>
+        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
+        <translation>Nie można odczytać pliku pamięci podręcznej tej playlisty. Odłożono go do sprawdzenia i utworzono nową pamięć podręczną.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>
@@ -442,6 +446,14 @@ Wprowadź hasło, aby usunąć „%1”.</translation>
         <source>The request was cancelled.</source>
         <translation>Żądanie zostało anulowane.</translation>
     </message>
+    <message>
+        <source>Your saved playlists could not be read.</source>
+        <translation>Nie można odczytać zapisanych playlist.</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to download them again.</source>
+        <translation>Połącz się raz z internetem, aby pobrać je ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -647,10 +659,6 @@ Wprowadź hasło, aby usunąć „%1”.</translation>
 </context>
 <context>
     <name>QXmlStream</name>
-    <message>
-        <source>Expected character data.</source>
-        <translation>Oczekiwano danych znakowych.</translation>
-    </message>
     <message>
         <source>Encountered incorrectly encoded content.</source>
         <translation>Napotkano nieprawidłowo zakodowaną zawartość.</translation>
@@ -938,6 +946,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>Unknown failure.</source>
         <translation>Nieznany błąd.</translation>
     </message>
+    <message>
+        <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Nie można odczytać lokalnej pamięci podręcznej tej playlisty. Użyj opcji „Odśwież pamięć podręczną” lub „Usuń pamięć podręczną”, aby zacząć od nowa.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1023,6 +1035,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>The program guide is larger than the allowed %1 once decompressed.</source>
         <translation>Po rozpakowaniu przewodnik po programach przekracza dozwolony rozmiar %1.</translation>
+    </message>
+    <message>
+        <source>The last guide update was interrupted.</source>
+        <translation>Ostatnia aktualizacja przewodnika po programach została przerwana.</translation>
     </message>
 </context>
 <context>
@@ -2403,6 +2419,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>(no endpoint available)</source>
         <translation>(brak dostępnego punktu końcowego)</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Nie można zapisać: pliku ustawień nie da się zapisać.</translation>
+    </message>
 </context>
 <context>
     <name>xui::CustomizePanel</name>
@@ -2501,6 +2521,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
             <numerusform>%n wyniki</numerusform>
             <numerusform>%n wyników</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Nie można zapisać: pliku ustawień nie da się zapisać.</translation>
     </message>
 </context>
 <context>
@@ -2960,6 +2984,14 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>Due now · %1</source>
         <comment>the next guide update is overdue; %1 is when it was due</comment>
         <translation>Zaległa · %1</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Nie można zapisać: pliku ustawień nie da się zapisać.</translation>
+    </message>
+    <message>
+        <source>Last sync failed · next try %1</source>
+        <translation>Ostatnia synchronizacja nie powiodła się · następna próba %1</translation>
     </message>
 </context>
 <context>
@@ -3901,6 +3933,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Nie można zapisać: pliku ustawień nie da się zapisać.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistCard</name>
@@ -4393,6 +4429,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Continue watching turned off.</source>
         <translation>Wyłączono kontynuowanie oglądania.</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Nie można zapisać: pliku ustawień nie da się zapisać.</translation>
     </message>
 </context>
 <context>
@@ -5034,6 +5074,18 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
     <message>
         <source>Parental protection removed</source>
         <translation>Usunięto ochronę rodzicielską</translation>
+    </message>
+    <message>
+        <source>Could not save the settings: the settings file cannot be written.</source>
+        <translation>Nie można zapisać ustawień: pliku ustawień nie da się zapisać.</translation>
+    </message>
+    <message>
+        <source>Could not save the parental password: the settings file cannot be written.</source>
+        <translation>Nie można zapisać hasła kontroli rodzicielskiej: pliku ustawień nie da się zapisać.</translation>
+    </message>
+    <message>
+        <source>Could not remove the parental password: the settings file cannot be written.</source>
+        <translation>Nie można usunąć hasła kontroli rodzicielskiej: pliku ustawień nie da się zapisać.</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,10 @@
         <source>Stay</source>
         <translation>Ficar</translation>
     </message>
+    <message>
+        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
+        <translation>Não foi possível ler o arquivo de cache desta playlist. Ele foi guardado à parte para análise e um novo cache foi criado.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>
@@ -441,6 +445,14 @@ Digite a senha para excluir &quot;%1&quot;.</translation>
         <source>The request was cancelled.</source>
         <translation>A solicitação foi cancelada.</translation>
     </message>
+    <message>
+        <source>Your saved playlists could not be read.</source>
+        <translation>Não foi possível ler suas playlists salvas.</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to download them again.</source>
+        <translation>Conecte-se à internet uma vez para baixá-las novamente.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -646,10 +658,6 @@ Digite a senha para excluir &quot;%1&quot;.</translation>
 </context>
 <context>
     <name>QXmlStream</name>
-    <message>
-        <source>Expected character data.</source>
-        <translation>Eram esperados dados de caracteres.</translation>
-    </message>
     <message>
         <source>Encountered incorrectly encoded content.</source>
         <translation>Foi encontrado conteúdo codificado incorretamente.</translation>
@@ -937,6 +945,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>Unknown failure.</source>
         <translation>Falha desconhecida.</translation>
     </message>
+    <message>
+        <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Não foi possível ler o cache local desta playlist. Use “Recarregar cache” ou “Excluir cache” para começar um novo.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1022,6 +1034,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>The program guide is larger than the allowed %1 once decompressed.</source>
         <translation>Depois de descompactado, o guia de programação excede o tamanho permitido de %1.</translation>
+    </message>
+    <message>
+        <source>The last guide update was interrupted.</source>
+        <translation>A última atualização do guia de programação foi interrompida.</translation>
     </message>
 </context>
 <context>
@@ -2399,6 +2415,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>(no endpoint available)</source>
         <translation>(nenhum endpoint disponível)</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Não foi possível salvar: o arquivo de configurações não pode ser gravado.</translation>
+    </message>
 </context>
 <context>
     <name>xui::CustomizePanel</name>
@@ -2496,6 +2516,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
             <numerusform>%n resultado</numerusform>
             <numerusform>%n resultados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Não foi possível salvar: o arquivo de configurações não pode ser gravado.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +2979,14 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>Due now · %1</source>
         <comment>the next guide update is overdue; %1 is when it was due</comment>
         <translation>Atrasada · %1</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Não foi possível salvar: o arquivo de configurações não pode ser gravado.</translation>
+    </message>
+    <message>
+        <source>Last sync failed · next try %1</source>
+        <translation>A última sincronização falhou · próxima tentativa %1</translation>
     </message>
 </context>
 <context>
@@ -3889,6 +3921,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Não foi possível salvar: o arquivo de configurações não pode ser gravado.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistCard</name>
@@ -4376,6 +4412,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Continue watching turned off.</source>
         <translation>Continuar assistindo foi desativado.</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Não foi possível salvar: o arquivo de configurações não pode ser gravado.</translation>
     </message>
 </context>
 <context>
@@ -5014,6 +5054,18 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Parental protection removed</source>
         <translation>Proteção parental removida</translation>
+    </message>
+    <message>
+        <source>Could not save the settings: the settings file cannot be written.</source>
+        <translation>Não foi possível salvar as configurações: o arquivo de configurações não pode ser gravado.</translation>
+    </message>
+    <message>
+        <source>Could not save the parental password: the settings file cannot be written.</source>
+        <translation>Não foi possível salvar a senha do controle parental: o arquivo de configurações não pode ser gravado.</translation>
+    </message>
+    <message>
+        <source>Could not remove the parental password: the settings file cannot be written.</source>
+        <translation>Não foi possível remover a senha do controle parental: o arquivo de configurações não pode ser gravado.</translation>
     </message>
 </context>
 <context>

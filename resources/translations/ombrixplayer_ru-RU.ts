@@ -126,6 +126,10 @@
         <source>Stay</source>
         <translation>Остаться</translation>
     </message>
+    <message>
+        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
+        <translation>Не удалось прочитать файл кэша этого плейлиста. Он сохранён отдельно для проверки, создан новый кэш.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>
@@ -442,6 +446,14 @@ Enter the password to delete &quot;%1&quot;.</source>
         <source>The request was cancelled.</source>
         <translation>Запрос был отменен.</translation>
     </message>
+    <message>
+        <source>Your saved playlists could not be read.</source>
+        <translation>Не удалось прочитать сохранённые плейлисты.</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to download them again.</source>
+        <translation>Подключитесь к интернету, чтобы загрузить их снова.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -647,10 +659,6 @@ Enter the password to delete &quot;%1&quot;.</source>
 </context>
 <context>
     <name>QXmlStream</name>
-    <message>
-        <source>Expected character data.</source>
-        <translation>Ожидались символьные данные.</translation>
-    </message>
     <message>
         <source>Encountered incorrectly encoded content.</source>
         <translation>Обнаружено содержимое в неверной кодировке.</translation>
@@ -938,6 +946,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Unknown failure.</source>
         <translation>Неизвестная ошибка.</translation>
     </message>
+    <message>
+        <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Не удалось прочитать локальный кэш этого плейлиста. Выберите «Перезагрузить кэш» или «Удалить кэш», чтобы создать новый.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1023,6 +1035,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The program guide is larger than the allowed %1 once decompressed.</source>
         <translation>После распаковки телепрограмма превышает допустимый размер %1.</translation>
+    </message>
+    <message>
+        <source>The last guide update was interrupted.</source>
+        <translation>Последнее обновление телегида было прервано.</translation>
     </message>
 </context>
 <context>
@@ -2403,6 +2419,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>(no endpoint available)</source>
         <translation>(нет доступных адресов)</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Не удалось сохранить: файл настроек недоступен для записи.</translation>
+    </message>
 </context>
 <context>
     <name>xui::CustomizePanel</name>
@@ -2501,6 +2521,10 @@ Connect once to download it, then it will be available offline.</source>
             <numerusform>%n результата</numerusform>
             <numerusform>%n результатов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Не удалось сохранить: файл настроек недоступен для записи.</translation>
     </message>
 </context>
 <context>
@@ -2960,6 +2984,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>Due now · %1</source>
         <comment>the next guide update is overdue; %1 is when it was due</comment>
         <translation>Просрочено · %1</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Не удалось сохранить: файл настроек недоступен для записи.</translation>
+    </message>
+    <message>
+        <source>Last sync failed · next try %1</source>
+        <translation>Последняя синхронизация не удалась · следующая попытка %1</translation>
     </message>
 </context>
 <context>
@@ -3901,6 +3933,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>%1 s</source>
         <translation>%1 с</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Не удалось сохранить: файл настроек недоступен для записи.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistCard</name>
@@ -4393,6 +4429,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Continue watching turned off.</source>
         <translation>Продолжение просмотра отключено.</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Не удалось сохранить: файл настроек недоступен для записи.</translation>
     </message>
 </context>
 <context>
@@ -5034,6 +5074,18 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Parental protection removed</source>
         <translation>Родительская защита снята</translation>
+    </message>
+    <message>
+        <source>Could not save the settings: the settings file cannot be written.</source>
+        <translation>Не удалось сохранить настройки: файл настроек недоступен для записи.</translation>
+    </message>
+    <message>
+        <source>Could not save the parental password: the settings file cannot be written.</source>
+        <translation>Не удалось сохранить пароль родительского контроля: файл настроек недоступен для записи.</translation>
+    </message>
+    <message>
+        <source>Could not remove the parental password: the settings file cannot be written.</source>
+        <translation>Не удалось удалить пароль родительского контроля: файл настроек недоступен для записи.</translation>
     </message>
 </context>
 <context>

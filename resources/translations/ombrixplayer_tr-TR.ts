@@ -126,6 +126,10 @@
         <source>Stay</source>
         <translation>Kal</translation>
     </message>
+    <message>
+        <source>The cache file for this playlist could not be read. It was kept aside for inspection and a fresh cache was started.</source>
+        <translation>Bu oynatma listesinin önbellek dosyası okunamadı. İncelenmek üzere kenara alındı ve yeni bir önbellek başlatıldı.</translation>
+    </message>
 </context>
 <context>
     <name>AppleOAuth</name>
@@ -440,6 +444,14 @@ Enter the password to delete &quot;%1&quot;.</source>
         <source>The request was cancelled.</source>
         <translation>İstek iptal edildi.</translation>
     </message>
+    <message>
+        <source>Your saved playlists could not be read.</source>
+        <translation>Kayıtlı oynatma listeleriniz okunamadı.</translation>
+    </message>
+    <message>
+        <source>Connect to the internet once to download them again.</source>
+        <translation>Yeniden indirmek için bir kez internete bağlanın.</translation>
+    </message>
 </context>
 <context>
     <name>GoogleOAuth</name>
@@ -645,10 +657,6 @@ Enter the password to delete &quot;%1&quot;.</source>
 </context>
 <context>
     <name>QXmlStream</name>
-    <message>
-        <source>Expected character data.</source>
-        <translation>Karakter verisi bekleniyordu.</translation>
-    </message>
     <message>
         <source>Encountered incorrectly encoded content.</source>
         <translation>Hatalı kodlanmış içerikle karşılaşıldı.</translation>
@@ -936,6 +944,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>Unknown failure.</source>
         <translation>Bilinmeyen hata.</translation>
     </message>
+    <message>
+        <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
+        <translation>Bu oynatma listesinin yerel önbelleği okunamadı. Yenisini başlatmak için Önbelleği yeniden yükle veya Önbelleği sil seçeneğini kullanın.</translation>
+    </message>
 </context>
 <context>
     <name>app::UpdateDownloader</name>
@@ -1021,6 +1033,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The program guide is larger than the allowed %1 once decompressed.</source>
         <translation>Yayın akışı açıldığında izin verilen %1 boyutunu aşıyor.</translation>
+    </message>
+    <message>
+        <source>The last guide update was interrupted.</source>
+        <translation>Son program rehberi güncellemesi yarıda kesildi.</translation>
     </message>
 </context>
 <context>
@@ -2395,6 +2411,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>(no endpoint available)</source>
         <translation>(kullanılabilir uç nokta yok)</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Kaydedilemedi: ayarlar dosyasına yazılamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>xui::CustomizePanel</name>
@@ -2491,6 +2511,10 @@ Connect once to download it, then it will be available offline.</source>
         <translation>
             <numerusform>%n sonuç</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Kaydedilemedi: ayarlar dosyasına yazılamıyor.</translation>
     </message>
 </context>
 <context>
@@ -2950,6 +2974,14 @@ Connect once to download it, then it will be available offline.</source>
         <source>Due now · %1</source>
         <comment>the next guide update is overdue; %1 is when it was due</comment>
         <translation>Gecikti · %1</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Kaydedilemedi: ayarlar dosyasına yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>Last sync failed · next try %1</source>
+        <translation>Son eşitleme başarısız · sonraki deneme %1</translation>
     </message>
 </context>
 <context>
@@ -3877,6 +3909,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>%1 s</source>
         <translation>%1 sn</translation>
     </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Kaydedilemedi: ayarlar dosyasına yazılamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistCard</name>
@@ -4359,6 +4395,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Continue watching turned off.</source>
         <translation>İzlemeye devam etme özelliği kapatıldı.</translation>
+    </message>
+    <message>
+        <source>Could not save: the settings file cannot be written.</source>
+        <translation>Kaydedilemedi: ayarlar dosyasına yazılamıyor.</translation>
     </message>
 </context>
 <context>
@@ -4994,6 +5034,18 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Parental protection removed</source>
         <translation>Ebeveyn koruması kaldırıldı</translation>
+    </message>
+    <message>
+        <source>Could not save the settings: the settings file cannot be written.</source>
+        <translation>Ayarlar kaydedilemedi: ayarlar dosyasına yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>Could not save the parental password: the settings file cannot be written.</source>
+        <translation>Ebeveyn denetimi parolası kaydedilemedi: ayarlar dosyasına yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>Could not remove the parental password: the settings file cannot be written.</source>
+        <translation>Ebeveyn denetimi parolası kaldırılamadı: ayarlar dosyasına yazılamıyor.</translation>
     </message>
 </context>
 <context>
