@@ -1,4 +1,3 @@
-#include <cmath>
 #include <memory>
 
 #include <QApplication>
@@ -55,18 +54,6 @@ QJsonObject reviewdialogJsonOf(const HttpRequest &request)
 void clickStar(StarRatingWidget *stars, int star)
 {
     QTest::mouseClick(stars, Qt::LeftButton, Qt::NoModifier, QPoint((star - 1) * 38 + 15, 15));
-}
-
-// WCAG's contrast ratio of two opaque colours, 1 (none) to 21.
-double reviewContrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QList<xui::Toast *> toasts(QWidget *window)
@@ -245,7 +232,7 @@ private slots:
         const QColor filled = shown.pixelColor(stars->mapTo(dialog.get(), QPoint(38 + 15, 15)));
         const QColor empty = shown.pixelColor(stars->mapTo(dialog.get(), QPoint(3 * 38 + 15, 15)));
         const QColor around = shown.pixelColor(stars->mapTo(dialog.get(), QPoint(3 * 38 + 34, 15)));
-        QVERIFY2(reviewContrast(empty, around) >= 2.0,
+        QVERIFY2(testsupport::contrastRatio(empty, around) >= 2.0,
                  qPrintable(QStringLiteral("empty %1 on %2").arg(empty.name(), around.name())));
         // The chosen stars keep the accent.
         QVERIFY(
