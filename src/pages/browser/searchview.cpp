@@ -383,7 +383,12 @@ void SearchView::placeChip(list_column::Column &column, const storage::ContentRo
 {
     if (!column.listLayout || !column.scrollArea)
         return;
-    auto *chip = new ResultChip(row, column.scrollArea->widget());
+    QWidget *content = column.scrollArea->widget();
+    auto *chip = new ResultChip(row, content);
+    // Given the list's width now, the chip is not resized (and its texts
+    // shaped again) in the one pass that lays the whole list out.
+    if (content->width() > 0)
+        chip->resize(content->width(), chip->height());
     chip->onActivated = [this, row] { emit contentSelected(row); };
     const auto ids = m_favoriteIdsByType.constFind(row.type);
     if (ids != m_favoriteIdsByType.constEnd() && ids->contains(row.xtreamId))
