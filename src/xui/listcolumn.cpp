@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "theme/icons.h"
@@ -31,11 +32,17 @@ constexpr int kListSpacing = 6;
 constexpr int kEmptyIconSize = 36;
 constexpr int kEmptySpacing = 8;
 
+// Items deleted in one pass of the event loop: deleting a styled item costs
+// about a tenth of a millisecond, so a few hundred at once would hold up
+// typing and painting for longer than a frame.
+constexpr qsizetype kItemsDeletedPerPass = 40;
+
 // The items a clearing takes away, deleted when it goes. Each posted event
 // wakes the event loop with a write to a file descriptor, a system call; for
 // the hundreds of items of a long list those take a good part of a frame, so
-// a whole column goes with one deferred deletion. An item already gone with
-// its column is skipped.
+// a whole column goes with one deferred deletion, which deletes the first
+// slice; the rest follow a slice per pass. An item already gone with its
+// column is skipped.
 class ClearedItems : public QObject {
 public:
     using QObject::QObject;
@@ -45,6 +52,30 @@ public:
             delete item.data();
     }
     QList<QPointer<QWidget>> items;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        // The deferred deletion waits for the handler that cleared the list
+        // to return; once it has come, plain zero-time passes are safe.
+        if (event->type() == QEvent::DeferredDelete && items.size() > kItemsDeletedPerPass) {
+            deleteSlice();
+            return true;
+        }
+        return QObject::event(event);
+    }
+
+private:
+    void deleteSlice()
+    {
+        for (qsizetype i = 0; i < kItemsDeletedPerPass && !items.isEmpty(); ++i)
+            delete items.takeLast().data();
+        if (items.isEmpty()) {
+            delete this;
+            return;
+        }
+        QTimer::singleShot(0, this, [this] { deleteSlice(); });
+    }
 };
 
 // The empty-state icon label remembers the path it shows, so that its

@@ -370,6 +370,12 @@ void ResultChip::applyImage(const QImage &image)
 void ResultChip::elideTexts()
 {
     const int available = qMax(kMinimumTextWidth, width() - kTextReserve);
+    // Shaping the texts is the dearest part of a chip: a chip put in a list
+    // gets resize events as it is shown and as the list lays it out, and the
+    // texts are elided again only when their room has changed.
+    if (available == m_elidedWidth)
+        return;
+    m_elidedWidth = available;
     m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_name, Qt::ElideRight, available));
     if (m_secondaryLabel && !m_secondaryText.isEmpty()) {
         m_secondaryLabel->setText(

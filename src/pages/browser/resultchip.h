@@ -83,6 +83,8 @@ private:
     QMetaObject::Connection m_imageReadyConnection;
     QMetaObject::Connection m_imageFailedConnection;
     QString m_iconUrl;
+    // The room the texts were last elided for.
+    int m_elidedWidth = -1;
 };
 
 } // namespace xui

@@ -332,6 +332,15 @@ void SearchView::showResults(const QList<storage::ContentRow> &live, const QList
             list_column::setEmptyState(*column, u":/icons/search-x.svg"_s, tr("No matches"));
     }
 
+    // Each chip put in a live list makes the list lay out every chip it holds
+    // again, and its scroll area measure them all, on every pass: a placement
+    // would cost the square of its length. The lists stay still until the last
+    // chip is in and are laid out once then.
+    for (list_column::Column *column : {&m_liveColumn, &m_moviesColumn, &m_seriesColumn}) {
+        if (column->listLayout)
+            column->listLayout->setEnabled(false);
+    }
+
     const qsizetype longest = qMax(live.size(), qMax(movies.size(), series.size()));
     m_pendingChips.reserve(live.size() + movies.size() + series.size());
     for (qsizetype i = 0; i < longest; ++i) {
@@ -374,7 +383,12 @@ void SearchView::placeChip(list_column::Column &column, const storage::ContentRo
 {
     if (!column.listLayout || !column.scrollArea)
         return;
-    auto *chip = new ResultChip(row, column.scrollArea->widget());
+    QWidget *content = column.scrollArea->widget();
+    auto *chip = new ResultChip(row, content);
+    // Given the list's width now, the chip is not resized (and its texts
+    // shaped again) in the one pass that lays the whole list out.
+    if (content->width() > 0)
+        chip->resize(content->width(), chip->height());
     chip->onActivated = [this, row] { emit contentSelected(row); };
     const auto ids = m_favoriteIdsByType.constFind(row.type);
     if (ids != m_favoriteIdsByType.constEnd() && ids->contains(row.xtreamId))
@@ -413,6 +427,7 @@ void SearchView::finishPlacement()
             m_moreLabels[i] = more;
         }
     }
+    resumeLayouts();
     for (list_column::Column *column : {&m_liveColumn, &m_moviesColumn, &m_seriesColumn}) {
         if (column->scrollArea)
             column->scrollArea->setUpdatesEnabled(true);
@@ -432,9 +447,21 @@ void SearchView::cancelPlacement()
     m_pendingChips.clear();
     for (QPointer<Text> &label : m_moreLabels)
         label.clear();
+    resumeLayouts();
     for (list_column::Column *column : {&m_liveColumn, &m_moviesColumn, &m_seriesColumn}) {
         if (column->scrollArea && !column->scrollArea->updatesEnabled())
             column->scrollArea->setUpdatesEnabled(true);
+    }
+}
+
+// The lists held still during a placement take their chips in one layout pass.
+void SearchView::resumeLayouts()
+{
+    for (list_column::Column *column : {&m_liveColumn, &m_moviesColumn, &m_seriesColumn}) {
+        if (!column->listLayout || column->listLayout->isEnabled())
+            continue;
+        column->listLayout->setEnabled(true);
+        column->listLayout->activate();
     }
 }
 

@@ -106,6 +106,7 @@ private:
     void toggleFavorite(const storage::ContentRow &row, ResultChip *chip);
     void scheduleNextBatch();
     void cancelPlacement();
+    void resumeLayouts();
     void finishPlacement();
     void showIdleState();
     void refreshResultTexts();

@@ -451,6 +451,54 @@ private slots:
         QCOMPARE(emptyText(view, kSearchviewMovies), QStringLiteral("Find a movie"));
     }
 
+    // However a placement ends (run out, overtaken by a new search, or cut
+    // short by going idle), the lists lay their chips out one under another,
+    // within the list's scrolling content, and go on laying out what follows.
+    void placedChipsAreLaidOut_data()
+    {
+        QTest::addColumn<QString>("interruption");
+        QTest::addColumn<int>("movieChips");
+        QTest::newRow("run to its end") << QString() << SearchView::kMaxChipsPerColumn;
+        QTest::newRow("overtaken by a new search") << QStringLiteral("star") << 2;
+        QTest::newRow("cut short by going idle") << QStringLiteral("p") << 0;
+    }
+
+    void placedChipsAreLaidOut()
+    {
+        QFETCH(QString, interruption);
+        QFETCH(int, movieChips);
+        panetest::setResultLimit(0);
+        SearchView view(m_catalogue.db());
+        panetest::Stage stage(&view);
+        stage.show();
+        view.field()->setText(QStringLiteral("platypus"));
+        QVERIFY(firePause(view));
+        if (!interruption.isEmpty()) {
+            QDeadlineTimer deadline(10000);
+            while (chips(view, kSearchviewMovies).isEmpty() && !deadline.hasExpired())
+                QCoreApplication::processEvents();
+            QVERIFY(view.isPlacing());
+            view.field()->setText(interruption);
+            if (interruption.size() >= SearchView::kMinimumQueryLength)
+                QVERIFY(firePause(view));
+        }
+        QVERIFY(placeAll(view));
+        QCOMPARE(chips(view, kSearchviewMovies).size(), movieChips);
+        for (const char *name : panetest::kColumns) {
+            QScrollArea *area = panetest::listOf(view, name);
+            QVERIFY(area->widget()->layout()->isEnabled());
+            int bottom = -1;
+            for (xui::ResultChip *chip : chips(view, name)) {
+                QVERIFY2(chip->y() > bottom, name);
+                QVERIFY(chip->isVisible());
+                QVERIFY(chip->width() > 0);
+                QVERIFY(chip->geometry().right() < area->widget()->width());
+                bottom = chip->geometry().bottom();
+            }
+            QVERIFY(bottom < area->widget()->height());
+        }
+    }
+
     // Chips fill the three columns side by side, three per pass of the event loop.
     void chipsArePlacedInterleavedBatches()
     {
