@@ -218,9 +218,9 @@ int main(int argc, char **argv)
         QApplication::processEvents();
         liveMs = probe.stopMs();
         liveMs = std::max(liveMs, longestPaint(pane->channelList()->viewport(), probe));
-        benchfigure::check(pane->channelList()->count() == 1,
-                           QStringLiteral("the live pane lists the one channel, has %1")
-                               .arg(pane->channelList()->count()));
+        benchfigure::check(
+            pane->channelList()->count() == 1,
+            QStringLiteral("the live pane lists the one channel, has %1").arg(pane->channelList()->count()));
     }
 
     // The poster grid on the movie category.
@@ -249,10 +249,13 @@ int main(int argc, char **argv)
     // The category column of the browser, on its live tab.
     double columnMs = 0;
     {
-        probe.start();
+        // Building the browser's panes costs the same whatever the names; the
+        // passes from the catalogue's categories on are measured.
         xui::CategoryBrowserView browser(&db);
         browser.resize(1400, 900);
         browser.show();
+        QApplication::processEvents();
+        probe.start();
         browser.setXtreamKind(true);
         browser.setPlaylistInfo(QStringLiteral("benchlongnames"), true, xtreamcodes::GeneralInformation(),
                                 QStringLiteral("http://127.0.0.1:9"));
@@ -263,7 +266,8 @@ int main(int argc, char **argv)
         columnMs = std::max(columnMs, longestPaint(browser.categoryList()->viewport(), probe));
         bool listed = false;
         for (int row = 0; row < browser.categoryList()->count(); ++row)
-            listed = listed || browser.categoryList()->item(row)->text().startsWith(QStringLiteral("Category LongLong"));
+            listed =
+                listed || browser.categoryList()->item(row)->text().startsWith(QStringLiteral("Category LongLong"));
         benchfigure::check(listed, QStringLiteral("the category column lists the category of the huge name"));
     }
 
@@ -287,7 +291,8 @@ int main(int argc, char **argv)
             out() << "could not open the import's catalogue\n";
             return 1;
         }
-        const QString text = QStringLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"News\",") + hugeName(QStringLiteral("Huge "))
+        const QString text = QStringLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"News\",")
+                             + hugeName(QStringLiteral("Huge "))
                              + QStringLiteral("\nhttp://127.0.0.1:9/huge.ts\n#EXTINF:-1 group-title=\"News\",Plain\n"
                                               "http://127.0.0.1:9/plain.ts\n");
         storage::SyncWorker::Timing timing;
@@ -302,7 +307,8 @@ int main(int argc, char **argv)
         const double importMs = probe.stopMs();
         benchfigure::check(imported.success, QStringLiteral("the playlist with a huge name is imported"));
         QSqlQuery query(QSqlDatabase::database(m3uDb.connectionName(), false));
-        const bool read = query.exec(QStringLiteral("SELECT MAX(LENGTH(name)), COUNT(*) FROM m3u_channels")) && query.next();
+        const bool read =
+            query.exec(QStringLiteral("SELECT MAX(LENGTH(name)), COUNT(*) FROM m3u_channels")) && query.next();
         const int longest = read ? query.value(0).toInt() : -1;
         const int rows = read ? query.value(1).toInt() : -1;
         benchfigure::check(rows == 2, QStringLiteral("both channels are stored, %1 are").arg(rows));
