@@ -23,6 +23,7 @@ SECTIONS = [
     ("bench_theme", "Appearance change", "theme and accent switches over 2,000 bound labels and styled buttons against a bare setStyleSheet loop, and the icon cache's hit rate"),
     ("bench_postergrid", "Poster grid", "one category of 200,000 movies: the first page in each order, pages deep in the category, scrolling to the end, poster-cache hits while flinging"),
     ("bench_livepane", "Live pane", "20,000 channels with 500,000 guide programmes: showing the category, the all-channels search per keystroke on the GUI thread, the longest stalls while building and scrolling"),
+    ("bench_longnames", "Names of a million characters", "a live channel, a movie and a category whose stored names are 1,000,000 characters, shown and painted in the live pane, the poster grid and the category column; an M3U playlist holding one such name imported: longest GUI-thread pass"),
     ("bench_hiddencategories", "Hidden categories", "the settings tab over 5,000 M3U groups: first build, a reload with nothing changed, the bulk action, GUI thread"),
     ("bench_imagecache", "Image cache", "posters from a local server, from disk and from memory; pruning 70,000 files"),
     ("bench_requestoptions", "Request options", "options built per second with settings files of several sizes"),

@@ -56,6 +56,7 @@ benches=(
   "bench_postergrid||300"
   "bench_livepane||300"
   "bench_liveoverlays||240"
+  "bench_longnames||120"
   "bench_settingsdialog||60"
   "bench_epgsettings||180"
   "bench_hiddencategories||120"

@@ -119,4 +119,50 @@ QString elideLines(const QString &text, const QFont &font, int width, int maxLin
     return any ? kept.join(QLatin1Char('\n')) : text;
 }
 
+namespace {
+
+// More characters than the widest row shows at the narrowest glyphs of a
+// readable font.
+constexpr qsizetype kRowChars = 512;
+
+// The first `count` characters, a surrogate pair never split.
+QString headOf(const QString &text, qsizetype count)
+{
+    if (count > 0 && text.at(count - 1).isHighSurrogate())
+        --count;
+    return text.left(count);
+}
+
+// The last `count` characters, a surrogate pair never split.
+QString tailOf(const QString &text, qsizetype count)
+{
+    qsizetype start = text.size() - count;
+    if (start > 0 && text.at(start).isLowSurrogate())
+        ++start;
+    return text.mid(start);
+}
+
+} // namespace
+
+QString rowText(const QString &text, Qt::TextElideMode mode)
+{
+    if (text.size() <= kRowChars)
+        return text;
+    // The ellipsis stands where the cut was, so a cut text that fits still
+    // shows that it goes on.
+    const QChar ellipsis(0x2026);
+    switch (mode) {
+    case Qt::ElideLeft: return ellipsis + tailOf(text, kRowChars);
+    case Qt::ElideMiddle: return headOf(text, kRowChars / 2) + ellipsis + tailOf(text, kRowChars / 2);
+    case Qt::ElideRight: return headOf(text, kRowChars) + ellipsis;
+    case Qt::ElideNone: break;
+    }
+    return headOf(text, kRowChars);
+}
+
+QString elideRow(const QFontMetrics &metrics, const QString &text, Qt::TextElideMode mode, int width)
+{
+    return metrics.elidedText(rowText(text, mode), mode, width);
+}
+
 } // namespace shadow

@@ -2,13 +2,14 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
-// Soft drop shadows blurred once into pixmaps, and two image and text helpers.
+// Soft drop shadows blurred once into pixmaps, and image and text helpers.
 // Colours, sizes and radii come from the callers; nothing here reads the theme.
 // GUI thread only.
 namespace shadow {
@@ -26,5 +27,12 @@ QPixmap roundedImage(const QImage &image, int width, int height, int radius, dou
 // The text word-wrapped to `width`: at most maxLines whole lines joined by "\n",
 // plus one line holding the rest elided on the right when there is more.
 QString elideLines(const QString &text, const QFont &font, int width, int maxLines);
+// The text cut to what one row can ever show, an ellipsis where it was cut
+// (none for ElideNone): measuring or eliding a text lays out the whole of it,
+// and a stored name may be a million characters long.
+QString rowText(const QString &text, Qt::TextElideMode mode);
+// The text of one row elided to `width`, as QFontMetrics::elidedText does, from
+// its rowText.
+QString elideRow(const QFontMetrics &metrics, const QString &text, Qt::TextElideMode mode, int width);
 
 } // namespace shadow

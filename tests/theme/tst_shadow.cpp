@@ -182,6 +182,62 @@ private slots:
         QCOMPARE(shadowAlphaAt(tall, 25, 50), 255);
     }
 
+    // A row's text is cut to what a row can show before it is measured; what
+    // shows stays the text's head (or tail, or both ends), the cut marked.
+    void rowTextCutsHugeTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<bool>("cut");
+        const QString ellipsis(QChar(0x2026));
+        const QString huge = QStringLiteral("Head") + QString(1000000, QLatin1Char('x')) + QStringLiteral("Tail");
+        QTest::newRow("short, whole") << QStringLiteral("News HD") << int(Qt::ElideRight) << QStringLiteral("News HD")
+                                      << QStringLiteral("News HD") << false;
+        QTest::newRow("huge, right") << huge << int(Qt::ElideRight) << QStringLiteral("Headx") << ellipsis << true;
+        QTest::newRow("huge, left") << huge << int(Qt::ElideLeft) << ellipsis << QStringLiteral("xTail") << true;
+        QTest::newRow("huge, middle") << huge << int(Qt::ElideMiddle) << QStringLiteral("Headx")
+                                      << QStringLiteral("xTail") << true;
+        QTest::newRow("huge, not elided")
+            << huge << int(Qt::ElideNone) << QStringLiteral("Headx") << QStringLiteral("x") << true;
+        // A cut that falls inside a character outside the basic plane drops it
+        // whole rather than leave half of it.
+        QString emoji = QStringLiteral("a");
+        for (int i = 0; i < 400000; ++i)
+            emoji += QString::fromUcs4(U"\U0001F600", 1);
+        QTest::newRow("surrogate pairs") << emoji << int(Qt::ElideRight)
+                                         << QStringLiteral("a") + QString::fromUcs4(U"\U0001F600", 1) << ellipsis
+                                         << true;
+    }
+    void rowTextCutsHugeTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, mode);
+        QFETCH(QString, head);
+        QFETCH(QString, tail);
+        QFETCH(bool, cut);
+        const QString row = shadow::rowText(text, Qt::TextElideMode(mode));
+        QVERIFY(row.startsWith(head));
+        QVERIFY(row.endsWith(tail));
+        QCOMPARE(row.size() < text.size(), cut);
+        QVERIFY(row.size() <= 1024);
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (row.at(i).isHighSurrogate())
+                QVERIFY(i + 1 < row.size() && row.at(i + 1).isLowSurrogate());
+            else if (row.at(i).isLowSurrogate())
+                QVERIFY(i > 0 && row.at(i - 1).isHighSurrogate());
+        }
+        // Elided to a row's width it reads as the whole text elided there.
+        const QFontMetrics metrics(typography::body());
+        const auto elideMode = Qt::TextElideMode(mode);
+        if (elideMode != Qt::ElideNone && !cut)
+            QCOMPARE(shadow::elideRow(metrics, text, elideMode, 120), metrics.elidedText(text, elideMode, 120));
+        if (elideMode == Qt::ElideRight && cut)
+            QCOMPARE(shadow::elideRow(metrics, text, elideMode, 120),
+                     metrics.elidedText(text.left(200), elideMode, 120));
+    }
+
     void elidingByLines()
     {
         const QFont font = typography::body();

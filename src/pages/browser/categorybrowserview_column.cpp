@@ -22,6 +22,7 @@
 #include "settings/prefs.h"
 #include "storage/playlistdb.h"
 #include "theme/icons.h"
+#include "theme/shadow.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
@@ -51,6 +52,14 @@ constexpr int kMenuWidth = 200;
 class PolishedListDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The style lays out the row's whole text for its size and text rectangle:
+    // a name stored before names were capped is cut to what a row shows first.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = shadow::rowText(option->text, option->textElideMode);
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -108,7 +117,8 @@ public:
         const QFontMetrics textMetrics(item.font);
         painter->setFont(item.font);
         painter->setPen(theme::parseColor(selected ? t->textOnAccent : t->textPrimary));
-        const QString name = textMetrics.elidedText(item.text, item.textElideMode, textRect.right() - textRect.left());
+        const QString name =
+            shadow::elideRow(textMetrics, item.text, item.textElideMode, textRect.right() - textRect.left());
         painter->drawText(
             QPointF(textRect.left() + 1, textRect.top() + textRect.height() / 2.0 + textMetrics.capHeight() / 2.0),
             name);

@@ -9,6 +9,7 @@
 #include "imagecache/service.h"
 #include "pages/browser/contentmodel.h"
 #include "theme/icons.h"
+#include "theme/shadow.h"
 #include "theme/theme.h"
 #include "theme/themenotifier.h"
 #include "theme/themerecord.h"
@@ -236,7 +237,7 @@ void PosterDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         painter->setFont(font);
         painter->setPen(theme::parseColor(t->mediaText));
         const int textWidth = width - 2 * kTitleInset;
-        const QString elided = QFontMetrics(font).elidedText(name, Qt::ElideRight, textWidth);
+        const QString elided = shadow::elideRow(QFontMetrics(font), name, Qt::ElideRight, textWidth);
         painter->drawText(QRect(kTitleInset, height - kBandHeight, textWidth, kBandHeight - kTitleBottom),
                           Qt::AlignLeft | Qt::AlignBottom, elided);
     }

@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include "theme/icons.h"
+#include "theme/shadow.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
@@ -238,10 +239,10 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->setFont(typography::bodyStrong());
     painter->setPen(liveChannelDelegateColour(m_overlayStyle ? t->overlayText : t->textPrimary));
     if (!hasNow) {
-        const QString elided = painter->fontMetrics().elidedText(name, Qt::ElideRight, tw);
+        const QString elided = shadow::elideRow(painter->fontMetrics(), name, Qt::ElideRight, tw);
         painter->drawText(QRect(X, T, tw, H), Qt::AlignLeft | Qt::AlignVCenter, elided);
     } else {
-        const QString elided = painter->fontMetrics().elidedText(name, Qt::ElideRight, tw);
+        const QString elided = shadow::elideRow(painter->fontMetrics(), name, Qt::ElideRight, tw);
         painter->drawText(QRect(X, T + 8, tw, 22), Qt::AlignLeft | Qt::AlignVCenter, elided);
         const QString title = index.data(NowTitleRole).toString();
         const qint64 start = index.data(NowStartRole).toLongLong();
@@ -250,7 +251,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         painter->setPen(liveChannelDelegateColour(m_overlayStyle ? t->overlayTextSecondary : t->textTertiary));
         if (start > 0 && !title.isEmpty()) {
             painter->drawText(QRect(X, T + 30, tw, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                              painter->fontMetrics().elidedText(title, Qt::ElideRight, tw));
+                              shadow::elideRow(painter->fontMetrics(), title, Qt::ElideRight, tw));
             if (start < stop) {
                 const qint64 now = QDateTime::currentSecsSinceEpoch();
                 const double fraction = double(std::max<qint64>(0, std::min(stop, now) - start)) / double(stop - start);

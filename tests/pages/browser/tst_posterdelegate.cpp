@@ -152,6 +152,7 @@ private slots:
         QTest::newRow("rated, titled") << 7.5 << QStringLiteral("WWWWWWWW") << true << true;
         QTest::newRow("unrated") << 0.0 << QStringLiteral("WWWWWWWW") << false << true;
         QTest::newRow("negative rating, no name") << -1.0 << QString() << false << false;
+        QTest::newRow("a name of a million characters") << 7.5 << QString(1000000, QLatin1Char('W')) << true << true;
     }
     void theRatingAndTitleLayers()
     {

@@ -251,6 +251,34 @@ private slots:
                                          theme::parseColor(theme::current()->favorite), 40));
     }
 
+    // A name or programme title stored before texts were capped paints as its
+    // head elided, the same pixels as a short text with that head.
+    void hugeTextsPaintTheirHeadElided_data()
+    {
+        QTest::addColumn<bool>("inTitle");
+        QTest::newRow("channel name") << false;
+        QTest::newRow("programme on air") << true;
+    }
+    void hugeTextsPaintTheirHeadElided()
+    {
+        QFETCH(bool, inTitle);
+        const QString huge = QStringLiteral("Channel ") + QString(1000000, QLatin1Char('W'));
+        QStandardItemModel model;
+        for (const QString &text : {huge, huge.left(200)}) {
+            Row row;
+            row.hasNow = inTitle;
+            row.start = 1000;
+            row.stop = 2000;
+            row.title = inTitle ? text : QStringLiteral("News");
+            row.name = inTitle ? QStringLiteral("Channel") : text;
+            model.appendRow(itemFor(row));
+        }
+        LiveChannelDelegate delegate;
+        const QImage huged = paintRow(delegate, model.index(0, 0));
+        QVERIFY(darkInk(huged, QRect(60, 0, kWidth - 60, kHeight)));
+        QCOMPARE(huged, paintRow(delegate, model.index(1, 0)));
+    }
+
     // Pushing the same stream and state again repaints nothing; a new state
     // repaints and starts or stops the animation.
     void activeStreamRepaintsAndAnimates()
