@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <QByteArray>
+#include <QColor>
+#include <QDataStream>
+#include <QIODevice>
 #include <QSettings>
 #include <QVariant>
 
@@ -27,15 +31,18 @@ QColor readColor(const QSettings &settings, QAnyStringView key, const QColor &fa
     if (stored.metaType() != QMetaType::fromType<QColor>())
         return fallback;
     const QColor color = stored.value<QColor>();
-    switch (color.spec()) {
-    case QColor::Rgb:
-    case QColor::Hsv:
-    case QColor::Cmyk:
-    case QColor::Hsl:
-    case QColor::ExtendedRgb: return color.toRgb();
-    case QColor::Invalid: break;
+    // Asking the colour for its spec would load that value as the enum, itself
+    // undefined for a spec out of range; the colour's own serialisation starts
+    // with its spec as a plain byte.
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << color;
     }
-    return fallback;
+    const int spec = bytes.isEmpty() ? 0 : int(qint8(bytes.at(0)));
+    if (spec < int(QColor::Rgb) || spec > int(QColor::ExtendedRgb))
+        return fallback;
+    return color.toRgb();
 }
 
 // libVLC takes colours as one 0xRRGGBB integer in decimal; the colour's alpha is not used.
