@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "../common/benchfigure.h"
+#include "../common/stallprobe.h"
 #include "pages/live/livepane.h"
 #include "storage/playlistdb.h"
 #include "theme/theme.h"
@@ -39,38 +40,6 @@ QTextStream &out()
     static QTextStream stream(stdout);
     return stream;
 }
-
-// The longest gap between two turns of the event loop while it runs.
-class StallProbe : public QObject {
-public:
-    StallProbe()
-    {
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longestNs = std::max(m_longestNs, now - m_lastNs);
-            m_lastNs = now;
-        });
-    }
-    void start()
-    {
-        m_longestNs = 0;
-        m_clock.start();
-        m_lastNs = 0;
-        m_timer.start();
-    }
-    double stopMs()
-    {
-        m_timer.stop();
-        return m_longestNs / 1e6;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_lastNs = 0;
-    qint64 m_longestNs = 0;
-};
 
 bool buildCatalogue(storage::PlaylistDb &db, int *categoryId)
 {
@@ -185,7 +154,7 @@ int main(int argc, char **argv)
     QList<double> firstScreens;
     QList<double> wholeLists;
     QList<double> buildStalls;
-    StallProbe probe;
+    benchprobe::StallProbe probe;
     for (int run = 0; run < kRuns; ++run) {
         pane->clearBrowse();
         QApplication::processEvents();

@@ -25,6 +25,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "../common/benchfigure.h"
+#include "../common/stallprobe.h"
 #include "pages/browser/categorybrowserview.h"
 #include "pages/browser/contentmodel.h"
 #include "pages/browser/contentpager.h"
@@ -62,40 +63,6 @@ QString hugeName(const QString &head)
     name.truncate(kHugeChars);
     return name;
 }
-
-// The longest gap between two turns of the event loop while it runs.
-class PassProbe : public QObject {
-public:
-    PassProbe()
-    {
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longestNs = std::max(m_longestNs, now - m_lastNs);
-            m_lastNs = now;
-        });
-    }
-    void start()
-    {
-        m_longestNs = 0;
-        m_clock.start();
-        m_lastNs = 0;
-        m_timer.start();
-    }
-    double stopMs()
-    {
-        m_timer.stop();
-        const qint64 now = m_clock.nsecsElapsed();
-        m_longestNs = std::max(m_longestNs, now - m_lastNs);
-        return m_longestNs / 1e6;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_lastNs = 0;
-    qint64 m_longestNs = 0;
-};
 
 template <typename T>
 T await(const QFuture<T> &future)
@@ -162,7 +129,7 @@ bool buildCatalogue(storage::PlaylistDb &db, Catalogue *catalogue)
 
 // Repaints a viewport kRuns times with the event loop turning between: the
 // longest pass, the repaint included.
-double longestPaint(QWidget *viewport, PassProbe &probe)
+double longestPaint(QWidget *viewport, benchprobe::StallProbe &probe)
 {
     probe.start();
     for (int run = 0; run < kRuns; ++run) {
@@ -195,7 +162,7 @@ int main(int argc, char **argv)
         out() << "could not build the catalogue\n";
         return 1;
     }
-    PassProbe probe;
+    benchprobe::StallProbe probe;
 
     // The live pane on the category of the huge names.
     double liveMs = 0;
