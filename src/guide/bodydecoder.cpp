@@ -47,12 +47,6 @@ QString zlibError(const z_stream &stream)
         .arg(stream.msg ? QString::fromLatin1(stream.msg) : QStringLiteral("unknown zlib error"));
 }
 
-// Ends the stream whatever happens on the way out.
-struct StreamGuard {
-    z_stream *stream;
-    ~StreamGuard() { inflateEnd(stream); }
-};
-
 } // namespace
 
 bool hasGzipMagic(const QByteArray &body)
@@ -61,79 +55,134 @@ bool hasGzipMagic(const QByteArray &body)
            && static_cast<unsigned char>(body.at(1)) == 0x8b;
 }
 
-InflateResult inflateBody(const QByteArray &in, Compression compression, qint64 maxBytes,
-                          const std::function<bool()> &isCancelled, QByteArray *out)
+InflatingDevice::InflatingDevice(const QByteArray &in, Compression compression, qint64 maxBytes,
+                                 std::function<bool()> isCancelled)
+    : m_in(in)
+    , m_compression(compression)
+    , m_limit(maxBytes > 0 ? maxBytes : std::numeric_limits<qint64>::max())
+    , m_isCancelled(std::move(isCancelled))
+    , m_stream(std::make_unique<z_stream>())
+    , m_inputLeft(in.size())
 {
-    out->clear();
-    if (in.isEmpty())
-        return failure(InflateResult::Outcome::Failed, QStringLiteral("Empty gzip body."));
-
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    if (in.isEmpty()) {
+        fail(InflateResult::Outcome::Failed, QStringLiteral("Empty gzip body."));
+        return;
+    }
     int windowBits = kGzipOrZlibWindow;
     if (compression == Compression::Deflate)
         windowBits = looksLikeZlibHeader(in) ? kZlibWindow : kRawDeflateWindow;
+    if (inflateInit2(m_stream.get(), windowBits) != Z_OK) {
+        fail(InflateResult::Outcome::Failed, QStringLiteral("zlib init failed."));
+        return;
+    }
+    m_initialised = true;
+}
 
-    z_stream stream{};
-    if (inflateInit2(&stream, windowBits) != Z_OK)
-        return failure(InflateResult::Outcome::Failed, QStringLiteral("zlib init failed."));
-    StreamGuard guard{&stream};
+InflatingDevice::~InflatingDevice()
+{
+    if (m_initialised)
+        inflateEnd(m_stream.get());
+}
 
-    const qint64 limit = maxBytes > 0 ? maxBytes : std::numeric_limits<qint64>::max();
-    out->reserve(static_cast<qsizetype>(std::min<qint64>({in.size() * qint64(10), limit, kMaxReserve})));
+qint64 InflatingDevice::consumedInput() const
+{
+    return m_in.size() - inputRemaining();
+}
 
-    const auto *input = reinterpret_cast<const Bytef *>(in.constData());
-    qsizetype inputLeft = in.size();
-    auto feed = [&] {
-        if (stream.avail_in == 0 && inputLeft > 0) {
-            const qsizetype block = std::min(inputLeft, kMaxInputBlock);
-            stream.next_in = const_cast<Bytef *>(input + (in.size() - inputLeft));
-            stream.avail_in = static_cast<uInt>(block);
-            inputLeft -= block;
-        }
-    };
-    auto inputRemaining = [&] { return qsizetype(stream.avail_in) + inputLeft; };
+void InflatingDevice::feed()
+{
+    if (m_stream->avail_in == 0 && m_inputLeft > 0) {
+        const qint64 block = std::min<qint64>(m_inputLeft, kMaxInputBlock);
+        m_stream->next_in =
+            reinterpret_cast<Bytef *>(const_cast<char *>(m_in.constData()) + (m_in.size() - m_inputLeft));
+        m_stream->avail_in = static_cast<uInt>(block);
+        m_inputLeft -= block;
+    }
+}
 
-    QByteArray buffer(kOutputBlock, Qt::Uninitialized);
+qint64 InflatingDevice::inputRemaining() const
+{
+    return qint64(m_stream->avail_in) + m_inputLeft;
+}
+
+qint64 InflatingDevice::fail(InflateResult::Outcome outcome, const QString &text)
+{
+    m_result = failure(outcome, text);
+    m_finished = true;
+    return -1;
+}
+
+qint64 InflatingDevice::readData(char *data, qint64 maxSize)
+{
+    if (m_finished)
+        return m_result.outcome == InflateResult::Outcome::Ok ? 0 : -1;
+    if (maxSize <= 0)
+        return 0;
+    const uInt room = static_cast<uInt>(std::min<qint64>(maxSize, kOutputBlock));
     for (;;) {
         feed();
-        stream.next_out = reinterpret_cast<Bytef *>(buffer.data());
-        stream.avail_out = kOutputBlock;
-        const int ret = inflate(&stream, Z_NO_FLUSH);
+        m_stream->next_out = reinterpret_cast<Bytef *>(data);
+        m_stream->avail_out = room;
+        const int ret = inflate(m_stream.get(), Z_NO_FLUSH);
         if (ret == Z_BUF_ERROR && inputRemaining() == 0)
-            return failure(InflateResult::Outcome::Failed, QStringLiteral("Gzip stream truncated."));
+            return fail(InflateResult::Outcome::Failed, QStringLiteral("Gzip stream truncated."));
         if (ret != Z_OK && ret != Z_STREAM_END)
-            return failure(InflateResult::Outcome::Failed, zlibError(stream));
+            return fail(InflateResult::Outcome::Failed, zlibError(*m_stream));
 
-        const int produced = kOutputBlock - static_cast<int>(stream.avail_out);
-        if (out->size() + qint64(produced) > limit) {
-            out->clear();
-            out->squeeze();
-            return failure(InflateResult::Outcome::TooLarge,
-                           QStringLiteral("The program guide is larger than the allowed %1 once decompressed.")
-                               .arg(human::bytes(limit)));
+        const qint64 produced = room - m_stream->avail_out;
+        if (m_produced + produced > m_limit) {
+            return fail(InflateResult::Outcome::TooLarge,
+                        QStringLiteral("The program guide is larger than the allowed %1 once decompressed.")
+                            .arg(human::bytes(m_limit)));
         }
-        out->append(buffer.constData(), produced);
-        if (isCancelled && isCancelled()) {
-            out->clear();
-            out->squeeze();
-            return failure(InflateResult::Outcome::Cancelled, QString());
-        }
+        m_produced += produced;
+        if (m_hash && produced > 0)
+            m_hash->addData(QByteArrayView(data, produced));
+        if (m_isCancelled && m_isCancelled())
+            return fail(InflateResult::Outcome::Cancelled, QString());
 
         if (ret == Z_STREAM_END) {
             // Another gzip member may follow; anything else after the data is ignored.
             feed();
-            const qsizetype offset = in.size() - inputRemaining();
-            if (compression == Compression::Gzip && hasGzipMagic(in.mid(offset, 2))) {
-                if (inflateReset(&stream) != Z_OK)
-                    return failure(InflateResult::Outcome::Failed, zlibError(stream));
+            const qint64 offset = m_in.size() - inputRemaining();
+            if (m_compression == Compression::Gzip && hasGzipMagic(m_in.mid(offset, 2))) {
+                if (inflateReset(m_stream.get()) != Z_OK)
+                    return fail(InflateResult::Outcome::Failed, zlibError(*m_stream));
+                if (produced > 0)
+                    return produced;
                 continue;
             }
-            InflateResult result;
-            result.outcome = InflateResult::Outcome::Ok;
-            return result;
+            m_finished = true;
+            m_result = InflateResult();
+            m_result.outcome = InflateResult::Outcome::Ok;
+            return produced;
         }
-        if (inputRemaining() == 0 && stream.avail_out != 0)
-            return failure(InflateResult::Outcome::Failed, QStringLiteral("Gzip stream truncated."));
+        if (inputRemaining() == 0 && m_stream->avail_out != 0)
+            return fail(InflateResult::Outcome::Failed, QStringLiteral("Gzip stream truncated."));
+        if (produced > 0)
+            return produced;
     }
+}
+
+InflateResult inflateBody(const QByteArray &in, Compression compression, qint64 maxBytes,
+                          const std::function<bool()> &isCancelled, QByteArray *out)
+{
+    out->clear();
+    InflatingDevice device(in, compression, maxBytes, isCancelled);
+    if (device.atEnd())
+        return device.result();
+    const qint64 limit = maxBytes > 0 ? maxBytes : std::numeric_limits<qint64>::max();
+    out->reserve(static_cast<qsizetype>(std::min<qint64>({in.size() * qint64(10), limit, kMaxReserve})));
+    QByteArray buffer(kOutputBlock, Qt::Uninitialized);
+    qint64 read = 0;
+    while ((read = device.read(buffer.data(), kOutputBlock)) > 0)
+        out->append(buffer.constData(), qsizetype(read));
+    if (!device.finishedWell()) {
+        out->clear();
+        out->squeeze();
+    }
+    return device.result();
 }
 
 std::optional<QByteArray> contentHashHex(const QByteArray &data, const std::function<bool()> &isCancelled)

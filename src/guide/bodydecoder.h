@@ -1,11 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QByteArray>
+#include <QCryptographicHash>
+#include <QIODevice>
 #include <QString>
 #include <QtGlobal>
+
+struct z_stream_s;
 
 // Turning a downloaded guide body into the XMLTV text it carries, and its content
 // hash. Both stop early when asked to, so a worker that is being shut down never
@@ -37,6 +42,50 @@ bool hasGzipMagic(const QByteArray &body);
 // end of the data are ignored.
 InflateResult inflateBody(const QByteArray &in, Compression compression, qint64 maxBytes,
                           const std::function<bool()> &isCancelled, QByteArray *out);
+
+// A compressed body inflated as it is read: a sequential, read-only device that
+// produces the text block by block on each read, so a guide of any size passes
+// through the caller's buffer only. Reading ends (read() returns 0 or less) at
+// the end of the data or at the first failure; result() then says which, with
+// the same outcomes and texts as inflateBody. isCancelled is asked on every read.
+class InflatingDevice : public QIODevice {
+public:
+    InflatingDevice(const QByteArray &in, Compression compression, qint64 maxBytes, std::function<bool()> isCancelled);
+    ~InflatingDevice() override;
+
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return m_finished; }
+
+    // Ok once the whole stream was read; Failed while reading is still under way.
+    const InflateResult &result() const { return m_result; }
+    bool finishedWell() const { return m_finished && m_result.outcome == InflateResult::Outcome::Ok; }
+    qint64 inflatedBytes() const { return m_produced; }
+    // The compressed bytes taken so far, for a reader that reports how far it is.
+    qint64 consumedInput() const;
+    // Every inflated byte also goes into hash from here on.
+    void hashInto(QCryptographicHash *hash) { m_hash = hash; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    void feed();
+    qint64 inputRemaining() const;
+    qint64 fail(InflateResult::Outcome outcome, const QString &text);
+
+    QByteArray m_in;
+    Compression m_compression;
+    qint64 m_limit;
+    std::function<bool()> m_isCancelled;
+    std::unique_ptr<z_stream_s> m_stream;
+    bool m_initialised = false;
+    bool m_finished = false;
+    qint64 m_inputLeft = 0; // not yet handed to zlib
+    qint64 m_produced = 0;
+    QCryptographicHash *m_hash = nullptr;
+    InflateResult m_result;
+};
 
 // SHA-256 of data as 64 lower-case hexadecimal digits; nothing when cancelled.
 std::optional<QByteArray> contentHashHex(const QByteArray &data, const std::function<bool()> &isCancelled);

@@ -222,8 +222,8 @@ bool EpgWorker::resetStoredGuide(const std::optional<QString> &signature, const 
         }
     }
     writeMeta(keys::status(), QStringLiteral("none"));
-    for (const QString &key :
-         {keys::contentHash(), keys::contentLength(), keys::lastUpdatedAt(), keys::lastError(), keys::refusedAt()})
+    for (const QString &key : {keys::contentHash(), keys::contentLength(), keys::lastUpdatedAt(), keys::lastError(),
+                               keys::refusedAt(), keys::wireHash()})
         writeMeta(key, QString());
     if (signature)
         writeMeta(keys::sourceSignature(), *signature);

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "guide/bodydecoder.h"
+
 class QNetworkReply;
 
 namespace net {
@@ -92,8 +94,12 @@ private:
 
     // Body and replace transaction.
     void processDownload(QNetworkReply *reply, const QString &sourceSignature);
-    bool decodeBody(QNetworkReply *reply, QByteArray *body);
-    bool finalizeReplaceTransaction(const QByteArray &body, const QByteArray &contentHashHex,
+    std::optional<Compression> bodyCompression(QNetworkReply *reply, const QByteArray &body) const;
+    qint64 maxInflatedBytes() const;
+    std::optional<QByteArray> hashInflatedText(const QByteArray &body, Compression compression);
+    bool inflatingEndedWell(const InflatingDevice &text, qint64 wireBytes);
+    bool finalizeReplaceTransaction(const QByteArray &body, std::optional<Compression> compression,
+                                    const std::optional<QByteArray> &knownHash, const QByteArray &wireHash,
                                     const QString &sourceSignature, qint64 wireBytes);
     void failWith(const QString &stored, const QString &emitted, Failure kind = Failure::Transient);
 

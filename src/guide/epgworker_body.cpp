@@ -3,6 +3,11 @@
 
 #include "guide/epgworker.h"
 
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QNetworkReply>
 #include <QSqlDatabase>
@@ -26,6 +31,17 @@ using namespace epgworker;
 namespace {
 
 constexpr int kSaveProgressStep = 5000;
+// Rows parsed before they are written: a few megabytes, whatever the guide.
+constexpr int kBatchRows = 5000;
+constexpr qsizetype kReadBlock = 64 * 1024;
+
+// The stored hash of the body as it came, tied to the text's hash it stands
+// for: when anything else replaces or clears the text's hash, it no longer
+// matches and the body is looked at again.
+QString wireHashValue(const QByteArray &wireHash, const QString &contentHash)
+{
+    return QString::fromLatin1(wireHash) + u':' + contentHash;
+}
 
 QVariant nullText()
 {
@@ -96,23 +112,38 @@ void EpgWorker::processDownload(QNetworkReply *reply, const QString &sourceSigna
         failWith(text, failureText(text));
         return;
     }
-    if (!decodeBody(reply, &body))
-        return;
+    const std::optional<Compression> compression = bodyCompression(reply, body);
 
+    // The body as it came is hashed first: bytes equal to those of the stored
+    // guide need no inflating at all. The stored hash stays that of the text,
+    // so the same guide sent in another encoding is still recognised.
     qCDebug(logger::lcEpg).noquote() << QStringLiteral("hashing body to detect content changes");
-    const std::optional<QByteArray> hash = contentHashHex(body, [this] { return isCancelRequested(); });
-    if (!hash) {
+    const std::optional<QByteArray> wireHash = contentHashHex(body, [this] { return isCancelRequested(); });
+    if (!wireHash) {
         qCInfo(logger::lcEpg).noquote() << QStringLiteral("cancel requested while hashing");
         markCanceled();
         return;
     }
     const QString storedHash = readMeta(keys::contentHash());
-    if (!storedHash.isEmpty() && storedHash == QLatin1String(*hash)) {
+    std::optional<QByteArray> hash; // of the text; found while parsing when unknown here
+    if (!compression) {
+        hash = wireHash;
+    } else if (!storedHash.isEmpty() && readMeta(keys::wireHash()) == wireHashValue(*wireHash, storedHash)) {
+        hash = storedHash.toLatin1();
+    } else if (!storedHash.isEmpty()) {
+        // Whether the text changed decides whether it is parsed at all; it is
+        // inflated once to tell, a block at a time.
+        hash = hashInflatedText(body, *compression);
+        if (!hash)
+            return;
+    }
+    if (hash && !storedHash.isEmpty() && storedHash == QLatin1String(*hash)) {
         qCInfo(logger::lcEpg).noquote() << QStringLiteral("content hash matches cache, no parsing or db write needed");
         if (markComplete(QDateTime::currentSecsSinceEpoch())) {
             writeMeta(keys::sourceSignature(), sourceSignature);
             writeMeta(keys::contentLength(), QString::number(wireBytes));
             writeMeta(keys::lastError(), QString());
+            writeMeta(keys::wireHash(), wireHashValue(*wireHash, storedHash));
         }
         emit completed(false);
         return;
@@ -123,30 +154,48 @@ void EpgWorker::processDownload(QNetworkReply *reply, const QString &sourceSigna
         markCanceled();
         return;
     }
-    if (finalizeReplaceTransaction(body, *hash, sourceSignature, wireBytes))
+    if (finalizeReplaceTransaction(body, compression, hash, *wireHash, sourceSignature, wireBytes))
         emit completed(true);
 }
 
-// Replaces a compressed body by its inflated text. False when processing ends
-// here; the signal and the status are then written already.
-bool EpgWorker::decodeBody(QNetworkReply *reply, QByteArray *body)
+// How the body is compressed; nothing for a body taken as it came.
+std::optional<Compression> EpgWorker::bodyCompression(QNetworkReply *reply, const QByteArray &body) const
 {
-    Compression compression = Compression::Gzip;
-    if (hasGzipMagic(*body)) {
+    if (hasGzipMagic(body)) {
         qCInfo(logger::lcEpg).noquote() << QStringLiteral("body gzip-compressed, decompressing before parsing");
-    } else if (reply->rawHeader("Content-Encoding").trimmed().toLower() == "deflate") {
+        return Compression::Gzip;
+    }
+    if (reply->rawHeader("Content-Encoding").trimmed().toLower() == "deflate") {
         // Offered with gzip; taken as it came it would parse as nothing at all.
         qCInfo(logger::lcEpg).noquote() << QStringLiteral("body deflate-compressed, decompressing before parsing");
-        compression = Compression::Deflate;
-    } else {
-        return true;
+        return Compression::Deflate;
     }
+    return std::nullopt;
+}
 
-    QByteArray inflated;
-    const InflateResult result = inflateBody(
-        *body, compression,
-        m_maxInflatedBytes > 0 ? m_maxInflatedBytes : net::epgRequestOptions(m_publicId).maxInflatedBytes,
-        [this] { return isCancelRequested(); }, &inflated);
+qint64 EpgWorker::maxInflatedBytes() const
+{
+    return m_maxInflatedBytes > 0 ? m_maxInflatedBytes : net::epgRequestOptions(m_publicId).maxInflatedBytes;
+}
+
+std::optional<QByteArray> EpgWorker::hashInflatedText(const QByteArray &body, Compression compression)
+{
+    InflatingDevice text(body, compression, maxInflatedBytes(), [this] { return isCancelRequested(); });
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    text.hashInto(&hash);
+    QByteArray block(kReadBlock, Qt::Uninitialized);
+    while (text.read(block.data(), block.size()) > 0) {
+    }
+    if (!inflatingEndedWell(text, body.size()))
+        return std::nullopt;
+    return hash.result().toHex();
+}
+
+// After the whole stream was read: true when it inflated to its end; otherwise
+// the cancel or the failure is recorded and signalled.
+bool EpgWorker::inflatingEndedWell(const InflatingDevice &text, qint64 wireBytes)
+{
+    const InflateResult &result = text.result();
     if (result.outcome == InflateResult::Outcome::Cancelled) {
         qCInfo(logger::lcEpg).noquote() << QStringLiteral("cancel requested while decompressing");
         markCanceled();
@@ -159,20 +208,140 @@ bool EpgWorker::decodeBody(QNetworkReply *reply, QByteArray *body)
         return false;
     }
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("gzip decompressed wireKB=%1 inflatedKB=%2")
-                                           .arg(body->size() / 1024)
-                                           .arg(inflated.size() / 1024);
-    *body = std::move(inflated);
+                                           .arg(wireBytes / 1024)
+                                           .arg(text.inflatedBytes() / 1024);
     return true;
 }
 
-bool EpgWorker::finalizeReplaceTransaction(const QByteArray &body, const QByteArray &contentHashHex,
+// Parses the guide as it is inflated and replaces the stored one with it, in
+// batches: no more than a batch of rows, and a block of the text, is held at a
+// time. The transaction begins with the first full batch (or, for a small
+// guide, once it is read whole), so a guide that turns out unreadable or
+// empty before that writes nothing at all; one that fails later is rolled back.
+bool EpgWorker::finalizeReplaceTransaction(const QByteArray &body, std::optional<Compression> compression,
+                                           const std::optional<QByteArray> &knownHash, const QByteArray &wireHash,
                                            const QString &sourceSignature, qint64 wireBytes)
 {
     qCDebug(logger::lcEpg).noquote() << QStringLiteral("parsing xmltv body sizeKB=%1").arg(body.size() / 1024);
     const qint64 parseStart = QDateTime::currentMSecsSinceEpoch();
-    const XmltvParseResult parsed = parseXmltv(body, [this] { return isCancelRequested(); });
-    const QList<storage::EpgProgrammeRow> &rows = parsed.programmes;
-    const int total = static_cast<int>(rows.size());
+    const auto cancelTest = [this] { return isCancelRequested(); };
+
+    std::unique_ptr<InflatingDevice> inflating;
+    QCryptographicHash textHash(QCryptographicHash::Sha256);
+    if (compression) {
+        inflating = std::make_unique<InflatingDevice>(body, *compression, maxInflatedBytes(), cancelTest);
+        if (!knownHash)
+            inflating->hashInto(&textHash);
+    }
+
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    QSqlQuery query(db);
+    bool began = false;
+    int done = 0;
+    // Why the inserts stopped; the stored text is reported once the read has ended.
+    enum class Stop {
+        None,
+        Cancelled,
+        Failed,
+        Reported
+    };
+    Stop stop = Stop::None;
+    QString stopText;
+    auto rollback = [&] {
+        query.finish();
+        if (began)
+            db.rollback();
+    };
+    // The number of rows the guide will likely give: counted on the text when it
+    // is at hand, else projected from how much of the body was read.
+    auto expected = [&](qsizetype tags, qint64 rowsSoFar) -> int {
+        qint64 total = tags;
+        if (total <= 0 && inflating && inflating->consumedInput() > 0)
+            total = qint64(double(rowsSoFar) * double(body.size()) / double(inflating->consumedInput()));
+        return int(std::clamp<qint64>(total, rowsSoFar, std::numeric_limits<int>::max()));
+    };
+    auto begin = [&]() -> bool {
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("opening transaction to write new guide");
+        if (!db.transaction()) {
+            qCCritical(logger::lcEpg).noquote()
+                << QStringLiteral("transaction begin failed error=\"%1\"").arg(db.lastError().text());
+            const QString text = QStringLiteral("Database transaction failed to start.");
+            failWith(text, failureText(text));
+            stop = Stop::Reported;
+            return false;
+        }
+        began = true;
+        qCDebug(logger::lcEpg).noquote() << QStringLiteral("clearing previous programmes");
+        if (!query.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
+            stopText = query.lastError().text();
+            qCCritical(logger::lcEpg).noquote() << QStringLiteral("clear failed error=\"%1\"").arg(stopText);
+            stop = Stop::Failed;
+            return false;
+        }
+        query.prepare(
+            QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, description)\n"
+                           "VALUES (?, ?, ?, ?, ?)"));
+        return true;
+    };
+    auto insert = [&](const QList<storage::EpgProgrammeRow> &rows, int total) -> bool {
+        if (!began) {
+            if (!begin())
+                return false;
+            qCDebug(logger::lcEpg).noquote() << QStringLiteral("inserting programmes");
+            emit saveProgress(0, total);
+        }
+        for (const storage::EpgProgrammeRow &row : rows) {
+            if (isCancelRequested()) {
+                qCInfo(logger::lcEpg).noquote()
+                    << QStringLiteral("cancel requested during insert done=%1 total=%2 rolling back")
+                           .arg(done)
+                           .arg(total);
+                stop = Stop::Cancelled;
+                return false;
+            }
+            query.bindValue(0, row.channelId);
+            query.bindValue(1, row.startUtc);
+            query.bindValue(2, row.stopUtc ? QVariant(qlonglong(*row.stopUtc)) : nullInt64());
+            query.bindValue(3, row.title.isEmpty() ? nullText() : QVariant(row.title));
+            query.bindValue(4, row.description ? QVariant(*row.description) : nullText());
+            if (!query.exec()) {
+                stopText = query.lastError().text();
+                qCCritical(logger::lcEpg).noquote()
+                    << QStringLiteral("insert failed row=%1 error=\"%2\"").arg(done).arg(stopText);
+                stop = Stop::Failed;
+                return false;
+            }
+            ++done;
+            if (done % kSaveProgressStep == 0)
+                emit saveProgress(done, std::max(total, done));
+        }
+        return true;
+    };
+    // Ends the run after a stop; always false.
+    auto ended = [&]() -> bool {
+        rollback();
+        if (stop == Stop::Cancelled)
+            markCanceled();
+        else if (stop == Stop::Failed)
+            failWith(stopText, stopText);
+        return false;
+    };
+
+    const XmltvRowSink takeBatch = [&](QList<storage::EpgProgrammeRow> &rows, qsizetype tags) {
+        return insert(rows, expected(tags, done + rows.size()));
+    };
+    XmltvParseResult parsed = inflating ? parseXmltv(inflating.get(), cancelTest, kBatchRows, takeBatch)
+                                        : parseXmltv(body, cancelTest, kBatchRows, takeBatch);
+    if (stop != Stop::None)
+        return ended();
+    // Whatever follows the end of the document is inflated too: a damaged or
+    // cut-off stream after it still fails, and the hash covers the whole text.
+    if (inflating && !parsed.xmlError) {
+        QByteArray block(kReadBlock, Qt::Uninitialized);
+        while (inflating->read(block.data(), block.size()) > 0) {
+        }
+    }
+    const int total = done + static_cast<int>(parsed.programmes.size());
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("parsed programmes=%1 elapsed=%2 ms")
                                            .arg(total)
                                            .arg(QDateTime::currentMSecsSinceEpoch() - parseStart);
@@ -187,12 +356,21 @@ bool EpgWorker::finalizeReplaceTransaction(const QByteArray &body, const QByteAr
     }
     if (isCancelRequested()) {
         qCInfo(logger::lcEpg).noquote() << QStringLiteral("cancel requested right after parsing, rolling back");
-        markCanceled();
-        return false;
+        stop = Stop::Cancelled;
+        return ended();
+    }
+    // A stream that could not be inflated to its end cut the text short.
+    // The rows written so far go before the failure is recorded.
+    if (inflating && inflating->atEnd()) {
+        if (!inflating->finishedWell())
+            rollback();
+        if (!inflatingEndedWell(*inflating, wireBytes))
+            return false;
     }
     // A guide that could not be read to its end, or that yields nothing from a
     // non-empty body, never takes the place of the stored one.
     if (parsed.xmlError) {
+        rollback();
         qCWarning(logger::lcEpg).noquote()
             << QStringLiteral("guide not readable, keeping stored guide error=\"%1\"").arg(parsed.xmlErrorText);
         const QString text =
@@ -200,84 +378,35 @@ bool EpgWorker::finalizeReplaceTransaction(const QByteArray &body, const QByteAr
         failWith(text, failureText(text), Failure::Refused);
         return false;
     }
-    if (rows.isEmpty()) {
-        qCWarning(logger::lcEpg).noquote() << QStringLiteral("parsed 0 programmes size=%1").arg(body.size());
+    if (total == 0) {
+        rollback();
+        qCWarning(logger::lcEpg).noquote()
+            << QStringLiteral("parsed 0 programmes size=%1").arg(inflating ? inflating->inflatedBytes() : body.size());
         const QString text = QStringLiteral("The program guide contains no programmes.");
         failWith(text, failureText(text), Failure::Refused);
         return false;
     }
 
-    qCDebug(logger::lcEpg).noquote() << QStringLiteral("opening transaction to write new guide");
-    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    if (!db.transaction()) {
-        qCCritical(logger::lcEpg).noquote()
-            << QStringLiteral("transaction begin failed error=\"%1\"").arg(db.lastError().text());
-        const QString text = QStringLiteral("Database transaction failed to start.");
-        failWith(text, failureText(text));
-        return false;
-    }
-    // Every way out below the begin ends the transaction before the status is written.
-    auto rollbackThen = [&db](QSqlQuery &query) {
-        query.finish();
-        db.rollback();
-    };
-
-    qCDebug(logger::lcEpg).noquote() << QStringLiteral("clearing previous programmes");
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("DELETE FROM epg_programmes"))) {
-        const QString text = query.lastError().text();
-        qCCritical(logger::lcEpg).noquote() << QStringLiteral("clear failed error=\"%1\"").arg(text);
-        rollbackThen(query);
-        failWith(text, text);
-        return false;
-    }
-
-    qCDebug(logger::lcEpg).noquote() << QStringLiteral("inserting programmes count=%1").arg(total);
-    query.prepare(QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title, description)\n"
-                                 "VALUES (?, ?, ?, ?, ?)"));
-    emit saveProgress(0, total);
-    for (int i = 0; i < total; ++i) {
-        if (isCancelRequested()) {
-            qCInfo(logger::lcEpg).noquote()
-                << QStringLiteral("cancel requested during insert done=%1 total=%2 rolling back").arg(i).arg(total);
-            rollbackThen(query);
-            markCanceled();
-            return false;
-        }
-        const storage::EpgProgrammeRow &row = rows.at(i);
-        query.bindValue(0, row.channelId);
-        query.bindValue(1, row.startUtc);
-        query.bindValue(2, row.stopUtc ? QVariant(qlonglong(*row.stopUtc)) : nullInt64());
-        query.bindValue(3, row.title.isEmpty() ? nullText() : QVariant(row.title));
-        query.bindValue(4, row.description ? QVariant(*row.description) : nullText());
-        if (!query.exec()) {
-            const QString text = query.lastError().text();
-            qCCritical(logger::lcEpg).noquote() << QStringLiteral("insert failed row=%1 error=\"%2\"").arg(i).arg(text);
-            rollbackThen(query);
-            failWith(text, text);
-            return false;
-        }
-        if ((i + 1) % kSaveProgressStep == 0)
-            emit saveProgress(i + 1, total);
-    }
+    if (!insert(parsed.programmes, total))
+        return ended();
+    parsed.programmes = {};
     emit saveProgress(total, total);
     query.finish();
 
     if (isCancelRequested()) {
         qCInfo(logger::lcEpg).noquote() << QStringLiteral("cancel requested just before commit, rolling back");
-        rollbackThen(query);
-        markCanceled();
-        return false;
+        stop = Stop::Cancelled;
+        return ended();
     }
 
-    const bool written = writeMeta(keys::contentHash(), QString::fromLatin1(contentHashHex))
-                         && writeMeta(keys::contentLength(), QString::number(wireBytes))
-                         && writeMeta(keys::lastUpdatedAt(), QString::number(QDateTime::currentSecsSinceEpoch()))
-                         && writeMeta(keys::sourceSignature(), sourceSignature)
-                         && writeMeta(keys::status(), QStringLiteral("complete"))
-                         && writeMeta(keys::lastError(), QString());
+    const QString contentHash = QString::fromLatin1(knownHash ? *knownHash : textHash.result().toHex());
+    const bool written =
+        writeMeta(keys::contentHash(), contentHash) && writeMeta(keys::contentLength(), QString::number(wireBytes))
+        && writeMeta(keys::lastUpdatedAt(), QString::number(QDateTime::currentSecsSinceEpoch()))
+        && writeMeta(keys::sourceSignature(), sourceSignature) && writeMeta(keys::status(), QStringLiteral("complete"))
+        && writeMeta(keys::lastError(), QString()) && writeMeta(keys::wireHash(), wireHashValue(wireHash, contentHash));
     if (!written) {
-        rollbackThen(query);
+        rollback();
         const QString text = QStringLiteral("Meta write failed.");
         failWith(text, failureText(text));
         return false;

@@ -36,6 +36,14 @@ inline QString sourceSignature()
 {
     return QStringLiteral("epg_source_signature");
 }
+// The SHA-256 of the stored guide's body as it came (compressed), then ":" and
+// the content hash it inflated to. A body with the same bytes is known unchanged
+// without inflating it; the pair no longer matches once the content hash is
+// replaced or cleared.
+inline QString wireHash()
+{
+    return QStringLiteral("epg_wire_hash");
+}
 // Seconds since the epoch at which a guide was last refused for what it is (too
 // large, unreadable, empty of programmes); empty after any other outcome. Such a
 // guide is not fetched again before the refresh interval has passed, since the

@@ -1,5 +1,7 @@
 #include "guide/xmltvparseresult.h"
 
+#include <algorithm>
+
 #include <QXmlStreamReader>
 
 #include "xmltv/hugepages.h"
@@ -38,19 +40,20 @@ void readProgrammeContent(XmlDocumentReader &document, RepeatedTexts &texts, sto
     }
 }
 
-} // namespace
-
-XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCancelled)
+// The walk over the document. takeRows is empty for a read that keeps every
+// row in the result.
+XmltvParseResult readProgrammes(XmlDocumentReader &document, const std::function<bool()> &isCancelled, int batchRows,
+                                const XmltvRowSink &takeRows)
 {
     XmltvParseResult result;
-    if (xml.isEmpty())
-        return result;
-
-    XmlDocumentReader document(xml);
     QXmlStreamReader &r = document.reader();
     // Series repeat their titles and descriptions all through a guide.
     RepeatedTexts texts;
-    reserveInHugePages(result.programmes, document.countStartTags("programme"_L1));
+    const qsizetype tags = document.countStartTags("programme"_L1);
+    if (!takeRows)
+        reserveInHugePages(result.programmes, tags);
+    else
+        result.programmes.reserve(batchRows);
     quint8 step = 0;
     // Guides list a channel's programmes together; rows of the same channel
     // share one string instead of allocating their own.
@@ -110,10 +113,17 @@ XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCance
         if (r.hasError())
             break;
         result.programmes.append(std::move(row));
+        if (takeRows && result.programmes.size() >= batchRows) {
+            if (!takeRows(result.programmes, tags)) {
+                result.programmes = {};
+                return result;
+            }
+            result.programmes.clear();
+        }
     }
 
     // Room left by programmes that were skipped goes.
-    if (result.programmes.capacity() > result.programmes.size() + result.programmes.size() / 4 + 64)
+    if (!takeRows && result.programmes.capacity() > result.programmes.size() + result.programmes.size() / 4 + 64)
         result.programmes.squeeze();
 
     // Whatever ended the read before the end of the document (broken or cut
@@ -124,6 +134,32 @@ XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCance
         result.xmlErrorText = document.errorText();
     }
     return result;
+}
+
+} // namespace
+
+XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCancelled)
+{
+    if (xml.isEmpty())
+        return {};
+    XmlDocumentReader document(xml);
+    return readProgrammes(document, isCancelled, 0, {});
+}
+
+XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCancelled, int batchRows,
+                            const XmltvRowSink &takeRows)
+{
+    if (xml.isEmpty())
+        return {};
+    XmlDocumentReader document(xml);
+    return readProgrammes(document, isCancelled, std::max(1, batchRows), takeRows);
+}
+
+XmltvParseResult parseXmltv(QIODevice *xml, std::function<bool()> isCancelled, int batchRows,
+                            const XmltvRowSink &takeRows)
+{
+    XmlDocumentReader document(xml);
+    return readProgrammes(document, isCancelled, std::max(1, batchRows), takeRows);
 }
 
 } // namespace guide

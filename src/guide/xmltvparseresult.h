@@ -8,6 +8,8 @@
 
 #include "storage/epgprogrammerow.h"
 
+class QIODevice;
+
 namespace guide {
 
 // What the guide's XMLTV reader hands the guide worker.
@@ -30,5 +32,21 @@ struct XmltvParseResult {
 // no programmes. Equal titles and descriptions share one string. Synchronous;
 // logs nothing.
 XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCancelled);
+
+// Takes one batch of rows (it may move them out); false stops the read.
+// programmesAtLeast is the number of "programme" start tags counted on the
+// whole document, or 0 where the document is read as it comes.
+using XmltvRowSink = std::function<bool(QList<storage::EpgProgrammeRow> &rows, qsizetype programmesAtLeast)>;
+
+// The same read with the rows handed out as they are read, so that a guide of
+// any size never lies in memory as rows: every full batch of batchRows rows
+// goes to takeRows; the rows after the last full batch are left in the
+// result's programmes, for the caller to take once it has seen how the read
+// ended. A cancelled read, or one that takeRows stopped, leaves them empty.
+XmltvParseResult parseXmltv(const QByteArray &xml, std::function<bool()> isCancelled, int batchRows,
+                            const XmltvRowSink &takeRows);
+// The same, reading the document from a sequential device as it comes.
+XmltvParseResult parseXmltv(QIODevice *xml, std::function<bool()> isCancelled, int batchRows,
+                            const XmltvRowSink &takeRows);
 
 } // namespace guide

@@ -239,10 +239,141 @@ qint64 referencedText(View text, const QHash<Key, qint64> &lengths, qsizetype lo
 
 } // namespace
 
+// What the stream reader reads from when the document comes from a device:
+// blocks of the source, checked on the way (see the header).
+class XmlDocumentReader::StreamSource : public QIODevice {
+public:
+    explicit StreamSource(QIODevice *source)
+        : m_source(source)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+
+    // The first bytes, for the encoding; they are read again as the document.
+    QByteArray head(qsizetype size)
+    {
+        while (m_carry.size() < size && !m_sourceEnded)
+            readSource(&m_carry, size - m_carry.size());
+        return m_carry.first(std::min(size, m_carry.size()));
+    }
+
+    void setCheckUtf8(bool check) { m_checkUtf8 = check; }
+
+    // From here on, references to these names count the lengths given; the
+    // block being read is counted whole, what came before the declaration too.
+    void countReferences(QHash<QByteArray, qint64> lengths, qsizetype longestName)
+    {
+        m_lengths = std::move(lengths);
+        m_longestName = longestName;
+        countReferencesIn(m_ready);
+    }
+
+    bool stoppedAtUndecodable() const { return m_undecodable; }
+    bool overBudget() const { return m_overBudget; }
+    qint64 budget() const { return std::max<qint64>(kMinEntityText, m_fed); }
+    qint64 handedOut() const { return m_handedOut; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        while (m_readyAt >= m_ready.size()) {
+            if (m_undecodable || m_overBudget || (m_sourceEnded && m_carry.isEmpty()))
+                return 0;
+            refill();
+        }
+        const qint64 n = std::min<qint64>(maxSize, m_ready.size() - m_readyAt);
+        std::memcpy(data, m_ready.constData() + m_readyAt, std::size_t(n));
+        m_readyAt += n;
+        m_handedOut += n;
+        return n;
+    }
+
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    static constexpr qsizetype kBlock = 64 * 1024;
+
+    void readSource(QByteArray *into, qsizetype most)
+    {
+        const qsizetype at = into->size();
+        into->resize(at + most);
+        const qint64 got = m_source->read(into->data() + at, most);
+        into->resize(at + std::max<qint64>(0, got));
+        if (got <= 0)
+            m_sourceEnded = true;
+    }
+
+    void refill()
+    {
+        QByteArray block = std::exchange(m_carry, QByteArray());
+        if (!m_sourceEnded && block.size() < kBlock)
+            readSource(&block, kBlock - block.size());
+        if (m_checkUtf8) {
+            const qsizetype valid = firstInvalidUtf8(block);
+            if (valid < block.size()) {
+                // A sequence that the block boundary cuts is completed by the next block.
+                if (!m_sourceEnded && block.size() - valid < 4) {
+                    m_carry = block.sliced(valid);
+                } else {
+                    m_undecodable = true;
+                }
+                block.truncate(valid);
+            }
+        }
+        m_ready = std::move(block);
+        m_readyAt = 0;
+        m_fed += m_ready.size();
+        countReferencesIn(m_ready);
+    }
+
+    void countReferencesIn(QByteArrayView block)
+    {
+        if (m_lengths.isEmpty() || m_overBudget)
+            return;
+        m_referenced += referencedText(block, m_lengths, m_longestName, budget() - m_referenced);
+        if (m_referenced > budget()) {
+            m_overBudget = true;
+            m_ready.clear();
+            m_readyAt = 0;
+        }
+    }
+
+    QIODevice *m_source;
+    QByteArray m_ready; // checked bytes not yet all handed out
+    qsizetype m_readyAt = 0;
+    QByteArray m_carry; // read from the source, not yet checked
+    bool m_sourceEnded = false;
+    bool m_checkUtf8 = false;
+    bool m_undecodable = false;
+    qint64 m_fed = 0;
+    qint64 m_handedOut = 0;
+    QHash<QByteArray, qint64> m_lengths;
+    qsizetype m_longestName = 0;
+    qint64 m_referenced = 0;
+    bool m_overBudget = false;
+};
+
+XmlDocumentReader::XmlDocumentReader(QIODevice *source)
+    : m_stream(std::make_unique<StreamSource>(source))
+{
+    detectEncoding(m_stream->head(1024));
+    m_stream->setCheckUtf8(m_encoding == Encoding::Utf8);
+    m_reader.setDevice(m_stream.get());
+}
+
+XmlDocumentReader::~XmlDocumentReader() = default;
+
+qint64 XmlDocumentReader::bytesRead() const
+{
+    return m_stream ? m_stream->handedOut() : m_buffer.pos();
+}
+
 XmlDocumentReader::XmlDocumentReader(const QByteArray &xml)
     : m_source(xml)
 {
-    detectEncoding();
+    detectEncoding(QByteArrayView(m_source).first(std::min<qsizetype>(m_source.size(), 1024)));
     switch (m_encoding) {
     case Encoding::Utf8: m_decodableBytes = firstInvalidUtf8(m_source); break;
     case Encoding::Other: m_decodableBytes = firstUndecodable(m_source, m_encodingName); break;
@@ -259,9 +390,8 @@ XmlDocumentReader::XmlDocumentReader(const QByteArray &xml)
 // they tell (UTF-16 and UTF-32), else by the encoding the XML declaration
 // names, else as UTF-8. Latin-1 and encodings it does not support need no
 // check: every byte decodes, or the reader refuses the document at once.
-void XmlDocumentReader::detectEncoding()
+void XmlDocumentReader::detectEncoding(QByteArrayView head)
 {
-    const QByteArrayView head = QByteArrayView(m_source).first(std::min<qsizetype>(m_source.size(), 1024));
     if (const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(head, u'<');
         marked && *marked != QStringConverter::Utf8) {
         m_encoding = Encoding::Other;
@@ -289,11 +419,21 @@ QXmlStreamReader::TokenType XmlDocumentReader::readNext()
     const QXmlStreamReader::TokenType token = m_reader.readNext();
     if (token == QXmlStreamReader::DTD && !m_reader.entityDeclarations().isEmpty() && !entityTextWithinLimit()) {
         m_entityTextRefused = true;
-        m_reader.raiseError(QStringLiteral("The document's entity references expand to more than %1 characters.")
-                                .arg(std::max<qint64>(kMinEntityText, m_source.size())));
+        m_reader.raiseError(
+            entityBudgetError(m_stream ? m_stream->budget() : std::max<qint64>(kMinEntityText, m_source.size())));
+        return QXmlStreamReader::Invalid;
+    }
+    if (m_stream && m_stream->overBudget() && !m_entityTextRefused) {
+        m_entityTextRefused = true;
+        m_reader.raiseError(entityBudgetError(m_stream->budget()));
         return QXmlStreamReader::Invalid;
     }
     return token;
+}
+
+QString XmlDocumentReader::entityBudgetError(qint64 budget) const
+{
+    return QStringLiteral("The document's entity references expand to more than %1 characters.").arg(budget);
 }
 
 // Adds up what every reference to a declared entity in the document expands
@@ -334,6 +474,8 @@ bool XmlDocumentReader::entityTextWithinLimit()
     };
 
     const QByteArrayView document(m_fed);
+    if (m_stream && !keepsAsciiInBytes())
+        return false;
     if (!keepsAsciiInBytes()) {
         QHash<QString, qint64> lengths;
         for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -352,6 +494,11 @@ bool XmlDocumentReader::entityTextWithinLimit()
         const QByteArray name = encoder.encode(it.key());
         longestBytes = std::max(longestBytes, name.size());
         lengths.insert(name, lengthOf(it.key()));
+    }
+    if (m_stream) {
+        // Counted on the way, against the text read by then.
+        m_stream->countReferences(std::move(lengths), longestBytes);
+        return !m_stream->overBudget();
     }
     return referencedText(document, lengths, longestBytes, budget) <= budget;
 }
@@ -432,8 +579,8 @@ QString XmlDocumentReader::readElementText()
 // input, or found a whole document before it.
 bool XmlDocumentReader::decodingStoppedTheRead() const
 {
-    return m_decodableBytes < m_source.size()
-           && (!m_reader.hasError() || m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError);
+    const bool stopped = m_stream ? m_stream->stoppedAtUndecodable() : m_decodableBytes < m_source.size();
+    return stopped && (!m_reader.hasError() || m_reader.error() == QXmlStreamReader::PrematureEndOfDocumentError);
 }
 
 bool XmlDocumentReader::hasError() const
@@ -443,6 +590,10 @@ bool XmlDocumentReader::hasError() const
 
 QString XmlDocumentReader::errorText() const
 {
+    if (decodingStoppedTheRead() && m_stream) {
+        // Where the reader stopped: right after the last byte it was given.
+        return errorLine(m_reader.lineNumber(), m_reader.columnNumber(), incorrectlyEncoded());
+    }
     if (decodingStoppedTheRead()) {
         const TextPosition at = positionAfter(QByteArrayView(m_source).first(m_decodableBytes), m_encodingName);
         return errorLine(at.line, at.column, incorrectlyEncoded());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QLatin1StringView>
@@ -32,6 +34,16 @@ namespace guide {
 class XmlDocumentReader {
 public:
     explicit XmlDocumentReader(const QByteArray &xml);
+    // Reads the document from a sequential device as it comes, a block at a
+    // time, so that a document of any size is never held whole. The checks
+    // above run on the blocks as they pass: a UTF-8 document is fed up to its
+    // first undecodable byte (other encodings are left to the stream reader),
+    // and once the document type declaration is read, the references to its
+    // entities are counted on the way against the text read so far (at least
+    // 1 Mi characters); a document in UTF-16 or UTF-32 that declares entities
+    // is refused. countStartTags gives 0. The device must outlive the reader.
+    explicit XmlDocumentReader(QIODevice *source);
+    ~XmlDocumentReader();
 
     XmlDocumentReader(const XmlDocumentReader &) = delete;
     XmlDocumentReader &operator=(const XmlDocumentReader &) = delete;
@@ -54,6 +66,9 @@ public:
     // read error, the text read before it is returned. The reader must be on
     // a start element.
     QString readElementText();
+
+    // The bytes of the document handed to the stream reader so far.
+    qint64 bytesRead() const;
 
     // Once the walk is over: whether the document could not be read to its
     // end, and why. Undecodable content counts as an error also when the
@@ -78,7 +93,10 @@ private:
         Other
     };
 
-    void detectEncoding();
+    class StreamSource;
+
+    void detectEncoding(QByteArrayView head);
+    QString entityBudgetError(qint64 budget) const;
     bool entityTextWithinLimit();
     bool decodingStoppedTheRead() const;
     bool keepsAsciiInBytes() const;
@@ -90,6 +108,7 @@ private:
     bool m_entityTextRefused = false;
     QByteArray m_fed; // the decodable part of m_source, without a copy
     QBuffer m_buffer;
+    std::unique_ptr<StreamSource> m_stream; // reading from a device
     QXmlStreamReader m_reader;
 };
 

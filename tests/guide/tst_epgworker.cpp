@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "guide/epgworker.h"
+#include "guide/xmltvparseresult.h"
 #include "guidefixture.h"
 #include "storage/playlistdb.h"
 #include "support/eventdrain.h"
@@ -78,6 +79,10 @@ private slots:
     void startupCleanup_data();
     void startupCleanup();
     void shutdownDuringDownloadLeavesInProgress();
+    void streamedGuideStoresWholeRead_data();
+    void streamedGuideStoresWholeRead();
+    void badStreamKeepsStoredGuide_data();
+    void badStreamKeepsStoredGuide();
 
 private:
     void startWorker();
@@ -727,6 +732,126 @@ void TstEpgWorker::shutdownDuringDownloadLeavesInProgress()
     checkAndFetch(m_server->url(kGuidePath).toString());
     QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("failed")}));
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
+}
+
+void TstEpgWorker::streamedGuideStoresWholeRead_data()
+{
+    QTest::addColumn<int>("form");
+    // 0 gzip sent in small network chunks, 1 many gzip members cutting through tags,
+    // 2 gzip sent chunked.
+    QTest::newRow("small network chunks") << 0;
+    QTest::newRow("many gzip members") << 1;
+    QTest::newRow("chunked") << 2;
+}
+
+// A guide is parsed and stored as it is inflated, in batches; however its
+// bytes are cut, it stores exactly the rows a read of the whole document
+// gives, and the same bytes sent again are known unchanged.
+void TstEpgWorker::streamedGuideStoresWholeRead()
+{
+    QFETCH(int, form);
+    const QByteArray xml = guidefixture::guideXml(12000, QStringLiteral("New"));
+    QByteArray wire;
+    if (form == 1) {
+        for (qsizetype at = 0; at < xml.size(); at += 4093)
+            wire += testsupport::gzipCompress(xml.mid(at, 4093));
+    } else {
+        wire = testsupport::gzipCompress(xml);
+    }
+    HttpResponse response = HttpResponse::text(wire, "application/gzip");
+    if (form == 0) {
+        response.trickleBytes = 997;
+        response.trickleIntervalMs = 1;
+    }
+    response.chunked = form == 2;
+    m_server->route("GET", kGuidePath, response);
+
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events,
+                              QStringList({QStringLiteral("started"), QStringLiteral("completed:true")}), 30000);
+
+    const QList<storage::EpgProgrammeRow> expected = guide::parseXmltv(xml, {}).programmes;
+    QSqlQuery query(guidefixture::connectionOf(*m_db));
+    QVERIFY(query.exec(
+        QStringLiteral("SELECT channel_id, start_utc, stop_utc, title, description FROM epg_programmes ORDER BY id")));
+    qsizetype index = 0;
+    for (; query.next(); ++index) {
+        QVERIFY(index < expected.size());
+        const storage::EpgProgrammeRow &row = expected.at(index);
+        QCOMPARE(query.value(0).toString(), row.channelId);
+        QCOMPARE(query.value(1).toLongLong(), row.startUtc);
+        QCOMPARE(query.value(2).toLongLong(), qint64(row.stopUtc.value_or(-1)));
+        QCOMPARE(query.value(3).toString(), row.title);
+        QCOMPARE(query.value(4).toString(), row.description.value_or(QString()));
+    }
+    QCOMPARE(index, qsizetype(12000));
+    QCOMPARE(m_db->meta(QStringLiteral("epg_content_hash")).toLatin1(), guidefixture::sha256Hex(xml));
+    QCOMPARE(m_recorder->saves.constLast(), qMakePair(12000, 12000));
+
+    // The same bytes again: nothing parsed, nothing written.
+    QVERIFY(m_db->setMeta(QStringLiteral("epg_status"), QStringLiteral("failed")));
+    m_recorder->events.clear();
+    m_recorder->saves.clear();
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events,
+                              QStringList({QStringLiteral("started"), QStringLiteral("completed:false")}), 30000);
+    QVERIFY(m_recorder->saves.isEmpty());
+    QCOMPARE(m_db->epgProgrammeCount(), 12000);
+}
+
+void TstEpgWorker::badStreamKeepsStoredGuide_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<qint64>("limit"); // inflate limit; 0: the worker's own
+    QTest::addColumn<bool>("hashStored");
+    QTest::addColumn<QString>("errorPart");
+
+    const QByteArray xml = guidefixture::guideXml(12000, QStringLiteral("New"));
+    const QByteArray gz = testsupport::gzipCompress(xml);
+    QByteArray badCheck = gz;
+    badCheck[badCheck.size() - 8] = char(badCheck.at(badCheck.size() - 8) ^ 0x55);
+    // Without a stored hash the body is parsed as it is inflated, and rows are
+    // written before the damage shows; with one it is inflated to its end
+    // first, to tell whether it changed.
+    QTest::newRow("cut off, while writing")
+        << gz.left(gz.size() * 3 / 4) << qint64(0) << false << "Gzip stream truncated.";
+    QTest::newRow("cut off, before writing")
+        << gz.left(gz.size() * 3 / 4) << qint64(0) << true << "Gzip stream truncated.";
+    QTest::newRow("damaged check, while writing") << badCheck << qint64(0) << false << "Gzip decompression failed";
+    QTest::newRow("past the limit, while writing")
+        << gz << qint64(xml.size() / 2) << false << "larger than the allowed";
+    QTest::newRow("past the limit, before writing")
+        << gz << qint64(xml.size() / 2) << true << "larger than the allowed";
+}
+
+// A stream that fails after rows were written, or inflates past the limit, is
+// rolled back: the stored guide stays whole.
+void TstEpgWorker::badStreamKeepsStoredGuide()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(qint64, limit);
+    QFETCH(bool, hashStored);
+    QFETCH(QString, errorPart);
+
+    if (limit > 0) {
+        stopWorker();
+        m_inflateLimit = limit;
+        startWorker();
+    }
+    m_server->route("GET", kGuidePath, HttpResponse::text(body, "application/gzip"));
+    seedOldGuide(QStringLiteral("failed"));
+    if (!hashStored)
+        QVERIFY(m_db->setMeta(QStringLiteral("epg_content_hash"), QString()));
+
+    checkAndFetch(m_server->url(kGuidePath).toString());
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("failed")}),
+                              30000);
+    QVERIFY2(m_recorder->errors.constFirst().contains(errorPart), qPrintable(m_recorder->errors.constFirst()));
+    QCOMPARE(m_recorder->saves.isEmpty(), hashStored);
+    QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
+    QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("failed"));
+    QCOMPARE(m_db->meta(QStringLiteral("epg_last_error")), m_recorder->errors.constFirst());
+    QCOMPARE(m_db->meta(QStringLiteral("epg_content_length")), QStringLiteral("1234"));
 }
 
 QTEST_GUILESS_MAIN(TstEpgWorker)
