@@ -1,16 +1,27 @@
 // A whole guide refresh as the program runs it: the manager on this (GUI) thread,
 // the worker on its thread, a gzip guide served from 127.0.0.1 by a server on a
 // third thread. Reports the time from the first validation to the commit, split
-// into download, inflate, hash, parse and insert (taken from the worker's own log
-// lines), the peak memory of the refresh, and the longest stall of a 10 ms timer
-// on this thread meanwhile.
+// into download, hash of the body, and the read that inflates, parses and
+// inserts in batches (taken from the worker's own log lines), the peak memory
+// of the refresh, and the longest stall of a 10 ms timer on this thread
+// meanwhile.
 //
-//   bench_epgworker [programmes=500000]
+// Then guides of the given sizes (MiB inflated) are generated from fixed seeds,
+// streamed into gzip files on disk, and each is refreshed in a fresh child
+// process that holds nothing else: its peak memory above its start must stay
+// under a bound whatever the guide's size.
+//
+//   bench_epgworker [programmes=500000] [MiB inflated ...]
+//   bench_epgworker --refresh URL   (the child: one refresh, prints its figures)
 
 #include <cstdio>
+#include <random>
+
+#include <zlib.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
@@ -34,8 +45,9 @@
 namespace {
 
 // The stages of the refresh may take at most these multiples of their baselines.
-constexpr double kMaxParseRatio = 1.5;
 constexpr double kMaxGuiStallMs = 100.0;
+// The peak memory of a refresh above its start, whatever the guide's size.
+constexpr double kMaxRefreshPeakMiB = 300.0;
 
 QElapsedTimer g_clock;
 QMutex g_mutex;
@@ -90,12 +102,178 @@ void clearPeak()
         refs.write("5");
 }
 
+// Writes a guide of about `mib` MiB (inflated) straight into a gzip file, a
+// programme at a time: 500 channels of half-hour programmes, each with a title
+// of a series and a description of its own, about 330 bytes a programme. Fixed
+// seed: the same size gives the same file. Returns the number of programmes.
+qint64 writeGzipGuide(const QString &path, qint64 mib)
+{
+    gzFile out = gzopen(QFile::encodeName(path).constData(), "wb6");
+    if (!out)
+        return -1;
+    std::mt19937 random(20250101u + quint32(mib));
+    static const char *const kWords[] = {"a",       "the",    "team",    "city",   "finds",   "night",   "old",
+                                         "secret",  "family", "returns", "after",  "storm",   "journey", "new",
+                                         "friends", "race",   "against", "time",   "house",   "island",  "music",
+                                         "chef",    "match",  "final",   "begins", "history", "world",   "wild"};
+    const qint64 target = mib * 1024 * 1024;
+    qint64 written = 0;
+    auto put = [&](const QByteArray &text) {
+        gzwrite(out, text.constData(), unsigned(text.size()));
+        written += text.size();
+    };
+    put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv generator-info-name=\"bench\">\n");
+    constexpr int kChannels = 500;
+    for (int c = 0; c < kChannels; ++c)
+        put("  <channel id=\"ch" + QByteArray::number(c) + ".example\"><display-name>Channel " + QByteArray::number(c)
+            + "</display-name></channel>\n");
+    qint64 programmes = 0;
+    QByteArray block;
+    while (written + block.size() < target) {
+        const int channel = int(programmes % kChannels);
+        const qint64 minute = (programmes / kChannels) * 30;
+        QByteArray desc;
+        for (int w = 0; w < 28; ++w)
+            desc += QByteArray(kWords[random() % std::size(kWords)]) + ' ';
+        block += "  <programme start=\"" + benchguide::stamp(minute) + " +0100\" stop=\""
+                 + benchguide::stamp(minute + 30) + " +0100\" channel=\"ch" + QByteArray::number(channel)
+                 + ".example\">\n    <title lang=\"en\">Series " + QByteArray::number(random() % 5000)
+                 + "</title>\n    <desc lang=\"en\">" + desc.trimmed() + " (" + QByteArray::number(programmes)
+                 + ")</desc>\n  </programme>\n";
+        ++programmes;
+        if (block.size() > (1 << 20)) {
+            put(block);
+            block.clear();
+        }
+    }
+    put(block);
+    put("</tv>\n");
+    return gzclose(out) == Z_OK ? programmes : -1;
+}
+
+// The child: one refresh of the guide at url into a fresh database, nothing
+// else in the process. Prints "refresh ok=1 rows=N ms=T peak=P" (P in MiB above
+// the start of the refresh).
+int refreshChild(QCoreApplication &app, const QString &url)
+{
+    const QString publicId = QStringLiteral("benchsize");
+    storage::PlaylistDb db;
+    if (!db.open(1, publicId))
+        return 1;
+    settings::EpgSettings epg;
+    epg.source = QStringLiteral("external");
+    epg.url = url;
+    settings::saveEpg(publicId, epg);
+    AccountPlaylist playlist;
+    playlist.public_id = publicId;
+    playlist.name = QStringLiteral("Bench");
+    playlist.api_support = false;
+
+    qInstallMessageHandler(handler);
+    guide::EpgManager manager({0, 3600000}, nullptr);
+    bool ok = false;
+    QObject::connect(&manager, &guide::EpgManager::completed, &app, [&](bool changed) {
+        ok = changed;
+        app.quit();
+    });
+    QObject::connect(&manager, &guide::EpgManager::failed, &app, [&](const QString &error) {
+        std::fprintf(stderr, "failed: %s\n", qPrintable(error));
+        app.quit();
+    });
+    const double start = statusMiB("VmRSS");
+    clearPeak();
+    QElapsedTimer clock;
+    clock.start();
+    manager.attach(playlist, db.databasePath());
+    manager.start();
+    app.exec();
+    const qint64 ms = clock.elapsed();
+    const double peak = statusMiB("VmHWM");
+    manager.detach();
+    std::printf("refresh ok=%d rows=%d ms=%lld peak=%.1f\n", ok ? 1 : 0, db.epgProgrammeCount(), ms, peak - start);
+    return ok ? 0 : 1;
+}
+
+// Generates a guide of `mib` MiB, serves it and refreshes it in a child
+// process; emits the peak memory figure.
+void refreshBySize(qint64 mib)
+{
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/bench_epgworker_XXXXXX.xml.gz"));
+    if (!benchfigure::check(file.open(), QStringLiteral("cannot create the gzip file")))
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 programmes = writeGzipGuide(file.fileName(), mib);
+    if (!benchfigure::check(programmes > 0, QStringLiteral("cannot write the %1 MiB guide").arg(mib)))
+        return;
+    file.seek(0);
+    QByteArray wire = file.readAll();
+    std::printf("guide of %lld MiB: %lld programmes, %.1f MiB gzip, written in %lld ms\n", mib, programmes,
+                wire.size() / 1048576.0, clock.elapsed());
+    file.remove();
+
+    QThread serverThread;
+    auto *server = new testsupport::LocalHttpServer;
+    server->route("GET", QStringLiteral("/big.xml.gz"), testsupport::HttpResponse::text(wire, "application/gzip"));
+    const double wireMiB = wire.size() / 1048576.0;
+    wire = QByteArray();
+    server->moveToThread(&serverThread);
+    serverThread.start();
+    bool listening = false;
+    QMetaObject::invokeMethod(
+        server, [&] { listening = server->listen(); }, Qt::BlockingQueuedConnection);
+    QString line;
+    if (benchfigure::check(listening, QStringLiteral("server did not start"))) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--refresh"), server->url(QStringLiteral("/big.xml.gz")).toString()});
+        // The server answers on its own thread while this one waits.
+        child.waitForFinished(-1);
+        line = QString::fromLatin1(child.readAllStandardOutput()).trimmed();
+        std::printf("  child: %s\n", qPrintable(line));
+    }
+    QMetaObject::invokeMethod(
+        server, [server] { delete server; }, Qt::BlockingQueuedConnection);
+    serverThread.quit();
+    serverThread.wait();
+
+    QHash<QString, QString> values;
+    for (const QString &pair : line.split(u' ', Qt::SkipEmptyParts)) {
+        const qsizetype eq = pair.indexOf(u'=');
+        if (eq > 0)
+            values.insert(pair.left(eq), pair.mid(eq + 1));
+    }
+    const bool ok = values.value(QStringLiteral("ok")) == QLatin1String("1")
+                    && values.value(QStringLiteral("rows")).toLongLong() == programmes;
+    benchfigure::check(ok,
+                       QStringLiteral("the %1 MiB refresh failed or stored the wrong count: %2").arg(mib).arg(line));
+    const QString what =
+        QStringLiteral("%1 MiB inflated, %2 programmes, %3 MiB gzip").arg(mib).arg(programmes).arg(wireMiB, 0, 'f', 1);
+    benchfigure::emitTime(QStringLiteral("epgworker.size%1.total").arg(mib),
+                          QStringLiteral("guide refresh in a fresh process, ") + what,
+                          values.value(QStringLiteral("ms")).toDouble());
+    // The bound is on the peak itself, whatever the guide's size; the size is
+    // shown beside it.
+    benchfigure::Figure peak{QStringLiteral("epgworker.size%1.peak").arg(mib),
+                             QStringLiteral("peak memory above the start of the refresh, ") + what,
+                             values.value(QStringLiteral("peak")).toDouble(),
+                             QStringLiteral("MiB"),
+                             double(mib),
+                             QStringLiteral("inflated document size"),
+                             kMaxRefreshPeakMiB};
+    peak.limitOnValue = true;
+    benchfigure::emitFigure(peak);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     testsupport::TestEnvironment environment;
     QCoreApplication app(argc, argv);
+    if (argc > 2 && qstrcmp(argv[1], "--refresh") == 0)
+        return refreshChild(app, QString::fromLocal8Bit(argv[2]));
     const int programmes = argc > 1 ? QByteArray(argv[1]).toInt() : 500000;
 
     QByteArray wire;
@@ -183,10 +361,9 @@ int main(int argc, char **argv)
 
     std::printf("stored: %s, %d rows\n", ok ? "yes" : "no", db.epgProgrammeCount());
     std::printf("total from first validation to commit: %lld ms\n", total);
-    std::printf("  download %lld ms, inflate %lld ms, hash %lld ms, parse %lld ms, insert and commit %lld ms\n",
-                span("downloading program guide", "downloaded size="),
-                span("body gzip-compressed", "gzip decompressed"), span("hashing body", "content hash differs"),
-                span("parsing xmltv body", "parsed programmes="), span("opening transaction", "program guide saved"));
+    std::printf("  download %lld ms, hash of the body %lld ms, inflate, parse and insert %lld ms\n",
+                span("downloading program guide", "downloaded size="), span("hashing body", "content hash differs"),
+                span("parsing xmltv body", "program guide saved"));
     std::printf("peak memory: %.0f MiB (%.0f MiB above the %.0f MiB before the refresh)\n", peak, peak - baseline,
                 baseline);
     std::printf("longest stall of the 10 ms timer on the GUI thread: %lld ms\n", longestStall);
@@ -217,7 +394,6 @@ int main(int argc, char **argv)
         walkMs = timer.nsecsElapsed() / 1e6;
     }
     std::printf("baselines: zcat %.0f ms, bare QXmlStreamReader walk %.0f ms\n", zcatMs, walkMs);
-    const auto optional = [](double ms) { return ms > 0 ? std::optional<double>(ms) : std::nullopt; };
     const QString what =
         QStringLiteral("%1 programmes, %2 MiB gzip").arg(programmes).arg(gzipSize / 1048576.0, 0, 'f', 1);
     benchfigure::emitTime(QStringLiteral("epgworker.total"),
@@ -243,13 +419,13 @@ int main(int argc, char **argv)
     };
     stage(QStringLiteral("epgworker.download"), QStringLiteral("guide download from 127.0.0.1"),
           "downloading program guide", "downloaded size=");
-    stage(QStringLiteral("epgworker.inflate"), QStringLiteral("guide inflate in the worker"), "body gzip-compressed",
-          "gzip decompressed", optional(zcatMs), QStringLiteral("zcat of the same body to /dev/null"));
-    stage(QStringLiteral("epgworker.parse"), QStringLiteral("guide parse in the worker"), "parsing xmltv body",
-          "parsed programmes=", optional(walkMs), QStringLiteral("bare QXmlStreamReader walk through a QBuffer"),
-          kMaxParseRatio);
-    stage(QStringLiteral("epgworker.insert"), QStringLiteral("guide insert and commit"), "opening transaction",
-          "program guide saved");
+    stage(QStringLiteral("epgworker.hash"), QStringLiteral("hash of the guide body as it came"), "hashing body",
+          "content hash differs");
+    // Inflating, parsing and inserting run together, a batch at a time.
+    stage(QStringLiteral("epgworker.store"), QStringLiteral("guide inflate, parse and insert in batches, and commit"),
+          "parsing xmltv body", "program guide saved",
+          zcatMs > 0 && walkMs > 0 ? std::optional<double>(zcatMs + walkMs) : std::nullopt,
+          QStringLiteral("zcat of the same body plus a bare QXmlStreamReader walk"));
     benchfigure::emitTime(QStringLiteral("epgworker.stall"),
                           QStringLiteral("longest GUI-thread stall during the guide refresh"), double(longestStall), {},
                           {}, kMaxGuiStallMs);
@@ -261,5 +437,9 @@ int main(int argc, char **argv)
         server, [server] { delete server; }, Qt::BlockingQueuedConnection);
     serverThread.quit();
     serverThread.wait();
-    return ok && missing.isEmpty() ? 0 : 1;
+
+    for (int i = 2; i < argc; ++i)
+        refreshBySize(QByteArray(argv[i]).toLongLong());
+    benchfigure::check(ok && missing.isEmpty(), QStringLiteral("the refresh failed or a stage had no time"));
+    return benchfigure::exitStatus();
 }

@@ -750,7 +750,8 @@ void TstEpgWorker::streamedGuideStoresWholeRead_data()
 void TstEpgWorker::streamedGuideStoresWholeRead()
 {
     QFETCH(int, form);
-    const QByteArray xml = guidefixture::guideXml(12000, QStringLiteral("New"));
+    // Titles of two-byte characters: block boundaries fall inside them.
+    const QByteArray xml = guidefixture::guideXml(12000, QString(40, QChar(0x00FC)));
     QByteArray wire;
     if (form == 1) {
         for (qsizetype at = 0; at < xml.size(); at += 4093)
