@@ -17,7 +17,7 @@ SECTIONS = [
     ("bench_m3u", "M3U parse", "100,000 and 1,000,000 entries against a bare line reader and the npm iptv-playlist-parser (same file in memory, node)"),
     ("bench_m3uimport", "M3U download, parse and import", "100,000 entries from 127.0.0.1 against curl, a bare line reader and the sqlite3 tool"),
     ("bench_xmltv", "Guide reader", "10,000 to 1,000,000 programmes, and a guide without zones, against a bare QXmlStreamReader walk; the full reader's peak memory"),
-    ("bench_epgworker", "Guide refresh", "500,000-programme gzip guide: inflate, parse, insert against zcat and a bare walk"),
+    ("bench_epgworker", "Guide refresh", "500,000-programme gzip guide against zcat and a bare walk; 250 MB and 1 GB guides in bounded memory"),
     ("bench_catalogue", "Catalogue reads", "folded search over 200,000 rows and deep pages per sort code, GUI-thread budget"),
     ("bench_search", "Search while typing", "the search view on 200,000 movies, 30,000 series and 20,000 channels: database and model work per keystroke against the plain LIKE query of the same shape, chips on screen, memory of \"Unlimited\""),
     ("bench_theme", "Appearance change", "theme and accent switches over 2,000 bound labels and styled buttons against a bare setStyleSheet loop, and the icon cache's hit rate"),
