@@ -113,6 +113,16 @@ public:
     // epoch, read without opening the catalogue for use; 0 when there is no
     // catalogue, it was never fully synced, or it cannot be read.
     static qint64 storedLastFullSyncAt(const QString &publicId);
+    // How many guide programmes the catalogue file at `path` holds, and on how
+    // many channels (counted only when there are programmes), read over a
+    // read-only connection of the calling thread that is closed again: a pool
+    // thread counts a large guide without holding up the window. Zeros when the
+    // file cannot be read.
+    struct GuideCounts {
+        int programmes = 0;
+        int channels = 0;
+    };
+    static GuideCounts storedGuideCounts(const QString &path);
 
     // Name folding for search.
     static QString foldName(const QString &text);
