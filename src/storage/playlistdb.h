@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -258,6 +259,12 @@ private:
     QString searchCondition(const QString &type, const QString &column, bool m3u) const;
     QString searchIndexOf(const QString &table) const;
     bool walksCategory(const char *linkType, const QString &table, int categoryId, int offset, int limit) const;
+    // The executed query of a page of one of the provider's content tables
+    // (live, movies, series) in the given ORDER BY; none while closed, or when
+    // the query fails (with a warning).
+    struct TypedPage;
+    std::optional<QSqlQuery> typedPage(const TypedPage &page, const QString &order, int categoryId, int offset,
+                                       int limit) const;
     static QString joinIds(const QSet<int> &ids);
 
     QSqlDatabase m_db;
