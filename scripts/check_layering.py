@@ -62,7 +62,7 @@ ALLOWED = {
     "pages/dashboard": ["account", "i18n", "logger", "session", "settings", "storage", "theme", "util", "xtreamcodes",
                         "xui"],
     "pages/browser": ["i18n", "imagecache", "logger", "pages/live", "pages/settings", "player/ui", "settings",
-                      "storage", "theme", "xtreamcodes", "xui"],
+                      "storage", "theme", "util", "xtreamcodes", "xui"],
     "pages/playlist": ["account", "guide", "i18n", "logger", "pages/browser", "pages/detail", "pages/settings",
                        "player/engine", "player/ui", "session", "storage", "theme", "util", "xtreamcodes", "xui"],
     "app": ["account", "i18n", "logger", "media", "net", "pages/dashboard", "pages/detail", "pages/live",

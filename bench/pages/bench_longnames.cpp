@@ -39,6 +39,7 @@
 #include "theme/theme.h"
 #include "xtreamcodes/mapping/generalinformation.h"
 #include "xui/gutterlistwidget.h"
+#include "support/named.h"
 
 namespace {
 
@@ -227,14 +228,19 @@ int main(int argc, char **argv)
         browser.setPlaylistInfo(QStringLiteral("benchlongnames"), true, xtreamcodes::GeneralInformation(),
                                 QStringLiteral("http://127.0.0.1:9"));
         browser.restoreLastTab(1);
-        browser.categoryList()->viewport()->repaint();
+        testsupport::named<QListWidget>(&browser, "browserCategoryList")->viewport()->repaint();
         QApplication::processEvents();
         columnMs = probe.stopMs();
-        columnMs = std::max(columnMs, longestPaint(browser.categoryList()->viewport(), probe));
+        columnMs =
+            std::max(columnMs,
+                     longestPaint(testsupport::named<QListWidget>(&browser, "browserCategoryList")->viewport(), probe));
         bool listed = false;
-        for (int row = 0; row < browser.categoryList()->count(); ++row)
-            listed =
-                listed || browser.categoryList()->item(row)->text().startsWith(QStringLiteral("Category LongLong"));
+        for (int row = 0; row < testsupport::named<QListWidget>(&browser, "browserCategoryList")->count(); ++row)
+            listed = listed
+                     || testsupport::named<QListWidget>(&browser, "browserCategoryList")
+                            ->item(row)
+                            ->text()
+                            .startsWith(QStringLiteral("Category LongLong"));
         benchfigure::check(listed, QStringLiteral("the category column lists the category of the huge name"));
     }
 

@@ -43,6 +43,7 @@
 #include "storage/playlistdb.h"
 #include "theme/theme.h"
 #include "xui/gradientlineedit.h"
+#include "support/named.h"
 
 using namespace Qt::StringLiterals;
 
@@ -158,7 +159,7 @@ public:
     Run type(const QString &text)
     {
         Run run;
-        m_view.field()->setText(text);
+        testsupport::named<xui::GradientLineEdit>(&m_view, "searchField")->setText(text);
         if (!m_debounce->isActive())
             return run;
         run.searched = true;
@@ -194,7 +195,7 @@ public:
     // Back to the idle view, the chips of the last search deleted.
     void clear()
     {
-        m_view.field()->setText(QString());
+        testsupport::named<xui::GradientLineEdit>(&m_view, "searchField")->setText(QString());
         settle();
     }
 

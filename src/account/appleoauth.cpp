@@ -1,7 +1,6 @@
 #include "account/appleoauth.h"
 
 #include <QDesktopServices>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -18,7 +17,22 @@ AppleOAuth::AppleOAuth(QObject *parent)
 AppleOAuth::AppleOAuth(const Config &config, QObject *parent)
     : QObject(parent)
     , m_config(config)
+    , m_listener(new oauthloopback::CallbackListener(
+          QStringLiteral("apple"), [this] { return m_finished; },
+          [] {
+              return oauthloopback::RejectTexts{QStringLiteral("apple callback malformed request line"),
+                                                tr("Invalid sign-in callback request."),
+                                                QStringLiteral("apple callback missing query parameters"),
+                                                tr("Sign-in callback missing query parameters.")};
+          },
+          this))
 {
+    connect(m_listener, &oauthloopback::CallbackListener::callbackReceived, this, &AppleOAuth::onCallback);
+    connect(m_listener, &oauthloopback::CallbackListener::callbackRejected, this,
+            [this](QTcpSocket *socket, const QByteArray &answer, const QString &failure) {
+                respond(socket, answer);
+                emit failed(failure);
+            });
 }
 
 AppleOAuth::~AppleOAuth() = default;
@@ -26,23 +40,15 @@ AppleOAuth::~AppleOAuth() = default;
 void AppleOAuth::start(const QString &baseUrl)
 {
     qCInfo(logger::lcAuth).noquote() << QStringLiteral("apple sign in flow starting");
-    closeListener();
-    m_answered = false;
     m_active = false;
     m_finished = false;
-    const quint64 flow = ++m_flow;
 
     QString listenError;
-    m_server = oauthloopback::listen(this, &listenError);
-    if (!m_server) {
-        qCWarning(logger::lcAuth).noquote()
-            << QStringLiteral("apple callback listener failed error=\"%1\"").arg(listenError);
+    if (!m_listener->listen(&listenError)) {
         emit failed(tr("Failed to start local callback listener: %1").arg(listenError));
         return;
     }
-    const quint16 port = m_server->serverPort();
-    qCDebug(logger::lcAuth).noquote() << QStringLiteral("apple callback listener bound port=%1").arg(port);
-    connect(m_server, &QTcpServer::newConnection, this, [this, flow] { onNewConnection(flow); });
+    const quint16 port = m_listener->port();
 
     QUrl url(baseUrl + QStringLiteral("/v1/auth/oauth/apple/start"), QUrl::TolerantMode);
     QUrlQuery query;
@@ -74,48 +80,26 @@ void AppleOAuth::cancel()
     emit cancelled();
 }
 
-void AppleOAuth::onNewConnection(quint64 flow)
+void AppleOAuth::onCallback(QTcpSocket *socket, const QUrlQuery &query)
 {
-    if (!m_server)
-        return;
-    oauthloopback::acceptConnections(
-        m_server, this, QStringLiteral("apple callback incoming connection"),
-        [this, flow](QTcpSocket *socket, QByteArray &buffer) { onCallbackRequest(socket, buffer, flow); });
-}
-
-void AppleOAuth::onCallbackRequest(QTcpSocket *socket, QByteArray &buffer, quint64 flow)
-{
-    if (m_finished || m_answered || flow != m_flow) {
-        socket->disconnectFromHost();
-        return;
-    }
-    const oauthloopback::RejectTexts texts{
-        QStringLiteral("apple callback malformed request line"), tr("Invalid sign-in callback request."),
-        QStringLiteral("apple callback missing query parameters"), tr("Sign-in callback missing query parameters.")};
-    const std::optional<QUrlQuery> query =
-        oauthloopback::takeCallbackQuery(socket, buffer, texts, [&](const QByteArray &answer, const QString &failure) {
-            respond(socket, answer);
-            emit failed(failure);
-        });
-    if (!query)
-        return;
-
-    const QString code = query->queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
-    const QString error = query->queryItemValue(QStringLiteral("error"), QUrl::FullyDecoded);
+    const QString code = query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
+    const QString error = query.queryItemValue(QStringLiteral("error"), QUrl::FullyDecoded);
     if (!error.isEmpty()) {
         qCInfo(logger::lcAuth).noquote() << QStringLiteral("apple sign in cancelled in browser");
         m_finished = true;
-        respond(socket, renderResultPage(tr("Sign-in cancelled"), tr("Sign-in cancelled"),
-                                         tr("No changes were made. Close this tab and return to Ombrix Player."),
-                                         QLatin1String(oauthloopback::kCancelAccent)));
+        respond(socket,
+                oauthloopback::renderResultPage(tr("Sign-in cancelled"), tr("Sign-in cancelled"),
+                                                tr("No changes were made. Close this tab and return to Ombrix Player."),
+                                                QLatin1String(oauthloopback::kCancelAccent)));
         emit cancelled();
         return;
     }
     if (!code.isEmpty()) {
         qCInfo(logger::lcAuth).noquote() << QStringLiteral("apple handoff code received");
-        respond(socket, renderResultPage(tr("Signed in"), tr("You're signed in"),
-                                         tr("Welcome back. You can return to Ombrix Player and continue."),
-                                         QLatin1String(oauthloopback::kSuccessAccent)));
+        respond(socket,
+                oauthloopback::renderResultPage(tr("Signed in"), tr("You're signed in"),
+                                                tr("Welcome back. You can return to Ombrix Player and continue."),
+                                                QLatin1String(oauthloopback::kSuccessAccent)));
         emit codeReceived(code);
         return;
     }
@@ -136,21 +120,13 @@ void AppleOAuth::onTimeout()
 
 void AppleOAuth::respond(QTcpSocket *socket, const QByteArray &body)
 {
-    m_answered = true;
     m_active = false;
     if (m_timeoutTimer)
         m_timeoutTimer->stop();
-    oauthloopback::writeHtmlResponse(socket, body);
-    closeListener();
-}
-
-QByteArray AppleOAuth::renderResultPage(const QString &title, const QString &heading, const QString &text,
-                                        const QString &accentColour) const
-{
-    return oauthloopback::renderResultPage(title, heading, text, accentColour);
+    m_listener->answer(socket, body);
 }
 
 void AppleOAuth::closeListener()
 {
-    oauthloopback::close(m_server);
+    m_listener->close();
 }

@@ -4,9 +4,13 @@
 #include <QObject>
 #include <QString>
 
-class QTcpServer;
 class QTcpSocket;
 class QTimer;
+class QUrlQuery;
+
+namespace oauthloopback {
+class CallbackListener;
+}
 
 // The browser part of Apple sign-in. The account service talks to the identity
 // provider itself: this opens the service's start page with the port of a one-shot
@@ -39,21 +43,14 @@ signals:
     void cancelled();
 
 private:
-    void onNewConnection(quint64 flow);
-    void onCallbackRequest(QTcpSocket *socket, QByteArray &buffer, quint64 flow);
+    void onCallback(QTcpSocket *socket, const QUrlQuery &query);
     void onTimeout();
     void respond(QTcpSocket *socket, const QByteArray &body);
-    QByteArray renderResultPage(const QString &title, const QString &heading, const QString &text,
-                                const QString &accentColour) const;
     void closeListener();
 
     Config m_config;
-    QTcpServer *m_server = nullptr;
+    oauthloopback::CallbackListener *m_listener = nullptr;
     QTimer *m_timeoutTimer = nullptr;
     bool m_active = false;
     bool m_finished = false;
-    bool m_answered = false;
-    // Counts flows, so that a connection of an earlier flow's listener is never read
-    // as a callback of a later one.
-    quint64 m_flow = 0;
 };

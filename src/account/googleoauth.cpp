@@ -7,7 +7,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRandomGenerator>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
 #include <QUuid>
@@ -73,7 +72,22 @@ GoogleOAuth::GoogleOAuth(QObject *parent)
 GoogleOAuth::GoogleOAuth(const Config &config, QObject *parent)
     : QObject(parent)
     , m_config(config)
+    , m_listener(new oauthloopback::CallbackListener(
+          QStringLiteral("oauth"), [this] { return m_finished; },
+          [] {
+              return oauthloopback::RejectTexts{QStringLiteral("oauth callback malformed request line"),
+                                                tr("Invalid OAuth callback request."),
+                                                QStringLiteral("oauth callback missing query parameters"),
+                                                tr("OAuth callback missing query parameters.")};
+          },
+          this))
 {
+    connect(m_listener, &oauthloopback::CallbackListener::callbackReceived, this, &GoogleOAuth::onCallback);
+    connect(m_listener, &oauthloopback::CallbackListener::callbackRejected, this,
+            [this](QTcpSocket *socket, const QByteArray &answer, const QString &failure) {
+                respond(socket, answer);
+                emit failed(failure);
+            });
 }
 
 GoogleOAuth::~GoogleOAuth() = default;
@@ -103,26 +117,17 @@ void GoogleOAuth::start()
 {
     qCInfo(logger::lcAuth).noquote() << QStringLiteral("oauth flow starting");
     abortExchange();
-    closeListener();
     m_active = false;
     m_finished = false;
-    m_answered = false;
-    const quint64 flow = ++m_flow;
 
     QString listenError;
-    m_server = oauthloopback::listen(this, &listenError);
-    if (!m_server) {
-        qCWarning(logger::lcAuth).noquote()
-            << QStringLiteral("oauth callback listener failed error=\"%1\"").arg(listenError);
+    if (!m_listener->listen(&listenError)) {
         emit failed(tr("Failed to start local callback listener: %1").arg(listenError));
         return;
     }
-    const quint16 port = m_server->serverPort();
-    m_redirectUri = QStringLiteral("http://127.0.0.1:%1/callback").arg(port);
+    m_redirectUri = QStringLiteral("http://127.0.0.1:%1/callback").arg(m_listener->port());
     m_codeVerifier = newCodeVerifier();
     m_state = newState();
-    qCDebug(logger::lcAuth).noquote() << QStringLiteral("oauth callback listener bound port=%1").arg(port);
-    connect(m_server, &QTcpServer::newConnection, this, [this, flow] { onNewConnection(flow); });
 
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("client_id"), clientId());
@@ -154,33 +159,9 @@ void GoogleOAuth::cancel()
     emit cancelled();
 }
 
-void GoogleOAuth::onNewConnection(quint64 flow)
+void GoogleOAuth::onCallback(QTcpSocket *socket, const QUrlQuery &query)
 {
-    if (!m_server)
-        return;
-    oauthloopback::acceptConnections(
-        m_server, this, QStringLiteral("oauth callback incoming connection"),
-        [this, flow](QTcpSocket *socket, QByteArray &buffer) { onCallbackRequest(socket, buffer, flow); });
-}
-
-void GoogleOAuth::onCallbackRequest(QTcpSocket *socket, QByteArray &buffer, quint64 flow)
-{
-    if (m_finished || m_answered || flow != m_flow) {
-        socket->disconnectFromHost();
-        return;
-    }
-    const oauthloopback::RejectTexts texts{
-        QStringLiteral("oauth callback malformed request line"), tr("Invalid OAuth callback request."),
-        QStringLiteral("oauth callback missing query parameters"), tr("OAuth callback missing query parameters.")};
-    const std::optional<QUrlQuery> query =
-        oauthloopback::takeCallbackQuery(socket, buffer, texts, [&](const QByteArray &answer, const QString &failure) {
-            respond(socket, answer);
-            emit failed(failure);
-        });
-    if (!query)
-        return;
-
-    auto item = [&query](const char *key) { return query->queryItemValue(QLatin1String(key), QUrl::FullyDecoded); };
+    auto item = [&query](const char *key) { return query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded); };
     const QString code = item("code");
     const QString state = item("state");
     const QString error = item("error");
@@ -195,9 +176,10 @@ void GoogleOAuth::onCallbackRequest(QTcpSocket *socket, QByteArray &buffer, quin
             qCWarning(logger::lcAuth).noquote()
                 << QStringLiteral("oauth callback error error=\"%1\" description=\"%2\"").arg(error, description);
         }
-        respond(socket, renderResultPage(tr("Sign-in cancelled"), tr("Sign-in cancelled"),
-                                         tr("No changes were made. Close this tab and return to Ombrix Player."),
-                                         QLatin1String(oauthloopback::kCancelAccent)));
+        respond(socket,
+                oauthloopback::renderResultPage(tr("Sign-in cancelled"), tr("Sign-in cancelled"),
+                                                tr("No changes were made. Close this tab and return to Ombrix Player."),
+                                                QLatin1String(oauthloopback::kCancelAccent)));
         if (denied)
             emit cancelled();
         else
@@ -217,24 +199,16 @@ void GoogleOAuth::onCallbackRequest(QTcpSocket *socket, QByteArray &buffer, quin
         return;
     }
     qCInfo(logger::lcAuth).noquote() << QStringLiteral("oauth authorization code received");
-    respond(socket, renderResultPage(tr("Signed in"), tr("You're signed in"),
-                                     tr("Welcome back. You can return to Ombrix Player and continue."),
-                                     QLatin1String(oauthloopback::kSuccessAccent)));
+    respond(socket, oauthloopback::renderResultPage(tr("Signed in"), tr("You're signed in"),
+                                                    tr("Welcome back. You can return to Ombrix Player and continue."),
+                                                    QLatin1String(oauthloopback::kSuccessAccent)));
     exchangeCode(code);
 }
 
 void GoogleOAuth::respond(QTcpSocket *socket, const QByteArray &body)
 {
-    m_answered = true;
     m_active = false;
-    oauthloopback::writeHtmlResponse(socket, body);
-    closeListener();
-}
-
-QByteArray GoogleOAuth::renderResultPage(const QString &title, const QString &heading, const QString &text,
-                                         const QString &accentColour) const
-{
-    return oauthloopback::renderResultPage(title, heading, text, accentColour);
+    m_listener->answer(socket, body);
 }
 
 void GoogleOAuth::exchangeCode(const QString &code)
@@ -295,7 +269,7 @@ void GoogleOAuth::onTokenReply(QNetworkReply *reply)
 
 void GoogleOAuth::closeListener()
 {
-    oauthloopback::close(m_server);
+    m_listener->close();
 }
 
 void GoogleOAuth::abortExchange()

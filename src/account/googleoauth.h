@@ -6,8 +6,12 @@
 #include <QUrl>
 
 class QNetworkReply;
-class QTcpServer;
 class QTcpSocket;
+class QUrlQuery;
+
+namespace oauthloopback {
+class CallbackListener;
+}
 
 // The browser part of Google sign-in: the authorisation-code flow with a PKCE proof
 // key ("S256") and a loopback redirect. Opens the consent page in the system
@@ -48,26 +52,19 @@ signals:
 
 private:
     QString clientSecret() const;
-    void onNewConnection(quint64 flow);
-    void onCallbackRequest(QTcpSocket *socket, QByteArray &buffer, quint64 flow);
+    void onCallback(QTcpSocket *socket, const QUrlQuery &query);
     void respond(QTcpSocket *socket, const QByteArray &body);
-    QByteArray renderResultPage(const QString &title, const QString &heading, const QString &text,
-                                const QString &accentColour) const;
     void exchangeCode(const QString &code);
     void onTokenReply(QNetworkReply *reply);
     void closeListener();
     void abortExchange();
 
     Config m_config;
-    QTcpServer *m_server = nullptr;
+    oauthloopback::CallbackListener *m_listener = nullptr;
     QString m_codeVerifier;
     QString m_state;
     QString m_redirectUri;
     bool m_active = false;
     bool m_finished = false;
-    bool m_answered = false;
     QNetworkReply *m_tokenReply = nullptr;
-    // Counts flows, so that a connection accepted by an earlier flow's listener is
-    // never read as a callback of a later one.
-    quint64 m_flow = 0;
 };

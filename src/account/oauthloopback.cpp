@@ -157,4 +157,72 @@ QByteArray renderResultPage(const QString &title, const QString &heading, const 
     return QString::fromUtf8(kPageTemplate).arg(title, logo, heading, text, accentColour).toUtf8();
 }
 
+CallbackListener::CallbackListener(const QString &logName, std::function<bool()> flowEnded,
+                                   std::function<RejectTexts()> rejectTexts, QObject *parent)
+    : QObject(parent)
+    , m_logName(logName)
+    , m_flowEnded(std::move(flowEnded))
+    , m_rejectTexts(std::move(rejectTexts))
+{
+}
+
+bool CallbackListener::listen(QString *error)
+{
+    close();
+    m_answered = false;
+    const quint64 flow = ++m_flow;
+    QString listenError;
+    m_server = oauthloopback::listen(this, &listenError);
+    if (!m_server) {
+        qCWarning(logger::lcAuth).noquote()
+            << QStringLiteral("%1 callback listener failed error=\"%2\"").arg(m_logName, listenError);
+        if (error)
+            *error = listenError;
+        return false;
+    }
+    qCDebug(logger::lcAuth).noquote()
+        << QStringLiteral("%1 callback listener bound port=%2").arg(m_logName).arg(m_server->serverPort());
+    connect(m_server, &QTcpServer::newConnection, this, [this, flow] { onNewConnection(flow); });
+    return true;
+}
+
+quint16 CallbackListener::port() const
+{
+    return m_server ? m_server->serverPort() : 0;
+}
+
+void CallbackListener::answer(QTcpSocket *socket, const QByteArray &body)
+{
+    m_answered = true;
+    writeHtmlResponse(socket, body);
+    close();
+}
+
+void CallbackListener::close()
+{
+    oauthloopback::close(m_server);
+}
+
+void CallbackListener::onNewConnection(quint64 flow)
+{
+    if (!m_server)
+        return;
+    acceptConnections(m_server, this, m_logName + QStringLiteral(" callback incoming connection"),
+                      [this, flow](QTcpSocket *socket, QByteArray &buffer) { onRead(socket, buffer, flow); });
+}
+
+void CallbackListener::onRead(QTcpSocket *socket, QByteArray &buffer, quint64 flow)
+{
+    if (m_flowEnded() || m_answered || flow != m_flow) {
+        socket->disconnectFromHost();
+        return;
+    }
+    const std::optional<QUrlQuery> query =
+        takeCallbackQuery(socket, buffer, m_rejectTexts(), [&](const QByteArray &answer, const QString &failure) {
+            emit callbackRejected(socket, answer, failure);
+        });
+    if (query)
+        emit callbackReceived(socket, *query);
+}
+
 } // namespace oauthloopback

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QUrlQuery>
 
-class QObject;
 class QTcpServer;
 class QTcpSocket;
 
@@ -71,6 +71,53 @@ QByteArray renderResultPage(const QString &title, const QString &heading, const 
 
 // The short answer to a callback the browser got wrong: the text as a heading.
 QByteArray errorHeading(const QString &text);
+
+// One browser sign-in's way back, as both services use it: per flow a new
+// listener on 127.0.0.1, whose connections are read until the first usable
+// callback; connections of an earlier flow's listener, and any after the flow
+// was answered or has ended, are dropped unread. Log lines start with the
+// service's name ("oauth callback …").
+class CallbackListener : public QObject {
+    Q_OBJECT
+
+public:
+    // flowEnded: whether the service's flow has ended (cancelled, or past its
+    // answer). rejectTexts: the service's words for a request line it cannot
+    // use, asked for when one comes.
+    CallbackListener(const QString &logName, std::function<bool()> flowEnded, std::function<RejectTexts()> rejectTexts,
+                     QObject *parent);
+
+    // Starts a new flow's listener, dropping the previous one. On failure logs
+    // it, sets error to the listener's error text and returns false.
+    bool listen(QString *error);
+    // The port of the listener; 0 when none listens.
+    quint16 port() const;
+    // Answers the callback's browser with an HTML page and closes the listener:
+    // the flow has had its answer.
+    void answer(QTcpSocket *socket, const QByteArray &body);
+    // Closes the listener; an answer on its way still goes out.
+    void close();
+
+signals:
+    // A callback with its query; the service answers it with answer().
+    void callbackReceived(QTcpSocket *socket, const QUrlQuery &query);
+    // A request line that cannot be used: the answer the browser should get
+    // and the failure it means.
+    void callbackRejected(QTcpSocket *socket, const QByteArray &answer, const QString &failure);
+
+private:
+    void onNewConnection(quint64 flow);
+    void onRead(QTcpSocket *socket, QByteArray &buffer, quint64 flow);
+
+    QString m_logName;
+    std::function<bool()> m_flowEnded;
+    std::function<RejectTexts()> m_rejectTexts;
+    QTcpServer *m_server = nullptr;
+    bool m_answered = false;
+    // Counts flows, so that a connection accepted by an earlier flow's listener
+    // is never read as a callback of a later one.
+    quint64 m_flow = 0;
+};
 
 // The two pages' accent colours.
 inline constexpr char kSuccessAccent[] = "rgba(250,44,7,0.10)";

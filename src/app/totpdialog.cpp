@@ -20,38 +20,16 @@ namespace {
 constexpr int kCodeLength = 6;
 constexpr int kTotpDialogMinimumWidth = 480;
 constexpr int kMaximumWidth = 560;
-constexpr int kFooterHeight = 56;
-constexpr int kFooterRadius = 12;
 
 } // namespace
 
 TotpDialog::TotpDialog(QWidget *parent)
-    : LayerWidget(parent)
+    : FormDialog(QStringLiteral(":/icons/shield-check.svg"), QStringLiteral("TotpDialogFooter"), FooterTone::Window,
+                 parent)
 {
     setObjectName(QStringLiteral("TotpDialog"));
-    theme::bindStyleSheet(this, [] {
-        const theme::Theme *t = theme::current();
-        return QStringLiteral("QWidget#TotpDialogFooter {  background: %1;  border-top: 1px solid %2;  "
-                              "border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
-            .arg(QLatin1String(t->windowBg))
-            .arg(QLatin1String(t->border))
-            .arg(kFooterRadius);
-    });
     setMinimumWidth(kTotpDialogMinimumWidth);
     setMaximumWidth(kMaximumWidth);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    m_header = new DialogHeader(this);
-    m_header->setIcon(QStringLiteral(":/icons/shield-check.svg"));
-    connect(m_header, &DialogHeader::closeRequested, this, [this] {
-        qCInfo(logger::lcAuth).noquote() << QStringLiteral("totp cancelled");
-        done(0);
-    });
-    m_dragHandle = m_header;
-    layout->addWidget(m_header);
 
     auto *body = new QWidget(this);
     auto *bodyLayout = new QVBoxLayout(body);
@@ -63,27 +41,16 @@ TotpDialog::TotpDialog(QWidget *parent)
     m_codeField->lineEdit()->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_codeField));
     bodyLayout->addWidget(m_codeField);
-    layout->addWidget(body);
+    setBody(body);
 
-    auto *footer = new QWidget(this);
-    footer->setObjectName(QStringLiteral("TotpDialogFooter"));
-    footer->setAttribute(Qt::WA_StyledBackground);
-    footer->setFixedHeight(kFooterHeight);
-    auto *footerLayout = new QHBoxLayout(footer);
-    footerLayout->setContentsMargins(24, 12, 24, 12);
-    footerLayout->setSpacing(8);
-    footerLayout->addStretch();
-    m_cancelButton = new Button(QString(), Button::Outline, Button::Small, footer);
-    m_verifyButton = new Button(QString(), Button::Primary, Button::Small, footer);
+    footerLayout()->addStretch();
+    m_cancelButton = new Button(QString(), Button::Outline, Button::Small, footer());
+    m_verifyButton = new Button(QString(), Button::Primary, Button::Small, footer());
     m_verifyButton->setDefault(true);
-    footerLayout->addWidget(m_cancelButton);
-    footerLayout->addWidget(m_verifyButton);
-    layout->addWidget(footer);
+    footerLayout()->addWidget(m_cancelButton);
+    footerLayout()->addWidget(m_verifyButton);
 
-    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
-        qCInfo(logger::lcAuth).noquote() << QStringLiteral("totp cancelled");
-        done(0);
-    });
+    connect(m_cancelButton, &QPushButton::clicked, this, &TotpDialog::closeFromHeader);
     connect(m_verifyButton, &QPushButton::clicked, this, &TotpDialog::submit);
     connect(m_codeField->lineEdit(), &QLineEdit::returnPressed, this, &TotpDialog::submit);
     // After the field's own handler, which clears the message on the first edit.
@@ -91,6 +58,12 @@ TotpDialog::TotpDialog(QWidget *parent)
 
     retranslateUi();
     i18n::onLanguageChanged(this, [this] { retranslateUi(); });
+}
+
+void TotpDialog::closeFromHeader()
+{
+    qCInfo(logger::lcAuth).noquote() << QStringLiteral("totp cancelled");
+    done(0);
 }
 
 QString TotpDialog::code() const
@@ -156,7 +129,7 @@ void TotpDialog::showEvent(QShowEvent *event)
 void TotpDialog::retranslateUi()
 {
     setWindowTitle(tr("Two-Factor Authentication"));
-    m_header->setTitle(tr("Two-factor authentication"));
+    header()->setTitle(tr("Two-factor authentication"));
     m_codeField->setLabel(tr("6-digit code"));
     m_codeField->setPlaceholderText(tr("123456"));
     m_cancelButton->setText(tr("Cancel"));

@@ -2,19 +2,18 @@
 
 #include <QString>
 
-#include "xui/layerwidget.h"
+#include "xui/formdialog.h"
 
 namespace xui {
 
 class Button;
-class DialogHeader;
 class TextField;
 
 // Asks for the six-digit code of the account's authenticator after the account
 // service answered an e-mail sign-in with "totp_required". It sends nothing
 // itself: it checks the code, emits submitted() and stays busy until its owner
 // reports back with showError() (wrong code) or closes it with done().
-class TotpDialog : public LayerWidget {
+class TotpDialog : public FormDialog {
     Q_OBJECT
 
 public:
@@ -35,6 +34,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Cancelling is noted in the log, from the header and the cancel button alike.
+    void closeFromHeader() override;
 
 private:
     void submit();
@@ -42,7 +43,6 @@ private:
     // Grows or shrinks the shown dialog to its content, as the message line comes and goes.
     void fitToContent();
 
-    DialogHeader *m_header = nullptr;
     TextField *m_codeField = nullptr;
     Button *m_cancelButton = nullptr;
     Button *m_verifyButton = nullptr;

@@ -29,6 +29,14 @@ void prune()
 
 } // namespace
 
+QThread *WorkerThreads::create(const QString &objectName)
+{
+    auto *thread = new QThread;
+    thread->setObjectName(objectName);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    return thread;
+}
+
 void WorkerThreads::add(QThread *thread, const CancelToken &token)
 {
     prune();

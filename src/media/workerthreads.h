@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 
+class QString;
 class QThread;
 
 namespace media {
@@ -20,6 +21,9 @@ using CancelToken = std::shared_ptr<std::atomic_int>;
 // what still runs and waits for it, for a bounded time. GUI thread only.
 class WorkerThreads {
 public:
+    // A new, not yet started thread for such a worker, with the given object
+    // name; it deletes itself once it has finished.
+    static QThread *create(const QString &objectName);
     // Takes note of a started worker thread and its worker's cancel flag. The
     // thread is forgotten once it has finished or been deleted.
     static void add(QThread *thread, const CancelToken &token);

@@ -181,6 +181,30 @@ qint64 PlaylistDb::storedLastFullSyncAt(const QString &publicId)
     return qMax<qint64>(0, syncedAt);
 }
 
+PlaylistDb::GuideCounts PlaylistDb::storedGuideCounts(const QString &path)
+{
+    static std::atomic<int> serial{0};
+    const QString name = QStringLiteral("iptv_epg_counts_%1").arg(serial.fetch_add(1));
+    GuideCounts counts;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")) && query.next())
+                counts.programmes = query.value(0).toInt();
+            if (counts.programmes > 0
+                && query.exec(QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes")) && query.next())
+                counts.channels = query.value(0).toInt();
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return counts;
+}
+
 bool PlaylistDb::open(int playlistId, const QString &publicId)
 {
     if (isOpen() && publicId == m_publicId)

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -113,6 +114,16 @@ public:
     // epoch, read without opening the catalogue for use; 0 when there is no
     // catalogue, it was never fully synced, or it cannot be read.
     static qint64 storedLastFullSyncAt(const QString &publicId);
+    // How many guide programmes the catalogue file at `path` holds, and on how
+    // many channels (counted only when there are programmes), read over a
+    // read-only connection of the calling thread that is closed again: a pool
+    // thread counts a large guide without holding up the window. Zeros when the
+    // file cannot be read.
+    struct GuideCounts {
+        int programmes = 0;
+        int channels = 0;
+    };
+    static GuideCounts storedGuideCounts(const QString &path);
 
     // Name folding for search.
     static QString foldName(const QString &text);
@@ -248,6 +259,12 @@ private:
     QString searchCondition(const QString &type, const QString &column, bool m3u) const;
     QString searchIndexOf(const QString &table) const;
     bool walksCategory(const char *linkType, const QString &table, int categoryId, int offset, int limit) const;
+    // The executed query of a page of one of the provider's content tables
+    // (live, movies, series) in the given ORDER BY; none while closed, or when
+    // the query fails (with a warning).
+    struct TypedPage;
+    std::optional<QSqlQuery> typedPage(const TypedPage &page, const QString &order, int categoryId, int offset,
+                                       int limit) const;
     static QString joinIds(const QSet<int> &ids);
 
     QSqlDatabase m_db;

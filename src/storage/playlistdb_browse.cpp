@@ -507,18 +507,29 @@ bool PlaylistDb::walksCategory(const char *linkType, const QString &table, int c
     return links.value(0).toLongLong() >= share;
 }
 
-QList<LiveStreamRow> PlaylistDb::liveStreamsFor(int categoryId, int offset, int limit) const
+// What tells the provider's content tables apart in a page's statement.
+struct PlaylistDb::TypedPage {
+    const char *columns;  // the SELECT ... FROM of the table
+    const char *linkType; // its type in content_categories
+    const char *table;
+    const char *idColumn; // the provider's id, as the statement names it
+    const char *what;     // for the warning
+};
+
+std::optional<QSqlQuery> PlaylistDb::typedPage(const TypedPage &page, const QString &order, int categoryId, int offset,
+                                               int limit) const
 {
-    QList<LiveStreamRow> rows;
     if (!isOpen())
-        return rows;
-    QString statement = QString::fromLatin1(kLiveColumns);
+        return std::nullopt;
+    const QString idColumn = QString::fromLatin1(page.idColumn);
+    QString statement = QString::fromLatin1(page.columns);
     if (categoryId > 0)
         statement +=
-            categoryJoin("live", "ls.stream_id", walksCategory("live", u"live_streams"_s, categoryId, offset, limit));
+            categoryJoin(page.linkType, page.idColumn,
+                         walksCategory(page.linkType, QString::fromLatin1(page.table), categoryId, offset, limit));
     else
-        appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"live"_s, u"ls.stream_id"_s));
-    statement += orderBy(liveOrderKeys());
+        appendCondition(statement, u" WHERE "_s, linkExclusionClause(QString::fromLatin1(page.linkType), idColumn));
+    statement += order;
     appendPaging(statement, limit);
 
     QSqlQuery query(m_db);
@@ -526,60 +537,31 @@ QList<LiveStreamRow> PlaylistDb::liveStreamsFor(int categoryId, int offset, int 
     query.prepare(statement);
     bindPage(query, categoryId, offset, limit);
     if (!query.exec()) {
-        sql::warnFailed("liveStreamsFor"_L1, query);
-        return rows;
+        sql::warnFailed(QLatin1StringView(page.what), query);
+        return std::nullopt;
     }
-    return readLiveRows(query);
+    return query;
+}
+
+QList<LiveStreamRow> PlaylistDb::liveStreamsFor(int categoryId, int offset, int limit) const
+{
+    static const TypedPage page{kLiveColumns, "live", "live_streams", "ls.stream_id", "liveStreamsFor"};
+    std::optional<QSqlQuery> query = typedPage(page, orderBy(liveOrderKeys()), categoryId, offset, limit);
+    return query ? readLiveRows(*query) : QList<LiveStreamRow>{};
 }
 
 QList<VodStreamRow> PlaylistDb::vodStreamsFor(int categoryId, int sort, int offset, int limit) const
 {
-    QList<VodStreamRow> rows;
-    if (!isOpen())
-        return rows;
-    QString statement = QString::fromLatin1(kVodColumns);
-    if (categoryId > 0)
-        statement +=
-            categoryJoin("movie", "vs.stream_id", walksCategory("movie", u"vod_streams"_s, categoryId, offset, limit));
-    else
-        appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"movie"_s, u"vs.stream_id"_s));
-    statement += orderBy(movieOrderKeys(sort));
-    appendPaging(statement, limit);
-
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(statement);
-    bindPage(query, categoryId, offset, limit);
-    if (!query.exec()) {
-        sql::warnFailed("vodStreamsFor"_L1, query);
-        return rows;
-    }
-    return readVodRows(query);
+    static const TypedPage page{kVodColumns, "movie", "vod_streams", "vs.stream_id", "vodStreamsFor"};
+    std::optional<QSqlQuery> query = typedPage(page, orderBy(movieOrderKeys(sort)), categoryId, offset, limit);
+    return query ? readVodRows(*query) : QList<VodStreamRow>{};
 }
 
 QList<SeriesRow> PlaylistDb::seriesFor(int categoryId, int sort, int offset, int limit) const
 {
-    QList<SeriesRow> rows;
-    if (!isOpen())
-        return rows;
-    QString statement = QString::fromLatin1(kSeriesColumns);
-    if (categoryId > 0)
-        statement +=
-            categoryJoin("series", "s.series_id", walksCategory("series", u"series"_s, categoryId, offset, limit));
-    else
-        appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"series"_s, u"s.series_id"_s));
-    statement += orderBy(seriesOrderKeys(sort));
-    appendPaging(statement, limit);
-
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(statement);
-    bindPage(query, categoryId, offset, limit);
-    if (!query.exec()) {
-        sql::warnFailed("seriesFor"_L1, query);
-        return rows;
-    }
-    return readSeriesRows(query);
+    static const TypedPage page{kSeriesColumns, "series", "series", "s.series_id", "seriesFor"};
+    std::optional<QSqlQuery> query = typedPage(page, orderBy(seriesOrderKeys(sort)), categoryId, offset, limit);
+    return query ? readSeriesRows(*query) : QList<SeriesRow>{};
 }
 
 QList<M3uChannelRow> PlaylistDb::m3uChannelsFor(int categoryId, int offset, int limit) const

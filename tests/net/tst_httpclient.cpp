@@ -19,6 +19,7 @@
 #include "largebody.h"
 #include "support/floodserver.h"
 #include "support/localhttpserver.h"
+#include "support/logcapture.h"
 #include "support/testenvironment.h"
 
 using net::RequestKind;
@@ -27,23 +28,6 @@ using testsupport::HttpResponse;
 using testsupport::LocalHttpServer;
 
 namespace {
-
-// Collects the program's log lines while alive.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    static QStringList lines() { return s_lines; }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message) { s_lines.append(message); }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
 
 // The text a finished fetch failed with; empty when it delivered a response.
 QString failureOf(QFuture<net::Response> &fetch)
@@ -396,11 +380,11 @@ private slots:
         QVERIFY(!logger::backendTraceEnabled());
         const QUrl provider = m_server.url(QStringLiteral("/ok?username=u&password=p"));
         {
-            LogCapture capture;
+            testsupport::LogCapture capture;
             wait(net::HttpClient::instance()->get(provider, net::xtreamRequestOptions(QString())));
-            QVERIFY(capture.lines().contains(
+            QVERIFY(capture.messages().contains(
                 QStringLiteral("request method=GET kind=net.xtream url=%1").arg(logger::redactUrl(provider))));
-            QVERIFY(!capture.lines().join(QLatin1Char('\n')).contains(QLatin1String("password=p")));
+            QVERIFY(!capture.messages().join(QLatin1Char('\n')).contains(QLatin1String("password=p")));
         }
         // The service host is reached through the local server acting as proxy, so
         // no name is looked up.
@@ -408,12 +392,12 @@ private slots:
         nam->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_server.port()));
         m_server.setFallback([](const HttpRequest &) { return HttpResponse::json("{}"); });
         {
-            LogCapture capture;
+            testsupport::LogCapture capture;
             const Outcome o = wait(net::HttpClient::instance()->get(
                 QUrl(QStringLiteral("http://api.ombrixplayer.com/v1/playlists")), net::appRequestOptions()));
             QCOMPARE(o.status, 200);
-            QVERIFY2(capture.lines().filter(QStringLiteral("request method=")).isEmpty(),
-                     qPrintable(capture.lines().join(QLatin1Char('\n'))));
+            QVERIFY2(capture.messages().filter(QStringLiteral("request method=")).isEmpty(),
+                     qPrintable(capture.messages().join(QLatin1Char('\n'))));
         }
         nam->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
         m_server.setFallback(nullptr);

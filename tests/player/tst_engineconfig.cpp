@@ -7,13 +7,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "logcapture.h"
+#include "support/logcapture.h"
 #include "net/requestoptions.h"
 #include "player/engine/engineconfig.h"
 #include "player/engine/mediasettings.h"
 #include "player/engine/subtitlestyle.h"
 #include "settings/prefs.h"
 #include "support/testenvironment.h"
+
+using testsupport::LogCapture;
 
 using player::VlcParam;
 using player::VlcParamList;

@@ -8,8 +8,10 @@
 #include <QTest>
 
 #include "player/engine/mediasettings.h"
-#include "logcapture.h"
+#include "support/logcapture.h"
 #include "support/testenvironment.h"
+
+using testsupport::LogCapture;
 
 using player::MediaSettings;
 using player::mediaSettingsKey;

@@ -5,8 +5,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "logcapture.h"
+#include "support/logcapture.h"
 #include "player/engine/sleeptimer.h"
+
+using testsupport::LogCapture;
 
 using player::SleepTimer;
 

@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "logcapture.h"
+#include "support/logcapture.h"
 #include "silentoutputs.h"
 #include "player/engine/engineconfig.h"
 #include "player/engine/ivideoengine.h"
@@ -18,6 +18,8 @@
 #include "player/engine/vlcvideowidget.h"
 #include "support/clipmaker.h"
 #include "support/testenvironment.h"
+
+using testsupport::LogCapture;
 
 using player::IVideoEngine;
 

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "logcapture.h"
+#include "support/logcapture.h"
 #include "silentoutputs.h"
 #include "logger/logger.h"
 #include "player/engine/engineconfig.h"
@@ -22,6 +22,8 @@
 #include "support/clipmaker.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+
+using testsupport::LogCapture;
 
 using player::VlcController;
 using testsupport::HttpResponse;
@@ -471,7 +473,7 @@ void TestVlcController::playbackErrorIsReportedOnce()
     QCOMPARE(signalLog.events().count(QStringLiteral("error:VLC playback error")), 1);
     // libVLC's own errors reach the log as warnings at the default level.
     bool warned = false;
-    for (const LogCapture::Message &message : log.messages())
+    for (const LogCapture::Message &message : log.entries())
         if (message.text.startsWith(QStringLiteral("vlc lvl=4 ")))
             warned = warned || message.type == QtWarningMsg;
     QVERIFY(warned);
@@ -525,7 +527,7 @@ void TestVlcController::libVlcLogFollowsTheLevel()
     }
     bool debugAsInfo = false;
     bool namedModule = false;
-    for (const LogCapture::Message &message : log.messages()) {
+    for (const LogCapture::Message &message : log.entries()) {
         if (message.category != QLatin1String("player") || !message.text.startsWith(QStringLiteral("vlc lvl=0 ")))
             continue;
         debugAsInfo = debugAsInfo || message.type == QtInfoMsg;
@@ -549,7 +551,7 @@ void TestVlcController::libVlcLogHidesStreamCredentials()
     }
 
     int vlcLinesWithUrl = 0;
-    for (const LogCapture::Message &message : log.messages()) {
+    for (const LogCapture::Message &message : log.entries()) {
         QVERIFY2(!message.text.contains(QStringLiteral("Pa55word")), qPrintable(message.text));
         QVERIFY2(!message.text.contains(QStringLiteral("hunter2")), qPrintable(message.text));
         QVERIFY2(!message.text.contains(QStringLiteral("t0kenvalue")), qPrintable(message.text));
@@ -657,7 +659,7 @@ void TestVlcController::repeatedLogLinesCollapse()
     }
     QCOMPARE(log.texts(QStringLiteral("player")), expected);
     QList<QtMsgType> written;
-    for (const LogCapture::Message &message : log.messages())
+    for (const LogCapture::Message &message : log.entries())
         if (message.category == QLatin1String("player"))
             written << message.type;
     QCOMPARE(written, types);

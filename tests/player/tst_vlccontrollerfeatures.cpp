@@ -9,12 +9,14 @@
 #include <QTest>
 #include <QUrl>
 
-#include "logcapture.h"
+#include "support/logcapture.h"
 #include "silentoutputs.h"
 #include "player/engine/engineconfig.h"
 #include "player/engine/vlccontroller.h"
 #include "support/clipmaker.h"
 #include "support/testenvironment.h"
+
+using testsupport::LogCapture;
 
 using player::VlcController;
 

@@ -7,9 +7,11 @@
 #include <QSet>
 #include <QTest>
 
-#include "logcapture.h"
+#include "support/logcapture.h"
 #include "logger/logger.h"
 #include "player/engine/vlclogtext.h"
+
+using testsupport::LogCapture;
 
 namespace {
 

@@ -8,11 +8,13 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "player/logcapture.h"
+#include "support/logcapture.h"
 #include "player/ui/player.h"
 #include "player/ui/videosurface.h"
 #include "support/eventdrain.h"
 #include "support/fakevideoengine.h"
+
+using testsupport::LogCapture;
 
 // What the player widget's tests share: a fake engine behind every new
 // surface, and a rig that hosts one player in a shown window.

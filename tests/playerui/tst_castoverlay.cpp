@@ -10,7 +10,7 @@
 #include "backdrop.h"
 #include "i18n/languagenotifier.h"
 #include "cardtest.h"
-#include "player/logcapture.h"
+#include "support/logcapture.h"
 #include "playeruitest.h"
 #include "player/ui/castoverlay.h"
 #include "support/fakevideoengine.h"
@@ -19,6 +19,8 @@
 #include "support/testenvironment.h"
 #include "theme/themerecord.h"
 #include "xui/spinner.h"
+
+using testsupport::LogCapture;
 
 using player::CastOverlay;
 using testsupport::FakeVideoEngine;

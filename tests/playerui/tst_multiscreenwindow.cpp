@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "player/logcapture.h"
+#include "support/logcapture.h"
 #include "player/silentoutputs.h"
 #include "player/ui/fullscreenwindow.h"
 #include "player/ui/multiscreentile.h"
@@ -27,6 +27,8 @@
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 #include "support/transportstreamloop.h"
+
+using testsupport::LogCapture;
 
 using player::MultiScreenRequest;
 using player::MultiScreenTile;

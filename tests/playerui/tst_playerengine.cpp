@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QThread>
 
-#include "player/logcapture.h"
+#include "support/logcapture.h"
 #include "player/silentoutputs.h"
 #include "player/ui/playbackcontroller.h"
 #include "player/ui/player.h"
@@ -23,6 +23,8 @@
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 #include "support/transportstreamloop.h"
+
+using testsupport::LogCapture;
 
 using player::PlaybackContext;
 using player::Player;
@@ -231,7 +233,7 @@ void TestPlayerEngine::channelSwitchesTimeTheirOwnStream()
     };
     QList<Opening> openings;
     static const QRegularExpression latencyPattern(QStringLiteral("^opening phase complete latency=(\\d+)ms$"));
-    for (const LogCapture::Message &message : log.messages()) {
+    for (const LogCapture::Message &message : log.entries()) {
         if (message.category != QLatin1String("player"))
             continue;
         const QString &text = message.text;

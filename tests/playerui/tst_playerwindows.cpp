@@ -16,7 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "player/logcapture.h"
+#include "support/logcapture.h"
 #include "player/ui/fullscreenwindow.h"
 #include "player/ui/pipplaceholder.h"
 #include "player/ui/pipwindow.h"
@@ -25,6 +25,8 @@
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
 #include "xui/text.h"
+
+using testsupport::LogCapture;
 
 using player::FullscreenWindow;
 using player::PipPlaceholder;

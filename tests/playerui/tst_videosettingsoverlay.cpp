@@ -9,7 +9,7 @@
 #include "backdrop.h"
 #include "i18n/languagenotifier.h"
 #include "cardtest.h"
-#include "player/logcapture.h"
+#include "support/logcapture.h"
 #include "playeruitest.h"
 #include "player/ui/eqbandslider.h"
 #include "player/ui/equalizerpanel.h"
@@ -22,6 +22,8 @@
 #include "xui/iconbutton.h"
 #include "xui/tabbar.h"
 #include "xui/toggleswitch.h"
+
+using testsupport::LogCapture;
 
 using player::VideoSettingsOverlay;
 using player::VlcSeekBar;
@@ -438,7 +440,7 @@ private slots:
         QTest::mouseClick(stage.card->saveButton(), Qt::LeftButton);
         QTest::mouseClick(stage.card->resetButton(), Qt::LeftButton);
         QCOMPARE(recorder.events, QStringList({QStringLiteral("save"), QStringLiteral("restore")}));
-        const QList<LogCapture::Message> messages = log.messages();
+        const QList<LogCapture::Message> messages = log.entries();
         QStringList infos;
         for (const LogCapture::Message &m : messages) {
             if (m.type == QtInfoMsg && m.category == QStringLiteral("player"))

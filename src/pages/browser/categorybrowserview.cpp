@@ -82,6 +82,7 @@ CategoryBrowserView::CategoryBrowserView(storage::PlaylistDb *db, QWidget *paren
     railRow->setSpacing(kRailSpacing);
     railRow->addStretch(1);
     m_tabRail = new SegmentedControl(this);
+    m_tabRail->setObjectName(QStringLiteral("browserTabRail"));
     railRow->addWidget(m_tabRail, 0, Qt::AlignVCenter);
     railRow->addStretch(1);
     connect(m_tabRail, &SegmentedControl::valueChanged, this, [this](const QVariant &value) {
@@ -131,6 +132,7 @@ CategoryBrowserView::~CategoryBrowserView()
 void CategoryBrowserView::buildPanes(QHBoxLayout *body)
 {
     m_contentStack = new QStackedWidget(this);
+    m_contentStack->setObjectName(QStringLiteral("browserContentStack"));
 
     m_livePane = new LivePane(m_db, m_contentStack);
     m_livePane->setLockedCategoryCheck([this](const storage::CategoryRow &row) { return isCategoryLocked(row); });
@@ -146,6 +148,7 @@ void CategoryBrowserView::buildPanes(QHBoxLayout *body)
 
     for (const Type tab : {Movies, Series}) {
         auto *pane = new GridPane(m_db, tab, m_contentStack);
+        pane->setObjectName(tab == Movies ? QStringLiteral("moviesPane") : QStringLiteral("seriesPane"));
         connect(pane, &GridPane::contentSelected, this, &CategoryBrowserView::contentSelected);
         connect(pane, &GridPane::reloadRequested, this, [this] { showCategory(m_currentCategory); });
         m_contentStack->addWidget(pane);
@@ -164,6 +167,7 @@ void CategoryBrowserView::buildPanes(QHBoxLayout *body)
     m_panes.insert(Search, m_searchView);
 
     m_parentalGate = new ParentalGate(m_contentStack);
+    m_parentalGate->setObjectName(QStringLiteral("parentalGate"));
     connect(m_parentalGate, &ParentalGate::submitted, this, &CategoryBrowserView::onGateSubmitted);
     m_contentStack->addWidget(m_parentalGate);
 
@@ -184,6 +188,7 @@ void CategoryBrowserView::buildGuideDrawer()
         }
     }
     m_guideDrawer = new EpgGuideDrawer(host);
+    m_guideDrawer->setObjectName(QStringLiteral("guideDrawer"));
     m_guideDrawer->setDatabase(m_db);
     connect(m_guideDrawer, &EpgGuideDrawer::catchupRequested, this, &CategoryBrowserView::catchupRequested);
     m_livePane->setGuideDrawer(m_guideDrawer);

@@ -126,20 +126,8 @@ public:
     int allCount() const { return m_allCount; }
     int unlockedCategoryId() const { return m_unlockedCategoryId; }
     bool showEpgOnRows() const { return m_showEpgOnRows; }
-    SegmentedControl *tabRail() const { return m_tabRail; }
     QWidget *column() const { return m_column; }
-    GradientLineEdit *filterField() const { return m_filterField; }
-    pane_chrome::GutterListWidget *categoryList() const { return m_categoryList; }
-    QStackedWidget *contentStack() const { return m_contentStack; }
     QWidget *pane(Type tab) const { return m_panes.value(tab); }
-    LivePane *livePane() const { return m_livePane; }
-    GridPane *moviesPane() const { return m_moviesPane; }
-    GridPane *seriesPane() const { return m_seriesPane; }
-    SearchView *searchView() const { return m_searchView; }
-    FavoritesView *favoritesView() const { return m_favoritesView; }
-    ParentalGate *parentalGate() const { return m_parentalGate; }
-    EpgGuideDrawer *guideDrawer() const { return m_guideDrawer; }
-    AccountView *accountView() const { return m_accountView; }
 
     // The category column's work, reachable for the page and for tests.
     void loadCategories();

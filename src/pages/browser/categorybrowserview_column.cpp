@@ -180,6 +180,7 @@ void CategoryBrowserView::buildColumn(QHBoxLayout *body)
     layout->setSpacing(kColumnSpacing);
 
     m_filterField = new GradientLineEdit(m_column);
+    m_filterField->setObjectName(QStringLiteral("categoryFilterField"));
     m_filterField->setFocusPolicy(Qt::ClickFocus);
     m_filterField->setPlaceholderText(tr("Search in category"));
     m_filterField->setLeadingSearchIcon(kFilterIcon);
@@ -200,6 +201,7 @@ void CategoryBrowserView::buildColumn(QHBoxLayout *body)
     auto *pages = new QStackedWidget(m_column);
     pages->setAttribute(Qt::WA_TranslucentBackground);
     m_categoryList = new pane_chrome::GutterListWidget(pages);
+    m_categoryList->setObjectName(QStringLiteral("browserCategoryList"));
     m_categoryList->setViewportMargins(0, 0, kGutter, 0);
     m_categoryList->setFont(typography::body());
     m_categoryList->setFrameShape(QFrame::NoFrame);

@@ -71,10 +71,12 @@ ParentalGate::ParentalGate(QWidget *parent)
     column->addWidget(icon, 0, Qt::AlignHCenter);
 
     m_title = new Text(QString(), Text::Subtitle, card);
+    m_title->setObjectName(QStringLiteral("parentalGateTitle"));
     m_title->setAlignment(Qt::AlignCenter);
     column->addWidget(m_title);
 
     m_message = new Text(QString(), Text::BodySmall, Text::Tertiary, card);
+    m_message->setObjectName(QStringLiteral("parentalGateMessage"));
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setWordWrap(true);
     // The category name comes from the provider: never markup.
@@ -83,10 +85,12 @@ ParentalGate::ParentalGate(QWidget *parent)
     column->addSpacing(kMessageGap);
 
     m_passwordField = new TextField(QString(), card);
+    m_passwordField->setObjectName(QStringLiteral("parentalGatePassword"));
     m_passwordField->setEchoMode(QLineEdit::Password);
     column->addWidget(m_passwordField);
 
     m_unlockButton = new Button(QString(), Button::Primary, Button::Medium, card);
+    m_unlockButton->setObjectName(QStringLiteral("parentalGateUnlock"));
     column->addWidget(m_unlockButton);
 
     connect(m_unlockButton, &QPushButton::clicked, this, &ParentalGate::submit);

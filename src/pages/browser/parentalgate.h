@@ -27,10 +27,6 @@ public:
     void showError(const QString &message);
 
     QString categoryName() const { return m_categoryName; }
-    Text *titleLabel() const { return m_title; }
-    Text *messageLabel() const { return m_message; }
-    TextField *passwordField() const { return m_passwordField; }
-    Button *unlockButton() const { return m_unlockButton; }
 
 signals:
     void submitted(QString password);

@@ -35,11 +35,9 @@ public:
     // Columns, poster size and left margin from the viewport's width.
     void updateGridSize();
 
-    PosterDelegate *posterDelegate() const { return m_delegate; }
     QSize posterSize() const { return m_posterSize; }
     QSize cellSpacing() const { return m_spacing; }
     QMargins margins() const { return viewportMargins(); }
-    QTimer *prefetchTimer() const { return m_prefetchTimer; }
     QPersistentModelIndex hoveredIndex() const { return m_hovered; }
     QPersistentModelIndex pressedIndex() const { return m_pressed; }
     int hoverStateCount() const { return int(m_hoverStates.size()); }

@@ -8,14 +8,13 @@
 #include <QString>
 
 #include "storage/playlistdb.h"
-
-class QThread;
+#include "util/ownedthread.h"
 
 namespace xui {
 
 // Counts the matches of a search on a thread of its own, over a connection of
-// its own to the catalogue file, so that typing never waits for a count of
-// many rows. Counts are asked by run number; a count asked before a newer one
+// its own to the catalogue file (a storage::CountReader), so that typing never
+// waits for a count of many rows. Counts are asked by run number; a count asked before a newer one
 // is skipped when its turn comes, and the view ignores any answer but the
 // latest run's.
 class SearchCounter : public QObject {
@@ -34,7 +33,7 @@ signals:
 
 private:
     class Worker;
-    QThread *m_thread = nullptr;
+    util::OwnedThread m_thread;
     Worker *m_worker = nullptr;
     std::shared_ptr<std::atomic<int>> m_latestRun;
 };

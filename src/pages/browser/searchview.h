@@ -54,7 +54,6 @@ public:
     // The browser's name for clearSearchFocus.
     void clearFieldFocus() { clearSearchFocus(); }
 
-    GradientLineEdit *field() const { return m_searchField; }
     // Result counts of the last run (what the count lines say) and whether the
     // chips of that run are all placed.
     int liveCount() const { return m_liveCount; }

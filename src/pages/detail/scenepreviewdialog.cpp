@@ -145,8 +145,7 @@ void ScenePreviewDialog::retranslate()
 
 void ScenePreviewDialog::start(const WorkerFactory &factory)
 {
-    auto *thread = new QThread;
-    thread->setObjectName(QStringLiteral("SceneSheetWorker"));
+    QThread *thread = media::WorkerThreads::create(QStringLiteral("SceneSheetWorker"));
     media::SceneSheetWorker *worker = factory ? factory(m_url, m_requestedCount, kMaxFrameWidth)
                                               : new media::SceneSheetWorker(m_url, m_requestedCount, kMaxFrameWidth);
     // Provider addresses open over the network only, never as local files.
@@ -163,7 +162,6 @@ void ScenePreviewDialog::start(const WorkerFactory &factory)
     connect(worker, &W::finished, this, &ScenePreviewDialog::onFinished, Qt::QueuedConnection);
     connect(worker, &W::finished, thread, &QThread::quit, Qt::DirectConnection);
     connect(thread, &QThread::finished, worker, &QObject::deleteLater);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
 
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("scene preview start count=%1 url=%2")
                                               .arg(m_requestedCount)

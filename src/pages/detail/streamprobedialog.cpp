@@ -142,8 +142,7 @@ void StreamProbeDialog::retranslate()
 
 void StreamProbeDialog::startProbe(const WorkerFactory &factory)
 {
-    auto *thread = new QThread;
-    thread->setObjectName(QStringLiteral("StreamInfoWorker"));
+    QThread *thread = media::WorkerThreads::create(QStringLiteral("StreamInfoWorker"));
     media::StreamInfoWorker *worker = factory ? factory(m_url) : new media::StreamInfoWorker(m_url);
     // Provider addresses open over the network only, never as local files.
     worker->setProtocolWhitelist(QByteArray(media::kNetworkProtocols));
@@ -156,7 +155,6 @@ void StreamProbeDialog::startProbe(const WorkerFactory &factory)
     connect(worker, &media::StreamInfoWorker::ready, this, &StreamProbeDialog::onProbeReady, Qt::QueuedConnection);
     connect(worker, &media::StreamInfoWorker::ready, thread, &QThread::quit, Qt::DirectConnection);
     connect(thread, &QThread::finished, worker, &QObject::deleteLater);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
 
     qCInfo(logger::lcPlayer).noquote()
         << QStringLiteral("stream info probe start url=%1").arg(logger::redactUrl(QUrl(m_url, QUrl::TolerantMode)));

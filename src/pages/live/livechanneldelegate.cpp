@@ -90,6 +90,17 @@ QPixmap LiveChannelDelegate::scaledLogo(const QImage &image, const QString &key)
     return scaled;
 }
 
+// What every step of painting a row reads.
+struct LiveChannelDelegate::RowPaint {
+    QPainter *painter;
+    const QModelIndex &index;
+    QRect rect;
+    const theme::Theme *theme;
+    theme::Accent accent;
+    QColor accentBase;
+    bool active;
+};
+
 void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     painter->save();
@@ -99,21 +110,37 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
 
     const theme::Theme *t = theme::current();
     const theme::Accent accent = t->accent(theme::currentScheme());
-    const QColor accentBase = liveChannelDelegateColour(accent.base);
-
-    const QRect r = option.rect;
-    const int L = r.left();
-    const int T = r.top();
-    const int R = r.right();
-    const int W = r.width();
-    const int H = r.height();
-    const QRectF background(L, T + 1, W, H - 2);
-
     const int streamId = index.data(StreamIdRole).toInt();
-    const bool active = m_activeStreamId > 0 && streamId == m_activeStreamId;
+    const RowPaint row{painter,
+                       index,
+                       option.rect,
+                       t,
+                       accent,
+                       liveChannelDelegateColour(accent.base),
+                       m_activeStreamId > 0 && streamId == m_activeStreamId};
+    paintBackground(row, option);
+    paintLogo(row);
+    const int reserve = paintStateIndicator(row);
+    paintTexts(row, reserve);
+    paintDivider(row);
 
-    // Background: the active row's accent, or one wash for selection, press or hover.
-    if (active) {
+    painter->restore();
+    painter->setRenderHints(hints);
+}
+
+// The active row's accent, or one wash for selection, press or hover.
+void LiveChannelDelegate::paintBackground(const RowPaint &row, const QStyleOptionViewItem &option) const
+{
+    QPainter *painter = row.painter;
+    const theme::Theme *t = row.theme;
+    const theme::Accent &accent = row.accent;
+    const QColor &accentBase = row.accentBase;
+    const int L = row.rect.left();
+    const int T = row.rect.top();
+    const int W = row.rect.width();
+    const int H = row.rect.height();
+    const QRectF background(L, T + 1, W, H - 2);
+    if (row.active) {
         if (m_overlayStyle) {
             const QColor faint = liveChannelDelegateColour(t->overlayHoverFaint);
             if (faint.isValid()) {
@@ -138,7 +165,7 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         int washAlpha = 0;
         if (option.state.testFlag(QStyle::State_Selected))
             washAlpha = 28;
-        else if (index.row() == m_pressedRow)
+        else if (row.index.row() == m_pressedRow)
             washAlpha = 36;
         else if (option.state.testFlag(QStyle::State_MouseOver))
             washAlpha = 14;
@@ -149,17 +176,26 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
             painter->drawRoundedRect(background, 8, 8);
         }
     }
+}
 
-    // Logo, clipped round, or the television placeholder.
+// The logo, clipped round, or the television placeholder; the favourite's heart
+// and the row's marker dots.
+void LiveChannelDelegate::paintLogo(const RowPaint &row) const
+{
+    QPainter *painter = row.painter;
+    const theme::Theme *t = row.theme;
+    const int L = row.rect.left();
+    const int T = row.rect.top();
+    const int H = row.rect.height();
     const int logoTop = T + (H - kLogoBox) / 2;
-    const QVariant logoValue = index.data(LogoImageRole);
+    const QVariant logoValue = row.index.data(LogoImageRole);
     const QImage logo = logoValue.canConvert<QImage>() ? logoValue.value<QImage>() : QImage();
     if (logo.isNull()) {
         const QColor tint = liveChannelDelegateColour(m_overlayStyle ? t->playerIconActive : t->textMuted);
         painter->drawPixmap(QRect(L + 21, logoTop + 9, 18, 18),
                             icons::pixmap(QStringLiteral(":/icons/tv.svg"), tint, QSize(18, 18)));
     } else {
-        const QPixmap pixmap = scaledLogo(logo, index.data(LogoKeyRole).toString());
+        const QPixmap pixmap = scaledLogo(logo, row.index.data(LogoKeyRole).toString());
         QRect target(QPoint(0, 0), pixmap.deviceIndependentSize().toSize());
         target.moveCenter(QRect(L + 17, logoTop + 5, kLogoSide, kLogoSide).center());
         painter->save();
@@ -170,10 +206,10 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         painter->restore();
     }
 
-    if (index.data(FavoriteRole).toBool())
+    if (row.index.data(FavoriteRole).toBool())
         painter->drawPixmap(QRectF(L + 7, logoTop - 2, 11, 11), icons::heartFilledPixmap(QSize(11, 11)), QRectF());
 
-    for (const MarkerDot &dot : markersFor(index, r, false)) {
+    for (const MarkerDot &dot : markersFor(row.index, row.rect, false)) {
         painter->save();
         painter->setPen(Qt::NoPen);
         QColor c = dot.color;
@@ -182,60 +218,78 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         painter->drawEllipse(dot.rect);
         painter->restore();
     }
+}
 
-    // State indicator of the playing row.
-    int reserve = 0;
-    if (active && m_activeState != None) {
-        reserve = kIndicatorReserve;
-        const QRect box(R - 30, T + (H - kIndicatorSide) / 2, kIndicatorSide, kIndicatorSide);
-        const qint64 elapsed = m_animationClock.isValid() ? m_animationClock.elapsed() : -1;
-        switch (m_activeState) {
-        case Playing: {
-            const double phase = elapsed < 0 ? 0.0 : double(elapsed % 1200) * kTwoPi / 1200.0;
-            painter->save();
-            painter->setRenderHint(QPainter::Antialiasing, true);
-            NowPlayingIndicator::paintBars(painter, QRectF(box.left() + 2, box.top() + 4, 14, 10), accentBase, phase);
-            painter->restore();
-            break;
-        }
-        case Connecting:
-        case Buffering: {
-            const double angle = elapsed < 0 ? 0.0 : double(elapsed % 1100) * 360.0 / 1100.0;
-            painter->save();
-            painter->setRenderHint(QPainter::Antialiasing, true);
-            const QRectF ring = QRectF(box).adjusted(1.5, 1.5, -1.5, -1.5);
-            QPen pen(liveChannelDelegateWithAlpha(accentBase, 60), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-            painter->setBrush(Qt::NoBrush);
-            painter->setPen(pen);
-            painter->drawEllipse(ring);
-            pen.setColor(accentBase);
-            painter->setPen(pen);
-            painter->drawArc(ring, 1440 + int(std::trunc(-angle * 16)), -1440);
-            painter->restore();
-            break;
-        }
-        case Paused:
-            painter->drawPixmap(box, icons::pixmap(QStringLiteral(":/icons/vidstack/pause.svg"), accentBase,
-                                                   QSize(kIndicatorSide, kIndicatorSide)));
-            break;
-        case Stopped:
-            painter->drawPixmap(box, icons::pixmap(QStringLiteral(":/icons/vidstack/stop.svg"), accentBase,
-                                                   QSize(kIndicatorSide, kIndicatorSide)));
-            break;
-        case Error:
-            painter->drawPixmap(box, icons::pixmap(QStringLiteral(":/icons/circle-alert.svg"),
-                                                   liveChannelDelegateColour(t->errorText),
-                                                   QSize(kIndicatorSide, kIndicatorSide)));
-            break;
-        default: break;
-        }
+// The playing row's state at its right end; the width it takes from the texts.
+int LiveChannelDelegate::paintStateIndicator(const RowPaint &row) const
+{
+    if (!row.active || m_activeState == None)
+        return 0;
+    QPainter *painter = row.painter;
+    const theme::Theme *t = row.theme;
+    const QColor &accentBase = row.accentBase;
+    const int R = row.rect.right();
+    const int T = row.rect.top();
+    const int H = row.rect.height();
+    const QRect box(R - 30, T + (H - kIndicatorSide) / 2, kIndicatorSide, kIndicatorSide);
+    const qint64 elapsed = m_animationClock.isValid() ? m_animationClock.elapsed() : -1;
+    switch (m_activeState) {
+    case Playing: {
+        const double phase = elapsed < 0 ? 0.0 : double(elapsed % 1200) * kTwoPi / 1200.0;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        NowPlayingIndicator::paintBars(painter, QRectF(box.left() + 2, box.top() + 4, 14, 10), accentBase, phase);
+        painter->restore();
+        break;
     }
+    case Connecting:
+    case Buffering: {
+        const double angle = elapsed < 0 ? 0.0 : double(elapsed % 1100) * 360.0 / 1100.0;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        const QRectF ring = QRectF(box).adjusted(1.5, 1.5, -1.5, -1.5);
+        QPen pen(liveChannelDelegateWithAlpha(accentBase, 60), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(pen);
+        painter->drawEllipse(ring);
+        pen.setColor(accentBase);
+        painter->setPen(pen);
+        painter->drawArc(ring, 1440 + int(std::trunc(-angle * 16)), -1440);
+        painter->restore();
+        break;
+    }
+    case Paused:
+        painter->drawPixmap(box, icons::pixmap(QStringLiteral(":/icons/vidstack/pause.svg"), accentBase,
+                                               QSize(kIndicatorSide, kIndicatorSide)));
+        break;
+    case Stopped:
+        painter->drawPixmap(box, icons::pixmap(QStringLiteral(":/icons/vidstack/stop.svg"), accentBase,
+                                               QSize(kIndicatorSide, kIndicatorSide)));
+        break;
+    case Error:
+        painter->drawPixmap(box, icons::pixmap(QStringLiteral(":/icons/circle-alert.svg"),
+                                               liveChannelDelegateColour(t->errorText),
+                                               QSize(kIndicatorSide, kIndicatorSide)));
+        break;
+    default: break;
+    }
+    return kIndicatorReserve;
+}
 
-    // Name, and the programme on air with its progress.
+// The name, and the programme on air with its progress.
+void LiveChannelDelegate::paintTexts(const RowPaint &row, int reserve) const
+{
+    QPainter *painter = row.painter;
+    const theme::Theme *t = row.theme;
+    const QColor &accentBase = row.accentBase;
+    const int L = row.rect.left();
+    const int T = row.rect.top();
+    const int W = row.rect.width();
+    const int H = row.rect.height();
     const int X = L + kLiveChannelDelegateTextLeft;
     const int tw = std::max(0, W - kTextInset - reserve);
-    const QString name = index.data(Qt::DisplayRole).toString();
-    const bool hasNow = index.data(HasNowRole).toBool();
+    const QString name = row.index.data(Qt::DisplayRole).toString();
+    const bool hasNow = row.index.data(HasNowRole).toBool();
     painter->setFont(typography::bodyStrong());
     painter->setPen(liveChannelDelegateColour(m_overlayStyle ? t->overlayText : t->textPrimary));
     if (!hasNow) {
@@ -244,9 +298,9 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     } else {
         const QString elided = shadow::elideRow(painter->fontMetrics(), name, Qt::ElideRight, tw);
         painter->drawText(QRect(X, T + 8, tw, 22), Qt::AlignLeft | Qt::AlignVCenter, elided);
-        const QString title = index.data(NowTitleRole).toString();
-        const qint64 start = index.data(NowStartRole).toLongLong();
-        const qint64 stop = index.data(NowStopRole).toLongLong();
+        const QString title = row.index.data(NowTitleRole).toString();
+        const qint64 start = row.index.data(NowStartRole).toLongLong();
+        const qint64 stop = row.index.data(NowStopRole).toLongLong();
         painter->setFont(typography::caption());
         painter->setPen(liveChannelDelegateColour(m_overlayStyle ? t->overlayTextSecondary : t->textTertiary));
         if (start > 0 && !title.isEmpty()) {
@@ -265,16 +319,21 @@ void LiveChannelDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
             }
         }
     }
+}
 
-    // Hairline between logo and text.
+// The hairline between logo and text.
+void LiveChannelDelegate::paintDivider(const RowPaint &row) const
+{
+    QPainter *painter = row.painter;
+    const theme::Theme *t = row.theme;
+    const int L = row.rect.left();
+    const int T = row.rect.top();
+    const int H = row.rect.height();
     const QRectF divider(L + 52.5, T + (H - 24) / 2.0, 1, 24);
     painter->setPen(Qt::NoPen);
     painter->setBrush(
         verticalFade(divider, liveChannelDelegateColour(m_overlayStyle ? t->overlayBorder : t->borderStrong), 120));
     painter->drawRect(divider);
-
-    painter->restore();
-    painter->setRenderHints(hints);
 }
 
 QList<LiveChannelDelegate::MarkerDot> LiveChannelDelegate::markersFor(const QModelIndex &index, const QRect &rowRect,

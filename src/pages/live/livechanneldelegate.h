@@ -89,6 +89,12 @@ public:
     bool overlayStyle() const { return m_overlayStyle; }
 
 private:
+    struct RowPaint;
+    void paintBackground(const RowPaint &row, const QStyleOptionViewItem &option) const;
+    void paintLogo(const RowPaint &row) const;
+    int paintStateIndicator(const RowPaint &row) const;
+    void paintTexts(const RowPaint &row, int reserve) const;
+    void paintDivider(const RowPaint &row) const;
     void updateAnimation();
     bool shouldAnimate() const;
     void repaintView() const;

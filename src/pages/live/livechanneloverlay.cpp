@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QFontMetrics>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -13,7 +12,6 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -248,7 +246,7 @@ void LiveChannelOverlay::buildHeader(QVBoxLayout *layout)
 
 void LiveChannelOverlay::buildBody(QVBoxLayout *layout)
 {
-    m_pages = new QStackedWidget(this);
+    m_pages = new FadingStack(kPageFadeMs, this);
     m_pages->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_channelList = makeTransparentList(m_pages);
     m_channelList->setObjectName(QStringLiteral("OverlayChannelList"));
@@ -269,14 +267,6 @@ void LiveChannelOverlay::buildBody(QVBoxLayout *layout)
         showChannels(true);
     });
 
-    m_pageFade = new QGraphicsOpacityEffect(m_pages);
-    m_pageFade->setOpacity(1.0);
-    m_pageFade->setEnabled(false);
-    m_pages->setGraphicsEffect(m_pageFade);
-    m_pageFadeAnimation = new QPropertyAnimation(m_pageFade, "opacity", this);
-    m_pageFadeAnimation->setEasingCurve(QEasingCurve::OutCubic);
-    m_pageFadeAnimation->setDuration(kPageFadeMs);
-    connect(m_pageFadeAnimation, &QPropertyAnimation::finished, this, [this] { m_pageFade->setEnabled(false); });
     layout->addWidget(m_pages, 1);
 }
 
@@ -514,7 +504,7 @@ void LiveChannelOverlay::showCategories()
     m_showingCategories = true;
     updateHeader();
     fillCategoryItems();
-    showPage(m_categoryList);
+    m_pages->fadeTo(m_categoryList);
 }
 
 void LiveChannelOverlay::showChannels(bool faded)
@@ -522,21 +512,9 @@ void LiveChannelOverlay::showChannels(bool faded)
     m_showingCategories = false;
     updateHeader();
     if (faded)
-        showPage(m_channelList);
+        m_pages->fadeTo(m_channelList);
     else
         m_pages->setCurrentWidget(m_channelList);
-}
-
-void LiveChannelOverlay::showPage(QWidget *page)
-{
-    if (m_pages->currentWidget() == page)
-        return;
-    m_pages->setCurrentWidget(page);
-    m_pageFadeAnimation->stop();
-    m_pageFade->setEnabled(true);
-    m_pageFadeAnimation->setStartValue(0.0);
-    m_pageFadeAnimation->setEndValue(1.0);
-    startAnimation(m_pageFadeAnimation);
 }
 
 void LiveChannelOverlay::selectCategory(int index)

@@ -10,13 +10,13 @@
 #include "storage/categoryrow.h"
 #include "storage/contentrow.h"
 #include "storage/epgprogrammerow.h"
+#include "xui/fadingstack.h"
 
 class QGraphicsOpacityEffect;
 class QListWidget;
 class QListWidgetItem;
 class QPropertyAnimation;
 class QPushButton;
-class QStackedWidget;
 class QTimer;
 class QVBoxLayout;
 
@@ -89,8 +89,8 @@ public:
     QListWidget *channelList() const;
     QListWidget *categoryList() const;
     LiveChannelDelegate *channelDelegate() const { return m_channelDelegate; }
-    QGraphicsOpacityEffect *pageFade() const { return m_pageFade; }
-    QPropertyAnimation *pageFadeAnimation() const { return m_pageFadeAnimation; }
+    QGraphicsOpacityEffect *pageFade() const { return m_pages->fadeEffect(); }
+    QPropertyAnimation *pageFadeAnimation() const { return m_pages->fadeAnimation(); }
     QPropertyAnimation *slideAnimation() const { return m_slideAnimation; }
     const QList<storage::ContentRow> &shownRows() const { return m_shownRows; }
     // Read but not yet in the list; a big category has more rows to read.
@@ -126,7 +126,6 @@ private:
     QPoint offscreenPos() const;
     void reloadCategories();
     void fillCategoryItems();
-    void showPage(QWidget *page);
     void updateHeader();
     void retranslate();
     void applyLocks();
@@ -159,12 +158,10 @@ private:
     QPushButton *m_titleButton = nullptr;
     IconButton *m_nextButton = nullptr;
     IconButton *m_closeButton = nullptr;
-    QStackedWidget *m_pages = nullptr;
+    FadingStack *m_pages = nullptr;
     GutterListWidget *m_channelList = nullptr;
     LiveChannelDelegate *m_channelDelegate = nullptr;
     GutterListWidget *m_categoryList = nullptr;
-    QGraphicsOpacityEffect *m_pageFade = nullptr;
-    QPropertyAnimation *m_pageFadeAnimation = nullptr;
     QPropertyAnimation *m_slideAnimation = nullptr;
     QList<storage::ContentRow> m_pendingRows;
     QList<storage::ContentRow> m_shownRows;

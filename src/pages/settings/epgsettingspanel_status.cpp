@@ -1,13 +1,9 @@
 // The Updates card of the guide settings: status chip, cache information, the
 // download state that follows the guide manager, and the device clock.
 
-#include <atomic>
-
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -27,36 +23,6 @@ namespace {
 
 constexpr double kMegabyte = 1048576.0;
 constexpr int kRetryCountdownSeconds = 60;
-
-struct Counts {
-    int programmes = 0;
-    int channels = 0;
-};
-
-// On a pool thread, through a connection of its own that it closes again.
-Counts countRows(const QString &databasePath)
-{
-    static std::atomic<int> serial{0};
-    const QString name = QStringLiteral("iptv_epg_counts_%1").arg(serial.fetch_add(1));
-    Counts counts;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(databasePath);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")) && query.next())
-                counts.programmes = query.value(0).toInt();
-            if (counts.programmes > 0
-                && query.exec(QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes")) && query.next())
-                counts.channels = query.value(0).toInt();
-            query.finish();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return counts;
-}
 
 QString megabytes(qlonglong bytes)
 {
@@ -320,8 +286,8 @@ void EpgSettingsPanel::countGuideRows(const QString &key, const QString &databas
     if (m_countingKey == key || databasePath.isEmpty())
         return;
     m_countingKey = key;
-    util::thenOn(QtConcurrent::run([databasePath] { return countRows(databasePath); }), this,
-                 [this, key](const Counts &counts) {
+    util::thenOn(QtConcurrent::run([databasePath] { return storage::PlaylistDb::storedGuideCounts(databasePath); }),
+                 this, [this, key](const storage::PlaylistDb::GuideCounts &counts) {
                      if (m_countingKey == key)
                          m_countingKey.clear();
                      if (!m_playlistDb || !m_playlistDb->isOpen())

@@ -25,6 +25,7 @@
 #include "theme/typography.h"
 #include "xui/button.h"
 #include "xui/dialogheader.h"
+#include "xui/formdialog.h"
 #include "xui/iconbutton.h"
 #include "xui/layerhost.h"
 #include "xui/messagedialog.h"
@@ -37,8 +38,6 @@ namespace xui {
 namespace {
 
 constexpr int kWidth = 520;
-constexpr int kFooterHeight = 56;
-constexpr int kFooterRadius = 12;
 constexpr int kMessageHeight = 230;
 constexpr int kHostMargin = 32;
 constexpr int kWarningTextWidth = 418;
@@ -165,57 +164,62 @@ private:
 } // namespace
 
 ReportIssueDialog::ReportIssueDialog(ApiClient *api, QWidget *parent)
-    : LayerWidget(parent)
+    : FormDialog(QStringLiteral(":/icons/circle-alert.svg"), QStringLiteral("ReportIssueFooter"), FooterTone::Dialog,
+                 parent)
     , m_api(api)
 {
     setObjectName(QStringLiteral("ReportIssueDialog"));
     setBackgroundToken([] { return theme::current()->dialogBg; });
     setFixedWidth(kWidth);
-    theme::bindStyleSheet(this, [] {
-        const theme::Theme *t = theme::current();
-        return QStringLiteral("QWidget#ReportIssueFooter {  background: %1;  border-top: 1px solid %2;  "
-                              "border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
-            .arg(QLatin1String(t->dialogBg))
-            .arg(QLatin1String(t->border))
-            .arg(kFooterRadius);
-    });
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    m_header = new DialogHeader(this);
-    m_header->setIcon(QStringLiteral(":/icons/circle-alert.svg"));
-    connect(m_header, &DialogHeader::closeRequested, this, &LayerWidget::reject);
-    layout->addWidget(m_header);
-    m_dragHandle = m_header;
 
     auto *body = new QWidget(this);
     auto *bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(24, 24, 24, 12);
     bodyLayout->setSpacing(12);
+    bodyLayout->addWidget(buildSubjectGroup(body));
+    bodyLayout->addWidget(buildMessageGroup(body));
+    bodyLayout->addWidget(buildWarning(body));
+    buildFooterButtons();
+    setBody(body);
+    connectFields();
 
-    auto *subjectGroup = new QWidget(body);
+    retranslate();
+    i18n::onLanguageChanged(this, [this] { retranslate(); });
+    updateScreenshotUi();
+    updateSendEnabled();
+}
+
+// The subject line with its counter below.
+QWidget *ReportIssueDialog::buildSubjectGroup(QWidget *parent)
+{
+    auto *subjectGroup = new QWidget(parent);
     auto *subjectLayout = new QVBoxLayout(subjectGroup);
     subjectLayout->setContentsMargins(0, 0, 0, 0);
     subjectLayout->setSpacing(4);
     m_subjectField = new TextField(QString(), subjectGroup);
+    m_subjectField->setObjectName(QStringLiteral("reportSubject"));
     m_subjectField->setMaxLength(kSubjectMaximum);
     subjectLayout->addWidget(m_subjectField);
     m_subjectCounter = new QLabel(subjectGroup);
+    m_subjectCounter->setObjectName(QStringLiteral("reportSubjectCounter"));
     m_subjectCounter->setAlignment(Qt::AlignRight);
     m_subjectCounter->setFont(typography::caption());
     theme::bindStyleSheet(m_subjectCounter, mutedLabelStyle);
     subjectLayout->addWidget(m_subjectCounter);
-    bodyLayout->addWidget(subjectGroup);
+    return subjectGroup;
+}
 
-    auto *messageGroup = new QWidget(body);
+// The description with its label above and its counter below.
+QWidget *ReportIssueDialog::buildMessageGroup(QWidget *parent)
+{
+    auto *messageGroup = new QWidget(parent);
     auto *messageLayout = new QVBoxLayout(messageGroup);
     messageLayout->setContentsMargins(0, 0, 0, 0);
     messageLayout->setSpacing(4);
     m_messageLabel = new Text(QString(), Text::BodyStrong, Text::Primary, messageGroup);
     messageLayout->addWidget(m_messageLabel);
     m_messageEdit = new QPlainTextEdit(messageGroup);
+    m_messageEdit->setObjectName(QStringLiteral("reportMessage"));
     m_messageEdit->setFixedHeight(kMessageHeight);
     m_messageEdit->setFont(typography::body());
     m_messageEdit->setFrameShape(QFrame::NoFrame);
@@ -246,13 +250,18 @@ ReportIssueDialog::ReportIssueDialog(ApiClient *api, QWidget *parent)
     });
     messageLayout->addWidget(m_messageEdit);
     m_messageCounter = new QLabel(messageGroup);
+    m_messageCounter->setObjectName(QStringLiteral("reportMessageCounter"));
     m_messageCounter->setAlignment(Qt::AlignRight);
     m_messageCounter->setFont(typography::caption());
     theme::bindStyleSheet(m_messageCounter, mutedLabelStyle);
     messageLayout->addWidget(m_messageCounter);
-    bodyLayout->addWidget(messageGroup);
+    return messageGroup;
+}
 
-    m_warningFrame = new QFrame(body);
+// The notice where reports go and that the log goes with them.
+QFrame *ReportIssueDialog::buildWarning(QWidget *parent)
+{
+    m_warningFrame = new QFrame(parent);
     m_warningFrame->setObjectName(QStringLiteral("ReportIssueWarning"));
     m_warningFrame->setAttribute(Qt::WA_StyledBackground);
     theme::bindStyleSheet(m_warningFrame, [] {
@@ -276,6 +285,7 @@ ReportIssueDialog::ReportIssueDialog(ApiClient *api, QWidget *parent)
     theme::onAppearanceChanged(warningIcon, renderWarningIcon);
     warningLayout->addWidget(warningIcon, 0, Qt::AlignTop);
     m_warningText = new QLabel(m_warningFrame);
+    m_warningText->setObjectName(QStringLiteral("reportWarningText"));
     m_warningText->setWordWrap(true);
     m_warningText->setFont(typography::bodySmall());
     m_warningText->setTextFormat(Qt::RichText);
@@ -287,22 +297,23 @@ ReportIssueDialog::ReportIssueDialog(ApiClient *api, QWidget *parent)
     });
     theme::onAppearanceChanged(m_warningText, [this] { refreshWarningText(); });
     warningLayout->addWidget(m_warningText, 1);
-    bodyLayout->addWidget(m_warningFrame);
+    return m_warningFrame;
+}
 
-    m_footer = new QWidget(this);
-    m_footer->setObjectName(QStringLiteral("ReportIssueFooter"));
-    m_footer->setAttribute(Qt::WA_StyledBackground);
-    m_footer->setFixedHeight(kFooterHeight);
-    auto *footerLayout = new QHBoxLayout(m_footer);
-    footerLayout->setContentsMargins(24, 12, 24, 12);
-    footerLayout->setSpacing(8);
-    m_attachButton = new Button(QString(), Button::Ghost, Button::Small, m_footer);
+// The screenshot's buttons on the left; cancel and send on the right.
+void ReportIssueDialog::buildFooterButtons()
+{
+    QWidget *bar = footer();
+    QHBoxLayout *footerLayout = this->footerLayout();
+    m_attachButton = new Button(QString(), Button::Ghost, Button::Small, bar);
+    m_attachButton->setObjectName(QStringLiteral("reportAttach"));
     m_attachButton->setCursor(Qt::PointingHandCursor);
     refreshAttachIcon();
     theme::onAppearanceChanged(m_attachButton, [this] { refreshAttachIcon(); });
     connect(m_attachButton, &QPushButton::clicked, this, &ReportIssueDialog::captureScreenshot);
     footerLayout->addWidget(m_attachButton);
-    m_thumbnailButton = new QPushButton(m_footer);
+    m_thumbnailButton = new QPushButton(bar);
+    m_thumbnailButton->setObjectName(QStringLiteral("reportThumbnail"));
     m_thumbnailButton->setFlat(true);
     m_thumbnailButton->setCursor(Qt::PointingHandCursor);
     m_thumbnailButton->setFixedSize(64, 36);
@@ -316,7 +327,8 @@ ReportIssueDialog::ReportIssueDialog(ApiClient *api, QWidget *parent)
     });
     connect(m_thumbnailButton, &QPushButton::clicked, this, &ReportIssueDialog::previewScreenshot);
     footerLayout->addWidget(m_thumbnailButton);
-    m_removeButton = new IconButton(m_footer);
+    m_removeButton = new IconButton(bar);
+    m_removeButton->setObjectName(QStringLiteral("reportRemoveScreenshot"));
     m_removeButton->setButtonSize(18);
     m_removeButton->setChromeVariant(0);
     m_removeButton->setSvgIcon(QStringLiteral(":/icons/x.svg"), 14,
@@ -325,17 +337,20 @@ ReportIssueDialog::ReportIssueDialog(ApiClient *api, QWidget *parent)
     connect(m_removeButton, &QPushButton::clicked, this, &ReportIssueDialog::removeScreenshot);
     footerLayout->addWidget(m_removeButton);
     footerLayout->addStretch();
-    m_cancelButton = new Button(QString(), Button::Outline, Button::Small, m_footer);
+    m_cancelButton = new Button(QString(), Button::Outline, Button::Small, bar);
+    m_cancelButton->setObjectName(QStringLiteral("reportCancel"));
     connect(m_cancelButton, &QPushButton::clicked, this, &LayerWidget::reject);
     footerLayout->addWidget(m_cancelButton);
-    m_sendButton = new Button(QString(), Button::Primary, Button::Small, m_footer);
+    m_sendButton = new Button(QString(), Button::Primary, Button::Small, bar);
+    m_sendButton->setObjectName(QStringLiteral("reportSend"));
     m_sendButton->setDefault(true);
     connect(m_sendButton, &QPushButton::clicked, this, &ReportIssueDialog::sendReport);
     footerLayout->addWidget(m_sendButton);
+}
 
-    layout->addWidget(body);
-    layout->addWidget(m_footer);
-
+// Whole characters only in the fields; the counters and the send button follow them.
+void ReportIssueDialog::connectFields()
+{
     connect(m_subjectField->lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) {
         // The line edit's own length limit counts UTF-16 units and may cut a
         // pasted character in half, at the end or, for a paste mid-text, at the
@@ -358,11 +373,6 @@ ReportIssueDialog::ReportIssueDialog(ApiClient *api, QWidget *parent)
     });
     // A closed dialog gives up its report: a late answer changes nothing.
     connect(this, &LayerWidget::finished, this, [this] { m_request = 0; });
-
-    retranslate();
-    i18n::onLanguageChanged(this, [this] { retranslate(); });
-    updateScreenshotUi();
-    updateSendEnabled();
 }
 
 QString ReportIssueDialog::supportAddress()
@@ -391,7 +401,7 @@ QString ReportIssueDialog::logText()
 void ReportIssueDialog::retranslate()
 {
     setWindowTitle(tr("Report an Issue"));
-    m_header->setTitle(tr("Report an Issue"));
+    header()->setTitle(tr("Report an Issue"));
     m_subjectField->setLabel(tr("Subject"));
     m_subjectField->setPlaceholderText(tr("Brief summary of the issue"));
     m_messageLabel->setText(tr("Message"));

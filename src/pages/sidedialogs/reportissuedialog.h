@@ -6,7 +6,7 @@
 #include <QPixmap>
 
 #include "account/apiclient.h"
-#include "xui/layerwidget.h"
+#include "xui/formdialog.h"
 
 class QFrame;
 class QLabel;
@@ -25,7 +25,7 @@ class TextField;
 // subject, a description, an optional screenshot of the window and the recent log
 // go to the account service. exec() returns 1 once the report was sent, 0 for
 // every other way out; a failed send shows the error and keeps everything typed.
-class ReportIssueDialog : public LayerWidget {
+class ReportIssueDialog : public FormDialog {
     Q_OBJECT
 
 public:
@@ -49,16 +49,6 @@ public:
     static QString logText();
 
     // For tests.
-    TextField *subjectField() const { return m_subjectField; }
-    QPlainTextEdit *messageEdit() const { return m_messageEdit; }
-    QLabel *subjectCounter() const { return m_subjectCounter; }
-    QLabel *messageCounter() const { return m_messageCounter; }
-    QLabel *warningText() const { return m_warningText; }
-    Button *attachButton() const { return m_attachButton; }
-    QPushButton *thumbnailButton() const { return m_thumbnailButton; }
-    IconButton *removeButton() const { return m_removeButton; }
-    Button *cancelButton() const { return m_cancelButton; }
-    Button *sendButton() const { return m_sendButton; }
     QPixmap screenshot() const { return m_screenshot; }
     bool isSending() const { return m_sending; }
 
@@ -68,6 +58,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QWidget *buildSubjectGroup(QWidget *parent);
+    QWidget *buildMessageGroup(QWidget *parent);
+    QFrame *buildWarning(QWidget *parent);
+    void buildFooterButtons();
+    void connectFields();
     void captureScreenshot();
     void previewScreenshot();
     void removeScreenshot();
@@ -84,7 +79,6 @@ private:
     void refreshAttachIcon();
 
     ApiClient *m_api = nullptr;
-    DialogHeader *m_header = nullptr;
     TextField *m_subjectField = nullptr;
     Text *m_messageLabel = nullptr;
     QPlainTextEdit *m_messageEdit = nullptr;
@@ -92,7 +86,6 @@ private:
     QLabel *m_messageCounter = nullptr;
     QFrame *m_warningFrame = nullptr;
     QLabel *m_warningText = nullptr;
-    QWidget *m_footer = nullptr;
     Button *m_attachButton = nullptr;
     QPushButton *m_thumbnailButton = nullptr;
     IconButton *m_removeButton = nullptr;

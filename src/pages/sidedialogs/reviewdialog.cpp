@@ -1,6 +1,5 @@
 #include "pages/sidedialogs/reviewdialog.h"
 
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -15,6 +14,7 @@
 #include "theme/typography.h"
 #include "xui/button.h"
 #include "xui/dialogheader.h"
+#include "xui/formdialog.h"
 #include "xui/messagedialog.h"
 #include "xui/text.h"
 #include "xui/toast.h"
@@ -24,8 +24,6 @@ namespace xui {
 namespace {
 
 constexpr int kReviewDialogWidth = 420;
-constexpr int kReviewDialogFooterHeight = 56;
-constexpr int kReviewDialogFooterRadius = 12;
 constexpr int kCommentHeight = 110;
 constexpr int kReviewDialogToastMs = 3000;
 
@@ -55,30 +53,12 @@ QString commentStyleSheet()
 } // namespace
 
 ReviewDialog::ReviewDialog(ApiClient *api, QWidget *parent)
-    : LayerWidget(parent)
+    : FormDialog(QStringLiteral(":/icons/heart.svg"), QStringLiteral("ReviewDialogFooter"), FooterTone::Dialog, parent)
     , m_api(api)
 {
     setObjectName(QStringLiteral("ReviewDialog"));
     setBackgroundToken([] { return theme::current()->dialogBg; });
     setFixedWidth(kReviewDialogWidth);
-    theme::bindStyleSheet(this, [] {
-        const theme::Theme *t = theme::current();
-        return QStringLiteral("QWidget#ReviewDialogFooter {  background: %1;  border-top: 1px solid %2;  "
-                              "border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
-            .arg(QLatin1String(t->dialogBg))
-            .arg(QLatin1String(t->border))
-            .arg(kReviewDialogFooterRadius);
-    });
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    m_header = new DialogHeader(this);
-    m_header->setIcon(QStringLiteral(":/icons/heart.svg"));
-    connect(m_header, &DialogHeader::closeRequested, this, &LayerWidget::reject);
-    m_dragHandle = m_header;
-    layout->addWidget(m_header);
 
     auto *body = new QWidget(this);
     auto *bodyLayout = new QVBoxLayout(body);
@@ -88,34 +68,31 @@ ReviewDialog::ReviewDialog(ApiClient *api, QWidget *parent)
     m_subtitle->setWordWrap(true);
     bodyLayout->addWidget(m_subtitle);
     m_ratingLabel = new Text(QString(), Text::BodyStrong, body);
+    m_ratingLabel->setObjectName(QStringLiteral("reviewRatingLabel"));
     bodyLayout->addWidget(m_ratingLabel);
     m_stars = new StarRatingWidget(body);
+    m_stars->setObjectName(QStringLiteral("reviewStars"));
     bodyLayout->addWidget(m_stars, 0, Qt::AlignLeft);
     m_commentLabel = new Text(QString(), Text::BodyStrong, body);
     bodyLayout->addWidget(m_commentLabel);
     m_comment = new QPlainTextEdit(body);
+    m_comment->setObjectName(QStringLiteral("reviewComment"));
     m_comment->setFixedHeight(kCommentHeight);
     m_comment->setFont(typography::body());
     m_comment->setFrameShape(QFrame::NoFrame);
     m_comment->setTabChangesFocus(true);
     theme::bindStyleSheet(m_comment, commentStyleSheet);
     bodyLayout->addWidget(m_comment);
-    layout->addWidget(body);
+    setBody(body);
 
-    auto *footer = new QWidget(this);
-    footer->setObjectName(QStringLiteral("ReviewDialogFooter"));
-    footer->setAttribute(Qt::WA_StyledBackground);
-    footer->setFixedHeight(kReviewDialogFooterHeight);
-    auto *footerLayout = new QHBoxLayout(footer);
-    footerLayout->setContentsMargins(24, 12, 24, 12);
-    footerLayout->setSpacing(8);
-    footerLayout->addStretch();
-    m_notNowButton = new Button(QString(), Button::Outline, Button::Small, footer);
-    m_submitButton = new Button(QString(), Button::Primary, Button::Small, footer);
+    footerLayout()->addStretch();
+    m_notNowButton = new Button(QString(), Button::Outline, Button::Small, footer());
+    m_submitButton = new Button(QString(), Button::Primary, Button::Small, footer());
+    m_notNowButton->setObjectName(QStringLiteral("reviewNotNow"));
+    m_submitButton->setObjectName(QStringLiteral("reviewSubmit"));
     m_submitButton->setDefault(true);
-    footerLayout->addWidget(m_notNowButton);
-    footerLayout->addWidget(m_submitButton);
-    layout->addWidget(footer);
+    footerLayout()->addWidget(m_notNowButton);
+    footerLayout()->addWidget(m_submitButton);
 
     connect(m_notNowButton, &QPushButton::clicked, this, &LayerWidget::reject);
     connect(m_submitButton, &QPushButton::clicked, this, &ReviewDialog::submit);
@@ -169,7 +146,7 @@ void ReviewDialog::setSubmitting(bool on)
 void ReviewDialog::retranslate()
 {
     setWindowTitle(tr("Enjoying Ombrix Player?"));
-    m_header->setTitle(tr("Rate your experience"));
+    header()->setTitle(tr("Rate your experience"));
     m_subtitle->setText(tr("Your feedback helps us make the app better."));
     m_commentLabel->setText(tr("Tell us more (optional)"));
     m_comment->setPlaceholderText(tr("What do you love, or what could be better?"));

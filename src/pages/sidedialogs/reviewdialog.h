@@ -3,14 +3,13 @@
 #include <QMetaObject>
 
 #include "account/apiclient.h"
-#include "xui/layerwidget.h"
+#include "xui/formdialog.h"
 
 class QPlainTextEdit;
 
 namespace xui {
 
 class Button;
-class DialogHeader;
 class StarRatingWidget;
 class Text;
 
@@ -18,7 +17,7 @@ class Text;
 // to the account service. exec() returns 1 once the service accepted the review
 // ("review/submitted" is then set), 0 for every other way out. A failed send
 // shows the error above the dialog and leaves the form as it was.
-class ReviewDialog : public LayerWidget {
+class ReviewDialog : public FormDialog {
     Q_OBJECT
 
 public:
@@ -29,11 +28,6 @@ public:
     ReviewDialog(ApiClient *api, QWidget *parent = nullptr);
 
     // For tests.
-    StarRatingWidget *stars() const { return m_stars; }
-    QPlainTextEdit *commentEdit() const { return m_comment; }
-    Button *submitButton() const { return m_submitButton; }
-    Button *notNowButton() const { return m_notNowButton; }
-    Text *ratingLabel() const { return m_ratingLabel; }
     bool isSubmitting() const { return m_submitting; }
 
 protected:
@@ -51,7 +45,6 @@ private:
     void onSubmitFailed(const ApiClient::Error &error);
 
     ApiClient *m_api = nullptr;
-    DialogHeader *m_header = nullptr;
     Text *m_subtitle = nullptr;
     Text *m_ratingLabel = nullptr;
     StarRatingWidget *m_stars = nullptr;

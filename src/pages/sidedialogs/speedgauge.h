@@ -14,6 +14,8 @@ namespace xui {
 // they move. It knows nothing of the test: its owner gives unit, value, fraction
 // and colour.
 class SpeedGauge : public QWidget {
+    Q_OBJECT
+
 public:
     explicit SpeedGauge(QWidget *parent = nullptr);
 
@@ -27,7 +29,7 @@ public:
 
     QSize sizeHint() const override;
 
-    // For tests: what is drawn now, and the easing timer (object name "speedGaugeEasing").
+    // For tests: what is drawn now (the easing timer is named "speedGaugeEasing").
     double shownValue() const { return m_shownValue; }
     double shownFraction() const { return m_shownFraction; }
     double targetValue() const { return m_targetValue; }
@@ -35,7 +37,6 @@ public:
     bool isDone() const { return m_done; }
     QString unit() const { return m_unit; }
     QColor color() const { return m_colour; }
-    QTimer *animationTimer() const { return m_timer; }
     // The square the arc is drawn in, for the widget's current size.
     QRectF arcRect() const;
     // The number as drawn (the dash when there is none yet) and whether the unit shows.

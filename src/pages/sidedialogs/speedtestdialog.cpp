@@ -23,8 +23,6 @@ namespace {
 
 constexpr int kMinimumWidth = 480;
 constexpr int kMaximumWidth = 540;
-constexpr int kSpeedTestDialogFooterHeight = 56;
-constexpr int kSpeedTestDialogFooterRadius = 12;
 constexpr int kGaugeHeight = 220;
 // Full scale of the arc: latency in ms, speeds in Mbps.
 constexpr double kPingScale = 200.0;
@@ -55,9 +53,10 @@ SpeedTestDialog::SpeedTestDialog(QWidget *parent)
 }
 
 SpeedTestDialog::SpeedTestDialog(const net::SpeedTest::Config &config, QWidget *parent)
-    : LayerWidget(parent)
+    : FormDialog(QStringLiteral(":/icons/gauge.svg"), QStringLiteral("SpeedTestFooter"), FooterTone::Window, parent)
 {
     m_test = new net::SpeedTest(config, this);
+    m_test->setObjectName(QStringLiteral("speedTest"));
     setObjectName(QStringLiteral("SpeedTestDialog"));
     buildUi();
 
@@ -74,8 +73,8 @@ SpeedTestDialog::SpeedTestDialog(const net::SpeedTest::Config &config, QWidget *
 
 void SpeedTestDialog::retranslate()
 {
-    m_header->setTitle(tr("Speed test"));
-    setWindowTitle(m_header->title());
+    header()->setTitle(tr("Speed test"));
+    setWindowTitle(header()->title());
     for (const auto &[title, source] : std::as_const(m_cardTitles))
         title->setText(tr(source));
     m_stopButton->setText(tr("Stop test"));
@@ -112,38 +111,23 @@ void SpeedTestDialog::buildUi()
 {
     setMinimumWidth(kMinimumWidth);
     setMaximumWidth(kMaximumWidth);
-    theme::bindStyleSheet(this, [] {
-        const theme::Theme *t = theme::current();
-        return QStringLiteral("QWidget#SpeedTestFooter {  background: %1;  border-top: 1px solid %2;  "
-                              "border-bottom-left-radius: %3px;  border-bottom-right-radius: %3px;}")
-            .arg(QLatin1String(t->windowBg))
-            .arg(QLatin1String(t->border))
-            .arg(kSpeedTestDialogFooterRadius);
-    });
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    m_header = new DialogHeader(this);
-    m_header->setIcon(QStringLiteral(":/icons/gauge.svg"));
-    m_header->setTitle(tr("Speed test"));
-    setWindowTitle(m_header->title());
-    connect(m_header, &DialogHeader::closeRequested, this, &LayerWidget::reject);
-    m_dragHandle = m_header;
-    layout->addWidget(m_header);
+    header()->setTitle(tr("Speed test"));
+    setWindowTitle(header()->title());
 
     auto *body = new QWidget(this);
     auto *bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(24, 20, 24, 24);
     bodyLayout->setSpacing(16);
     m_gauge = new SpeedGauge(body);
+    m_gauge->setObjectName(QStringLiteral("speedGauge"));
     m_gauge->setFixedHeight(kGaugeHeight);
     m_gauge->setFixedWidth(m_gauge->sizeHint().width());
     bodyLayout->addWidget(m_gauge, 0, Qt::AlignHCenter);
     m_statusLine = new Text(tr("Ready when you are"), Text::Subtitle, Text::Primary, body);
+    m_statusLine->setObjectName(QStringLiteral("speedTestStatus"));
     bodyLayout->addWidget(m_statusLine, 0, Qt::AlignHCenter);
     m_serverLine = new Text(tr("Server: EU-Central \u00B7 Frankfurt"), Text::Caption, Text::Muted, body);
+    m_serverLine->setObjectName(QStringLiteral("speedTestServer"));
     m_serverLine->setWordWrap(true);
     m_serverLine->setAlignment(Qt::AlignHCenter);
     m_serverLine->setTextFormat(Qt::PlainText);
@@ -156,20 +140,25 @@ void SpeedTestDialog::buildUi()
     tiles->addWidget(makeStatCard(QT_TR_NOOP("UPLOAD"), m_uploadValue, m_uploadUnit), 1);
     tiles->addWidget(makeStatCard(QT_TR_NOOP("PING"), m_pingValue, m_pingUnit), 1);
     tiles->addWidget(makeStatCard(QT_TR_NOOP("JITTER"), m_jitterValue, m_jitterUnit), 1);
+    m_downloadValue->setObjectName(QStringLiteral("speedTestDownloadValue"));
+    m_downloadUnit->setObjectName(QStringLiteral("speedTestDownloadUnit"));
+    m_uploadValue->setObjectName(QStringLiteral("speedTestUploadValue"));
+    m_uploadUnit->setObjectName(QStringLiteral("speedTestUploadUnit"));
+    m_pingValue->setObjectName(QStringLiteral("speedTestPingValue"));
+    m_pingUnit->setObjectName(QStringLiteral("speedTestPingUnit"));
+    m_jitterValue->setObjectName(QStringLiteral("speedTestJitterValue"));
+    m_jitterUnit->setObjectName(QStringLiteral("speedTestJitterUnit"));
     bodyLayout->addLayout(tiles);
 
-    auto *footer = new QWidget(this);
-    footer->setObjectName(QStringLiteral("SpeedTestFooter"));
-    footer->setAttribute(Qt::WA_StyledBackground);
-    footer->setFixedHeight(kSpeedTestDialogFooterHeight);
-    auto *footerLayout = new QHBoxLayout(footer);
-    footerLayout->setContentsMargins(24, 12, 24, 12);
-    footerLayout->setSpacing(8);
+    QWidget *footer = this->footer();
+    QHBoxLayout *footerLayout = this->footerLayout();
     footerLayout->addStretch();
     m_startButton = new Button(tr("Start test"), Button::Primary, Button::Medium, footer);
+    m_startButton->setObjectName(QStringLiteral("speedTestStart"));
     connect(m_startButton, &QPushButton::clicked, this, &SpeedTestDialog::startTest);
     footerLayout->addWidget(m_startButton);
     m_stopButton = new QPushButton(tr("Stop test"), footer);
+    m_stopButton->setObjectName(QStringLiteral("speedTestStop"));
     m_stopButton->setCursor(Qt::PointingHandCursor);
     m_stopButton->setFocusPolicy(Qt::NoFocus);
     m_stopButton->setMinimumHeight(36);
@@ -191,8 +180,7 @@ void SpeedTestDialog::buildUi()
     connect(m_stopButton, &QPushButton::clicked, this, &SpeedTestDialog::stopTest);
     footerLayout->addWidget(m_stopButton);
 
-    layout->addWidget(body);
-    layout->addWidget(footer);
+    setBody(body);
 }
 
 QWidget *SpeedTestDialog::makeStatCard(const char *title, Text *&value, Text *&unit)

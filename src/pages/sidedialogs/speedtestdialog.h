@@ -4,14 +4,13 @@
 #include <QPair>
 
 #include "net/speedtest.h"
-#include "xui/layerwidget.h"
+#include "xui/formdialog.h"
 
 class QPushButton;
 
 namespace xui {
 
 class Button;
-class DialogHeader;
 class SpeedGauge;
 class Text;
 
@@ -19,29 +18,13 @@ class Text;
 // and jitter, then download and upload, on an arc gauge with four result tiles.
 // The main window keeps one and runs it again and again; every close cancels a
 // running test and returns it to the ready state.
-class SpeedTestDialog : public LayerWidget {
+class SpeedTestDialog : public FormDialog {
     Q_OBJECT
 
 public:
     explicit SpeedTestDialog(QWidget *parent = nullptr);
     // The test's host and pacing; the program passes the defaults.
     SpeedTestDialog(const net::SpeedTest::Config &config, QWidget *parent = nullptr);
-
-    // For tests.
-    net::SpeedTest *test() const { return m_test; }
-    SpeedGauge *gauge() const { return m_gauge; }
-    Text *statusLine() const { return m_statusLine; }
-    Text *serverLine() const { return m_serverLine; }
-    Button *startButton() const { return m_startButton; }
-    QPushButton *stopButton() const { return m_stopButton; }
-    Text *downloadValue() const { return m_downloadValue; }
-    Text *downloadUnit() const { return m_downloadUnit; }
-    Text *uploadValue() const { return m_uploadValue; }
-    Text *uploadUnit() const { return m_uploadUnit; }
-    Text *pingValue() const { return m_pingValue; }
-    Text *pingUnit() const { return m_pingUnit; }
-    Text *jitterValue() const { return m_jitterValue; }
-    Text *jitterUnit() const { return m_jitterUnit; }
 
 private:
     void buildUi();
@@ -61,7 +44,6 @@ private:
     void onFailed(const QString &reason);
 
     net::SpeedTest *m_test = nullptr;
-    DialogHeader *m_header = nullptr;
     SpeedGauge *m_gauge = nullptr;
     Text *m_statusLine = nullptr;
     Text *m_serverLine = nullptr;

@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include <QEasingCurve>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -104,7 +102,7 @@ EpisodePickerOverlay::EpisodePickerOverlay(QWidget *parent)
     layout->setSpacing(12);
     buildHeader(layout);
 
-    m_stack = new QStackedWidget(this);
+    m_stack = new xui::FadingStack(kFadeMs, this);
     m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_episodesArea = new GutterScrollArea(m_stack);
     m_episodesList = new QWidget;
@@ -114,14 +112,6 @@ EpisodePickerOverlay::EpisodePickerOverlay(QWidget *parent)
     m_seasonsLayout = rows::setUpListPage(m_seasonsArea, m_seasonsList, kRowSpacing);
     m_stack->addWidget(m_episodesArea);
     m_stack->addWidget(m_seasonsArea);
-    m_fadeEffect = new QGraphicsOpacityEffect(m_stack);
-    m_fadeEffect->setOpacity(1.0);
-    m_fadeEffect->setEnabled(false);
-    m_stack->setGraphicsEffect(m_fadeEffect);
-    m_fadeAnimation = new QPropertyAnimation(m_fadeEffect, "opacity", this);
-    m_fadeAnimation->setDuration(kFadeMs);
-    m_fadeAnimation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(m_fadeAnimation, &QPropertyAnimation::finished, this, [this] { m_fadeEffect->setEnabled(false); });
     layout->addWidget(m_stack, 1);
 
     m_slideAnimation = new QPropertyAnimation(this, "pos", this);
@@ -298,7 +288,7 @@ void EpisodePickerOverlay::togglePages()
     m_seasonsPageShown = true;
     updateHeader();
     rebuildSeasonRows();
-    fadeTo(m_seasonsArea);
+    m_stack->fadeTo(m_seasonsArea);
 }
 
 void EpisodePickerOverlay::showEpisodePage(bool fade)
@@ -306,21 +296,9 @@ void EpisodePickerOverlay::showEpisodePage(bool fade)
     m_seasonsPageShown = false;
     updateHeader();
     if (fade)
-        fadeTo(m_episodesArea);
+        m_stack->fadeTo(m_episodesArea);
     else
         m_stack->setCurrentWidget(m_episodesArea);
-}
-
-void EpisodePickerOverlay::fadeTo(QWidget *page)
-{
-    if (m_stack->currentWidget() == page)
-        return;
-    m_stack->setCurrentWidget(page);
-    m_fadeAnimation->stop();
-    m_fadeEffect->setEnabled(true);
-    m_fadeAnimation->setStartValue(0.0);
-    m_fadeAnimation->setEndValue(1.0);
-    xui::startAnimation(m_fadeAnimation);
 }
 
 void EpisodePickerOverlay::rebuildEpisodeRows()
@@ -408,9 +386,7 @@ void EpisodePickerOverlay::open()
         m_currentSeasonIndex = season;
     m_seasonsPageShown = false;
     place();
-    m_fadeAnimation->stop();
-    m_fadeEffect->setEnabled(false);
-    m_stack->setCurrentWidget(m_episodesArea);
+    m_stack->cutTo(m_episodesArea);
     updateHeader();
     rebuildEpisodeRows();
 

@@ -8,12 +8,11 @@
 #include "player/ui/episodelist.h"
 #include "player/ui/episoderow.h"
 #include "player/ui/overlaycard.h"
+#include "xui/fadingstack.h"
 
-class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 class QPushButton;
 class QScrollArea;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace xui {
@@ -70,7 +69,7 @@ public:
     QWidget *seasonsList() const { return m_seasonsList; }
     EpisodeRow *currentEpisodeRow() const { return m_currentEpisodeRow; }
     QPropertyAnimation *slideAnimation() const { return m_slideAnimation; }
-    QPropertyAnimation *fadeAnimation() const { return m_fadeAnimation; }
+    QPropertyAnimation *fadeAnimation() const { return m_stack->fadeAnimation(); }
 
 signals:
     // The user picked an episode other than the playing one.
@@ -92,7 +91,6 @@ private:
     void setCurrentSeason(int index);
     void togglePages();
     void showEpisodePage(bool fade);
-    void fadeTo(QWidget *page);
     void rebuildEpisodeRows();
     void rebuildSeasonRows();
     void chooseEpisode(int episodeId);
@@ -111,7 +109,7 @@ private:
     QPushButton *m_titleButton = nullptr;
     xui::IconButton *m_nextButton = nullptr;
     xui::IconButton *m_closeButton = nullptr;
-    QStackedWidget *m_stack = nullptr;
+    xui::FadingStack *m_stack = nullptr;
     QScrollArea *m_episodesArea = nullptr;
     QWidget *m_episodesList = nullptr;
     QVBoxLayout *m_episodesLayout = nullptr;
@@ -119,8 +117,6 @@ private:
     QWidget *m_seasonsList = nullptr;
     QVBoxLayout *m_seasonsLayout = nullptr;
     QPointer<EpisodeRow> m_currentEpisodeRow;
-    QGraphicsOpacityEffect *m_fadeEffect = nullptr;
-    QPropertyAnimation *m_fadeAnimation = nullptr;
     QPropertyAnimation *m_slideAnimation = nullptr;
 };
 

@@ -21,6 +21,7 @@
 #include "storage/playlistdb.h"
 #include "storage/syncworker.h"
 #include "storage/writerows.h"
+#include "support/logcapture.h"
 
 namespace panetest {
 
@@ -187,43 +188,6 @@ private:
     storage::SyncWorker *m_worker = nullptr;
 };
 
-// Records the messages of one logging category while it lives; they still
-// reach the test's own output.
-class LogCapture {
-public:
-    explicit LogCapture(const char *category)
-        : m_category(category)
-    {
-        s_current = this;
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        s_current = nullptr;
-    }
-
-    QStringList messages() const { return m_messages; }
-    // Messages that start with the text.
-    QStringList starting(const QString &prefix) const
-    {
-        return m_messages.filter(QRegularExpression(u'^' + QRegularExpression::escape(prefix)));
-    }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        LogCapture *capture = s_current;
-        if (capture && context.category && qstrcmp(context.category, capture->m_category) == 0)
-            capture->m_messages << message;
-        if (capture && capture->m_previous)
-            capture->m_previous(type, context, message);
-    }
-
-    static inline LogCapture *s_current = nullptr;
-    const char *m_category;
-    QtMessageHandler m_previous = nullptr;
-    QStringList m_messages;
-};
+using testsupport::LogCapture;
 
 } // namespace panetest

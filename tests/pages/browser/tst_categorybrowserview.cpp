@@ -28,6 +28,7 @@
 #include "xui/text.h"
 #include "xui/textfield.h"
 #include "xui/toggleswitch.h"
+#include "support/named.h"
 
 using storage::CategoryRow;
 using xui::CategoryBrowserView;
@@ -43,21 +44,22 @@ const QString kPassword = QStringLiteral("1234");
 QStringList listTexts(const CategoryBrowserView &browser)
 {
     QStringList texts;
-    for (int i = 0; i < browser.categoryList()->count(); ++i)
-        texts << browser.categoryList()->item(i)->text();
+    for (int i = 0; i < testsupport::named<QListWidget>(&browser, "browserCategoryList")->count(); ++i)
+        texts << testsupport::named<QListWidget>(&browser, "browserCategoryList")->item(i)->text();
     return texts;
 }
 
 QListWidgetItem *listItem(const CategoryBrowserView &browser, const QString &text)
 {
-    const auto found = browser.categoryList()->findItems(text, Qt::MatchExactly);
+    const auto found =
+        testsupport::named<QListWidget>(&browser, "browserCategoryList")->findItems(text, Qt::MatchExactly);
     return found.isEmpty() ? nullptr : found.first();
 }
 
 QStringList railValues(const CategoryBrowserView &browser)
 {
     QStringList values;
-    for (const auto &segment : browser.tabRail()->segments())
+    for (const auto &segment : testsupport::named<xui::SegmentedControl>(&browser, "browserTabRail")->segments())
         values << segment.value.toString();
     return values;
 }
@@ -96,9 +98,13 @@ class TestCategoryBrowserView : public QObject {
     {
         QListWidgetItem *item = listItem(*m_browser, name);
         QVERIFY2(item, qPrintable(name));
-        m_browser->categoryList()->setCurrentItem(item);
+        testsupport::named<QListWidget>(m_browser, "browserCategoryList")->setCurrentItem(item);
     }
-    void chooseTab(const char *railValue) { emit m_browser->tabRail()->valueChanged(QString::fromLatin1(railValue)); }
+    void chooseTab(const char *railValue)
+    {
+        emit testsupport::named<xui::SegmentedControl>(m_browser, "browserTabRail")
+            ->valueChanged(QString::fromLatin1(railValue));
+    }
     int allMoviesCount() const { return listItem(*m_browser, QStringLiteral("All Movies"))->data(kCountRole).toInt(); }
     int allChannelsCount() const
     {
@@ -109,8 +115,9 @@ class TestCategoryBrowserView : public QObject {
     int visibleChannels() const
     {
         QSet<int> channels;
-        for (int i = 0; i < m_browser->categoryList()->count(); ++i) {
-            const int id = m_browser->categoryList()->item(i)->data(Qt::UserRole).toInt();
+        for (int i = 0; i < testsupport::named<QListWidget>(m_browser, "browserCategoryList")->count(); ++i) {
+            const int id =
+                testsupport::named<QListWidget>(m_browser, "browserCategoryList")->item(i)->data(Qt::UserRole).toInt();
             if (id == -1)
                 continue;
             for (const storage::ContentRow &channel : m_db.contentFor(id, QStringLiteral("live"), 0, 0, -1))
@@ -118,7 +125,10 @@ class TestCategoryBrowserView : public QObject {
         }
         return int(channels.size());
     }
-    QString liveFieldText() const { return m_browser->livePane()->searchField()->placeholderText(); }
+    QString liveFieldText() const
+    {
+        return testsupport::named<xui::LivePane>(m_browser, "LivePane")->searchField()->placeholderText();
+    }
     // The switch of a category's chip in the Categories panel.
     static xui::ToggleSwitch *chipSwitch(const QWidget &panel, const QString &name)
     {
@@ -180,7 +190,7 @@ private slots:
         QFETCH(QStringList, values);
         m_browser->setXtreamKind(isXtream);
         QCOMPARE(railValues(*m_browser), values);
-        QCOMPARE(m_browser->tabRail()->segments().first().label,
+        QCOMPARE(testsupport::named<xui::SegmentedControl>(m_browser, "browserTabRail")->segments().first().label,
                  isXtream ? QStringLiteral("Live") : QStringLiteral("Channels"));
     }
 
@@ -207,7 +217,8 @@ private slots:
         open(1, isXtream);
         QCOMPARE(int(m_browser->currentTab()), tab);
         QCOMPARE(m_browser->column()->isVisible(), CategoryBrowserView::isContentTab(CategoryBrowserView::Type(tab)));
-        QCOMPARE(m_browser->contentStack()->currentWidget(), m_browser->pane(CategoryBrowserView::Type(tab)));
+        QCOMPARE(testsupport::named<QStackedWidget>(m_browser, "browserContentStack")->currentWidget(),
+                 m_browser->pane(CategoryBrowserView::Type(tab)));
     }
 
     // With nothing remembered a tab opens on its first real category; the
@@ -219,7 +230,7 @@ private slots:
         chooseTab("vod");
         QCOMPARE(m_browser->currentTab(), CategoryBrowserView::Movies);
         QCOMPARE(m_browser->currentCategory().name, QStringLiteral("Action"));
-        QCOMPARE(m_browser->moviesPane()->model()->total(), 2);
+        QCOMPARE(testsupport::named<xui::GridPane>(m_browser, "moviesPane")->model()->total(), 2);
         pick(QStringLiteral("Drama"));
         QCOMPARE(m_browser->currentCategory().name, QStringLiteral("Drama"));
         chooseTab("series");
@@ -230,10 +241,12 @@ private slots:
         chooseTab("vod");
         QCOMPARE(m_browser->currentTabKey(), QStringLiteral("vod"));
         QCOMPARE(m_browser->currentCategory().name, QStringLiteral("Drama"));
-        QCOMPARE(m_browser->categoryList()->currentItem()->text(), QStringLiteral("Drama"));
+        QCOMPARE(testsupport::named<QListWidget>(m_browser, "browserCategoryList")->currentItem()->text(),
+                 QStringLiteral("Drama"));
 
         // The same tab again does nothing.
-        QSignalSpy resets(m_browser->moviesPane()->model(), &QAbstractItemModel::modelReset);
+        QSignalSpy resets(testsupport::named<xui::GridPane>(m_browser, "moviesPane")->model(),
+                          &QAbstractItemModel::modelReset);
         chooseTab("vod");
         QCOMPARE(resets.size(), 0);
 
@@ -276,19 +289,23 @@ private slots:
         QCOMPARE(allMoviesCount(), 5);
         QCOMPARE(listItem(*m_browser, QStringLiteral("Drama"))->data(kCountRole).toInt(), 2);
         QCOMPARE(listItem(*m_browser, QStringLiteral("Kids"))->data(kCountRole).toInt(), 1);
-        QCOMPARE(m_browser->filterField()->placeholderText(), QStringLiteral("Search in 4 categories"));
+        QCOMPARE(testsupport::named<xui::GradientLineEdit>(m_browser, "categoryFilterField")->placeholderText(),
+                 QStringLiteral("Search in 4 categories"));
         chooseTab("series");
         QCOMPARE(listItem(*m_browser, QStringLiteral("Empty"))->data(kCountRole).toInt(), 0);
         chooseTab("vod");
 
-        QSignalSpy resets(m_browser->moviesPane()->model(), &QAbstractItemModel::modelReset);
-        QTest::keyClicks(m_browser->filterField(), QStringLiteral("ACT"));
+        QSignalSpy resets(testsupport::named<xui::GridPane>(m_browser, "moviesPane")->model(),
+                          &QAbstractItemModel::modelReset);
+        QTest::keyClicks(testsupport::named<xui::GradientLineEdit>(m_browser, "categoryFilterField"),
+                         QStringLiteral("ACT"));
         QCOMPARE(listTexts(*m_browser), (QStringList{QStringLiteral("All Movies"), QStringLiteral("Action")}));
-        QCOMPARE(m_browser->categoryList()->currentItem()->text(), QStringLiteral("Action"));
-        m_browser->filterField()->setText(QStringLiteral("zzz"));
+        QCOMPARE(testsupport::named<QListWidget>(m_browser, "browserCategoryList")->currentItem()->text(),
+                 QStringLiteral("Action"));
+        testsupport::named<xui::GradientLineEdit>(m_browser, "categoryFilterField")->setText(QStringLiteral("zzz"));
         QCOMPARE(listTexts(*m_browser), QStringList{QStringLiteral("All Movies")});
         QCOMPARE(resets.size(), 0);
-        m_browser->filterField()->clear();
+        testsupport::named<xui::GradientLineEdit>(m_browser, "categoryFilterField")->clear();
         QCOMPARE(listTexts(*m_browser).size(), 5);
     }
 
@@ -305,26 +322,33 @@ private slots:
         QCOMPARE(listItem(*m_browser, QStringLiteral("Drama"))->data(kLockRole).toInt(), 1);
         QCOMPARE(listItem(*m_browser, QStringLiteral("Action"))->data(kLockRole).toInt(), 0);
         QCOMPARE(allMoviesCount(), 3); // Brazil and Casablanca are gone
-        QCOMPARE(m_browser->contentStack()->currentWidget(), m_browser->parentalGate());
-        QCOMPARE(m_browser->parentalGate()->categoryName(), QStringLiteral("Drama"));
+        QCOMPARE(testsupport::named<QStackedWidget>(m_browser, "browserContentStack")->currentWidget(),
+                 testsupport::named<xui::ParentalGate>(m_browser, "parentalGate"));
+        QCOMPARE(testsupport::named<xui::ParentalGate>(m_browser, "parentalGate")->categoryName(),
+                 QStringLiteral("Drama"));
         testsupport::saveGrabs(m_window.get(), QStringLiteral("browser-gate"));
 
-        xui::TextField *field = m_browser->parentalGate()->passwordField();
+        xui::TextField *field = testsupport::named<xui::TextField>(
+            testsupport::named<xui::ParentalGate>(m_browser, "parentalGate"), "parentalGatePassword");
         QTest::keyClicks(field->lineEdit(), QStringLiteral("nope"));
         QTest::ignoreMessage(QtWarningMsg, "parental unlock failed category=\"Drama\"");
         QTest::keyClick(field->lineEdit(), Qt::Key_Return);
         QCOMPARE(field->errorText(), QStringLiteral("Incorrect password"));
-        QCOMPARE(m_browser->contentStack()->currentWidget(), m_browser->parentalGate());
+        QCOMPARE(testsupport::named<QStackedWidget>(m_browser, "browserContentStack")->currentWidget(),
+                 testsupport::named<xui::ParentalGate>(m_browser, "parentalGate"));
         field->lineEdit()->setText(kPassword);
         QTest::keyClick(field->lineEdit(), Qt::Key_Return);
-        QCOMPARE(m_browser->contentStack()->currentWidget(), m_browser->moviesPane());
+        QCOMPARE(testsupport::named<QStackedWidget>(m_browser, "browserContentStack")->currentWidget(),
+                 testsupport::named<xui::GridPane>(m_browser, "moviesPane"));
         QCOMPARE(m_browser->unlockedCategoryId(), m_catalogue.id(QStringLiteral("vod/Drama")));
-        QCOMPARE(m_browser->moviesPane()->model()->total(), 2);
+        QCOMPARE(testsupport::named<xui::GridPane>(m_browser, "moviesPane")->model()->total(), 2);
 
         // Now the menu offers the unlock; picking another row and coming back asks again.
-        const QRect rect = m_browser->categoryList()->visualItemRect(listItem(*m_browser, QStringLiteral("Drama")));
+        const QRect rect = testsupport::named<QListWidget>(m_browser, "browserCategoryList")
+                               ->visualItemRect(listItem(*m_browser, QStringLiteral("Drama")));
         m_browser->showCategoryMenu(rect.center());
-        auto *menu = m_browser->categoryList()->findChild<xui::InlinePopupMenu *>(QStringLiteral("CategoryMenu"));
+        auto *menu = testsupport::named<QListWidget>(m_browser, "browserCategoryList")
+                         ->findChild<xui::InlinePopupMenu *>(QStringLiteral("CategoryMenu"));
         QVERIFY(menu);
         QStringList texts;
         for (auto *item : menu->findChildren<xui::MenuItemButton *>())
@@ -334,12 +358,15 @@ private slots:
         testsupport::drainEvents();
 
         pick(QStringLiteral("Action"));
-        QCOMPARE(m_browser->contentStack()->currentWidget(), m_browser->moviesPane());
+        QCOMPARE(testsupport::named<QStackedWidget>(m_browser, "browserContentStack")->currentWidget(),
+                 testsupport::named<xui::GridPane>(m_browser, "moviesPane"));
         pick(QStringLiteral("Drama"));
-        QCOMPARE(m_browser->contentStack()->currentWidget(), m_browser->parentalGate());
+        QCOMPARE(testsupport::named<QStackedWidget>(m_browser, "browserContentStack")->currentWidget(),
+                 testsupport::named<xui::ParentalGate>(m_browser, "parentalGate"));
         // A locked category that was not opened offers no lock item at all.
         m_browser->showCategoryMenu(rect.center());
-        menu = m_browser->categoryList()->findChild<xui::InlinePopupMenu *>(QStringLiteral("CategoryMenu"));
+        menu = testsupport::named<QListWidget>(m_browser, "browserCategoryList")
+                   ->findChild<xui::InlinePopupMenu *>(QStringLiteral("CategoryMenu"));
         texts.clear();
         for (auto *item : menu->findChildren<xui::MenuItemButton *>())
             texts << item->text().trimmed();
@@ -351,7 +378,8 @@ private slots:
         field->lineEdit()->setText(kPassword);
         QTest::keyClick(field->lineEdit(), Qt::Key_Return);
         m_browser->showCategoryMenu(rect.center());
-        menu = m_browser->categoryList()->findChild<xui::InlinePopupMenu *>(QStringLiteral("CategoryMenu"));
+        menu = testsupport::named<QListWidget>(m_browser, "browserCategoryList")
+                   ->findChild<xui::InlinePopupMenu *>(QStringLiteral("CategoryMenu"));
         QTest::mouseClick(menu->findChildren<xui::MenuItemButton *>().first(), Qt::LeftButton);
         QTRY_VERIFY(!prefs::isCategoryLocked(kPublicId, true, QStringLiteral("vod|x11")));
         QCOMPARE(allMoviesCount(), 5);
@@ -385,7 +413,8 @@ private slots:
         QCOMPARE(allMoviesCount(), 4);
         QVERIFY(m_db.searchContent(QStringLiteral("bambi"), QStringLiteral("movie"), 10).isEmpty());
         pick(QStringLiteral("Kids"));
-        QCOMPARE(m_browser->contentStack()->currentWidget(), m_browser->parentalGate());
+        QCOMPARE(testsupport::named<QStackedWidget>(m_browser, "browserContentStack")->currentWidget(),
+                 testsupport::named<xui::ParentalGate>(m_browser, "parentalGate"));
     }
 
     // Hiding the current category moves on to the next visible one that
@@ -398,15 +427,17 @@ private slots:
         m_browser->hideCategory(row(QStringLiteral("Drama")));
         QVERIFY(!listItem(*m_browser, QStringLiteral("Drama")));
         QCOMPARE(m_browser->currentCategory().name, QStringLiteral("Kids"));
-        QCOMPARE(m_browser->categoryList()->currentItem()->text(), QStringLiteral("Kids"));
+        QCOMPARE(testsupport::named<QListWidget>(m_browser, "browserCategoryList")->currentItem()->text(),
+                 QStringLiteral("Kids"));
         QCOMPARE(allMoviesCount(), 3);
-        QCOMPARE(m_browser->moviesPane()->model()->total(), 1);
+        QCOMPARE(testsupport::named<xui::GridPane>(m_browser, "moviesPane")->model()->total(), 1);
 
-        m_browser->filterField()->setText(QStringLiteral("a"));
+        testsupport::named<xui::GradientLineEdit>(m_browser, "categoryFilterField")->setText(QStringLiteral("a"));
         pick(QStringLiteral("Adult"));
         m_browser->hideCategory(row(QStringLiteral("Adult")));
         QCOMPARE(m_browser->currentCategory().id, -1);
-        QCOMPARE(m_browser->categoryList()->currentItem()->text(), QStringLiteral("All Movies"));
+        QCOMPARE(testsupport::named<QListWidget>(m_browser, "browserCategoryList")->currentItem()->text(),
+                 QStringLiteral("All Movies"));
     }
 
     // The Account tab's Categories panel writes the hidden list; back on the
@@ -599,7 +630,8 @@ private slots:
         alignas(16) char storage[256] = {};
         m_browser->playInlinePreview(*reinterpret_cast<const player::PlaybackContext *>(storage), channel);
         QCOMPARE(m_browser->currentTab(), CategoryBrowserView::Live);
-        QCOMPARE(m_browser->tabRail()->value().toString(), QStringLiteral("live"));
+        QCOMPARE(testsupport::named<xui::SegmentedControl>(m_browser, "browserTabRail")->value().toString(),
+                 QStringLiteral("live"));
         channel.categoryName = QStringLiteral("Sports");
         chooseTab("vod");
         m_browser->playInlinePreview(*reinterpret_cast<const player::PlaybackContext *>(storage), channel);
@@ -613,12 +645,13 @@ private slots:
         m_window->activateWindow();
         if (!QTest::qWaitForWindowActive(m_window.get()))
             QSKIP("The platform does not activate windows");
-        xui::GradientLineEdit *field = m_browser->filterField();
+        xui::GradientLineEdit *field = testsupport::named<xui::GradientLineEdit>(m_browser, "categoryFilterField");
         QTest::mouseClick(field, Qt::LeftButton);
         QVERIFY(field->hasFocus());
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(field->hasFocus());
-        QTest::mouseClick(m_browser->categoryList()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseClick(testsupport::named<QListWidget>(m_browser, "browserCategoryList")->viewport(), Qt::LeftButton,
+                          {}, QPoint(20, 20));
         QVERIFY(!field->hasFocus());
     }
 
@@ -627,7 +660,8 @@ private slots:
         QVERIFY(m_db.setLastTab(QStringLiteral("vod")));
         prefs::setCategoryLocked(kPublicId, true, QStringLiteral("vod|x12"), true);
         open(1);
-        QTRY_COMPARE(m_browser->moviesPane()->stack()->currentIndex(), 1); // the loading page's 500 ms
+        QTRY_COMPARE(testsupport::named<xui::GridPane>(m_browser, "moviesPane")->stack()->currentIndex(),
+                     1); // the loading page's 500 ms
         testsupport::saveGrabs(m_window.get(), QStringLiteral("browser-movies"));
     }
 };

@@ -166,7 +166,7 @@ private slots:
         load(*pane, m_big);
         xui::PosterGridView *view = pane->gridView();
         QWidget *viewport = view->viewport();
-        const xui::PosterDelegate *delegate = view->posterDelegate();
+        const xui::PosterDelegate *delegate = pane->delegate();
         // Every poster in view has come (or failed) and is scaled for its card.
         const auto settled = [&] {
             if (delegate->inFlightCount() > 0)

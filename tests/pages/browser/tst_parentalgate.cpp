@@ -10,6 +10,7 @@
 #include "xui/button.h"
 #include "xui/text.h"
 #include "xui/textfield.h"
+#include "support/named.h"
 
 using xui::ParentalGate;
 
@@ -41,14 +42,16 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, message);
         ParentalGate gate;
-        QCOMPARE(gate.titleLabel()->text(), QStringLiteral("Locked category"));
-        QCOMPARE(gate.unlockButton()->text(), QStringLiteral("Unlock"));
-        QCOMPARE(gate.passwordField()->lineEdit()->echoMode(), QLineEdit::Password);
-        QCOMPARE(gate.passwordField()->lineEdit()->placeholderText(), QStringLiteral("Enter password"));
+        QCOMPARE(testsupport::named<xui::Text>(&gate, "parentalGateTitle")->text(), QStringLiteral("Locked category"));
+        QCOMPARE(testsupport::named<xui::Button>(&gate, "parentalGateUnlock")->text(), QStringLiteral("Unlock"));
+        QCOMPARE(testsupport::named<xui::TextField>(&gate, "parentalGatePassword")->lineEdit()->echoMode(),
+                 QLineEdit::Password);
+        QCOMPARE(testsupport::named<xui::TextField>(&gate, "parentalGatePassword")->lineEdit()->placeholderText(),
+                 QStringLiteral("Enter password"));
         gate.setCategoryName(name);
-        QCOMPARE(gate.messageLabel()->text(), message);
+        QCOMPARE(testsupport::named<xui::Text>(&gate, "parentalGateMessage")->text(), message);
         // A provider's category name is never read as markup.
-        QCOMPARE(gate.messageLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(testsupport::named<xui::Text>(&gate, "parentalGateMessage")->textFormat(), Qt::PlainText);
     }
 
     // Return and the button each submit the field's text, an empty one too;
@@ -59,30 +62,33 @@ private slots:
         gate.resize(600, 500);
         gate.show();
         QSignalSpy submitted(&gate, &ParentalGate::submitted);
-        QTest::keyClick(gate.passwordField()->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(testsupport::named<xui::TextField>(&gate, "parentalGatePassword")->lineEdit(), Qt::Key_Return);
         QCOMPARE(submitted.size(), 1);
         QCOMPARE(submitted.last().first().toString(), QString());
 
-        QTest::keyClicks(gate.passwordField()->lineEdit(), QStringLiteral("1234"));
-        QTest::mouseClick(gate.unlockButton(), Qt::LeftButton);
+        QTest::keyClicks(testsupport::named<xui::TextField>(&gate, "parentalGatePassword")->lineEdit(),
+                         QStringLiteral("1234"));
+        QTest::mouseClick(testsupport::named<xui::Button>(&gate, "parentalGateUnlock"), Qt::LeftButton);
         QCOMPARE(submitted.size(), 2);
         QCOMPARE(submitted.last().first().toString(), QStringLiteral("1234"));
 
         gate.setCategoryName(QString());
         QTest::ignoreMessage(QtWarningMsg, "parental unlock failed category=\"category\"");
         gate.showError(QStringLiteral("Incorrect password"));
-        QCOMPARE(gate.passwordField()->errorText(), QStringLiteral("Incorrect password"));
-        QCOMPARE(gate.passwordField()->text(), QStringLiteral("1234"));
+        QCOMPARE(testsupport::named<xui::TextField>(&gate, "parentalGatePassword")->errorText(),
+                 QStringLiteral("Incorrect password"));
+        QCOMPARE(testsupport::named<xui::TextField>(&gate, "parentalGatePassword")->text(), QStringLiteral("1234"));
         testsupport::saveGrabs(&gate, QStringLiteral("gate-error"));
 
-        connect(&gate, &ParentalGate::submitted, this,
-                [&gate] { QVERIFY(gate.passwordField()->errorText().isEmpty()); });
-        QTest::keyClick(gate.passwordField()->lineEdit(), Qt::Key_Return);
+        connect(&gate, &ParentalGate::submitted, this, [&gate] {
+            QVERIFY(testsupport::named<xui::TextField>(&gate, "parentalGatePassword")->errorText().isEmpty());
+        });
+        QTest::keyClick(testsupport::named<xui::TextField>(&gate, "parentalGatePassword")->lineEdit(), Qt::Key_Return);
         QCOMPARE(submitted.size(), 3);
 
         gate.reset();
-        QVERIFY(gate.passwordField()->text().isEmpty());
-        QVERIFY(gate.passwordField()->errorText().isEmpty());
+        QVERIFY(testsupport::named<xui::TextField>(&gate, "parentalGatePassword")->text().isEmpty());
+        QVERIFY(testsupport::named<xui::TextField>(&gate, "parentalGatePassword")->errorText().isEmpty());
     }
 };
 

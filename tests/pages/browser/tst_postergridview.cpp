@@ -15,6 +15,7 @@
 #include "support/widgetpixels.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
+#include "support/named.h"
 
 using xui::ContentModel;
 using xui::PosterDelegate;
@@ -125,9 +126,9 @@ private slots:
         QCOMPARE(grid.delegate.spacing(), QSize(12, 16));
 
         // The same width again changes nothing.
-        grid.view.prefetchTimer()->stop();
+        testsupport::named<QTimer>(&grid.view, "posterPrefetchTimer")->stop();
         grid.view.updateGridSize();
-        QVERIFY(!grid.view.prefetchTimer()->isActive());
+        QVERIFY(!testsupport::named<QTimer>(&grid.view, "posterPrefetchTimer")->isActive());
         QCOMPARE(grid.view.margins(), QMargins(left, 0, 8, 0));
     }
 
@@ -157,7 +158,7 @@ private slots:
         grid.view.doItemsLayout();
         grid.view.verticalScrollBar()->setValue(scroll);
         QCOMPARE(grid.view.verticalScrollBar()->value(), scroll);
-        grid.view.prefetchTimer()->stop();
+        testsupport::named<QTimer>(&grid.view, "posterPrefetchTimer")->stop();
         grid.delegate.clearCache();
         grid.view.prefetchVisible();
         QList<int> inFlight;
@@ -170,8 +171,8 @@ private slots:
         QCOMPARE(inFlight.last(), last);
         // Scrolling and model changes schedule the next pass.
         grid.view.verticalScrollBar()->setValue(scroll + 10);
-        QVERIFY(grid.view.prefetchTimer()->isActive());
-        QCOMPARE(grid.view.prefetchTimer()->interval(), 40);
+        QVERIFY(testsupport::named<QTimer>(&grid.view, "posterPrefetchTimer")->isActive());
+        QCOMPARE(testsupport::named<QTimer>(&grid.view, "posterPrefetchTimer")->interval(), 40);
         grid.view.setModel(nullptr);
     }
 
@@ -207,7 +208,7 @@ private slots:
             // 90 % of the way down, short of the end where the list view asks by itself.
             bar->setValue((bar->maximum() * 9 + 9) / 10);
             QVERIFY(bar->value() < bar->maximum());
-            grid.view.prefetchTimer()->stop();
+            testsupport::named<QTimer>(&grid.view, "posterPrefetchTimer")->stop();
             grid.view.prefetchVisible();
             QVERIFY(model.rowCount() > before);
         }

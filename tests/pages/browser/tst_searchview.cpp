@@ -28,6 +28,7 @@
 #include "xui/spinner.h"
 #include "xui/text.h"
 #include "xui/toast.h"
+#include "support/named.h"
 
 using panetest::chipNamed;
 using panetest::chipNames;
@@ -79,7 +80,7 @@ bool placeAll(SearchView &view)
 
 bool search(SearchView &view, const QString &text)
 {
-    view.field()->setText(text);
+    testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(text);
     return firePause(view) && placeAll(view);
 }
 
@@ -141,8 +142,9 @@ private slots:
     void idleAfterConstruction()
     {
         SearchView view(m_catalogue.db());
-        QCOMPARE(view.field()->placeholderText(), QStringLiteral("Search across Live, Movies, Series"));
-        QCOMPARE(view.field()->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(testsupport::named<xui::GradientLineEdit>(&view, "searchField")->placeholderText(),
+                 QStringLiteral("Search across Live, Movies, Series"));
+        QCOMPARE(testsupport::named<xui::GradientLineEdit>(&view, "searchField")->focusPolicy(), Qt::ClickFocus);
         QCOMPARE(debounce(view)->interval(), 700);
         QVERIFY(debounce(view)->isSingleShot());
         QCOMPARE(panetest::titleOf(view, kSearchviewLive), QStringLiteral("LIVE"));
@@ -167,11 +169,11 @@ private slots:
         SearchView view(m_catalogue.db());
         panetest::Stage stage(&view);
         stage.show();
-        view.field()->setFocus();
-        QTest::keyClicks(view.field(), QStringLiteral("st"));
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setFocus();
+        QTest::keyClicks(testsupport::named<xui::GradientLineEdit>(&view, "searchField"), QStringLiteral("st"));
         QVERIFY(debounce(view)->isActive());
-        QTest::keyClick(view.field(), Qt::Key_Return);
-        QTest::keyClicks(view.field(), QStringLiteral("a"));
+        QTest::keyClick(testsupport::named<xui::GradientLineEdit>(&view, "searchField"), Qt::Key_Return);
+        QTest::keyClicks(testsupport::named<xui::GradientLineEdit>(&view, "searchField"), QStringLiteral("a"));
         QVERIFY(debounce(view)->isActive());
         testsupport::drainEvents();
         QVERIFY(log.starting(QStringLiteral("search results")).isEmpty());
@@ -252,7 +254,7 @@ private slots:
     void nothingFound()
     {
         SearchView view(m_catalogue.db());
-        view.field()->setText(QStringLiteral("zzzz"));
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("zzzz"));
         QVERIFY(firePause(view));
         // Nothing to place: the spinner stops and the time shows without another pass.
         QVERIFY(!view.isPlacing());
@@ -279,7 +281,7 @@ private slots:
         SearchView view(m_catalogue.db());
         QVERIFY(search(view, QStringLiteral("star")));
         QVERIFY(!chips(view, kSearchviewMovies).isEmpty());
-        view.field()->setText(text);
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(text);
         QVERIFY(!debounce(view)->isActive());
         QVERIFY(!view.isShowingResults());
         for (const char *name : panetest::kColumns) {
@@ -360,8 +362,8 @@ private slots:
         SearchView view(m_catalogue.db());
         panetest::Stage stage(&view);
         stage.show();
-        view.field()->setText(QStringLiteral("a")); // idle first
-        view.field()->setText(QStringLiteral("platypus"));
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("a")); // idle first
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("platypus"));
         QVERIFY(firePause(view));
         QVERIFY(view.isPlacing());
         QCOMPARE(countLine(view, kSearchviewMovies), QStringLiteral("250 results")); // final counts before the chips
@@ -379,7 +381,7 @@ private slots:
         for (xui::ResultChip *chip : chips(view, kSearchviewMovies))
             earlier << chip;
 
-        view.field()->setText(QStringLiteral("star"));
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("star"));
         QVERIFY(firePause(view));
         for (const QPointer<xui::ResultChip> &chip : earlier)
             QVERIFY(!chip || chip->isHidden());
@@ -408,7 +410,7 @@ private slots:
         QVERIFY(counter);
         QSignalSpy counted(counter, &xui::SearchCounter::counted);
         // Two letters: no index answers them, the rows stop at the chips.
-        view.field()->setText(QStringLiteral("at"));
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("at"));
         QVERIFY(firePause(view));
         QVERIFY(view.isCounting());
         QVERIFY(view.isPlacing());
@@ -419,11 +421,11 @@ private slots:
         QCOMPARE(countLine(view, kSearchviewMovies), QStringLiteral("350 results"));
         QCOMPARE(chips(view, kSearchviewMovies).size(), SearchView::kMaxChipsPerColumn);
 
-        view.field()->setText(QStringLiteral("ta"));
-        view.field()->setText(QStringLiteral("at"));
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("ta"));
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("at"));
         QVERIFY(firePause(view));
         QVERIFY(view.isCounting());
-        view.field()->setText(QStringLiteral("numbat"));
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("numbat"));
         QVERIFY(firePause(view));
         QVERIFY(!view.isCounting());
         QVERIFY(placeAll(view));
@@ -440,10 +442,10 @@ private slots:
     {
         panetest::setResultLimit(0);
         SearchView view(m_catalogue.db());
-        view.field()->setText(QStringLiteral("platypus"));
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("platypus"));
         QVERIFY(firePause(view));
         QVERIFY(view.isPlacing());
-        view.field()->setText(QStringLiteral("p"));
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("p"));
         QVERIFY(!view.isPlacing());
         testsupport::drainEvents();
         QVERIFY(chips(view, kSearchviewMovies).isEmpty());
@@ -471,14 +473,14 @@ private slots:
         SearchView view(m_catalogue.db());
         panetest::Stage stage(&view);
         stage.show();
-        view.field()->setText(QStringLiteral("platypus"));
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("platypus"));
         QVERIFY(firePause(view));
         if (!interruption.isEmpty()) {
             QDeadlineTimer deadline(10000);
             while (chips(view, kSearchviewMovies).isEmpty() && !deadline.hasExpired())
                 QCoreApplication::processEvents();
             QVERIFY(view.isPlacing());
-            view.field()->setText(interruption);
+            testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(interruption);
             if (interruption.size() >= SearchView::kMinimumQueryLength)
                 QVERIFY(firePause(view));
         }
@@ -503,7 +505,7 @@ private slots:
     void chipsArePlacedInterleavedBatches()
     {
         SearchView view(m_catalogue.db());
-        view.field()->setText(QStringLiteral("star"));
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("star"));
         QVERIFY(firePause(view));
         QCOMPARE(chips(view, kSearchviewLive).size() + chips(view, kSearchviewMovies).size()
                      + chips(view, kSearchviewSeries).size(),
@@ -642,12 +644,12 @@ private slots:
     void withoutADatabase()
     {
         SearchView view(nullptr);
-        view.field()->setText(QStringLiteral("star"));
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("star"));
         QVERIFY(firePause(view));
         QVERIFY(spinner(view)->isHidden());
         QVERIFY(!view.isShowingResults());
         QCOMPARE(emptyText(view, kSearchviewMovies), QStringLiteral("Find a movie"));
-        view.field()->setText(QStringLiteral("s"));
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("s"));
         QCOMPARE(emptyText(view, kSearchviewMovies), QStringLiteral("Find a movie"));
     }
 
@@ -659,17 +661,19 @@ private slots:
         stage.show();
         QApplication::setActiveWindow(&stage);
         QVERIFY(QTest::qWaitForWindowActive(&stage));
-        QTest::mouseClick(view.field(), Qt::LeftButton, {}, QPoint(40, view.field()->height() / 2));
-        QVERIFY(view.field()->hasFocus());
-        QTest::mouseClick(view.field(), Qt::LeftButton, {}, QPoint(60, 5));
-        QVERIFY(view.field()->hasFocus());
+        QTest::mouseClick(testsupport::named<xui::GradientLineEdit>(&view, "searchField"), Qt::LeftButton, {},
+                          QPoint(40, testsupport::named<xui::GradientLineEdit>(&view, "searchField")->height() / 2));
+        QVERIFY(testsupport::named<xui::GradientLineEdit>(&view, "searchField")->hasFocus());
+        QTest::mouseClick(testsupport::named<xui::GradientLineEdit>(&view, "searchField"), Qt::LeftButton, {},
+                          QPoint(60, 5));
+        QVERIFY(testsupport::named<xui::GradientLineEdit>(&view, "searchField")->hasFocus());
         QTest::mouseClick(panetest::column(view, kSearchviewMovies), Qt::LeftButton, {}, QPoint(10, 200));
-        QVERIFY(!view.field()->hasFocus());
+        QVERIFY(!testsupport::named<xui::GradientLineEdit>(&view, "searchField")->hasFocus());
 
-        view.field()->setFocus();
-        QVERIFY(view.field()->hasFocus());
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setFocus();
+        QVERIFY(testsupport::named<xui::GradientLineEdit>(&view, "searchField")->hasFocus());
         view.clearFieldFocus();
-        QVERIFY(!view.field()->hasFocus());
+        QVERIFY(!testsupport::named<xui::GradientLineEdit>(&view, "searchField")->hasFocus());
     }
 
     void overlaysSitInsideTheField_data()
@@ -687,7 +691,7 @@ private slots:
         panetest::Stage stage(&view);
         stage.show();
         QVERIFY(search(view, QStringLiteral("star")));
-        view.field()->resize(width, height);
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->resize(width, height);
         xui::Text *elapsed = elapsedLabel(view);
         QCOMPARE(elapsed->geometry().right() + 1, width - 28);
         QCOMPARE(elapsed->geometry().bottom() + 1, height - 6);
@@ -715,7 +719,8 @@ private slots:
         QCOMPARE(countLine(view, kSearchviewMovies), QStringLiteral("[250 results]"));
         QCOMPARE(emptyText(view, kSearchviewLive), QStringLiteral("[No matches]"));
         QCOMPARE(panetest::titleOf(view, kSearchviewLive), QStringLiteral("[LIVE]"));
-        QCOMPARE(view.field()->placeholderText(), QStringLiteral("[Search across Live, Movies, Series]"));
+        QCOMPARE(testsupport::named<xui::GradientLineEdit>(&view, "searchField")->placeholderText(),
+                 QStringLiteral("[Search across Live, Movies, Series]"));
         QCOMPARE(qobject_cast<xui::Text *>(panetest::listItems(view, kSearchviewMovies).last())->text(),
                  QStringLiteral("[50 more not shown. Keep typing to narrow the search.]"));
         const QList<xui::ResultChip *> after = chips(view, kSearchviewMovies);
@@ -745,7 +750,7 @@ private slots:
         testsupport::saveGrabs(&stage, QStringLiteral("search-results"));
 
         panetest::setResultLimit(0);
-        view.field()->setText(QStringLiteral("platypus"));
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("platypus"));
         QVERIFY(firePause(view));
         QVERIFY(placeAll(view));
         QScrollArea *movies = panetest::listOf(view, kSearchviewMovies);

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "xui/toast.h"
+#include "support/logcapture.h"
 
 namespace panelfixture {
 
@@ -100,36 +101,6 @@ inline QList<QPair<QString, int>> toasts(QWidget *host)
     return out;
 }
 
-// Collects the messages of one logging category while it lives.
-class LogCapture {
-public:
-    explicit LogCapture(const char *category)
-        : m_category(category)
-    {
-        s_current = this;
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        s_current = nullptr;
-    }
-    QStringList messages() const { return m_messages; }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        LogCapture *capture = s_current;
-        if (capture && context.category && qstrcmp(context.category, capture->m_category) == 0)
-            capture->m_messages << message;
-        if (capture && capture->m_previous)
-            capture->m_previous(type, context, message);
-    }
-
-    static inline LogCapture *s_current = nullptr;
-    const char *m_category;
-    QtMessageHandler m_previous = nullptr;
-    QStringList m_messages;
-};
+using testsupport::LogCapture;
 
 } // namespace panelfixture

@@ -36,6 +36,7 @@
 #include "xui/tabbar.h"
 #include "xui/text.h"
 #include "xui/toggleswitch.h"
+#include "support/named.h"
 
 using xui::AccountView;
 
@@ -293,9 +294,9 @@ void TstAccountView::savedGuideSettingsReachTheBrowser()
     browser->restoreLastTab(1);
     QVERIFY(browser->showEpgOnRows());
 
-    emit browser->tabRail()->valueChanged(QStringLiteral("account"));
-    QTRY_VERIFY(browser->accountView());
-    AccountView *view = browser->accountView();
+    emit testsupport::named<xui::SegmentedControl>(browser, "browserTabRail")->valueChanged(QStringLiteral("account"));
+    QTRY_VERIFY(testsupport::namedOrNull<xui::AccountView>(browser, "AccountViewRoot"));
+    AccountView *view = testsupport::named<xui::AccountView>(browser, "AccountViewRoot");
     QTRY_VERIFY_WITH_TIMEOUT(view->isReady() && view->isVisible(), 30000);
     QSignalSpy viewSaved(view, &AccountView::epgConfigChanged);
     QSignalSpy browserSaved(browser, &xui::CategoryBrowserView::accountEpgConfigChanged);

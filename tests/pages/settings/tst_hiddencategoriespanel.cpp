@@ -31,6 +31,7 @@
 #include "xui/segmentedcontrol.h"
 #include "xui/text.h"
 #include "xui/toggleswitch.h"
+#include "support/named.h"
 
 using xui::HiddenCategoriesPanel;
 
@@ -167,11 +168,13 @@ class TstHiddenCategoriesPanel : public QObject {
         // The category list of a tab, read afresh as a visit of the tab does.
         QStringList list(const char *rail)
         {
-            emit view->tabRail()->valueChanged(QStringLiteral("favorites"));
-            emit view->tabRail()->valueChanged(QString::fromLatin1(rail));
+            emit testsupport::named<xui::SegmentedControl>(view, "browserTabRail")
+                ->valueChanged(QStringLiteral("favorites"));
+            emit testsupport::named<xui::SegmentedControl>(view, "browserTabRail")
+                ->valueChanged(QString::fromLatin1(rail));
             QStringList texts;
-            for (int i = 0; i < view->categoryList()->count(); ++i)
-                texts << view->categoryList()->item(i)->text();
+            for (int i = 0; i < testsupport::named<QListWidget>(view, "browserCategoryList")->count(); ++i)
+                texts << testsupport::named<QListWidget>(view, "browserCategoryList")->item(i)->text();
             return texts;
         }
     };
@@ -377,7 +380,8 @@ void TstHiddenCategoriesPanel::rebuildOnlyWhenSomethingChanged()
     panel.hide();
     {
         Browser browser(&playlist->db, playlist->publicId, true, m_serial);
-        emit browser.view->tabRail()->valueChanged(QStringLiteral("live"));
+        emit testsupport::named<xui::SegmentedControl>(browser.view, "browserTabRail")
+            ->valueChanged(QStringLiteral("live"));
         storage::CategoryRow local;
         for (const storage::CategoryRow &row : browser.view->categories()) {
             if (row.name == QLatin1String("Local"))

@@ -29,6 +29,7 @@
 #include "xui/layerhost.h"
 #include "xui/textfield.h"
 #include "xui/toast.h"
+#include "support/named.h"
 
 using testsupport::AccountServiceDouble;
 using testsupport::HttpRequest;
@@ -87,8 +88,8 @@ class TestReportIssueDialog : public QObject {
 
     static void fill(ReportIssueDialog *dialog, const QString &subject, const QString &message)
     {
-        dialog->subjectField()->lineEdit()->setText(subject);
-        dialog->messageEdit()->setPlainText(message);
+        testsupport::named<xui::TextField>(dialog, "reportSubject")->lineEdit()->setText(subject);
+        testsupport::named<QPlainTextEdit>(dialog, "reportMessage")->setPlainText(message);
     }
 
 private slots:
@@ -165,12 +166,13 @@ private slots:
         QFETCH(bool, sendEnabled);
         auto dialog = makeDialog();
         fill(dialog.get(), subject, message);
-        QCOMPARE(dialog->subjectCounter()->text(), subjectCounter);
-        QCOMPARE(dialog->messageCounter()->text(), messageCounter);
-        QCOMPARE(dialog->sendButton()->isEnabled(), sendEnabled);
+        QCOMPARE(testsupport::named<QLabel>(dialog.get(), "reportSubjectCounter")->text(), subjectCounter);
+        QCOMPARE(testsupport::named<QLabel>(dialog.get(), "reportMessageCounter")->text(), messageCounter);
+        QCOMPARE(testsupport::named<xui::Button>(dialog.get(), "reportSend")->isEnabled(), sendEnabled);
         // Return with short texts does nothing: the default button is disabled.
         if (!sendEnabled) {
-            QTest::keyClick(dialog->subjectField()->lineEdit(), Qt::Key_Return);
+            QTest::keyClick(testsupport::named<xui::TextField>(dialog.get(), "reportSubject")->lineEdit(),
+                            Qt::Key_Return);
             testsupport::drainEvents();
             QCOMPARE(m_service->requestCount(kReportPath), 0);
         }
@@ -214,7 +216,7 @@ private slots:
         auto dialog = makeDialog();
         QApplication::clipboard()->setText(pasted);
         if (subject) {
-            QLineEdit *edit = dialog->subjectField()->lineEdit();
+            QLineEdit *edit = testsupport::named<xui::TextField>(dialog.get(), "reportSubject")->lineEdit();
             edit->setText(before);
             edit->setCursorPosition(at);
             edit->paste();
@@ -222,19 +224,21 @@ private slots:
             // The cursor stays after what was pasted.
             QCOMPARE(edit->cursorPosition(), at + int(kept.size() - before.size()));
             // What goes out is the text as shown, whole characters only.
-            dialog->messageEdit()->setPlainText(kMessage);
+            testsupport::named<QPlainTextEdit>(dialog.get(), "reportMessage")->setPlainText(kMessage);
             QSignalSpy finished(dialog.get(), &xui::LayerWidget::finished);
-            dialog->sendButton()->click();
+            testsupport::named<xui::Button>(dialog.get(), "reportSend")->click();
             QTRY_COMPARE(finished.size(), 1);
             const QList<HttpRequest> requests = m_service->requests(kReportPath);
             QCOMPARE(requests.size(), 1);
             QVERIFY(!requests.at(0).body.contains("\xEF\xBF\xBD")); // no replacement character
             QCOMPARE(jsonOf(requests.at(0)).value(QStringLiteral("subject")).toString(), kept);
         } else {
-            dialog->messageEdit()->paste();
-            QCOMPARE(dialog->messageEdit()->toPlainText(), kept);
-            QCOMPARE(dialog->messageEdit()->textCursor().position(), kept.size());
-            QCOMPARE(dialog->messageCounter()->text(), QStringLiteral("%1 / 2000").arg(kept.size()));
+            testsupport::named<QPlainTextEdit>(dialog.get(), "reportMessage")->paste();
+            QCOMPARE(testsupport::named<QPlainTextEdit>(dialog.get(), "reportMessage")->toPlainText(), kept);
+            QCOMPARE(testsupport::named<QPlainTextEdit>(dialog.get(), "reportMessage")->textCursor().position(),
+                     kept.size());
+            QCOMPARE(testsupport::named<QLabel>(dialog.get(), "reportMessageCounter")->text(),
+                     QStringLiteral("%1 / 2000").arg(kept.size()));
         }
     }
 
@@ -271,28 +275,29 @@ private slots:
     {
         auto dialog = makeDialog();
         fill(dialog.get(), kSubject, kMessage);
-        dialog->messageEdit()->setFocus();
-        QVERIFY(dialog->attachButton()->isVisible());
-        QVERIFY(!dialog->thumbnailButton()->isVisible());
-        dialog->attachButton()->click();
+        testsupport::named<QPlainTextEdit>(dialog.get(), "reportMessage")->setFocus();
+        QVERIFY(testsupport::named<xui::Button>(dialog.get(), "reportAttach")->isVisible());
+        QVERIFY(!testsupport::named<QPushButton>(dialog.get(), "reportThumbnail")->isVisible());
+        testsupport::named<xui::Button>(dialog.get(), "reportAttach")->click();
         QVERIFY(!dialog->screenshot().isNull());
         QVERIFY(dialog->isVisible());
-        QVERIFY(!dialog->attachButton()->isVisible());
-        QVERIFY(dialog->thumbnailButton()->isVisible());
-        QVERIFY(dialog->removeButton()->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dialog->messageEdit()));
+        QVERIFY(!testsupport::named<xui::Button>(dialog.get(), "reportAttach")->isVisible());
+        QVERIFY(testsupport::named<QPushButton>(dialog.get(), "reportThumbnail")->isVisible());
+        QVERIFY(testsupport::named<xui::IconButton>(dialog.get(), "reportRemoveScreenshot")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget *>(testsupport::named<QPlainTextEdit>(dialog.get(), "reportMessage")));
         testsupport::saveGrabs(dialog.get(), QStringLiteral("report-with-screenshot"));
 
         // The preview opens above the form; a click beside it closes it.
         m_answers->next()
             .run([](QWidget *layer) { QCOMPARE(layer->objectName(), QStringLiteral("ScreenshotPreview")); })
             .clickScrim();
-        dialog->thumbnailButton()->click();
+        testsupport::named<QPushButton>(dialog.get(), "reportThumbnail")->click();
         QCOMPARE(m_answers->presented(), 2);
         QVERIFY(dialog->isVisible());
 
         QSignalSpy finished(dialog.get(), &xui::LayerWidget::finished);
-        dialog->sendButton()->click();
+        testsupport::named<xui::Button>(dialog.get(), "reportSend")->click();
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), 1);
         const QList<HttpRequest> requests = m_service->requests(kReportPath);
@@ -320,14 +325,14 @@ private slots:
     {
         auto dialog = makeDialog();
         fill(dialog.get(), kSubject, kMessage);
-        dialog->attachButton()->click();
-        dialog->removeButton()->click();
+        testsupport::named<xui::Button>(dialog.get(), "reportAttach")->click();
+        testsupport::named<xui::IconButton>(dialog.get(), "reportRemoveScreenshot")->click();
         QVERIFY(dialog->screenshot().isNull());
-        QVERIFY(dialog->attachButton()->isVisible());
-        QVERIFY(!dialog->thumbnailButton()->isVisible());
+        QVERIFY(testsupport::named<xui::Button>(dialog.get(), "reportAttach")->isVisible());
+        QVERIFY(!testsupport::named<QPushButton>(dialog.get(), "reportThumbnail")->isVisible());
         const qsizetype from = logger::entries().size();
         QSignalSpy finished(dialog.get(), &xui::LayerWidget::finished);
-        dialog->sendButton()->click();
+        testsupport::named<xui::Button>(dialog.get(), "reportSend")->click();
         QTRY_COMPARE(finished.size(), 1);
         const QJsonObject body = jsonOf(m_service->requests(kReportPath).at(0));
         QVERIFY(!body.contains(QStringLiteral("screenshot")));
@@ -345,23 +350,23 @@ private slots:
         m_service->injectFault("POST", kReportPath, testsupport::ReplyFault::error(503, QStringLiteral("unavailable")));
         auto dialog = makeDialog();
         fill(dialog.get(), kSubject, kMessage);
-        dialog->attachButton()->click();
+        testsupport::named<xui::Button>(dialog.get(), "reportAttach")->click();
         m_answers->next().accept();
         QSignalSpy finished(dialog.get(), &xui::LayerWidget::finished);
-        dialog->sendButton()->click();
+        testsupport::named<xui::Button>(dialog.get(), "reportSend")->click();
         QVERIFY(dialog->isSending());
-        QCOMPARE(dialog->sendButton()->text(), QStringLiteral("Sending\u2026"));
-        QVERIFY(!dialog->cancelButton()->isEnabled());
-        QVERIFY(dialog->messageEdit()->isReadOnly());
+        QCOMPARE(testsupport::named<xui::Button>(dialog.get(), "reportSend")->text(), QStringLiteral("Sending\u2026"));
+        QVERIFY(!testsupport::named<xui::Button>(dialog.get(), "reportCancel")->isEnabled());
+        QVERIFY(testsupport::named<QPlainTextEdit>(dialog.get(), "reportMessage")->isReadOnly());
         QTRY_COMPARE(m_answers->presented(), 2);
         QTRY_VERIFY(!dialog->isSending());
         QCOMPARE(m_answers->titles().last(), QStringLiteral("Could not send report"));
         QCOMPARE(finished.size(), 0);
-        QCOMPARE(dialog->subjectField()->text(), kSubject);
-        QCOMPARE(dialog->messageEdit()->toPlainText(), kMessage);
+        QCOMPARE(testsupport::named<xui::TextField>(dialog.get(), "reportSubject")->text(), kSubject);
+        QCOMPARE(testsupport::named<QPlainTextEdit>(dialog.get(), "reportMessage")->toPlainText(), kMessage);
         QVERIFY(!dialog->screenshot().isNull());
-        QVERIFY(dialog->sendButton()->isEnabled());
-        QCOMPARE(dialog->sendButton()->text(), QStringLiteral("Send"));
+        QVERIFY(testsupport::named<xui::Button>(dialog.get(), "reportSend")->isEnabled());
+        QCOMPARE(testsupport::named<xui::Button>(dialog.get(), "reportSend")->text(), QStringLiteral("Send"));
         testsupport::saveGrabs(dialog.get(), QStringLiteral("report-after-failure"));
     }
 
@@ -383,14 +388,14 @@ private slots:
         auto first = makeDialog();
         QSignalSpy firstFinished(first.get(), &xui::LayerWidget::finished);
         fill(first.get(), kSubject, kMessage);
-        first->sendButton()->click();
+        testsupport::named<xui::Button>(first.get(), "reportSend")->click();
         first->reject();
 
         auto second = makeDialog();
         QSignalSpy secondFinished(second.get(), &xui::LayerWidget::finished);
         fill(second.get(), QStringLiteral("Another problem here"), kMessage);
         m_answers->next().accept();
-        second->sendButton()->click();
+        testsupport::named<xui::Button>(second.get(), "reportSend")->click();
 
         QTRY_COMPARE(acknowledged.size(), 1);
         QTRY_COMPARE(failed.size(), 1);
@@ -398,7 +403,7 @@ private slots:
         QCOMPARE(m_answers->titles().count(QStringLiteral("Could not send report")), 1);
         QCOMPARE(secondFinished.size(), 0);
         QVERIFY(second->isVisible());
-        QVERIFY(second->sendButton()->isEnabled());
+        QVERIFY(testsupport::named<xui::Button>(second.get(), "reportSend")->isEnabled());
         QCOMPARE(firstFinished.size(), 1);
         QCOMPARE(firstFinished.at(0).at(0).toInt(), 0);
         QVERIFY(!m_window->findChild<xui::Toast *>());

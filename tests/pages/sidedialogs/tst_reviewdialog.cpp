@@ -34,6 +34,7 @@
 #include "xui/button.h"
 #include "xui/text.h"
 #include "xui/toast.h"
+#include "support/named.h"
 
 using testsupport::AccountServiceDouble;
 using testsupport::HttpRequest;
@@ -203,10 +204,11 @@ private slots:
         QFETCH(QString, kept);
         auto dialog = makeDialog();
         QApplication::clipboard()->setText(pasted);
-        dialog->commentEdit()->setFocus();
-        dialog->commentEdit()->paste();
-        QCOMPARE(dialog->commentEdit()->toPlainText(), kept);
-        QCOMPARE(dialog->commentEdit()->textCursor().position(), kept.size());
+        testsupport::named<QPlainTextEdit>(dialog.get(), "reviewComment")->setFocus();
+        testsupport::named<QPlainTextEdit>(dialog.get(), "reviewComment")->paste();
+        QCOMPARE(testsupport::named<QPlainTextEdit>(dialog.get(), "reviewComment")->toPlainText(), kept);
+        QCOMPARE(testsupport::named<QPlainTextEdit>(dialog.get(), "reviewComment")->textCursor().position(),
+                 kept.size());
     }
 
     // In every dark theme an empty star stands out from the dialog around it
@@ -226,7 +228,7 @@ private slots:
         theme::applyTheme(id);
         const auto restore = qScopeGuard([] { theme::applyTheme(QStringLiteral("light")); });
         auto dialog = makeDialog();
-        StarRatingWidget *stars = dialog->stars();
+        StarRatingWidget *stars = testsupport::named<xui::StarRatingWidget>(dialog.get(), "reviewStars");
         clickStar(stars, 2);
         const QImage shown = dialog->grab().toImage();
         const QColor filled = shown.pixelColor(stars->mapTo(dialog.get(), QPoint(38 + 15, 15)));
@@ -242,14 +244,16 @@ private slots:
     void submitNeedsAStar()
     {
         auto dialog = makeDialog();
-        QVERIFY(!dialog->submitButton()->isEnabled());
-        QCOMPARE(dialog->ratingLabel()->text(), QStringLiteral("Your rating"));
+        QVERIFY(!testsupport::named<xui::Button>(dialog.get(), "reviewSubmit")->isEnabled());
+        QCOMPARE(testsupport::named<xui::Text>(dialog.get(), "reviewRatingLabel")->text(),
+                 QStringLiteral("Your rating"));
         // Return on the dialog is what a person presses; it must not submit without a star.
         QTest::keyClick(dialog.get(), Qt::Key_Return);
         QCOMPARE(m_service->requestCount(kReviewsPath), 0);
-        clickStar(dialog->stars(), 3);
-        QVERIFY(dialog->submitButton()->isEnabled());
-        QCOMPARE(dialog->ratingLabel()->text(), QStringLiteral("Your rating (3/5)"));
+        clickStar(testsupport::named<xui::StarRatingWidget>(dialog.get(), "reviewStars"), 3);
+        QVERIFY(testsupport::named<xui::Button>(dialog.get(), "reviewSubmit")->isEnabled());
+        QCOMPARE(testsupport::named<xui::Text>(dialog.get(), "reviewRatingLabel")->text(),
+                 QStringLiteral("Your rating (3/5)"));
         testsupport::saveGrabs(dialog.get(), QStringLiteral("review-rated"));
         // With a star, the same key submits.
         QTest::keyClick(dialog.get(), Qt::Key_Return);
@@ -269,11 +273,11 @@ private slots:
         }
         auto dialog = makeDialog();
         QSignalSpy finished(dialog.get(), &xui::LayerWidget::finished);
-        clickStar(dialog->stars(), 5);
+        clickStar(testsupport::named<xui::StarRatingWidget>(dialog.get(), "reviewStars"), 5);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^settings write failed ")));
         {
             testsupport::UnwritableSettings unwritable;
-            dialog->submitButton()->click();
+            testsupport::named<xui::Button>(dialog.get(), "reviewSubmit")->click();
             QTRY_COMPARE(finished.size(), 1);
         }
         QCOMPARE(finished.at(0).at(0).toInt(), 1);
@@ -293,14 +297,15 @@ private slots:
         QFETCH(QString, sent);
         auto dialog = makeDialog();
         QSignalSpy finished(dialog.get(), &xui::LayerWidget::finished);
-        clickStar(dialog->stars(), 4);
-        dialog->commentEdit()->setPlainText(typed);
-        dialog->submitButton()->click();
+        clickStar(testsupport::named<xui::StarRatingWidget>(dialog.get(), "reviewStars"), 4);
+        testsupport::named<QPlainTextEdit>(dialog.get(), "reviewComment")->setPlainText(typed);
+        testsupport::named<xui::Button>(dialog.get(), "reviewSubmit")->click();
         QVERIFY(dialog->isSubmitting());
-        QCOMPARE(dialog->submitButton()->text(), QStringLiteral("Submitting\u2026"));
-        QVERIFY(!dialog->notNowButton()->isEnabled());
-        QVERIFY(!dialog->stars()->isEnabled());
-        QVERIFY(dialog->commentEdit()->isReadOnly());
+        QCOMPARE(testsupport::named<xui::Button>(dialog.get(), "reviewSubmit")->text(),
+                 QStringLiteral("Submitting\u2026"));
+        QVERIFY(!testsupport::named<xui::Button>(dialog.get(), "reviewNotNow")->isEnabled());
+        QVERIFY(!testsupport::named<xui::StarRatingWidget>(dialog.get(), "reviewStars")->isEnabled());
+        QVERIFY(testsupport::named<QPlainTextEdit>(dialog.get(), "reviewComment")->isReadOnly());
 
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), 1);
@@ -319,8 +324,9 @@ private slots:
         m_service->injectFault("POST", kReviewsPath, testsupport::ReplyFault::error(500, QStringLiteral("boom")));
         auto dialog = makeDialog();
         QSignalSpy finished(dialog.get(), &xui::LayerWidget::finished);
-        clickStar(dialog->stars(), 2);
-        dialog->commentEdit()->setPlainText(QStringLiteral("Could be faster"));
+        clickStar(testsupport::named<xui::StarRatingWidget>(dialog.get(), "reviewStars"), 2);
+        testsupport::named<QPlainTextEdit>(dialog.get(), "reviewComment")
+            ->setPlainText(QStringLiteral("Could be faster"));
         QString errorText;
         m_answers->next()
             .run([&](QWidget *layer) {
@@ -329,7 +335,7 @@ private slots:
                     errorText += label->text() + QLatin1Char('|');
             })
             .accept();
-        dialog->submitButton()->click();
+        testsupport::named<xui::Button>(dialog.get(), "reviewSubmit")->click();
         QTRY_COMPARE(m_answers->presented(), 2);
         QTRY_VERIFY(!dialog->isSubmitting());
         QCOMPARE(m_answers->titles().last(), QStringLiteral("Couldn't send feedback"));
@@ -337,13 +343,14 @@ private slots:
                  qPrintable(errorText));
         QCOMPARE(finished.size(), 0);
         QVERIFY(dialog->isVisible());
-        QCOMPARE(dialog->submitButton()->text(), QStringLiteral("Submit"));
-        QVERIFY(dialog->submitButton()->isEnabled());
-        QVERIFY(dialog->notNowButton()->isEnabled());
-        QVERIFY(dialog->stars()->isEnabled());
-        QVERIFY(!dialog->commentEdit()->isReadOnly());
-        QCOMPARE(dialog->stars()->rating(), 2);
-        QCOMPARE(dialog->commentEdit()->toPlainText(), QStringLiteral("Could be faster"));
+        QCOMPARE(testsupport::named<xui::Button>(dialog.get(), "reviewSubmit")->text(), QStringLiteral("Submit"));
+        QVERIFY(testsupport::named<xui::Button>(dialog.get(), "reviewSubmit")->isEnabled());
+        QVERIFY(testsupport::named<xui::Button>(dialog.get(), "reviewNotNow")->isEnabled());
+        QVERIFY(testsupport::named<xui::StarRatingWidget>(dialog.get(), "reviewStars")->isEnabled());
+        QVERIFY(!testsupport::named<QPlainTextEdit>(dialog.get(), "reviewComment")->isReadOnly());
+        QCOMPARE(testsupport::named<xui::StarRatingWidget>(dialog.get(), "reviewStars")->rating(), 2);
+        QCOMPARE(testsupport::named<QPlainTextEdit>(dialog.get(), "reviewComment")->toPlainText(),
+                 QStringLiteral("Could be faster"));
         QVERIFY(!QSettings().value(QStringLiteral("review/submitted")).toBool());
     }
 
@@ -351,11 +358,12 @@ private slots:
     {
         m_service->injectFault("POST", kReviewsPath, testsupport::ReplyFault::stalled());
         auto dialog = makeDialog();
-        clickStar(dialog->stars(), 5);
-        dialog->submitButton()->click();
+        clickStar(testsupport::named<xui::StarRatingWidget>(dialog.get(), "reviewStars"), 5);
+        testsupport::named<xui::Button>(dialog.get(), "reviewSubmit")->click();
         QTRY_COMPARE(m_service->requestCount(kReviewsPath), 1);
         emit i18n::LanguageNotifier::instance()->languageChanged();
-        QCOMPARE(dialog->submitButton()->text(), QStringLiteral("Submitting\u2026"));
+        QCOMPARE(testsupport::named<xui::Button>(dialog.get(), "reviewSubmit")->text(),
+                 QStringLiteral("Submitting\u2026"));
     }
 
     // The first review's answer is slow; its dialog is closed meanwhile and a
@@ -377,16 +385,16 @@ private slots:
 
         auto first = makeDialog();
         QSignalSpy firstFinished(first.get(), &xui::LayerWidget::finished);
-        clickStar(first->stars(), 5);
-        first->submitButton()->click();
+        clickStar(testsupport::named<xui::StarRatingWidget>(first.get(), "reviewStars"), 5);
+        testsupport::named<xui::Button>(first.get(), "reviewSubmit")->click();
         first->reject();
         QCOMPARE(firstFinished.size(), 1);
 
         auto second = makeDialog();
         QSignalSpy secondFinished(second.get(), &xui::LayerWidget::finished);
         m_answers->next().accept(); // the error notice of the second review
-        clickStar(second->stars(), 1);
-        second->submitButton()->click();
+        clickStar(testsupport::named<xui::StarRatingWidget>(second.get(), "reviewStars"), 1);
+        testsupport::named<xui::Button>(second.get(), "reviewSubmit")->click();
 
         QTRY_COMPARE(acknowledged.size(), 1);
         QTRY_COMPARE(failed.size(), 1);

@@ -25,6 +25,7 @@
 #include "xui/button.h"
 #include "xui/layerhost.h"
 #include "xui/text.h"
+#include "support/named.h"
 
 using net::SpeedTest;
 using Phase = net::SpeedTest::Phase;
@@ -45,7 +46,8 @@ QColor themeColour(const char *colour)
 // Lets the gauge's easing run out (it stops its timer once settled).
 bool settle(SpeedGauge *gauge)
 {
-    return QTest::qWaitFor([gauge] { return !gauge->animationTimer()->isActive(); }, 10000);
+    return QTest::qWaitFor([gauge] { return !testsupport::named<QTimer>(gauge, "speedGaugeEasing")->isActive(); },
+                           10000);
 }
 
 } // namespace
@@ -76,28 +78,34 @@ class TestSpeedTestDialog : public QObject {
 
     static QStringList tiles(SpeedTestDialog *d)
     {
-        return {d->downloadValue()->text(), d->uploadValue()->text(), d->pingValue()->text(), d->jitterValue()->text()};
+        return {testsupport::named<xui::Text>(d, "speedTestDownloadValue")->text(),
+                testsupport::named<xui::Text>(d, "speedTestUploadValue")->text(),
+                testsupport::named<xui::Text>(d, "speedTestPingValue")->text(),
+                testsupport::named<xui::Text>(d, "speedTestJitterValue")->text()};
     }
 
     static QStringList units(SpeedTestDialog *d)
     {
-        return {d->downloadUnit()->text(), d->uploadUnit()->text(), d->pingUnit()->text(), d->jitterUnit()->text()};
+        return {testsupport::named<xui::Text>(d, "speedTestDownloadUnit")->text(),
+                testsupport::named<xui::Text>(d, "speedTestUploadUnit")->text(),
+                testsupport::named<xui::Text>(d, "speedTestPingUnit")->text(),
+                testsupport::named<xui::Text>(d, "speedTestJitterUnit")->text()};
     }
 
     static void verifyReady(SpeedTestDialog *d)
     {
-        QCOMPARE(d->statusLine()->text(), QStringLiteral("Ready when you are"));
+        QCOMPARE(testsupport::named<xui::Text>(d, "speedTestStatus")->text(), QStringLiteral("Ready when you are"));
         QCOMPARE(tiles(d), QStringList(4, kDash));
         QCOMPARE(units(d), QStringList(4, QString()));
-        QCOMPARE(d->serverLine()->text(), kServerCaption);
-        QCOMPARE(d->serverLine()->tone(), xui::Text::Muted);
-        QCOMPARE(d->startButton()->text(), QStringLiteral("Start test"));
-        QVERIFY(d->startButton()->isVisible());
-        QVERIFY(!d->stopButton()->isVisible());
-        QCOMPARE(d->gauge()->shownValue(), 0.0);
-        QCOMPARE(d->gauge()->shownFraction(), 0.0);
-        QVERIFY(!d->gauge()->isDone());
-        QCOMPARE(d->test()->phase(), Phase::Idle);
+        QCOMPARE(testsupport::named<xui::Text>(d, "speedTestServer")->text(), kServerCaption);
+        QCOMPARE(testsupport::named<xui::Text>(d, "speedTestServer")->tone(), xui::Text::Muted);
+        QCOMPARE(testsupport::named<xui::Button>(d, "speedTestStart")->text(), QStringLiteral("Start test"));
+        QVERIFY(testsupport::named<xui::Button>(d, "speedTestStart")->isVisible());
+        QVERIFY(!testsupport::named<QPushButton>(d, "speedTestStop")->isVisible());
+        QCOMPARE(testsupport::named<xui::SpeedGauge>(d, "speedGauge")->shownValue(), 0.0);
+        QCOMPARE(testsupport::named<xui::SpeedGauge>(d, "speedGauge")->shownFraction(), 0.0);
+        QVERIFY(!testsupport::named<xui::SpeedGauge>(d, "speedGauge")->isDone());
+        QCOMPARE(testsupport::named<net::SpeedTest>(d, "speedTest")->phase(), Phase::Idle);
     }
 
 private slots:
@@ -175,10 +183,10 @@ private slots:
         QFETCH(bool, unitShown);
 
         auto dialog = makeDialog(config());
-        SpeedGauge *gauge = dialog->gauge();
-        emit dialog->test()->phaseChanged(Phase(phase));
-        emit dialog->test()->reading(value);
-        QVERIFY(gauge->animationTimer()->isActive());
+        SpeedGauge *gauge = testsupport::named<xui::SpeedGauge>(dialog.get(), "speedGauge");
+        emit testsupport::named<net::SpeedTest>(dialog.get(), "speedTest")->phaseChanged(Phase(phase));
+        emit testsupport::named<net::SpeedTest>(dialog.get(), "speedTest")->reading(value);
+        QVERIFY(testsupport::named<QTimer>(gauge, "speedGaugeEasing")->isActive());
         QVERIFY(settle(gauge));
         QCOMPARE(gauge->shownValue(), value);
         QCOMPARE(gauge->numberText(), number);
@@ -189,8 +197,8 @@ private slots:
             testsupport::saveGrabs(dialog.get(), QStringLiteral("speedtest-reading"));
 
         // A phase change starts its arc from zero, without easing back.
-        emit dialog->test()->phaseChanged(Phase::Upload);
-        QVERIFY(!gauge->animationTimer()->isActive());
+        emit testsupport::named<net::SpeedTest>(dialog.get(), "speedTest")->phaseChanged(Phase::Upload);
+        QVERIFY(!testsupport::named<QTimer>(gauge, "speedGaugeEasing")->isActive());
         QCOMPARE(gauge->shownValue(), 0.0);
         QCOMPARE(gauge->shownFraction(), 0.0);
         QCOMPARE(gauge->color(), themeColour(theme::current()->success));
@@ -210,7 +218,7 @@ private slots:
         theme::applyTheme(themeId);
         auto dialog = makeDialog(config());
         testsupport::drainEvents();
-        SpeedGauge *gauge = dialog->gauge();
+        SpeedGauge *gauge = testsupport::named<xui::SpeedGauge>(dialog.get(), "speedGauge");
         const QImage picture = dialog->grab().toImage();
         const QRectF arc = gauge->arcRect();
         const QPoint origin = gauge->mapTo(dialog.get(), QPoint());
@@ -229,16 +237,16 @@ private slots:
         gauge.setReading(QStringLiteral("Mbps"), 80, 0.08);
         const QColor green(Qt::green);
         gauge.showDone(green);
-        QVERIFY(!gauge.animationTimer()->isActive());
+        QVERIFY(!testsupport::named<QTimer>(&gauge, "speedGaugeEasing")->isActive());
         QVERIFY(gauge.isDone());
         QVERIFY(!gauge.unitShown());
         QCOMPARE(gauge.color(), green);
         // A reading after the done state eases again from what was shown before.
         gauge.setReading(QStringLiteral("ms"), 20, 0.1);
         QVERIFY(!gauge.isDone());
-        QVERIFY(gauge.animationTimer()->isActive());
+        QVERIFY(testsupport::named<QTimer>(&gauge, "speedGaugeEasing")->isActive());
         gauge.reset();
-        QVERIFY(!gauge.animationTimer()->isActive());
+        QVERIFY(!testsupport::named<QTimer>(&gauge, "speedGaugeEasing")->isActive());
         QCOMPARE(gauge.shownValue(), 0.0);
     }
 
@@ -270,9 +278,9 @@ private slots:
         result.pingMs = ping;
         result.jitterMs = jitter;
         result.downloadMbps = download;
-        emit dialog->test()->phaseCompleted(Phase::Ping, result);
-        emit dialog->test()->phaseCompleted(Phase::Download, result);
-        emit dialog->test()->progress(0.5); // changes nothing on screen
+        emit testsupport::named<net::SpeedTest>(dialog.get(), "speedTest")->phaseCompleted(Phase::Ping, result);
+        emit testsupport::named<net::SpeedTest>(dialog.get(), "speedTest")->phaseCompleted(Phase::Download, result);
+        emit testsupport::named<net::SpeedTest>(dialog.get(), "speedTest")->progress(0.5); // changes nothing on screen
         QCOMPARE(tiles(dialog.get()), expected);
         QCOMPARE(units(dialog.get()),
                  (QStringList{QStringLiteral("Mbps"), QString(), QStringLiteral("ms"), QStringLiteral("ms")}));
@@ -286,28 +294,33 @@ private slots:
 
         // What the dialog shows at each step, read as the test announces it (after
         // the dialog's own handlers, which were connected first).
-        SpeedTest *test = dialog->test();
+        SpeedTest *test = testsupport::named<net::SpeedTest>(dialog.get(), "speedTest");
         QStringList statuses;
         QList<QColor> colours;
         QStringList pingTilesAtDownload;
         QStringList pingUnits;
         QStringList speedUnits;
         connect(test, &SpeedTest::phaseChanged, this, [&](Phase phase) {
-            statuses << dialog->statusLine()->text();
-            colours << dialog->gauge()->color();
+            statuses << testsupport::named<xui::Text>(dialog.get(), "speedTestStatus")->text();
+            colours << testsupport::named<xui::SpeedGauge>(dialog.get(), "speedGauge")->color();
             if (phase == Phase::Download)
-                pingTilesAtDownload = {dialog->pingValue()->text(), dialog->pingUnit()->text(),
-                                       dialog->jitterValue()->text(), dialog->jitterUnit()->text()};
+                pingTilesAtDownload = {testsupport::named<xui::Text>(dialog.get(), "speedTestPingValue")->text(),
+                                       testsupport::named<xui::Text>(dialog.get(), "speedTestPingUnit")->text(),
+                                       testsupport::named<xui::Text>(dialog.get(), "speedTestJitterValue")->text(),
+                                       testsupport::named<xui::Text>(dialog.get(), "speedTestJitterUnit")->text()};
         });
-        connect(test, &SpeedTest::reading, this,
-                [&] { (test->phase() == Phase::Ping ? pingUnits : speedUnits) << dialog->gauge()->unit(); });
+        connect(test, &SpeedTest::reading, this, [&] {
+            (test->phase() == Phase::Ping ? pingUnits : speedUnits)
+                << testsupport::named<xui::SpeedGauge>(dialog.get(), "speedGauge")->unit();
+        });
         QSignalSpy finished(test, &SpeedTest::finished);
 
-        dialog->startButton()->click();
-        QVERIFY(!dialog->startButton()->isVisible());
-        QVERIFY(dialog->stopButton()->isVisible());
-        QCOMPARE(dialog->stopButton()->text(), QStringLiteral("Stop test"));
-        QCOMPARE(dialog->statusLine()->text(), QStringLiteral("Measuring latency\u2026"));
+        testsupport::named<xui::Button>(dialog.get(), "speedTestStart")->click();
+        QVERIFY(!testsupport::named<xui::Button>(dialog.get(), "speedTestStart")->isVisible());
+        QVERIFY(testsupport::named<QPushButton>(dialog.get(), "speedTestStop")->isVisible());
+        QCOMPARE(testsupport::named<QPushButton>(dialog.get(), "speedTestStop")->text(), QStringLiteral("Stop test"));
+        QCOMPARE(testsupport::named<xui::Text>(dialog.get(), "speedTestStatus")->text(),
+                 QStringLiteral("Measuring latency\u2026"));
 
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kRunMs);
         QCOMPARE(statuses,
@@ -327,16 +340,16 @@ private slots:
         QVERIFY(pingTilesAtDownload.at(2) != kDash);
         QCOMPARE(pingTilesAtDownload.at(3), QStringLiteral("ms"));
 
-        QCOMPARE(dialog->statusLine()->text(), QStringLiteral("Done"));
-        QCOMPARE(dialog->startButton()->text(), QStringLiteral("Test again"));
-        QVERIFY(dialog->startButton()->isVisible());
-        QVERIFY(!dialog->stopButton()->isVisible());
+        QCOMPARE(testsupport::named<xui::Text>(dialog.get(), "speedTestStatus")->text(), QStringLiteral("Done"));
+        QCOMPARE(testsupport::named<xui::Button>(dialog.get(), "speedTestStart")->text(), QStringLiteral("Test again"));
+        QVERIFY(testsupport::named<xui::Button>(dialog.get(), "speedTestStart")->isVisible());
+        QVERIFY(!testsupport::named<QPushButton>(dialog.get(), "speedTestStop")->isVisible());
         for (const QString &tile : tiles(dialog.get()))
             QVERIFY2(tile != kDash, qPrintable(tile));
         QCOMPARE(units(dialog.get()), (QStringList{QStringLiteral("Mbps"), QStringLiteral("Mbps"), QStringLiteral("ms"),
                                                    QStringLiteral("ms")}));
-        QVERIFY(dialog->gauge()->isDone());
-        QCOMPARE(dialog->gauge()->color(), success);
+        QVERIFY(testsupport::named<xui::SpeedGauge>(dialog.get(), "speedGauge")->isDone());
+        QCOMPARE(testsupport::named<xui::SpeedGauge>(dialog.get(), "speedGauge")->color(), success);
         testsupport::saveGrabs(dialog.get(), QStringLiteral("speedtest-done"));
     }
 
@@ -356,11 +369,11 @@ private slots:
         QFETCH(bool, close);
 
         auto dialog = makeDialog(config());
-        QSignalSpy failed(dialog->test(), &SpeedTest::failed);
+        QSignalSpy failed(testsupport::named<net::SpeedTest>(dialog.get(), "speedTest"), &SpeedTest::failed);
         // Once the phase's transfer is under way (the next pass of the event loop).
         bool acted = false;
         connect(
-            dialog->test(), &SpeedTest::phaseChanged, this,
+            testsupport::named<net::SpeedTest>(dialog.get(), "speedTest"), &SpeedTest::phaseChanged, this,
             [&](Phase announced) {
                 if (announced != Phase(phase) || acted)
                     return;
@@ -368,10 +381,10 @@ private slots:
                 if (close)
                     dialog->reject();
                 else
-                    dialog->stopButton()->click();
+                    testsupport::named<QPushButton>(dialog.get(), "speedTestStop")->click();
             },
             Qt::QueuedConnection);
-        dialog->startButton()->click();
+        testsupport::named<xui::Button>(dialog.get(), "speedTestStart")->click();
         QTRY_VERIFY_WITH_TIMEOUT(acted, kRunMs);
         if (close) {
             QVERIFY(!dialog->isVisible());
@@ -380,7 +393,7 @@ private slots:
         verifyReady(dialog.get());
         testsupport::drainEvents();
         QCOMPARE(failed.size(), 0);
-        QCOMPARE(dialog->test()->phase(), Phase::Idle);
+        QCOMPARE(testsupport::named<net::SpeedTest>(dialog.get(), "speedTest")->phase(), Phase::Idle);
     }
 
     void unreachableServer()
@@ -393,33 +406,34 @@ private slots:
         probe.close();
 
         auto dialog = makeDialog(c);
-        QSignalSpy failed(dialog->test(), &SpeedTest::failed);
-        dialog->startButton()->click();
+        QSignalSpy failed(testsupport::named<net::SpeedTest>(dialog.get(), "speedTest"), &SpeedTest::failed);
+        testsupport::named<xui::Button>(dialog.get(), "speedTestStart")->click();
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, kRunMs);
-        QCOMPARE(dialog->statusLine()->text(), QStringLiteral("Test failed"));
-        QCOMPARE(dialog->serverLine()->text(), QStringLiteral("Couldn't reach the speed test server."));
-        QCOMPARE(dialog->serverLine()->tone(), xui::Text::Error);
-        QCOMPARE(dialog->startButton()->text(), QStringLiteral("Try again"));
-        QVERIFY(dialog->startButton()->isVisible());
+        QCOMPARE(testsupport::named<xui::Text>(dialog.get(), "speedTestStatus")->text(), QStringLiteral("Test failed"));
+        QCOMPARE(testsupport::named<xui::Text>(dialog.get(), "speedTestServer")->text(),
+                 QStringLiteral("Couldn't reach the speed test server."));
+        QCOMPARE(testsupport::named<xui::Text>(dialog.get(), "speedTestServer")->tone(), xui::Text::Error);
+        QCOMPARE(testsupport::named<xui::Button>(dialog.get(), "speedTestStart")->text(), QStringLiteral("Try again"));
+        QVERIFY(testsupport::named<xui::Button>(dialog.get(), "speedTestStart")->isVisible());
         QCOMPARE(tiles(dialog.get()), QStringList(4, kDash));
-        QCOMPARE(dialog->gauge()->shownValue(), 0.0);
+        QCOMPARE(testsupport::named<xui::SpeedGauge>(dialog.get(), "speedGauge")->shownValue(), 0.0);
         testsupport::saveGrabs(dialog.get(), QStringLiteral("speedtest-failed"));
 
         // A reason longer than a line wraps below the gauge, whole and clear of the rest.
         const QString reason = QStringLiteral("The speed test server answered with an error that takes far more "
                                               "room than one line of this dialog has.");
-        emit dialog->test()->failed(reason);
+        emit testsupport::named<net::SpeedTest>(dialog.get(), "speedTest")->failed(reason);
         testsupport::drainEvents();
-        xui::Text *line = dialog->serverLine();
+        xui::Text *line = testsupport::named<xui::Text>(dialog.get(), "speedTestServer");
         QCOMPARE(line->text(), reason);
         QVERIFY(line->fontMetrics().horizontalAdvance(reason) > line->width());
         QVERIFY(line->height() >= line->heightForWidth(line->width()));
         QVERIFY(testsupport::textsReadable(dialog.get()));
 
         // Trying again restores the caption before the new attempt's outcome.
-        dialog->startButton()->click();
-        QCOMPARE(dialog->serverLine()->text(), kServerCaption);
-        QCOMPARE(dialog->serverLine()->tone(), xui::Text::Muted);
+        testsupport::named<xui::Button>(dialog.get(), "speedTestStart")->click();
+        QCOMPARE(testsupport::named<xui::Text>(dialog.get(), "speedTestServer")->text(), kServerCaption);
+        QCOMPARE(testsupport::named<xui::Text>(dialog.get(), "speedTestServer")->tone(), xui::Text::Muted);
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 2, kRunMs);
     }
 
@@ -440,19 +454,21 @@ private slots:
             c.host = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
         }
         auto dialog = makeDialog(c);
-        QSignalSpy finished(dialog->test(), &SpeedTest::finished);
-        QSignalSpy failed(dialog->test(), &SpeedTest::failed);
-        dialog->startButton()->click();
+        QSignalSpy finished(testsupport::named<net::SpeedTest>(dialog.get(), "speedTest"), &SpeedTest::finished);
+        QSignalSpy failed(testsupport::named<net::SpeedTest>(dialog.get(), "speedTest"), &SpeedTest::failed);
+        testsupport::named<xui::Button>(dialog.get(), "speedTestStart")->click();
         QTRY_COMPARE_WITH_TIMEOUT(finished.size() + failed.size(), 1, kRunMs);
         QCOMPARE(finished.size(), reachable ? 1 : 0);
-        const QString reason = dialog->serverLine()->text();
+        const QString reason = testsupport::named<xui::Text>(dialog.get(), "speedTestServer")->text();
 
         testsupport::MarkingTranslator marking("xui::SpeedTestDialog");
         marking.install();
-        QCOMPARE(dialog->statusLine()->text(), reachable ? QStringLiteral("[Done]") : QStringLiteral("[Test failed]"));
-        QCOMPARE(dialog->startButton()->text(),
+        QCOMPARE(testsupport::named<xui::Text>(dialog.get(), "speedTestStatus")->text(),
+                 reachable ? QStringLiteral("[Done]") : QStringLiteral("[Test failed]"));
+        QCOMPARE(testsupport::named<xui::Button>(dialog.get(), "speedTestStart")->text(),
                  reachable ? QStringLiteral("[Test again]") : QStringLiteral("[Try again]"));
-        QCOMPARE(dialog->serverLine()->text(), reachable ? QStringLiteral("[%1]").arg(kServerCaption) : reason);
+        QCOMPARE(testsupport::named<xui::Text>(dialog.get(), "speedTestServer")->text(),
+                 reachable ? QStringLiteral("[%1]").arg(kServerCaption) : reason);
         QCOMPARE(units(dialog.get()), reachable ? (QStringList{QStringLiteral("[Mbps]"), QStringLiteral("[Mbps]"),
                                                                QStringLiteral("[ms]"), QStringLiteral("[ms]")})
                                                 : QStringList(4, QString()));

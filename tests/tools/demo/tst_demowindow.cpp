@@ -102,6 +102,7 @@
 #include "xui/tabbar.h"
 #include "xui/text.h"
 #include "xui/textfield.h"
+#include "support/named.h"
 
 using testsupport::DemoService;
 using xui::CategoryBrowserView;
@@ -319,7 +320,8 @@ class TestDemoWindow : public QObject {
 
     void clickTab(const QString &value)
     {
-        xui::SegmentedControl *rail = playlistPage()->browser()->tabRail();
+        xui::SegmentedControl *rail =
+            testsupport::named<xui::SegmentedControl>(playlistPage()->browser(), "browserTabRail");
         for (const xui::SegmentedControl::Segment &segment : rail->segments()) {
             if (segment.value.toString() == value) {
                 QTest::mouseClick(rail, Qt::LeftButton, {}, segment.rect.center());
@@ -408,7 +410,7 @@ private slots:
 
         // Live TV: a double click on the first channel plays it in the live pane.
         clickTab(QStringLiteral("live"));
-        xui::LivePane *live = browser->livePane();
+        xui::LivePane *live = testsupport::named<xui::LivePane>(browser, "LivePane");
         QListWidget *channels = live->channelList();
         QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
         QListWidgetItem *first = channels->item(0);
@@ -464,7 +466,7 @@ private slots:
 
         // Movies: a poster opens its detail page over the window's content.
         clickTab(QStringLiteral("vod"));
-        xui::PosterGridView *grid = browser->moviesPane()->gridView();
+        xui::PosterGridView *grid = testsupport::named<xui::GridPane>(browser, "moviesPane")->gridView();
         QTRY_VERIFY_WITH_TIMEOUT(grid->model() && grid->model()->rowCount() > 0 && grid->isVisible(),
                                  kDemowindowLoadTimeoutMs);
         grabStep(QStringLiteral("movies"));
@@ -529,7 +531,7 @@ private slots:
         CategoryBrowserView *browser = playlistPage()->browser();
 
         clickTab(QStringLiteral("live"));
-        xui::LivePane *live = browser->livePane();
+        xui::LivePane *live = testsupport::named<xui::LivePane>(browser, "LivePane");
         QListWidget *channels = live->channelList();
         QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
         const QPoint row = channels->visualItemRect(channels->item(0)).center();
@@ -595,7 +597,7 @@ private slots:
         QTRY_VERIFY(!moves->isInlineFullscreenActive());
 
         // The guide button opens the drawer on the playing channel.
-        xui::EpgGuideDrawer *drawer = browser->guideDrawer();
+        xui::EpgGuideDrawer *drawer = testsupport::named<xui::EpgGuideDrawer>(browser->window(), "guideDrawer");
         QVERIFY(drawer);
         QTRY_VERIFY_WITH_TIMEOUT(live->guideButton()->isVisible(), kDemowindowLoadTimeoutMs);
         click(live->guideButton());
@@ -789,7 +791,7 @@ private slots:
 
         // Four channels from the live pane into Multi Screen, as its channel menu sends them.
         clickTab(QStringLiteral("live"));
-        xui::LivePane *live = browser->livePane();
+        xui::LivePane *live = testsupport::named<xui::LivePane>(browser, "LivePane");
         QTRY_VERIFY_WITH_TIMEOUT(live->shownRows().size() >= 4, kDemowindowLoadTimeoutMs);
         for (int i = 0; i < 4; ++i)
             emit live->multiScreenRequested(live->shownRows().at(i));
@@ -814,7 +816,7 @@ private slots:
 
         // A movie's detail page: its stream information, then a scene from its preview.
         clickTab(QStringLiteral("vod"));
-        xui::PosterGridView *grid = browser->moviesPane()->gridView();
+        xui::PosterGridView *grid = testsupport::named<xui::GridPane>(browser, "moviesPane")->gridView();
         QTRY_VERIFY_WITH_TIMEOUT(grid->model() && grid->model()->rowCount() > 0 && grid->isVisible(),
                                  kDemowindowLoadTimeoutMs);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 0)).center());
@@ -896,7 +898,7 @@ private slots:
             click(playlistPage()->continueButton());
         QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
         clickTab(QStringLiteral("live"));
-        xui::LivePane *live = playlistPage()->browser()->livePane();
+        xui::LivePane *live = testsupport::named<xui::LivePane>(playlistPage()->browser(), "LivePane");
         QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 0 && live->channelList()->isVisible(),
                                  kDemowindowLoadTimeoutMs);
         player::Player *player = live->player();
@@ -912,12 +914,14 @@ private slots:
             .run([this](QWidget *layer) {
                 auto *dialog = qobject_cast<xui::SpeedTestDialog *>(layer);
                 QVERIFY(dialog);
-                QSignalSpy finished(dialog->test(), &net::SpeedTest::finished);
-                click(dialog->startButton());
+                QSignalSpy finished(testsupport::named<net::SpeedTest>(dialog, "speedTest"), &net::SpeedTest::finished);
+                click(testsupport::named<xui::Button>(dialog, "speedTestStart"));
                 QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, kDemowindowLoadTimeoutMs);
-                QCOMPARE(dialog->statusLine()->text(), QCoreApplication::translate("xui::SpeedTestDialog", "Done"));
+                QCOMPARE(testsupport::named<xui::Text>(dialog, "speedTestStatus")->text(),
+                         QCoreApplication::translate("xui::SpeedTestDialog", "Done"));
                 QVERIFY(finished.at(0).at(0).value<net::SpeedTest::Result>().downloadMbps > 0);
-                QVERIFY(dialog->uploadValue()->text() != QStringLiteral("\u2014"));
+                QVERIFY(testsupport::named<xui::Text>(dialog, "speedTestUploadValue")->text()
+                        != QStringLiteral("\u2014"));
                 grabStep(QStringLiteral("speed-test-done"));
             })
             .reject();
@@ -930,10 +934,12 @@ private slots:
             .run([this](QWidget *layer) {
                 auto *dialog = qobject_cast<xui::ReviewDialog *>(layer);
                 QVERIFY(dialog);
-                QTest::mouseClick(dialog->stars(), Qt::LeftButton, {}, QPoint(4 * 38 + 15, 15));
-                QTest::keyClicks(dialog->commentEdit(), QStringLiteral("Lovely demo"));
+                QTest::mouseClick(testsupport::named<xui::StarRatingWidget>(dialog, "reviewStars"), Qt::LeftButton, {},
+                                  QPoint(4 * 38 + 15, 15));
+                QTest::keyClicks(testsupport::named<QPlainTextEdit>(dialog, "reviewComment"),
+                                 QStringLiteral("Lovely demo"));
                 grabStep(QStringLiteral("review"));
-                click(dialog->submitButton());
+                click(testsupport::named<xui::Button>(dialog, "reviewSubmit"));
             })
             .stayOpen();
         emit m_window->sidebar()->rateAppTriggered();
@@ -950,13 +956,14 @@ private slots:
             .run([this](QWidget *layer) {
                 auto *dialog = qobject_cast<xui::ReportIssueDialog *>(layer);
                 QVERIFY(dialog);
-                QTest::keyClicks(dialog->subjectField()->lineEdit(), QStringLiteral("Demo report subject"));
-                QTest::keyClicks(dialog->messageEdit(),
+                QTest::keyClicks(testsupport::named<xui::TextField>(dialog, "reportSubject")->lineEdit(),
+                                 QStringLiteral("Demo report subject"));
+                QTest::keyClicks(testsupport::named<QPlainTextEdit>(dialog, "reportMessage"),
                                  QStringLiteral("Everything played; this is a test of the form."));
-                click(dialog->attachButton());
+                click(testsupport::named<xui::Button>(dialog, "reportAttach"));
                 QVERIFY(!dialog->screenshot().isNull());
                 grabStep(QStringLiteral("report"));
-                click(dialog->sendButton());
+                click(testsupport::named<xui::Button>(dialog, "reportSend"));
             })
             .stayOpen();
         const int reportsBefore = m_service->accountService().requestCount(QStringLiteral("/v1/support/report"));
@@ -1009,8 +1016,8 @@ private slots:
         }
         CategoryBrowserView *browser = playlistPage()->browser();
         clickTab(QStringLiteral("account"));
-        QTRY_VERIFY(browser->accountView());
-        xui::AccountView *view = browser->accountView();
+        QTRY_VERIFY(testsupport::namedOrNull<xui::AccountView>(browser, "AccountViewRoot"));
+        xui::AccountView *view = testsupport::named<xui::AccountView>(browser, "AccountViewRoot");
         QTRY_VERIFY_WITH_TIMEOUT(view->isReady() && view->isVisible(), kDemowindowLoadTimeoutMs);
         const int guideTab = int(view->tabKinds().indexOf(xui::AccountView::EpgPage));
         QTest::mouseClick(view->tabBar(), Qt::LeftButton, {}, view->tabBar()->tabRect(guideTab).center());
@@ -1027,12 +1034,13 @@ private slots:
         saveShift(epg->shiftPlusButton());
         QCOMPARE(reread.size(), 1);
         QCOMPARE(epg->saved().shiftHours, before + 1);
-        QCOMPARE(browser->guideDrawer()->epgShiftHours(), before + 1);
+        QCOMPARE(testsupport::named<xui::EpgGuideDrawer>(browser->window(), "guideDrawer")->epgShiftHours(),
+                 before + 1);
         grabStep(QStringLiteral("account-guide-saved"));
 
         saveShift(epg->shiftMinusButton());
         QCOMPARE(reread.size(), 2);
-        QCOMPARE(browser->guideDrawer()->epgShiftHours(), before);
+        QCOMPARE(testsupport::named<xui::EpgGuideDrawer>(browser->window(), "guideDrawer")->epgShiftHours(), before);
         clickTab(QStringLiteral("live"));
     }
 
@@ -1046,7 +1054,7 @@ private slots:
         QVERIFY(browser);
         clickTab(QStringLiteral("vod"));
         const int filmId = m_service->catalogue()->longFilmId();
-        xui::DetailPage *detail = openFromGrid(browser->moviesPane(), filmId);
+        xui::DetailPage *detail = openFromGrid(testsupport::named<xui::GridPane>(browser, "moviesPane"), filmId);
         QVERIFY(detail);
 
         testsupport::BrowserCatcher browserDouble;
@@ -1068,7 +1076,7 @@ private slots:
         emit detail->backRequested();
         QTRY_VERIFY(detail->isHidden());
 
-        detail = openFromGrid(browser->moviesPane(), filmId);
+        detail = openFromGrid(testsupport::named<xui::GridPane>(browser, "moviesPane"), filmId);
         QVERIFY(detail);
         player = detail->player();
         auto *offer = player->findChild<player::ResumeOverlay *>();
@@ -1101,7 +1109,8 @@ private slots:
         CategoryBrowserView *browser = browsePlaylist(DemoService::kXtreamPlaylistName);
         QVERIFY(browser);
         clickTab(QStringLiteral("series"));
-        xui::DetailPage *detail = openFromGrid(browser->seriesPane(), m_service->catalogue()->longSeriesId());
+        xui::DetailPage *detail = openFromGrid(testsupport::named<xui::GridPane>(browser, "seriesPane"),
+                                               m_service->catalogue()->longSeriesId());
         QVERIFY(detail);
         playFromPoster(detail);
         if (QTest::currentTestFailed())
@@ -1137,7 +1146,7 @@ private slots:
         CategoryBrowserView *browser = browsePlaylist(DemoService::kXtreamPlaylistName);
         QVERIFY(browser);
         clickTab(QStringLiteral("live"));
-        xui::LivePane *live = browser->livePane();
+        xui::LivePane *live = testsupport::named<xui::LivePane>(browser, "LivePane");
         QListWidget *channels = live->channelList();
         QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
         const QList<int> archives = m_service->catalogue()->archiveChannelIds();
@@ -1155,7 +1164,7 @@ private slots:
                                  kDemowindowPlaybackTimeoutMs);
         QVERIFY(player->currentContext().dvrAvailable);
 
-        xui::EpgGuideDrawer *drawer = browser->guideDrawer();
+        xui::EpgGuideDrawer *drawer = testsupport::named<xui::EpgGuideDrawer>(browser->window(), "guideDrawer");
         QTRY_VERIFY_WITH_TIMEOUT(live->guideButton()->isVisible(), kDemowindowLoadTimeoutMs);
         click(live->guideButton());
         QTRY_VERIFY_WITH_TIMEOUT(drawer->outerStack()->currentWidget() == drawer->contentPage(),
@@ -1231,7 +1240,7 @@ private slots:
         CategoryBrowserView *browser = browsePlaylist(DemoService::kM3uPlaylistName);
         QVERIFY(browser);
         QVERIFY(!browser->isXtream());
-        QListWidget *channels = browser->livePane()->channelList();
+        QListWidget *channels = testsupport::named<xui::LivePane>(browser, "LivePane")->channelList();
         QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
         // The guide manager's first look at the guide comes a little after the
         // playlist opens; the rows then show what is on.
