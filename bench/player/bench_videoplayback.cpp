@@ -1,8 +1,9 @@
 // Plays a 1080p60 clip (made with ffmpeg) into the video widget for ten seconds and
 // reports frames displayed and lost, the process's CPU time per second of playback
 // beside libVLC's own X11 output (--vout=xcb_x11) in a window of the same size on the
-// same display and beside libVLC decoding to no output (--vout=dummy), and the time
-// the GUI thread spends per frame. Needs an X server with OpenGL, e.g.
+// same display and beside libVLC decoding to no output (--vout=dummy), and the GUI
+// thread's CPU time per presented frame, which a playing video must leave small enough
+// for the window to stay responsive. Needs an X server with OpenGL, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_videoplayback
 
 #include <dlfcn.h>
@@ -39,6 +40,9 @@ namespace {
 constexpr int kPlaySeconds = 10;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+// GUI-thread CPU per presented frame: a 60 fps picture must leave most of each
+// 16.7 ms frame to the rest of the window.
+constexpr double kGuiPerFrameLimitMs = 3.0;
 
 double cpuSeconds()
 {
@@ -305,9 +309,11 @@ int main(int argc, char **argv)
                              {},
                              {}});
     benchfigure::emitTime(QStringLiteral("videoplayback.gui_per_frame"),
-                          QStringLiteral("GUI-thread CPU time per presented frame"),
-                          frames ? 1000.0 * guiCpu / frames : 0.0, {}, {}, {},
-                          QStringLiteral("%1 frames per second presented").arg(frames / seconds, 0, 'f', 1));
+                          QStringLiteral("GUI-thread CPU per presented frame at 1080p60"),
+                          frames ? 1000.0 * guiCpu / frames : 0.0, {}, {}, kGuiPerFrameLimitMs,
+                          QStringLiteral("%1 frames per second presented, %2 paints of the picture")
+                              .arg(frames / seconds, 0, 'f', 1)
+                              .arg(paints.size()));
     benchfigure::emitTime(QStringLiteral("videoplayback.paint_per_frame"),
                           QStringLiteral("GUI-thread paint time of the picture per presented frame"),
                           frames ? paintTotal / frames : 0.0, {}, {}, {},
@@ -315,5 +321,7 @@ int main(int argc, char **argv)
                               .arg(paints.size())
                               .arg(at(0.5), 0, 'f', 2)
                               .arg(at(0.95), 0, 'f', 2));
-    return frames > 0 && x11 ? 0 : 1;
+    benchfigure::check(frames > 0, QStringLiteral("no frame was presented"));
+    benchfigure::check(x11.has_value(), QStringLiteral("libVLC's X11 output did not play"));
+    return benchfigure::exitStatus();
 }

@@ -1,6 +1,8 @@
 // Real playback into the video widget under an X server with OpenGL: solid-colour clips
 // are drawn and read back from the widget's framebuffer.
+#include <cstring>
 #include <memory>
+#include <thread>
 
 #include <QImage>
 #include <QSettings>
@@ -35,6 +37,36 @@ QString describe(const QColor &c)
     return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
+// Counts the paint events one widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QObject *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Limited-range BT.709 NV12 samples of an RGB colour, as an encoder stores them.
+struct Nv12Sample {
+    quint8 y;
+    quint8 u;
+    quint8 v;
+};
+
+Nv12Sample nv12Of(const QColor &c)
+{
+    const double luma = 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF();
+    const double cb = (c.blueF() - luma) / 1.8556;
+    const double cr = (c.redF() - luma) / 1.5748;
+    return {quint8(16.0 + 219.0 * luma + 0.5), quint8(128.0 + 224.0 * cb + 0.5), quint8(128.0 + 224.0 * cr + 0.5)};
+}
+
 } // namespace
 
 class TestVideoRender : public QObject {
@@ -49,6 +81,7 @@ private slots:
     void anamorphicPictureShowsAtItsDisplayAspect();
     void userAspectAndHiddenVideo();
     void nextStreamOfAnotherSizeIsDrawn();
+    void framesFromTheVideoThreadRepaintOnlyThePicture();
 
 private:
     QString clip(const QString &name, const QString &size, const QStringList &extra,
@@ -231,6 +264,71 @@ void TestVideoRender::nextStreamOfAnotherSizeIsDrawn()
     const QImage image = widget->grabFrame();
     const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
     QVERIFY2(near(centre, QColor(0xC0, 0x40, 0x20)), qPrintable(describe(centre)));
+}
+
+// libVLC's video thread hands pictures over while the GUI thread draws: each one
+// reaches the screen, and presenting it repaints the picture alone, never the widget
+// under it, whose repaint would redraw and upload the window's whole backing store.
+void TestVideoRender::framesFromTheVideoThreadRepaintOnlyThePicture()
+{
+    QWidget window;
+    window.resize(640, 480);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *widget = new VlcVideoWidget(&window);
+    layout->addWidget(widget);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(widget->hasOpenGl());
+    // The picture is drawn by the widget's one child, its OpenGL canvas.
+    auto *canvas = widget->findChild<QWidget *>();
+    QVERIFY(canvas);
+    PaintCounter widgetPaints(widget);
+    PaintCounter canvasPaints(canvas);
+    QSignalSpy presented(widget, &VlcVideoWidget::framePresented);
+
+    char chroma[5] = "I420";
+    unsigned width = 320;
+    unsigned height = 180;
+    unsigned pitches[3] = {};
+    unsigned lines[3] = {};
+    void *opaque = widget;
+    QCOMPARE(VlcVideoWidget::formatSetup(&opaque, chroma, &width, &height, pitches, lines), 1u);
+
+    const QColor colour(0x30, 0x70, 0xC0);
+    const Nv12Sample sample = nv12Of(colour);
+    const auto deliver = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            void *planes[2] = {};
+            void *picture = VlcVideoWidget::lockFrame(widget, planes);
+            std::memset(planes[0], sample.y, size_t(pitches[0]) * lines[0]);
+            auto *uv = static_cast<quint8 *>(planes[1]);
+            for (size_t at = 0; at + 1 < size_t(pitches[1]) * lines[1]; at += 2) {
+                uv[at] = sample.u;
+                uv[at + 1] = sample.v;
+            }
+            VlcVideoWidget::displayFrame(widget, picture);
+        }
+    };
+
+    // The first picture settles the window's first paints.
+    std::thread(deliver, 1).join();
+    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(canvasPaints.count > 0, 5000);
+
+    widgetPaints.count = 0;
+    canvasPaints.count = 0;
+    constexpr int kFrames = 30;
+    std::thread videoThread(deliver, kFrames);
+    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1 + kFrames, 10000);
+    videoThread.join();
+    QTRY_VERIFY_WITH_TIMEOUT(canvasPaints.count > 0, 5000);
+    QCOMPARE(widgetPaints.count, 0);
+
+    const QImage image = widget->grabFrame();
+    QVERIFY(!image.isNull());
+    const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
+    QVERIFY2(near(centre, colour), qPrintable(describe(centre)));
 }
 
 QTEST_MAIN(TestVideoRender)

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include <vlc/vlc.h>
 
@@ -144,6 +145,8 @@ private:
     GLuint m_lumaTexture = 0;
     GLuint m_chromaTexture = 0;
     QSize m_lastTextureSize{-1, -1};
+    // The owner's frame serial the textures hold; none while they hold nothing.
+    std::optional<quint64> m_uploadedSerial;
     QPointer<QOpenGLContext> m_hookedContext;
     QMetaObject::Connection m_contextHook;
     bool m_programFailed = false;
@@ -158,6 +161,7 @@ void VlcVideoCanvas::initializeGL()
     m_lumaTexture = 0;
     m_chromaTexture = 0;
     m_lastTextureSize = QSize(-1, -1);
+    m_uploadedSerial.reset();
     m_programFailed = false;
     if (m_hookedContext != context()) {
         QObject::disconnect(m_contextHook);
@@ -183,6 +187,7 @@ void VlcVideoCanvas::releaseResources()
     m_program.reset();
     m_vao.reset();
     m_lastTextureSize = QSize(-1, -1);
+    m_uploadedSerial.reset();
 }
 
 // Called under the owner's frame mutex.
@@ -228,6 +233,7 @@ void VlcVideoCanvas::ensureResources()
     allocate(m_chromaTexture, GL_RG8, GL_RG, (w + 1) / 2, (h + 1) / 2);
     glBindTexture(GL_TEXTURE_2D, 0);
     m_lastTextureSize = QSize(w, h);
+    m_uploadedSerial.reset();
 }
 
 void VlcVideoCanvas::paintGL()
@@ -249,17 +255,24 @@ void VlcVideoCanvas::paintGL()
             << QStringLiteral("first frame to gpu size=%1x%2").arg(o.m_width).arg(o.m_height);
     }
 
-    // glTexSubImage2D copies the bytes before it returns, so the decoder may take the
-    // buffer back as soon as the mutex is released.
-    const char *frame = o.m_frontBuffer.constData();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // A repaint without a new picture (a resize, a setting, the window exposed again)
+    // draws what the textures already hold.
+    if (m_uploadedSerial != o.m_frameSerial) {
+        // glTexSubImage2D copies the bytes before it returns, so the decoder may take the
+        // buffer back as soon as the mutex is released.
+        const char *frame = o.m_frontBuffer.constData();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glBindTexture(GL_TEXTURE_2D, m_lumaTexture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, o.m_width, o.m_height, GL_RED, GL_UNSIGNED_BYTE, frame);
+        glBindTexture(GL_TEXTURE_2D, m_chromaTexture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, o.m_uvPitch / 2, (o.m_height + 1) / 2, GL_RG, GL_UNSIGNED_BYTE,
+                        frame + o.m_yPlaneSize);
+        m_uploadedSerial = o.m_frameSerial;
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_lumaTexture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, o.m_width, o.m_height, GL_RED, GL_UNSIGNED_BYTE, frame);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_chromaTexture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, o.m_uvPitch / 2, (o.m_height + 1) / 2, GL_RG, GL_UNSIGNED_BYTE,
-                    frame + o.m_yPlaneSize);
 
     float aspect = o.m_displayAspect;
     if (!(aspect > 0.0f)) {
@@ -547,6 +560,7 @@ unsigned VlcVideoWidget::formatSetup(void **opaque, char *chroma, unsigned *widt
         self->m_backBuffer.resize(total);
         self->m_frontBuffer.resize(total);
         self->m_frameReady = false;
+        ++self->m_frameSerial;
     }
     qCDebug(logger::lcPlayer).noquote() << QStringLiteral("video format chroma=NV12 size=%1x%2").arg(w).arg(h);
     return 1;
@@ -579,6 +593,7 @@ void VlcVideoWidget::displayFrame(void *opaque, void * /*picture*/)
     {
         const QMutexLocker lock(&self->m_frameMutex);
         self->m_backBuffer.swap(self->m_frontBuffer);
+        ++self->m_frameSerial;
         if (self->m_holdFrames)
             return;
         self->m_frameReady = true;
@@ -613,9 +628,13 @@ QImage VlcVideoWidget::grabFrame()
 
 void VlcVideoWidget::updateVideo()
 {
+    // Only the canvas: the widget under it is hidden, and repainting it with every
+    // picture made the window redraw and upload its whole backing store each time,
+    // most of the GUI thread's cost of a playing video.
     if (m_canvas)
         m_canvas->update();
-    update();
+    else
+        update();
 }
 
 void VlcVideoWidget::paintEvent(QPaintEvent * /*event*/)

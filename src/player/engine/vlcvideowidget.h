@@ -119,6 +119,9 @@ private:
     QByteArray m_frontBuffer;
     bool m_frameReady = false;
     bool m_holdFrames = false;
+    // Counts the pictures that reached the front buffer (and the format changes that
+    // emptied it): the canvas uploads a picture once, however often it is repainted.
+    quint64 m_frameSerial = 0;
     // Counts the streams: holding frames starts a new one, and a picture presented for
     // an earlier stream is no frame of the current one once its notice arrives.
     quint64 m_stream = 0;
