@@ -22,6 +22,9 @@
 #include "storage/playlistdb.h"
 #include "theme/theme.h"
 #include "xui/text.h"
+#include "support/named.h"
+
+using testsupport::named;
 
 namespace {
 
@@ -101,11 +104,11 @@ int main(int argc, char **argv)
     const double coldMs = cold.nsecsElapsed() / 1e6;
     QElapsedTimer counted;
     counted.start();
-    while (panel.cachedValue()->text() != expected && counted.elapsed() < 60000)
+    while (named<xui::Text>(&panel, "cachedValue")->text() != expected && counted.elapsed() < 60000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double countMs = counted.nsecsElapsed() / 1e6;
-    if (panel.cachedValue()->text() != expected) {
-        out() << "unexpected cache row: " << panel.cachedValue()->text() << "\n";
+    if (named<xui::Text>(&panel, "cachedValue")->text() != expected) {
+        out() << "unexpected cache row: " << named<xui::Text>(&panel, "cachedValue")->text() << "\n";
         return 1;
     }
 
