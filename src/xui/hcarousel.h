@@ -21,7 +21,6 @@ class HCarousel : public QWidget {
 public:
     explicit HCarousel(QWidget *parent = nullptr);
 
-    QScrollArea *scrollArea() const { return m_scrollArea; }
     // The scroll position: 0 up to the track's width less the viewport's.
     QScrollBar *scrollBar() const;
     int scrollStep() const { return m_scrollStep; }

@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(carousel.layout()->contentsMargins(), QMargins());
         QCOMPARE(carousel.layout()->spacing(), 8);
         QCOMPARE(carousel.layout()->indexOf(named<xui::IconButton>(&carousel, "HCarouselLeft")), 0);
-        QCOMPARE(carousel.layout()->indexOf(carousel.scrollArea()), 1);
+        QCOMPARE(carousel.layout()->indexOf(named<QScrollArea>(&carousel, "HCarouselScroll")), 1);
         QCOMPARE(carousel.layout()->indexOf(named<xui::IconButton>(&carousel, "HCarouselRight")), 2);
         for (xui::IconButton *arrow : {named<xui::IconButton>(&carousel, "HCarouselLeft"),
                                        named<xui::IconButton>(&carousel, "HCarouselRight")}) {
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(named<xui::IconButton>(&carousel, "HCarouselLeft")->toolTip(), QStringLiteral("Scroll left"));
         QCOMPARE(named<xui::IconButton>(&carousel, "HCarouselRight")->toolTip(), QStringLiteral("Scroll right"));
 
-        QScrollArea *area = carousel.scrollArea();
+        QScrollArea *area = named<QScrollArea>(&carousel, "HCarouselScroll");
         QCOMPARE(area->objectName(), QStringLiteral("HCarouselScroll"));
         QVERIFY(!area->widgetResizable());
         QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -152,7 +152,7 @@ private slots:
     void narrowItemsDisableBothArrows()
     {
         Strip strip(2);
-        QCOMPARE(strip.carousel.scrollArea()->viewport()->width(), kViewport);
+        QCOMPARE(named<QScrollArea>(&strip.carousel, "HCarouselScroll")->viewport()->width(), kViewport);
         QCOMPARE(strip.maximum(), 0);
         QVERIFY(named<xui::IconButton>(&strip.carousel, "HCarouselLeft")->isVisible());
         QVERIFY(named<xui::IconButton>(&strip.carousel, "HCarouselRight")->isVisible());
@@ -370,7 +370,7 @@ private slots:
     void dragStopsWhereReleased()
     {
         Strip strip(10);
-        QWidget *viewport = strip.carousel.scrollArea()->viewport();
+        QWidget *viewport = named<QScrollArea>(&strip.carousel, "HCarouselScroll")->viewport();
         QScroller *scroller = QScroller::scroller(viewport);
         const QPointF start(300, 20);
         qint64 time = 1000;
