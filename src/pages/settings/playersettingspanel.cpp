@@ -243,15 +243,19 @@ PlayerSettingsPanel::PlayerSettingsPanel(QWidget *parent)
     m_attemptsStepper->setStep(1);
     m_attemptsStepper->setFormatter(attemptsText);
     connect(m_attemptsStepper, &StepperField::valueChanged, this, [this] { updateLiveReconnectPending(); });
-    account::makeControlRow(reconnectBody, reconnectFrame, QString(), tr(kAttempts.description), m_attemptsStepper,
-                            true, QString(), &m_attemptsRow.title, &m_attemptsRow.description);
+    QWidget *attemptsRow =
+        account::makeControlRow(reconnectBody, reconnectFrame, QString(), tr(kAttempts.description), m_attemptsStepper,
+                                true, QString(), &m_attemptsRow.title, &m_attemptsRow.description);
+    attemptsRow->setObjectName(QStringLiteral("attemptsRow"));
     m_delayStepper = new StepperField(reconnectFrame);
     m_delayStepper->setRange(kMinDelayMs, kMaxDelayMs);
     m_delayStepper->setStep(kDelayStepMs);
     m_delayStepper->setFormatter(delayText);
     connect(m_delayStepper, &StepperField::valueChanged, this, [this] { updateLiveReconnectPending(); });
-    account::makeControlRow(reconnectBody, reconnectFrame, QString(), tr(kDelay.description), m_delayStepper, true,
-                            QString(), &m_delayRow.title, &m_delayRow.description);
+    QWidget *delayRow =
+        account::makeControlRow(reconnectBody, reconnectFrame, QString(), tr(kDelay.description), m_delayStepper, true,
+                                QString(), &m_delayRow.title, &m_delayRow.description);
+    delayRow->setObjectName(QStringLiteral("delayRow"));
     m_reconnectFooter = account::addCardSaveFooter(reconnectBody, reconnectFrame);
     connect(m_reconnectFooter.restore, &QAbstractButton::clicked, this, [this] { restoreLiveReconnectDefaults(); });
 

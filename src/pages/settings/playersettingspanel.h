@@ -63,8 +63,6 @@ public:
 
     // For tests and the settings view.
     QString publicId() const { return m_publicId; }
-    StepperField *attemptsStepper() const { return m_attemptsStepper; }
-    StepperField *delayStepper() const { return m_delayStepper; }
     const account::CardSaveFooter &appearanceFooter() const { return m_appearanceFooter; }
     const account::CardSaveFooter &perStreamFooter() const { return m_perStreamFooter; }
     const account::CardSaveFooter &reconnectFooter() const { return m_reconnectFooter; }

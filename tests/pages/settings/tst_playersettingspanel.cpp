@@ -169,9 +169,9 @@ void TstPlayerSettingsPanel::defaults()
     QCOMPARE(named<xui::GappedComboBox>(&panel, "sizeCombo")->iconSize(), QSize(14, 14));
     QCOMPARE(named<xui::GappedComboBox>(&panel, "sizeCombo")->width(), 220);
     QVERIFY(named<xui::ToggleSwitch>(&panel, "reconnectSwitch")->isChecked());
-    QVERIFY(panel.attemptsStepper()->isEnabled());
-    QCOMPARE(panel.attemptsStepper()->value(), 3);
-    QCOMPARE(panel.delayStepper()->value(), 1500);
+    QVERIFY(named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->isEnabled());
+    QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->value(), 3);
+    QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "delayRow"), "StepperField")->value(), 1500);
     QCOMPARE(named<xui::KeyValueEditor>(&panel, "perStreamEditor")->entries(), defaultEntries());
     QVERIFY(named<xui::Section>(&panel, "playbackSection")->isEnabled());
     // The preview shows the form's style, painted as custom.
@@ -222,9 +222,9 @@ void TstPlayerSettingsPanel::storedValues()
     else if (key.endsWith(QLatin1String("font_family")))
         text = named<xui::GappedComboBox>(&panel, "fontCombo")->currentText();
     else if (key.endsWith(QLatin1String("max_attempts")))
-        text = panel.attemptsStepper()->valueLabel()->text();
+        text = named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->valueLabel()->text();
     else
-        text = panel.delayStepper()->valueLabel()->text();
+        text = named<xui::StepperField>(named<QWidget>(&panel, "delayRow"), "StepperField")->valueLabel()->text();
     QCOMPARE(text, shown);
     QCOMPARE(playersettingspanelPending(panel.appearanceFooter()), appearancePending);
     QVERIFY(!playersettingspanelPending(panel.reconnectFooter()));
@@ -360,9 +360,9 @@ void TstPlayerSettingsPanel::liveReconnect()
     PlayerSettingsPanel panel;
     ToastRecorder toasts(&panel);
     panelfixture::LogCapture log("player");
-    panel.attemptsStepper()->plusButton()->click();
-    panel.attemptsStepper()->plusButton()->click();
-    QCOMPARE(panel.attemptsStepper()->value(), 5);
+    named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->plusButton()->click();
+    named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->plusButton()->click();
+    QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->value(), 5);
     QVERIFY(playersettingspanelPending(panel.reconnectFooter()));
     QVERIFY(!playersettingspanelPending(panel.appearanceFooter()));
 
@@ -377,12 +377,12 @@ void TstPlayerSettingsPanel::liveReconnect()
 
     // Off greys the steppers; Restore brings the defaults back without storing.
     named<xui::ToggleSwitch>(&panel, "reconnectSwitch")->setCheckedAnimated(false);
-    QVERIFY(!panel.attemptsStepper()->isEnabled());
-    QVERIFY(!panel.delayStepper()->isEnabled());
+    QVERIFY(!named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->isEnabled());
+    QVERIFY(!named<xui::StepperField>(named<QWidget>(&panel, "delayRow"), "StepperField")->isEnabled());
     panel.reconnectFooter().restore->click();
     QVERIFY(named<xui::ToggleSwitch>(&panel, "reconnectSwitch")->isChecked());
-    QVERIFY(panel.delayStepper()->isEnabled());
-    QCOMPARE(panel.attemptsStepper()->value(), 3);
+    QVERIFY(named<xui::StepperField>(named<QWidget>(&panel, "delayRow"), "StepperField")->isEnabled());
+    QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->value(), 3);
     QVERIFY(playersettingspanelPending(panel.reconnectFooter()));
     QCOMPARE(playersettingspanelStoredValue(QStringLiteral("player/livereconnect/max_attempts")).toInt(), 5);
     QVERIFY(log.messages().contains(QStringLiteral("live reconnect reset pending save")));
@@ -414,8 +414,10 @@ void TstPlayerSettingsPanel::stepperLabels()
     store(QStringLiteral("player/livereconnect/max_attempts"), attempts);
     store(QStringLiteral("player/livereconnect/delay_ms"), delayMs);
     PlayerSettingsPanel panel;
-    QCOMPARE(panel.attemptsStepper()->valueLabel()->text(), attemptsText);
-    QCOMPARE(panel.delayStepper()->valueLabel()->text(), delayText);
+    QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->valueLabel()->text(),
+             attemptsText);
+    QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "delayRow"), "StepperField")->valueLabel()->text(),
+             delayText);
 }
 
 void TstPlayerSettingsPanel::perStreamOptions()
@@ -524,14 +526,14 @@ void TstPlayerSettingsPanel::reloadKeepsApplicationWideEdits()
     named<xui::Button>(named<xui::KeyValueEditor>(&panel, "perStreamEditor"), "KeyValueEditorAdd")->click();
     typeInto(named<xui::KeyValueEditor>(&panel, "perStreamEditor")->keyField(3), QStringLiteral("clock-jitter"));
     playersettingspanelChoose(named<xui::GappedComboBox>(&panel, "outlineCombo"), 2);
-    panel.attemptsStepper()->plusButton()->click();
+    named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->plusButton()->click();
 
     panel.loadPlaylist(QStringLiteral("other"));
     QCOMPARE(named<xui::KeyValueEditor>(&panel, "perStreamEditor")->entries(),
              (Entries{{QStringLiteral("deinterlace"), QStringLiteral("1")}}));
     QVERIFY(!playersettingspanelPending(panel.perStreamFooter()));
     QCOMPARE(named<xui::GappedComboBox>(&panel, "outlineCombo")->currentData().toInt(), 2);
-    QCOMPARE(panel.attemptsStepper()->value(), 4);
+    QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->value(), 4);
     QVERIFY(playersettingspanelPending(panel.appearanceFooter()));
     QVERIFY(playersettingspanelPending(panel.reconnectFooter()));
 
@@ -605,8 +607,10 @@ void TstPlayerSettingsPanel::languageChange()
         QCOMPARE(named<xui::GappedComboBox>(&panel, "sizeCombo")->currentText(), QStringLiteral("[Large]"));
         QCOMPARE(named<xui::GappedComboBox>(&panel, "backgroundCombo")->currentText(), QStringLiteral("[Light]"));
         QCOMPARE(named<xui::GappedComboBox>(&panel, "outlineCombo")->currentText(), QStringLiteral("[Normal]"));
-        QCOMPARE(panel.attemptsStepper()->valueLabel()->text(), QStringLiteral("[3 attempt(s)]"));
-        QCOMPARE(panel.delayStepper()->valueLabel()->text(), QStringLiteral("[1.5 s]"));
+        QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->valueLabel()->text(),
+                 QStringLiteral("[3 attempt(s)]"));
+        QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "delayRow"), "StepperField")->valueLabel()->text(),
+                 QStringLiteral("[1.5 s]"));
         QCOMPARE(panel.appearanceFooter().save->text(), QStringLiteral("[Save]"));
         QCOMPARE(panel.reconnectFooter().pendingLabel->text(),
                  QStringLiteral("[Pending changes · click Save to apply]"));
@@ -615,7 +619,8 @@ void TstPlayerSettingsPanel::languageChange()
         QVERIFY(!playersettingspanelPending(panel.perStreamFooter()));
     }
     QCOMPARE(named<xui::GappedComboBox>(&panel, "sizeCombo")->currentText(), QStringLiteral("Large"));
-    QCOMPARE(panel.attemptsStepper()->valueLabel()->text(), QStringLiteral("3 attempts"));
+    QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->valueLabel()->text(),
+             QStringLiteral("3 attempts"));
 }
 
 void TstPlayerSettingsPanel::grabs()
@@ -626,7 +631,7 @@ void TstPlayerSettingsPanel::grabs()
     PlayerSettingsPanel panel;
     panel.loadPlaylist(kId);
     playersettingspanelChoose(named<xui::GappedComboBox>(&panel, "sizeCombo"), 12);
-    panel.attemptsStepper()->plusButton()->click();
+    named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->plusButton()->click();
     panel.resize(630, panel.sizeHint().height());
     testsupport::saveGrabs(&panel, QStringLiteral("player-settings"));
     QVERIFY(testsupport::textsReadable(&panel));
