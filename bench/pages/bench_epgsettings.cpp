@@ -92,6 +92,11 @@ int main(int argc, char **argv)
     panel.show();
     QApplication::processEvents();
     const QString expected = QStringLiteral("%1 ch  /  %2 pg").arg(kChannels).arg(kProgrammes);
+    const auto *cached = panel.findChild<xui::Text *>(QStringLiteral("cachedValue"));
+    if (!cached) {
+        out() << "no cache row\n";
+        return 1;
+    }
 
     // Cold: the guide was never counted; the counts go to the thread pool.
     QElapsedTimer cold;
@@ -101,11 +106,11 @@ int main(int argc, char **argv)
     const double coldMs = cold.nsecsElapsed() / 1e6;
     QElapsedTimer counted;
     counted.start();
-    while (panel.cachedValue()->text() != expected && counted.elapsed() < 60000)
+    while (cached->text() != expected && counted.elapsed() < 60000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     const double countMs = counted.nsecsElapsed() / 1e6;
-    if (panel.cachedValue()->text() != expected) {
-        out() << "unexpected cache row: " << panel.cachedValue()->text() << "\n";
+    if (cached->text() != expected) {
+        out() << "unexpected cache row: " << cached->text() << "\n";
         return 1;
     }
 

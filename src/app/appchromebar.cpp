@@ -53,6 +53,7 @@ AppChromeBar::AppChromeBar(QWidget *parent)
     row->setSpacing(0);
 
     m_menuButton = new IconButton(this);
+    m_menuButton->setObjectName(QStringLiteral("AppChromeMenuButton"));
     m_menuButton->setButtonSize(kMenuButtonSide);
     m_menuButton->setChromeVariant(IconButton::Ghost);
     m_menuButton->setSvgIcon(QStringLiteral(":/icons/menu.svg"), kMenuIconSize);
@@ -61,6 +62,7 @@ AppChromeBar::AppChromeBar(QWidget *parent)
     row->addStretch();
 
     m_titleButton = new Button(QString(), Button::Ghost, Button::Small, this);
+    m_titleButton->setObjectName(QStringLiteral("AppChromeTitleButton"));
     m_titleButton->setMaximumWidth(kTitleMaxWidth);
     m_titleButton->setFont(typography::body());
     m_titleButton->setIconSize(QSize(kTitleIconSize, kTitleIconSize));
@@ -72,6 +74,7 @@ AppChromeBar::AppChromeBar(QWidget *parent)
     row->addWidget(m_titleButton, 0, Qt::AlignVCenter);
 
     m_updatingIcon = new RotatingIcon(m_titleButton, kTitleIconSize);
+    m_updatingIcon->setObjectName(QStringLiteral("AppChromeUpdatingIcon"));
     m_updatingIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     const auto renderSpinner = [this] {
         QColor tint = accentBase();

@@ -29,9 +29,6 @@ public:
     void setPlaylists(const QList<std::pair<int, QString>> &playlists, int currentId);
     void setUpdating(bool updating);
 
-    IconButton *menuButton() const { return m_menuButton; }
-    Button *titleButton() const { return m_titleButton; }
-    RotatingIcon *updatingIcon() const { return m_updatingIcon; }
     bool isUpdating() const { return m_updating; }
 
 signals:

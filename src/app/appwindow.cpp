@@ -62,6 +62,7 @@ AppWindow::AppWindow(const ApiClient::Config &accountConfig, QWidget *parent)
     , m_api(new ApiClient(accountConfig, this))
 {
     setObjectName(QStringLiteral("AppWindow"));
+    m_api->setObjectName(QStringLiteral("AccountApi"));
     setWindowTitle(QStringLiteral("Ombrix Player"));
     setWindowIcon(QIcon(QLatin1String(kWindowIcon)));
 
@@ -79,6 +80,7 @@ AppWindow::AppWindow(const ApiClient::Config &accountConfig, QWidget *parent)
     windowLayout->setContentsMargins(0, 0, 0, 0);
     windowLayout->setSpacing(0);
     m_shell = new QWidget(this);
+    m_shell->setObjectName(QStringLiteral("AppShell"));
     windowLayout->addWidget(m_shell, 0);
     auto *shellLayout = new QVBoxLayout(m_shell);
     shellLayout->setContentsMargins(0, 0, 0, 0);
@@ -87,6 +89,7 @@ AppWindow::AppWindow(const ApiClient::Config &accountConfig, QWidget *parent)
     m_chromeBar->hide();
     shellLayout->addWidget(m_chromeBar, 0);
     m_pageStack = new PageStack(m_shell);
+    m_pageStack->setObjectName(QStringLiteral("AppPageStack"));
     shellLayout->addWidget(m_pageStack, 1);
 
     m_loginPage = new LoginWindow(m_api, m_pageStack);
@@ -94,6 +97,7 @@ AppWindow::AppWindow(const ApiClient::Config &accountConfig, QWidget *parent)
 
     m_layerHost = new xui::LayerHost(m_shell);
     m_transitionOverlay = new xui::TransitionOverlay(QString(), m_shell);
+    m_transitionOverlay->setObjectName(QStringLiteral("AppTransitionOverlay"));
     m_transitionOverlay->hide();
     m_screenshotButton = new xui::ScreenshotButton(this);
     m_screenshotButton->raise();

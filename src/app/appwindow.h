@@ -70,20 +70,6 @@ public:
     QSize minimumWindowSize() const;
 
     // For tests.
-    ApiClient *api() const { return m_api; }
-    PageStack *pageStack() const { return m_pageStack; }
-    LoginWindow *loginPage() const { return m_loginPage; }
-    DashboardPage *dashboard() const { return m_dashboard; }
-    xui::PlaylistDetailPage *playlistPage() const { return m_playlistPage; }
-    UpdateGatePage *updateGatePage() const { return m_updateGatePage; }
-    xui::AppChromeBar *chromeBar() const { return m_chromeBar; }
-    xui::Sidebar *sidebar() const { return m_sidebar; }
-    xui::LayerHost *layerHost() const { return m_layerHost; }
-    xui::TransitionOverlay *transitionOverlay() const { return m_transitionOverlay; }
-    xui::ScreenshotButton *screenshotButton() const { return m_screenshotButton; }
-    QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
-    QWidget *shell() const { return m_shell; }
-    app::PlayerMoves *playerMoves() const { return m_playerMoves; }
 
 private slots:
     void onSignedIn(ApiClient::UserFull user);

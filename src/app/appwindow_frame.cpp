@@ -219,6 +219,7 @@ void AppWindow::createTrayIcon()
     if (m_trayIcon || !QSystemTrayIcon::isSystemTrayAvailable())
         return;
     m_trayIcon = new QSystemTrayIcon(QIcon(QLatin1String(kTrayIcon)), this);
+    m_trayIcon->setObjectName(QStringLiteral("AppTrayIcon"));
     m_trayIcon->setToolTip(QStringLiteral("Ombrix Player"));
     auto *menu = new QMenu(this);
     m_trayShowAction = menu->addAction(QString());

@@ -34,6 +34,7 @@ PlaylistNavMenu::PlaylistNavMenu(const QList<std::pair<int, QString>> &playlists
         addSpacing();
     }
     m_exitItem = addItem(QStringLiteral(":/icons/log-out.svg"), tr("Exit playlist"), MenuItemButton::Normal);
+    m_exitItem->setObjectName(QStringLiteral("PlaylistNavExit"));
     connect(m_exitItem, &QPushButton::clicked, this, [this] {
         close();
         emit exitTriggered();

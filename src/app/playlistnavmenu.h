@@ -20,8 +20,6 @@ class PlaylistNavMenu : public PopupMenuBase {
 public:
     PlaylistNavMenu(const QList<std::pair<int, QString>> &playlists, int currentId, QWidget *parent = nullptr);
 
-    QPushButton *exitItem() const { return m_exitItem; }
-
 signals:
     void switchTriggered(int playlistId);
     void exitTriggered();

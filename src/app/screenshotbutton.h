@@ -21,9 +21,6 @@ public:
     explicit ScreenshotButton(QWidget *parent);
 
     IconButton *button() const { return m_button; }
-    // The 110 ms single shot between a click and the grab ("captureDelayTimer"),
-    // so that the hidden button is no longer painted.
-    QTimer *captureDelayTimer() const { return m_captureDelay; }
     // The file the last capture wrote; empty when none did.
     QString lastSavedPath() const { return m_lastSavedPath; }
 
@@ -38,6 +35,8 @@ private:
     void captureWindow();
 
     IconButton *m_button = nullptr;
+    // The 110 ms single shot between a click and the grab ("captureDelayTimer"),
+    // so that the hidden button is no longer painted.
     QTimer *m_captureDelay = nullptr;
     QString m_lastSavedPath;
 };

@@ -160,6 +160,7 @@ Sidebar::Sidebar(QWidget *host)
     topRow->setContentsMargins(12, 12, 12, 0);
     topRow->addStretch();
     m_closeButton = new IconButton(contentWidget());
+    m_closeButton->setObjectName(QStringLiteral("SidebarClose"));
     m_closeButton->setButtonSize(28);
     m_closeButton->setSvgIcon(QStringLiteral(":/icons/chevron-left.svg"), 16,
                               [] { return colour(theme::current()->textTertiary); });
@@ -187,6 +188,7 @@ void Sidebar::buildAccountCard()
     // circle itself on the column's edge.
     avatarRow->setContentsMargins(-3, 0, 0, 0);
     m_avatar = new Avatar(kAvatarDiameter, contentWidget());
+    m_avatar->setObjectName(QStringLiteral("SidebarAvatar"));
     m_avatar->setClickable(false);
     avatarRow->addWidget(m_avatar);
     avatarRow->addStretch();
@@ -194,12 +196,14 @@ void Sidebar::buildAccountCard()
 
     m_column->addSpacing(16);
     m_nameLabel = new Text(QString(), Text::Subtitle, Text::Primary, contentWidget());
+    m_nameLabel->setObjectName(QStringLiteral("SidebarName"));
     m_nameLabel->setTextFormat(Qt::PlainText);
     m_nameLabel->setWordWrap(true);
     m_column->addWidget(m_nameLabel);
 
     m_column->addSpacing(8);
     m_emailLabel = new Text(QString(), Text::BodySmallStrong, Text::Tertiary, contentWidget());
+    m_emailLabel->setObjectName(QStringLiteral("SidebarEmail"));
     m_emailLabel->setTextFormat(Qt::PlainText);
     m_emailLabel->setWordWrap(true);
     m_column->addWidget(m_emailLabel);
@@ -216,10 +220,15 @@ void Sidebar::buildMenu()
     entries->setContentsMargins(0, 0, 0, 0);
     entries->setSpacing(6);
     m_playlistsEntry = makeMenuItem(QStringLiteral(":/icons/list-music.svg"), QString(), content);
+    m_playlistsEntry->setObjectName(QStringLiteral("SidebarPlaylists"));
     m_settingsEntry = makeMenuItem(QStringLiteral(":/icons/settings.svg"), QString(), content);
+    m_settingsEntry->setObjectName(QStringLiteral("SidebarSettings"));
     m_speedTestEntry = makeMenuItem(QStringLiteral(":/icons/gauge.svg"), QString(), content);
+    m_speedTestEntry->setObjectName(QStringLiteral("SidebarSpeedTest"));
     m_multiScreenEntry = makeMenuItem(QStringLiteral(":/icons/monitor-play.svg"), QString(), content);
+    m_multiScreenEntry->setObjectName(QStringLiteral("SidebarMultiScreen"));
     m_logsEntry = makeMenuItem(QStringLiteral(":/icons/scroll-text.svg"), QString(), content);
+    m_logsEntry->setObjectName(QStringLiteral("SidebarLogs"));
     for (QPushButton *entry : {m_playlistsEntry, m_settingsEntry, m_speedTestEntry, m_multiScreenEntry, m_logsEntry})
         entries->addWidget(entry);
     connectEntry(m_playlistsEntry, &Sidebar::playlistsTriggered);
@@ -233,9 +242,11 @@ void Sidebar::buildMenu()
     auto *links = new QHBoxLayout;
     links->setContentsMargins(0, 0, 0, 12);
     m_rateAppLink = new Link(QString(), Link::Small, content);
+    m_rateAppLink->setObjectName(QStringLiteral("SidebarRateApp"));
     m_rateAppLink->setFont(typography::body());
     m_rateAppLink->setLeadingIcon(QStringLiteral(":/icons/star.svg"));
     m_reportIssueLink = new Link(QString(), Link::Small, content);
+    m_reportIssueLink->setObjectName(QStringLiteral("SidebarReportIssue"));
     m_reportIssueLink->setFont(typography::body());
     m_reportIssueLink->setLeadingIcon(QStringLiteral(":/icons/bug.svg"));
     links->addWidget(m_rateAppLink);
@@ -248,6 +259,7 @@ void Sidebar::buildMenu()
     m_column->addWidget(new Divider(content));
     m_column->addSpacing(12);
     m_signOutEntry = makeMenuItem(QStringLiteral(":/icons/log-out.svg"), QString(), content);
+    m_signOutEntry->setObjectName(QStringLiteral("SidebarSignOut"));
     connectEntry(m_signOutEntry, &Sidebar::logoutTriggered);
     m_column->addWidget(m_signOutEntry);
     m_column->addSpacing(12);
@@ -288,6 +300,7 @@ void Sidebar::buildMenu()
     textColumn->setSpacing(0);
     m_appNameButton =
         makeFooterTextButton(QCoreApplication::applicationName(), typography::bodyStrong(), textColumnWidget);
+    m_appNameButton->setObjectName(QStringLiteral("SidebarAppName"));
     m_appNameButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     theme::bindStyleSheet(m_appNameButton, [] {
         return QStringLiteral("QPushButton {  background: transparent;  border: none;  padding: 0;  color: %1;  "
@@ -302,7 +315,9 @@ void Sidebar::buildMenu()
     versionRow->setContentsMargins(0, 0, 0, 0);
     versionRow->setSpacing(0);
     m_versionLabel = new Text(QString(), Text::Caption, Text::Tertiary, versionRowWidget);
+    m_versionLabel->setObjectName(QStringLiteral("SidebarVersion"));
     m_aboutButton = makeFooterTextButton(QString(), typography::caption(), versionRowWidget);
+    m_aboutButton->setObjectName(QStringLiteral("SidebarAbout"));
     theme::bindStyleSheet(m_aboutButton, [] {
         const theme::Theme *t = theme::current();
         return QStringLiteral("QPushButton {  background: transparent;  border: none;  padding: 0;  color: %1;}"
@@ -322,6 +337,7 @@ void Sidebar::buildMenu()
     connect(m_aboutButton, &QPushButton::clicked, this, openHomePage);
 
     m_themeButton = new IconButton(footer);
+    m_themeButton->setObjectName(QStringLiteral("SidebarTheme"));
     m_themeButton->setButtonSize(32);
     m_themeButton->setSvgIcon(QStringLiteral(":/icons/palette.svg"), 18,
                               [] { return colour(theme::current()->textTertiary); });

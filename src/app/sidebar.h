@@ -36,22 +36,6 @@ public:
     // The "Playlists" entry, shown only while a playlist is open.
     void setPlaylistsItemVisible(bool visible);
 
-    Avatar *avatar() const { return m_avatar; }
-    Text *nameLabel() const { return m_nameLabel; }
-    Text *emailLabel() const { return m_emailLabel; }
-    IconButton *closeButton() const { return m_closeButton; }
-    IconButton *themeButton() const { return m_themeButton; }
-    QPushButton *playlistsEntry() const { return m_playlistsEntry; }
-    QPushButton *multiScreenEntry() const { return m_multiScreenEntry; }
-    QPushButton *speedTestEntry() const { return m_speedTestEntry; }
-    QPushButton *settingsEntry() const { return m_settingsEntry; }
-    QPushButton *logsEntry() const { return m_logsEntry; }
-    QPushButton *signOutEntry() const { return m_signOutEntry; }
-    Link *reportIssueLink() const { return m_reportIssueLink; }
-    Link *rateAppLink() const { return m_rateAppLink; }
-    Text *versionLabel() const { return m_versionLabel; }
-    QPushButton *aboutButton() const { return m_aboutButton; }
-    QPushButton *appNameButton() const { return m_appNameButton; }
     // The URL of the avatar download in flight; empty when none.
     QString pendingAvatarUrl() const { return m_pendingAvatarUrl; }
     // The sidebar's own network access, used only for avatar downloads.

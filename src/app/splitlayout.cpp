@@ -58,6 +58,7 @@ SplitLayout::SplitLayout(QWidget *parent)
     heroLayout->addStretch();
 
     m_heroColumn = new QWidget(hero);
+    m_heroColumn->setObjectName(QStringLiteral("HeroColumn"));
     m_heroColumn->setMaximumWidth(kHeroColumnMaxWidth);
     m_heroColumnLayout = new QVBoxLayout(m_heroColumn);
     m_heroColumnLayout->setContentsMargins(0, 0, 0, 0);
@@ -65,11 +66,13 @@ SplitLayout::SplitLayout(QWidget *parent)
     // Free height split 2 : 3, so the content sits a little above the middle.
     m_heroColumnLayout->addStretch(2);
     m_headline = new QLabel(m_heroColumn);
+    m_headline->setObjectName(QStringLiteral("HeroHeadline"));
     m_headline->setTextFormat(Qt::RichText);
     m_headline->setWordWrap(true);
     m_heroColumnLayout->addWidget(m_headline);
     m_heroColumnLayout->addSpacing(kHeadlineGap);
     m_subtitle = new Text(QString(), Text::BodyLarge, Text::Tertiary, m_heroColumn);
+    m_subtitle->setObjectName(QStringLiteral("HeroSubtitle"));
     m_subtitle->setWordWrap(true);
     m_heroColumnLayout->addWidget(m_subtitle);
     m_heroColumnLayout->addSpacing(kSubtitleGap);
@@ -95,6 +98,7 @@ SplitLayout::SplitLayout(QWidget *parent)
     formLayout->addStretch();
 
     m_formColumn = new QWidget(m_formPanel);
+    m_formColumn->setObjectName(QStringLiteral("FormColumn"));
     m_formColumn->setMinimumWidth(kFormColumnMinWidth);
     m_formColumn->setMaximumWidth(kFormColumnMaxWidth);
     m_formColumnLayout = new QVBoxLayout(m_formColumn);

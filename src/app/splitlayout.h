@@ -35,11 +35,6 @@ public:
     // Pins the widget 18 px from the right and 24 px from the bottom of the form panel.
     void setCornerWidget(QWidget *widget);
 
-    QWidget *formPanel() const { return m_formPanel; }
-    QWidget *formColumn() const { return m_formColumn; }
-    QWidget *heroColumn() const { return m_heroColumn; }
-    QLabel *headline() const { return m_headline; }
-    Text *subtitle() const { return m_subtitle; }
     int featureCount() const { return int(m_features.size()); }
 
 protected:

@@ -76,6 +76,7 @@ UpdateDialog::UpdateDialog(const ApiClient::AppUpdate &update, const app::Update
     setMaximumHeight(kHeight);
 
     m_downloader = new app::UpdateDownloader(downloaderConfig, this);
+    m_downloader->setObjectName(QStringLiteral("UpdateDownloader"));
     connect(m_downloader, &app::UpdateDownloader::progress, this,
             [this](qlonglong received, qlonglong total) { onProgress(received, total); });
     connect(m_downloader, &app::UpdateDownloader::verifying, this, [this] { onVerifying(); });
@@ -108,6 +109,7 @@ void UpdateDialog::build()
     m_dragHandle = m_header;
 
     m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("UpdateDialogStack"));
     m_notesPage = buildNotesPage();
     m_progressPage = buildProgressPage();
     m_errorPage = buildErrorPage();
@@ -131,9 +133,11 @@ QWidget *UpdateDialog::buildNotesPage()
     layout->setSpacing(12);
 
     m_metaLine = new Text(QString(), Text::BodySmallStrong, Text::Tertiary, page);
+    m_metaLine->setObjectName(QStringLiteral("UpdateDialogMeta"));
     layout->addWidget(m_metaLine);
 
     m_notesBrowser = new QTextBrowser(page);
+    m_notesBrowser->setObjectName(QStringLiteral("UpdateDialogNotes"));
     // Links go to the browser, and only web links: a note must not open local
     // files or other schemes, nor navigate the notes away inside the dialog.
     m_notesBrowser->setOpenLinks(false);
@@ -168,12 +172,15 @@ QWidget *UpdateDialog::buildProgressPage()
     layout->setSpacing(12);
     layout->addStretch(1);
     m_statusLine = new Text(QString(), Text::Label, page);
+    m_statusLine->setObjectName(QStringLiteral("UpdateDialogStatus"));
     layout->addWidget(m_statusLine);
     m_progressBar = new ProgressBar(page);
+    m_progressBar->setObjectName(QStringLiteral("UpdateDialogProgress"));
     m_progressBar->setIndeterminate(false);
     m_progressBar->setThickness(6);
     layout->addWidget(m_progressBar);
     m_detailLine = new Text(QString(), Text::Caption, Text::Tertiary, page);
+    m_detailLine->setObjectName(QStringLiteral("UpdateDialogDetail"));
     layout->addWidget(m_detailLine);
     layout->addStretch(1);
     return page;
@@ -200,10 +207,12 @@ QWidget *UpdateDialog::buildErrorPage()
     renderIcon();
     theme::onAppearanceChanged(icon, renderIcon);
     m_errorTitle = new Text(QString(), Text::Label, page);
+    m_errorTitle->setObjectName(QStringLiteral("UpdateDialogErrorTitle"));
     row->addWidget(icon, 0, Qt::AlignVCenter);
     row->addWidget(m_errorTitle, 1, Qt::AlignVCenter);
 
     m_errorMessage = new Text(QString(), Text::Body, Text::Tertiary, page);
+    m_errorMessage->setObjectName(QStringLiteral("UpdateDialogErrorMessage"));
     // The downloader's reasons may quote a server's words.
     m_errorMessage->setTextFormat(Qt::PlainText);
     m_errorMessage->setWordWrap(true);
@@ -233,10 +242,15 @@ void UpdateDialog::buildFooter()
     row->setSpacing(8);
 
     m_downloadPageButton = new Button(QString(), Button::Outline, Button::Small, footer);
+    m_downloadPageButton->setObjectName(QStringLiteral("UpdateDialogDownloadPage"));
     m_laterButton = new Button(QString(), Button::Ghost, Button::Small, footer);
+    m_laterButton->setObjectName(QStringLiteral("UpdateDialogLater"));
     m_cancelButton = new Button(QString(), Button::Ghost, Button::Small, footer);
+    m_cancelButton->setObjectName(QStringLiteral("UpdateDialogCancel"));
     m_retryButton = new Button(QString(), Button::Primary, Button::Small, footer);
+    m_retryButton->setObjectName(QStringLiteral("UpdateDialogRetry"));
     m_updateNowButton = new Button(QString(), Button::Primary, Button::Small, footer);
+    m_updateNowButton->setObjectName(QStringLiteral("UpdateDialogUpdateNow"));
     // No default button: Return does nothing here.
     for (Button *button : {m_downloadPageButton, m_laterButton, m_cancelButton, m_retryButton, m_updateNowButton}) {
         button->setAutoDefault(false);

@@ -40,24 +40,6 @@ public:
     ~UpdateDialog() override;
 
     int state() const { return m_state; }
-    app::UpdateDownloader *downloader() const { return m_downloader; }
-    DialogHeader *header() const { return m_header; }
-    QStackedWidget *stack() const { return m_stack; }
-    QTextBrowser *notesBrowser() const { return m_notesBrowser; }
-    Text *metaLabel() const { return m_metaLine; }
-    Text *statusLine() const { return m_statusLine; }
-    ProgressBar *progressBar() const { return m_progressBar; }
-    Text *detailLine() const { return m_detailLine; }
-    Text *errorTitle() const { return m_errorTitle; }
-    Text *errorMessage() const { return m_errorMessage; }
-    Button *laterButton() const { return m_laterButton; }
-    Button *updateNowButton() const { return m_updateNowButton; }
-    Button *cancelButton() const { return m_cancelButton; }
-    Button *retryButton() const { return m_retryButton; }
-    Button *downloadPageButton() const { return m_downloadPageButton; }
-    // The 400 ms between the installer's start and the end of the program
-    // ("quitDelayTimer").
-    QTimer *quitDelayTimer() const { return m_quitDelay; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -102,6 +84,8 @@ private:
     Button *m_cancelButton = nullptr;
     Button *m_retryButton = nullptr;
     Button *m_downloadPageButton = nullptr;
+    // The 400 ms between the installer's start and the end of the program
+    // ("quitDelayTimer").
     QTimer *m_quitDelay = nullptr;
 };
 

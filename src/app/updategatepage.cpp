@@ -53,6 +53,7 @@ UpdateGatePage::UpdateGatePage(QWidget *parent)
 
     layout->addSpacing(10);
     m_body = new xui::Text(QString(), xui::Text::BodyLarge, xui::Text::Muted, this);
+    m_body->setObjectName(QStringLiteral("UpdateGateBody"));
     m_body->setAlignment(Qt::AlignCenter);
     m_body->setWordWrap(true);
     layout->addWidget(m_body);

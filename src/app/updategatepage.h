@@ -17,9 +17,7 @@ class UpdateGatePage : public QWidget {
 public:
     explicit UpdateGatePage(QWidget *parent = nullptr);
 
-    QLabel *badge() const { return m_badge; }
     xui::Text *title() const { return m_title; }
-    xui::Text *body() const { return m_body; }
 
 private:
     void retranslate();

@@ -34,6 +34,7 @@ AttentionBeacon::AttentionBeacon(QWidget *parent)
     setAttribute(Qt::WA_NoSystemBackground);
     setDiameter(kDefaultDiameter);
     m_pulseAnimation = new QPropertyAnimation(this, "phase", this);
+    m_pulseAnimation->setObjectName(QStringLiteral("AttentionBeaconPulse"));
     m_pulseAnimation->setStartValue(0.0);
     m_pulseAnimation->setEndValue(1.0);
     m_pulseAnimation->setDuration(kPulseMs);

@@ -21,7 +21,6 @@ public:
     void setPhase(double phase);
     int diameter() const { return m_diameter; }
     int haloMargin() const { return m_haloMargin; }
-    QPropertyAnimation *pulseAnimation() const { return m_pulseAnimation; }
 
     // Starts the endless pulse unless it runs.
     void start();

@@ -44,6 +44,7 @@ Avatar::Avatar(int diameter, QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_hoverAnimation = new QPropertyAnimation(this, "hoverProgress", this);
+    m_hoverAnimation->setObjectName(QStringLiteral("AvatarHoverAnimation"));
     m_hoverAnimation->setDuration(kHoverMs);
     m_hoverAnimation->setEasingCurve(QEasingCurve::OutCubic);
     rebuildPixmap();

@@ -41,7 +41,6 @@ public:
 
     // The circle as drawn, at the device pixel ratio.
     QPixmap pixmap() const { return m_pixmap; }
-    QPropertyAnimation *hoverAnimation() const { return m_hoverAnimation; }
 
     // Two words give the first letters of the first two, one word its first
     // letter, none "?"; upper case.

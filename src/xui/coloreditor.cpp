@@ -76,14 +76,23 @@ ColorEditor::Impl::Impl(ColorEditor *editor)
     , m_colour(Qt::white)
 {
     m_square = new SatBrightPicker(this);
+    m_square->setObjectName(QStringLiteral("ColorEditorSquare"));
     m_bar = new HueSlider(this);
+    m_bar->setObjectName(QStringLiteral("ColorEditorHueBar"));
     m_hueField = new ColorValueField(360, this);
+    m_hueField->setObjectName(QStringLiteral("ColorEditorHue"));
     m_saturationField = new ColorValueField(100, this);
+    m_saturationField->setObjectName(QStringLiteral("ColorEditorSaturation"));
     m_brightnessField = new ColorValueField(100, this);
+    m_brightnessField->setObjectName(QStringLiteral("ColorEditorBrightness"));
     m_redField = new ColorValueField(255, this);
+    m_redField->setObjectName(QStringLiteral("ColorEditorRed"));
     m_greenField = new ColorValueField(255, this);
+    m_greenField->setObjectName(QStringLiteral("ColorEditorGreen"));
     m_blueField = new ColorValueField(255, this);
+    m_blueField->setObjectName(QStringLiteral("ColorEditorBlue"));
     m_hexField = new HexField(this);
+    m_hexField->setObjectName(QStringLiteral("ColorEditorHex"));
 
     for (ColorValueField *field :
          {m_hueField, m_saturationField, m_brightnessField, m_redField, m_greenField, m_blueField})

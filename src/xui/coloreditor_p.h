@@ -33,15 +33,6 @@ public:
     void applyHex();
     void applyPickers();
 
-    SatBrightPicker *square() const { return m_square; }
-    HueSlider *bar() const { return m_bar; }
-    ColorValueField *hueField() const { return m_hueField; }
-    ColorValueField *saturationField() const { return m_saturationField; }
-    ColorValueField *brightnessField() const { return m_brightnessField; }
-    ColorValueField *redField() const { return m_redField; }
-    ColorValueField *greenField() const { return m_greenField; }
-    ColorValueField *blueField() const { return m_blueField; }
-    HexField *hexField() const { return m_hexField; }
     QRect previewRect() const { return m_previewRect; }
 
 signals:

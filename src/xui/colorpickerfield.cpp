@@ -136,6 +136,7 @@ ColorPickerPopup::ColorPickerPopup(ColorPickerField *field)
     auto *inner = new QVBoxLayout(m_panel);
     inner->setContentsMargins(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding);
     m_editor = new ColorEditor(m_panel);
+    m_editor->setObjectName(QStringLiteral("ColorPickerEditor"));
     inner->addWidget(m_editor);
     outer->addWidget(m_panel);
 

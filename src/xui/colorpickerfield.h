@@ -64,8 +64,6 @@ public:
     // Builds, places below the swatch (above it near the screen's bottom) and shows it.
     explicit ColorPickerPopup(ColorPickerField *field);
 
-    ColorEditor *editor() const { return m_editor; }
-
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -18,8 +18,10 @@ GradientLineEdit::GradientLineEdit(QWidget *parent)
 void GradientLineEdit::setLeadingSearchIcon(int size)
 {
     m_iconSize = size;
-    if (!m_searchAction)
+    if (!m_searchAction) {
         m_searchAction = addAction(QIcon(), QLineEdit::LeadingPosition);
+        m_searchAction->setObjectName(QStringLiteral("GradientLineEditSearch"));
+    }
     refreshSearchIcon();
     if (!m_themeHooked) {
         theme::onAppearanceChanged(this, [this] { refreshSearchIcon(); });

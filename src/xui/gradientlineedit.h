@@ -15,7 +15,6 @@ class GradientLineEdit : public QLineEdit {
 public:
     explicit GradientLineEdit(QWidget *parent = nullptr);
 
-    QAction *searchAction() const { return m_searchAction; }
     int searchIconSize() const { return m_iconSize; }
 
     // Shows the magnifier at size × size, following the theme; later calls

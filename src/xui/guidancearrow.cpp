@@ -32,6 +32,7 @@ GuidanceArrow::GuidanceArrow(const QString &text, QWidget *parent)
     column->setSpacing(kGuidanceArrowSpacing);
 
     m_textLabel = new Text(text, Text::Subtitle, Text::Muted, this);
+    m_textLabel->setObjectName(QStringLiteral("GuidanceArrowText"));
     m_textLabel->setTextFormat(Qt::PlainText);
     m_textLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     column->addWidget(m_textLabel, 0, Qt::AlignRight);
@@ -40,6 +41,7 @@ GuidanceArrow::GuidanceArrow(const QString &text, QWidget *parent)
     row->setContentsMargins(0, 0, kArrowInset, 0);
     row->addStretch();
     m_arrowLabel = new QLabel(this);
+    m_arrowLabel->setObjectName(QStringLiteral("GuidanceArrowArrow"));
     m_arrowLabel->setAttribute(Qt::WA_TranslucentBackground);
     row->addWidget(m_arrowLabel);
     column->addLayout(row);

@@ -17,9 +17,6 @@ class GuidanceArrow : public QWidget {
 public:
     explicit GuidanceArrow(const QString &text, QWidget *parent = nullptr);
 
-    QLabel *arrowLabel() const { return m_arrowLabel; }
-    Text *textLabel() const { return m_textLabel; }
-
     void setText(const QString &text);
     // Renders the arrow in the current theme's muted text colour.
     void refreshArrow();

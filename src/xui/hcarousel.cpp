@@ -42,7 +42,9 @@ HCarousel::HCarousel(QWidget *parent)
     layout->setSpacing(kHCarouselSpacing);
 
     m_leftArrow = makeArrowButton(QStringLiteral(":/icons/chevron-left.svg"));
+    m_leftArrow->setObjectName(QStringLiteral("HCarouselLeft"));
     m_rightArrow = makeArrowButton(QStringLiteral(":/icons/chevron-right.svg"));
+    m_rightArrow->setObjectName(QStringLiteral("HCarouselRight"));
 
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setObjectName(QStringLiteral("HCarouselScroll"));
@@ -91,6 +93,7 @@ HCarousel::HCarousel(QWidget *parent)
     m_rightArrow->raise();
 
     m_scrollAnimation = new QPropertyAnimation(scrollBar(), "value", this);
+    m_scrollAnimation->setObjectName(QStringLiteral("HCarouselScrollAnimation"));
     m_scrollAnimation->setDuration(kScrollMs);
     m_scrollAnimation->setEasingCurve(QEasingCurve::OutCubic);
 

@@ -21,11 +21,6 @@ class HCarousel : public QWidget {
 public:
     explicit HCarousel(QWidget *parent = nullptr);
 
-    IconButton *leftArrow() const { return m_leftArrow; }
-    IconButton *rightArrow() const { return m_rightArrow; }
-    QScrollArea *scrollArea() const { return m_scrollArea; }
-    QWidget *track() const { return m_track; }
-    QPropertyAnimation *scrollAnimation() const { return m_scrollAnimation; }
     // The scroll position: 0 up to the track's width less the viewport's.
     QScrollBar *scrollBar() const;
     int scrollStep() const { return m_scrollStep; }

@@ -56,6 +56,7 @@ KeyValueEditor::KeyValueEditor(int maxRows, QWidget *parent)
     outer->addLayout(m_rowsLayout);
 
     m_addButton = new Button(QString(), Button::Outline, Button::Small, this);
+    m_addButton->setObjectName(QStringLiteral("KeyValueEditorAdd"));
     m_addButton->setCursor(Qt::PointingHandCursor);
     m_addButton->setFocusPolicy(Qt::NoFocus);
     m_addButton->setIconSize(QSize(kAddIcon, kAddIcon));

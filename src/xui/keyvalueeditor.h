@@ -40,7 +40,6 @@ public:
     // At the right end of the row under the list; a null widget does nothing.
     void addFooterWidget(QWidget *widget);
 
-    Button *addButton() const { return m_addButton; }
     TextField *keyField(int row) const;
     TextField *valueField(int row) const;
     IconButton *removeButton(int row) const;

@@ -156,6 +156,8 @@ void MessageDialog::setContentWidget(QWidget *widget)
     while (QLayoutItem *item = m_contentLayout->takeAt(0)) {
         if (QWidget *old = item->widget()) {
             old->hide();
+            // Gone from the footer now, not only once the event loop deletes it.
+            old->setObjectName(QString());
             old->deleteLater();
         }
         delete item;
@@ -226,6 +228,8 @@ void MessageDialog::rebuildButtons()
     while (QLayoutItem *item = m_footerLayout->takeAt(0)) {
         if (QWidget *old = item->widget()) {
             old->hide();
+            // Gone from the footer now, not only once the event loop deletes it.
+            old->setObjectName(QString());
             old->deleteLater();
         }
         delete item;
@@ -253,6 +257,7 @@ void MessageDialog::rebuildButtons()
         m_footerLayout->addWidget(cancel);
     }
     m_confirmButton = new Button(confirmText, Button::Primary, Button::Small, m_footer);
+    m_confirmButton->setObjectName(QStringLiteral("MessageDialogConfirm"));
     m_confirmButton->setDefault(true);
     m_confirmButton->setEnabled(m_confirmEnabled);
     connect(m_confirmButton, &QPushButton::clicked, this, [this] { done(1); });

@@ -64,8 +64,6 @@ public:
 
     Kind kind() const { return m_kind; }
     Buttons buttons() const { return m_buttons; }
-    // The current accepting button, null when the set has none.
-    Button *confirmButton() const { return m_confirmButton; }
     QString text() const;
 
     bool dismissOnScrimClick() const override;
@@ -111,6 +109,7 @@ private:
     QHBoxLayout *m_contentLayout = nullptr;
     QWidget *m_footer = nullptr;
     QHBoxLayout *m_footerLayout = nullptr;
+    // The current accepting button ("MessageDialogConfirm"), null when the set has none.
     Button *m_confirmButton = nullptr;
     // Survives footer rebuilds, so a language switch cannot re-enable a
     // confirmation that waits for its phrase.

@@ -59,15 +59,18 @@ void Section::buildHeader()
     if (m_header)
         return;
     m_header = new QWidget(this);
+    m_header->setObjectName(QStringLiteral("SectionHeader"));
     auto *row = new QHBoxLayout(m_header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(kSectionSpacing);
 
     m_iconLabel = new QLabel(m_header);
+    m_iconLabel->setObjectName(QStringLiteral("SectionIcon"));
     m_iconLabel->setFixedSize(kSectionIconSide, kSectionIconSide);
     row->addWidget(m_iconLabel, 0, Qt::AlignVCenter);
 
     m_titleLabel = new Text(i18n::toUpper(m_title), Text::Overline, Text::Tertiary, m_header);
+    m_titleLabel->setObjectName(QStringLiteral("SectionTitle"));
     m_titleLabel->setTextFormat(Qt::PlainText);
     row->addWidget(m_titleLabel, 0, Qt::AlignVCenter);
     row->addStretch();

@@ -26,9 +26,6 @@ public:
     QFrame *card() const { return m_card; }
     QVBoxLayout *cardLayout() const { return m_cardLayout; }
     // Null until the header is built.
-    QWidget *header() const { return m_header; }
-    QLabel *iconLabel() const { return m_iconLabel; }
-    Text *titleLabel() const { return m_titleLabel; }
 
     // Builds the header row once.
     void buildHeader();

@@ -94,6 +94,7 @@ SegmentedControl::SegmentedControl(QWidget *parent)
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
 
     m_pillAnimation = new QPropertyAnimation(this, "pillRect", this);
+    m_pillAnimation->setObjectName(QStringLiteral("SegmentedPillAnimation"));
     m_pillAnimation->setDuration(kPillMs);
     QEasingCurve glide(QEasingCurve::BezierSpline);
     glide.addCubicBezierSegment(QPointF(0.4, 0.0), QPointF(0.2, 1.0), QPointF(1.0, 1.0));

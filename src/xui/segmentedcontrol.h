@@ -63,8 +63,6 @@ public:
     int hoverIndex() const { return m_hover; }
     QColor hoverColor() const { return m_hoverColor; }
     double barsPhase() const { return m_phase; }
-    QPropertyAnimation *pillAnimation() const { return m_pillAnimation; }
-    QTimer *nowPlayingTimer() const { return m_nowPlayingTimer; }
 
     // Places the pill on the selected segment, gliding when asked and visible.
     void updatePill(bool animated);

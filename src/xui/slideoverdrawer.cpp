@@ -56,6 +56,7 @@ SlideOverDrawer::SlideOverDrawer(QWidget *host)
     hide();
 
     m_scrim = new DrawerScrim(host);
+    m_scrim->setObjectName(QStringLiteral("SlideOverDrawerScrim"));
     m_scrim->setAttribute(Qt::WA_NoSystemBackground);
     // A press on the dim area must not reach the host either.
     m_scrim->setAttribute(Qt::WA_NoMousePropagation);
@@ -65,6 +66,7 @@ SlideOverDrawer::SlideOverDrawer(QWidget *host)
         host->installEventFilter(this);
 
     m_edgeShadow = new QLabel(host);
+    m_edgeShadow->setObjectName(QStringLiteral("SlideOverDrawerEdgeShadow"));
     m_edgeShadow->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_edgeShadow->setAttribute(Qt::WA_TranslucentBackground);
     m_edgeShadow->setScaledContents(false);

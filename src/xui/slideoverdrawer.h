@@ -69,8 +69,6 @@ public:
     // max(minimum width, host width x fraction).
     int drawerWidthFor(int hostWidth) const;
 
-    DrawerScrim *scrim() const { return m_scrim; }
-    QLabel *edgeShadow() const { return m_edgeShadow; }
     QWidget *contentWidget() const { return m_content; }
     QVBoxLayout *contentLayout() const { return m_contentLayout; }
     QPropertyAnimation *slideAnimation() const { return m_slide; }

@@ -44,8 +44,6 @@ public:
     bool isCursorOverridden() const { return m_cursorOverridden; }
     Spinner *spinner() const { return m_spinner; }
     QVariantAnimation *fadeAnimation() const { return m_fade; }
-    // The 500 ms single shot of fadeOutLater(), object name "fadeDelayTimer".
-    QTimer *fadeDelayTimer() const { return m_fadeDelay; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -56,6 +54,7 @@ private:
 
     Spinner *m_spinner = nullptr;
     QVariantAnimation *m_fade = nullptr;
+    // The 500 ms single shot of fadeOutLater(), object name "fadeDelayTimer".
     QTimer *m_fadeDelay = nullptr;
     double m_opacity = 0.0;
     bool m_fadeScheduled = false;

@@ -13,6 +13,7 @@
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/widgetpixels.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -20,6 +21,8 @@
 #include "xui/iconbutton.h"
 #include "xui/menuitembutton.h"
 #include "xui/rotatingicon.h"
+
+using testsupport::named;
 
 using Playlists = QList<std::pair<int, QString>>;
 using xui::AppChromeBar;
@@ -95,14 +98,15 @@ private slots:
     void buildsTheBar()
     {
         QCOMPARE(m_bar->objectName(), QStringLiteral("AppChromeBar"));
-        QCOMPARE(m_bar->menuButton()->size(), QSize(32, 32));
-        QCOMPARE(m_bar->menuButton()->chromeVariant(), int(xui::IconButton::Ghost));
-        QCOMPARE(m_bar->menuButton()->toolTip(), QStringLiteral("Menu"));
-        QVERIFY(m_bar->titleButton()->isHidden());
-        QVERIFY(m_bar->updatingIcon()->isHidden());
-        QCOMPARE(m_bar->updatingIcon()->toolTip(), QStringLiteral("Your playlist is updating"));
+        QCOMPARE(named<xui::IconButton>(m_bar, "AppChromeMenuButton")->size(), QSize(32, 32));
+        QCOMPARE(named<xui::IconButton>(m_bar, "AppChromeMenuButton")->chromeVariant(), int(xui::IconButton::Ghost));
+        QCOMPARE(named<xui::IconButton>(m_bar, "AppChromeMenuButton")->toolTip(), QStringLiteral("Menu"));
+        QVERIFY(named<xui::Button>(m_bar, "AppChromeTitleButton")->isHidden());
+        QVERIFY(named<xui::RotatingIcon>(m_bar, "AppChromeUpdatingIcon")->isHidden());
+        QCOMPARE(named<xui::RotatingIcon>(m_bar, "AppChromeUpdatingIcon")->toolTip(),
+                 QStringLiteral("Your playlist is updating"));
         QSignalSpy menu(m_bar, &AppChromeBar::menuRequested);
-        QTest::mouseClick(m_bar->menuButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::IconButton>(m_bar, "AppChromeMenuButton"), Qt::LeftButton);
         QCOMPARE(menu.count(), 1);
     }
 
@@ -122,19 +126,19 @@ private slots:
         QFETCH(int, current);
         QFETCH(bool, shown);
         m_bar->setPlaylists(playlists, current);
-        QCOMPARE(m_bar->titleButton()->isVisible(), shown);
+        QCOMPARE(named<xui::Button>(m_bar, "AppChromeTitleButton")->isVisible(), shown);
         // A later call that finds the playlist shows the button again.
         m_bar->setPlaylists(threePlaylists(), 13);
-        QVERIFY(m_bar->titleButton()->isVisible());
-        QCOMPARE(m_bar->titleButton()->text(), QStringLiteral(" Travel"));
+        QVERIFY(named<xui::Button>(m_bar, "AppChromeTitleButton")->isVisible());
+        QCOMPARE(named<xui::Button>(m_bar, "AppChromeTitleButton")->text(), QStringLiteral(" Travel"));
         m_bar->setPlaylists(threePlaylists(), 12);
-        QCOMPARE(m_bar->titleButton()->text(), QStringLiteral(" Sports && more"));
+        QCOMPARE(named<xui::Button>(m_bar, "AppChromeTitleButton")->text(), QStringLiteral(" Sports && more"));
     }
 
     void longNamesAreElided()
     {
         m_bar->setPlaylists({{1, kLongName}}, 1);
-        xui::Button *title = m_bar->titleButton();
+        xui::Button *title = named<xui::Button>(m_bar, "AppChromeTitleButton");
         QVERIFY(title->text().startsWith(QLatin1Char(' ')));
         QVERIFY(title->text().endsWith(QChar(0x2026)));
         QVERIFY(QFontMetrics(title->font()).horizontalAdvance(title->text().mid(1)) <= 218);
@@ -150,21 +154,22 @@ private slots:
     void emptyListOpensNoMenu()
     {
         m_bar->setPlaylists({}, -1);
-        QMetaObject::invokeMethod(m_bar->titleButton(), "click");
+        QMetaObject::invokeMethod(named<xui::Button>(m_bar, "AppChromeTitleButton"), "click");
         QVERIFY(!openMenu());
     }
 
     void menuMarksTheOpenPlaylist()
     {
         m_bar->setPlaylists(threePlaylists(), 12);
-        QTest::mouseClick(m_bar->titleButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(m_bar, "AppChromeTitleButton"), Qt::LeftButton);
         PlaylistNavMenu *menu = openMenu();
         QVERIFY(menu);
         QCOMPARE(menu->objectName(), QStringLiteral("PlaylistNavMenu"));
         QVERIFY(menu->width() >= 236);
         // Its top-right corner is at the title button's bottom-right corner.
-        const QPoint corner =
-            m_bar->titleButton()->mapToGlobal(QPoint(m_bar->titleButton()->width(), m_bar->titleButton()->height()));
+        const QPoint corner = named<xui::Button>(m_bar, "AppChromeTitleButton")
+                                  ->mapToGlobal(QPoint(named<xui::Button>(m_bar, "AppChromeTitleButton")->width(),
+                                                       named<xui::Button>(m_bar, "AppChromeTitleButton")->height()));
         QCOMPARE(menu->geometry().topRight() + QPoint(1, 0), corner);
 
         const QList<xui::MenuItemButton *> items = itemsOf(menu);
@@ -200,7 +205,7 @@ private slots:
         QFETCH(int, switchedTo);
         QFETCH(bool, exited);
         m_bar->setPlaylists(threePlaylists(), 12);
-        QTest::mouseClick(m_bar->titleButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(m_bar, "AppChromeTitleButton"), Qt::LeftButton);
         PlaylistNavMenu *menu = openMenu();
         QVERIFY(menu);
         bool closedBefore = false;
@@ -219,13 +224,13 @@ private slots:
     void spinnerTakesTheIconSlot()
     {
         m_bar->setPlaylists(threePlaylists(), 11);
-        xui::Button *title = m_bar->titleButton();
+        xui::Button *title = named<xui::Button>(m_bar, "AppChromeTitleButton");
         const QColor accent = testsupport::accentColour();
         QVERIFY(testsupport::nearColour(QColor(testsupport::ink(title->icon().pixmap(QSize(14, 14)))), accent));
 
         m_bar->setUpdating(true);
         m_bar->setUpdating(true);
-        xui::RotatingIcon *spinner = m_bar->updatingIcon();
+        xui::RotatingIcon *spinner = named<xui::RotatingIcon>(m_bar, "AppChromeUpdatingIcon");
         QVERIFY(spinner->isVisible());
         QVERIFY(spinner->isRunning());
         // The list icon is gone: its slot is blank for the spinner.
@@ -249,23 +254,25 @@ private slots:
     {
         testsupport::MarkingTranslator bar("xui::AppChromeBar");
         bar.install();
-        QCOMPARE(m_bar->menuButton()->toolTip(), testsupport::MarkingTranslator::marked(QStringLiteral("Menu")));
-        QCOMPARE(m_bar->updatingIcon()->toolTip(),
+        QCOMPARE(named<xui::IconButton>(m_bar, "AppChromeMenuButton")->toolTip(),
+                 testsupport::MarkingTranslator::marked(QStringLiteral("Menu")));
+        QCOMPARE(named<xui::RotatingIcon>(m_bar, "AppChromeUpdatingIcon")->toolTip(),
                  testsupport::MarkingTranslator::marked(QStringLiteral("Your playlist is updating")));
-        QVERIFY(!m_bar->menuButton()->iconPixmap().isNull());
+        QVERIFY(!named<xui::IconButton>(m_bar, "AppChromeMenuButton")->iconPixmap().isNull());
 
         testsupport::MarkingTranslator menuLanguage("xui::PlaylistNavMenu");
         menuLanguage.install();
         PlaylistNavMenu menu(threePlaylists(), 11);
-        QCOMPARE(menu.exitItem()->text(), testsupport::MarkingTranslator::marked(QStringLiteral("Exit playlist")));
+        QCOMPARE(named<QPushButton>(&menu, "PlaylistNavExit")->text(),
+                 testsupport::MarkingTranslator::marked(QStringLiteral("Exit playlist")));
     }
 
     void grabs()
     {
         m_bar->setPlaylists(threePlaylists(), 12);
         m_bar->setUpdating(true);
-        m_bar->updatingIcon()->stop();
-        m_bar->updatingIcon()->setAngle(30);
+        named<xui::RotatingIcon>(m_bar, "AppChromeUpdatingIcon")->stop();
+        named<xui::RotatingIcon>(m_bar, "AppChromeUpdatingIcon")->setAngle(30);
         testsupport::saveGrabs(m_bar, QStringLiteral("chrome-bar-updating"));
         m_bar->setUpdating(false);
         m_bar->setPlaylists({{1, kLongName}}, 1);

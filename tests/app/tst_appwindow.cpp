@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 #include "account/accountkeys.h"
@@ -37,12 +38,15 @@
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/button.h"
 #include "xui/text.h"
 #include "xui/toast.h"
 #include "xui/transitionoverlay.h"
+
+using testsupport::named;
 
 using testsupport::AccountServiceDouble;
 using testsupport::LayerAnswers;
@@ -122,31 +126,40 @@ class TestAppWindow : public QObject {
         makeWindow(true);
         if (!showWindow())
             return false;
-        return QTest::qWaitFor([this] { return m_window->dashboard()->listPane()->isVisible(); }, 10000);
+        return QTest::qWaitFor(
+            [this] {
+                return named<QWidget>(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"),
+                                      "DashboardListPane")
+                    ->isVisible();
+            },
+            10000);
     }
 
     void signIn()
     {
-        LoginWindow *login = m_window->loginPage();
+        LoginWindow *login = named<LoginWindow>(m_window.get(), "LoginWindow");
         QSignalSpy signedIn(login, &LoginWindow::signedIn);
-        m_window->api()->login(QStringLiteral("viewer@example.com"), QStringLiteral("secret"), QString());
+        named<ApiClient>(m_window.get(), "AccountApi")
+            ->login(QStringLiteral("viewer@example.com"), QStringLiteral("secret"), QString());
         QTRY_COMPARE(signedIn.size(), 1);
     }
 
     void openFromDashboard(const QString &name)
     {
-        DashboardPage *dashboard = m_window->dashboard();
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         QSignalSpy opened(dashboard, &DashboardPage::playlistOpened);
         dashboard->openPlaylist(findPlaylist(dashboard, name).id);
         QCOMPARE(opened.size(), 1);
     }
 
-    QWidget *currentPage() const { return m_window->pageStack()->currentWidget(); }
+    QWidget *currentPage() const { return named<PageStack>(m_window.get(), "AppPageStack")->currentWidget(); }
 
     QString chromeTitle() const
     {
-        xui::Button *title = m_window->chromeBar()->titleButton();
-        return title->isVisibleTo(m_window->chromeBar()) ? title->text().trimmed() : QString();
+        xui::Button *title =
+            named<xui::Button>(named<xui::AppChromeBar>(m_window.get(), "AppChromeBar"), "AppChromeTitleButton");
+        return title->isVisibleTo(named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")) ? title->text().trimmed()
+                                                                                            : QString();
     }
 
 private slots:
@@ -188,11 +201,11 @@ private slots:
     void withoutTokenTheSignInPageShows()
     {
         makeWindow(false);
-        QCOMPARE(currentPage(), m_window->loginPage());
-        QVERIFY(!m_window->dashboard());
+        QCOMPARE(currentPage(), named<LoginWindow>(m_window.get(), "LoginWindow"));
+        QVERIFY(!testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"));
         QCOMPARE(m_window->windowOpacity(), 0.0);
         QVERIFY(showWindow());
-        QVERIFY(!m_window->chromeBar()->isVisible());
+        QVERIFY(!named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->isVisible());
         QTRY_COMPARE(m_window->windowOpacity(), 1.0);
         // The version is checked once per run, signed in or not; the account is not asked.
         QTRY_COMPARE(m_service->requestCount(kVersionPath), 1);
@@ -204,23 +217,26 @@ private slots:
     void savedSessionShowsTheDashboardThenAsksOnce()
     {
         makeWindow(true);
-        DashboardPage *dashboard = m_window->dashboard();
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         QVERIFY(dashboard);
         QCOMPARE(currentPage(), dashboard);
-        QVERIFY(dashboard->startupLogo()->isVisibleTo(dashboard));
+        QVERIFY(named<QWidget>(dashboard, "DashboardStartupLogo")->isVisibleTo(dashboard));
         QVERIFY(showWindow());
-        QVERIFY(m_window->chromeBar()->isVisible());
+        QVERIFY(named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->isVisible());
 
         // The playlist page is built behind the logo, then the account and the
         // playlists are asked for, together and once.
-        QTRY_VERIFY_WITH_TIMEOUT(dashboard->listPane()->isVisible(), 10000);
-        QVERIFY(m_window->playlistPage());
-        QVERIFY(m_window->pageStack()->indexOf(m_window->playlistPage()) >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(dashboard, "DashboardListPane")->isVisible(), 10000);
+        QVERIFY(testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage"));
+        QVERIFY(named<PageStack>(m_window.get(), "AppPageStack")
+                    ->indexOf(testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage"))
+                >= 0);
         QCOMPARE(dashboard->playlists().size(), 2);
         QTRY_COMPARE(m_service->requestCount(kMePath), 1);
         QCOMPARE(m_service->requestCount(kPlaylistsPath), 1);
         QCOMPARE(m_service->requestCount(kVersionPath), 1);
-        QTRY_COMPARE(m_window->sidebar()->emailLabel()->text(), QStringLiteral("viewer@example.com"));
+        QTRY_COMPARE(named<xui::Text>(named<xui::Sidebar>(m_window.get(), "Sidebar"), "SidebarEmail")->text(),
+                     QStringLiteral("viewer@example.com"));
         QCOMPARE(m_answers->presented(), 0);
     }
 
@@ -257,8 +273,8 @@ private slots:
         QTRY_COMPARE(m_answers->presented(), dialogs);
         QCOMPARE(sawUpdateDialog, dialogs > 0);
         if (gated) {
-            QVERIFY(m_window->updateGatePage());
-            QCOMPARE(currentPage(), m_window->updateGatePage());
+            QVERIFY(testsupport::namedOrNull<UpdateGatePage>(m_window.get(), "UpdateGatePage"));
+            QCOMPARE(currentPage(), testsupport::namedOrNull<UpdateGatePage>(m_window.get(), "UpdateGatePage"));
             // The logo fades, and still nothing is asked for the rest of the run.
             QTRY_VERIFY(appwindowtest::logged(QStringLiteral("startup network blocked forced update")));
             QCOMPARE(m_service->requestCount(kMePath), 0);
@@ -266,7 +282,7 @@ private slots:
         } else {
             QTRY_COMPARE(m_service->requestCount(kPlaylistsPath), 1);
             QCOMPARE(m_service->requestCount(kMePath), 1);
-            QCOMPARE(currentPage(), m_window->dashboard());
+            QCOMPARE(currentPage(), testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"));
         }
         QCOMPARE(m_service->requestCount(kVersionPath), 1);
     }
@@ -300,7 +316,7 @@ private slots:
         QVERIFY(startSignedIn());
         QTRY_COMPARE(m_answers->presented(), 1);
         // A second listing (after a refresh) shows nothing more.
-        m_window->api()->listPlaylists();
+        named<ApiClient>(m_window.get(), "AccountApi")->listPlaylists();
         QTRY_COMPARE(m_service->requestCount(kPlaylistsPath), 2);
         testsupport::drainEvents();
         QCOMPARE(m_answers->presented(), 1);
@@ -312,7 +328,7 @@ private slots:
         makeWindow(false);
         QVERIFY(showWindow());
         QTRY_COMPARE(m_answers->presented(), 1);
-        QCOMPARE(currentPage(), m_window->updateGatePage());
+        QCOMPARE(currentPage(), testsupport::namedOrNull<UpdateGatePage>(m_window.get(), "UpdateGatePage"));
 
         const qsizetype from = logger::entries().size();
         signIn();
@@ -339,11 +355,11 @@ private slots:
         makeWindow(true);
         QVERIFY(showWindow());
         QTRY_VERIFY(appwindowtest::logged(log, from));
-        DashboardPage *dashboard = m_window->dashboard();
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         QCOMPARE(currentPage(), dashboard);
-        QTRY_VERIFY(dashboard->errorPane()->isVisible());
+        QTRY_VERIFY(named<QWidget>(dashboard, "DashboardErrorPane")->isVisible());
         // The cascade stays halted: the logo's end starts nothing.
-        QTRY_VERIFY(!dashboard->startupLogo()->isVisible());
+        QTRY_VERIFY(!named<QWidget>(dashboard, "DashboardStartupLogo")->isVisible());
         testsupport::drainEvents();
         QCOMPARE(m_service->requestCount(kMePath), 0);
         QCOMPARE(m_service->requestCount(kPlaylistsPath), 0);
@@ -354,29 +370,30 @@ private slots:
         makeWindow(false);
         QVERIFY(showWindow());
         signIn();
-        DashboardPage *dashboard = m_window->dashboard();
-        xui::Sidebar *sidebar = m_window->sidebar();
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
+        xui::Sidebar *sidebar = named<xui::Sidebar>(m_window.get(), "Sidebar");
         QVERIFY(dashboard && sidebar);
         QCOMPARE(currentPage(), dashboard);
-        QVERIFY(m_window->chromeBar()->isVisible());
+        QVERIFY(named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->isVisible());
         QTRY_COMPARE(m_service->requestCount(kPlaylistsPath), 1);
         QCOMPARE(m_service->requestCount(kMePath), 1);
-        QTRY_VERIFY(dashboard->listPane()->isVisible());
+        QTRY_VERIFY(named<QWidget>(dashboard, "DashboardListPane")->isVisible());
         openFromDashboard(QStringLiteral("Home"));
-        QCOMPARE(currentPage(), m_window->playlistPage());
+        QCOMPARE(currentPage(),
+                 testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage"));
 
         emit sidebar->logoutTriggered();
-        QCOMPARE(currentPage(), m_window->loginPage());
-        QVERIFY(!m_window->chromeBar()->isVisible());
+        QCOMPARE(currentPage(), named<LoginWindow>(m_window.get(), "LoginWindow"));
+        QVERIFY(!named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->isVisible());
         QCOMPARE(chromeTitle(), QString());
-        QVERIFY(!sidebar->playlistsEntry()->isVisibleTo(sidebar));
+        QVERIFY(!named<QPushButton>(sidebar, "SidebarPlaylists")->isVisibleTo(sidebar));
         QTRY_COMPARE(m_service->requestCount(kLogoutPath), 1);
         QVERIFY(QSettings().value(accountkeys::kAccessToken).toString().isEmpty());
 
         // The same shell comes back and the start-up runs again.
         signIn();
-        QCOMPARE(m_window->dashboard(), dashboard);
-        QCOMPARE(m_window->sidebar(), sidebar);
+        QCOMPARE(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"), dashboard);
+        QCOMPARE(named<xui::Sidebar>(m_window.get(), "Sidebar"), sidebar);
         QCOMPARE(currentPage(), dashboard);
         QTRY_COMPARE(m_service->requestCount(kPlaylistsPath), 2);
         QCOMPARE(m_service->requestCount(kMePath), 2);
@@ -392,14 +409,14 @@ private slots:
         QVERIFY(!token.isEmpty());
         m_service->revokeToken(token);
 
-        m_window->api()->listPlaylists();
-        QTRY_COMPARE(currentPage(), m_window->loginPage());
-        QVERIFY(!m_window->chromeBar()->isVisible());
+        named<ApiClient>(m_window.get(), "AccountApi")->listPlaylists();
+        QTRY_COMPARE(currentPage(), named<LoginWindow>(m_window.get(), "LoginWindow"));
+        QVERIFY(!named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->isVisible());
         QCOMPARE(chromeTitle(), QString());
         QSettings settings;
         QVERIFY(settings.value(accountkeys::kAccessToken).toString().isEmpty());
         QVERIFY(!settings.contains(accountkeys::kUserId));
-        QCOMPARE(m_window->api()->accessToken(), QString());
+        QCOMPARE(named<ApiClient>(m_window.get(), "AccountApi")->accessToken(), QString());
     }
 
     // The playlist page's requests reach the window's player moves, and a
@@ -422,12 +439,13 @@ private slots:
         QFETCH(int, change);
         QVERIFY(startSignedIn());
         openFromDashboard(QStringLiteral("Home"));
-        xui::PlaylistDetailPage *page = m_window->playlistPage();
+        xui::PlaylistDetailPage *page =
+            testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
         const QList<player::Player *> players = page->browser()->findChildren<player::Player *>();
         QVERIFY(!players.isEmpty());
         player::Player *live = players.first();
         QWidget *home = live->parentWidget();
-        app::PlayerMoves *moves = m_window->playerMoves();
+        app::PlayerMoves *moves = named<app::PlayerMoves>(m_window.get(), "PlayerMoves");
 
         if (mode == 1) {
             emit live->fullscreenToggleRequested();
@@ -449,7 +467,7 @@ private slots:
         } else if (change == 1) {
             openFromDashboard(QStringLiteral("Sports"));
         } else {
-            emit m_window->sidebar()->logoutTriggered();
+            emit named<xui::Sidebar>(m_window.get(), "Sidebar")->logoutTriggered();
         }
         // Leaving fullscreen hands the pending moves one turn of the loop.
         QTRY_VERIFY(!moves->isInlineFullscreenActive() && !moves->isPipActive());
@@ -465,9 +483,10 @@ private slots:
     {
         QVERIFY(startSignedIn());
         openFromDashboard(QStringLiteral("Home"));
-        xui::PlaylistDetailPage *page = m_window->playlistPage();
+        xui::PlaylistDetailPage *page =
+            testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
         player::Player *live = page->browser()->findChildren<player::Player *>().first();
-        app::PlayerMoves *moves = m_window->playerMoves();
+        app::PlayerMoves *moves = named<app::PlayerMoves>(m_window.get(), "PlayerMoves");
         // The page reaches the window's moves directly.
         QCOMPARE(page->playerMoves(), moves);
         emit live->pipRequested();
@@ -484,38 +503,45 @@ private slots:
     void openAndReturnToTheDashboard()
     {
         QVERIFY(startSignedIn());
-        xui::PlaylistDetailPage *page = m_window->playlistPage();
+        xui::PlaylistDetailPage *page =
+            testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
         openFromDashboard(QStringLiteral("Home"));
         // From the dashboard at once, without the veil.
         QCOMPARE(currentPage(), page);
-        QVERIFY(!m_window->transitionOverlay()->isVisible());
-        QVERIFY(m_window->sidebar()->playlistsEntry()->isVisibleTo(m_window->sidebar()));
+        QVERIFY(!named<xui::TransitionOverlay>(m_window.get(), "AppTransitionOverlay")->isVisible());
+        QVERIFY(named<QPushButton>(named<xui::Sidebar>(m_window.get(), "Sidebar"), "SidebarPlaylists")
+                    ->isVisibleTo(named<xui::Sidebar>(m_window.get(), "Sidebar")));
         QCOMPARE(chromeTitle(), QStringLiteral("Home"));
         emit page->silentSyncActiveChanged(true);
-        QVERIFY(m_window->chromeBar()->isUpdating());
+        QVERIFY(named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->isUpdating());
 
         emit page->backToListRequested();
-        QCOMPARE(currentPage(), m_window->dashboard());
-        QVERIFY(!m_window->chromeBar()->isUpdating());
+        QCOMPARE(currentPage(), testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"));
+        QVERIFY(!named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->isUpdating());
         QCOMPARE(chromeTitle(), QString());
-        QVERIFY(!m_window->sidebar()->playlistsEntry()->isVisibleTo(m_window->sidebar()));
+        QVERIFY(!named<QPushButton>(named<xui::Sidebar>(m_window.get(), "Sidebar"), "SidebarPlaylists")
+                     ->isVisibleTo(named<xui::Sidebar>(m_window.get(), "Sidebar")));
     }
 
     void switchingPlaylistsBehindTheVeil()
     {
         QVERIFY(startSignedIn());
         openFromDashboard(QStringLiteral("Home"));
-        xui::TransitionOverlay *overlay = m_window->transitionOverlay();
+        xui::TransitionOverlay *overlay = named<xui::TransitionOverlay>(m_window.get(), "AppTransitionOverlay");
         QCOMPARE(overlay->text(), QStringLiteral("Switching"));
 
         const qsizetype from = logger::entries().size();
-        xui::PlaylistDetailPage *page = m_window->playlistPage();
+        xui::PlaylistDetailPage *page =
+            testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
         QSignalSpy syncStarted(page, &xui::PlaylistDetailPage::syncStarted);
         QSignalSpy settled(page, &xui::PlaylistDetailPage::loadSettled);
-        emit m_window->chromeBar()->switchPlaylistRequested(
-            findPlaylist(m_window->dashboard(), QStringLiteral("Sports")).id);
+        emit named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")
+            ->switchPlaylistRequested(
+                findPlaylist(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"),
+                             QStringLiteral("Sports"))
+                    .id);
         QVERIFY(overlay->isVisible());
-        QCOMPARE(overlay->geometry(), m_window->shell()->rect());
+        QCOMPARE(overlay->geometry(), named<QWidget>(m_window.get(), "AppShell")->rect());
         QCOMPARE(chromeTitle(), QStringLiteral("Home"));
         QTRY_COMPARE(chromeTitle(), QStringLiteral("Sports"));
         QVERIFY(appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
@@ -542,22 +568,22 @@ private slots:
         openFromDashboard(QStringLiteral("Home"));
         const qsizetype from = logger::entries().size();
         openFromDashboard(QStringLiteral("Sports"));
-        QVERIFY(m_window->transitionOverlay()->isVisible());
+        QVERIFY(named<xui::TransitionOverlay>(m_window.get(), "AppTransitionOverlay")->isVisible());
         QWidget *expected = nullptr;
         if (move == 0) {
-            emit m_window->sidebar()->logoutTriggered();
-            expected = m_window->loginPage();
+            emit named<xui::Sidebar>(m_window.get(), "Sidebar")->logoutTriggered();
+            expected = named<LoginWindow>(m_window.get(), "LoginWindow");
         } else if (move == 1) {
-            emit m_window->api()->sessionInvalidated();
-            expected = m_window->loginPage();
+            emit named<ApiClient>(m_window.get(), "AccountApi")->sessionInvalidated();
+            expected = named<LoginWindow>(m_window.get(), "LoginWindow");
         } else {
-            emit m_window->chromeBar()->exitPlaylistRequested();
-            expected = m_window->dashboard();
+            emit named<xui::AppChromeBar>(m_window.get(), "AppChromeBar")->exitPlaylistRequested();
+            expected = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         }
         QTRY_VERIFY(appwindowtest::logged(QStringLiteral("deferred playlist open dropped name=\"Sports\""), from));
         QCOMPARE(currentPage(), expected);
         QVERIFY(!appwindowtest::logged(QStringLiteral("playlist opened name=\"Sports\""), from));
-        QTRY_VERIFY(!m_window->transitionOverlay()->isVisible());
+        QTRY_VERIFY(!named<xui::TransitionOverlay>(m_window.get(), "AppTransitionOverlay")->isVisible());
         QCOMPARE(chromeTitle(), QString());
     }
 
@@ -595,7 +621,7 @@ private slots:
         m_answers->next()
             .run([&](QWidget *layer) { title = layer->windowTitle(); })
             .click(confirm ? QStringLiteral("Yes") : QStringLiteral("No"));
-        DashboardPage *dashboard = m_window->dashboard();
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         if (kind == 0)
             emit dashboard->deleteCacheRequested(7, publicId);
         else
@@ -615,15 +641,17 @@ private slots:
     void reloadReopensThroughTheDashboard()
     {
         QVERIFY(startSignedIn());
-        DashboardPage *dashboard = m_window->dashboard();
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         const ApiClient::Playlist home = findPlaylist(dashboard, QStringLiteral("Home"));
         QSignalSpy opened(dashboard, &DashboardPage::playlistOpened);
         emit dashboard->reloadCacheRequested(home.id, home.public_id);
         QCOMPARE(opened.size(), 1);
-        QCOMPARE(currentPage(), m_window->playlistPage());
+        QCOMPARE(currentPage(),
+                 testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage"));
 
         // A clearing that fails does not reopen, and says so.
-        emit m_window->playlistPage()->backToListRequested();
+        emit testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage")
+            ->backToListRequested();
         emit dashboard->reloadCacheRequested(home.id, QStringLiteral("bad id"));
         QCOMPARE(opened.size(), 1);
         QCOMPARE(currentPage(), dashboard);
@@ -637,7 +665,7 @@ private slots:
     void unreadableCacheIsSetAsideWithWords()
     {
         QVERIFY(startSignedIn());
-        DashboardPage *dashboard = m_window->dashboard();
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         const ApiClient::Playlist home = findPlaylist(dashboard, QStringLiteral("Home"));
         const QString path = storage::PlaylistDb::databasePathFor(home.public_id);
         const QString setAside = QStringLiteral("The cache file for this playlist could not be read. It was kept "
@@ -674,7 +702,8 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("catalogue");
         file.close();
-        emit m_window->dashboard()->playlistCacheOrphaned(QStringLiteral("gone1"));
+        emit testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage")
+            ->playlistCacheOrphaned(QStringLiteral("gone1"));
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(m_answers->presented(), 0);
         QCOMPARE(toastTexts(m_window.get()), QStringList());
@@ -698,12 +727,12 @@ private slots:
         QVERIFY(startSignedIn());
         bool importDialog = false;
         m_answers->next().run([&](QWidget *layer) { importDialog = qobject_cast<xui::LegacyImportDialog *>(layer); });
-        emit m_window->dashboard()->playlistListEmptyDetected();
+        emit testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage")->playlistListEmptyDetected();
         QTRY_COMPARE(m_answers->presented(), 1);
         QVERIFY(importDialog);
         QVERIFY(QSettings().value(QLatin1String(app::keys::kLegacyPrompted)).toBool());
 
-        emit m_window->dashboard()->playlistListEmptyDetected();
+        emit testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage")->playlistListEmptyDetected();
         testsupport::drainEvents();
         QCOMPARE(m_answers->presented(), 1);
         // Nothing was imported, so the list is not asked for again.
@@ -733,7 +762,7 @@ private slots:
             makeWindow(false);
             QVERIFY(showWindow());
         }
-        QVERIFY(!m_window->trayIcon());
+        QVERIFY(!testsupport::namedOrNull<QSystemTrayIcon>(m_window.get(), "AppTrayIcon"));
         QString question;
         if (answer >= 0)
             m_answers->next()
@@ -790,7 +819,11 @@ private slots:
         m_window->resize(1280, 800);
         testsupport::saveGrabs(m_window.get(), QStringLiteral("sign-in"));
         signIn();
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->dashboard()->listPane()->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            named<QWidget>(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"),
+                           "DashboardListPane")
+                ->isVisible(),
+            10000);
         testsupport::drainEvents();
         testsupport::saveGrabs(m_window.get(), QStringLiteral("dashboard"));
     }

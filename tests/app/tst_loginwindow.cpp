@@ -29,6 +29,7 @@
 #include "support/testenvironment.h"
 #include "support/browsercatcher.h"
 #include "support/markingtranslator.h"
+#include "support/named.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -42,6 +43,8 @@
 #include "xui/text.h"
 #include "xui/textfield.h"
 #include "xui/themetogglebutton.h"
+
+using testsupport::named;
 
 using testsupport::AccountServiceDouble;
 using testsupport::HttpRequest;
@@ -384,9 +387,9 @@ void TestLoginWindow::builtAsAPage()
     auto *split = m_page->findChild<xui::SplitLayout *>();
     QVERIFY(split);
     QCOMPARE(split->parentWidget(), m_page);
-    QVERIFY(split->headline()->text().contains(QStringLiteral("Your playlists,")));
-    QVERIFY(split->headline()->text().contains(QStringLiteral("anywhere.")));
-    QCOMPARE(split->subtitle()->text(),
+    QVERIFY(named<QLabel>(split, "HeroHeadline")->text().contains(QStringLiteral("Your playlists,")));
+    QVERIFY(named<QLabel>(split, "HeroHeadline")->text().contains(QStringLiteral("anywhere.")));
+    QCOMPARE(named<xui::Text>(split, "HeroSubtitle")->text(),
              QStringLiteral("Cloud-stored M3U playlists you can reach from any of your devices. No exports, no "
                             "re-pasting links."));
     QCOMPARE(split->featureCount(), 3);
@@ -400,10 +403,10 @@ void TestLoginWindow::builtAsAPage()
     QVERIFY(withText<xui::Text>(m_page, QStringLiteral("or continue with email")));
     auto *toggle = m_page->findChild<xui::ThemeToggleButton *>();
     QVERIFY(toggle);
-    QCOMPARE(toggle->parentWidget(), split->formPanel());
+    QCOMPARE(toggle->parentWidget(), named<QWidget>(split, "FormPanel"));
     QCOMPARE(toggle->size(), QSize(36, 36));
-    QCOMPARE(split->formPanel()->width() - toggle->geometry().right() - 1, 18);
-    QCOMPARE(split->formPanel()->height() - toggle->geometry().bottom() - 1, 24);
+    QCOMPARE(named<QWidget>(split, "FormPanel")->width() - toggle->geometry().right() - 1, 18);
+    QCOMPARE(named<QWidget>(split, "FormPanel")->height() - toggle->geometry().bottom() - 1, 24);
 
     QCOMPARE(emailField(m_page)->label()->text(), QStringLiteral("Email address"));
     QVERIFY(emailField(m_page)->lineEdit()->placeholderText().contains(QLatin1Char('@')));
@@ -953,9 +956,9 @@ void TestLoginWindow::languageChange()
     QCoreApplication::removeTranslator(&translator);
 
     auto *split = m_page->findChild<xui::SplitLayout *>();
-    QVERIFY(split->headline()->text().contains(QStringLiteral("[Your playlists,]")));
-    QVERIFY(split->headline()->text().contains(QStringLiteral("[anywhere.]")));
-    QVERIFY(split->subtitle()->text().startsWith(QLatin1Char('[')));
+    QVERIFY(named<QLabel>(split, "HeroHeadline")->text().contains(QStringLiteral("[Your playlists,]")));
+    QVERIFY(named<QLabel>(split, "HeroHeadline")->text().contains(QStringLiteral("[anywhere.]")));
+    QVERIFY(named<xui::Text>(split, "HeroSubtitle")->text().startsWith(QLatin1Char('[')));
     for (const char *text :
          {"[One cloud, every device]", "[Save once, sign in anywhere. No re-pasting, no setup.]", "[Built-in security]",
           "[Fast, clean, private]", "[Don't have an account?]", "[or continue with email]"})

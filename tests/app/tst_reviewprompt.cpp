@@ -26,9 +26,12 @@
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
 #include "support/unwritablesettings.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/layerwidget.h"
+
+using testsupport::named;
 
 using testsupport::AccountServiceDouble;
 using testsupport::LayerAnswers;
@@ -60,11 +63,16 @@ class TestReviewPrompt : public QObject {
         QApplication::setActiveWindow(m_window.get());
         if (!QTest::qWaitForWindowExposed(m_window.get()))
             return false;
-        DashboardPage *dashboard = m_window->dashboard();
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         if (!QTest::qWaitFor([dashboard] { return !dashboard->navEntries().isEmpty(); }, 10000))
             return false;
         dashboard->openPlaylist(dashboard->navEntries().first().first);
-        if (!QTest::qWaitFor([this] { return m_window->playlistPage()->isVisible(); }, 10000))
+        if (!QTest::qWaitFor(
+                [this] {
+                    return testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage")
+                        ->isVisible();
+                },
+                10000))
             return false;
         QApplication::setActiveWindow(m_window.get());
         return QTest::qWaitForWindowActive(m_window.get());
@@ -174,7 +182,7 @@ private slots:
         if (shown)
             m_answers->next().run([](QWidget *layer) { QVERIFY(qobject_cast<xui::ReviewDialog *>(layer)); }).reject();
 
-        emit m_window->playlistPage()->allTabsBrowsed();
+        emit testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage")->allTabsBrowsed();
         if (offline || submitted || declines >= 3) {
             QVERIFY(!activeTimer("reviewPromptTimer"));
         } else {
@@ -194,7 +202,8 @@ private slots:
             QVERIFY(appwindowtest::logged(QStringLiteral("auto review prompt dismissed declines=%1").arg(declinesAfter),
                                           logFrom));
             // Once per run: all tabs browsed again asks no more.
-            emit m_window->playlistPage()->allTabsBrowsed();
+            emit testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage")
+                ->allTabsBrowsed();
             if (QPointer<QTimer> again = activeTimer("reviewPromptTimer"))
                 again->start(0);
             testsupport::drainEvents();
@@ -210,7 +219,7 @@ private slots:
         QVERIFY(openPlaylistPage());
         const qsizetype logFrom = logger::entries().size();
         m_answers->next().run([](QWidget *layer) { QVERIFY(qobject_cast<xui::ReviewDialog *>(layer)); }).reject();
-        emit m_window->playlistPage()->allTabsBrowsed();
+        emit testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage")->allTabsBrowsed();
         {
             testsupport::UnwritableSettings unwritable;
             fire("reviewPromptTimer");
@@ -225,7 +234,7 @@ private slots:
     void sidebarDialogs()
     {
         QVERIFY(openPlaylistPage());
-        xui::Sidebar *sidebar = m_window->sidebar();
+        xui::Sidebar *sidebar = named<xui::Sidebar>(m_window.get(), "Sidebar");
         QList<QPointer<QWidget>> speedTests;
         for (int i = 0; i < 2; ++i) {
             m_answers->next()

@@ -17,10 +17,13 @@
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/widgetpixels.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/iconbutton.h"
 #include "xui/screenshotbus.h"
+
+using testsupport::named;
 
 using xui::ScreenshotBus;
 using xui::ScreenshotButton;
@@ -60,9 +63,9 @@ class TestScreenshotButton : public QObject {
         const QString before = m_button->lastSavedPath();
         QTest::mouseClick(m_button->button(), Qt::LeftButton);
         QVERIFY(m_button->isHidden());
-        QVERIFY(m_button->captureDelayTimer()->isActive());
-        QCOMPARE(m_button->captureDelayTimer()->interval(), 110);
-        m_button->captureDelayTimer()->start(0);
+        QVERIFY(named<QTimer>(m_button, "captureDelayTimer")->isActive());
+        QCOMPARE(named<QTimer>(m_button, "captureDelayTimer")->interval(), 110);
+        named<QTimer>(m_button, "captureDelayTimer")->start(0);
         QTRY_VERIFY(m_button->isVisible());
     }
 

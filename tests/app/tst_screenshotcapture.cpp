@@ -18,8 +18,11 @@
 #include "player/silentoutputs.h"
 #include "support/clipmaker.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "xui/iconbutton.h"
 #include "xui/screenshotbus.h"
+
+using testsupport::named;
 
 namespace {
 
@@ -99,7 +102,7 @@ private slots:
 
         QVERIFY(button->isVisible());
         QTest::mouseClick(button->button(), Qt::LeftButton);
-        button->captureDelayTimer()->start(0);
+        named<QTimer>(button, "captureDelayTimer")->start(0);
         QTRY_VERIFY(!button->lastSavedPath().isEmpty());
 
         const QImage picture(button->lastSavedPath());

@@ -16,6 +16,7 @@
 #include "support/pictures.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -24,6 +25,8 @@
 #include "xui/iconbutton.h"
 #include "xui/link.h"
 #include "xui/text.h"
+
+using testsupport::named;
 
 using testsupport::HttpResponse;
 using testsupport::LocalHttpServer;
@@ -115,13 +118,13 @@ private slots:
         QCOMPARE(m_sidebar->edge(), int(Sidebar::LeftEdge));
         QVERIFY(m_sidebar->isScrimEnabled());
         QVERIFY(!m_sidebar->isEdgeShadowEnabled());
-        QCOMPARE(m_sidebar->avatar()->size(), QSize(62, 62));
-        QVERIFY(!m_sidebar->avatar()->isClickable());
-        QCOMPARE(m_sidebar->closeButton()->toolTip(), QStringLiteral("Close menu"));
-        QCOMPARE(m_sidebar->themeButton()->toolTip(), QStringLiteral("Theme settings"));
-        QCOMPARE(m_sidebar->versionLabel()->text(),
+        QCOMPARE(named<xui::Avatar>(m_sidebar, "SidebarAvatar")->size(), QSize(62, 62));
+        QVERIFY(!named<xui::Avatar>(m_sidebar, "SidebarAvatar")->isClickable());
+        QCOMPARE(named<xui::IconButton>(m_sidebar, "SidebarClose")->toolTip(), QStringLiteral("Close menu"));
+        QCOMPARE(named<xui::IconButton>(m_sidebar, "SidebarTheme")->toolTip(), QStringLiteral("Theme settings"));
+        QCOMPARE(named<xui::Text>(m_sidebar, "SidebarVersion")->text(),
                  QStringLiteral("App version: v%1 - ").arg(QCoreApplication::applicationVersion()));
-        QCOMPARE(m_sidebar->appNameButton()->text(), QStringLiteral("Ombrix Player"));
+        QCOMPARE(named<QPushButton>(m_sidebar, "SidebarAppName")->text(), QStringLiteral("Ombrix Player"));
     }
 
     void widthRule_data()
@@ -140,7 +143,7 @@ private slots:
         m_sidebar->toggleSidebar();
         QCOMPARE(opened.count(), 1);
         QCOMPARE(m_sidebar->geometry(), QRect(0, 0, width, 640));
-        QVERIFY(m_sidebar->scrim()->isVisible());
+        QVERIFY(named<xui::DrawerScrim>(m_sidebar->parentWidget(), "SlideOverDrawerScrim")->isVisible());
         m_sidebar->toggleSidebar();
         QVERIFY(!m_sidebar->isOpen());
     }
@@ -169,12 +172,12 @@ private slots:
         QFETCH(bool, emailShown);
         QFETCH(QString, initials);
         m_sidebar->setAccount(account);
-        QCOMPARE(m_sidebar->nameLabel()->text(), name);
-        QCOMPARE(m_sidebar->nameLabel()->textFormat(), Qt::PlainText);
-        QCOMPARE(m_sidebar->emailLabel()->text(), account.email);
-        QCOMPARE(m_sidebar->emailLabel()->isVisibleTo(m_sidebar), emailShown);
-        QCOMPARE(xui::Avatar::initialsOf(m_sidebar->avatar()->name()), initials);
-        QVERIFY(m_sidebar->avatar()->image().isNull());
+        QCOMPARE(named<xui::Text>(m_sidebar, "SidebarName")->text(), name);
+        QCOMPARE(named<xui::Text>(m_sidebar, "SidebarName")->textFormat(), Qt::PlainText);
+        QCOMPARE(named<xui::Text>(m_sidebar, "SidebarEmail")->text(), account.email);
+        QCOMPARE(named<xui::Text>(m_sidebar, "SidebarEmail")->isVisibleTo(m_sidebar), emailShown);
+        QCOMPARE(xui::Avatar::initialsOf(named<xui::Avatar>(m_sidebar, "SidebarAvatar")->name()), initials);
+        QVERIFY(named<xui::Avatar>(m_sidebar, "SidebarAvatar")->image().isNull());
     }
 
     void avatarDownloadsOnceAndIsCached()
@@ -190,7 +193,7 @@ private slots:
         // The same URL again while it downloads starts nothing new.
         m_sidebar->setAccount(user(QStringLiteral("Ada"), QStringLiteral("L"), QStringLiteral("a@x.io"), url));
         QVERIFY(awaitReplies(finished, 1));
-        QTRY_COMPARE(photoColour(m_sidebar->avatar()), QColor(200, 40, 40));
+        QTRY_COMPARE(photoColour(named<xui::Avatar>(m_sidebar, "SidebarAvatar")), QColor(200, 40, 40));
         QVERIFY(m_sidebar->pendingAvatarUrl().isEmpty());
         QCOMPARE(m_server->requestCount(QStringLiteral("/me.png")), 1);
         QVERIFY(!xui::cachedAvatarImage(url).isNull());
@@ -200,7 +203,7 @@ private slots:
         // Cached: another sidebar shows it without a download.
         Sidebar second(m_host.get());
         second.setAccount(user(QStringLiteral("Ada"), QString(), QStringLiteral("a@x.io"), url));
-        QCOMPARE(photoColour(second.avatar()), QColor(200, 40, 40));
+        QCOMPARE(photoColour(named<xui::Avatar>(&second, "SidebarAvatar")), QColor(200, 40, 40));
         QVERIFY(second.pendingAvatarUrl().isEmpty());
         QCOMPARE(m_server->requestCount(QStringLiteral("/me.png")), 1);
     }
@@ -218,7 +221,7 @@ private slots:
         m_sidebar->setAccount(user(QStringLiteral("New"), QString(), QString(), avatarUrl(QStringLiteral("/new.png"))));
         // Whichever answer comes first, the picture is the one asked for last.
         QVERIFY(awaitReplies(finished, 2));
-        QTRY_COMPARE(photoColour(m_sidebar->avatar()), QColor(40, 40, 200));
+        QTRY_COMPARE(photoColour(named<xui::Avatar>(m_sidebar, "SidebarAvatar")), QColor(40, 40, 200));
         QVERIFY(xui::cachedAvatarImage(avatarUrl(QStringLiteral("/old.png"))).isNull());
     }
 
@@ -245,7 +248,8 @@ private slots:
         QVERIFY(m_sidebar->pendingAvatarUrl().isEmpty());
         QVERIFY(awaitReplies(finished, 1));
         QCoreApplication::processEvents();
-        QCOMPARE(photoColour(m_sidebar->avatar()), cachedNext ? QColor(30, 160, 60) : QColor());
+        QCOMPARE(photoColour(named<xui::Avatar>(m_sidebar, "SidebarAvatar")),
+                 cachedNext ? QColor(30, 160, 60) : QColor());
     }
 
     void failedDownloadsKeepThePicture_data()
@@ -264,7 +268,7 @@ private slots:
         m_sidebar->setAccount(user(QStringLiteral("Ada"), QString(), QString(), avatarUrl(QStringLiteral("/bad.png"))));
         QVERIFY(awaitReplies(finished, 1));
         QTRY_VERIFY(m_sidebar->pendingAvatarUrl().isEmpty());
-        QVERIFY(m_sidebar->avatar()->image().isNull());
+        QVERIFY(named<xui::Avatar>(m_sidebar, "SidebarAvatar")->image().isNull());
         // The next account with the same URL tries again.
         m_sidebar->setAccount(user(QStringLiteral("Ada"), QString(), QString(), avatarUrl(QStringLiteral("/bad.png"))));
         QVERIFY(awaitReplies(finished, 2));
@@ -289,7 +293,7 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(QByteArray, signal);
-        QPushButton *button = m_sidebar->themeButton();
+        QPushButton *button = named<xui::IconButton>(m_sidebar, "SidebarTheme");
         if (!entry.isEmpty()) {
             const QList<QPushButton *> buttons = m_sidebar->findChildren<QPushButton *>();
             button = nullptr;
@@ -317,7 +321,7 @@ private slots:
             closedWhenSignalled = !m_sidebar->isOpen() && m_sidebar->isHidden();
             closedCount = int(closed.count());
         });
-        QTest::mouseClick(m_sidebar->signOutEntry(), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(m_sidebar, "SidebarSignOut"), Qt::LeftButton);
         QVERIFY(closedWhenSignalled);
         QCOMPARE(closedCount, 1);
     }
@@ -339,7 +343,7 @@ private slots:
         QTest::mouseClick(m_host->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(800, 300));
         QVERIFY(!m_sidebar->isOpen());
         m_sidebar->openDrawer();
-        QTest::mouseClick(m_sidebar->closeButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::IconButton>(m_sidebar, "SidebarClose"), Qt::LeftButton);
         QVERIFY(!m_sidebar->isOpen());
         for (const auto &spy : spies)
             QCOMPARE(spy->count(), 0);
@@ -349,8 +353,8 @@ private slots:
     {
         testsupport::BrowserCatcher browser;
         m_sidebar->openDrawer();
-        QTest::mouseClick(m_sidebar->aboutButton(), Qt::LeftButton);
-        QTest::mouseClick(m_sidebar->appNameButton(), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(m_sidebar, "SidebarAbout"), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(m_sidebar, "SidebarAppName"), Qt::LeftButton);
         QVERIFY(m_sidebar->isOpen());
         QCOMPARE(browser.opened().size(), 2);
         QCOMPARE(browser.opened().at(0), QUrl(QStringLiteral("https://ombrixplayer.com/")));
@@ -360,7 +364,7 @@ private slots:
     void playlistsEntryCanBeHidden()
     {
         m_sidebar->openDrawer();
-        const int firstEntryY = m_sidebar->playlistsEntry()->y();
+        const int firstEntryY = named<QPushButton>(m_sidebar, "SidebarPlaylists")->y();
         QList<QPushButton *> shown;
         collectButtons(m_sidebar->contentLayout(), shown);
         QCOMPARE(shown.value(1)->text(), QStringLiteral("Playlists"));
@@ -370,13 +374,14 @@ private slots:
         // After the close button, the menu starts with Settings.
         QCOMPARE(shown.value(1)->text(), QStringLiteral("Settings"));
         // The entries below move up into its place.
-        QTRY_COMPARE(m_sidebar->settingsEntry()->y(), firstEntryY);
-        QVERIFY(m_sidebar->settingsEntry()->y() < m_sidebar->speedTestEntry()->y());
+        QTRY_COMPARE(named<QPushButton>(m_sidebar, "SidebarSettings")->y(), firstEntryY);
+        QVERIFY(named<QPushButton>(m_sidebar, "SidebarSettings")->y()
+                < named<QPushButton>(m_sidebar, "SidebarSpeedTest")->y());
     }
 
     void hoverTintsOnlyTheGlyph()
     {
-        QPushButton *entry = m_sidebar->settingsEntry();
+        QPushButton *entry = named<QPushButton>(m_sidebar, "SidebarSettings");
         const theme::Theme *t = theme::current();
         QVERIFY(testsupport::nearColour(glyphColour(entry), theme::parseColor(t->textTertiary)));
         entry->setAttribute(Qt::WA_UnderMouse, true);
@@ -391,7 +396,9 @@ private slots:
 
         theme::applyTheme(QStringLiteral("dark"));
         const theme::Theme *dark = theme::current();
-        for (QPushButton *each : {m_sidebar->playlistsEntry(), m_sidebar->logsEntry(), m_sidebar->signOutEntry()})
+        for (QPushButton *each :
+             {named<QPushButton>(m_sidebar, "SidebarPlaylists"), named<QPushButton>(m_sidebar, "SidebarLogs"),
+              named<QPushButton>(m_sidebar, "SidebarSignOut")})
             QVERIFY(testsupport::nearColour(glyphColour(each), theme::parseColor(dark->textTertiary)));
     }
 
@@ -400,21 +407,22 @@ private slots:
         testsupport::MarkingTranslator translator("xui::Sidebar");
         translator.install();
         const auto marked = testsupport::MarkingTranslator::marked;
-        QCOMPARE(m_sidebar->playlistsEntry()->text(), marked(QStringLiteral("Playlists")));
-        QCOMPARE(m_sidebar->multiScreenEntry()->text(), marked(QStringLiteral("Multi Screen")));
-        QCOMPARE(m_sidebar->speedTestEntry()->text(), marked(QStringLiteral("Speed Test")));
-        QCOMPARE(m_sidebar->settingsEntry()->text(), marked(QStringLiteral("Settings")));
-        QCOMPARE(m_sidebar->logsEntry()->text(), marked(QStringLiteral("App Logs")));
-        QCOMPARE(m_sidebar->signOutEntry()->text(), marked(QStringLiteral("Sign out")));
-        QCOMPARE(m_sidebar->reportIssueLink()->text(), marked(QStringLiteral("Report an Issue")));
-        QCOMPARE(m_sidebar->rateAppLink()->text(), marked(QStringLiteral("Rate the App")));
-        QCOMPARE(m_sidebar->aboutButton()->text(), marked(QStringLiteral("About")));
-        QCOMPARE(m_sidebar->closeButton()->toolTip(), marked(QStringLiteral("Close menu")));
-        QCOMPARE(m_sidebar->themeButton()->toolTip(), marked(QStringLiteral("Theme settings")));
-        QCOMPARE(m_sidebar->versionLabel()->text(),
+        QCOMPARE(named<QPushButton>(m_sidebar, "SidebarPlaylists")->text(), marked(QStringLiteral("Playlists")));
+        QCOMPARE(named<QPushButton>(m_sidebar, "SidebarMultiScreen")->text(), marked(QStringLiteral("Multi Screen")));
+        QCOMPARE(named<QPushButton>(m_sidebar, "SidebarSpeedTest")->text(), marked(QStringLiteral("Speed Test")));
+        QCOMPARE(named<QPushButton>(m_sidebar, "SidebarSettings")->text(), marked(QStringLiteral("Settings")));
+        QCOMPARE(named<QPushButton>(m_sidebar, "SidebarLogs")->text(), marked(QStringLiteral("App Logs")));
+        QCOMPARE(named<QPushButton>(m_sidebar, "SidebarSignOut")->text(), marked(QStringLiteral("Sign out")));
+        QCOMPARE(named<xui::Link>(m_sidebar, "SidebarReportIssue")->text(), marked(QStringLiteral("Report an Issue")));
+        QCOMPARE(named<xui::Link>(m_sidebar, "SidebarRateApp")->text(), marked(QStringLiteral("Rate the App")));
+        QCOMPARE(named<QPushButton>(m_sidebar, "SidebarAbout")->text(), marked(QStringLiteral("About")));
+        QCOMPARE(named<xui::IconButton>(m_sidebar, "SidebarClose")->toolTip(), marked(QStringLiteral("Close menu")));
+        QCOMPARE(named<xui::IconButton>(m_sidebar, "SidebarTheme")->toolTip(),
+                 marked(QStringLiteral("Theme settings")));
+        QCOMPARE(named<xui::Text>(m_sidebar, "SidebarVersion")->text(),
                  marked(QStringLiteral("App version: v%1 - ")).arg(QCoreApplication::applicationVersion()));
         // The application's name is not translated.
-        QCOMPARE(m_sidebar->appNameButton()->text(), QStringLiteral("Ombrix Player"));
+        QCOMPARE(named<QPushButton>(m_sidebar, "SidebarAppName")->text(), QStringLiteral("Ombrix Player"));
     }
 
     void grabs()

@@ -8,9 +8,12 @@
 #include "app/splitlayout.h"
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/text.h"
+
+using testsupport::named;
 
 using xui::SplitLayout;
 
@@ -30,7 +33,7 @@ QString accentSubtle()
 QList<QLabel *> badges(SplitLayout *layout)
 {
     QList<QLabel *> found;
-    const QList<QLabel *> labels = layout->heroColumn()->findChildren<QLabel *>();
+    const QList<QLabel *> labels = named<QWidget>(layout, "HeroColumn")->findChildren<QLabel *>();
     for (QLabel *label : labels) {
         if (label->minimumSize() == QSize(42, 42) && label->maximumSize() == QSize(42, 42))
             found << label;
@@ -80,36 +83,36 @@ private slots:
         QVERIFY(hero->testAttribute(Qt::WA_StyledBackground));
         QVERIFY(hero->styleSheet().contains(QString::fromLatin1(theme::current()->heroBg)));
         QWidget *form = layout.findChild<QWidget *>(QStringLiteral("FormPanel"));
-        QCOMPARE(form, layout.formPanel());
+        QCOMPARE(form, named<QWidget>(&layout, "FormPanel"));
         QVERIFY(form->styleSheet().contains(QString::fromLatin1(theme::current()->dialogBg)));
         QCOMPARE(form->minimumWidth(), 540);
         QCOMPARE(form->maximumWidth(), 720);
-        QCOMPARE(layout.formColumn()->minimumWidth(), 360);
-        QCOMPARE(layout.formColumn()->maximumWidth(), 420);
-        QCOMPARE(layout.heroColumn()->maximumWidth(), 480);
-        QCOMPARE(layout.subtitle()->role(), xui::Text::BodyLarge);
-        QCOMPARE(layout.subtitle()->tone(), xui::Text::Tertiary);
-        QVERIFY(layout.headline()->wordWrap());
-        QCOMPARE(layout.headline()->textFormat(), Qt::RichText);
+        QCOMPARE(named<QWidget>(&layout, "FormColumn")->minimumWidth(), 360);
+        QCOMPARE(named<QWidget>(&layout, "FormColumn")->maximumWidth(), 420);
+        QCOMPARE(named<QWidget>(&layout, "HeroColumn")->maximumWidth(), 480);
+        QCOMPARE(named<xui::Text>(&layout, "HeroSubtitle")->role(), xui::Text::BodyLarge);
+        QCOMPARE(named<xui::Text>(&layout, "HeroSubtitle")->tone(), xui::Text::Tertiary);
+        QVERIFY(named<QLabel>(&layout, "HeroHeadline")->wordWrap());
+        QCOMPARE(named<QLabel>(&layout, "HeroHeadline")->textFormat(), Qt::RichText);
     }
 
     void headline()
     {
         SplitLayout layout;
         layout.setHero(QStringLiteral("Your playlists,"), QStringLiteral("anywhere."), QStringLiteral("Sub"));
-        QCOMPARE(layout.subtitle()->text(), QStringLiteral("Sub"));
-        QCOMPARE(layout.headline()->text(),
+        QCOMPARE(named<xui::Text>(&layout, "HeroSubtitle")->text(), QStringLiteral("Sub"));
+        QCOMPARE(named<QLabel>(&layout, "HeroHeadline")->text(),
                  QStringLiteral("<span style='color:%1;'>Your playlists,</span><br/><span style='color:%2;'>anywhere."
                                 "</span>")
                      .arg(QString::fromLatin1(theme::current()->textPrimary), accentBase()));
-        QCOMPARE(layout.headline()->font().pixelSize(), 32);
-        QVERIFY(layout.headline()->font().bold());
+        QCOMPARE(named<QLabel>(&layout, "HeroHeadline")->font().pixelSize(), 32);
+        QVERIFY(named<QLabel>(&layout, "HeroHeadline")->font().bold());
 
         // An empty first line keeps the headline; the subtitle still changes.
-        const QString before = layout.headline()->text();
+        const QString before = named<QLabel>(&layout, "HeroHeadline")->text();
         layout.setHero(QString(), QStringLiteral("ignored"), QStringLiteral("Other"));
-        QCOMPARE(layout.headline()->text(), before);
-        QCOMPARE(layout.subtitle()->text(), QStringLiteral("Other"));
+        QCOMPARE(named<QLabel>(&layout, "HeroHeadline")->text(), before);
+        QCOMPARE(named<xui::Text>(&layout, "HeroSubtitle")->text(), QStringLiteral("Other"));
     }
 
     void features()
@@ -127,9 +130,9 @@ private slots:
 
         const auto texts = [&layout] {
             QStringList found;
-            const QList<xui::Text *> all = layout.heroColumn()->findChildren<xui::Text *>();
+            const QList<xui::Text *> all = named<QWidget>(&layout, "HeroColumn")->findChildren<xui::Text *>();
             for (xui::Text *text : all) {
-                if (text != layout.subtitle())
+                if (text != named<xui::Text>(&layout, "HeroSubtitle"))
                     found << text->text();
             }
             return found;
@@ -155,7 +158,9 @@ private slots:
         theme::applyScheme(theme::scheme::Id(3));
         QVERIFY(appearance.wait(5000));
         QVERIFY(accentBase() != coral);
-        QVERIFY(layout.headline()->text().contains(QStringLiteral("color:%1;'>Two").arg(accentBase())));
+        QVERIFY(named<QLabel>(&layout, "HeroHeadline")
+                    ->text()
+                    .contains(QStringLiteral("color:%1;'>Two").arg(accentBase())));
         QVERIFY(badges(&layout).first()->styleSheet().contains(accentSubtle()));
         QVERIFY(badges(&layout).first()->pixmap().toImage() != iconBefore);
     }
@@ -177,27 +182,27 @@ private slots:
         form->setFixedHeight(300);
         layout.setFormWidget(form);
         layout.setFormWidget(nullptr);
-        QCOMPARE(form->parentWidget(), layout.formColumn());
+        QCOMPARE(form->parentWidget(), named<QWidget>(&layout, "FormColumn"));
         showAt(&layout, QSize(width, 800));
 
         QWidget *hero = layout.findChild<QWidget *>(QStringLiteral("HeroPanel"));
-        const int formWidth = layout.formPanel()->width();
+        const int formWidth = named<QWidget>(&layout, "FormPanel")->width();
         QVERIFY2(formWidth >= 540 && formWidth <= 720, qPrintable(QString::number(formWidth)));
         QCOMPARE(hero->width() + formWidth, width);
         // Only the hero panel grows: the form panel keeps its own width at every size.
-        QCOMPARE(formWidth, qBound(540, layout.formPanel()->sizeHint().width(), 720));
-        const int columnWidth = layout.formColumn()->width();
+        QCOMPARE(formWidth, qBound(540, named<QWidget>(&layout, "FormPanel")->sizeHint().width(), 720));
+        const int columnWidth = named<QWidget>(&layout, "FormColumn")->width();
         QVERIFY2(columnWidth >= 360 && columnWidth <= 420, qPrintable(QString::number(columnWidth)));
 
         // The form is centred vertically in the panel.
-        const QRect placed = inside(form, layout.formPanel());
+        const QRect placed = inside(form, named<QWidget>(&layout, "FormPanel"));
         const int above = placed.top();
-        const int below = layout.formPanel()->height() - placed.bottom() - 1;
+        const int below = named<QWidget>(&layout, "FormPanel")->height() - placed.bottom() - 1;
         QVERIFY2(qAbs(above - below) <= 1, qPrintable(QStringLiteral("%1 / %2").arg(above).arg(below)));
 
         // The hero content sits above the middle: the free height splits 2 : 3.
-        QWidget *column = layout.heroColumn();
-        const int top = layout.headline()->y();
+        QWidget *column = named<QWidget>(&layout, "HeroColumn");
+        const int top = named<QLabel>(&layout, "HeroHeadline")->y();
         QWidget *lastRow = badges(&layout).last()->parentWidget();
         const int bottom = column->height() - (lastRow->y() + lastRow->height());
         QVERIFY2(qAbs(top * 3 - bottom * 2) <= 6, qPrintable(QStringLiteral("%1 : %2").arg(top).arg(bottom)));
@@ -209,11 +214,11 @@ private slots:
         auto *corner = new QPushButton(QStringLiteral("Corner"));
         corner->setFixedSize(36, 36);
         layout.setCornerWidget(corner);
-        QCOMPARE(corner->parentWidget(), layout.formPanel());
+        QCOMPARE(corner->parentWidget(), named<QWidget>(&layout, "FormPanel"));
         QVERIFY(!corner->isHidden());
         for (const QSize &size : {QSize(1200, 800), QSize(900, 640), QSize(1900, 1000)}) {
             showAt(&layout, size);
-            const QWidget *panel = layout.formPanel();
+            const QWidget *panel = named<QWidget>(&layout, "FormPanel");
             QCOMPARE(panel->width() - corner->geometry().right() - 1, 18);
             QCOMPARE(panel->height() - corner->geometry().bottom() - 1, 24);
         }

@@ -20,6 +20,7 @@
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
 #include "support/widgetpixels.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "util/human.h"
 #include "xui/animations.h"
@@ -29,6 +30,8 @@
 #include "xui/layerhost.h"
 #include "xui/progressbar.h"
 #include "xui/text.h"
+
+using testsupport::named;
 
 using testsupport::HttpResponse;
 using testsupport::LocalHttpServer;
@@ -145,8 +148,8 @@ class TestUpdateDialog : public QObject {
     // Clicks update now (or retry) and waits until the download has ended one way or the other.
     bool runDownload(UpdateDialog *dialog, xui::Button *button)
     {
-        QSignalSpy finished(dialog->downloader(), &app::UpdateDownloader::finished);
-        QSignalSpy failed(dialog->downloader(), &app::UpdateDownloader::failed);
+        QSignalSpy finished(named<app::UpdateDownloader>(dialog, "UpdateDownloader"), &app::UpdateDownloader::finished);
+        QSignalSpy failed(named<app::UpdateDownloader>(dialog, "UpdateDownloader"), &app::UpdateDownloader::failed);
         QTest::mouseClick(button, Qt::LeftButton);
         return QTest::qWaitFor([&] { return finished.count() + failed.count() > 0; }, 15000);
     }
@@ -193,26 +196,26 @@ private slots:
         QCOMPARE(dialog->objectName(), QStringLiteral("UpdateDialog"));
         QCOMPARE(dialog->size(), QSize(580, 610));
         QCOMPARE(dialog->state(), int(UpdateDialog::Notes));
-        QCOMPARE(dialog->header()->title(), QStringLiteral("Update Available"));
-        QVERIFY(dialog->header()->closeButton()->isVisible());
-        QVERIFY(dialog->laterButton()->isVisible());
-        QVERIFY(dialog->updateNowButton()->isVisible());
-        QVERIFY(!dialog->cancelButton()->isVisible());
-        QVERIFY(!dialog->retryButton()->isVisible());
-        QVERIFY(!dialog->downloadPageButton()->isVisible());
-        QVERIFY(!dialog->updateNowButton()->isDefault());
-        QCOMPARE(dialog->updateNowButton()->text(), QStringLiteral("Update now"));
-        QCOMPARE(dialog->laterButton()->text(), QStringLiteral("Later"));
+        QCOMPARE(named<xui::DialogHeader>(dialog.get(), "DialogHeader")->title(), QStringLiteral("Update Available"));
+        QVERIFY(named<xui::DialogHeader>(dialog.get(), "DialogHeader")->closeButton()->isVisible());
+        QVERIFY(named<xui::Button>(dialog.get(), "UpdateDialogLater")->isVisible());
+        QVERIFY(named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow")->isVisible());
+        QVERIFY(!named<xui::Button>(dialog.get(), "UpdateDialogCancel")->isVisible());
+        QVERIFY(!named<xui::Button>(dialog.get(), "UpdateDialogRetry")->isVisible());
+        QVERIFY(!named<xui::Button>(dialog.get(), "UpdateDialogDownloadPage")->isVisible());
+        QVERIFY(!named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow")->isDefault());
+        QCOMPARE(named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow")->text(), QStringLiteral("Update now"));
+        QCOMPARE(named<xui::Button>(dialog.get(), "UpdateDialogLater")->text(), QStringLiteral("Later"));
         QVERIFY(dialog->findChild<QWidget *>(QStringLiteral("UpdateDialogFooter")));
     }
 
     void forcedDialogHasNoWayOut()
     {
         auto dialog = makeDialog(update(true));
-        QCOMPARE(dialog->header()->title(), QStringLiteral("Update Required"));
-        QVERIFY(!dialog->header()->closeButton()->isVisible());
-        QVERIFY(!dialog->laterButton()->isVisible());
-        QVERIFY(dialog->updateNowButton()->isVisible());
+        QCOMPARE(named<xui::DialogHeader>(dialog.get(), "DialogHeader")->title(), QStringLiteral("Update Required"));
+        QVERIFY(!named<xui::DialogHeader>(dialog.get(), "DialogHeader")->closeButton()->isVisible());
+        QVERIFY(!named<xui::Button>(dialog.get(), "UpdateDialogLater")->isVisible());
+        QVERIFY(named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow")->isVisible());
     }
 
     void metaLine_data()
@@ -243,13 +246,13 @@ private slots:
         u.size_bytes = size;
         u.released_at = released;
         auto dialog = makeDialog(u);
-        QCOMPARE(dialog->metaLabel()->text(), meta);
+        QCOMPARE(named<xui::Text>(dialog.get(), "UpdateDialogMeta")->text(), meta);
     }
 
     void notesAreMarkdownWithoutMarkup()
     {
         auto dialog = makeDialog(update());
-        QTextDocument *document = dialog->notesBrowser()->document();
+        QTextDocument *document = named<QTextBrowser>(dialog.get(), "UpdateDialogNotes")->document();
         const QString text = document->toPlainText();
         QVERIFY(text.startsWith(QStringLiteral("What's new in 4.3.0")));
         QVERIFY(!text.contains(QLatin1Char('#')));
@@ -263,7 +266,7 @@ private slots:
         QCOMPARE(first.blockFormat().topMargin(), 12.0);
         const QTextCharFormat heading = first.begin().fragment().charFormat();
         QCOMPARE(heading.fontWeight(), 600);
-        double dpi = dialog->notesBrowser()->logicalDpiY();
+        double dpi = named<QTextBrowser>(dialog.get(), "UpdateDialogNotes")->logicalDpiY();
         if (dpi <= 0)
             dpi = 96;
         QVERIFY(qAbs(heading.fontPointSize() - 24 * 72.0 / dpi) < 0.01);
@@ -284,12 +287,17 @@ private slots:
     {
         testsupport::BrowserCatcher browser;
         auto dialog = makeDialog(update());
-        emit dialog->notesBrowser()->anchorClicked(QUrl(QStringLiteral("https://ombrixplayer.com/notes")));
-        emit dialog->notesBrowser()->anchorClicked(QUrl(QStringLiteral("file:///usr/bin/xterm")));
-        emit dialog->notesBrowser()->anchorClicked(QUrl(QStringLiteral("relative/page.html")));
+        emit named<QTextBrowser>(dialog.get(), "UpdateDialogNotes")
+            ->anchorClicked(QUrl(QStringLiteral("https://ombrixplayer.com/notes")));
+        emit named<QTextBrowser>(dialog.get(), "UpdateDialogNotes")
+            ->anchorClicked(QUrl(QStringLiteral("file:///usr/bin/xterm")));
+        emit named<QTextBrowser>(dialog.get(), "UpdateDialogNotes")
+            ->anchorClicked(QUrl(QStringLiteral("relative/page.html")));
         QCOMPARE(browser.opened(), QList<QUrl>{QUrl(QStringLiteral("https://ombrixplayer.com/notes"))});
         // The notes stay where they were.
-        QVERIFY(dialog->notesBrowser()->toPlainText().startsWith(QStringLiteral("What's new")));
+        QVERIFY(named<QTextBrowser>(dialog.get(), "UpdateDialogNotes")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("What's new")));
     }
 
     void rightChecksumStartsTheInstallerAndQuits()
@@ -297,22 +305,25 @@ private slots:
         QuitCatcher quit;
         CloseWatcher closes(m_window.get());
         auto dialog = makeDialog(update());
-        QSignalSpy progress(dialog->downloader(), &app::UpdateDownloader::progress);
-        QSignalSpy verifying(dialog->downloader(), &app::UpdateDownloader::verifying);
-        QVERIFY(runDownload(dialog.get(), dialog->updateNowButton()));
+        QSignalSpy progress(named<app::UpdateDownloader>(dialog.get(), "UpdateDownloader"),
+                            &app::UpdateDownloader::progress);
+        QSignalSpy verifying(named<app::UpdateDownloader>(dialog.get(), "UpdateDownloader"),
+                             &app::UpdateDownloader::verifying);
+        QVERIFY(runDownload(dialog.get(), named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow")));
         QVERIFY(progress.count() > 0);
         QCOMPARE(verifying.count(), 1);
         QCOMPARE(dialog->state(), int(UpdateDialog::Downloading));
-        QCOMPARE(dialog->statusLine()->text(), QStringLiteral("Starting installer..."));
-        QCOMPARE(dialog->progressBar()->value(), 1.0);
+        QCOMPARE(named<xui::Text>(dialog.get(), "UpdateDialogStatus")->text(), QStringLiteral("Starting installer..."));
+        QCOMPARE(named<xui::ProgressBar>(dialog.get(), "UpdateDialogProgress")->value(), 1.0);
         const QString total = human::bytes(m_installer.size());
-        QCOMPARE(dialog->detailLine()->text(), QStringLiteral("%1 / %1  \u00B7  100%").arg(total));
+        QCOMPARE(named<xui::Text>(dialog.get(), "UpdateDialogDetail")->text(),
+                 QStringLiteral("%1 / %1  \u00B7  100%").arg(total));
         QCOMPARE(m_started.mid(1), QStringList{QStringLiteral("--quiet")});
         QVERIFY(QCoreApplication::instance()->property("ombrix/updating").toBool());
 
-        QVERIFY(dialog->quitDelayTimer()->isActive());
-        QCOMPARE(dialog->quitDelayTimer()->interval(), 400);
-        dialog->quitDelayTimer()->start(0);
+        QVERIFY(named<QTimer>(dialog.get(), "quitDelayTimer")->isActive());
+        QCOMPARE(named<QTimer>(dialog.get(), "quitDelayTimer")->interval(), 400);
+        named<QTimer>(dialog.get(), "quitDelayTimer")->start(0);
         QTRY_COMPARE(closes.closes, 1);
         // The quit queued after the close has no program loop to end here, and
         // the catcher keeps it from ending the test's own loops.
@@ -345,17 +356,19 @@ private slots:
                             HttpResponse::text("busy", "text/plain", 503));
         }
         auto dialog = makeDialog(u);
-        QVERIFY(runDownload(dialog.get(), dialog->updateNowButton()));
+        QVERIFY(runDownload(dialog.get(), named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow")));
         QCOMPARE(dialog->state(), int(UpdateDialog::Error));
-        QCOMPARE(dialog->stack()->currentIndex(), 2);
-        QVERIFY2(dialog->errorMessage()->text().contains(QRegularExpression(reason)),
-                 qPrintable(dialog->errorMessage()->text()));
-        QCOMPARE(dialog->errorTitle()->text(), QStringLiteral("The update could not be installed"));
-        QVERIFY(dialog->retryButton()->isVisible());
-        QVERIFY(dialog->downloadPageButton()->isVisible());
-        QVERIFY(!dialog->updateNowButton()->isVisible());
-        QVERIFY(!dialog->cancelButton()->isVisible());
-        QVERIFY(dialog->header()->closeButton()->isVisible());
+        QCOMPARE(named<QStackedWidget>(dialog.get(), "UpdateDialogStack")->currentIndex(), 2);
+        QVERIFY2(
+            named<xui::Text>(dialog.get(), "UpdateDialogErrorMessage")->text().contains(QRegularExpression(reason)),
+            qPrintable(named<xui::Text>(dialog.get(), "UpdateDialogErrorMessage")->text()));
+        QCOMPARE(named<xui::Text>(dialog.get(), "UpdateDialogErrorTitle")->text(),
+                 QStringLiteral("The update could not be installed"));
+        QVERIFY(named<xui::Button>(dialog.get(), "UpdateDialogRetry")->isVisible());
+        QVERIFY(named<xui::Button>(dialog.get(), "UpdateDialogDownloadPage")->isVisible());
+        QVERIFY(!named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow")->isVisible());
+        QVERIFY(!named<xui::Button>(dialog.get(), "UpdateDialogCancel")->isVisible());
+        QVERIFY(named<xui::DialogHeader>(dialog.get(), "DialogHeader")->closeButton()->isVisible());
         QVERIFY(m_started.isEmpty());
     }
 
@@ -366,36 +379,37 @@ private slots:
         m_server->route("GET", QStringLiteral("/files/OmbrixPlayer-4.3.0.run"), broken);
         QuitCatcher quit;
         auto dialog = makeDialog(update());
-        QVERIFY(runDownload(dialog.get(), dialog->updateNowButton()));
+        QVERIFY(runDownload(dialog.get(), named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow")));
         QCOMPARE(dialog->state(), int(UpdateDialog::Error));
 
         m_server->route("GET", QStringLiteral("/files/OmbrixPlayer-4.3.0.run"),
                         HttpResponse::text(m_installer, "application/octet-stream"));
-        QSignalSpy finished(dialog->downloader(), &app::UpdateDownloader::finished);
-        QTest::mouseClick(dialog->retryButton(), Qt::LeftButton);
+        QSignalSpy finished(named<app::UpdateDownloader>(dialog.get(), "UpdateDownloader"),
+                            &app::UpdateDownloader::finished);
+        QTest::mouseClick(named<xui::Button>(dialog.get(), "UpdateDialogRetry"), Qt::LeftButton);
         // Reset before the new download reports anything.
         QCOMPARE(dialog->state(), int(UpdateDialog::Downloading));
-        QCOMPARE(dialog->progressBar()->value(), 0.0);
-        QCOMPARE(dialog->detailLine()->text(),
+        QCOMPARE(named<xui::ProgressBar>(dialog.get(), "UpdateDialogProgress")->value(), 0.0);
+        QCOMPARE(named<xui::Text>(dialog.get(), "UpdateDialogDetail")->text(),
                  QStringLiteral("0 B / %1  \u00B7  0%").arg(human::bytes(m_installer.size())));
-        QCOMPARE(dialog->statusLine()->text(), QStringLiteral("Downloading update..."));
-        QVERIFY(!dialog->header()->closeButton()->isVisible());
+        QCOMPARE(named<xui::Text>(dialog.get(), "UpdateDialogStatus")->text(), QStringLiteral("Downloading update..."));
+        QVERIFY(!named<xui::DialogHeader>(dialog.get(), "DialogHeader")->closeButton()->isVisible());
         QVERIFY(finished.wait(15000));
         QCOMPARE(m_started.size(), 2);
-        dialog->quitDelayTimer()->stop();
+        named<QTimer>(dialog.get(), "quitDelayTimer")->stop();
     }
 
     void installerThatWillNotStart()
     {
         m_startResult = false;
         auto dialog = makeDialog(update());
-        QVERIFY(runDownload(dialog.get(), dialog->updateNowButton()));
+        QVERIFY(runDownload(dialog.get(), named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow")));
         QCOMPARE(dialog->state(), int(UpdateDialog::Error));
-        QCOMPARE(dialog->errorMessage()->text(),
+        QCOMPARE(named<xui::Text>(dialog.get(), "UpdateDialogErrorMessage")->text(),
                  QStringLiteral("The installer was downloaded but could not be started. You can download the "
                                 "update manually from our website."));
         QVERIFY(!QCoreApplication::instance()->property("ombrix/updating").toBool());
-        QVERIFY(!dialog->quitDelayTimer()->isActive());
+        QVERIFY(!named<QTimer>(dialog.get(), "quitDelayTimer")->isActive());
     }
 
     void cancel_data()
@@ -412,17 +426,18 @@ private slots:
         m_server->route("GET", QStringLiteral("/files/OmbrixPlayer-4.3.0.run"), slow);
         auto dialog = makeDialog(update(force));
         QSignalSpy done(dialog.get(), &UpdateDialog::finished);
-        QSignalSpy failed(dialog->downloader(), &app::UpdateDownloader::failed);
-        QTest::mouseClick(dialog->updateNowButton(), Qt::LeftButton);
+        QSignalSpy failed(named<app::UpdateDownloader>(dialog.get(), "UpdateDownloader"),
+                          &app::UpdateDownloader::failed);
+        QTest::mouseClick(named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow"), Qt::LeftButton);
         QCOMPARE(dialog->state(), int(UpdateDialog::Downloading));
-        QVERIFY(dialog->cancelButton()->isVisible());
+        QVERIFY(named<xui::Button>(dialog.get(), "UpdateDialogCancel")->isVisible());
         QTRY_COMPARE(m_server->requestCount(QStringLiteral("/files/OmbrixPlayer-4.3.0.run")), 1);
-        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(dialog.get(), "UpdateDialogCancel"), Qt::LeftButton);
         if (force) {
             QCOMPARE(done.count(), 0);
             QCOMPARE(dialog->state(), int(UpdateDialog::Notes));
-            QVERIFY(dialog->updateNowButton()->isVisible());
-            QVERIFY(!dialog->laterButton()->isVisible());
+            QVERIFY(named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow")->isVisible());
+            QVERIFY(!named<xui::Button>(dialog.get(), "UpdateDialogLater")->isVisible());
         } else {
             QCOMPARE(done.count(), 1);
             QCOMPARE(done.constFirst().constFirst().toInt(), 0);
@@ -453,9 +468,10 @@ private slots:
         m_server->route("GET", QStringLiteral("/files/OmbrixPlayer-4.3.0.run"), slow);
         auto dialog = makeDialog(update(force));
         if (state >= 1)
-            QTest::mouseClick(dialog->updateNowButton(), Qt::LeftButton);
+            QTest::mouseClick(named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow"), Qt::LeftButton);
         if (state == 2)
-            emit dialog->downloader()->failed(QStringLiteral("The download failed (test)."));
+            emit named<app::UpdateDownloader>(dialog.get(), "UpdateDownloader")
+                ->failed(QStringLiteral("The download failed (test)."));
         QCOMPARE(dialog->state(), state);
         QSignalSpy done(dialog.get(), &UpdateDialog::finished);
         pressKey(dialog.get(), Qt::Key_Escape);
@@ -469,10 +485,10 @@ private slots:
         m_server->route("GET", QStringLiteral("/files/OmbrixPlayer-4.3.0.run"), slow);
         auto dialog = makeDialog(update());
         QSignalSpy done(dialog.get(), &UpdateDialog::finished);
-        QTest::mouseClick(dialog->updateNowButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow"), Qt::LeftButton);
         QTRY_COMPARE(m_server->requestCount(QStringLiteral("/files/OmbrixPlayer-4.3.0.run")), 1);
         // Hidden while downloading, but its signal still cancels first.
-        emit dialog->header()->closeRequested();
+        emit named<xui::DialogHeader>(dialog.get(), "DialogHeader")->closeRequested();
         QCOMPARE(done.count(), 1);
         QTRY_COMPARE(m_server->openConnections(), 0);
     }
@@ -481,7 +497,7 @@ private slots:
     {
         auto dialog = makeDialog(update());
         QSignalSpy done(dialog.get(), &UpdateDialog::finished);
-        QTest::mouseClick(dialog->laterButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(dialog.get(), "UpdateDialogLater"), Qt::LeftButton);
         QCOMPARE(done.count(), 1);
         QCOMPARE(done.constFirst().constFirst().toInt(), 0);
     }
@@ -501,7 +517,7 @@ private slots:
         u.url = QStringLiteral("https://ombrixplayer.com/files/OmbrixPlayer-4.3.0.run");
         auto dialog = makeDialog(u);
         QSignalSpy done(dialog.get(), &UpdateDialog::finished);
-        QTest::mouseClick(dialog->updateNowButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow"), Qt::LeftButton);
         QCOMPARE(browser.opened(), QList<QUrl>{QUrl(u.url)});
         QCOMPARE(done.count(), force ? 0 : 1);
         QCOMPARE(dialog->state(), int(UpdateDialog::Notes));
@@ -512,15 +528,17 @@ private slots:
     {
         testsupport::BrowserCatcher browser;
         auto dialog = makeDialog(update());
-        QTest::mouseClick(dialog->updateNowButton(), Qt::LeftButton);
-        emit dialog->downloader()->failed(QStringLiteral("Could not save the installer (disk full)."));
-        QTest::mouseClick(dialog->downloadPageButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow"), Qt::LeftButton);
+        emit named<app::UpdateDownloader>(dialog.get(), "UpdateDownloader")
+            ->failed(QStringLiteral("Could not save the installer (disk full)."));
+        QTest::mouseClick(named<xui::Button>(dialog.get(), "UpdateDialogDownloadPage"), Qt::LeftButton);
         QCOMPARE(browser.opened().size(), 1);
         QCOMPARE(browser.opened().constFirst().path(), QStringLiteral("/download"));
         QCOMPARE(browser.opened().constFirst().scheme(), QStringLiteral("https"));
         QCOMPARE(dialog->state(), int(UpdateDialog::Error));
-        QCOMPARE(dialog->errorMessage()->text(), QStringLiteral("Could not save the installer (disk full)."));
-        dialog->downloader()->cancel();
+        QCOMPARE(named<xui::Text>(dialog.get(), "UpdateDialogErrorMessage")->text(),
+                 QStringLiteral("Could not save the installer (disk full)."));
+        named<app::UpdateDownloader>(dialog.get(), "UpdateDownloader")->cancel();
     }
 
     void progressReports_data()
@@ -550,14 +568,14 @@ private slots:
         ApiClient::AppUpdate u = update();
         u.size_bytes = size;
         auto dialog = makeDialog(u);
-        QTest::mouseClick(dialog->updateNowButton(), Qt::LeftButton);
-        emit dialog->downloader()->progress(received, total);
-        QCOMPARE(dialog->progressBar()->value(), bar);
-        QCOMPARE(dialog->detailLine()->text(), detail);
-        emit dialog->downloader()->verifying();
-        QCOMPARE(dialog->statusLine()->text(), QStringLiteral("Verifying download..."));
-        QCOMPARE(dialog->progressBar()->value(), 1.0);
-        dialog->downloader()->cancel();
+        QTest::mouseClick(named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow"), Qt::LeftButton);
+        emit named<app::UpdateDownloader>(dialog.get(), "UpdateDownloader")->progress(received, total);
+        QCOMPARE(named<xui::ProgressBar>(dialog.get(), "UpdateDialogProgress")->value(), bar);
+        QCOMPARE(named<xui::Text>(dialog.get(), "UpdateDialogDetail")->text(), detail);
+        emit named<app::UpdateDownloader>(dialog.get(), "UpdateDownloader")->verifying();
+        QCOMPARE(named<xui::Text>(dialog.get(), "UpdateDialogStatus")->text(), QStringLiteral("Verifying download..."));
+        QCOMPARE(named<xui::ProgressBar>(dialog.get(), "UpdateDialogProgress")->value(), 1.0);
+        named<app::UpdateDownloader>(dialog.get(), "UpdateDownloader")->cancel();
     }
 
     void languageSwitchWhileDownloading()
@@ -566,26 +584,29 @@ private slots:
         slow.neverAnswer = true;
         m_server->route("GET", QStringLiteral("/files/OmbrixPlayer-4.3.0.run"), slow);
         auto dialog = makeDialog(update());
-        QTest::mouseClick(dialog->updateNowButton(), Qt::LeftButton);
-        emit dialog->downloader()->verifying();
+        QTest::mouseClick(named<xui::Button>(dialog.get(), "UpdateDialogUpdateNow"), Qt::LeftButton);
+        emit named<app::UpdateDownloader>(dialog.get(), "UpdateDownloader")->verifying();
         testsupport::MarkingTranslator language("xui::UpdateDialog");
         language.install();
         const auto marked = testsupport::MarkingTranslator::marked;
-        QCOMPARE(dialog->statusLine()->text(), marked(QStringLiteral("Downloading update...")));
-        QCOMPARE(dialog->header()->title(), marked(QStringLiteral("Update Available")));
-        QCOMPARE(dialog->cancelButton()->text(), marked(QStringLiteral("Cancel")));
-        QVERIFY(
-            dialog->metaLabel()->text().startsWith(marked(QStringLiteral("Version %1")).arg(QStringLiteral("4.3.0"))));
-        dialog->downloader()->cancel();
+        QCOMPARE(named<xui::Text>(dialog.get(), "UpdateDialogStatus")->text(),
+                 marked(QStringLiteral("Downloading update...")));
+        QCOMPARE(named<xui::DialogHeader>(dialog.get(), "DialogHeader")->title(),
+                 marked(QStringLiteral("Update Available")));
+        QCOMPARE(named<xui::Button>(dialog.get(), "UpdateDialogCancel")->text(), marked(QStringLiteral("Cancel")));
+        QVERIFY(named<xui::Text>(dialog.get(), "UpdateDialogMeta")
+                    ->text()
+                    .startsWith(marked(QStringLiteral("Version %1")).arg(QStringLiteral("4.3.0"))));
+        named<app::UpdateDownloader>(dialog.get(), "UpdateDownloader")->cancel();
     }
 
     void monthFollowsTheLanguage()
     {
         auto dialog = makeDialog(update());
-        QVERIFY(dialog->metaLabel()->text().contains(QStringLiteral("March")));
+        QVERIFY(named<xui::Text>(dialog.get(), "UpdateDialogMeta")->text().contains(QStringLiteral("March")));
         i18n::setLanguage(QStringLiteral("de-DE"));
         const bool switched = i18n::currentLanguage() == QStringLiteral("de-DE");
-        const QString meta = dialog->metaLabel()->text();
+        const QString meta = named<xui::Text>(dialog.get(), "UpdateDialogMeta")->text();
         i18n::setLanguage(QStringLiteral("en-US"));
         if (!switched)
             QSKIP("no German catalogue in this build");
@@ -603,16 +624,18 @@ private slots:
         slow.neverAnswer = true;
         m_server->route("GET", QStringLiteral("/files/OmbrixPlayer-4.3.0.run"), slow);
         auto downloading = makeDialog(update(true));
-        QTest::mouseClick(downloading->updateNowButton(), Qt::LeftButton);
-        emit downloading->downloader()->progress(m_installer.size() * 2 / 5, m_installer.size());
+        QTest::mouseClick(named<xui::Button>(downloading.get(), "UpdateDialogUpdateNow"), Qt::LeftButton);
+        emit named<app::UpdateDownloader>(downloading.get(), "UpdateDownloader")
+            ->progress(m_installer.size() * 2 / 5, m_installer.size());
         testsupport::saveGrabs(downloading.get(), QStringLiteral("update-downloading-forced"));
-        downloading->downloader()->cancel();
+        named<app::UpdateDownloader>(downloading.get(), "UpdateDownloader")->cancel();
         downloading.reset();
 
         auto failed = makeDialog(update());
-        QTest::mouseClick(failed->updateNowButton(), Qt::LeftButton);
-        failed->downloader()->cancel();
-        emit failed->downloader()->failed(QStringLiteral("The downloaded file failed its integrity check."));
+        QTest::mouseClick(named<xui::Button>(failed.get(), "UpdateDialogUpdateNow"), Qt::LeftButton);
+        named<app::UpdateDownloader>(failed.get(), "UpdateDownloader")->cancel();
+        emit named<app::UpdateDownloader>(failed.get(), "UpdateDownloader")
+            ->failed(QStringLiteral("The downloaded file failed its integrity check."));
         testsupport::saveGrabs(failed.get(), QStringLiteral("update-error"));
     }
 };

@@ -7,9 +7,12 @@
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/widgetpixels.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/text.h"
+
+using testsupport::named;
 
 class TestUpdateGatePage : public QObject {
     Q_OBJECT
@@ -25,13 +28,13 @@ private slots:
     {
         UpdateGatePage page;
         QCOMPARE(page.objectName(), QStringLiteral("UpdateGatePage"));
-        QCOMPARE(page.badge()->objectName(), QStringLiteral("UpdateGateBadge"));
-        QCOMPARE(page.badge()->size(), QSize(96, 96));
+        QCOMPARE(named<QLabel>(&page, "UpdateGateBadge")->objectName(), QStringLiteral("UpdateGateBadge"));
+        QCOMPARE(named<QLabel>(&page, "UpdateGateBadge")->size(), QSize(96, 96));
         QCOMPARE(page.title()->text(), QStringLiteral("Critical update required"));
-        QCOMPARE(page.body()->text(),
+        QCOMPARE(named<xui::Text>(&page, "UpdateGateBody")->text(),
                  QStringLiteral("Ombrix Player needs to install a critical update before you can continue."));
         QCOMPARE(page.title()->role(), xui::Text::H4);
-        QCOMPARE(page.body()->tone(), xui::Text::Muted);
+        QCOMPARE(named<xui::Text>(&page, "UpdateGateBody")->tone(), xui::Text::Muted);
     }
 
     void offersNothingToFocus()
@@ -45,8 +48,10 @@ private slots:
             QCOMPARE(child->focusPolicy(), Qt::NoFocus);
         QCOMPARE(page.focusPolicy(), Qt::NoFocus);
         // The block sits a little above the middle.
-        const int above = page.badge()->y();
-        const int below = page.height() - (page.body()->y() + page.body()->height());
+        const int above = named<QLabel>(&page, "UpdateGateBadge")->y();
+        const int below =
+            page.height()
+            - (named<xui::Text>(&page, "UpdateGateBody")->y() + named<xui::Text>(&page, "UpdateGateBody")->height());
         QVERIFY(above < below);
     }
 
@@ -60,9 +65,11 @@ private slots:
             const theme::Theme *t = theme::current();
             const QImage picture = page.grab().toImage();
             QVERIFY(testsupport::nearColour(picture.pixelColor(5, 5), theme::parseColor(t->windowBg)));
-            QVERIFY(
-                testsupport::nearColour(QColor(testsupport::ink(page.badge()->pixmap())), testsupport::accentColour()));
-            QVERIFY(page.badge()->styleSheet().contains(QLatin1String(t->accent(theme::currentScheme()).subtle)));
+            QVERIFY(testsupport::nearColour(QColor(testsupport::ink(named<QLabel>(&page, "UpdateGateBadge")->pixmap())),
+                                            testsupport::accentColour()));
+            QVERIFY(named<QLabel>(&page, "UpdateGateBadge")
+                        ->styleSheet()
+                        .contains(QLatin1String(t->accent(theme::currentScheme()).subtle)));
         };
         check();
         theme::applyTheme(QStringLiteral("dark"));
@@ -79,7 +86,7 @@ private slots:
         language.install();
         QCOMPARE(page.title()->text(),
                  testsupport::MarkingTranslator::marked(QStringLiteral("Critical update required")));
-        QVERIFY(page.body()->text().startsWith(QLatin1Char('[')));
+        QVERIFY(named<xui::Text>(&page, "UpdateGateBody")->text().startsWith(QLatin1Char('[')));
     }
 
     void grabs()

@@ -9,11 +9,14 @@
 #include "support/paintcounter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themenotifier.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
 #include "xui/attentionbeacon.h"
+
+using testsupport::named;
 
 namespace {
 
@@ -57,7 +60,7 @@ private slots:
         QVERIFY(beacon.testAttribute(Qt::WA_TransparentForMouseEvents));
         QVERIFY(beacon.testAttribute(Qt::WA_TranslucentBackground));
         QVERIFY(beacon.testAttribute(Qt::WA_NoSystemBackground));
-        QPropertyAnimation *pulse = beacon.pulseAnimation();
+        QPropertyAnimation *pulse = named<QPropertyAnimation>(&beacon, "AttentionBeaconPulse");
         QCOMPARE(pulse->state(), QAbstractAnimation::Stopped);
         QCOMPARE(pulse->targetObject(), &beacon);
         QCOMPARE(pulse->propertyName(), QByteArray("phase"));
@@ -102,7 +105,7 @@ private slots:
         xui::setAnimationsInstant(true);
         xui::AttentionBeacon beacon;
         beacon.start();
-        QPropertyAnimation *pulse = beacon.pulseAnimation();
+        QPropertyAnimation *pulse = named<QPropertyAnimation>(&beacon, "AttentionBeaconPulse");
         QCOMPARE(pulse->state(), QAbstractAnimation::Running);
         pulse->setCurrentTime(1100);
         QCOMPARE(beacon.phase(), 0.5);

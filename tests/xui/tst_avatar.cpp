@@ -9,10 +9,13 @@
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/widgetpixels.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
 #include "xui/avatar.h"
+
+using testsupport::named;
 
 using xui::Avatar;
 
@@ -147,15 +150,15 @@ private slots:
         Avatar avatar(nullptr);
         enter(avatar);
         QVERIFY(avatar.isHovered());
-        QCOMPARE(avatar.hoverAnimation()->state(), QAbstractAnimation::Running);
-        QCOMPARE(avatar.hoverAnimation()->duration(), 180);
-        avatar.hoverAnimation()->setCurrentTime(60);
+        QCOMPARE(named<QPropertyAnimation>(&avatar, "AvatarHoverAnimation")->state(), QAbstractAnimation::Running);
+        QCOMPARE(named<QPropertyAnimation>(&avatar, "AvatarHoverAnimation")->duration(), 180);
+        named<QPropertyAnimation>(&avatar, "AvatarHoverAnimation")->setCurrentTime(60);
         const double halfway = avatar.hoverProgress();
         QVERIFY(halfway > 0.0 && halfway < 1.0);
         leave(avatar);
         // The way back starts where the hover stood.
-        QCOMPARE(avatar.hoverAnimation()->startValue().toDouble(), halfway);
-        QCOMPARE(avatar.hoverAnimation()->endValue().toDouble(), 0.0);
+        QCOMPARE(named<QPropertyAnimation>(&avatar, "AvatarHoverAnimation")->startValue().toDouble(), halfway);
+        QCOMPARE(named<QPropertyAnimation>(&avatar, "AvatarHoverAnimation")->endValue().toDouble(), 0.0);
     }
 
     void notClickableStopsTheRing()

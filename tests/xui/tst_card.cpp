@@ -10,6 +10,7 @@
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/widgetpixels.h"
+#include "support/named.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -17,6 +18,8 @@
 #include "xui/divider.h"
 #include "xui/section.h"
 #include "xui/text.h"
+
+using testsupport::named;
 
 using testsupport::nearColour;
 
@@ -109,8 +112,8 @@ private slots:
     void aPlainSectionHasNoHeader()
     {
         xui::Section section;
-        QVERIFY(!section.header());
-        QVERIFY(!section.titleLabel());
+        QVERIFY(!testsupport::namedOrNull<QWidget>(&section, "SectionHeader"));
+        QVERIFY(!testsupport::namedOrNull<xui::Text>(&section, "SectionTitle"));
         QCOMPARE(section.card()->objectName(), QStringLiteral("SectionCard"));
         QCOMPARE(section.card()->styleSheet(),
                  QStringLiteral("QFrame#SectionCard { background: %1; border: 1px solid %2; border-radius: 12px; }")
@@ -125,43 +128,46 @@ private slots:
 
         section.setTitle(QStringLiteral("Audio"));
         QCOMPARE(section.title(), QStringLiteral("Audio"));
-        QVERIFY(!section.header());
+        QVERIFY(!testsupport::namedOrNull<QWidget>(&section, "SectionHeader"));
 
         section.buildHeader();
-        QWidget *header = section.header();
+        QWidget *header = named<QWidget>(&section, "SectionHeader");
         QVERIFY(header);
         QCOMPARE(outer->itemAt(0)->widget(), header);
-        QCOMPARE(section.titleLabel()->text(), QStringLiteral("AUDIO"));
+        QCOMPARE(named<xui::Text>(&section, "SectionTitle")->text(), QStringLiteral("AUDIO"));
         section.buildHeader();
-        QCOMPARE(section.header(), header);
+        QCOMPARE(named<QWidget>(&section, "SectionHeader"), header);
         QCOMPARE(outer->count(), 2);
     }
 
     void theTitleShowsUpperCase()
     {
         xui::Section section(QStringLiteral("Playback"), kIcon);
-        QCOMPARE(section.titleLabel()->text(), QStringLiteral("PLAYBACK"));
-        QCOMPARE(section.titleLabel()->role(), xui::Text::Overline);
-        QCOMPARE(section.titleLabel()->tone(), xui::Text::Tertiary);
-        QCOMPARE(section.titleLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(named<xui::Text>(&section, "SectionTitle")->text(), QStringLiteral("PLAYBACK"));
+        QCOMPARE(named<xui::Text>(&section, "SectionTitle")->role(), xui::Text::Overline);
+        QCOMPARE(named<xui::Text>(&section, "SectionTitle")->tone(), xui::Text::Tertiary);
+        QCOMPARE(named<xui::Text>(&section, "SectionTitle")->textFormat(), Qt::PlainText);
         section.setTitle(QStringLiteral("Audio"));
-        QCOMPARE(section.titleLabel()->text(), QStringLiteral("AUDIO"));
+        QCOMPARE(named<xui::Text>(&section, "SectionTitle")->text(), QStringLiteral("AUDIO"));
         QCOMPARE(section.title(), QStringLiteral("Audio"));
     }
 
     void theTitleColourFollowsTheTheme()
     {
         xui::Section section(QStringLiteral("Playback"), QString());
-        QCOMPARE(section.titleLabel()->palette().color(QPalette::Active, QPalette::WindowText), tertiaryAt(0.86));
-        QCOMPARE(section.titleLabel()->palette().color(QPalette::Disabled, QPalette::Text), tertiaryAt(0.86));
+        QCOMPARE(named<xui::Text>(&section, "SectionTitle")->palette().color(QPalette::Active, QPalette::WindowText),
+                 tertiaryAt(0.86));
+        QCOMPARE(named<xui::Text>(&section, "SectionTitle")->palette().color(QPalette::Disabled, QPalette::Text),
+                 tertiaryAt(0.86));
         theme::applyTheme(QStringLiteral("dark"));
-        QCOMPARE(section.titleLabel()->palette().color(QPalette::Inactive, QPalette::WindowText), tertiaryAt(0.86));
+        QCOMPARE(named<xui::Text>(&section, "SectionTitle")->palette().color(QPalette::Inactive, QPalette::WindowText),
+                 tertiaryAt(0.86));
     }
 
     void theIconComesAndGoes()
     {
         xui::Section section(QStringLiteral("Playback"), kIcon);
-        QLabel *icon = section.iconLabel();
+        QLabel *icon = named<QLabel>(&section, "SectionIcon");
         QCOMPARE(icon->size(), QSize(18, 18));
         QVERIFY(icon->isVisibleTo(&section));
         const QPixmap pixmap = icon->pixmap();
@@ -176,7 +182,7 @@ private slots:
         QVERIFY(icon->isVisibleTo(&section));
 
         xui::Section bare(QStringLiteral("Bare"), QString());
-        QVERIFY(!bare.iconLabel()->isVisibleTo(&bare));
+        QVERIFY(!named<QLabel>(&bare, "SectionIcon")->isVisibleTo(&bare));
     }
 
     void sectionOnScreen()

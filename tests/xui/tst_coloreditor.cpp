@@ -6,11 +6,14 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/coloreditor.h"
 #include "xui/coloreditor_p.h"
 #include "xui/coloreditorcontrols_p.h"
+
+using testsupport::named;
 
 using testsupport::nearColour;
 using Impl = xui::ColorEditor::Impl;
@@ -24,8 +27,13 @@ struct Editor {
 
     QList<QLineEdit *> fields() const
     {
-        return {impl->hueField(),   impl->saturationField(), impl->brightnessField(), impl->redField(),
-                impl->greenField(), impl->blueField(),       impl->hexField()};
+        return {named<xui::ColorValueField>(impl, "ColorEditorHue"),
+                named<xui::ColorValueField>(impl, "ColorEditorSaturation"),
+                named<xui::ColorValueField>(impl, "ColorEditorBrightness"),
+                named<xui::ColorValueField>(impl, "ColorEditorRed"),
+                named<xui::ColorValueField>(impl, "ColorEditorGreen"),
+                named<xui::ColorValueField>(impl, "ColorEditorBlue"),
+                named<xui::HexField>(impl, "ColorEditorHex")};
     }
     QStringList texts() const
     {
@@ -77,27 +85,27 @@ private slots:
         // The fields stay empty until the first colour arrives.
         for (const QString &text : e.texts())
             QVERIFY(text.isEmpty());
-        QCOMPARE(e.impl->hueField()->maximum(), 360);
-        QCOMPARE(e.impl->saturationField()->maximum(), 100);
-        QCOMPARE(e.impl->brightnessField()->maximum(), 100);
-        QCOMPARE(e.impl->redField()->maximum(), 255);
-        QCOMPARE(e.impl->blueField()->maximum(), 255);
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorHue")->maximum(), 360);
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorSaturation")->maximum(), 100);
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorBrightness")->maximum(), 100);
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorRed")->maximum(), 255);
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorBlue")->maximum(), 255);
     }
 
     void geometry()
     {
         Editor e;
         e.editor.show();
-        QCOMPARE(e.impl->square()->geometry(), QRect(10, 10, 220, 220));
-        QCOMPARE(e.impl->bar()->geometry(), QRect(232, 2, 35, 236));
+        QCOMPARE(named<xui::SatBrightPicker>(e.impl, "ColorEditorSquare")->geometry(), QRect(10, 10, 220, 220));
+        QCOMPARE(named<xui::HueSlider>(e.impl, "ColorEditorHueBar")->geometry(), QRect(232, 2, 35, 236));
         QCOMPARE(e.impl->previewRect(), QRect(268, 10, 60, 34));
-        QCOMPARE(e.impl->hueField()->geometry(), QRect(268, 56, 60, 28));
-        QCOMPARE(e.impl->saturationField()->geometry(), QRect(268, 84, 60, 28));
-        QCOMPARE(e.impl->brightnessField()->geometry(), QRect(268, 112, 60, 28));
-        QCOMPARE(e.impl->redField()->geometry(), QRect(268, 153, 60, 28));
-        QCOMPARE(e.impl->greenField()->geometry(), QRect(268, 181, 60, 28));
-        QCOMPARE(e.impl->blueField()->geometry(), QRect(268, 209, 60, 28));
-        QCOMPARE(e.impl->hexField()->geometry(), QRect(10, 240, 220, 28));
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorHue")->geometry(), QRect(268, 56, 60, 28));
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorSaturation")->geometry(), QRect(268, 84, 60, 28));
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorBrightness")->geometry(), QRect(268, 112, 60, 28));
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorRed")->geometry(), QRect(268, 153, 60, 28));
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorGreen")->geometry(), QRect(268, 181, 60, 28));
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorBlue")->geometry(), QRect(268, 209, 60, 28));
+        QCOMPARE(named<xui::HexField>(e.impl, "ColorEditorHex")->geometry(), QRect(10, 240, 220, 28));
     }
 
     void setColorIsSilentAndOpaque_data()
@@ -118,7 +126,7 @@ private slots:
         QCOMPARE(e.editor.color(), stored);
         QCOMPARE(e.editor.color().alpha(), 255);
         QCOMPARE(e.changed.count(), 0);
-        QCOMPARE(e.impl->hexField()->text(), stored.name().mid(1).toUpper());
+        QCOMPARE(named<xui::HexField>(e.impl, "ColorEditorHex")->text(), stored.name().mid(1).toUpper());
     }
 
     void grey()
@@ -128,62 +136,63 @@ private slots:
         QCOMPARE(e.texts(),
                  (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("128"),
                               QStringLiteral("128"), QStringLiteral("128"), QStringLiteral("808080")}));
-        QCOMPARE(e.impl->bar()->huePosition(), 0.0);
-        QCOMPARE(e.impl->square()->hueColor(), QColor(Qt::red));
-        QCOMPARE(e.impl->square()->saturation(), 0.0);
-        QCOMPARE(e.impl->square()->darkness(), 1.0 - 128 / 255.0);
-        QVERIFY(e.impl->square()->isStale());
+        QCOMPARE(named<xui::HueSlider>(e.impl, "ColorEditorHueBar")->huePosition(), 0.0);
+        QCOMPARE(named<xui::SatBrightPicker>(e.impl, "ColorEditorSquare")->hueColor(), QColor(Qt::red));
+        QCOMPARE(named<xui::SatBrightPicker>(e.impl, "ColorEditorSquare")->saturation(), 0.0);
+        QCOMPARE(named<xui::SatBrightPicker>(e.impl, "ColorEditorSquare")->darkness(), 1.0 - 128 / 255.0);
+        QVERIFY(named<xui::SatBrightPicker>(e.impl, "ColorEditorSquare")->isStale());
     }
 
     void saturationField()
     {
         Editor e;
         e.editor.setColor(QColor(40, 90, 200));
-        e.type(e.impl->saturationField(), QStringLiteral("80"));
+        e.type(named<xui::ColorValueField>(e.impl, "ColorEditorSaturation"), QStringLiteral("80"));
         QCOMPARE(e.changed.count(), 1);
         QCOMPARE(e.lastEmitted().hsvSaturation(), 204);
         QCOMPARE(e.lastEmitted(), e.editor.color());
-        QCOMPARE(e.impl->saturationField()->text(), QStringLiteral("80"));
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorSaturation")->text(), QStringLiteral("80"));
         // The other channels of the colour stay; RGB follows.
         QCOMPARE(e.editor.color().toHsv().hsvHue(), QColor(40, 90, 200).toHsv().hsvHue());
         QCOMPARE(e.editor.color().value(), 200);
         const QColor rgb = e.editor.color().toRgb();
-        QCOMPARE(e.impl->redField()->text(), QString::number(rgb.red()));
-        QCOMPARE(e.impl->greenField()->text(), QString::number(rgb.green()));
-        QCOMPARE(e.impl->blueField()->text(), QString::number(rgb.blue()));
-        QCOMPARE(e.impl->hexField()->text(), rgb.name().mid(1).toUpper());
-        QCOMPARE(e.impl->square()->saturation(), 204 / 255.0);
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorRed")->text(), QString::number(rgb.red()));
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorGreen")->text(), QString::number(rgb.green()));
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorBlue")->text(), QString::number(rgb.blue()));
+        QCOMPARE(named<xui::HexField>(e.impl, "ColorEditorHex")->text(), rgb.name().mid(1).toUpper());
+        QCOMPARE(named<xui::SatBrightPicker>(e.impl, "ColorEditorSquare")->saturation(), 204 / 255.0);
     }
 
     void rgbField()
     {
         Editor e;
         e.editor.setColor(QColor(10, 20, 30));
-        e.type(e.impl->greenField(), QStringLiteral("250"));
+        e.type(named<xui::ColorValueField>(e.impl, "ColorEditorGreen"), QStringLiteral("250"));
         QCOMPARE(e.changed.count(), 1);
         QCOMPARE(e.editor.color(), QColor(10, 250, 30));
-        QCOMPARE(e.impl->hexField()->text(), QStringLiteral("0AFA1E"));
+        QCOMPARE(named<xui::HexField>(e.impl, "ColorEditorHex")->text(), QStringLiteral("0AFA1E"));
         const QColor hsv = QColor(10, 250, 30).toHsv();
-        QCOMPARE(e.impl->hueField()->text(), QString::number(hsv.hsvHue()));
-        QCOMPARE(e.impl->bar()->huePosition(), hsv.hsvHue() / 360.0);
-        QCOMPARE(e.impl->square()->hueColor(), QColor::fromHsv(hsv.hsvHue(), 255, 255).toRgb());
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorHue")->text(), QString::number(hsv.hsvHue()));
+        QCOMPARE(named<xui::HueSlider>(e.impl, "ColorEditorHueBar")->huePosition(), hsv.hsvHue() / 360.0);
+        QCOMPARE(named<xui::SatBrightPicker>(e.impl, "ColorEditorSquare")->hueColor(),
+                 QColor::fromHsv(hsv.hsvHue(), 255, 255).toRgb());
     }
 
     void hexField()
     {
         Editor e;
         e.editor.setColor(QColor(1, 2, 3));
-        e.type(e.impl->hexField(), QStringLiteral("ff0000"));
+        e.type(named<xui::HexField>(e.impl, "ColorEditorHex"), QStringLiteral("ff0000"));
         // returnPressed and then editingFinished: the same colour twice.
         QCOMPARE(e.changed.count(), 2);
         QCOMPARE(e.changed.at(0).at(0).value<QColor>(), QColor(255, 0, 0));
         QCOMPARE(e.changed.at(1).at(0).value<QColor>(), QColor(255, 0, 0));
-        QCOMPARE(e.impl->hexField()->text(), QStringLiteral("FF0000"));
-        QCOMPARE(e.impl->redField()->text(), QStringLiteral("255"));
+        QCOMPARE(named<xui::HexField>(e.impl, "ColorEditorHex")->text(), QStringLiteral("FF0000"));
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorRed")->text(), QStringLiteral("255"));
 
-        e.type(e.impl->hexField(), QStringLiteral("fff"));
+        e.type(named<xui::HexField>(e.impl, "ColorEditorHex"), QStringLiteral("fff"));
         QCOMPARE(e.changed.count(), 2);
-        QCOMPARE(e.impl->hexField()->text(), QStringLiteral("fff"));
+        QCOMPARE(named<xui::HexField>(e.impl, "ColorEditorHex")->text(), QStringLiteral("fff"));
         QCOMPARE(e.editor.color(), QColor(255, 0, 0));
     }
 
@@ -191,10 +200,10 @@ private slots:
     {
         Editor e;
         e.editor.setColor(QColor(255, 0, 0));
-        QTest::keyClick(e.impl->redField(), Qt::Key_Up);
+        QTest::keyClick(named<xui::ColorValueField>(e.impl, "ColorEditorRed"), Qt::Key_Up);
         QCOMPARE(e.changed.count(), 1);
         QCOMPARE(e.editor.color(), QColor(255, 0, 0));
-        QTest::keyClick(e.impl->redField(), Qt::Key_Down);
+        QTest::keyClick(named<xui::ColorValueField>(e.impl, "ColorEditorRed"), Qt::Key_Down);
         QCOMPARE(e.changed.count(), 2);
         QCOMPARE(e.editor.color(), QColor(254, 0, 0));
     }
@@ -212,17 +221,17 @@ private slots:
         QFETCH(bool, byArrow);
         Editor e;
         e.editor.setColor(QColor::fromHsv(359, 255, 255));
-        QCOMPARE(e.impl->hueField()->text(), QStringLiteral("359"));
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorHue")->text(), QStringLiteral("359"));
         if (byArrow)
-            QTest::keyClick(e.impl->hueField(), Qt::Key_Up);
+            QTest::keyClick(named<xui::ColorValueField>(e.impl, "ColorEditorHue"), Qt::Key_Up);
         else
-            e.type(e.impl->hueField(), QStringLiteral("360"));
+            e.type(named<xui::ColorValueField>(e.impl, "ColorEditorHue"), QStringLiteral("360"));
         QCOMPARE(e.changed.count(), 1);
         QVERIFY(e.lastEmitted().isValid());
         QCOMPARE(e.lastEmitted().rgb(), qRgb(255, 0, 0));
-        QCOMPARE(e.impl->hueField()->text(), QStringLiteral("0"));
-        QCOMPARE(e.impl->hexField()->text(), QStringLiteral("FF0000"));
-        QCOMPARE(e.impl->bar()->huePosition(), 0.0);
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorHue")->text(), QStringLiteral("0"));
+        QCOMPARE(named<xui::HexField>(e.impl, "ColorEditorHex")->text(), QStringLiteral("FF0000"));
+        QCOMPARE(named<xui::HueSlider>(e.impl, "ColorEditorHueBar")->huePosition(), 0.0);
     }
 
     // Confirming any field without changing it leaves the colour and every
@@ -247,15 +256,15 @@ private slots:
         Editor e;
         e.editor.setColor(via == QLatin1String("setColor") ? colour : QColor(Qt::black));
         if (via == QLatin1String("hex")) {
-            e.type(e.impl->hexField(), colour.name().mid(1));
+            e.type(named<xui::HexField>(e.impl, "ColorEditorHex"), colour.name().mid(1));
         } else if (via == QLatin1String("rgb")) {
-            e.type(e.impl->redField(), QString::number(colour.red()));
-            e.type(e.impl->greenField(), QString::number(colour.green()));
-            e.type(e.impl->blueField(), QString::number(colour.blue()));
+            e.type(named<xui::ColorValueField>(e.impl, "ColorEditorRed"), QString::number(colour.red()));
+            e.type(named<xui::ColorValueField>(e.impl, "ColorEditorGreen"), QString::number(colour.green()));
+            e.type(named<xui::ColorValueField>(e.impl, "ColorEditorBlue"), QString::number(colour.blue()));
         } else if (via == QLatin1String("saturation")) {
             e.editor.setColor(colour);
             // An HSV edit: the colour then holds exactly the entered saturation.
-            e.type(e.impl->saturationField(), QStringLiteral("37"));
+            e.type(named<xui::ColorValueField>(e.impl, "ColorEditorSaturation"), QStringLiteral("37"));
         }
         if (via != QLatin1String("saturation"))
             QCOMPARE(e.editor.color().rgb(), colour.rgb());
@@ -289,20 +298,25 @@ private slots:
         QFETCH(QString, text);
         Editor e;
         e.editor.setColor(QColor(120, 60, 200));
-        QLineEdit *target = field == QLatin1String("hue")          ? e.impl->hueField()
-                            : field == QLatin1String("saturation") ? e.impl->saturationField()
-                            : field == QLatin1String("brightness") ? e.impl->brightnessField()
-                            : field == QLatin1String("blue")       ? e.impl->blueField()
-                                                                   : static_cast<QLineEdit *>(e.impl->hexField());
+        QLineEdit *target =
+            field == QLatin1String("hue")          ? named<xui::ColorValueField>(e.impl, "ColorEditorHue")
+            : field == QLatin1String("saturation") ? named<xui::ColorValueField>(e.impl, "ColorEditorSaturation")
+            : field == QLatin1String("brightness") ? named<xui::ColorValueField>(e.impl, "ColorEditorBrightness")
+            : field == QLatin1String("blue")       ? named<xui::ColorValueField>(e.impl, "ColorEditorBlue")
+                                             : static_cast<QLineEdit *>(named<xui::HexField>(e.impl, "ColorEditorHex"));
         e.type(target, text);
-        const QColor shown(e.impl->redField()->text().toInt(), e.impl->greenField()->text().toInt(),
-                           e.impl->blueField()->text().toInt());
+        const QColor shown(named<xui::ColorValueField>(e.impl, "ColorEditorRed")->text().toInt(),
+                           named<xui::ColorValueField>(e.impl, "ColorEditorGreen")->text().toInt(),
+                           named<xui::ColorValueField>(e.impl, "ColorEditorBlue")->text().toInt());
         QCOMPARE(shown.rgb(), e.editor.color().rgb());
-        QCOMPARE(QColor::fromString(QLatin1Char('#') + e.impl->hexField()->text()).rgb(), shown.rgb());
+        QCOMPARE(QColor::fromString(QLatin1Char('#') + named<xui::HexField>(e.impl, "ColorEditorHex")->text()).rgb(),
+                 shown.rgb());
         const QColor hsv = e.editor.color().toHsv();
-        QCOMPARE(e.impl->hueField()->text().toInt(), qMax(hsv.hsvHue(), 0));
-        QCOMPARE(e.impl->saturationField()->text().toInt(), qRound(hsv.hsvSaturation() * 100 / 255.0));
-        QCOMPARE(e.impl->brightnessField()->text().toInt(), qRound(hsv.value() * 100 / 255.0));
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorHue")->text().toInt(), qMax(hsv.hsvHue(), 0));
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorSaturation")->text().toInt(),
+                 qRound(hsv.hsvSaturation() * 100 / 255.0));
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorBrightness")->text().toInt(),
+                 qRound(hsv.value() * 100 / 255.0));
     }
 
     void square()
@@ -310,17 +324,19 @@ private slots:
         Editor e;
         e.editor.setColor(QColor::fromHsv(240, 255, 255));
         // 132 of 220 across, 44 of 220 down.
-        press(e.impl->square(), QPoint(132, 44));
+        press(named<xui::SatBrightPicker>(e.impl, "ColorEditorSquare"), QPoint(132, 44));
         QCOMPARE(e.changed.count(), 1);
         const int s = qRound(255 * 132 / 220.0);
         const int v = qRound((1 - 44 / 220.0) * 255);
         QCOMPARE(e.editor.color(), QColor::fromHsv(240, s, v));
         // The markers snap to whole 8-bit steps and the square is drawn afresh.
-        QCOMPARE(e.impl->square()->saturation(), s / 255.0);
-        QCOMPARE(e.impl->square()->darkness(), 1 - v / 255.0);
-        QVERIFY(e.impl->square()->isStale());
-        QCOMPARE(e.impl->saturationField()->text(), QString::number(qRound(s * 100 / 255.0)));
-        QCOMPARE(e.impl->hexField()->text(), QColor::fromHsv(240, s, v).toRgb().name().mid(1).toUpper());
+        QCOMPARE(named<xui::SatBrightPicker>(e.impl, "ColorEditorSquare")->saturation(), s / 255.0);
+        QCOMPARE(named<xui::SatBrightPicker>(e.impl, "ColorEditorSquare")->darkness(), 1 - v / 255.0);
+        QVERIFY(named<xui::SatBrightPicker>(e.impl, "ColorEditorSquare")->isStale());
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorSaturation")->text(),
+                 QString::number(qRound(s * 100 / 255.0)));
+        QCOMPARE(named<xui::HexField>(e.impl, "ColorEditorHex")->text(),
+                 QColor::fromHsv(240, s, v).toRgb().name().mid(1).toUpper());
     }
 
     void hueBar()
@@ -328,14 +344,15 @@ private slots:
         Editor e;
         e.editor.setColor(QColor(255, 0, 0));
         // 55 of 220 rows down the bar: a quarter of the way, 90 degrees.
-        press(e.impl->bar(), QPoint(17, 8 + 55));
+        press(named<xui::HueSlider>(e.impl, "ColorEditorHueBar"), QPoint(17, 8 + 55));
         QCOMPARE(e.changed.count(), 1);
         QCOMPARE(e.editor.color(), QColor::fromHsv(90, 255, 255));
-        QCOMPARE(e.impl->hueField()->text(), QStringLiteral("90"));
-        QCOMPARE(e.impl->bar()->huePosition(), 0.25);
-        QCOMPARE(e.impl->square()->hueColor(), QColor::fromHsv(90, 255, 255).toRgb());
+        QCOMPARE(named<xui::ColorValueField>(e.impl, "ColorEditorHue")->text(), QStringLiteral("90"));
+        QCOMPARE(named<xui::HueSlider>(e.impl, "ColorEditorHueBar")->huePosition(), 0.25);
+        QCOMPARE(named<xui::SatBrightPicker>(e.impl, "ColorEditorSquare")->hueColor(),
+                 QColor::fromHsv(90, 255, 255).toRgb());
         // The same place again changes nothing.
-        press(e.impl->bar(), QPoint(17, 8 + 55));
+        press(named<xui::HueSlider>(e.impl, "ColorEditorHueBar"), QPoint(17, 8 + 55));
         QCOMPARE(e.changed.count(), 1);
     }
 

@@ -13,12 +13,15 @@
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/widgetpixels.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/coloreditor.h"
 #include "xui/coloreditor_p.h"
 #include "xui/coloreditorcontrols_p.h"
 #include "xui/colorpickerfield.h"
+
+using testsupport::named;
 
 using testsupport::nearColour;
 
@@ -188,8 +191,8 @@ private slots:
         auto *panel = popup->findChild<QFrame *>(QStringLiteral("ColorPickerPopupPanel"));
         QVERIFY(panel);
         QCOMPARE(panel->layout()->contentsMargins(), QMargins(12, 12, 12, 12));
-        QCOMPARE(popup->editor()->parentWidget(), panel);
-        QCOMPARE(popup->editor()->color(), QColor(46, 139, 87));
+        QCOMPARE(named<xui::ColorEditor>(popup, "ColorPickerEditor")->parentWidget(), panel);
+        QCOMPARE(named<xui::ColorEditor>(popup, "ColorPickerEditor")->color(), QColor(46, 139, 87));
         // Editor, panel padding and border, and the transparent band.
         QCOMPARE(popup->size(), QSize(339 + 24 + 2 + 20, 268 + 24 + 2 + 20));
         // Its top-left corner 6 px under the swatch, flush with its left edge.
@@ -198,18 +201,18 @@ private slots:
 
         // Every edit applies at once; closing keeps the last colour.
         QSignalSpy changed(host.field, &xui::ColorPickerField::changed);
-        auto *impl = popup->editor()->findChild<xui::ColorEditor::Impl *>();
-        impl->redField()->setText(QStringLiteral("200"));
-        QTest::keyClick(impl->redField(), Qt::Key_Return);
+        auto *impl = named<xui::ColorEditor>(popup, "ColorPickerEditor")->findChild<xui::ColorEditor::Impl *>();
+        named<xui::ColorValueField>(impl, "ColorEditorRed")->setText(QStringLiteral("200"));
+        QTest::keyClick(named<xui::ColorValueField>(impl, "ColorEditorRed"), Qt::Key_Return);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(host.field->color(), QColor(200, 139, 87));
         // Return in the hex field reports one colour twice: one change.
-        impl->hexField()->setText(QStringLiteral("102030"));
-        QTest::keyClick(impl->hexField(), Qt::Key_Return);
+        named<xui::HexField>(impl, "ColorEditorHex")->setText(QStringLiteral("102030"));
+        QTest::keyClick(named<xui::HexField>(impl, "ColorEditorHex"), Qt::Key_Return);
         QCOMPARE(changed.count(), 2);
         QCOMPARE(host.field->color(), QColor(16, 32, 48));
         // ... and none at all when it is the field's colour already.
-        QTest::keyClick(impl->hexField(), Qt::Key_Return);
+        QTest::keyClick(named<xui::HexField>(impl, "ColorEditorHex"), Qt::Key_Return);
         QCOMPARE(changed.count(), 2);
 
         QPointer<xui::ColorPickerPopup> closing(popup);
@@ -221,7 +224,7 @@ private slots:
         // A fresh popup starts from the current colour.
         leftPress(host.field->swatch());
         QVERIFY(openPopup());
-        QCOMPARE(openPopup()->editor()->color(), QColor(16, 32, 48));
+        QCOMPARE(named<xui::ColorEditor>(openPopup(), "ColorPickerEditor")->color(), QColor(16, 32, 48));
     }
 
     // A drag in the square reports each distinct colour once.
@@ -232,7 +235,7 @@ private slots:
         host.field->setColor(QColor(0, 0, 255));
         leftPress(host.field->swatch());
         QVERIFY(openPopup());
-        auto *square = openPopup()->editor()->findChild<xui::SatBrightPicker *>();
+        auto *square = named<xui::ColorEditor>(openPopup(), "ColorPickerEditor")->findChild<xui::SatBrightPicker *>();
         QSignalSpy changed(host.field, &xui::ColorPickerField::changed);
         const auto send = [square](QEvent::Type type, QPointF at) {
             QMouseEvent event(type, at, square->mapToGlobal(at), Qt::LeftButton,

@@ -6,10 +6,13 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themenotifier.h"
 #include "theme/themerecord.h"
 #include "xui/gradientlineedit.h"
+
+using testsupport::named;
 
 namespace {
 
@@ -60,7 +63,7 @@ private slots:
     {
         xui::GradientLineEdit field;
         field.resize(240, 34);
-        QVERIFY(!field.searchAction());
+        QVERIFY(!testsupport::namedOrNull<QAction>(&field, "GradientLineEditSearch"));
         QVERIFY(field.actions().isEmpty());
         QCOMPARE(field.searchIconSize(), 16);
         QVERIFY(field.styleSheet().isEmpty());
@@ -73,10 +76,10 @@ private slots:
     {
         xui::GradientLineEdit field;
         field.setLeadingSearchIcon(14);
-        QAction *action = field.searchAction();
+        QAction *action = named<QAction>(&field, "GradientLineEditSearch");
         QVERIFY(action);
         field.setLeadingSearchIcon(18);
-        QCOMPARE(field.searchAction(), action);
+        QCOMPARE(named<QAction>(&field, "GradientLineEditSearch"), action);
         QCOMPARE(field.actions().size(), 1);
         QCOMPARE(field.searchIconSize(), 18);
         const QPixmap icon = action->icon().pixmap(QSize(18, 18));
@@ -90,7 +93,10 @@ private slots:
         field.setLeadingSearchIcon(16);
         theme::applyTheme(QStringLiteral("dark"));
         const QColor muted = theme::parseColor(theme::current()->textMuted);
-        QCOMPARE(QColor(testsupport::ink(field.searchAction()->icon().pixmap(QSize(16, 16)))).rgb(), muted.rgb());
+        QCOMPARE(
+            QColor(testsupport::ink(named<QAction>(&field, "GradientLineEditSearch")->icon().pixmap(QSize(16, 16))))
+                .rgb(),
+            muted.rgb());
     }
 
     void focusTurnsTheUnderlineToTheAccent()

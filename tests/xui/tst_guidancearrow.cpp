@@ -6,12 +6,15 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
 #include "xui/attentionbeacon.h"
 #include "xui/guidancearrow.h"
 #include "xui/text.h"
+
+using testsupport::named;
 
 namespace {
 
@@ -49,7 +52,7 @@ private slots:
         xui::GuidanceArrow arrow(QStringLiteral("Add your first playlist"));
         QVERIFY(arrow.testAttribute(Qt::WA_TransparentForMouseEvents));
         QVERIFY(arrow.testAttribute(Qt::WA_TranslucentBackground));
-        xui::Text *hint = arrow.textLabel();
+        xui::Text *hint = named<xui::Text>(&arrow, "GuidanceArrowText");
         QCOMPARE(hint->text(), QStringLiteral("Add your first playlist"));
         QCOMPARE(hint->role(), xui::Text::Subtitle);
         QCOMPARE(hint->tone(), xui::Text::Muted);
@@ -57,8 +60,8 @@ private slots:
         auto *effect = qobject_cast<QGraphicsOpacityEffect *>(arrow.graphicsEffect());
         QVERIFY(effect);
         QCOMPARE(effect->opacity(), 0.55);
-        QCOMPARE(arrow.arrowLabel()->size(), QSize(75, 78));
-        QCOMPARE(arrow.arrowLabel()->maximumSize(), QSize(75, 78));
+        QCOMPARE(named<QLabel>(&arrow, "GuidanceArrowArrow")->size(), QSize(75, 78));
+        QCOMPARE(named<QLabel>(&arrow, "GuidanceArrowArrow")->maximumSize(), QSize(75, 78));
 
         arrow.setText(QStringLiteral("Then open it"));
         QCOMPARE(hint->text(), QStringLiteral("Then open it"));
@@ -68,15 +71,15 @@ private slots:
         arrow.show();
         QVERIFY(QTest::qWaitForWindowExposed(&arrow));
         QCOMPARE(hint->geometry().right(), arrow.width() - 1);
-        QCOMPARE(arrow.arrowLabel()->geometry().right(), arrow.width() - 1 - 8);
-        QCOMPARE(arrow.arrowLabel()->y(), hint->geometry().bottom() + 1 + 4);
+        QCOMPARE(named<QLabel>(&arrow, "GuidanceArrowArrow")->geometry().right(), arrow.width() - 1 - 8);
+        QCOMPARE(named<QLabel>(&arrow, "GuidanceArrowArrow")->y(), hint->geometry().bottom() + 1 + 4);
     }
 
     // The drawing's head is at its top right; mirrored it points down.
     void arrowPointsDown()
     {
         xui::GuidanceArrow arrow(QStringLiteral("Here"));
-        const QPixmap pixmap = arrow.arrowLabel()->pixmap();
+        const QPixmap pixmap = named<QLabel>(&arrow, "GuidanceArrowArrow")->pixmap();
         QCOMPARE(pixmap.deviceIndependentSize().toSize(), QSize(75, 78));
         const QImage image = pixmap.toImage();
         // The right half holds the head: now in its bottom quarter.
@@ -89,7 +92,8 @@ private slots:
         xui::GuidanceArrow arrow(QStringLiteral("Here"));
         for (const char *id : {"dark", "gruvbox", "light"}) {
             theme::applyTheme(QLatin1String(id));
-            QCOMPARE(QColor(testsupport::ink(arrow.arrowLabel()->pixmap())).rgb(), muted().rgb());
+            QCOMPARE(QColor(testsupport::ink(named<QLabel>(&arrow, "GuidanceArrowArrow")->pixmap())).rgb(),
+                     muted().rgb());
         }
     }
 
@@ -104,8 +108,8 @@ private slots:
         arrow->raise();
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        const QPoint onArrow = arrow->arrowLabel()->mapTo(&host, QPoint(30, 30));
-        const QPoint onHint = arrow->textLabel()->mapTo(&host, QPoint(5, 5));
+        const QPoint onArrow = named<QLabel>(arrow, "GuidanceArrowArrow")->mapTo(&host, QPoint(30, 30));
+        const QPoint onHint = named<xui::Text>(arrow, "GuidanceArrowText")->mapTo(&host, QPoint(5, 5));
         QCOMPARE(host.childAt(onArrow), button);
         QCOMPARE(host.childAt(onHint), button);
     }

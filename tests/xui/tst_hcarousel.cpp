@@ -11,12 +11,15 @@
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
 #include "xui/hcarousel.h"
 #include "xui/iconbutton.h"
 #include "xui/segmentedcontrol.h"
+
+using testsupport::named;
 
 using xui::HCarousel;
 
@@ -48,15 +51,15 @@ struct Strip {
     QScrollBar *bar() const { return carousel.scrollBar(); }
     int position() const { return bar()->value(); }
     int maximum() const { return bar()->maximum(); }
-    QPropertyAnimation *animation() const { return carousel.scrollAnimation(); }
+    QPropertyAnimation *animation() const { return named<QPropertyAnimation>(&carousel, "HCarouselScrollAnimation"); }
     // The test ends a running step at once.
     void finish() const
     {
         if (animation()->state() == QAbstractAnimation::Running)
             animation()->setCurrentTime(animation()->duration());
     }
-    bool leftEnabled() const { return carousel.leftArrow()->isEnabled(); }
-    bool rightEnabled() const { return carousel.rightArrow()->isEnabled(); }
+    bool leftEnabled() const { return named<xui::IconButton>(&carousel, "HCarouselLeft")->isEnabled(); }
+    bool rightEnabled() const { return named<xui::IconButton>(&carousel, "HCarouselRight")->isEnabled(); }
 };
 
 } // namespace
@@ -81,20 +84,21 @@ private slots:
         QVERIFY(carousel.testAttribute(Qt::WA_TranslucentBackground));
         QCOMPARE(carousel.layout()->contentsMargins(), QMargins());
         QCOMPARE(carousel.layout()->spacing(), 8);
-        QCOMPARE(carousel.layout()->indexOf(carousel.leftArrow()), 0);
-        QCOMPARE(carousel.layout()->indexOf(carousel.scrollArea()), 1);
-        QCOMPARE(carousel.layout()->indexOf(carousel.rightArrow()), 2);
-        for (xui::IconButton *arrow : {carousel.leftArrow(), carousel.rightArrow()}) {
+        QCOMPARE(carousel.layout()->indexOf(named<xui::IconButton>(&carousel, "HCarouselLeft")), 0);
+        QCOMPARE(carousel.layout()->indexOf(named<QScrollArea>(&carousel, "HCarouselScroll")), 1);
+        QCOMPARE(carousel.layout()->indexOf(named<xui::IconButton>(&carousel, "HCarouselRight")), 2);
+        for (xui::IconButton *arrow : {named<xui::IconButton>(&carousel, "HCarouselLeft"),
+                                       named<xui::IconButton>(&carousel, "HCarouselRight")}) {
             QCOMPARE(arrow->parentWidget(), &carousel);
             QCOMPARE(arrow->size(), QSize(32, 32));
             QCOMPARE(arrow->focusPolicy(), Qt::NoFocus);
             QCOMPARE(arrow->cursor().shape(), Qt::PointingHandCursor);
             QVERIFY(arrow->styleSheet().contains(QStringLiteral("border-radius: 16px")));
         }
-        QCOMPARE(carousel.leftArrow()->toolTip(), QStringLiteral("Scroll left"));
-        QCOMPARE(carousel.rightArrow()->toolTip(), QStringLiteral("Scroll right"));
+        QCOMPARE(named<xui::IconButton>(&carousel, "HCarouselLeft")->toolTip(), QStringLiteral("Scroll left"));
+        QCOMPARE(named<xui::IconButton>(&carousel, "HCarouselRight")->toolTip(), QStringLiteral("Scroll right"));
 
-        QScrollArea *area = carousel.scrollArea();
+        QScrollArea *area = named<QScrollArea>(&carousel, "HCarouselScroll");
         QCOMPARE(area->objectName(), QStringLiteral("HCarouselScroll"));
         QVERIFY(!area->widgetResizable());
         QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -102,10 +106,10 @@ private slots:
         QCOMPARE(area->frameShape(), QFrame::NoFrame);
         QCOMPARE(area->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
         QVERIFY(!area->viewport()->autoFillBackground());
-        QCOMPARE(area->widget(), carousel.track());
-        QCOMPARE(carousel.track()->objectName(), QStringLiteral("HCarouselTrack"));
-        QCOMPARE(carousel.track()->layout()->contentsMargins(), QMargins(0, 2, 0, 2));
-        QCOMPARE(carousel.track()->layout()->spacing(), 8);
+        QCOMPARE(area->widget(), named<QWidget>(&carousel, "HCarouselTrack"));
+        QCOMPARE(named<QWidget>(&carousel, "HCarouselTrack")->objectName(), QStringLiteral("HCarouselTrack"));
+        QCOMPARE(named<QWidget>(&carousel, "HCarouselTrack")->layout()->contentsMargins(), QMargins(0, 2, 0, 2));
+        QCOMPARE(named<QWidget>(&carousel, "HCarouselTrack")->layout()->spacing(), 8);
 
         QVERIFY(QScroller::hasScroller(area->viewport()));
         const QScrollerProperties properties = QScroller::scroller(area->viewport())->scrollerProperties();
@@ -119,10 +123,12 @@ private slots:
                      .value<QScrollerProperties::OvershootPolicy>(),
                  QScrollerProperties::OvershootAlwaysOff);
 
-        QCOMPARE(carousel.scrollAnimation()->targetObject(), carousel.scrollBar());
-        QCOMPARE(carousel.scrollAnimation()->propertyName(), QByteArray("value"));
-        QCOMPARE(carousel.scrollAnimation()->duration(), 170);
-        QCOMPARE(carousel.scrollAnimation()->easingCurve().type(), QEasingCurve::OutCubic);
+        QCOMPARE(named<QPropertyAnimation>(&carousel, "HCarouselScrollAnimation")->targetObject(),
+                 carousel.scrollBar());
+        QCOMPARE(named<QPropertyAnimation>(&carousel, "HCarouselScrollAnimation")->propertyName(), QByteArray("value"));
+        QCOMPARE(named<QPropertyAnimation>(&carousel, "HCarouselScrollAnimation")->duration(), 170);
+        QCOMPARE(named<QPropertyAnimation>(&carousel, "HCarouselScrollAnimation")->easingCurve().type(),
+                 QEasingCurve::OutCubic);
         QCOMPARE(carousel.scrollStep(), 240);
     }
 
@@ -134,22 +140,22 @@ private slots:
         last->setFixedSize(50, 36);
         strip.carousel.addItem(last);
         QCoreApplication::sendPostedEvents();
-        QLayout *layout = strip.carousel.track()->layout();
+        QLayout *layout = named<QWidget>(&strip.carousel, "HCarouselTrack")->layout();
         QCOMPARE(layout->count(), 5);
         QCOMPARE(layout->itemAt(3)->widget(), last);
         QVERIFY(layout->itemAt(4)->spacerItem());
         // The track keeps its size hint as items come.
-        QCOMPARE(strip.carousel.track()->width(), 3 * 100 + 50 + 3 * 8);
+        QCOMPARE(named<QWidget>(&strip.carousel, "HCarouselTrack")->width(), 3 * 100 + 50 + 3 * 8);
         QCOMPARE(last->x(), 3 * 108);
     }
 
     void narrowItemsDisableBothArrows()
     {
         Strip strip(2);
-        QCOMPARE(strip.carousel.scrollArea()->viewport()->width(), kViewport);
+        QCOMPARE(named<QScrollArea>(&strip.carousel, "HCarouselScroll")->viewport()->width(), kViewport);
         QCOMPARE(strip.maximum(), 0);
-        QVERIFY(strip.carousel.leftArrow()->isVisible());
-        QVERIFY(strip.carousel.rightArrow()->isVisible());
+        QVERIFY(named<xui::IconButton>(&strip.carousel, "HCarouselLeft")->isVisible());
+        QVERIFY(named<xui::IconButton>(&strip.carousel, "HCarouselRight")->isVisible());
         QVERIFY(!strip.leftEnabled());
         QVERIFY(!strip.rightEnabled());
     }
@@ -169,13 +175,13 @@ private slots:
         QFETCH(bool, left);
         QFETCH(bool, right);
         Strip strip(10);
-        QCOMPARE(strip.carousel.track()->width(), 10 * 100 + 9 * 8);
+        QCOMPARE(named<QWidget>(&strip.carousel, "HCarouselTrack")->width(), 10 * 100 + 9 * 8);
         QCOMPARE(strip.maximum(), 1072 - kViewport);
         strip.bar()->setValue(position < 0 ? strip.maximum() : position);
         QCOMPARE(strip.leftEnabled(), left);
         QCOMPARE(strip.rightEnabled(), right);
-        QVERIFY(strip.carousel.leftArrow()->isVisible());
-        QVERIFY(strip.carousel.rightArrow()->isVisible());
+        QVERIFY(named<xui::IconButton>(&strip.carousel, "HCarouselLeft")->isVisible());
+        QVERIFY(named<xui::IconButton>(&strip.carousel, "HCarouselRight")->isVisible());
     }
 
     // Arrow clicks page by the step within the range; the test ends each step.
@@ -202,8 +208,9 @@ private slots:
         strip.carousel.setScrollStep(step);
         strip.bar()->setValue(start);
         for (qsizetype i = 0; i < clicks.size(); ++i) {
-            xui::IconButton *arrow =
-                clicks.at(i) == QLatin1Char('r') ? strip.carousel.rightArrow() : strip.carousel.leftArrow();
+            xui::IconButton *arrow = clicks.at(i) == QLatin1Char('r')
+                                         ? named<xui::IconButton>(&strip.carousel, "HCarouselRight")
+                                         : named<xui::IconButton>(&strip.carousel, "HCarouselLeft");
             QVERIFY(arrow->isEnabled());
             QTest::mouseClick(arrow, Qt::LeftButton);
             QCOMPARE(strip.animation()->state(), QAbstractAnimation::Running);
@@ -217,11 +224,11 @@ private slots:
     void quickClicksAddUp()
     {
         Strip strip(10);
-        QTest::mouseClick(strip.carousel.rightArrow(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::IconButton>(&strip.carousel, "HCarouselRight"), Qt::LeftButton);
         strip.animation()->setCurrentTime(60);
         const int midway = strip.position();
         QVERIFY(midway > 0 && midway < 240);
-        QTest::mouseClick(strip.carousel.rightArrow(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::IconButton>(&strip.carousel, "HCarouselRight"), Qt::LeftButton);
         // The second step extends the first one's target and starts from here.
         QCOMPARE(strip.animation()->startValue().toInt(), midway);
         QCOMPARE(strip.animation()->endValue().toInt(), 480);
@@ -292,8 +299,8 @@ private slots:
         QWidget stranger;
         strip.carousel.ensureVisible(nullptr);
         strip.carousel.ensureVisible(&stranger);
-        strip.carousel.ensureVisible(strip.carousel.leftArrow());
-        strip.carousel.ensureVisible(strip.carousel.track());
+        strip.carousel.ensureVisible(named<xui::IconButton>(&strip.carousel, "HCarouselLeft"));
+        strip.carousel.ensureVisible(named<QWidget>(&strip.carousel, "HCarouselTrack"));
         QCOMPARE(strip.animation()->state(), QAbstractAnimation::Stopped);
         QCOMPARE(strip.position(), 0);
     }
@@ -317,8 +324,8 @@ private slots:
         QVERIFY(carousel.scrollBar()->maximum() > 0);
         QWidget *anchor = days->segmentAnchor(6);
         carousel.ensureVisible(anchor);
-        carousel.scrollAnimation()->setCurrentTime(170);
-        const int right = anchor->mapTo(carousel.track(), QPoint(anchor->width(), 0)).x();
+        named<QPropertyAnimation>(&carousel, "HCarouselScrollAnimation")->setCurrentTime(170);
+        const int right = anchor->mapTo(named<QWidget>(&carousel, "HCarouselTrack"), QPoint(anchor->width(), 0)).x();
         QCOMPARE(carousel.scrollBar()->value(), qMin(right + 8 - kViewport, carousel.scrollBar()->maximum()));
     }
 
@@ -353,17 +360,17 @@ private slots:
         QVERIFY(!strip.leftEnabled());
         QVERIFY(!strip.rightEnabled());
         // Only the new stretch remains; items go before it again.
-        QCOMPARE(strip.carousel.track()->layout()->count(), 1);
+        QCOMPARE(named<QWidget>(&strip.carousel, "HCarouselTrack")->layout()->count(), 1);
         auto *item = new QWidget;
         strip.carousel.addItem(item);
-        QCOMPARE(strip.carousel.track()->layout()->itemAt(0)->widget(), item);
+        QCOMPARE(named<QWidget>(&strip.carousel, "HCarouselTrack")->layout()->itemAt(0)->widget(), item);
     }
 
     // A drag moves the strip with the pointer; a fast release does not fling it.
     void dragStopsWhereReleased()
     {
         Strip strip(10);
-        QWidget *viewport = strip.carousel.scrollArea()->viewport();
+        QWidget *viewport = named<QScrollArea>(&strip.carousel, "HCarouselScroll")->viewport();
         QScroller *scroller = QScroller::scroller(viewport);
         const QPointF start(300, 20);
         qint64 time = 1000;
@@ -389,11 +396,11 @@ private slots:
     void languageChangeRetranslates()
     {
         HCarousel carousel;
-        carousel.leftArrow()->setToolTip(QString());
-        carousel.rightArrow()->setToolTip(QString());
+        named<xui::IconButton>(&carousel, "HCarouselLeft")->setToolTip(QString());
+        named<xui::IconButton>(&carousel, "HCarouselRight")->setToolTip(QString());
         emit i18n::LanguageNotifier::instance()->languageChanged();
-        QCOMPARE(carousel.leftArrow()->toolTip(), QStringLiteral("Scroll left"));
-        QCOMPARE(carousel.rightArrow()->toolTip(), QStringLiteral("Scroll right"));
+        QCOMPARE(named<xui::IconButton>(&carousel, "HCarouselLeft")->toolTip(), QStringLiteral("Scroll left"));
+        QCOMPARE(named<xui::IconButton>(&carousel, "HCarouselRight")->toolTip(), QStringLiteral("Scroll right"));
     }
 
     // The guide drawer's day selector: 44 px high, scrolled part way.
@@ -423,9 +430,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QCoreApplication::sendPostedEvents();
         middle.first->scrollBar()->setValue(middle.second);
-        QVERIFY(!start.first->leftArrow()->isEnabled());
-        QVERIFY(start.first->rightArrow()->isEnabled());
-        QVERIFY(middle.first->leftArrow()->isEnabled());
+        QVERIFY(!named<xui::IconButton>(start.first, "HCarouselLeft")->isEnabled());
+        QVERIFY(named<xui::IconButton>(start.first, "HCarouselRight")->isEnabled());
+        QVERIFY(named<xui::IconButton>(middle.first, "HCarouselLeft")->isEnabled());
         const testsupport::Grabs grabs = testsupport::saveGrabs(&page, QStringLiteral("carousels"));
         // The chevrons in the tertiary text colour, in both themes.
         QVERIFY(testsupport::showsColour(grabs.light, theme::parseColor(theme::current()->textTertiary), 6));

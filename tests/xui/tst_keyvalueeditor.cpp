@@ -9,6 +9,7 @@
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/widgetpixels.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/button.h"
@@ -16,6 +17,8 @@
 #include "xui/keyvalueeditor.h"
 #include "xui/text.h"
 #include "xui/textfield.h"
+
+using testsupport::named;
 
 using testsupport::ink;
 using testsupport::nearColour;
@@ -53,7 +56,7 @@ private slots:
         QCOMPARE(editor.rowCount(), 0);
         QCOMPARE(editor.layout()->contentsMargins(), QMargins());
         QCOMPARE(editor.layout()->spacing(), 8);
-        xui::Button *add = editor.addButton();
+        xui::Button *add = named<xui::Button>(&editor, "KeyValueEditorAdd");
         QCOMPARE(add->text(), QStringLiteral("Add parameter"));
         QCOMPARE(add->variant(), xui::Button::Outline);
         QCOMPARE(add->buttonSize(), xui::Button::Small);
@@ -111,13 +114,13 @@ private slots:
         xui::KeyValueEditor editor(3);
         editor.appendRow(QStringLiteral("a"), QStringLiteral("1"));
         editor.appendRow(QStringLiteral("b"), QStringLiteral("2"));
-        QVERIFY(editor.addButton()->isEnabled());
+        QVERIFY(named<xui::Button>(&editor, "KeyValueEditorAdd")->isEnabled());
         editor.appendRow(QStringLiteral("c"), QStringLiteral("3"));
-        QVERIFY(!editor.addButton()->isEnabled());
+        QVERIFY(!named<xui::Button>(&editor, "KeyValueEditorAdd")->isEnabled());
         editor.appendRow(QStringLiteral("d"), QStringLiteral("4"));
         QCOMPARE(editor.rowCount(), 3);
         editor.removeButton(1)->click();
-        QVERIFY(editor.addButton()->isEnabled());
+        QVERIFY(named<xui::Button>(&editor, "KeyValueEditorAdd")->isEnabled());
         QCOMPARE(editor.entries(), (Entries{pair("a", "1"), pair("c", "3")}));
     }
 
@@ -135,19 +138,19 @@ private slots:
         editor.setEntries(stored);
         QCOMPARE(editor.rowCount(), 5);
         QCOMPARE(editor.entries(), stored);
-        QVERIFY(!editor.addButton()->isEnabled());
+        QVERIFY(!named<xui::Button>(&editor, "KeyValueEditorAdd")->isEnabled());
         editor.removeButton(0)->click();
-        QVERIFY(!editor.addButton()->isEnabled());
+        QVERIFY(!named<xui::Button>(&editor, "KeyValueEditorAdd")->isEnabled());
         editor.removeButton(0)->click();
         editor.removeButton(0)->click();
-        QVERIFY(editor.addButton()->isEnabled());
+        QVERIFY(named<xui::Button>(&editor, "KeyValueEditorAdd")->isEnabled());
         changed.clear();
         QVERIFY(oldRow && oldRow->isHidden());
         flushDeletes();
         QVERIFY(!oldRow);
         editor.setEntries({});
         QCOMPARE(editor.rowCount(), 0);
-        QVERIFY(editor.addButton()->isEnabled());
+        QVERIFY(named<xui::Button>(&editor, "KeyValueEditorAdd")->isEnabled());
         QCOMPARE(changed.count(), 0);
     }
 
@@ -190,7 +193,7 @@ private slots:
         QCOMPARE(changed.count(), 3);
         QCOMPARE(editor.entries(), (Entries{pair("by cod", "123")}));
 
-        editor.addButton()->click();
+        named<xui::Button>(&editor, "KeyValueEditorAdd")->click();
         QCOMPARE(changed.count(), 4);
         QCOMPARE(editor.rowCount(), 2);
         QVERIFY(editor.keyField(1)->text().isEmpty());
@@ -212,7 +215,7 @@ private slots:
     void lengthLimits()
     {
         xui::KeyValueEditor editor(2);
-        editor.addButton()->click();
+        named<xui::Button>(&editor, "KeyValueEditorAdd")->click();
         QTest::keyClicks(editor.keyField(0)->lineEdit(), QString(130, QLatin1Char('k')));
         QTest::keyClicks(editor.valueField(0)->lineEdit(), QString(310, QLatin1Char('v')));
         QCOMPARE(editor.entries(), (Entries{{QString(120, QLatin1Char('k')), QString(300, QLatin1Char('v'))}}));
@@ -224,11 +227,11 @@ private slots:
         editor.addFooterWidget(nullptr);
         auto *extra = new QLabel(QStringLiteral("extra"));
         editor.addFooterWidget(extra);
-        QWidget *footer = editor.addButton()->parentWidget();
+        QWidget *footer = named<xui::Button>(&editor, "KeyValueEditorAdd")->parentWidget();
         QCOMPARE(extra->parentWidget(), footer);
         auto *layout = qobject_cast<QHBoxLayout *>(footer->layout());
         QCOMPARE(layout->count(), 3);
-        QCOMPARE(layout->itemAt(0)->widget(), editor.addButton());
+        QCOMPARE(layout->itemAt(0)->widget(), named<xui::Button>(&editor, "KeyValueEditorAdd"));
         QVERIFY(layout->itemAt(1)->spacerItem());
         QCOMPARE(layout->itemAt(2)->widget(), extra);
     }
@@ -237,11 +240,11 @@ private slots:
     {
         xui::KeyValueEditor editor(3);
         editor.setEntries({pair("a", "1"), pair("b", "2")});
-        editor.addButton()->setText(QStringLiteral("stale"));
+        named<xui::Button>(&editor, "KeyValueEditorAdd")->setText(QStringLiteral("stale"));
         editor.keyField(1)->setPlaceholderText(QStringLiteral("stale"));
         editor.removeButton(0)->setToolTip(QStringLiteral("stale"));
         i18n::setLanguage(QStringLiteral("en-US"));
-        QCOMPARE(editor.addButton()->text(), QStringLiteral("Add parameter"));
+        QCOMPARE(named<xui::Button>(&editor, "KeyValueEditorAdd")->text(), QStringLiteral("Add parameter"));
         QCOMPARE(editor.keyField(1)->lineEdit()->placeholderText(), QStringLiteral("key"));
         QCOMPARE(editor.removeButton(0)->toolTip(), QStringLiteral("Remove parameter"));
 
@@ -249,7 +252,8 @@ private slots:
             theme::applyTheme(QString::fromLatin1(id));
             const theme::Theme *t = theme::current();
             QVERIFY(nearColour(ink(editor.removeButton(0)->iconPixmap()), c(t->textMuted)));
-            QVERIFY(nearColour(ink(editor.addButton()->icon().pixmap(QSize(14, 14))), c(t->textPrimary)));
+            QVERIFY(nearColour(ink(named<xui::Button>(&editor, "KeyValueEditorAdd")->icon().pixmap(QSize(14, 14))),
+                               c(t->textPrimary)));
         }
     }
 

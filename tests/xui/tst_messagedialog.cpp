@@ -11,6 +11,7 @@
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/layerwindow.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -19,6 +20,8 @@
 #include "xui/messagedialog.h"
 #include "xui/text.h"
 #include "xui/textfield.h"
+
+using testsupport::named;
 
 using testsupport::LayerAnswers;
 using xui::MessageDialog;
@@ -95,9 +98,9 @@ private slots:
         QVERIFY(dialog.findChild<QWidget *>(QStringLiteral("MessageDialogContent"))->isHidden());
         QCOMPARE(dialog.findChild<QWidget *>(QStringLiteral("MessageDialogFooter"))->height(), 56);
         QCOMPARE(footerButtons(&dialog), QStringList({QStringLiteral("OK")}));
-        QVERIFY(dialog.confirmButton()->isDefault());
-        QCOMPARE(dialog.confirmButton()->variant(), xui::Button::Primary);
-        QCOMPARE(dialog.confirmButton()->buttonSize(), xui::Button::Small);
+        QVERIFY(named<xui::Button>(&dialog, "MessageDialogConfirm")->isDefault());
+        QCOMPARE(named<xui::Button>(&dialog, "MessageDialogConfirm")->variant(), xui::Button::Primary);
+        QCOMPARE(named<xui::Button>(&dialog, "MessageDialogConfirm")->buttonSize(), xui::Button::Small);
     }
 
     void notices_data()
@@ -185,7 +188,8 @@ private slots:
                 QCOMPARE(footerButtons(layer), shown);
                 // Right-aligned: the accepting button ends at the footer's right margin.
                 QWidget *footer = layer->findChild<QWidget *>(QStringLiteral("MessageDialogFooter"));
-                QCOMPARE(asDialog(layer)->confirmButton()->geometry().right(), footer->width() - 1 - 24);
+                QCOMPARE(named<xui::Button>(asDialog(layer), "MessageDialogConfirm")->geometry().right(),
+                         footer->width() - 1 - 24);
             })
             .reject();
         QVERIFY(!MessageDialog::confirm(m_window, QStringLiteral("Quit?"), QStringLiteral("Playback stops."),
@@ -235,7 +239,7 @@ private slots:
         QCOMPARE(footerButtons(&dialog), QStringList({QStringLiteral("Got it")}));
         dialog.setButtons(MessageDialog::Buttons(9));
         QVERIFY(footerButtons(&dialog).isEmpty());
-        QCOMPARE(dialog.confirmButton(), nullptr);
+        QCOMPARE(testsupport::namedOrNull<xui::Button>(&dialog, "MessageDialogConfirm"), nullptr);
         dialog.setConfirmEnabled(false); // nothing to disable
     }
 
@@ -258,14 +262,16 @@ private slots:
                 MessageDialog *dialog = asDialog(layer);
                 QCOMPARE(dialog->kind(), MessageDialog::Error);
                 QCOMPARE(footerButtons(layer), QStringList({QStringLiteral("Cancel"), QStringLiteral("Delete")}));
-                QVERIFY(!dialog->confirmButton()->isEnabled());
+                QVERIFY(!named<xui::Button>(dialog, "MessageDialogConfirm")->isEnabled());
                 xui::TextField *field = contentField(layer);
                 QCOMPARE(field->label()->text(), QStringLiteral("Type \"DELETE ALL\" to confirm"));
                 QCOMPARE(field->lineEdit()->placeholderText(), QStringLiteral("DELETE ALL"));
                 QCOMPARE(QApplication::focusWidget(), field->lineEdit());
             })
             .type(typed)
-            .run([&](QWidget *layer) { QCOMPARE(asDialog(layer)->confirmButton()->isEnabled(), enabled); })
+            .run([&](QWidget *layer) {
+                QCOMPARE(named<xui::Button>(asDialog(layer), "MessageDialogConfirm")->isEnabled(), enabled);
+            })
             .press(Qt::Key_Return)
             .run([&](QWidget *layer) {
                 // Return only confirms through an enabled button.
@@ -460,7 +466,7 @@ private slots:
             .run([](QWidget *layer) {
                 // A language switch rebuilds the footer.
                 emit i18n::LanguageNotifier::instance()->languageChanged();
-                QVERIFY(!asDialog(layer)->confirmButton()->isEnabled());
+                QVERIFY(!named<xui::Button>(asDialog(layer), "MessageDialogConfirm")->isEnabled());
             })
             .press(Qt::Key_Return)
             .run([](QWidget *layer) {

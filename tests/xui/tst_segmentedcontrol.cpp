@@ -13,12 +13,15 @@
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/widgetpixels.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themenotifier.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
 #include "xui/animations.h"
 #include "xui/segmentedcontrol.h"
+
+using testsupport::named;
 
 using Control = xui::SegmentedControl;
 
@@ -123,14 +126,14 @@ private slots:
         QVERIFY(!control.value().isValid());
         QVERIFY(!control.isPillVisible());
         QVERIFY(control.pillRect().isNull());
-        QPropertyAnimation *pill = control.pillAnimation();
+        QPropertyAnimation *pill = named<QPropertyAnimation>(&control, "SegmentedPillAnimation");
         QCOMPARE(pill->propertyName(), QByteArray("pillRect"));
         QCOMPARE(pill->duration(), 240);
         QCOMPARE(pill->easingCurve().type(), QEasingCurve::BezierSpline);
         // The glide starts quick and settles: most of the way at half time.
         QVERIFY(pill->easingCurve().valueForProgress(0.5) > 0.75);
-        QCOMPARE(control.nowPlayingTimer()->interval(), 33);
-        QVERIFY(!control.nowPlayingTimer()->isActive());
+        QCOMPARE(named<QTimer>(&control, "nowPlayingTimer")->interval(), 33);
+        QVERIFY(!named<QTimer>(&control, "nowPlayingTimer")->isActive());
         QCOMPARE(control.hoverColor(), Control::parseRgba(QLatin1String(theme::current()->hoverOverlay)));
     }
 
@@ -275,7 +278,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0), QVariant(QStringLiteral("series")));
         QCOMPARE(control.value(), QVariant(QStringLiteral("series")));
-        QPropertyAnimation *pill = control.pillAnimation();
+        QPropertyAnimation *pill = named<QPropertyAnimation>(&control, "SegmentedPillAnimation");
         QCOMPARE(pill->state(), QAbstractAnimation::Running);
         QCOMPARE(pill->startValue().toRect(), from);
         QCOMPARE(pill->endValue().toRect(), to);
@@ -307,7 +310,7 @@ private slots:
         showAt(control, 300);
         QTest::mouseClick(&control, Qt::LeftButton, {}, control.segments().at(1).rect.center());
         QCOMPARE(control.pillRect(), control.segments().at(1).rect);
-        QCOMPARE(control.pillAnimation()->state(), QAbstractAnimation::Stopped);
+        QCOMPARE(named<QPropertyAnimation>(&control, "SegmentedPillAnimation")->state(), QAbstractAnimation::Stopped);
     }
 
     void setValue_data()
@@ -331,7 +334,7 @@ private slots:
         QCOMPARE(control.currentIndex(), expected);
         // The pill jumps at once.
         QCOMPARE(control.pillRect(), control.segments().at(expected).rect);
-        QCOMPARE(control.pillAnimation()->state(), QAbstractAnimation::Stopped);
+        QCOMPARE(named<QPropertyAnimation>(&control, "SegmentedPillAnimation")->state(), QAbstractAnimation::Stopped);
         QCOMPARE(changed.count(), 0);
     }
 
@@ -438,7 +441,7 @@ private slots:
         Control control;
         makeTabs(control);
         showAt(control, 360);
-        QTimer *timer = control.nowPlayingTimer();
+        QTimer *timer = named<QTimer>(&control, "nowPlayingTimer");
         const QString marked = QStringLiteral("now-playing tab section=live playing=1");
         const int before = countMessages(marked);
 
@@ -451,7 +454,7 @@ private slots:
 
         // The user moves on: the live tab shows the bars in the accent.
         QTest::mouseClick(&control, Qt::LeftButton, {}, control.segments().at(1).rect.center());
-        control.pillAnimation()->setCurrentTime(240);
+        named<QPropertyAnimation>(&control, "SegmentedPillAnimation")->setCurrentTime(240);
         QVERIFY(timer->isActive());
         const QImage bars = segmentedcontrolPainted(control);
         QVERIFY(shows(bars, iconArea(control, 0), segmentedcontrolAccent(), 40));

@@ -12,12 +12,15 @@
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/widgetpixels.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
 #include "xui/playerview.h"
 #include "xui/slideoverdrawer.h"
 #include "xui/text.h"
+
+using testsupport::named;
 
 using xui::SlideOverDrawer;
 
@@ -109,10 +112,10 @@ private slots:
         QCOMPARE(drawer->objectName(), QStringLiteral("SlideOverDrawer"));
         QVERIFY(!drawer->isOpen());
         QVERIFY(drawer->isHidden());
-        QVERIFY(drawer->scrim()->isHidden());
-        QVERIFY(drawer->edgeShadow()->isHidden());
-        QCOMPARE(drawer->scrim()->parentWidget(), m_host.get());
-        QCOMPARE(drawer->edgeShadow()->parentWidget(), m_host.get());
+        QVERIFY(named<xui::DrawerScrim>(drawer->parentWidget(), "SlideOverDrawerScrim")->isHidden());
+        QVERIFY(named<QLabel>(drawer->parentWidget(), "SlideOverDrawerEdgeShadow")->isHidden());
+        QCOMPARE(named<xui::DrawerScrim>(drawer->parentWidget(), "SlideOverDrawerScrim")->parentWidget(), m_host.get());
+        QCOMPARE(named<QLabel>(drawer->parentWidget(), "SlideOverDrawerEdgeShadow")->parentWidget(), m_host.get());
         const QMargins margins = drawer->contentLayout()->contentsMargins();
         QCOMPARE(margins, QMargins(20, 16, 20, 16));
         QCOMPARE(drawer->contentLayout()->spacing(), 12);
@@ -195,7 +198,7 @@ private slots:
         drawer->slideAnimation()->setCurrentTime(60);
         const double in = double(600 - drawer->x()) / drawer->width();
         QVERIFY(in > 0.0 && in < 1.0);
-        QVERIFY(qAbs(drawer->scrim()->opacity() - in) < 0.002);
+        QVERIFY(qAbs(named<xui::DrawerScrim>(drawer->parentWidget(), "SlideOverDrawerScrim")->opacity() - in) < 0.002);
 
         drawer->closeDrawer();
         QCOMPARE(aboutToClose.count(), 1);
@@ -203,8 +206,8 @@ private slots:
         QCOMPARE(drawer->slideAnimation()->state(), QAbstractAnimation::Stopped);
         QCOMPARE(opened.count(), 0);
         QVERIFY(drawer->isHidden());
-        QVERIFY(drawer->scrim()->isHidden());
-        QVERIFY(drawer->edgeShadow()->isHidden());
+        QVERIFY(named<xui::DrawerScrim>(drawer->parentWidget(), "SlideOverDrawerScrim")->isHidden());
+        QVERIFY(named<QLabel>(drawer->parentWidget(), "SlideOverDrawerEdgeShadow")->isHidden());
     }
 
     void scrimReleaseClosesAndIsConsumed()
@@ -220,8 +223,9 @@ private slots:
         QSignalSpy insideClicked(inside, &QPushButton::clicked);
         drawer->setScrimEnabled(true);
         drawer->openDrawer();
-        QVERIFY(drawer->scrim()->isVisible());
-        QCOMPARE(drawer->scrim()->geometry(), QRect(0, 0, 600, 400));
+        QVERIFY(named<xui::DrawerScrim>(drawer->parentWidget(), "SlideOverDrawerScrim")->isVisible());
+        QCOMPARE(named<xui::DrawerScrim>(drawer->parentWidget(), "SlideOverDrawerScrim")->geometry(),
+                 QRect(0, 0, 600, 400));
 
         // A click inside the drawer acts there and keeps it open.
         clickWindowAt(m_host.get(), inside->mapTo(m_host.get(), inside->rect().center()));
@@ -245,7 +249,7 @@ private slots:
         drawer->contentLayout()->addWidget(inside);
         QSignalSpy outsideClicked(outside, &QPushButton::clicked);
         drawer->openDrawer();
-        QVERIFY(drawer->scrim()->isHidden());
+        QVERIFY(named<xui::DrawerScrim>(drawer->parentWidget(), "SlideOverDrawerScrim")->isHidden());
 
         // A press on the drawer or a child of it leaves it open.
         clickWindowAt(m_host.get(), inside->mapTo(m_host.get(), inside->rect().center()));
@@ -272,15 +276,18 @@ private slots:
         drawer->openDrawer();
         m_host->resize(1200, 700);
         QTRY_COMPARE(drawer->geometry(), QRect(600, 0, 600, 700));
-        QCOMPARE(drawer->scrim()->geometry(), QRect(0, 0, 1200, 700));
-        QCOMPARE(drawer->edgeShadow()->geometry(), QRect(582, 0, 18, 700));
-        QVERIFY(drawer->edgeShadow()->isVisible());
+        QCOMPARE(named<xui::DrawerScrim>(drawer->parentWidget(), "SlideOverDrawerScrim")->geometry(),
+                 QRect(0, 0, 1200, 700));
+        QCOMPARE(named<QLabel>(drawer->parentWidget(), "SlideOverDrawerEdgeShadow")->geometry(),
+                 QRect(582, 0, 18, 700));
+        QVERIFY(named<QLabel>(drawer->parentWidget(), "SlideOverDrawerEdgeShadow")->isVisible());
 
         drawer->setEdge(1);
         QCOMPARE(drawer->geometry(), QRect(0, 0, 600, 700));
-        QCOMPARE(drawer->edgeShadow()->geometry(), QRect(600, 0, 18, 700));
+        QCOMPARE(named<QLabel>(drawer->parentWidget(), "SlideOverDrawerEdgeShadow")->geometry(),
+                 QRect(600, 0, 18, 700));
         drawer->setEdgeShadowEnabled(false);
-        QVERIFY(drawer->edgeShadow()->isHidden());
+        QVERIFY(named<QLabel>(drawer->parentWidget(), "SlideOverDrawerEdgeShadow")->isHidden());
     }
 
     void escapeClosesOnlyWhileOpen()
@@ -334,7 +341,7 @@ private slots:
         drawer->openDrawer();
 
         QCOMPARE(SlideOverDrawer::activePlayers(m_host.get()).contains(player), above);
-        QCOMPARE(stackedAbove(player, drawer->scrim()), above);
+        QCOMPARE(stackedAbove(player, named<xui::DrawerScrim>(drawer->parentWidget(), "SlideOverDrawerScrim")), above);
         // The slide's end and the close ask the playing ones to repaint.
         QCOMPARE(player->repaints(), above ? 1 : 0);
         drawer->closeDrawer();
@@ -347,19 +354,24 @@ private slots:
         QVERIFY(drawer);
         drawer->setScrimEnabled(true);
         drawer->openDrawer();
-        QCOMPARE(drawer->scrim()->opacity(), 1.0);
+        QCOMPARE(named<xui::DrawerScrim>(drawer->parentWidget(), "SlideOverDrawerScrim")->opacity(), 1.0);
         const QColor lightShadow = theme::drawerShadowColor();
-        const qint64 lightKey = drawer->edgeShadow()->pixmap().cacheKey();
-        QCOMPARE(QColor(testsupport::ink(drawer->edgeShadow()->pixmap())).rgb() & 0xffffff,
-                 lightShadow.rgb() & 0xffffff);
+        const qint64 lightKey = named<QLabel>(drawer->parentWidget(), "SlideOverDrawerEdgeShadow")->pixmap().cacheKey();
+        QCOMPARE(
+            QColor(testsupport::ink(named<QLabel>(drawer->parentWidget(), "SlideOverDrawerEdgeShadow")->pixmap())).rgb()
+                & 0xffffff,
+            lightShadow.rgb() & 0xffffff);
 
         theme::applyTheme(QStringLiteral("dark"));
         const QColor scrim = theme::parseColor(theme::current()->scrim);
-        const QImage painted = testsupport::paintedAlone(*drawer->scrim(), Qt::white);
+        const QImage painted = testsupport::paintedAlone(
+            *named<xui::DrawerScrim>(drawer->parentWidget(), "SlideOverDrawerScrim"), Qt::white);
         QVERIFY(testsupport::nearColour(painted.pixelColor(5, 5), testsupport::over(Qt::white, scrim)));
-        QVERIFY(drawer->edgeShadow()->pixmap().cacheKey() != lightKey);
-        QCOMPARE(QColor(testsupport::ink(drawer->edgeShadow()->pixmap())).rgb() & 0xffffff,
-                 theme::drawerShadowColor().rgb() & 0xffffff);
+        QVERIFY(named<QLabel>(drawer->parentWidget(), "SlideOverDrawerEdgeShadow")->pixmap().cacheKey() != lightKey);
+        QCOMPARE(
+            QColor(testsupport::ink(named<QLabel>(drawer->parentWidget(), "SlideOverDrawerEdgeShadow")->pixmap())).rgb()
+                & 0xffffff,
+            theme::drawerShadowColor().rgb() & 0xffffff);
     }
 
     void grabs()

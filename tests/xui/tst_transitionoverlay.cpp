@@ -9,12 +9,15 @@
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
 #include "support/widgetpixels.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
 #include "xui/spinner.h"
 #include "xui/text.h"
 #include "xui/transitionoverlay.h"
+
+using testsupport::named;
 
 using xui::TransitionOverlay;
 
@@ -122,7 +125,7 @@ private slots:
     {
         m_overlay->fadeOutLater();
         QVERIFY(!m_overlay->isFadeScheduled());
-        QVERIFY(!m_overlay->fadeDelayTimer()->isActive());
+        QVERIFY(!named<QTimer>(m_overlay, "fadeDelayTimer")->isActive());
         m_overlay->fadeOutNow();
         QCOMPARE(m_overlay->fadeAnimation()->state(), QAbstractAnimation::Stopped);
         QVERIFY(m_overlay->isHidden());
@@ -133,7 +136,7 @@ private slots:
     {
         m_overlay->showOverlay();
         m_overlay->fadeOutLater();
-        QTimer *delay = m_overlay->fadeDelayTimer();
+        QTimer *delay = named<QTimer>(m_overlay, "fadeDelayTimer");
         QVERIFY(delay->isActive());
         QCOMPARE(delay->interval(), 500);
         const int remaining = delay->remainingTime();

@@ -128,12 +128,15 @@ void DashboardPage::buildContent()
 QWidget *DashboardPage::buildLoadingPane()
 {
     m_loadingPane = new QWidget(m_content);
+    m_loadingPane->setObjectName(QStringLiteral("DashboardLoadingPane"));
     auto *layout = new QVBoxLayout(m_loadingPane);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     m_loadingSpinner = new xui::Spinner(m_loadingPane, 36);
+    m_loadingSpinner->setObjectName(QStringLiteral("DashboardLoadingSpinner"));
     m_loadingSpinner->hide();
     m_loadingText = new xui::Text(QString(), xui::Text::BodyLarge, xui::Text::Secondary, m_loadingPane);
+    m_loadingText->setObjectName(QStringLiteral("DashboardLoadingText"));
     m_loadingText->setAlignment(Qt::AlignCenter);
     layout->addStretch();
     layout->addWidget(m_loadingSpinner, 0, Qt::AlignHCenter);
@@ -146,19 +149,24 @@ QWidget *DashboardPage::buildLoadingPane()
 QWidget *DashboardPage::buildListPane()
 {
     m_listPane = new QWidget(m_content);
+    m_listPane->setObjectName(QStringLiteral("DashboardListPane"));
     auto *layout = new QVBoxLayout(m_listPane);
     layout->setContentsMargins(0, 16, 0, 0);
     layout->setSpacing(0);
     m_header = new QLabel(m_listPane);
+    m_header->setObjectName(QStringLiteral("DashboardHeader"));
     m_header->setTextFormat(Qt::RichText);
     m_header->setFont(typography::h2());
     m_header->setAlignment(Qt::AlignCenter);
     m_subtitle = new xui::Text(QString(), xui::Text::BodyLarge, xui::Text::Tertiary, m_listPane);
+    m_subtitle->setObjectName(QStringLiteral("DashboardSubtitle"));
     m_subtitle->setAlignment(Qt::AlignCenter);
     m_carousel = new xui::PlaylistCarousel(m_listPane);
     m_countText = new xui::Text(QString(), xui::Text::BodyLarge, xui::Text::Tertiary, m_listPane);
+    m_countText->setObjectName(QStringLiteral("DashboardCount"));
     m_countText->setAlignment(Qt::AlignCenter);
     m_listRefreshButton = createRefreshButton(m_listPane, 40);
+    m_listRefreshButton->setObjectName(QStringLiteral("DashboardListRefresh"));
     layout->addStretch(1);
     layout->addWidget(m_header, 0, Qt::AlignHCenter);
     layout->addSpacing(4);
@@ -177,6 +185,7 @@ QWidget *DashboardPage::buildListPane()
 QWidget *DashboardPage::buildEmptyPane()
 {
     m_emptyPane = new QWidget(m_content);
+    m_emptyPane->setObjectName(QStringLiteral("DashboardEmptyPane"));
     auto *layout = new QVBoxLayout(m_emptyPane);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -184,7 +193,9 @@ QWidget *DashboardPage::buildEmptyPane()
     m_emptyState =
         new xui::EmptyState(QStringLiteral(":/icons/library.svg"), tr("No playlists yet."),
                             tr("Add your first playlist to get started."), xui::EmptyState::Large, m_emptyPane);
+    m_emptyState->setObjectName(QStringLiteral("DashboardEmptyState"));
     m_emptyRefreshButton = createRefreshButton(m_emptyPane, 48);
+    m_emptyRefreshButton->setObjectName(QStringLiteral("DashboardEmptyRefresh"));
     layout->addStretch();
     layout->addWidget(m_emptyState);
     layout->addSpacing(20);
@@ -197,6 +208,7 @@ QWidget *DashboardPage::buildEmptyPane()
 QWidget *DashboardPage::buildErrorPane()
 {
     m_errorPane = new QWidget(m_content);
+    m_errorPane->setObjectName(QStringLiteral("DashboardErrorPane"));
     auto *layout = new QVBoxLayout(m_errorPane);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -211,16 +223,20 @@ QWidget *DashboardPage::buildErrorPane()
     renderErrorIcon();
     theme::onAppearanceChanged(m_errorIcon, renderErrorIcon);
     m_errorTitle = new xui::Text(QString(), xui::Text::H4, xui::Text::Primary, m_errorPane);
+    m_errorTitle->setObjectName(QStringLiteral("DashboardErrorTitle"));
     m_errorTitle->setAlignment(Qt::AlignCenter);
     m_errorTitle->setWordWrap(true);
     m_errorTitle->setTextFormat(Qt::PlainText);
     m_errorBody = new xui::Text(QString(), xui::Text::BodyLarge, xui::Text::Muted, m_errorPane);
+    m_errorBody->setObjectName(QStringLiteral("DashboardErrorBody"));
     m_errorBody->setAlignment(Qt::AlignCenter);
     m_errorBody->setWordWrap(true);
     // The body may be the account service's own sentence.
     m_errorBody->setTextFormat(Qt::PlainText);
     m_tryAgainButton = new xui::Button(QString(), xui::Button::Outline, xui::Button::Medium, m_errorPane);
+    m_tryAgainButton->setObjectName(QStringLiteral("DashboardTryAgain"));
     m_continueOfflineButton = new xui::Button(QString(), xui::Button::Ghost, xui::Button::Medium, m_errorPane);
+    m_continueOfflineButton->setObjectName(QStringLiteral("DashboardContinueOffline"));
     m_continueOfflineButton->hide();
     layout->addStretch(2);
     layout->addWidget(m_errorIcon, 0, Qt::AlignHCenter);
@@ -293,9 +309,11 @@ void DashboardPage::buildFloatingControls()
     });
 
     m_beacon = new xui::AttentionBeacon(m_content);
+    m_beacon->setObjectName(QStringLiteral("DashboardBeacon"));
     m_beacon->setDiameter(kFabSide);
     m_beacon->hide();
     m_arrow = new xui::GuidanceArrow(QString(), m_content);
+    m_arrow->setObjectName(QStringLiteral("DashboardArrow"));
     m_arrow->hide();
 }
 

@@ -56,28 +56,7 @@ public:
 
     // For the main window and tests.
     const QList<ApiClient::Playlist> &playlists() const { return m_playlists; }
-    xui::PlaylistCarousel *carousel() const { return m_carousel; }
-    QPushButton *fab() const { return m_fab; }
     double fabRotation() const { return m_fabRotation; }
-    xui::AttentionBeacon *beacon() const { return m_beacon; }
-    xui::GuidanceArrow *arrow() const { return m_arrow; }
-    QWidget *startupLogo() const { return m_startupLogo; }
-    QWidget *loadingPane() const { return m_loadingPane; }
-    QWidget *emptyPane() const { return m_emptyPane; }
-    QWidget *errorPane() const { return m_errorPane; }
-    QWidget *listPane() const { return m_listPane; }
-    xui::Spinner *loadingSpinner() const { return m_loadingSpinner; }
-    xui::Text *loadingText() const { return m_loadingText; }
-    xui::Text *subtitle() const { return m_subtitle; }
-    xui::Text *countText() const { return m_countText; }
-    QLabel *header() const { return m_header; }
-    xui::EmptyState *emptyState() const { return m_emptyState; }
-    xui::Text *errorTitle() const { return m_errorTitle; }
-    xui::Text *errorBody() const { return m_errorBody; }
-    xui::Button *tryAgainButton() const { return m_tryAgainButton; }
-    xui::Button *continueOfflineButton() const { return m_continueOfflineButton; }
-    xui::IconButton *listRefreshButton() const { return m_listRefreshButton; }
-    xui::IconButton *emptyRefreshButton() const { return m_emptyRefreshButton; }
 
 signals:
     void loadingStarted();

@@ -149,7 +149,9 @@ LegacyImportDialog::LegacyImportDialog(ApiClient *api, const QList<iptv::legacy_
     footerLayout->setContentsMargins(24, 0, 24, 20);
     footerLayout->setSpacing(8);
     m_cancelButton = new Button(QString(), Button::Ghost, Button::Small, footer);
+    m_cancelButton->setObjectName(QStringLiteral("LegacyImportCancel"));
     m_importButton = new Button(QString(), Button::Primary, Button::Small, footer);
+    m_importButton->setObjectName(QStringLiteral("LegacyImportButton"));
     m_importButton->setDefault(true);
     footerLayout->addWidget(m_cancelButton);
     footerLayout->addStretch();

@@ -56,9 +56,6 @@ public:
     static QString hostLine(const QString &server);
 
     const QList<Row> &rows() const { return m_rows; }
-    Button *importButton() const { return m_importButton; }
-    Button *cancelButton() const { return m_cancelButton; }
-    DialogHeader *header() const { return m_header; }
     bool isBusy() const { return m_busy; }
     bool isFinished() const { return m_finished; }
     int selectedCount() const;

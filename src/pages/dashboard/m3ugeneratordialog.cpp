@@ -57,11 +57,14 @@ M3uGeneratorDialog::M3uGeneratorDialog(QWidget *anchor)
     fields->setContentsMargins(24, 20, 24, 24);
     fields->setSpacing(12);
     m_serverField = new TextField(QString(), body);
+    m_serverField->setObjectName(QStringLiteral("M3uGeneratorServer"));
     m_serverField->setMaxLength(500);
     m_serverField->setPlaceholderText(QStringLiteral("http://example.com:8080"));
     m_usernameField = new TextField(QString(), body);
+    m_usernameField->setObjectName(QStringLiteral("M3uGeneratorUsername"));
     m_usernameField->setMaxLength(200);
     m_passwordField = new TextField(QString(), body);
+    m_passwordField->setObjectName(QStringLiteral("M3uGeneratorPassword"));
     m_passwordField->setMaxLength(200);
     m_passwordField->setEchoMode(QLineEdit::Normal);
     fields->addWidget(m_serverField);
@@ -77,7 +80,9 @@ M3uGeneratorDialog::M3uGeneratorDialog(QWidget *anchor)
     buttons->setContentsMargins(24, 12, 24, 12);
     buttons->setSpacing(8);
     m_cancelButton = new Button(QString(), Button::Outline, Button::Small, footer);
+    m_cancelButton->setObjectName(QStringLiteral("M3uGeneratorCancel"));
     m_okButton = new Button(QString(), Button::Primary, Button::Small, footer);
+    m_okButton->setObjectName(QStringLiteral("M3uGeneratorOk"));
     m_okButton->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(m_cancelButton);

@@ -22,12 +22,6 @@ public:
     // name and password percent-encoded); empty when one of them is empty.
     QString generatedUrl() const;
 
-    TextField *serverField() const { return m_serverField; }
-    TextField *usernameField() const { return m_usernameField; }
-    TextField *passwordField() const { return m_passwordField; }
-    Button *okButton() const { return m_okButton; }
-    Button *cancelButton() const { return m_cancelButton; }
-
 protected:
     void showEvent(QShowEvent *event) override;
 

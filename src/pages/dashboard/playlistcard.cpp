@@ -125,13 +125,55 @@ PlaylistCard::PlaylistCard(QWidget *parent)
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
+    outer->addWidget(buildContent(), 1);
+    auto *divider = new GradientDivider(this);
+    connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, divider, qOverload<>(&QWidget::update));
+    outer->addWidget(divider);
+    outer->addWidget(buildFooter());
 
+    m_kindBadge = new Badge(QString(), Badge::Neutral, this);
+    m_kindBadge->setObjectName(QStringLiteral("PlaylistKindBadge"));
+    m_kindBadge->raise();
+
+    buildLockBadge();
+    buildDeletingMarks();
+    buildShadow();
+
+    theme::onAppearanceChanged(this, [this] { onAppearanceChanged(); });
+    retranslate();
+    i18n::onLanguageChanged(this, [this] { retranslate(); });
+}
+
+// The card's face, top to bottom: the menu button, the avatar, the name over a
+// short divider, the notes and the loading spinner.
+QWidget *PlaylistCard::buildContent()
+{
     m_content = new QWidget(this);
     auto *content = new QVBoxLayout(m_content);
     content->setContentsMargins(kContentMargin, kContentMargin, kContentMargin, kContentMargin);
     content->setSpacing(0);
+    buildMenuButton(content);
+    buildIdentity(content);
 
+    m_loadingSpinner = new Spinner(m_content, 22);
+    m_loadingSpinner->setObjectName(QStringLiteral("PlaylistLoadingSpinner"));
+    m_loadingSpinner->setLineWidth(2.2);
+    m_loadingSpinner->setColor(accentBase());
+    m_loadingSpinner->hide();
+    auto *spinnerRow = new QHBoxLayout;
+    spinnerRow->setContentsMargins(0, 0, 0, 0);
+    spinnerRow->addStretch();
+    spinnerRow->addWidget(m_loadingSpinner);
+    spinnerRow->addStretch();
+    content->addLayout(spinnerRow);
+    content->addStretch();
+    return m_content;
+}
+
+void PlaylistCard::buildMenuButton(QVBoxLayout *content)
+{
     m_menuButton = new IconButton(m_content);
+    m_menuButton->setObjectName(QStringLiteral("PlaylistCardMenuButton"));
     m_menuButton->setButtonSize(kMenuButtonSide);
     m_menuButton->setChromeVariant(IconButton::Ghost);
     m_menuButton->setSvgIcon(QStringLiteral(":/icons/ellipsis.svg"), kMenuIconSide,
@@ -144,8 +186,13 @@ PlaylistCard::PlaylistCard(QWidget *parent)
     menuRow->addWidget(m_menuButton);
     content->addLayout(menuRow);
     content->addSpacing(4);
+}
 
+// The avatar, the name, the short divider under it and the notes.
+void PlaylistCard::buildIdentity(QVBoxLayout *content)
+{
     m_avatar = new QLabel(m_content);
+    m_avatar->setObjectName(QStringLiteral("PlaylistAvatar"));
     m_avatar->setFixedSize(kAvatarSide, kAvatarSide);
     m_avatar->setAlignment(Qt::AlignCenter);
     auto *avatarRow = new QHBoxLayout;
@@ -157,6 +204,7 @@ PlaylistCard::PlaylistCard(QWidget *parent)
     content->addSpacing(12);
 
     m_nameLabel = new Text(QString(), Text::H6, m_content);
+    m_nameLabel->setObjectName(QStringLiteral("PlaylistName"));
     // Names come from the account service: never markup.
     m_nameLabel->setTextFormat(Qt::PlainText);
     m_nameLabel->setAlignment(Qt::AlignCenter);
@@ -175,6 +223,7 @@ PlaylistCard::PlaylistCard(QWidget *parent)
     content->addSpacing(8);
 
     m_notesLabel = new Text(QString(), Text::BodySmallStrong, Text::Tertiary, m_content);
+    m_notesLabel->setObjectName(QStringLiteral("PlaylistNotes"));
     m_notesLabel->setTextFormat(Qt::PlainText);
     m_notesLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_notesLabel->setAlignment(Qt::AlignCenter);
@@ -187,38 +236,27 @@ PlaylistCard::PlaylistCard(QWidget *parent)
     notesRow->addStretch();
     content->addLayout(notesRow);
     content->addSpacing(8);
+}
 
-    m_loadingSpinner = new Spinner(m_content, 22);
-    m_loadingSpinner->setLineWidth(2.2);
-    m_loadingSpinner->setColor(accentBase());
-    m_loadingSpinner->hide();
-    auto *spinnerRow = new QHBoxLayout;
-    spinnerRow->setContentsMargins(0, 0, 0, 0);
-    spinnerRow->addStretch();
-    spinnerRow->addWidget(m_loadingSpinner);
-    spinnerRow->addStretch();
-    content->addLayout(spinnerRow);
-    content->addStretch();
-
-    outer->addWidget(m_content, 1);
-    auto *divider = new GradientDivider(this);
-    connect(theme::notifier(), &theme::ThemeNotifier::modeChanged, divider, qOverload<>(&QWidget::update));
-    outer->addWidget(divider);
-
+// The "synced ..." line under the divider.
+QWidget *PlaylistCard::buildFooter()
+{
     auto *footer = new QWidget(this);
     auto *footerRow = new QHBoxLayout(footer);
     footerRow->setContentsMargins(14, 8, 14, 8);
     footerRow->setSpacing(0);
     m_syncedLabel = new Text(QString(), Text::BodySmall, Text::Muted, footer);
+    m_syncedLabel->setObjectName(QStringLiteral("PlaylistSynced"));
     m_syncedLabel->setAlignment(Qt::AlignCenter);
     footerRow->addStretch();
     footerRow->addWidget(m_syncedLabel, 0, Qt::AlignVCenter);
     footerRow->addStretch();
-    outer->addWidget(footer);
+    return footer;
+}
 
-    m_kindBadge = new Badge(QString(), Badge::Neutral, this);
-    m_kindBadge->raise();
-
+// The lock mark in the content's corner, shown for playlists with a password.
+void PlaylistCard::buildLockBadge()
+{
     m_lockBadge = new QFrame(m_content);
     m_lockBadge->setObjectName(QStringLiteral("PlaylistLockBadge"));
     m_lockBadge->setAttribute(Qt::WA_StyledBackground);
@@ -238,7 +276,11 @@ PlaylistCard::PlaylistCard(QWidget *parent)
     refreshLockIcon();
     theme::onAppearanceChanged(m_lockIcon, [this] { refreshLockIcon(); });
     m_lockBadge->hide();
+}
 
+// The "deleting" badge and the veil over the card while a delete runs.
+void PlaylistCard::buildDeletingMarks()
+{
     m_deletingBadge = new QFrame(this);
     m_deletingBadge->setObjectName(QStringLiteral("PlaylistDeletingBadge"));
     m_deletingBadge->setAttribute(Qt::WA_StyledBackground);
@@ -267,8 +309,13 @@ PlaylistCard::PlaylistCard(QWidget *parent)
             .arg(kRadius);
     });
     m_deletingOverlay->hide();
+}
 
+// The cached drop shadow and the hover and press animations that drive it.
+void PlaylistCard::buildShadow()
+{
     m_shadow = new shadow::CachedShadow(this);
+    m_shadow->setObjectName(QStringLiteral("PlaylistCardShadow"));
     rebuildShadowPixmaps();
     applyShadowPixmaps();
     setGraphicsEffect(m_shadow);
@@ -280,10 +327,6 @@ PlaylistCard::PlaylistCard(QWidget *parent)
     connect(m_hoverAnimation, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
     m_pressAnimation = new QPropertyAnimation(this, "pressProgress", this);
     m_pressAnimation->setEasingCurve(QEasingCurve::OutCubic);
-
-    theme::onAppearanceChanged(this, [this] { onAppearanceChanged(); });
-    retranslate();
-    i18n::onLanguageChanged(this, [this] { retranslate(); });
 }
 
 void PlaylistCard::setPlaylist(const ApiClient::Playlist &playlist)

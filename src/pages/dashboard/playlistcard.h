@@ -11,6 +11,7 @@
 class QLabel;
 class QPropertyAnimation;
 class QTimer;
+class QVBoxLayout;
 
 namespace shadow {
 class CachedShadow;
@@ -73,20 +74,6 @@ public:
     static QColor avatarColor(const QString &name);
     static QString avatarInitial(const QString &name);
 
-    IconButton *menuButton() const { return m_menuButton; }
-    Badge *kindBadge() const { return m_kindBadge; }
-    QFrame *lockBadge() const { return m_lockBadge; }
-    QLabel *avatarLabel() const { return m_avatar; }
-    Text *nameLabel() const { return m_nameLabel; }
-    Text *notesLabel() const { return m_notesLabel; }
-    Text *syncedLabel() const { return m_syncedLabel; }
-    Spinner *loadingSpinner() const { return m_loadingSpinner; }
-    QFrame *deletingBadge() const { return m_deletingBadge; }
-    QWidget *deletingOverlay() const { return m_deletingOverlay; }
-    shadow::CachedShadow *cardShadow() const { return m_shadow; }
-    // Null until the menu was first opened.
-    PlaylistMenu *menu() const { return m_menu; }
-
 signals:
     void clicked(int playlistId);
     void editRequested(int playlistId);
@@ -108,6 +95,13 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    QWidget *buildContent();
+    void buildMenuButton(QVBoxLayout *content);
+    void buildIdentity(QVBoxLayout *content);
+    QWidget *buildFooter();
+    void buildLockBadge();
+    void buildDeletingMarks();
+    void buildShadow();
     void refreshKindBadge();
     void refreshNotes();
     void refreshName();
@@ -141,6 +135,7 @@ private:
     shadow::CachedShadow *m_shadow = nullptr;
     QPropertyAnimation *m_hoverAnimation = nullptr;
     QPropertyAnimation *m_pressAnimation = nullptr;
+    // Null until the menu was first opened.
     PlaylistMenu *m_menu = nullptr;
     QTimer *m_syncedTimer = nullptr;
     Clock m_clock;

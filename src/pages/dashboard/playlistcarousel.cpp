@@ -53,7 +53,9 @@ PlaylistCarousel::PlaylistCarousel(QWidget *parent)
     layout->setSpacing(16);
 
     m_leftArrow = makeArrowButton(QStringLiteral(":/icons/chevron-left.svg"));
+    m_leftArrow->setObjectName(QStringLiteral("PlaylistCarouselLeft"));
     m_rightArrow = makeArrowButton(QStringLiteral(":/icons/chevron-right.svg"));
+    m_rightArrow->setObjectName(QStringLiteral("PlaylistCarouselRight"));
 
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setObjectName(QStringLiteral("PlaylistCarouselScroll"));
@@ -86,6 +88,7 @@ PlaylistCarousel::PlaylistCarousel(QWidget *parent)
     scroller->setScrollerProperties(properties);
 
     m_scrollAnimation = new QPropertyAnimation(m_scrollArea->horizontalScrollBar(), "value", this);
+    m_scrollAnimation->setObjectName(QStringLiteral("PlaylistCarouselScrollAnimation"));
     m_scrollAnimation->setDuration(kScrollMs);
     m_scrollAnimation->setEasingCurve(QEasingCurve::OutQuint);
 

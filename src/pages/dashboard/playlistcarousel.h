@@ -46,12 +46,7 @@ public:
     void scrollBy(int delta);
 
     QList<PlaylistCard *> cards() const { return m_cards; }
-    IconButton *leftArrow() const { return m_leftArrow; }
-    IconButton *rightArrow() const { return m_rightArrow; }
-    QScrollArea *scrollArea() const { return m_scrollArea; }
-    QWidget *track() const { return m_track; }
     QScrollBar *scrollBar() const;
-    QPropertyAnimation *scrollAnimation() const { return m_scrollAnimation; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -104,17 +104,21 @@ PlaylistFormDialog::PlaylistFormDialog(ApiClient *api, QWidget *anchor)
     fields->setSpacing(16);
 
     m_nameField = new TextField(QString(), content);
+    m_nameField->setObjectName(QStringLiteral("PlaylistFormName"));
     m_nameField->setMaxLength(120);
     fields->addWidget(m_nameField);
 
     m_urlField = new TextField(QString(), content);
+    m_urlField->setObjectName(QStringLiteral("PlaylistFormUrl"));
     m_urlField->setMaxLength(playlisturl::kMaxUrlLength);
     m_urlField->setPlaceholderText(QStringLiteral("https://example.com/playlist.m3u"));
     m_generateButton = m_urlField->addTrailingButton(QString());
+    m_generateButton->setObjectName(QStringLiteral("PlaylistFormGenerate"));
     connect(m_generateButton, &QPushButton::clicked, this, &PlaylistFormDialog::openUrlGenerator);
     fields->addWidget(m_urlField);
 
     m_notesField = new TextField(QString(), content);
+    m_notesField->setObjectName(QStringLiteral("PlaylistFormNotes"));
     m_notesField->setMaxLength(2000);
     fields->addWidget(m_notesField);
 
@@ -135,22 +139,27 @@ PlaylistFormDialog::PlaylistFormDialog(ApiClient *api, QWidget *anchor)
     apiTexts->addWidget(m_apiDescription);
     apiRow->addWidget(apiColumn, 1);
     m_apiSwitch = new ToggleSwitch(m_apiCard);
+    m_apiSwitch->setObjectName(QStringLiteral("PlaylistFormApiSwitch"));
     m_apiSwitch->setChecked(true);
     apiRow->addWidget(m_apiSwitch, 0, Qt::AlignVCenter);
     fields->addWidget(m_apiCard);
 
     m_advancedButton = new Button(QString(), Button::Ghost, Button::Medium, content);
+    m_advancedButton->setObjectName(QStringLiteral("PlaylistFormAdvancedButton"));
     m_advancedButton->setFont(typography::bodyStrong());
     fields->addWidget(m_advancedButton, 0, Qt::AlignLeft);
 
     m_advancedSection = new QWidget(content);
+    m_advancedSection->setObjectName(QStringLiteral("PlaylistFormAdvanced"));
     auto *advanced = new QVBoxLayout(m_advancedSection);
     advanced->setContentsMargins(0, 8, 0, 0);
     advanced->setSpacing(16);
     m_lockPasswordField = new TextField(QString(), m_advancedSection);
+    m_lockPasswordField->setObjectName(QStringLiteral("PlaylistFormLockPassword"));
     m_lockPasswordField->setMaxLength(190);
     m_lockPasswordField->setEchoMode(QLineEdit::Password);
     m_visibilityAction = m_lockPasswordField->addTrailingAction(QIcon());
+    m_visibilityAction->setObjectName(QStringLiteral("PlaylistFormVisibility"));
     advanced->addWidget(m_lockPasswordField);
     m_advancedSection->hide();
     fields->addWidget(m_advancedSection);
@@ -166,12 +175,14 @@ PlaylistFormDialog::PlaylistFormDialog(ApiClient *api, QWidget *anchor)
     footer->setContentsMargins(24, 12, 24, 12);
     footer->setSpacing(8);
     m_savedNotice = new QWidget(m_footer);
+    m_savedNotice->setObjectName(QStringLiteral("PlaylistFormSavedNotice"));
     auto *notice = new QHBoxLayout(m_savedNotice);
     notice->setContentsMargins(0, 0, 0, 0);
     notice->setSpacing(8);
     m_noticeIcon = new QLabel(m_savedNotice);
     m_noticeIcon->setFixedSize(16, 16);
     m_noticeText = new Text(QString(), Text::BodySmallStrong, Text::Success, m_savedNotice);
+    m_noticeText->setObjectName(QStringLiteral("PlaylistFormNoticeText"));
     notice->addWidget(m_noticeIcon);
     notice->addWidget(m_noticeText);
     m_noticeOpacity = new QGraphicsOpacityEffect(m_savedNotice);
@@ -180,7 +191,9 @@ PlaylistFormDialog::PlaylistFormDialog(ApiClient *api, QWidget *anchor)
     footer->addWidget(m_savedNotice);
     footer->addStretch();
     m_cancelButton = new Button(QString(), Button::Outline, Button::Small, m_footer);
+    m_cancelButton->setObjectName(QStringLiteral("PlaylistFormCancel"));
     m_saveButton = new Button(QString(), Button::Primary, Button::Small, m_footer);
+    m_saveButton->setObjectName(QStringLiteral("PlaylistFormSave"));
     m_saveButton->setDefault(true);
     footer->addWidget(m_cancelButton);
     footer->addWidget(m_saveButton);

@@ -43,21 +43,6 @@ public:
     bool isEditing() const { return m_editing; }
     bool isBusy() const { return m_busy; }
     bool isAdvancedExpanded() const { return m_advancedExpanded; }
-    TextField *nameField() const { return m_nameField; }
-    TextField *urlField() const { return m_urlField; }
-    TextField *notesField() const { return m_notesField; }
-    TextField *lockPasswordField() const { return m_lockPasswordField; }
-    Button *generateButton() const { return m_generateButton; }
-    Button *advancedButton() const { return m_advancedButton; }
-    QWidget *advancedSection() const { return m_advancedSection; }
-    QFrame *apiCard() const { return m_apiCard; }
-    ToggleSwitch *apiSwitch() const { return m_apiSwitch; }
-    QAction *visibilityAction() const { return m_visibilityAction; }
-    Button *saveButton() const { return m_saveButton; }
-    Button *cancelButton() const { return m_cancelButton; }
-    DialogHeader *header() const { return m_header; }
-    QWidget *savedNotice() const { return m_savedNotice; }
-    Text *noticeText() const { return m_noticeText; }
     double noticeOpacity() const;
 
 protected:

@@ -48,6 +48,7 @@ AccountView::AccountView(QWidget *parent)
     headerLayout->setContentsMargins(0, 0, 0, 0);
     headerLayout->setSpacing(0);
     m_tabBar = new TabBar(header);
+    m_tabBar->setObjectName(QStringLiteral("tabBar"));
     m_tabBar->setEnabled(false);
     headerLayout->addStretch(1);
     headerLayout->addWidget(m_tabBar);
@@ -55,14 +56,17 @@ AccountView::AccountView(QWidget *parent)
     layout->addWidget(header, 0);
 
     m_pageStack = new QStackedWidget(this);
+    m_pageStack->setObjectName(QStringLiteral("pageStack"));
     m_pageStack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(m_pageStack, 1);
 
     m_waitPage = new QWidget(m_pageStack);
+    m_waitPage->setObjectName(QStringLiteral("waitPage"));
     auto *waitLayout = new QVBoxLayout(m_waitPage);
     waitLayout->setContentsMargins(0, 0, 0, 0);
     waitLayout->addStretch(1);
     m_waitLabel = new Text(QString(), Text::BodyLarge, Text::Tertiary, m_waitPage);
+    m_waitLabel->setObjectName(QStringLiteral("waitLabel"));
     m_waitLabel->setAlignment(Qt::AlignHCenter);
     waitLayout->addWidget(m_waitLabel);
     waitLayout->addStretch(2);
@@ -243,31 +247,38 @@ QWidget *AccountView::buildPage(int kind)
         switch (kind) {
         case GeneralInfoPage:
             m_generalInfoPanel = new GeneralInfoPanel;
+            m_generalInfoPanel->setObjectName(QStringLiteral("generalInfoPanel"));
             panel = m_generalInfoPanel;
             break;
         case EpgPage:
             m_epgPanel = new EpgSettingsPanel;
+            m_epgPanel->setObjectName(QStringLiteral("epgPanel"));
             panel = m_epgPanel;
             connectEpgPanel();
             break;
         case PlaylistPage:
             m_playlistPanel = new PlaylistSettingsPanel;
+            m_playlistPanel->setObjectName(QStringLiteral("playlistPanel"));
             panel = m_playlistPanel;
             break;
         case PlayerPage:
             m_playerPanel = new PlayerSettingsPanel;
+            m_playerPanel->setObjectName(QStringLiteral("playerPanel"));
             panel = m_playerPanel;
             break;
         case ConnectionsPage:
             m_connectionsPanel = new ConnectionsPanel;
+            m_connectionsPanel->setObjectName(QStringLiteral("connectionsPanel"));
             panel = m_connectionsPanel;
             break;
         case CategoriesPage:
             m_categoriesPanel = new HiddenCategoriesPanel;
+            m_categoriesPanel->setObjectName(QStringLiteral("categoriesPanel"));
             panel = m_categoriesPanel;
             break;
         default:
             m_customizePanel = new CustomizePanel;
+            m_customizePanel->setObjectName(QStringLiteral("customizePanel"));
             panel = m_customizePanel;
             break;
         }

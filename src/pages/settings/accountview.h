@@ -60,22 +60,11 @@ public:
     void showFirstTab();
 
     // For tests.
-    TabBar *tabBar() const { return m_tabBar; }
-    QStackedWidget *pageStack() const { return m_pageStack; }
-    QWidget *waitPage() const { return m_waitPage; }
-    Text *waitLabel() const { return m_waitLabel; }
     QList<int> tabKinds() const { return m_tabKinds; }
     // The page of each tab once registered for the current tab list, else null.
     QList<QWidget *> tabPages() const { return m_tabPages; }
     QWidget *pageOfKind(int kind) const;
     QWidget *panelOfKind(int kind) const;
-    GeneralInfoPanel *generalInfoPanel() const { return m_generalInfoPanel; }
-    EpgSettingsPanel *epgPanel() const { return m_epgPanel; }
-    PlaylistSettingsPanel *playlistPanel() const { return m_playlistPanel; }
-    PlayerSettingsPanel *playerPanel() const { return m_playerPanel; }
-    ConnectionsPanel *connectionsPanel() const { return m_connectionsPanel; }
-    HiddenCategoriesPanel *categoriesPanel() const { return m_categoriesPanel; }
-    CustomizePanel *customizePanel() const { return m_customizePanel; }
     bool isReady() const { return m_ready; }
     bool isWarmUpPending() const { return m_warmUpPending; }
 

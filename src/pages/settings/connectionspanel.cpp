@@ -165,10 +165,12 @@ ConnectionsPanel::ConnectionsPanel(QWidget *parent)
 void ConnectionsPanel::buildLiveStreamingCard(QVBoxLayout *layout)
 {
     m_streamingSection = makeCard(":/icons/plug.svg", layout);
+    m_streamingSection->setObjectName(QStringLiteral("streamingSection"));
     QVBoxLayout *body = m_streamingSection->cardLayout();
     QWidget *frame = m_streamingSection->card();
 
     m_hostCombo = new GappedComboBox(frame);
+    m_hostCombo->setObjectName(QStringLiteral("hostCombo"));
     m_hostCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_hostCombo->setIconSize(QSize(14, 14));
     m_hostCombo->setFocusPolicy(Qt::StrongFocus);
@@ -178,6 +180,7 @@ void ConnectionsPanel::buildLiveStreamingCard(QVBoxLayout *layout)
                             &m_hostRow.description, &m_hostRow.info);
 
     m_formatControl = new SegmentedControl(frame);
+    m_formatControl->setObjectName(QStringLiteral("formatControl"));
     account::makeStackedRow(body, frame, QString(), tr(kFormatDescription), m_formatControl, true, &m_formatRow.title,
                             &m_formatRow.description, nullptr);
 
@@ -191,6 +194,7 @@ void ConnectionsPanel::buildLiveStreamingCard(QVBoxLayout *layout)
 void ConnectionsPanel::buildUserAgentsCard(QVBoxLayout *layout)
 {
     m_userAgentSection = makeCard(":/icons/id-card.svg", layout);
+    m_userAgentSection->setObjectName(QStringLiteral("userAgentSection"));
     QVBoxLayout *body = m_userAgentSection->cardLayout();
     QWidget *frame = m_userAgentSection->card();
     for (int row = 0; row < KindRowCount; ++row) {
@@ -212,6 +216,7 @@ void ConnectionsPanel::buildUserAgentsCard(QVBoxLayout *layout)
 void ConnectionsPanel::buildTimeoutsCard(QVBoxLayout *layout)
 {
     m_timeoutSection = makeCard(":/icons/timer.svg", layout);
+    m_timeoutSection->setObjectName(QStringLiteral("timeoutSection"));
     QVBoxLayout *body = m_timeoutSection->cardLayout();
     QWidget *frame = m_timeoutSection->card();
     for (int row = 0; row < KindRowCount; ++row) {

@@ -45,11 +45,6 @@ public:
                       const xtreamcodes::GeneralInformation &info);
 
     // For tests and the settings view.
-    Section *streamingSection() const { return m_streamingSection; }
-    Section *userAgentSection() const { return m_userAgentSection; }
-    Section *timeoutSection() const { return m_timeoutSection; }
-    GappedComboBox *hostCombo() const { return m_hostCombo; }
-    SegmentedControl *formatControl() const { return m_formatControl; }
     TextField *userAgentField(int row) const { return m_userAgentFields[row]; }
     StepperField *timeoutStepper(int row) const { return m_timeoutSteppers[row]; }
     const account::CardSaveFooter &streamingFooter() const { return m_streamingFooter; }

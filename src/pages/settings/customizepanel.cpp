@@ -114,31 +114,40 @@ CustomizePanel::CustomizePanel(QWidget *parent)
     layout->setSpacing(24);
 
     m_searchSection = new Section(QString(), QStringLiteral(":/icons/search.svg"), this);
+    m_searchSection->setObjectName(QStringLiteral("searchSection"));
     layout->addWidget(m_searchSection);
     m_limitCombo = makeCombo(m_searchSection->card());
+    m_limitCombo->setObjectName(QStringLiteral("limitCombo"));
     account::makeControlRow(m_searchSection->cardLayout(), m_searchSection->card(), QString(),
                             tr(kLimitText.description), m_limitCombo, false, QString(), &m_limitRow.title,
                             &m_limitRow.description, &m_limitRow.info);
     m_searchFooter = account::addCardSaveFooter(m_searchSection->cardLayout(), m_searchSection->card());
 
     m_dialogsSection = new Section(QString(), QStringLiteral(":/icons/shield-check.svg"), this);
+    m_dialogsSection->setObjectName(QStringLiteral("dialogsSection"));
     layout->addWidget(m_dialogsSection);
     m_confirmCloseSwitch = new ToggleSwitch(m_dialogsSection->card());
+    m_confirmCloseSwitch->setObjectName(QStringLiteral("confirmCloseSwitch"));
     account::makeControlRow(m_dialogsSection->cardLayout(), m_dialogsSection->card(), QString(),
                             tr(kConfirmCloseText.description), m_confirmCloseSwitch, false, QString(),
                             &m_confirmCloseRow.title, &m_confirmCloseRow.description, &m_confirmCloseRow.info);
     m_dialogsFooter = account::addCardSaveFooter(m_dialogsSection->cardLayout(), m_dialogsSection->card());
 
     m_playbackSection = new Section(QString(), QStringLiteral(":/icons/skip-forward.svg"), this);
+    m_playbackSection->setObjectName(QStringLiteral("playbackSection"));
     layout->addWidget(m_playbackSection);
     m_autoNextSwitch = new ToggleSwitch(m_playbackSection->card());
+    m_autoNextSwitch->setObjectName(QStringLiteral("autoNextSwitch"));
     account::makeControlRow(m_playbackSection->cardLayout(), m_playbackSection->card(), QString(),
                             tr(kAutoNextText.description), m_autoNextSwitch, false, QString(), &m_autoNextRow.title,
                             &m_autoNextRow.description, &m_autoNextRow.info);
     m_leadCombo = makeCombo(m_playbackSection->card());
+    m_leadCombo->setObjectName(QStringLiteral("leadCombo"));
     account::makeControlRow(m_playbackSection->cardLayout(), m_playbackSection->card(), QString(),
                             tr(kLeadText.description), m_leadCombo, true, QString(), &m_leadRow.title,
                             &m_leadRow.description, &m_leadRow.info);
+    m_leadRow.title->setObjectName(QStringLiteral("leadTitle"));
+    m_leadRow.description->setObjectName(QStringLiteral("leadDescription"));
     m_playbackFooter = account::addCardSaveFooter(m_playbackSection->cardLayout(), m_playbackSection->card());
 
     connect(m_searchFooter.restore, &QAbstractButton::clicked, this, [this] { restoreSearchDefaults(); });

@@ -25,15 +25,6 @@ public:
     void retranslateUi();
 
     // For tests and the settings view.
-    Section *searchSection() const { return m_searchSection; }
-    Section *dialogsSection() const { return m_dialogsSection; }
-    Section *playbackSection() const { return m_playbackSection; }
-    GappedComboBox *limitCombo() const { return m_limitCombo; }
-    ToggleSwitch *confirmCloseSwitch() const { return m_confirmCloseSwitch; }
-    ToggleSwitch *autoNextSwitch() const { return m_autoNextSwitch; }
-    GappedComboBox *leadCombo() const { return m_leadCombo; }
-    Text *leadTitle() const { return m_leadRow.title; }
-    Text *leadDescription() const { return m_leadRow.description; }
     const account::CardSaveFooter &searchFooter() const { return m_searchFooter; }
     const account::CardSaveFooter &dialogsFooter() const { return m_dialogsFooter; }
     const account::CardSaveFooter &playbackFooter() const { return m_playbackFooter; }

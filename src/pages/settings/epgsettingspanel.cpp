@@ -167,6 +167,7 @@ GappedComboBox *EpgSettingsPanel::makeCombo(QWidget *parent)
 void EpgSettingsPanel::buildStatusChipRow(QVBoxLayout *layout, QWidget *)
 {
     m_updatesCard = new Section(QString(), QStringLiteral(":/icons/cloud-download.svg"), this);
+    m_updatesCard->setObjectName(QStringLiteral("updatesCard"));
     layout->addWidget(m_updatesCard);
     QVBoxLayout *body = m_updatesCard->cardLayout();
     QWidget *frame = m_updatesCard->card();
@@ -176,6 +177,7 @@ void EpgSettingsPanel::buildStatusChipRow(QVBoxLayout *layout, QWidget *)
     statusLayout->setContentsMargins(14, 10, 14, 10);
     statusLayout->setSpacing(8);
     m_statusDot = new QLabel(statusLine);
+    m_statusDot->setObjectName(QStringLiteral("statusDot"));
     m_statusDot->setFixedSize(8, 8);
     m_statusDot->setAttribute(Qt::WA_StyledBackground);
     theme::bindStyleSheet(m_statusDot, [this] {
@@ -193,6 +195,7 @@ void EpgSettingsPanel::buildStatusChipRow(QVBoxLayout *layout, QWidget *)
     });
     statusLayout->addWidget(m_statusDot, 0, Qt::AlignVCenter);
     m_statusText = new Text(QString(), Text::Body, Text::Tertiary, statusLine);
+    m_statusText->setObjectName(QStringLiteral("statusText"));
     m_statusText->setTextFormat(Qt::PlainText);
     statusLayout->addWidget(m_statusText, 1, Qt::AlignVCenter);
     body->addWidget(statusLine);
@@ -213,8 +216,12 @@ void EpgSettingsPanel::buildStatusChipRow(QVBoxLayout *layout, QWidget *)
     account::makeInfoRow(body, frame, QString(), &m_lastUpdateValue, true, &m_lastUpdateLabel);
     account::makeInfoRow(body, frame, QString(), &m_nextUpdateValue, true, &m_nextUpdateLabel);
     account::makeInfoRow(body, frame, QString(), &m_cachedValue, true, &m_cachedLabel);
+    m_lastUpdateValue->setObjectName(QStringLiteral("lastUpdateValue"));
+    m_nextUpdateValue->setObjectName(QStringLiteral("nextUpdateValue"));
+    m_cachedValue->setObjectName(QStringLiteral("cachedValue"));
 
     m_refreshButton = new Button(QString(), Button::Primary, Button::Small, frame);
+    m_refreshButton->setObjectName(QStringLiteral("refreshButton"));
     m_refreshButton->setCursor(Qt::PointingHandCursor);
     m_refreshButton->setFocusPolicy(Qt::NoFocus);
     m_refreshButton->setEnabled(false);
@@ -228,6 +235,7 @@ void EpgSettingsPanel::buildStatusChipRow(QVBoxLayout *layout, QWidget *)
     progressLayout->setContentsMargins(14, 0, 14, 10);
     progressLayout->setSpacing(0);
     m_progressBar = new ProgressBar(progressLine);
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
     m_progressBar->setThickness(3);
     m_progressBar->setTrackVisible(false);
     m_progressBar->setIndeterminate(true);
@@ -239,27 +247,35 @@ void EpgSettingsPanel::buildStatusChipRow(QVBoxLayout *layout, QWidget *)
 void EpgSettingsPanel::buildEpgCard(QVBoxLayout *layout)
 {
     m_guideCard = new Section(QString(), QStringLiteral(":/icons/calendar.svg"), this);
+    m_guideCard->setObjectName(QStringLiteral("guideCard"));
     layout->addWidget(m_guideCard);
     QVBoxLayout *body = m_guideCard->cardLayout();
     QWidget *frame = m_guideCard->card();
 
     m_enableSwitch = new ToggleSwitch(frame);
+    m_enableSwitch->setObjectName(QStringLiteral("enableSwitch"));
     m_enableSwitch->setChecked(m_saved.enabled); // the baseline until a playlist loads
     account::makeControlRow(body, frame, QString(), tr(kEnable.description), m_enableSwitch, false, QString(),
                             &m_enableTexts.title, &m_enableTexts.description, &m_enableTexts.info);
 
     m_sourceControl = new SegmentedControl(frame);
+    m_sourceControl->setObjectName(QStringLiteral("sourceControl"));
     m_sourceRow =
         account::makeControlRow(body, frame, QString(), tr(kSource.description), m_sourceControl, true, QString(),
                                 &m_sourceTexts.title, &m_sourceTexts.description, &m_sourceTexts.info);
+    m_sourceRow->setObjectName(QStringLiteral("sourceRow"));
 
     m_urlField = new TextField(QString(), frame);
+    m_urlField->setObjectName(QStringLiteral("urlField"));
     m_urlField->label()->hide(); // the row's title names the field
     m_urlField->setMaxLength(kUrlMaxLength);
     m_urlRow = account::makeStackedRow(body, frame, QString(), tr(kUrlDescription), m_urlField, true,
                                        &m_urlRowTexts.title, &m_urlRowTexts.description, nullptr);
+    m_urlRowTexts.title->setObjectName(QStringLiteral("urlRowTitle"));
+    m_urlRow->setObjectName(QStringLiteral("urlRow"));
 
     m_refreshCombo = makeCombo(frame);
+    m_refreshCombo->setObjectName(QStringLiteral("refreshCombo"));
     account::makeControlRow(body, frame, QString(), tr(kRefresh.description), m_refreshCombo, true, QString(),
                             &m_refreshTexts.title, &m_refreshTexts.description, &m_refreshTexts.info);
 
@@ -327,8 +343,10 @@ QWidget *EpgSettingsPanel::buildShiftStepper(QWidget *parent)
         return button;
     };
     m_shiftMinus = makeButton(QStringLiteral("-"));
+    m_shiftMinus->setObjectName(QStringLiteral("shiftMinusButton"));
     row->addWidget(m_shiftMinus);
     m_shiftValueLabel = new QLabel(stepper);
+    m_shiftValueLabel->setObjectName(QStringLiteral("shiftValueLabel"));
     m_shiftValueLabel->setAlignment(Qt::AlignCenter);
     m_shiftValueLabel->setFont(typography::bodyStrong());
     theme::bindStyleSheet(m_shiftValueLabel, [] {
@@ -339,6 +357,7 @@ QWidget *EpgSettingsPanel::buildShiftStepper(QWidget *parent)
     });
     row->addWidget(m_shiftValueLabel, 1);
     m_shiftPlus = makeButton(QStringLiteral("+"));
+    m_shiftPlus->setObjectName(QStringLiteral("shiftPlusButton"));
     row->addWidget(m_shiftPlus);
 
     connect(m_shiftMinus, &QPushButton::clicked, this, [this] { stepShift(-1); });
@@ -359,19 +378,23 @@ void EpgSettingsPanel::stepShift(int delta)
 void EpgSettingsPanel::buildDisplayCard(QVBoxLayout *layout)
 {
     m_displayCard = new Section(QString(), QStringLiteral(":/icons/eye.svg"), this);
+    m_displayCard->setObjectName(QStringLiteral("displayCard"));
     layout->addWidget(m_displayCard);
     QVBoxLayout *body = m_displayCard->cardLayout();
     QWidget *frame = m_displayCard->card();
 
     m_showOnCardsSwitch = new ToggleSwitch(frame);
+    m_showOnCardsSwitch->setObjectName(QStringLiteral("showOnCardsSwitch"));
     m_showOnCardsSwitch->setChecked(m_saved.showOnCards);
     account::makeControlRow(body, frame, QString(), tr(kShowOnCards.description), m_showOnCardsSwitch, false, QString(),
                             &m_showOnCardsTexts.title, &m_showOnCardsTexts.description, &m_showOnCardsTexts.info);
     m_timeZoneCombo = makeCombo(frame);
+    m_timeZoneCombo->setObjectName(QStringLiteral("timeZoneCombo"));
     account::makeControlRow(body, frame, QString(), tr(kTimeZone.description), m_timeZoneCombo, true, QString(),
                             &m_timeZoneTexts.title, &m_timeZoneTexts.description, &m_timeZoneTexts.info);
 
     m_deviceClockLabel = new Text(QString(), Text::BodySmall, Text::Muted, frame);
+    m_deviceClockLabel->setObjectName(QStringLiteral("deviceClockLabel"));
     m_deviceClockLabel->setTextFormat(Qt::PlainText);
     m_deviceClockLabel->setContentsMargins(14, 0, 14, 10);
     body->addWidget(m_deviceClockLabel);

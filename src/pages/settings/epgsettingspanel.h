@@ -85,32 +85,8 @@ public:
     static QString cachedCountsText(int programmes, int channels);
 
     // For tests and the settings view.
-    Section *updatesCard() const { return m_updatesCard; }
-    Section *guideCard() const { return m_guideCard; }
-    Section *displayCard() const { return m_displayCard; }
-    ToggleSwitch *enableSwitch() const { return m_enableSwitch; }
-    ToggleSwitch *showOnCardsSwitch() const { return m_showOnCardsSwitch; }
-    SegmentedControl *sourceControl() const { return m_sourceControl; }
-    QWidget *sourceRow() const { return m_sourceRow; }
-    TextField *urlField() const { return m_urlField; }
-    QWidget *urlRow() const { return m_urlRow; }
-    Text *urlRowTitle() const { return m_urlRowTexts.title; }
-    GappedComboBox *refreshCombo() const { return m_refreshCombo; }
-    GappedComboBox *timeZoneCombo() const { return m_timeZoneCombo; }
-    Text *deviceClockLabel() const { return m_deviceClockLabel; }
-    QWidget *shiftStepper() const { return m_shiftStepper; }
-    QLabel *shiftValueLabel() const { return m_shiftValueLabel; }
-    QPushButton *shiftMinusButton() const { return m_shiftMinus; }
-    QPushButton *shiftPlusButton() const { return m_shiftPlus; }
     int shiftHours() const { return m_shiftHours; }
     QString customUrl() const { return m_customUrl; }
-    Text *lastUpdateValue() const { return m_lastUpdateValue; }
-    Text *nextUpdateValue() const { return m_nextUpdateValue; }
-    Text *cachedValue() const { return m_cachedValue; }
-    Button *refreshButton() const { return m_refreshButton; }
-    ProgressBar *progressBar() const { return m_progressBar; }
-    QLabel *statusDot() const { return m_statusDot; }
-    Text *statusText() const { return m_statusText; }
     const account::CardSaveFooter &epgFooter() const { return m_epgFooter; }
     const account::CardSaveFooter &displayFooter() const { return m_displayFooter; }
     settings::EpgSettings saved() const { return m_saved; }

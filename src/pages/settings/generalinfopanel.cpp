@@ -74,6 +74,7 @@ GeneralInfoPanel::GeneralInfoPanel(QWidget *parent)
     layout->setSpacing(24);
 
     m_accountSection = new Section(QString(), QStringLiteral(":/icons/user-round.svg"), this);
+    m_accountSection->setObjectName(QStringLiteral("accountSection"));
     layout->addWidget(m_accountSection);
     QVBoxLayout *account = m_accountSection->cardLayout();
     QWidget *accountCard = m_accountSection->card();
@@ -85,6 +86,7 @@ GeneralInfoPanel::GeneralInfoPanel(QWidget *parent)
 
     // The password row: the value and, beside it, the button that reveals it.
     m_revealButton = new IconButton(accountCard);
+    m_revealButton->setObjectName(QStringLiteral("revealButton"));
     m_revealButton->setCheckable(true);
     m_revealButton->setChecked(false);
     m_revealButton->setButtonSize(kRevealButtonSide);
@@ -109,6 +111,7 @@ GeneralInfoPanel::GeneralInfoPanel(QWidget *parent)
         infoRow(account, accountCard, row, true);
 
     m_messageDivider = account::makeDivider(accountCard);
+    m_messageDivider->setObjectName(QStringLiteral("messageDivider"));
     account->addWidget(m_messageDivider);
     buildMessageBox(accountCard);
     account->addWidget(m_messageBox);
@@ -116,6 +119,7 @@ GeneralInfoPanel::GeneralInfoPanel(QWidget *parent)
     m_messageBox->hide();
 
     m_serverSection = new Section(QString(), QStringLiteral(":/icons/server.svg"), this);
+    m_serverSection->setObjectName(QStringLiteral("serverSection"));
     layout->addWidget(m_serverSection);
     QVBoxLayout *server = m_serverSection->cardLayout();
     QWidget *serverCard = m_serverSection->card();
@@ -136,6 +140,7 @@ GeneralInfoPanel::GeneralInfoPanel(QWidget *parent)
 void GeneralInfoPanel::buildMessageBox(QWidget *card)
 {
     m_messageBox = new QWidget(card);
+    m_messageBox->setObjectName(QStringLiteral("messageBox"));
     auto *outer = new QVBoxLayout(m_messageBox);
     outer->setContentsMargins(14, 10, 14, 10);
     outer->setSpacing(0);
@@ -167,7 +172,9 @@ void GeneralInfoPanel::buildMessageBox(QWidget *card)
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(4);
     m_messageTitle = new Text(QString(), Text::BodySmallStrong, Text::Success, box);
+    m_messageTitle->setObjectName(QStringLiteral("messageTitle"));
     m_messageBody = new Text(QString(), Text::Body, Text::Success, box);
+    m_messageBody->setObjectName(QStringLiteral("messageBody"));
     m_messageBody->setTextFormat(Qt::PlainText);
     m_messageBody->setWordWrap(true);
     m_messageBody->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -58,15 +58,8 @@ public:
     void setClock(Clock clock);
 
     // For tests and the settings view.
-    Section *accountSection() const { return m_accountSection; }
-    Section *serverSection() const { return m_serverSection; }
     Text *label(Row row) const { return m_labels[row]; }
     Text *value(Row row) const { return m_values[row]; }
-    IconButton *revealButton() const { return m_revealButton; }
-    QWidget *messageBox() const { return m_messageBox; }
-    Divider *messageDivider() const { return m_messageDivider; }
-    Text *messageTitle() const { return m_messageTitle; }
-    Text *messageBody() const { return m_messageBody; }
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -226,6 +226,7 @@ HiddenCategoriesPanel::HiddenCategoriesPanel(QWidget *parent)
     layout->setSpacing(0);
 
     m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("categoryPages"));
     theme::bindStyleSheet(m_pages, [] { return QStringLiteral("QStackedWidget { background: transparent; }"); });
     layout->addWidget(m_pages, 1);
 
@@ -237,6 +238,7 @@ HiddenCategoriesPanel::HiddenCategoriesPanel(QWidget *parent)
     m_emptyState = new EmptyState(QString::fromLatin1(kFolderIcon), tr("No categories"),
                                   tr("This playlist has no Live, Movies, or Series categories to manage yet."),
                                   EmptyState::Medium, emptyPage);
+    m_emptyState->setObjectName(QStringLiteral("categoryEmptyState"));
     emptyLayout->addWidget(m_emptyState, 0, Qt::AlignHCenter);
     emptyLayout->addStretch();
     m_pages->addWidget(emptyPage);

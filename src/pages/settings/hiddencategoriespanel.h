@@ -52,8 +52,6 @@ public:
     void toggleColumn(list_column::Column &column, const QString &type);
 
     // For tests and the settings view.
-    QStackedWidget *pages() const { return m_pages; }
-    EmptyState *emptyState() const { return m_emptyState; }
     list_column::Column &column(int index) { return m_columns[index]; }
     QWidget *leftDivider() const;
     QWidget *rightDivider() const;

@@ -169,6 +169,32 @@ LogsDialog::LogsDialog(QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_pending(std::make_shared<Pending>())
 {
+    setUpWindow();
+
+    m_model = new LogModel(this);
+    m_proxy = new LogFilterProxy(this);
+    m_proxy->setObjectName(QStringLiteral("LogFilter"));
+    m_proxy->setSourceModel(m_model);
+    m_delegate = new LogDelegate(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildHeader());
+    layout->addWidget(buildList(), 1);
+    layout->addWidget(buildFooter());
+
+    buildNewLogsPill();
+    buildTimers();
+    connectParts();
+
+    retranslate();
+    i18n::onLanguageChanged(this, [this] { retranslate(); });
+}
+
+// The window itself: its dark palette and title bar, its style sheet and size.
+void LogsDialog::setUpWindow()
+{
     setObjectName(kObjectName);
     setAttribute(Qt::WA_StyledBackground);
     QPalette pal = palette();
@@ -182,16 +208,11 @@ LogsDialog::LogsDialog(QWidget *parent)
     setStyleSheet(viewerStyleSheet());
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(kInitialWidth, kInitialHeight);
+}
 
-    m_model = new LogModel(this);
-    m_proxy = new LogFilterProxy(this);
-    m_proxy->setSourceModel(m_model);
-    m_delegate = new LogDelegate(this);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
+// The title, the search field and the four level filters.
+QWidget *LogsDialog::buildHeader()
+{
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("LogsHeader"));
     header->setAttribute(Qt::WA_StyledBackground);
@@ -218,6 +239,7 @@ LogsDialog::LogsDialog(QWidget *parent)
     m_clearSearchAction =
         m_searchEdit->addAction(QIcon(icons::pixmap(QStringLiteral(":/icons/search-x.svg"), iconColour, QSize(16, 16))),
                                 QLineEdit::TrailingPosition);
+    m_clearSearchAction->setObjectName(QStringLiteral("LogClearSearch"));
     m_clearSearchAction->setVisible(false);
     headerLayout->addWidget(m_searchEdit);
     headerLayout->addSpacing(4);
@@ -231,7 +253,11 @@ LogsDialog::LogsDialog(QWidget *parent)
         connect(m_levelButtons[i], &QPushButton::toggled, this, [this] { applyLevelFilter(); });
     }
     headerLayout->addLayout(levelRow);
+    return header;
+}
 
+QWidget *LogsDialog::buildList()
+{
     m_listView = new QListView(this);
     m_listView->setObjectName(QStringLiteral("LogList"));
     m_listView->setModel(m_proxy);
@@ -245,7 +271,12 @@ LogsDialog::LogsDialog(QWidget *parent)
     m_listView->setMouseTracking(true);
     m_listView->viewport()->setMouseTracking(true);
     m_listView->viewport()->installEventFilter(this);
+    return m_listView;
+}
 
+// Clear, copy, copy all and save on the left, close on the right.
+QWidget *LogsDialog::buildFooter()
+{
     auto *footer = new QWidget(this);
     footer->setObjectName(QStringLiteral("LogsFooter"));
     footer->setAttribute(Qt::WA_StyledBackground);
@@ -253,29 +284,31 @@ LogsDialog::LogsDialog(QWidget *parent)
     auto *footerLayout = new QHBoxLayout(footer);
     footerLayout->setContentsMargins(16, 0, 16, 0);
     footerLayout->setSpacing(8);
-    const auto footerButton = [footer] {
+    const auto footerButton = [footer](const char *name) {
         auto *button = new QPushButton(footer);
+        button->setObjectName(QLatin1String(name));
         button->setCursor(Qt::PointingHandCursor);
         button->setFocusPolicy(Qt::NoFocus);
         button->setFont(typography::bodySmallStrong());
         return button;
     };
-    m_clearButton = footerButton();
-    m_copyButton = footerButton();
-    m_copyAllButton = footerButton();
-    m_saveButton = footerButton();
-    m_closeButton = footerButton();
+    m_clearButton = footerButton("LogClearButton");
+    m_copyButton = footerButton("LogCopyButton");
+    m_copyAllButton = footerButton("LogCopyAllButton");
+    m_saveButton = footerButton("LogSaveButton");
+    m_closeButton = footerButton("LogCloseButton");
     footerLayout->addWidget(m_clearButton);
     footerLayout->addWidget(m_copyButton);
     footerLayout->addWidget(m_copyAllButton);
     footerLayout->addWidget(m_saveButton);
     footerLayout->addStretch(1);
     footerLayout->addWidget(m_closeButton);
+    return footer;
+}
 
-    layout->addWidget(header);
-    layout->addWidget(m_listView, 1);
-    layout->addWidget(footer);
-
+// Floats over the list while new records arrive below a scrolled-up view.
+void LogsDialog::buildNewLogsPill()
+{
     m_newLogsPill = new QPushButton(this);
     m_newLogsPill->setObjectName(QStringLiteral("LogPill"));
     m_newLogsPill->setCursor(Qt::PointingHandCursor);
@@ -285,7 +318,10 @@ LogsDialog::LogsDialog(QWidget *parent)
         QIcon(icons::pixmap(QStringLiteral(":/icons/chevron-down.svg"), QColor(0xE6, 0xE6, 0xEA), QSize(16, 16))));
     m_newLogsPill->setIconSize(QSize(16, 16));
     m_newLogsPill->hide();
+}
 
+void LogsDialog::buildTimers()
+{
     m_flushTimer = new QTimer(this);
     m_flushTimer->setObjectName(QStringLiteral("LogsFlushTimer"));
     m_flushTimer->setInterval(kFlushIntervalMs);
@@ -293,7 +329,10 @@ LogsDialog::LogsDialog(QWidget *parent)
     m_searchTimer->setObjectName(QStringLiteral("LogsSearchTimer"));
     m_searchTimer->setSingleShot(true);
     m_searchTimer->setInterval(kSearchDelayMs);
+}
 
+void LogsDialog::connectParts()
+{
     connect(m_newLogsPill, &QPushButton::clicked, this, [this] {
         m_followTail = true;
         m_newCount = 0;
@@ -325,9 +364,6 @@ LogsDialog::LogsDialog(QWidget *parent)
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] { close(); });
-
-    retranslate();
-    i18n::onLanguageChanged(this, [this] { retranslate(); });
 }
 
 LogsDialog::~LogsDialog() = default;

@@ -63,20 +63,8 @@ public:
     qint64 droppedCount() const;
 
     LogModel *model() const { return m_model; }
-    LogFilterProxy *proxy() const { return m_proxy; }
-    QListView *listView() const { return m_listView; }
-    QLineEdit *searchEdit() const { return m_searchEdit; }
-    QAction *clearSearchAction() const { return m_clearSearchAction; }
     QPushButton *levelButton(int index) const { return m_levelButtons.at(size_t(index)); }
     int buttonLevel(int index) const { return m_buttonLevels.at(size_t(index)); }
-    QPushButton *clearButton() const { return m_clearButton; }
-    QPushButton *copyButton() const { return m_copyButton; }
-    QPushButton *copyAllButton() const { return m_copyAllButton; }
-    QPushButton *saveButton() const { return m_saveButton; }
-    QPushButton *closeButton() const { return m_closeButton; }
-    QPushButton *newLogsPill() const { return m_newLogsPill; }
-    QTimer *flushTimer() const { return m_flushTimer; }
-    QTimer *searchTimer() const { return m_searchTimer; }
     bool followTail() const { return m_followTail; }
     int newCount() const { return m_newCount; }
 
@@ -88,6 +76,13 @@ protected:
 private:
     struct Pending;
 
+    void setUpWindow();
+    QWidget *buildHeader();
+    QWidget *buildList();
+    QWidget *buildFooter();
+    void buildNewLogsPill();
+    void buildTimers();
+    void connectParts();
     void retranslate();
     void updateLevelButtons();
     void applyLevelFilter();

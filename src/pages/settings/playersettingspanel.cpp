@@ -204,30 +204,38 @@ PlayerSettingsPanel::PlayerSettingsPanel(QWidget *parent)
     layout->setSpacing(24);
 
     m_appearanceSection = new Section(QString(), QStringLiteral(":/icons/captions.svg"), this);
+    m_appearanceSection->setObjectName(QStringLiteral("appearanceSection"));
     layout->addWidget(m_appearanceSection);
     m_appearanceBodyLayout = m_appearanceSection->cardLayout();
     m_appearanceBody = m_appearanceSection->card();
     m_customStylingSwitch = new ToggleSwitch(m_appearanceBody);
+    m_customStylingSwitch->setObjectName(QStringLiteral("customStylingSwitch"));
     account::makeControlRow(m_appearanceSection->cardLayout(), m_appearanceBody, QString(),
                             tr(kCustomStyling.description), m_customStylingSwitch, false, QString(),
                             &m_customStylingRow.title, &m_customStylingRow.description, &m_customStylingRow.info);
+    m_customStylingRow.info->setObjectName(QStringLiteral("customStylingInfo"));
     buildAppearanceForm();
 
     m_playbackSection = new Section(QString(), QStringLiteral(":/icons/monitor-play.svg"), this);
+    m_playbackSection->setObjectName(QStringLiteral("playbackSection"));
     layout->addWidget(m_playbackSection);
     QVBoxLayout *playbackBody = m_playbackSection->cardLayout();
     QWidget *playbackFrame = m_playbackSection->card();
     m_perStreamEditor = new KeyValueEditor(kMaxPerStreamRows, playbackFrame);
+    m_perStreamEditor->setObjectName(QStringLiteral("perStreamEditor"));
     account::makeStackedRow(playbackBody, playbackFrame, QString(), tr(kPerStream.description), m_perStreamEditor,
                             false, &m_perStreamRow.title, &m_perStreamRow.description, &m_perStreamRow.info);
+    m_perStreamRow.title->setObjectName(QStringLiteral("perStreamTitle"));
     m_perStreamFooter = account::addCardSaveFooter(playbackBody, playbackFrame);
     connect(m_perStreamFooter.restore, &QAbstractButton::clicked, this, [this] { restorePerStreamDefaults(); });
 
     m_reconnectSection = new Section(QString(), QStringLiteral(":/icons/refresh-cw.svg"), this);
+    m_reconnectSection->setObjectName(QStringLiteral("reconnectSection"));
     layout->addWidget(m_reconnectSection);
     QVBoxLayout *reconnectBody = m_reconnectSection->cardLayout();
     QWidget *reconnectFrame = m_reconnectSection->card();
     m_reconnectSwitch = new ToggleSwitch(reconnectFrame);
+    m_reconnectSwitch->setObjectName(QStringLiteral("reconnectSwitch"));
     account::makeControlRow(reconnectBody, reconnectFrame, QString(), tr(kReconnect.description), m_reconnectSwitch,
                             false, QString(), &m_reconnectRow.title, &m_reconnectRow.description, &m_reconnectRow.info);
     m_attemptsStepper = new StepperField(reconnectFrame);
@@ -235,15 +243,19 @@ PlayerSettingsPanel::PlayerSettingsPanel(QWidget *parent)
     m_attemptsStepper->setStep(1);
     m_attemptsStepper->setFormatter(attemptsText);
     connect(m_attemptsStepper, &StepperField::valueChanged, this, [this] { updateLiveReconnectPending(); });
-    account::makeControlRow(reconnectBody, reconnectFrame, QString(), tr(kAttempts.description), m_attemptsStepper,
-                            true, QString(), &m_attemptsRow.title, &m_attemptsRow.description);
+    QWidget *attemptsRow =
+        account::makeControlRow(reconnectBody, reconnectFrame, QString(), tr(kAttempts.description), m_attemptsStepper,
+                                true, QString(), &m_attemptsRow.title, &m_attemptsRow.description);
+    attemptsRow->setObjectName(QStringLiteral("attemptsRow"));
     m_delayStepper = new StepperField(reconnectFrame);
     m_delayStepper->setRange(kMinDelayMs, kMaxDelayMs);
     m_delayStepper->setStep(kDelayStepMs);
     m_delayStepper->setFormatter(delayText);
     connect(m_delayStepper, &StepperField::valueChanged, this, [this] { updateLiveReconnectPending(); });
-    account::makeControlRow(reconnectBody, reconnectFrame, QString(), tr(kDelay.description), m_delayStepper, true,
-                            QString(), &m_delayRow.title, &m_delayRow.description);
+    QWidget *delayRow =
+        account::makeControlRow(reconnectBody, reconnectFrame, QString(), tr(kDelay.description), m_delayStepper, true,
+                                QString(), &m_delayRow.title, &m_delayRow.description);
+    delayRow->setObjectName(QStringLiteral("delayRow"));
     m_reconnectFooter = account::addCardSaveFooter(reconnectBody, reconnectFrame);
     connect(m_reconnectFooter.restore, &QAbstractButton::clicked, this, [this] { restoreLiveReconnectDefaults(); });
 
@@ -303,6 +315,7 @@ void PlayerSettingsPanel::buildAppearanceForm()
     auto *body = static_cast<QVBoxLayout *>(m_appearanceBodyLayout);
 
     m_appearanceForm = new QWidget(m_appearanceBody);
+    m_appearanceForm->setObjectName(QStringLiteral("appearanceForm"));
     auto *form = new QVBoxLayout(m_appearanceForm);
     form->setContentsMargins(0, 0, 0, 0);
     form->setSpacing(0);
@@ -312,18 +325,25 @@ void PlayerSettingsPanel::buildAppearanceForm()
                                 &row.title, &row.description);
     };
     m_fontCombo = makeCombo(m_appearanceForm, false);
+    m_fontCombo->setObjectName(QStringLiteral("fontCombo"));
     addRow(kFont, m_fontCombo, m_fontRow);
     m_sizeCombo = makeCombo(m_appearanceForm, true);
+    m_sizeCombo->setObjectName(QStringLiteral("sizeCombo"));
     addRow(kSize, m_sizeCombo, m_sizeRow);
     m_textColorPicker = new ColorPickerField(m_appearanceForm);
+    m_textColorPicker->setObjectName(QStringLiteral("textColorPicker"));
     addRow(kTextColor, m_textColorPicker, m_textColorRow);
     m_outlineCombo = makeCombo(m_appearanceForm, true);
+    m_outlineCombo->setObjectName(QStringLiteral("outlineCombo"));
     addRow(kOutline, m_outlineCombo, m_outlineRow);
     m_outlineColorPicker = new ColorPickerField(m_appearanceForm);
+    m_outlineColorPicker->setObjectName(QStringLiteral("outlineColorPicker"));
     addRow(kOutlineColor, m_outlineColorPicker, m_outlineColorRow);
     m_backgroundCombo = makeCombo(m_appearanceForm, true);
+    m_backgroundCombo->setObjectName(QStringLiteral("backgroundCombo"));
     addRow(kBackground, m_backgroundCombo, m_backgroundRow);
     m_backgroundColorPicker = new ColorPickerField(m_appearanceForm);
+    m_backgroundColorPicker->setObjectName(QStringLiteral("backgroundColorPicker"));
     addRow(kBackgroundColor, m_backgroundColorPicker, m_backgroundColorRow);
     form->addWidget(account::makeDivider(m_appearanceForm));
 
@@ -332,12 +352,14 @@ void PlayerSettingsPanel::buildAppearanceForm()
     blockLayout->setContentsMargins(14, 10, 14, 0);
     blockLayout->setSpacing(8);
     m_previewLabel = new Text(QString(), Text::BodyStrong, block);
+    m_previewLabel->setObjectName(QStringLiteral("previewLabel"));
     blockLayout->addWidget(m_previewLabel);
     auto *inner = new QWidget(block);
     auto *innerLayout = new QVBoxLayout(inner);
     innerLayout->setContentsMargins(0, 8, 0, 8);
     innerLayout->setSpacing(0);
     m_preview = new SubtitlePreview(inner);
+    m_preview->setObjectName(QStringLiteral("preview"));
     innerLayout->addWidget(m_preview);
     blockLayout->addWidget(inner);
     form->addWidget(block);

@@ -63,26 +63,6 @@ public:
 
     // For tests and the settings view.
     QString publicId() const { return m_publicId; }
-    Section *appearanceSection() const { return m_appearanceSection; }
-    Section *playbackSection() const { return m_playbackSection; }
-    Section *reconnectSection() const { return m_reconnectSection; }
-    QWidget *appearanceForm() const { return m_appearanceForm; }
-    ToggleSwitch *customStylingSwitch() const { return m_customStylingSwitch; }
-    SubtitlePreview *preview() const { return m_preview; }
-    Text *previewLabel() const { return m_previewLabel; }
-    GappedComboBox *fontCombo() const { return m_fontCombo; }
-    GappedComboBox *sizeCombo() const { return m_sizeCombo; }
-    ColorPickerField *textColorPicker() const { return m_textColorPicker; }
-    GappedComboBox *outlineCombo() const { return m_outlineCombo; }
-    ColorPickerField *outlineColorPicker() const { return m_outlineColorPicker; }
-    GappedComboBox *backgroundCombo() const { return m_backgroundCombo; }
-    ColorPickerField *backgroundColorPicker() const { return m_backgroundColorPicker; }
-    KeyValueEditor *perStreamEditor() const { return m_perStreamEditor; }
-    ToggleSwitch *reconnectSwitch() const { return m_reconnectSwitch; }
-    StepperField *attemptsStepper() const { return m_attemptsStepper; }
-    StepperField *delayStepper() const { return m_delayStepper; }
-    Text *perStreamTitle() const { return m_perStreamRow.title; }
-    IconButton *customStylingInfo() const { return m_customStylingRow.info; }
     const account::CardSaveFooter &appearanceFooter() const { return m_appearanceFooter; }
     const account::CardSaveFooter &perStreamFooter() const { return m_perStreamFooter; }
     const account::CardSaveFooter &reconnectFooter() const { return m_reconnectFooter; }

@@ -101,11 +101,13 @@ PlaylistSettingsPanel::PlaylistSettingsPanel(QWidget *parent)
 
     // Playlist data: one card with its own Save.
     m_dataSection = new Section(QString(), QStringLiteral(":/icons/database.svg"), this);
+    m_dataSection->setObjectName(QStringLiteral("dataSection"));
     layout->addWidget(m_dataSection);
     QVBoxLayout *body = m_dataSection->cardLayout();
     QWidget *frame = m_dataSection->card();
 
     m_refreshCombo = new GappedComboBox(frame);
+    m_refreshCombo->setObjectName(QStringLiteral("refreshCombo"));
     m_refreshCombo->setFixedWidth(kComboWidth);
     m_refreshCombo->setIconSize(QSize(14, 14));
     m_refreshCombo->setFocusPolicy(Qt::StrongFocus);
@@ -115,11 +117,13 @@ PlaylistSettingsPanel::PlaylistSettingsPanel(QWidget *parent)
                             &m_refreshRow.title, &m_refreshRow.description, &m_refreshRow.info);
 
     m_refreshOnOpenSwitch = new ToggleSwitch(frame);
+    m_refreshOnOpenSwitch->setObjectName(QStringLiteral("refreshOnOpenSwitch"));
     account::makeControlRow(body, frame, QString(), tr(kRows[RefreshOnOpenRow].description), m_refreshOnOpenSwitch,
                             true, QString(), &m_refreshOnOpenRow.title, &m_refreshOnOpenRow.description,
                             &m_refreshOnOpenRow.info);
 
     m_backgroundSyncSwitch = new ToggleSwitch(frame);
+    m_backgroundSyncSwitch->setObjectName(QStringLiteral("backgroundSyncSwitch"));
     account::makeControlRow(body, frame, QString(), tr(kRows[BackgroundSyncRow].description), m_backgroundSyncSwitch,
                             true, QString(), &m_backgroundSyncRow.title, &m_backgroundSyncRow.description,
                             &m_backgroundSyncRow.info);
@@ -144,16 +148,19 @@ PlaylistSettingsPanel::PlaylistSettingsPanel(QWidget *parent)
 
     // Watch history: acts at once, no footer.
     m_historySection = new Section(QString(), QStringLiteral(":/icons/history.svg"), this);
+    m_historySection->setObjectName(QStringLiteral("historySection"));
     layout->addWidget(m_historySection);
     body = m_historySection->cardLayout();
     frame = m_historySection->card();
 
     m_continueWatchingSwitch = new ToggleSwitch(frame);
+    m_continueWatchingSwitch->setObjectName(QStringLiteral("continueWatchingSwitch"));
     account::makeControlRow(body, frame, QString(), tr(kRows[ContinueWatchingRow].description),
                             m_continueWatchingSwitch, false, QString(), &m_continueWatchingRow.title,
                             &m_continueWatchingRow.description, &m_continueWatchingRow.info);
 
     m_clearHistoryButton = new Button(QString(), Button::Outline, Button::Small, frame);
+    m_clearHistoryButton->setObjectName(QStringLiteral("clearHistoryButton"));
     m_clearHistoryButton->setCursor(Qt::PointingHandCursor);
     m_clearHistoryButton->setEnabled(false);
     account::makeControlRow(body, frame, QString(), tr(kRows[ResumePositionsRow].description), m_clearHistoryButton,

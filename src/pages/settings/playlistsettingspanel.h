@@ -32,13 +32,6 @@ public:
     void retranslateUi();
 
     // For tests and the settings view.
-    Section *dataSection() const { return m_dataSection; }
-    Section *historySection() const { return m_historySection; }
-    GappedComboBox *refreshCombo() const { return m_refreshCombo; }
-    ToggleSwitch *refreshOnOpenSwitch() const { return m_refreshOnOpenSwitch; }
-    ToggleSwitch *backgroundSyncSwitch() const { return m_backgroundSyncSwitch; }
-    ToggleSwitch *continueWatchingSwitch() const { return m_continueWatchingSwitch; }
-    Button *clearHistoryButton() const { return m_clearHistoryButton; }
     const account::CardSaveFooter &dataFooter() const { return m_dataFooter; }
     settings::CacheSettings saved() const { return m_saved; }
 

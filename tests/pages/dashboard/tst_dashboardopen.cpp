@@ -17,8 +17,11 @@
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
 #include "support/xtreampaneldouble.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
+
+using testsupport::named;
 
 using testsupport::LayerAnswers;
 using testsupport::PanelFault;
@@ -150,7 +153,7 @@ private slots:
         dashboardtest::Shown shown;
         answers.next().run([&shown](QWidget *layer) { shown = dashboardtest::shownBy(layer); }).accept();
         m_page->openPlaylist(id);
-        QVERIFY(m_page->carousel()->cardFor(id)->isLoading());
+        QVERIFY(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isLoading());
         if (title.isEmpty()) {
             QTRY_COMPARE(opened.count(), 1);
             QCOMPARE(opened.first().at(1).toBool(), true);
@@ -162,7 +165,7 @@ private slots:
             QCOMPARE(shown.text, body);
             QCOMPARE(opened.count(), 0);
         }
-        QVERIFY(!m_page->carousel()->cardFor(id)->isLoading());
+        QVERIFY(!named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isLoading());
         QCOMPARE(m_panel->requestCount(XtreamPanelDouble::kAccountRoute), 1);
     }
 
@@ -197,7 +200,7 @@ private slots:
                                                      "didn't respond. Check your network and try again.\n\n")));
         QVERIFY2(!shown.text.contains(m_panel->password()), qPrintable(shown.text));
         QCOMPARE(opened.count(), 0);
-        QVERIFY(!m_page->carousel()->cardFor(id)->isLoading());
+        QVERIFY(!named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isLoading());
     }
 
     void aSlowReplyKeepsTheCardBusy()
@@ -209,11 +212,11 @@ private slots:
         clock.start();
         m_page->openPlaylist(id);
         QTRY_COMPARE(m_panel->requestCount(XtreamPanelDouble::kAccountRoute), 1);
-        QVERIFY(m_page->carousel()->cardFor(id)->isLoading());
+        QVERIFY(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isLoading());
         QCOMPARE(opened.count(), 0); // the answer is still on its way
         QTRY_COMPARE(opened.count(), 1);
         QVERIFY(clock.elapsed() >= 700);
-        QVERIFY(!m_page->carousel()->cardFor(id)->isLoading());
+        QVERIFY(!named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isLoading());
     }
 
     void aFastReplyStillHoldsHalfASecond()
@@ -223,10 +226,10 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         m_page->openPlaylist(id);
-        QVERIFY(m_page->carousel()->cardFor(id)->isLoading());
+        QVERIFY(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isLoading());
         QTRY_COMPARE(opened.count(), 1);
         QVERIFY2(clock.elapsed() >= DashboardPage::kMinimumCheckMs, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(!m_page->carousel()->cardFor(id)->isLoading());
+        QVERIFY(!named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isLoading());
     }
 
     void missingCredentials()
@@ -240,7 +243,7 @@ private slots:
         m_page->openPlaylist(id);
         QCOMPARE(shown.title, QStringLiteral("Invalid playlist"));
         QCOMPARE(opened.count(), 0);
-        QVERIFY(!m_page->carousel()->cardFor(id)->isLoading());
+        QVERIFY(!named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isLoading());
         QCOMPARE(m_panel->requestCount(), 0);
     }
 
@@ -393,7 +396,7 @@ private slots:
         const int id = addPanelPlaylist();
         settings::setApiSupport(m_page->playlists().first().public_id, false);
         QSignalSpy opened(m_page, &DashboardPage::playlistOpened);
-        xui::PlaylistCard *card = m_page->carousel()->cardFor(id);
+        xui::PlaylistCard *card = named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id);
         QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(120, 160));
         QCOMPARE(opened.count(), 1);
         QCOMPARE(opened.first().at(0).value<ApiClient::Playlist>().id, id);

@@ -23,6 +23,7 @@
 #include "support/layeranswers.h"
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/animations.h"
@@ -35,6 +36,8 @@
 #include "xui/spinner.h"
 #include "xui/text.h"
 #include "xui/textfield.h"
+
+using testsupport::named;
 
 using testsupport::AccountServiceDouble;
 using testsupport::LayerAnswers;
@@ -60,9 +63,9 @@ LayerAnswers::Step fillForm(const QString &name, const QString &url)
     return [name, url](QWidget *layer) {
         auto *form = qobject_cast<xui::PlaylistFormDialog *>(layer);
         QVERIFY(form);
-        form->nameField()->setText(name);
-        form->urlField()->setText(url);
-        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        named<xui::TextField>(form, "PlaylistFormName")->setText(name);
+        named<xui::TextField>(form, "PlaylistFormUrl")->setText(url);
+        QTest::mouseClick(named<xui::Button>(form, "PlaylistFormSave"), Qt::LeftButton);
     };
 }
 
@@ -93,11 +96,12 @@ class TestDashboardPage : public QObject {
     // The card's menu entry, clicked.
     void chooseFromMenu(int playlistId, const QString &entry)
     {
-        xui::PlaylistCard *card = m_page->carousel()->cardFor(playlistId);
+        xui::PlaylistCard *card = named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(playlistId);
         QVERIFY(card);
-        QTest::mouseClick(card->menuButton(), Qt::LeftButton);
-        QVERIFY(card->menu());
-        const QList<QPushButton *> buttons = card->menu()->findChildren<QPushButton *>();
+        QTest::mouseClick(named<xui::IconButton>(card, "PlaylistCardMenuButton"), Qt::LeftButton);
+        QVERIFY(testsupport::namedOrNull<xui::PlaylistMenu>(card, "PlaylistMenu"));
+        const QList<QPushButton *> buttons =
+            testsupport::namedOrNull<xui::PlaylistMenu>(card, "PlaylistMenu")->findChildren<QPushButton *>();
         for (QPushButton *button : buttons) {
             if (button->text() == entry) {
                 QTest::mouseClick(button, Qt::LeftButton);
@@ -134,11 +138,14 @@ private slots:
 
     void startsWithNothingShown()
     {
-        for (QWidget *pane : {m_page->loadingPane(), m_page->emptyPane(), m_page->errorPane(), m_page->listPane(),
-                              m_page->startupLogo(), static_cast<QWidget *>(m_page->fab())})
+        for (QWidget *pane :
+             {named<QWidget>(m_page, "DashboardLoadingPane"), named<QWidget>(m_page, "DashboardEmptyPane"),
+              named<QWidget>(m_page, "DashboardErrorPane"), named<QWidget>(m_page, "DashboardListPane"),
+              named<QWidget>(m_page, "DashboardStartupLogo"),
+              static_cast<QWidget *>(named<QPushButton>(m_page, "DashboardFab"))})
             QVERIFY(!pane->isVisible());
         QVERIFY(m_page->navEntries().isEmpty());
-        QCOMPARE(m_page->header()->text(),
+        QCOMPARE(named<QLabel>(m_page, "DashboardHeader")->text(),
                  QStringLiteral("<span style='color:%1;'>Your <span style='color:%2;'>Playlists</span></span>")
                      .arg(QLatin1String(theme::current()->textPrimary),
                           QLatin1String(theme::current()->accent(theme::currentScheme()).base)));
@@ -148,39 +155,41 @@ private slots:
     {
         QSignalSpy faded(m_page, &DashboardPage::startupLogoFadedOut);
         m_page->showStartupLogo();
-        QVERIFY(m_page->startupLogo()->isVisible());
-        QCOMPARE(m_page->startupLogo()->geometry(), m_page->rect());
+        QVERIFY(named<QWidget>(m_page, "DashboardStartupLogo")->isVisible());
+        QCOMPARE(named<QWidget>(m_page, "DashboardStartupLogo")->geometry(), m_page->rect());
         m_page->fadeOutStartupLogo();
         QTRY_COMPARE(faded.count(), 1);
-        QVERIFY(!m_page->startupLogo()->isVisible());
-        QVERIFY(m_page->loadingPane()->isVisible());
-        QVERIFY(m_page->loadingSpinner()->isRunning());
-        QCOMPARE(m_page->loadingText()->text(), QStringLiteral("Loading playlists…"));
-        QVERIFY(!m_page->fab()->isVisible());
+        QVERIFY(!named<QWidget>(m_page, "DashboardStartupLogo")->isVisible());
+        QVERIFY(named<QWidget>(m_page, "DashboardLoadingPane")->isVisible());
+        QVERIFY(named<xui::Spinner>(m_page, "DashboardLoadingSpinner")->isRunning());
+        QCOMPARE(named<xui::Text>(m_page, "DashboardLoadingText")->text(), QStringLiteral("Loading playlists…"));
+        QVERIFY(!named<QPushButton>(m_page, "DashboardFab")->isVisible());
 
         // Without the logo the loading screen comes at once.
         m_page->fadeOutStartupLogo();
         QCOMPARE(faded.count(), 2);
-        QVERIFY(m_page->loadingPane()->isVisible());
+        QVERIFY(named<QWidget>(m_page, "DashboardLoadingPane")->isVisible());
     }
 
     void anEmptyAccount()
     {
         QSignalSpy empty(m_page, &DashboardPage::playlistListEmptyDetected);
         list();
-        QVERIFY(m_page->emptyPane()->isVisible());
-        QVERIFY(!m_page->listPane()->isVisible());
-        QVERIFY(m_page->fab()->isVisible());
-        QVERIFY(m_page->beacon()->isVisible());
-        QVERIFY(m_page->arrow()->isVisible());
+        QVERIFY(named<QWidget>(m_page, "DashboardEmptyPane")->isVisible());
+        QVERIFY(!named<QWidget>(m_page, "DashboardListPane")->isVisible());
+        QVERIFY(named<QPushButton>(m_page, "DashboardFab")->isVisible());
+        QVERIFY(named<xui::AttentionBeacon>(m_page, "DashboardBeacon")->isVisible());
+        QVERIFY(named<xui::GuidanceArrow>(m_page, "DashboardArrow")->isVisible());
         QCOMPARE(empty.count(), 1);
-        QVERIFY(m_page->countText()->text().isEmpty());
+        QVERIFY(named<xui::Text>(m_page, "DashboardCount")->text().isEmpty());
         QVERIFY(app::hasOfflinePlaylists());
         // The add button sits in the corner, with the hint beside it.
-        const QRect fab = m_page->fab()->geometry();
+        const QRect fab = named<QPushButton>(m_page, "DashboardFab")->geometry();
         QCOMPARE(fab.topLeft(), QPoint(m_page->width() - 52 - 32, m_page->height() - 52 - 32));
-        QVERIFY((m_page->beacon()->geometry().center() - fab.center()).manhattanLength() <= 2);
-        QVERIFY(m_page->arrow()->geometry().right() < fab.left());
+        QVERIFY((named<xui::AttentionBeacon>(m_page, "DashboardBeacon")->geometry().center() - fab.center())
+                    .manhattanLength()
+                <= 2);
+        QVERIFY(named<xui::GuidanceArrow>(m_page, "DashboardArrow")->geometry().right() < fab.left());
     }
 
     void onePlaylist()
@@ -188,14 +197,15 @@ private slots:
         add(QStringLiteral("Home"));
         QSignalSpy firstShown(m_page, &DashboardPage::firstPlaylistsShown);
         list();
-        QVERIFY(m_page->listPane()->isVisible());
-        QVERIFY(!m_page->beacon()->isVisible());
-        QCOMPARE(m_page->countText()->text(), QStringLiteral("You have 1 playlist in total."));
-        QCOMPARE(m_page->carousel()->cards().size(), 1);
-        QCOMPARE(m_page->subtitle()->text(), QStringLiteral("Manage and switch between your saved sources."));
+        QVERIFY(named<QWidget>(m_page, "DashboardListPane")->isVisible());
+        QVERIFY(!named<xui::AttentionBeacon>(m_page, "DashboardBeacon")->isVisible());
+        QCOMPARE(named<xui::Text>(m_page, "DashboardCount")->text(), QStringLiteral("You have 1 playlist in total."));
+        QCOMPARE(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cards().size(), 1);
+        QCOMPARE(named<xui::Text>(m_page, "DashboardSubtitle")->text(),
+                 QStringLiteral("Manage and switch between your saved sources."));
         add(QStringLiteral("Films"));
         list();
-        QCOMPARE(m_page->countText()->text(), QStringLiteral("You have 2 playlists in total."));
+        QCOMPARE(named<xui::Text>(m_page, "DashboardCount")->text(), QStringLiteral("You have 2 playlists in total."));
         QCOMPARE(firstShown.count(), 1);
         const QList<QPair<int, QString>> entries = m_page->navEntries();
         QCOMPARE(entries.size(), 2);
@@ -210,8 +220,14 @@ private slots:
         list();
         const int keptId = kept.value(QStringLiteral("id")).toInt();
         const int freshId = fresh.value(QStringLiteral("id")).toInt();
-        QCOMPARE(m_page->carousel()->cardFor(keptId)->kindBadge()->text(), QStringLiteral("M3U"));
-        QCOMPARE(m_page->carousel()->cardFor(freshId)->kindBadge()->text(), QStringLiteral("M3U"));
+        QCOMPARE(named<xui::Badge>(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(keptId),
+                                   "PlaylistKindBadge")
+                     ->text(),
+                 QStringLiteral("M3U"));
+        QCOMPARE(named<xui::Badge>(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(freshId),
+                                   "PlaylistKindBadge")
+                     ->text(),
+                 QStringLiteral("M3U"));
         // The account's value was stored the first time the playlist was seen.
         bool stored = false;
         {
@@ -239,13 +255,13 @@ private slots:
         add(QStringLiteral("Home"));
         add(QStringLiteral("Films"));
         list();
-        QLabel *shown = m_page->countText();
+        QLabel *shown = named<xui::Text>(m_page, "DashboardCount");
         if (failed) {
             ApiClient::Error error = failure(ApiClient::Error::Kind::ClientError, QString(), 401);
             error.code = QStringLiteral("invalid_credentials");
             emit m_service.client()->playlistsFailed(error);
-            QVERIFY(m_page->errorPane()->isVisible());
-            shown = m_page->errorBody();
+            QVERIFY(named<QWidget>(m_page, "DashboardErrorPane")->isVisible());
+            shown = named<xui::Text>(m_page, "DashboardErrorBody");
         }
         QCOMPARE(QString(worded).remove(u'[').remove(u']'), shown->text());
         m_page->hide();
@@ -292,15 +308,15 @@ private slots:
             app::removeOfflinePlaylists();
         emit m_service.client()->playlistsFailed(
             failure(ApiClient::Error::Kind(kind), QStringLiteral("Your <b>session</b> has ended."), 401));
-        QVERIFY(m_page->errorPane()->isVisible());
-        QVERIFY(!m_page->emptyPane()->isVisible());
-        QVERIFY(!m_page->fab()->isVisible());
-        QCOMPARE(m_page->errorTitle()->text(), title);
-        QCOMPARE(m_page->errorBody()->text(), body);
-        QCOMPARE(m_page->errorBody()->textFormat(), Qt::PlainText);
-        QCOMPARE(m_page->errorBody()->role(), xui::Text::BodyLarge);
-        QCOMPARE(m_page->tryAgainButton()->isVisible(), retry);
-        QCOMPARE(m_page->continueOfflineButton()->isVisible(), offline);
+        QVERIFY(named<QWidget>(m_page, "DashboardErrorPane")->isVisible());
+        QVERIFY(!named<QWidget>(m_page, "DashboardEmptyPane")->isVisible());
+        QVERIFY(!named<QPushButton>(m_page, "DashboardFab")->isVisible());
+        QCOMPARE(named<xui::Text>(m_page, "DashboardErrorTitle")->text(), title);
+        QCOMPARE(named<xui::Text>(m_page, "DashboardErrorBody")->text(), body);
+        QCOMPARE(named<xui::Text>(m_page, "DashboardErrorBody")->textFormat(), Qt::PlainText);
+        QCOMPARE(named<xui::Text>(m_page, "DashboardErrorBody")->role(), xui::Text::BodyLarge);
+        QCOMPARE(named<xui::Button>(m_page, "DashboardTryAgain")->isVisible(), retry);
+        QCOMPARE(named<xui::Button>(m_page, "DashboardContinueOffline")->isVisible(), offline);
         if (kind == 3)
             testsupport::saveGrabs(m_window.get(), QStringLiteral("error-maintenance"));
     }
@@ -311,15 +327,16 @@ private slots:
         add(QStringLiteral("Films"));
         list();
         emit m_service.client()->playlistsFailed(failure(ApiClient::Error::Kind::Unreachable));
-        QVERIFY(m_page->continueOfflineButton()->isVisible());
-        QTest::mouseClick(m_page->continueOfflineButton(), Qt::LeftButton);
+        QVERIFY(named<xui::Button>(m_page, "DashboardContinueOffline")->isVisible());
+        QTest::mouseClick(named<xui::Button>(m_page, "DashboardContinueOffline"), Qt::LeftButton);
         QVERIFY(app::OfflineMode::instance()->isActive());
-        QVERIFY(m_page->listPane()->isVisible());
-        QCOMPARE(m_page->carousel()->cards().size(), 2);
-        QVERIFY(!m_page->fab()->isVisible());
-        QVERIFY(!m_page->listRefreshButton()->isEnabled());
-        QCOMPARE(m_page->subtitle()->text(), QStringLiteral("Offline mode. Showing your saved playlists from cache."));
-        QCOMPARE(m_page->subtitle()->tone(), xui::Text::Warning);
+        QVERIFY(named<QWidget>(m_page, "DashboardListPane")->isVisible());
+        QCOMPARE(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cards().size(), 2);
+        QVERIFY(!named<QPushButton>(m_page, "DashboardFab")->isVisible());
+        QVERIFY(!named<xui::IconButton>(m_page, "DashboardListRefresh")->isEnabled());
+        QCOMPARE(named<xui::Text>(m_page, "DashboardSubtitle")->text(),
+                 QStringLiteral("Offline mode. Showing your saved playlists from cache."));
+        QCOMPARE(named<xui::Text>(m_page, "DashboardSubtitle")->tone(), xui::Text::Warning);
 
         // Changes need the service.
         const int homeId = home.value(QStringLiteral("id")).toInt();
@@ -332,20 +349,20 @@ private slots:
         // The next successful listing ends offline mode.
         list();
         QVERIFY(!app::OfflineMode::instance()->isActive());
-        QVERIFY(m_page->fab()->isVisible());
-        QVERIFY(m_page->listRefreshButton()->isEnabled());
-        QCOMPARE(m_page->subtitle()->tone(), xui::Text::Tertiary);
+        QVERIFY(named<QPushButton>(m_page, "DashboardFab")->isVisible());
+        QVERIFY(named<xui::IconButton>(m_page, "DashboardListRefresh")->isEnabled());
+        QCOMPARE(named<xui::Text>(m_page, "DashboardSubtitle")->tone(), xui::Text::Tertiary);
     }
 
     void continueOfflineWithAnEmptyCopy()
     {
         list(); // saves an empty copy
         emit m_service.client()->playlistsFailed(failure(ApiClient::Error::Kind::ServerError));
-        QTest::mouseClick(m_page->continueOfflineButton(), Qt::LeftButton);
-        QVERIFY(m_page->emptyPane()->isVisible());
-        QVERIFY(!m_page->beacon()->isVisible());
-        QVERIFY(!m_page->fab()->isVisible());
-        QVERIFY(!m_page->emptyRefreshButton()->isEnabled());
+        QTest::mouseClick(named<xui::Button>(m_page, "DashboardContinueOffline"), Qt::LeftButton);
+        QVERIFY(named<QWidget>(m_page, "DashboardEmptyPane")->isVisible());
+        QVERIFY(!named<xui::AttentionBeacon>(m_page, "DashboardBeacon")->isVisible());
+        QVERIFY(!named<QPushButton>(m_page, "DashboardFab")->isVisible());
+        QVERIFY(!named<xui::IconButton>(m_page, "DashboardEmptyRefresh")->isEnabled());
     }
 
     // A saved list that cannot be read is not "no playlists": the person is told
@@ -360,10 +377,11 @@ private slots:
             file.write("[{\"id\": 1, garbage");
         }
         emit m_service.client()->playlistsFailed(failure(ApiClient::Error::Kind::Unreachable));
-        QTest::mouseClick(m_page->continueOfflineButton(), Qt::LeftButton);
-        QVERIFY(m_page->emptyPane()->isVisible());
-        QCOMPARE(m_page->emptyState()->titleLabel()->text(), QStringLiteral("Your saved playlists could not be read."));
-        QCOMPARE(m_page->emptyState()->subtitleLabel()->text(),
+        QTest::mouseClick(named<xui::Button>(m_page, "DashboardContinueOffline"), Qt::LeftButton);
+        QVERIFY(named<QWidget>(m_page, "DashboardEmptyPane")->isVisible());
+        QCOMPARE(named<xui::EmptyState>(m_page, "DashboardEmptyState")->titleLabel()->text(),
+                 QStringLiteral("Your saved playlists could not be read."));
+        QCOMPARE(named<xui::EmptyState>(m_page, "DashboardEmptyState")->subtitleLabel()->text(),
                  QStringLiteral("Connect to the internet once to download them again."));
         QVERIFY(QFile::exists(app::offlinePlaylistsPath() + QStringLiteral(".broken")));
         testsupport::saveGrabs(m_window.get(), QStringLiteral("offline-unreadable"));
@@ -371,7 +389,7 @@ private slots:
         // Back online, the list returns and is saved again.
         list();
         QVERIFY(!app::OfflineMode::instance()->isActive());
-        QVERIFY(m_page->listPane()->isVisible());
+        QVERIFY(named<QWidget>(m_page, "DashboardListPane")->isVisible());
         QCOMPARE(app::loadOfflinePlaylists().size(), 1);
         QFile::remove(app::offlinePlaylistsPath() + QStringLiteral(".broken"));
     }
@@ -381,11 +399,11 @@ private slots:
         add(QStringLiteral("Home"));
         QSignalSpy loading(m_page, &DashboardPage::loadingStarted);
         m_page->showBackendMaintenance();
-        QCOMPARE(m_page->errorTitle()->text(), QStringLiteral("Under maintenance"));
-        QTest::mouseClick(m_page->tryAgainButton(), Qt::LeftButton);
+        QCOMPARE(named<xui::Text>(m_page, "DashboardErrorTitle")->text(), QStringLiteral("Under maintenance"));
+        QTest::mouseClick(named<xui::Button>(m_page, "DashboardTryAgain"), Qt::LeftButton);
         QCOMPARE(loading.count(), 1);
-        QVERIFY(m_page->loadingPane()->isVisible());
-        QTRY_VERIFY(m_page->listPane()->isVisible());
+        QVERIFY(named<QWidget>(m_page, "DashboardLoadingPane")->isVisible());
+        QTRY_VERIFY(named<QWidget>(m_page, "DashboardListPane")->isVisible());
         QCOMPARE(m_service.service().requestCount(QStringLiteral("/v1/account/me")), 1);
         QCOMPARE(m_service.service().requestCount(QStringLiteral("/v1/app/version")), 0);
     }
@@ -403,16 +421,17 @@ private slots:
         add(QStringLiteral("Home"));
         m_service.lookupFails = !found;
         emit m_service.client()->playlistsFailed(failure(ApiClient::Error::Kind::Unreachable));
-        QTest::mouseClick(m_page->tryAgainButton(), Qt::LeftButton);
-        QVERIFY(m_page->loadingPane()->isVisible());
+        QTest::mouseClick(named<xui::Button>(m_page, "DashboardTryAgain"), Qt::LeftButton);
+        QVERIFY(named<QWidget>(m_page, "DashboardLoadingPane")->isVisible());
         if (found) {
-            QTRY_VERIFY(m_page->listPane()->isVisible());
+            QTRY_VERIFY(named<QWidget>(m_page, "DashboardListPane")->isVisible());
             QVERIFY(m_service.service().requestCount(QStringLiteral("/v1/app/version")) >= 1);
             QCOMPARE(m_service.service().requestCount(QStringLiteral("/v1/account/me")), 1);
         } else {
-            QTRY_VERIFY(m_page->errorPane()->isVisible());
-            QCOMPARE(m_page->errorTitle()->text(), QStringLiteral("Couldn't reach the server"));
-            QVERIFY(m_page->tryAgainButton()->isVisible());
+            QTRY_VERIFY(named<QWidget>(m_page, "DashboardErrorPane")->isVisible());
+            QCOMPARE(named<xui::Text>(m_page, "DashboardErrorTitle")->text(),
+                     QStringLiteral("Couldn't reach the server"));
+            QVERIFY(named<xui::Button>(m_page, "DashboardTryAgain")->isVisible());
             QCOMPARE(m_service.service().requestCount(kPlaylists), 0);
         }
     }
@@ -422,12 +441,12 @@ private slots:
         add(QStringLiteral("Home"));
         list();
         m_service.service().injectFault("GET", kPlaylists, ReplyFault::delayed(200));
-        QTest::mouseClick(m_page->listRefreshButton(), Qt::LeftButton);
-        QVERIFY(m_page->listRefreshButton()->isSpinning());
-        QVERIFY(m_page->carousel()->isEnabled());
-        QVERIFY(m_page->listPane()->isVisible());
-        QTRY_VERIFY(!m_page->listRefreshButton()->isSpinning());
-        QVERIFY(m_page->listPane()->isVisible());
+        QTest::mouseClick(named<xui::IconButton>(m_page, "DashboardListRefresh"), Qt::LeftButton);
+        QVERIFY(named<xui::IconButton>(m_page, "DashboardListRefresh")->isSpinning());
+        QVERIFY(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->isEnabled());
+        QVERIFY(named<QWidget>(m_page, "DashboardListPane")->isVisible());
+        QTRY_VERIFY(!named<xui::IconButton>(m_page, "DashboardListRefresh")->isSpinning());
+        QVERIFY(named<QWidget>(m_page, "DashboardListPane")->isVisible());
     }
 
     void addFromTheButton()
@@ -440,16 +459,17 @@ private slots:
             .run(fillForm(QStringLiteral("News"), QStringLiteral("http://lists.example.com/news.m3u")))
             .stayOpen();
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QApplication::sendEvent(m_page->fab(), &enter);
+        QApplication::sendEvent(named<QPushButton>(m_page, "DashboardFab"), &enter);
         QCOMPARE(m_page->fabRotation(), 90.0);
-        QTest::mouseClick(m_page->fab(), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(m_page, "DashboardFab"), Qt::LeftButton);
         QCOMPARE(m_page->fabRotation(), 0.0);
         QCOMPARE(answers.unanswered(), 0);
         QCOMPARE(dashboardtest::toastTexts(m_page),
                  QStringList{QStringLiteral("\"News\" has been added to your list.")});
         // The creation reloads the list, which shows the new card.
-        QTRY_COMPARE(m_page->carousel()->cards().size(), 2);
-        QCOMPARE(m_page->carousel()->cards().last()->playlist().name, QStringLiteral("News"));
+        QTRY_COMPARE(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cards().size(), 2);
+        QCOMPARE(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cards().last()->playlist().name,
+                 QStringLiteral("News"));
     }
 
     void addCancelled()
@@ -457,7 +477,7 @@ private slots:
         list();
         LayerAnswers answers;
         answers.reject();
-        QTest::mouseClick(m_page->fab(), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(m_page, "DashboardFab"), Qt::LeftButton);
         QCOMPARE(m_page->fabRotation(), 0.0);
         QVERIFY(dashboardtest::toastTexts(m_page).isEmpty());
         QCOMPARE(m_service.service().requestCount(kPlaylists), 1); // the listing only
@@ -467,10 +487,10 @@ private slots:
     {
         list();
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QApplication::sendEvent(m_page->fab(), &enter);
+        QApplication::sendEvent(named<QPushButton>(m_page, "DashboardFab"), &enter);
         QCOMPARE(m_page->fabRotation(), 90.0);
         QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(m_page->fab(), &leave);
+        QApplication::sendEvent(named<QPushButton>(m_page, "DashboardFab"), &leave);
         QCOMPARE(m_page->fabRotation(), 0.0);
     }
 
@@ -492,10 +512,10 @@ private slots:
             .run([](QWidget *layer) {
                 auto *form = qobject_cast<xui::PlaylistFormDialog *>(layer);
                 QVERIFY(form);
-                QCOMPARE(form->nameField()->text(), QStringLiteral("Kids"));
+                QCOMPARE(named<xui::TextField>(form, "PlaylistFormName")->text(), QStringLiteral("Kids"));
                 QVERIFY(form->isAdvancedExpanded());
-                form->nameField()->setText(QStringLiteral("Children"));
-                QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+                named<xui::TextField>(form, "PlaylistFormName")->setText(QStringLiteral("Children"));
+                QTest::mouseClick(named<xui::Button>(form, "PlaylistFormSave"), Qt::LeftButton);
             })
             .stayOpen();
         chooseFromMenu(id, QStringLiteral("Edit"));
@@ -503,9 +523,10 @@ private slots:
                                                 QStringLiteral("Unlock playlist"), QStringLiteral("Edit Playlist")}));
         QCOMPARE(prompts.size(), 1);
         QVERIFY(prompts.first().contains(QStringLiteral("Enter the password to edit \"Kids\".")));
-        QTRY_COMPARE(m_page->carousel()->cardFor(id)->playlist().name, QStringLiteral("Children"));
-        QVERIFY(!m_page->listRefreshButton()->isSpinning());
-        QVERIFY(m_page->carousel()->isEnabled());
+        QTRY_COMPARE(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->playlist().name,
+                     QStringLiteral("Children"));
+        QVERIFY(!named<xui::IconButton>(m_page, "DashboardListRefresh")->isSpinning());
+        QVERIFY(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->isEnabled());
     }
 
     void editClosedWithoutSavingOnlyRereadsTheFlags()
@@ -513,7 +534,10 @@ private slots:
         const QJsonObject home = add(QStringLiteral("Home"));
         const int id = home.value(QStringLiteral("id")).toInt();
         list();
-        QCOMPARE(m_page->carousel()->cardFor(id)->kindBadge()->text(), QStringLiteral("API"));
+        QCOMPARE(named<xui::Badge>(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id),
+                                   "PlaylistKindBadge")
+                     ->text(),
+                 QStringLiteral("API"));
         LayerAnswers answers;
         answers.next()
             .run([&home](QWidget *) {
@@ -522,7 +546,10 @@ private slots:
             })
             .reject();
         chooseFromMenu(id, QStringLiteral("Edit"));
-        QCOMPARE(m_page->carousel()->cardFor(id)->kindBadge()->text(), QStringLiteral("M3U"));
+        QCOMPARE(named<xui::Badge>(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id),
+                                   "PlaylistKindBadge")
+                     ->text(),
+                 QStringLiteral("M3U"));
         QTest::qWait(0);
         QCOMPARE(m_service.service().requestCount(kPlaylists), 1);
     }
@@ -545,11 +572,11 @@ private slots:
         QCOMPARE(question, QStringLiteral("Are you sure you want to delete \"Home <3\"?\nThis will remove the "
                                           "playlist and its local cache."));
         QCOMPARE(answers.titles(), QStringList{QStringLiteral("Delete playlist")});
-        QVERIFY(m_page->carousel()->cardFor(id)->isDeleting());
+        QVERIFY(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isDeleting());
         QTRY_COMPARE(orphaned.count(), 1);
         QCOMPARE(orphaned.first().first().toString(), home.value(QStringLiteral("public_id")).toString());
-        QCOMPARE(m_page->carousel()->cardFor(id), nullptr);
-        QCOMPARE(m_page->countText()->text(), QStringLiteral("You have 1 playlist in total."));
+        QCOMPARE(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id), nullptr);
+        QCOMPARE(named<xui::Text>(m_page, "DashboardCount")->text(), QStringLiteral("You have 1 playlist in total."));
         QCOMPARE(m_page->navEntries().size(), 1);
         QCOMPARE(empty.count(), 0);
         Q_UNUSED(films)
@@ -567,7 +594,7 @@ private slots:
         answers.next().click(QStringLiteral("Yes"));
         chooseFromMenu(home.value(QStringLiteral("id")).toInt(), QStringLiteral("Delete"));
         QTRY_COMPARE(order, (QStringList{QStringLiteral("orphaned"), QStringLiteral("empty")}));
-        QVERIFY(m_page->emptyPane()->isVisible());
+        QVERIFY(named<QWidget>(m_page, "DashboardEmptyPane")->isVisible());
     }
 
     void aRefusedDeleteKeepsThePlaylist()
@@ -586,8 +613,8 @@ private slots:
         chooseFromMenu(id, QStringLiteral("Delete"));
         QTRY_COMPARE(shown.title, QStringLiteral("Delete failed"));
         QCOMPARE(shown.text, QStringLiteral("This playlist is managed by your provider."));
-        QVERIFY(!m_page->carousel()->cardFor(id)->isDeleting());
-        QCOMPARE(m_page->carousel()->cards().size(), 1);
+        QVERIFY(!named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isDeleting());
+        QCOMPARE(named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cards().size(), 1);
     }
 
     void aCancelledDeleteSendsNothing()
@@ -598,7 +625,7 @@ private slots:
         LayerAnswers answers;
         answers.next().click(QStringLiteral("No"));
         chooseFromMenu(id, QStringLiteral("Delete"));
-        QVERIFY(!m_page->carousel()->cardFor(id)->isDeleting());
+        QVERIFY(!named<xui::PlaylistCarousel>(m_page, "PlaylistCarousel")->cardFor(id)->isDeleting());
         QTest::qWait(0);
         QCOMPARE(m_service.service().requestCount(QStringLiteral("/v1/playlists/%1").arg(id)), 0);
     }

@@ -17,6 +17,7 @@
 #include "settings/playlistsettings.h"
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -24,6 +25,8 @@
 #include "xui/iconbutton.h"
 #include "xui/text.h"
 #include "xui/toggleswitch.h"
+
+using testsupport::named;
 
 using iptv::legacy_import::LegacyAccount;
 using testsupport::AccountServiceDouble;
@@ -227,15 +230,15 @@ private slots:
     void importNeedsAChoice()
     {
         LegacyImportDialog dialog(m_service.client(), accounts(2), m_window.get());
-        QCOMPARE(dialog.importButton()->text(), QStringLiteral("Import"));
-        QVERIFY(dialog.importButton()->isEnabled());
+        QCOMPARE(named<xui::Button>(&dialog, "LegacyImportButton")->text(), QStringLiteral("Import"));
+        QVERIFY(named<xui::Button>(&dialog, "LegacyImportButton")->isEnabled());
         QCOMPARE(dialog.selectedCount(), 2);
         dialog.rows().at(0).toggle->setCheckedAnimated(false);
-        QVERIFY(dialog.importButton()->isEnabled());
+        QVERIFY(named<xui::Button>(&dialog, "LegacyImportButton")->isEnabled());
         dialog.rows().at(1).toggle->setCheckedAnimated(false);
-        QVERIFY(!dialog.importButton()->isEnabled());
+        QVERIFY(!named<xui::Button>(&dialog, "LegacyImportButton")->isEnabled());
         dialog.rows().at(1).toggle->setCheckedAnimated(true);
-        QVERIFY(dialog.importButton()->isEnabled());
+        QVERIFY(named<xui::Button>(&dialog, "LegacyImportButton")->isEnabled());
     }
 
     void runCreatesOnePlaylistPerChosenRow()
@@ -251,10 +254,10 @@ private slots:
         QSignalSpy completed(&dialog, &LegacyImportDialog::importsCompleted);
         QSignalSpy finished(&dialog, &xui::LayerWidget::finished);
         dialog.show();
-        QTest::mouseClick(dialog.importButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(&dialog, "LegacyImportButton"), Qt::LeftButton);
         QVERIFY(dialog.isBusy());
-        QVERIFY(!dialog.cancelButton()->isEnabled());
-        QVERIFY(!dialog.header()->closeButton()->isVisible());
+        QVERIFY(!named<xui::Button>(&dialog, "LegacyImportCancel")->isEnabled());
+        QVERIFY(!named<xui::DialogHeader>(&dialog, "DialogHeader")->closeButton()->isVisible());
         QVERIFY(!dialog.rows().at(0).toggle->isEnabled());
 
         QTRY_COMPARE(completed.count(), 1);
@@ -268,9 +271,9 @@ private slots:
         QCOMPARE(dialog.rows().at(1).statusText->toolTip(), QStringLiteral("That server is not allowed."));
         QVERIFY(dialog.rows().at(1).statusIcon->isVisible());
         QVERIFY(!dialog.rows().at(3).statusText->isVisible());
-        QCOMPARE(dialog.importButton()->text(), QStringLiteral("Done"));
-        QVERIFY(dialog.importButton()->isEnabled());
-        QVERIFY(!dialog.cancelButton()->isVisible());
+        QCOMPARE(named<xui::Button>(&dialog, "LegacyImportButton")->text(), QStringLiteral("Done"));
+        QVERIFY(named<xui::Button>(&dialog, "LegacyImportButton")->isEnabled());
+        QVERIFY(!named<xui::Button>(&dialog, "LegacyImportCancel")->isVisible());
 
         // One request at a time, in row order; the credentials stay whole.
         const QList<testsupport::HttpRequest> requests = m_service.service().requests(kLegacyimportPlaylists);
@@ -298,7 +301,7 @@ private slots:
             QCOMPARE(QSettings().value(settings::apiSupportKey(publicId)).toBool(), true);
         }
 
-        QTest::mouseClick(dialog.importButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(&dialog, "LegacyImportButton"), Qt::LeftButton);
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().toInt(), 1);
     }
@@ -308,7 +311,7 @@ private slots:
         m_service.service().injectFault("POST", kLegacyimportPlaylists, ReplyFault::stalled());
         LegacyImportDialog dialog(m_service.client(), accounts(2), m_window.get());
         dialog.show();
-        QTest::mouseClick(dialog.importButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(&dialog, "LegacyImportButton"), Qt::LeftButton);
         QTRY_COMPARE(m_service.service().requestCount(kLegacyimportPlaylists), 1);
 
         m_service.service().clearFaults();
@@ -326,7 +329,7 @@ private slots:
 
         // Busy, the dialog's own close paths do nothing; Escape still dismisses it.
         QSignalSpy finished(&dialog, &xui::LayerWidget::finished);
-        emit dialog.header()->closeRequested();
+        emit named<xui::DialogHeader>(&dialog, "DialogHeader")->closeRequested();
         QCOMPARE(finished.count(), 0);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QCOMPARE(finished.count(), 1);
@@ -338,7 +341,7 @@ private slots:
         LegacyImportDialog dialog(m_service.client(), accounts(1), m_window.get());
         QSignalSpy finished(&dialog, &xui::LayerWidget::finished);
         dialog.show();
-        QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(&dialog, "LegacyImportCancel"), Qt::LeftButton);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().toInt(), 0);
         QCOMPARE(m_service.service().requestCount(kLegacyimportPlaylists), 0);
@@ -355,7 +358,7 @@ private slots:
         QApplication::processEvents();
         QVERIFY(!testsupport::saveGrabs(&dialog, QStringLiteral("choosing")).light.isNull());
         QSignalSpy completed(&dialog, &LegacyImportDialog::importsCompleted);
-        QTest::mouseClick(dialog.importButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(&dialog, "LegacyImportButton"), Qt::LeftButton);
         QTRY_COMPARE(completed.count(), 1);
         QVERIFY(!testsupport::saveGrabs(&dialog, QStringLiteral("finished")).light.isNull());
     }

@@ -11,6 +11,7 @@
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -18,6 +19,8 @@
 #include "xui/iconbutton.h"
 #include "xtreamcodes/playlistclient.h"
 #include "xui/textfield.h"
+
+using testsupport::named;
 
 using xui::M3uGeneratorDialog;
 
@@ -91,9 +94,9 @@ private slots:
         QFETCH(QString, password);
         QFETCH(QString, expected);
         M3uGeneratorDialog dialog(m_window.get());
-        dialog.serverField()->setText(server);
-        dialog.usernameField()->setText(username);
-        dialog.passwordField()->setText(password);
+        named<xui::TextField>(&dialog, "M3uGeneratorServer")->setText(server);
+        named<xui::TextField>(&dialog, "M3uGeneratorUsername")->setText(username);
+        named<xui::TextField>(&dialog, "M3uGeneratorPassword")->setText(password);
         QCOMPARE(dialog.generatedUrl(), expected);
     }
 
@@ -124,9 +127,9 @@ private slots:
         QFETCH(QString, username);
         QFETCH(QString, password);
         M3uGeneratorDialog dialog(m_window.get());
-        dialog.serverField()->setText(QStringLiteral("http://tv.example:8080"));
-        dialog.usernameField()->setText(username);
-        dialog.passwordField()->setText(password);
+        named<xui::TextField>(&dialog, "M3uGeneratorServer")->setText(QStringLiteral("http://tv.example:8080"));
+        named<xui::TextField>(&dialog, "M3uGeneratorUsername")->setText(username);
+        named<xui::TextField>(&dialog, "M3uGeneratorPassword")->setText(password);
         const QString url = dialog.generatedUrl();
         QVERIFY(playlisturl::isXtreamCodesUrl(url));
         // The provider client reads them back as they were typed.
@@ -148,28 +151,32 @@ private slots:
         QSignalSpy finished(&dialog, &xui::LayerWidget::finished);
         dialog.show();
         QTRY_VERIFY(dialog.isVisible());
-        QCOMPARE(QApplication::focusWidget(), dialog.serverField()->lineEdit());
+        QCOMPARE(QApplication::focusWidget(), named<xui::TextField>(&dialog, "M3uGeneratorServer")->lineEdit());
 
-        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
-        QCOMPARE(dialog.serverField()->errorText(), QStringLiteral("Enter the server URL."));
-        QVERIFY(!dialog.usernameField()->hasError());
-        QVERIFY(!dialog.passwordField()->hasError());
+        QTest::mouseClick(named<xui::Button>(&dialog, "M3uGeneratorOk"), Qt::LeftButton);
+        QCOMPARE(named<xui::TextField>(&dialog, "M3uGeneratorServer")->errorText(),
+                 QStringLiteral("Enter the server URL."));
+        QVERIFY(!named<xui::TextField>(&dialog, "M3uGeneratorUsername")->hasError());
+        QVERIFY(!named<xui::TextField>(&dialog, "M3uGeneratorPassword")->hasError());
 
-        QTest::keyClicks(dialog.serverField()->lineEdit(), QStringLiteral("http://tv.example"));
-        QVERIFY(!dialog.serverField()->hasError()); // an edit clears it
-        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
-        QCOMPARE(dialog.usernameField()->errorText(), QStringLiteral("Enter the username."));
-        QVERIFY(!dialog.passwordField()->hasError());
+        QTest::keyClicks(named<xui::TextField>(&dialog, "M3uGeneratorServer")->lineEdit(),
+                         QStringLiteral("http://tv.example"));
+        QVERIFY(!named<xui::TextField>(&dialog, "M3uGeneratorServer")->hasError()); // an edit clears it
+        QTest::mouseClick(named<xui::Button>(&dialog, "M3uGeneratorOk"), Qt::LeftButton);
+        QCOMPARE(named<xui::TextField>(&dialog, "M3uGeneratorUsername")->errorText(),
+                 QStringLiteral("Enter the username."));
+        QVERIFY(!named<xui::TextField>(&dialog, "M3uGeneratorPassword")->hasError());
 
-        QTest::keyClicks(dialog.usernameField()->lineEdit(), QStringLiteral("anna"));
-        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
-        QCOMPARE(dialog.passwordField()->errorText(), QStringLiteral("Enter the password."));
+        QTest::keyClicks(named<xui::TextField>(&dialog, "M3uGeneratorUsername")->lineEdit(), QStringLiteral("anna"));
+        QTest::mouseClick(named<xui::Button>(&dialog, "M3uGeneratorOk"), Qt::LeftButton);
+        QCOMPARE(named<xui::TextField>(&dialog, "M3uGeneratorPassword")->errorText(),
+                 QStringLiteral("Enter the password."));
         QCOMPARE(finished.count(), 0);
 
         // The password shows in clear; Return in it accepts.
-        QCOMPARE(dialog.passwordField()->lineEdit()->echoMode(), QLineEdit::Normal);
-        QTest::keyClicks(dialog.passwordField()->lineEdit(), QStringLiteral("secret"));
-        QTest::keyClick(dialog.passwordField()->lineEdit(), Qt::Key_Return);
+        QCOMPARE(named<xui::TextField>(&dialog, "M3uGeneratorPassword")->lineEdit()->echoMode(), QLineEdit::Normal);
+        QTest::keyClicks(named<xui::TextField>(&dialog, "M3uGeneratorPassword")->lineEdit(), QStringLiteral("secret"));
+        QTest::keyClick(named<xui::TextField>(&dialog, "M3uGeneratorPassword")->lineEdit(), Qt::Key_Return);
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().toInt(), 1);
     }
@@ -206,17 +213,18 @@ private slots:
         QSignalSpy finished(&dialog, &xui::LayerWidget::finished);
         dialog.show();
         QTRY_VERIFY(dialog.isVisible());
-        dialog.serverField()->setText(server);
-        dialog.usernameField()->setText(username);
-        dialog.passwordField()->setText(password);
+        named<xui::TextField>(&dialog, "M3uGeneratorServer")->setText(server);
+        named<xui::TextField>(&dialog, "M3uGeneratorUsername")->setText(username);
+        named<xui::TextField>(&dialog, "M3uGeneratorPassword")->setText(password);
         QCOMPARE(dialog.generatedUrl().size() <= playlisturl::kMaxUrlLength, accepted);
-        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(&dialog, "M3uGeneratorOk"), Qt::LeftButton);
         if (accepted) {
             QTRY_COMPARE(finished.count(), 1);
-            QVERIFY(!dialog.passwordField()->hasError());
+            QVERIFY(!named<xui::TextField>(&dialog, "M3uGeneratorPassword")->hasError());
             return;
         }
-        QCOMPARE(dialog.passwordField()->errorText(), QStringLiteral("The playlist URL would exceed 500 characters."));
+        QCOMPARE(named<xui::TextField>(&dialog, "M3uGeneratorPassword")->errorText(),
+                 QStringLiteral("The playlist URL would exceed 500 characters."));
         QCOMPARE(finished.count(), 0);
     }
 
@@ -235,11 +243,11 @@ private slots:
         answers.next().type(QStringLiteral("http://tv.example")).run([how](QWidget *layer) {
             auto *dialog = qobject_cast<M3uGeneratorDialog *>(layer);
             if (how == 0)
-                QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+                QTest::mouseClick(named<xui::Button>(dialog, "M3uGeneratorCancel"), Qt::LeftButton);
             else if (how == 1)
                 QTest::mouseClick(dialog->findChild<xui::DialogHeader *>()->closeButton(), Qt::LeftButton);
             else
-                QTest::keyClick(dialog->serverField()->lineEdit(), Qt::Key_Escape);
+                QTest::keyClick(named<xui::TextField>(dialog, "M3uGeneratorServer")->lineEdit(), Qt::Key_Escape);
         });
         M3uGeneratorDialog dialog(m_window.get());
         QCOMPARE(dialog.exec(), 0);
@@ -251,25 +259,25 @@ private slots:
         M3uGeneratorDialog dialog(m_window.get());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Generate Playlist URL"));
         QCOMPARE(dialog.findChild<xui::DialogHeader *>()->title(), QStringLiteral("Generate playlist URL"));
-        QCOMPARE(dialog.serverField()->lineEdit()->maxLength(), 500);
-        QCOMPARE(dialog.usernameField()->lineEdit()->maxLength(), 200);
-        QVERIFY(dialog.okButton()->isDefault());
+        QCOMPARE(named<xui::TextField>(&dialog, "M3uGeneratorServer")->lineEdit()->maxLength(), 500);
+        QCOMPARE(named<xui::TextField>(&dialog, "M3uGeneratorUsername")->lineEdit()->maxLength(), 200);
+        QVERIFY(named<xui::Button>(&dialog, "M3uGeneratorOk")->isDefault());
     }
 
     void grabs()
     {
         M3uGeneratorDialog dialog(m_window.get());
-        dialog.usernameField()->setText(QStringLiteral("anna"));
-        dialog.passwordField()->setError(QStringLiteral("Enter the password."));
+        named<xui::TextField>(&dialog, "M3uGeneratorUsername")->setText(QStringLiteral("anna"));
+        named<xui::TextField>(&dialog, "M3uGeneratorPassword")->setError(QStringLiteral("Enter the password."));
         dialog.show();
         QTRY_VERIFY(dialog.isVisible());
         const testsupport::Grabs grabs = testsupport::saveGrabs(&dialog, QStringLiteral("generator"));
         QVERIFY(!grabs.light.isNull());
         // The longest error: an address that would not fit the playlist form.
-        dialog.serverField()->setText(QStringLiteral("http://tv.example"));
-        dialog.passwordField()->setText(QString(200, QLatin1Char('&')));
-        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
-        QVERIFY(dialog.passwordField()->hasError());
+        named<xui::TextField>(&dialog, "M3uGeneratorServer")->setText(QStringLiteral("http://tv.example"));
+        named<xui::TextField>(&dialog, "M3uGeneratorPassword")->setText(QString(200, QLatin1Char('&')));
+        QTest::mouseClick(named<xui::Button>(&dialog, "M3uGeneratorOk"), Qt::LeftButton);
+        QVERIFY(named<xui::TextField>(&dialog, "M3uGeneratorPassword")->hasError());
         QVERIFY(!testsupport::saveGrabs(&dialog, QStringLiteral("generator-too-long")).light.isNull());
     }
 };

@@ -15,6 +15,7 @@
 #include "storage/playlistdb.h"
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/cachedshadow.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -23,6 +24,8 @@
 #include "xui/iconbutton.h"
 #include "xui/spinner.h"
 #include "xui/text.h"
+
+using testsupport::named;
 
 using xui::PlaylistCard;
 
@@ -47,9 +50,10 @@ QPoint middle(const QWidget *card)
 // The card's menu entry with that text, once the menu is open.
 QPushButton *menuEntry(PlaylistCard *card, const QString &text)
 {
-    if (!card->menu())
+    if (!testsupport::namedOrNull<xui::PlaylistMenu>(card, "PlaylistMenu"))
         return nullptr;
-    const QList<QPushButton *> entries = card->menu()->findChildren<QPushButton *>();
+    const QList<QPushButton *> entries =
+        testsupport::namedOrNull<xui::PlaylistMenu>(card, "PlaylistMenu")->findChildren<QPushButton *>();
     for (QPushButton *entry : entries) {
         if (entry->text() == text)
             return entry;
@@ -116,15 +120,15 @@ private slots:
         ApiClient::Playlist playlist =
             dashboardtest::record(1, QStringLiteral("Home"), QString(), QStringLiteral("aged"));
         m_card->setPlaylist(playlist);
-        QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Never synced"));
+        QCOMPARE(named<xui::Text>(m_card, "PlaylistSynced")->text(), QStringLiteral("Never synced"));
 
         QVERIFY(dashboardtest::writeCatalogue(QStringLiteral("aged"), 2 * 3600 + 30));
         m_card->refreshSyncedLabel();
-        QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Synced 2 h ago"));
+        QCOMPARE(named<xui::Text>(m_card, "PlaylistSynced")->text(), QStringLiteral("Synced 2 h ago"));
 
         playlist.public_id.clear(); // no identifier, no file
         m_card->setPlaylist(playlist);
-        QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Never synced"));
+        QCOMPARE(named<xui::Text>(m_card, "PlaylistSynced")->text(), QStringLiteral("Never synced"));
 
         // A file written just now that holds no synced catalogue (an open that
         // failed on it touched it) was never synced.
@@ -135,7 +139,7 @@ private slots:
         damaged.write("not a catalogue");
         damaged.close();
         m_card->setPlaylist(playlist);
-        QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Never synced"));
+        QCOMPARE(named<xui::Text>(m_card, "PlaylistSynced")->text(), QStringLiteral("Never synced"));
     }
 
     // The footer follows the catalogue's age while the card stays shown, and is
@@ -148,7 +152,7 @@ private slots:
         const auto now = std::make_shared<QDateTime>(modified.addSecs(7 * 60 + 10));
         m_card->setClock([now] { return *now; });
         m_card->setPlaylist(dashboardtest::record(1, QStringLiteral("Home"), QString(), QStringLiteral("ticking")));
-        QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Synced 7 min ago"));
+        QCOMPARE(named<xui::Text>(m_card, "PlaylistSynced")->text(), QStringLiteral("Synced 7 min ago"));
         auto *timer = m_card->findChild<QTimer *>(QLatin1String(PlaylistCard::kSyncedTimerName));
         QVERIFY(timer);
         QVERIFY(timer->isActive());
@@ -159,20 +163,20 @@ private slots:
             QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
         };
         tick(8 * 60);
-        QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Synced 8 min ago"));
+        QCOMPARE(named<xui::Text>(m_card, "PlaylistSynced")->text(), QStringLiteral("Synced 8 min ago"));
         QCOMPARE(timer->interval(), 60'000);
         tick(27 * 60 + 59);
-        QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Synced 27 min ago"));
+        QCOMPARE(named<xui::Text>(m_card, "PlaylistSynced")->text(), QStringLiteral("Synced 27 min ago"));
         QCOMPARE(timer->interval(), 1'000);
         tick(61 * 60); // a timer that came late
-        QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Synced 1 h ago"));
+        QCOMPARE(named<xui::Text>(m_card, "PlaylistSynced")->text(), QStringLiteral("Synced 1 h ago"));
         QVERIFY(timer->isActive());
 
         m_card->hide();
         QVERIFY(!timer->isActive());
         *now = modified.addSecs(3 * 86400);
         m_card->show();
-        QCOMPARE(m_card->syncedLabel()->text(), QStringLiteral("Synced 3 d ago"));
+        QCOMPARE(named<xui::Text>(m_card, "PlaylistSynced")->text(), QStringLiteral("Synced 3 d ago"));
         QVERIFY(timer->isActive());
     }
 
@@ -191,7 +195,7 @@ private slots:
         QVERIFY(palette.contains(PlaylistCard::avatarColor(QStringLiteral("Movies")).name()));
 
         m_card->setPlaylist(dashboardtest::record(1, QStringLiteral("Movies")));
-        const QImage avatar = m_card->avatarLabel()->pixmap().toImage();
+        const QImage avatar = named<QLabel>(m_card, "PlaylistAvatar")->pixmap().toImage();
         const QColor centre = avatar.pixelColor(avatar.width() / 4, avatar.height() / 2);
         const QColor base = PlaylistCard::avatarColor(QStringLiteral("Movies"));
         QVERIFY2(qAbs(centre.hue() - base.hue()) < 12, qPrintable(centre.name()));
@@ -202,16 +206,19 @@ private slots:
         ApiClient::Playlist playlist = dashboardtest::record(1, QStringLiteral("Home"));
         playlist.notes = QStringLiteral("A very long note about this playlist that cannot fit on the card at all");
         m_card->setPlaylist(playlist);
-        QVERIFY(m_card->notesLabel()->text().endsWith(QChar(0x2026)));
-        QVERIFY(m_card->notesLabel()->fontMetrics().horizontalAdvance(m_card->notesLabel()->text()) <= 164);
-        QCOMPARE(m_card->notesLabel()->toolTip(), playlist.notes);
-        QCOMPARE(m_card->notesLabel()->tone(), xui::Text::Tertiary);
+        QVERIFY(named<xui::Text>(m_card, "PlaylistNotes")->text().endsWith(QChar(0x2026)));
+        QVERIFY(named<xui::Text>(m_card, "PlaylistNotes")
+                    ->fontMetrics()
+                    .horizontalAdvance(named<xui::Text>(m_card, "PlaylistNotes")->text())
+                <= 164);
+        QCOMPARE(named<xui::Text>(m_card, "PlaylistNotes")->toolTip(), playlist.notes);
+        QCOMPARE(named<xui::Text>(m_card, "PlaylistNotes")->tone(), xui::Text::Tertiary);
 
         playlist.notes.clear();
         m_card->setPlaylist(playlist);
-        QCOMPARE(m_card->notesLabel()->text(), QStringLiteral("Add notes"));
-        QCOMPARE(m_card->notesLabel()->tone(), xui::Text::Disabled);
-        QVERIFY(m_card->notesLabel()->toolTip().isEmpty());
+        QCOMPARE(named<xui::Text>(m_card, "PlaylistNotes")->text(), QStringLiteral("Add notes"));
+        QCOMPARE(named<xui::Text>(m_card, "PlaylistNotes")->tone(), xui::Text::Disabled);
+        QVERIFY(named<xui::Text>(m_card, "PlaylistNotes")->toolTip().isEmpty());
     }
 
     void namesAreNeverMarkup()
@@ -219,10 +226,10 @@ private slots:
         ApiClient::Playlist playlist = dashboardtest::record(1, QStringLiteral("<b>Bold</b> & <i>co</i>"));
         playlist.notes = QStringLiteral("<img src=x>");
         m_card->setPlaylist(playlist);
-        QCOMPARE(m_card->nameLabel()->textFormat(), Qt::PlainText);
-        QCOMPARE(m_card->nameLabel()->text(), playlist.name);
-        QCOMPARE(m_card->notesLabel()->textFormat(), Qt::PlainText);
-        QCOMPARE(m_card->notesLabel()->toolTip(), playlist.notes.toHtmlEscaped());
+        QCOMPARE(named<xui::Text>(m_card, "PlaylistName")->textFormat(), Qt::PlainText);
+        QCOMPARE(named<xui::Text>(m_card, "PlaylistName")->text(), playlist.name);
+        QCOMPARE(named<xui::Text>(m_card, "PlaylistNotes")->textFormat(), Qt::PlainText);
+        QCOMPARE(named<xui::Text>(m_card, "PlaylistNotes")->toolTip(), playlist.notes.toHtmlEscaped());
     }
 
     void kindBadge()
@@ -230,15 +237,16 @@ private slots:
         ApiClient::Playlist playlist = dashboardtest::record(1, QStringLiteral("Home"));
         playlist.api_support = true;
         m_card->setPlaylist(playlist);
-        QCOMPARE(m_card->kindBadge()->text(), QStringLiteral("API"));
-        QCOMPARE(m_card->kindBadge()->variant(), xui::Badge::Success);
-        QCOMPARE(m_card->kindBadge()->toolTip(), QStringLiteral("Opens via provider API"));
-        QCOMPARE(m_card->kindBadge()->pos(), QPoint(8, 22));
+        QCOMPARE(named<xui::Badge>(m_card, "PlaylistKindBadge")->text(), QStringLiteral("API"));
+        QCOMPARE(named<xui::Badge>(m_card, "PlaylistKindBadge")->variant(), xui::Badge::Success);
+        QCOMPARE(named<xui::Badge>(m_card, "PlaylistKindBadge")->toolTip(), QStringLiteral("Opens via provider API"));
+        QCOMPARE(named<xui::Badge>(m_card, "PlaylistKindBadge")->pos(), QPoint(8, 22));
         playlist.api_support = false;
         m_card->setPlaylist(playlist);
-        QCOMPARE(m_card->kindBadge()->text(), QStringLiteral("M3U"));
-        QCOMPARE(m_card->kindBadge()->variant(), xui::Badge::Error);
-        QCOMPARE(m_card->kindBadge()->toolTip(), QStringLiteral("Opens as a raw M3U playlist"));
+        QCOMPARE(named<xui::Badge>(m_card, "PlaylistKindBadge")->text(), QStringLiteral("M3U"));
+        QCOMPARE(named<xui::Badge>(m_card, "PlaylistKindBadge")->variant(), xui::Badge::Error);
+        QCOMPARE(named<xui::Badge>(m_card, "PlaylistKindBadge")->toolTip(),
+                 QStringLiteral("Opens as a raw M3U playlist"));
     }
 
     void lockBadgeFollowsTheStates()
@@ -246,7 +254,7 @@ private slots:
         ApiClient::Playlist playlist = dashboardtest::record(1, QStringLiteral("Kids"));
         playlist.lock_password = QStringLiteral("1234");
         m_card->setPlaylist(playlist);
-        QFrame *lock = m_card->lockBadge();
+        QFrame *lock = named<QFrame>(m_card, "PlaylistLockBadge");
         QVERIFY(lock->isVisible());
 
         m_card->setLoading(true);
@@ -316,16 +324,17 @@ private slots:
         m_card->setPlaylist(dashboardtest::record(7, QStringLiteral("Home")));
         QSignalSpy clicked(m_card, &PlaylistCard::clicked);
         m_card->setLoading(true);
-        QVERIFY(m_card->loadingSpinner()->isVisible());
+        QVERIFY(named<xui::Spinner>(m_card, "PlaylistLoadingSpinner")->isVisible());
         QCOMPARE(m_card->cursor().shape(), Qt::WaitCursor);
         QTest::mousePress(m_card, Qt::LeftButton, {}, middle(m_card));
         QCOMPARE(m_card->pressProgress(), 0.0);
         QTest::mouseRelease(m_card, Qt::LeftButton, {}, middle(m_card));
         QCOMPARE(clicked.count(), 0);
 
-        QTest::mouseClick(m_card->menuButton(), Qt::LeftButton);
-        QVERIFY(m_card->menu() && m_card->menu()->isVisible());
-        m_card->menu()->close();
+        QTest::mouseClick(named<xui::IconButton>(m_card, "PlaylistCardMenuButton"), Qt::LeftButton);
+        QVERIFY(testsupport::namedOrNull<xui::PlaylistMenu>(m_card, "PlaylistMenu")
+                && testsupport::namedOrNull<xui::PlaylistMenu>(m_card, "PlaylistMenu")->isVisible());
+        testsupport::namedOrNull<xui::PlaylistMenu>(m_card, "PlaylistMenu")->close();
         m_card->setLoading(false);
         QCOMPARE(m_card->cursor().shape(), Qt::PointingHandCursor);
     }
@@ -333,15 +342,20 @@ private slots:
     void pressNearTheMenuButtonOpensTheMenu()
     {
         m_card->setPlaylist(dashboardtest::record(7, QStringLiteral("Home")));
-        const QRect button(m_card->menuButton()->mapTo(m_card, QPoint(0, 0)), m_card->menuButton()->size());
+        const QRect button(named<xui::IconButton>(m_card, "PlaylistCardMenuButton")->mapTo(m_card, QPoint(0, 0)),
+                           named<xui::IconButton>(m_card, "PlaylistCardMenuButton")->size());
         const QPoint beside = button.bottomLeft() + QPoint(-6, 6);
         QTest::mousePress(m_card, Qt::LeftButton, {}, beside);
-        QVERIFY(m_card->menu() && m_card->menu()->isVisible());
+        QVERIFY(testsupport::namedOrNull<xui::PlaylistMenu>(m_card, "PlaylistMenu")
+                && testsupport::namedOrNull<xui::PlaylistMenu>(m_card, "PlaylistMenu")->isVisible());
         QCOMPARE(m_card->pressProgress(), 0.0);
         // The visible panel ends where the button ends.
-        const QPoint buttonRight = m_card->menuButton()->mapToGlobal(QPoint(m_card->menuButton()->width(), 0));
-        QCOMPARE(m_card->menu()->geometry().right() + 1 - 8, buttonRight.x());
-        m_card->menu()->close();
+        const QPoint buttonRight =
+            named<xui::IconButton>(m_card, "PlaylistCardMenuButton")
+                ->mapToGlobal(QPoint(named<xui::IconButton>(m_card, "PlaylistCardMenuButton")->width(), 0));
+        QCOMPARE(testsupport::namedOrNull<xui::PlaylistMenu>(m_card, "PlaylistMenu")->geometry().right() + 1 - 8,
+                 buttonRight.x());
+        testsupport::namedOrNull<xui::PlaylistMenu>(m_card, "PlaylistMenu")->close();
     }
 
     void deletingIgnoresPresses()
@@ -350,21 +364,22 @@ private slots:
         m_card->setPlaylist(playlist);
         QSignalSpy clicked(m_card, &PlaylistCard::clicked);
         m_card->setDeleting(true);
-        QVERIFY(m_card->deletingOverlay()->isVisible());
-        QVERIFY(m_card->deletingBadge()->isVisible());
-        QVERIFY(!m_card->menuButton()->isEnabled());
+        QVERIFY(named<QWidget>(m_card, "PlaylistDeletingOverlay")->isVisible());
+        QVERIFY(named<QFrame>(m_card, "PlaylistDeletingBadge")->isVisible());
+        QVERIFY(!named<xui::IconButton>(m_card, "PlaylistCardMenuButton")->isEnabled());
         QTest::mouseClick(m_card, Qt::LeftButton, {}, middle(m_card));
         QCOMPARE(clicked.count(), 0);
         QCOMPARE(m_card->pressProgress(), 0.0);
 
         QContextMenuEvent menu(QContextMenuEvent::Mouse, middle(m_card), m_card->mapToGlobal(middle(m_card)));
         QApplication::sendEvent(m_card, &menu);
-        QVERIFY(m_card->menu() && m_card->menu()->isVisible());
-        m_card->menu()->close();
+        QVERIFY(testsupport::namedOrNull<xui::PlaylistMenu>(m_card, "PlaylistMenu")
+                && testsupport::namedOrNull<xui::PlaylistMenu>(m_card, "PlaylistMenu")->isVisible());
+        testsupport::namedOrNull<xui::PlaylistMenu>(m_card, "PlaylistMenu")->close();
 
         m_card->setDeleting(false);
-        QVERIFY(!m_card->deletingOverlay()->isVisible());
-        QVERIFY(m_card->menuButton()->isEnabled());
+        QVERIFY(!named<QWidget>(m_card, "PlaylistDeletingOverlay")->isVisible());
+        QVERIFY(named<xui::IconButton>(m_card, "PlaylistCardMenuButton")->isEnabled());
     }
 
     void menuEntriesBecomeRequests_data()
@@ -393,7 +408,7 @@ private slots:
         connect(m_card, signal.constData(), this, SLOT(noteMenuState()));
         m_menuOpenAtRequest = &menuOpenWhenAsked;
 
-        QTest::mouseClick(m_card->menuButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::IconButton>(m_card, "PlaylistCardMenuButton"), Qt::LeftButton);
         QPushButton *button = menuEntry(m_card, entry);
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
@@ -409,14 +424,14 @@ private slots:
     {
         m_card->setPlaylist(dashboardtest::record(1, QStringLiteral("Home")));
         hover(m_card, true);
-        QCOMPARE(m_card->cardShadow()->hoverProgress(), 1.0);
+        QCOMPARE(named<shadow::CachedShadow>(m_card, "PlaylistCardShadow")->hoverProgress(), 1.0);
         QTest::mousePress(m_card, Qt::LeftButton, {}, middle(m_card));
         QCOMPARE(m_card->pressProgress(), 1.0);
         m_card->setEnabled(false);
-        QCOMPARE(m_card->cardShadow()->hoverProgress(), 0.0);
+        QCOMPARE(named<shadow::CachedShadow>(m_card, "PlaylistCardShadow")->hoverProgress(), 0.0);
         QCOMPARE(m_card->pressProgress(), 0.0);
         hover(m_card, true); // a disabled card does not light up
-        QCOMPARE(m_card->cardShadow()->hoverProgress(), 0.0);
+        QCOMPARE(named<shadow::CachedShadow>(m_card, "PlaylistCardShadow")->hoverProgress(), 0.0);
     }
 
     void themeSwitchRecolours()
@@ -476,7 +491,7 @@ public slots:
     void noteMenuState()
     {
         if (m_menuOpenAtRequest)
-            *m_menuOpenAtRequest = m_card->menu()->isVisible();
+            *m_menuOpenAtRequest = testsupport::namedOrNull<xui::PlaylistMenu>(m_card, "PlaylistMenu")->isVisible();
     }
 
 private:

@@ -13,10 +13,13 @@
 #include "pages/dashboard/playlistcarousel.h"
 #include "pages/dashboard/playlistmenu.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/cachedshadow.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/iconbutton.h"
+
+using testsupport::named;
 
 using xui::PlaylistCard;
 using xui::PlaylistCarousel;
@@ -51,8 +54,8 @@ class TestPlaylistCarousel : public QObject {
     // Gives the viewport exactly this size (the arrows hidden or shown as the row needs).
     void setViewport(int width, int height)
     {
-        QScrollArea *area = m_carousel->scrollArea();
-        const int arrows = m_carousel->leftArrow()->isVisible() ? 2 * (44 + 16) : 0;
+        QScrollArea *area = named<QScrollArea>(m_carousel, "PlaylistCarouselScroll");
+        const int arrows = named<xui::IconButton>(m_carousel, "PlaylistCarouselLeft")->isVisible() ? 2 * (44 + 16) : 0;
         m_carousel->setFixedSize(width + 16 + arrows, height);
         QApplication::processEvents();
         QCOMPARE(area->viewport()->size(), QSize(width, height));
@@ -85,10 +88,10 @@ private slots:
         m_carousel->setPlaylists(playlists(3));
         m_carousel->setPlaylists({});
         QVERIFY(m_carousel->cards().isEmpty());
-        QCOMPARE(m_carousel->track()->width(), 900);
-        QVERIFY(!m_carousel->leftArrow()->isVisible());
-        QVERIFY(!m_carousel->rightArrow()->isVisible());
-        QTRY_VERIFY(m_carousel->track()->findChildren<PlaylistCard *>().isEmpty());
+        QCOMPARE(named<QWidget>(m_carousel, "PlaylistCarouselTrack")->width(), 900);
+        QVERIFY(!named<xui::IconButton>(m_carousel, "PlaylistCarouselLeft")->isVisible());
+        QVERIFY(!named<xui::IconButton>(m_carousel, "PlaylistCarouselRight")->isVisible());
+        QTRY_VERIFY(named<QWidget>(m_carousel, "PlaylistCarouselTrack")->findChildren<PlaylistCard *>().isEmpty());
     }
 
     void oneCardIsCentred()
@@ -105,13 +108,13 @@ private slots:
         QApplication::processEvents();
         m_carousel->setPlaylists(playlists(10));
         QApplication::processEvents();
-        QCOMPARE(m_carousel->track()->width(), 10 * 240 + 9 * 20 + 24);
+        QCOMPARE(named<QWidget>(m_carousel, "PlaylistCarouselTrack")->width(), 10 * 240 + 9 * 20 + 24);
         QCOMPARE(m_carousel->cards().first()->pos().x(), 12);
         QCOMPARE(m_carousel->cards().at(1)->pos().x(), 12 + 260);
-        QVERIFY(m_carousel->leftArrow()->isVisible());
-        QVERIFY(m_carousel->rightArrow()->isVisible());
-        QVERIFY(!m_carousel->leftArrow()->isEnabled());
-        QVERIFY(m_carousel->rightArrow()->isEnabled());
+        QVERIFY(named<xui::IconButton>(m_carousel, "PlaylistCarouselLeft")->isVisible());
+        QVERIFY(named<xui::IconButton>(m_carousel, "PlaylistCarouselRight")->isVisible());
+        QVERIFY(!named<xui::IconButton>(m_carousel, "PlaylistCarouselLeft")->isEnabled());
+        QVERIFY(named<xui::IconButton>(m_carousel, "PlaylistCarouselRight")->isEnabled());
     }
 
     void verticalPlace_data()
@@ -176,18 +179,18 @@ private slots:
         QApplication::processEvents();
         m_carousel->setPlaylists(playlists(10));
         QApplication::processEvents();
-        QTest::mouseClick(m_carousel->rightArrow(), Qt::LeftButton);
-        QTest::mouseClick(m_carousel->rightArrow(), Qt::LeftButton);
-        QPropertyAnimation *scroll = m_carousel->scrollAnimation();
+        QTest::mouseClick(named<xui::IconButton>(m_carousel, "PlaylistCarouselRight"), Qt::LeftButton);
+        QTest::mouseClick(named<xui::IconButton>(m_carousel, "PlaylistCarouselRight"), Qt::LeftButton);
+        QPropertyAnimation *scroll = named<QPropertyAnimation>(m_carousel, "PlaylistCarouselScrollAnimation");
         QCOMPARE(scroll->state(), QAbstractAnimation::Running);
         QCOMPARE(scroll->endValue().toInt(), 2 * PlaylistCarousel::kArrowStep);
         scroll->setCurrentTime(scroll->duration());
         QCOMPARE(m_carousel->scrollBar()->value(), 520);
-        QVERIFY(m_carousel->leftArrow()->isEnabled());
+        QVERIFY(named<xui::IconButton>(m_carousel, "PlaylistCarouselLeft")->isEnabled());
 
         // At the end of the range a click changes nothing.
         m_carousel->scrollBar()->setValue(m_carousel->scrollBar()->maximum());
-        QVERIFY(!m_carousel->rightArrow()->isEnabled());
+        QVERIFY(!named<xui::IconButton>(m_carousel, "PlaylistCarouselRight")->isEnabled());
         m_carousel->scrollBy(PlaylistCarousel::kArrowStep);
         QCOMPARE(scroll->state(), QAbstractAnimation::Stopped);
         QCOMPARE(m_carousel->scrollBar()->value(), m_carousel->scrollBar()->maximum());
@@ -216,7 +219,8 @@ private slots:
         m_carousel->removeCardAnimated(3);
         QCOMPARE(ids(*m_carousel), (QList<int>{1, 2}));
         QVERIFY(removed && removed->isHidden());
-        auto *ghost = m_carousel->track()->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        auto *ghost = named<QWidget>(m_carousel, "PlaylistCarouselTrack")
+                          ->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(ghost);
         QVERIFY(ghost->testAttribute(Qt::WA_TransparentForMouseEvents));
         QTRY_VERIFY(!removed);
@@ -224,7 +228,8 @@ private slots:
         const int x0 = (1200 - (2 * 240 + 20)) / 2;
         QTRY_COMPARE(m_carousel->cards().at(0)->x(), x0);
         QTRY_COMPARE(m_carousel->cards().at(1)->x(), x0 + 260);
-        QTRY_VERIFY(!m_carousel->track()->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly));
+        QTRY_VERIFY(!named<QWidget>(m_carousel, "PlaylistCarouselTrack")
+                         ->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly));
         m_carousel->removeCardAnimated(404); // nothing
         QCOMPARE(ids(*m_carousel), (QList<int>{1, 2}));
     }
@@ -237,10 +242,10 @@ private slots:
         QSignalSpy clicked(m_carousel, &PlaylistCarousel::cardClicked);
         QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), card->mapToGlobal(QPointF(10, 10)));
         QApplication::sendEvent(card, &enter);
-        QCOMPARE(card->cardShadow()->hoverProgress(), 1.0);
+        QCOMPARE(named<shadow::CachedShadow>(card, "PlaylistCardShadow")->hoverProgress(), 1.0);
         m_carousel->setEnabled(false);
         QVERIFY(!card->isEnabled());
-        QCOMPARE(card->cardShadow()->hoverProgress(), 0.0);
+        QCOMPARE(named<shadow::CachedShadow>(card, "PlaylistCardShadow")->hoverProgress(), 0.0);
         QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(120, 160));
         QCOMPARE(clicked.count(), 0);
         m_carousel->setEnabled(true);
@@ -261,13 +266,13 @@ private slots:
         QSignalSpy settings(m_carousel, &PlaylistCarousel::deleteSettingsRequested);
         QSignalSpy remove(m_carousel, &PlaylistCarousel::deleteRequested);
         QSignalSpy clicked(m_carousel, &PlaylistCarousel::cardClicked);
-        QTest::mouseClick(card->menuButton(), Qt::LeftButton);
-        QVERIFY(card->menu());
-        emit card->menu()->editTriggered();
-        emit card->menu()->reloadCacheTriggered();
-        emit card->menu()->deleteCacheTriggered();
-        emit card->menu()->deleteSettingsTriggered();
-        emit card->menu()->deleteTriggered();
+        QTest::mouseClick(named<xui::IconButton>(card, "PlaylistCardMenuButton"), Qt::LeftButton);
+        QVERIFY(testsupport::namedOrNull<xui::PlaylistMenu>(card, "PlaylistMenu"));
+        emit testsupport::namedOrNull<xui::PlaylistMenu>(card, "PlaylistMenu")->editTriggered();
+        emit testsupport::namedOrNull<xui::PlaylistMenu>(card, "PlaylistMenu")->reloadCacheTriggered();
+        emit testsupport::namedOrNull<xui::PlaylistMenu>(card, "PlaylistMenu")->deleteCacheTriggered();
+        emit testsupport::namedOrNull<xui::PlaylistMenu>(card, "PlaylistMenu")->deleteSettingsTriggered();
+        emit testsupport::namedOrNull<xui::PlaylistMenu>(card, "PlaylistMenu")->deleteTriggered();
         QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(120, 160));
         QCOMPARE(edit.value(0), QVariantList{2});
         QCOMPARE(reload.value(0), (QVariantList{2, QStringLiteral("second")}));

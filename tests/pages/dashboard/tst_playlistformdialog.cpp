@@ -15,6 +15,7 @@
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -22,6 +23,8 @@
 #include "xui/text.h"
 #include "xui/textfield.h"
 #include "xui/toggleswitch.h"
+
+using testsupport::named;
 
 using testsupport::AccountServiceDouble;
 using testsupport::LayerAnswers;
@@ -75,10 +78,10 @@ class TestPlaylistFormDialog : public QObject {
 
     static void fill(PlaylistFormDialog &form, const QString &name, const QString &url)
     {
-        form.nameField()->lineEdit()->clear();
-        QTest::keyClicks(form.nameField()->lineEdit(), name);
-        form.urlField()->lineEdit()->clear();
-        QTest::keyClicks(form.urlField()->lineEdit(), url);
+        named<xui::TextField>(&form, "PlaylistFormName")->lineEdit()->clear();
+        QTest::keyClicks(named<xui::TextField>(&form, "PlaylistFormName")->lineEdit(), name);
+        named<xui::TextField>(&form, "PlaylistFormUrl")->lineEdit()->clear();
+        QTest::keyClicks(named<xui::TextField>(&form, "PlaylistFormUrl")->lineEdit(), url);
     }
 
     ApiClient::Playlist stored(const QString &name, const QString &url, const QJsonObject &more = QJsonObject())
@@ -109,22 +112,25 @@ private slots:
     void blankNameAndUrlBlockTheSave()
     {
         auto form = openForm(false);
-        QCOMPARE(QApplication::focusWidget(), form->nameField()->lineEdit());
-        QTest::keyClicks(form->nameField()->lineEdit(), QStringLiteral("   "));
-        form->urlField()->lineEdit()->setFocus();
-        QTest::keyClick(form->urlField()->lineEdit(), Qt::Key_Return);
-        QCOMPARE(form->nameField()->errorText(), QStringLiteral("Name cannot be empty."));
-        QCOMPARE(form->urlField()->errorText(), QStringLiteral("Playlist URL cannot be empty."));
-        QCOMPARE(QApplication::focusWidget(), form->nameField()->lineEdit());
-        QCOMPARE(form->nameField()->text(), QStringLiteral("   "));
+        QCOMPARE(QApplication::focusWidget(), named<xui::TextField>(form.get(), "PlaylistFormName")->lineEdit());
+        QTest::keyClicks(named<xui::TextField>(form.get(), "PlaylistFormName")->lineEdit(), QStringLiteral("   "));
+        named<xui::TextField>(form.get(), "PlaylistFormUrl")->lineEdit()->setFocus();
+        QTest::keyClick(named<xui::TextField>(form.get(), "PlaylistFormUrl")->lineEdit(), Qt::Key_Return);
+        QCOMPARE(named<xui::TextField>(form.get(), "PlaylistFormName")->errorText(),
+                 QStringLiteral("Name cannot be empty."));
+        QCOMPARE(named<xui::TextField>(form.get(), "PlaylistFormUrl")->errorText(),
+                 QStringLiteral("Playlist URL cannot be empty."));
+        QCOMPARE(QApplication::focusWidget(), named<xui::TextField>(form.get(), "PlaylistFormName")->lineEdit());
+        QCOMPARE(named<xui::TextField>(form.get(), "PlaylistFormName")->text(), QStringLiteral("   "));
         QVERIFY(!form->isBusy());
 
-        QTest::keyClicks(form->nameField()->lineEdit(), QStringLiteral("Home"));
-        QVERIFY(!form->nameField()->hasError());
-        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
-        QVERIFY(!form->nameField()->hasError());
-        QCOMPARE(form->urlField()->errorText(), QStringLiteral("Playlist URL cannot be empty."));
-        QCOMPARE(QApplication::focusWidget(), form->urlField()->lineEdit());
+        QTest::keyClicks(named<xui::TextField>(form.get(), "PlaylistFormName")->lineEdit(), QStringLiteral("Home"));
+        QVERIFY(!named<xui::TextField>(form.get(), "PlaylistFormName")->hasError());
+        QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormSave"), Qt::LeftButton);
+        QVERIFY(!named<xui::TextField>(form.get(), "PlaylistFormName")->hasError());
+        QCOMPARE(named<xui::TextField>(form.get(), "PlaylistFormUrl")->errorText(),
+                 QStringLiteral("Playlist URL cannot be empty."));
+        QCOMPARE(QApplication::focusWidget(), named<xui::TextField>(form.get(), "PlaylistFormUrl")->lineEdit());
         QTest::qWait(0);
         QCOMPARE(m_service.service().requestCount(kPlaylistformdialogPlaylists), 0);
     }
@@ -145,30 +151,32 @@ private slots:
         QFETCH(QString, url);
         QFETCH(bool, xtream);
         auto form = openForm(false);
-        QVERIFY(!form->apiCard()->isEnabled()); // no URL yet
-        QTest::keyClicks(form->urlField()->lineEdit(), url);
-        QCOMPARE(form->apiSwitch()->isChecked(), xtream);
-        QCOMPARE(form->apiCard()->isEnabled(), xtream);
+        QVERIFY(!named<QFrame>(form.get(), "PlaylistFormApiCard")->isEnabled()); // no URL yet
+        QTest::keyClicks(named<xui::TextField>(form.get(), "PlaylistFormUrl")->lineEdit(), url);
+        QCOMPARE(named<xui::ToggleSwitch>(form.get(), "PlaylistFormApiSwitch")->isChecked(), xtream);
+        QCOMPARE(named<QFrame>(form.get(), "PlaylistFormApiCard")->isEnabled(), xtream);
         QCOMPARE(form->playlist().api_support, xtream);
     }
 
     void switchFollowsEditsOfTheUrl()
     {
         auto form = openForm(false);
-        QTest::keyClicks(form->urlField()->lineEdit(), kXtreamUrl);
-        QVERIFY(form->apiSwitch()->isChecked());
-        form->apiSwitch()->setCheckedAnimated(false);
-        QTest::keyClicks(form->urlField()->lineEdit(), QStringLiteral("&output=ts"));
-        QVERIFY(!form->apiSwitch()->isChecked()); // stays off while it stays a get.php address
+        QTest::keyClicks(named<xui::TextField>(form.get(), "PlaylistFormUrl")->lineEdit(), kXtreamUrl);
+        QVERIFY(named<xui::ToggleSwitch>(form.get(), "PlaylistFormApiSwitch")->isChecked());
+        named<xui::ToggleSwitch>(form.get(), "PlaylistFormApiSwitch")->setCheckedAnimated(false);
+        QTest::keyClicks(named<xui::TextField>(form.get(), "PlaylistFormUrl")->lineEdit(),
+                         QStringLiteral("&output=ts"));
+        QVERIFY(!named<xui::ToggleSwitch>(form.get(), "PlaylistFormApiSwitch")
+                     ->isChecked()); // stays off while it stays a get.php address
 
-        QLineEdit *edit = form->urlField()->lineEdit();
+        QLineEdit *edit = named<xui::TextField>(form.get(), "PlaylistFormUrl")->lineEdit();
         const QString withoutPassword = edit->text().replace(QStringLiteral("password="), QStringLiteral("pw="));
         edit->setText(withoutPassword);
-        QVERIFY(!form->apiSwitch()->isChecked());
-        QVERIFY(!form->apiCard()->isEnabled());
+        QVERIFY(!named<xui::ToggleSwitch>(form.get(), "PlaylistFormApiSwitch")->isChecked());
+        QVERIFY(!named<QFrame>(form.get(), "PlaylistFormApiCard")->isEnabled());
         edit->setText(kXtreamUrl);
-        QVERIFY(form->apiSwitch()->isChecked());
-        QVERIFY(form->apiCard()->isEnabled());
+        QVERIFY(named<xui::ToggleSwitch>(form.get(), "PlaylistFormApiSwitch")->isChecked());
+        QVERIFY(named<QFrame>(form.get(), "PlaylistFormApiCard")->isEnabled());
     }
 
     void loadingAPlaylist()
@@ -178,19 +186,22 @@ private slots:
         playlist.lock_password = QStringLiteral("1234");
         auto form = openForm(true, playlist);
         QCOMPARE(form->windowTitle(), QStringLiteral("Edit Playlist"));
-        QCOMPARE(form->header()->title(), QStringLiteral("Edit Playlist"));
-        QCOMPARE(form->saveButton()->text(), QStringLiteral("Update"));
-        QVERIFY(!form->apiSwitch()->isChecked());
-        QVERIFY(form->apiCard()->isEnabled());
-        QCOMPARE(form->urlField()->lineEdit()->cursorPosition(), 0);
+        QCOMPARE(named<xui::DialogHeader>(form.get(), "DialogHeader")->title(), QStringLiteral("Edit Playlist"));
+        QCOMPARE(named<xui::Button>(form.get(), "PlaylistFormSave")->text(), QStringLiteral("Update"));
+        QVERIFY(!named<xui::ToggleSwitch>(form.get(), "PlaylistFormApiSwitch")->isChecked());
+        QVERIFY(named<QFrame>(form.get(), "PlaylistFormApiCard")->isEnabled());
+        QCOMPARE(named<xui::TextField>(form.get(), "PlaylistFormUrl")->lineEdit()->cursorPosition(), 0);
         // A protected playlist opens the advanced section; the password shows as dots.
         QVERIFY(form->isAdvancedExpanded());
-        QVERIFY(form->advancedSection()->isVisible());
-        QCOMPARE(form->lockPasswordField()->lineEdit()->echoMode(), QLineEdit::Password);
-        form->visibilityAction()->trigger();
-        QCOMPARE(form->lockPasswordField()->lineEdit()->echoMode(), QLineEdit::Normal);
-        form->visibilityAction()->trigger();
-        QCOMPARE(form->lockPasswordField()->lineEdit()->echoMode(), QLineEdit::Password);
+        QVERIFY(named<QWidget>(form.get(), "PlaylistFormAdvanced")->isVisible());
+        QCOMPARE(named<xui::TextField>(form.get(), "PlaylistFormLockPassword")->lineEdit()->echoMode(),
+                 QLineEdit::Password);
+        named<QAction>(form.get(), "PlaylistFormVisibility")->trigger();
+        QCOMPARE(named<xui::TextField>(form.get(), "PlaylistFormLockPassword")->lineEdit()->echoMode(),
+                 QLineEdit::Normal);
+        named<QAction>(form.get(), "PlaylistFormVisibility")->trigger();
+        QCOMPARE(named<xui::TextField>(form.get(), "PlaylistFormLockPassword")->lineEdit()->echoMode(),
+                 QLineEdit::Password);
     }
 
     void unchangedM3uEditStoresTheFlagOnly()
@@ -198,10 +209,10 @@ private slots:
         ApiClient::Playlist playlist = stored(QStringLiteral("Plain"), kM3uUrl);
         QVERIFY(playlist.api_support); // the account's value
         auto form = openForm(true, playlist);
-        QVERIFY(!form->apiSwitch()->isChecked());
-        QVERIFY(!form->apiCard()->isEnabled());
+        QVERIFY(!named<xui::ToggleSwitch>(form.get(), "PlaylistFormApiSwitch")->isChecked());
+        QVERIFY(!named<QFrame>(form.get(), "PlaylistFormApiCard")->isEnabled());
         QSignalSpy finished(form.get(), &xui::LayerWidget::finished);
-        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormSave"), Qt::LeftButton);
         QVERIFY(form->isBusy());
         QCOMPARE(form->noticeOpacity(), 1.0);
         QTRY_COMPARE(finished.count(), 1);
@@ -217,13 +228,13 @@ private slots:
     {
         ApiClient::Playlist playlist = stored(QStringLiteral("Panel"), kXtreamUrl);
         auto form = openForm(true, playlist);
-        QVERIFY(form->apiSwitch()->isChecked());
-        form->apiSwitch()->setCheckedAnimated(false);
+        QVERIFY(named<xui::ToggleSwitch>(form.get(), "PlaylistFormApiSwitch")->isChecked());
+        named<xui::ToggleSwitch>(form.get(), "PlaylistFormApiSwitch")->setCheckedAnimated(false);
         // Trailing blanks of the name do not count as a change.
-        form->nameField()->lineEdit()->end(false);
-        QTest::keyClicks(form->nameField()->lineEdit(), QStringLiteral("  "));
+        named<xui::TextField>(form.get(), "PlaylistFormName")->lineEdit()->end(false);
+        QTest::keyClicks(named<xui::TextField>(form.get(), "PlaylistFormName")->lineEdit(), QStringLiteral("  "));
         QSignalSpy finished(form.get(), &xui::LayerWidget::finished);
-        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormSave"), Qt::LeftButton);
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().toInt(), 1);
         QVERIFY(!form->wasSaved());
@@ -238,14 +249,14 @@ private slots:
         ApiClient::Playlist playlist =
             stored(QStringLiteral("Panel"), kXtreamUrl, {{QStringLiteral("notes"), QStringLiteral("Old notes")}});
         auto form = openForm(true, playlist);
-        form->notesField()->lineEdit()->clear();
-        form->nameField()->lineEdit()->end(false);
-        QTest::keyClicks(form->nameField()->lineEdit(), QStringLiteral(" 2"));
+        named<xui::TextField>(form.get(), "PlaylistFormNotes")->lineEdit()->clear();
+        named<xui::TextField>(form.get(), "PlaylistFormName")->lineEdit()->end(false);
+        QTest::keyClicks(named<xui::TextField>(form.get(), "PlaylistFormName")->lineEdit(), QStringLiteral(" 2"));
         QSignalSpy finished(form.get(), &xui::LayerWidget::finished);
-        QTest::keyClick(form->nameField()->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(named<xui::TextField>(form.get(), "PlaylistFormName")->lineEdit(), Qt::Key_Return);
         QVERIFY(form->isBusy());
-        QCOMPARE(form->saveButton()->text(), QStringLiteral("Updating…"));
-        QVERIFY(!form->urlField()->lineEdit()->isEnabled());
+        QCOMPARE(named<xui::Button>(form.get(), "PlaylistFormSave")->text(), QStringLiteral("Updating…"));
+        QVERIFY(!named<xui::TextField>(form.get(), "PlaylistFormUrl")->lineEdit()->isEnabled());
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().toInt(), 1);
         QVERIFY(form->wasSaved());
@@ -266,10 +277,10 @@ private slots:
         ApiClient::Playlist playlist =
             stored(QStringLiteral("Panel"), kM3uUrl, {{QStringLiteral("notes"), QStringLiteral("Notes")}});
         auto form = openForm(true, playlist);
-        form->notesField()->lineEdit()->end(false);
-        QTest::keyClicks(form->notesField()->lineEdit(), QStringLiteral(" "));
+        named<xui::TextField>(form.get(), "PlaylistFormNotes")->lineEdit()->end(false);
+        QTest::keyClicks(named<xui::TextField>(form.get(), "PlaylistFormNotes")->lineEdit(), QStringLiteral(" "));
         QSignalSpy finished(form.get(), &xui::LayerWidget::finished);
-        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormSave"), Qt::LeftButton);
         QTRY_COMPARE(finished.count(), 1);
         QVERIFY(form->wasSaved());
         const QString path = QStringLiteral("/v1/playlists/%1").arg(playlist.id);
@@ -283,12 +294,12 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Add Playlist"));
         fill(*form, QStringLiteral("Panel"), kXtreamUrl);
         QSignalSpy finished(form.get(), &xui::LayerWidget::finished);
-        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
-        QCOMPARE(form->saveButton()->text(), QStringLiteral("Adding…"));
+        QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormSave"), Qt::LeftButton);
+        QCOMPARE(named<xui::Button>(form.get(), "PlaylistFormSave")->text(), QStringLiteral("Adding…"));
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.first().first().toInt(), 1);
         QVERIFY(form->wasSaved());
-        QCOMPARE(form->noticeText()->text(), QStringLiteral("Added successfully"));
+        QCOMPARE(named<xui::Text>(form.get(), "PlaylistFormNoticeText")->text(), QStringLiteral("Added successfully"));
 
         const QJsonObject body = bodyOf(m_service.service().requests(kPlaylistformdialogPlaylists).first());
         QCOMPARE(body.value(QStringLiteral("name")).toString(), QStringLiteral("Panel"));
@@ -314,7 +325,7 @@ private slots:
         auto form = openForm(false);
         fill(*form, QStringLiteral("X"), kXtreamUrl);
         QSignalSpy finished(form.get(), &xui::LayerWidget::finished);
-        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormSave"), Qt::LeftButton);
         QTRY_COMPARE(finished.count(), 1);
         QVERIFY(form->wasSaved());
         QCOMPARE(storedFlagCount(), flagsBefore);
@@ -334,14 +345,14 @@ private slots:
         answers.next().run([&shown](QWidget *layer) { shown = dashboardtest::shownBy(layer); }).accept();
         auto form = openForm(false);
         fill(*form, QStringLiteral("Panel <b>"), kM3uUrl);
-        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormSave"), Qt::LeftButton);
         QTRY_VERIFY(!shown.title.isEmpty());
         QCOMPARE(shown.title, QStringLiteral("Could not add playlist"));
         QCOMPARE(shown.text, QStringLiteral("The name is taken.\n\nThe URL is not reachable."));
         QTRY_VERIFY(!form->isBusy());
         QVERIFY(!form->wasSaved());
-        QCOMPARE(form->nameField()->text(), QStringLiteral("Panel <b>"));
-        QCOMPARE(form->saveButton()->text(), QStringLiteral("Add"));
+        QCOMPARE(named<xui::TextField>(form.get(), "PlaylistFormName")->text(), QStringLiteral("Panel <b>"));
+        QCOMPARE(named<xui::Button>(form.get(), "PlaylistFormSave")->text(), QStringLiteral("Add"));
         QVERIFY(form->isVisible());
     }
 
@@ -356,8 +367,8 @@ private slots:
         dashboardtest::Shown shown;
         answers.next().run([&shown](QWidget *layer) { shown = dashboardtest::shownBy(layer); }).accept();
         auto form = openForm(true, playlist);
-        QTest::keyClicks(form->nameField()->lineEdit(), QStringLiteral("!"));
-        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTest::keyClicks(named<xui::TextField>(form.get(), "PlaylistFormName")->lineEdit(), QStringLiteral("!"));
+        QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormSave"), Qt::LeftButton);
         QTRY_VERIFY(!shown.title.isEmpty());
         QCOMPARE(shown.title, QStringLiteral("Could not update playlist"));
         QCOMPARE(shown.text, QStringLiteral("Someone else changed it."));
@@ -368,9 +379,9 @@ private slots:
         m_service.service().injectFault("POST", kPlaylistformdialogPlaylists, ReplyFault::stalled());
         auto form = openForm(false);
         fill(*form, QStringLiteral("Panel"), kM3uUrl);
-        QTest::keyClick(form->urlField()->lineEdit(), Qt::Key_Return);
-        QTest::keyClick(form->urlField()->lineEdit(), Qt::Key_Return);
-        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTest::keyClick(named<xui::TextField>(form.get(), "PlaylistFormUrl")->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(named<xui::TextField>(form.get(), "PlaylistFormUrl")->lineEdit(), Qt::Key_Return);
+        QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormSave"), Qt::LeftButton);
         QTRY_COMPARE(m_service.service().requestCount(kPlaylistformdialogPlaylists), 1);
         QTest::qWait(50);
         QCOMPARE(m_service.service().requestCount(kPlaylistformdialogPlaylists), 1);
@@ -401,9 +412,9 @@ private slots:
         const int flagsBefore = storedFlagCount();
         auto first = openForm(false);
         fill(*first, QStringLiteral("First"), kM3uUrl);
-        QTest::mouseClick(first->saveButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(first.get(), "PlaylistFormSave"), Qt::LeftButton);
         QTRY_COMPARE(service.requestCount(kPlaylistformdialogPlaylists), 1);
-        QTest::keyClick(first->urlField()->lineEdit(), Qt::Key_Escape);
+        QTest::keyClick(named<xui::TextField>(first.get(), "PlaylistFormUrl")->lineEdit(), Qt::Key_Escape);
         QCOMPARE(first->result(), 0);
         first.reset();
 
@@ -413,7 +424,7 @@ private slots:
         auto second = openForm(false);
         fill(*second, QStringLiteral("Second"), kXtreamUrl);
         QSignalSpy finished(second.get(), &xui::LayerWidget::finished);
-        QTest::mouseClick(second->saveButton(), Qt::LeftButton);
+        QTest::mouseClick(named<xui::Button>(second.get(), "PlaylistFormSave"), Qt::LeftButton);
         QTRY_COMPARE(service.requestCount(kPlaylistformdialogPlaylists), 2);
         QTRY_COMPARE(earlierAnswer.count(), 1);
         QTest::qWait(0);
@@ -434,37 +445,37 @@ private slots:
         answers.next().run([](QWidget *layer) {
             auto *generator = qobject_cast<xui::M3uGeneratorDialog *>(layer);
             QVERIFY(generator);
-            generator->serverField()->setText(QStringLiteral("http://tv.example/"));
-            generator->usernameField()->setText(QStringLiteral("anna"));
-            generator->passwordField()->setText(QStringLiteral("a&b c"));
-            QTest::mouseClick(generator->okButton(), Qt::LeftButton);
+            named<xui::TextField>(generator, "M3uGeneratorServer")->setText(QStringLiteral("http://tv.example/"));
+            named<xui::TextField>(generator, "M3uGeneratorUsername")->setText(QStringLiteral("anna"));
+            named<xui::TextField>(generator, "M3uGeneratorPassword")->setText(QStringLiteral("a&b c"));
+            QTest::mouseClick(named<xui::Button>(generator, "M3uGeneratorOk"), Qt::LeftButton);
         });
         answers.next().run([](QWidget *layer) {
             auto *generator = qobject_cast<xui::M3uGeneratorDialog *>(layer);
-            generator->serverField()->setText(QStringLiteral("///"));
-            generator->usernameField()->setText(QStringLiteral("anna"));
-            generator->passwordField()->setText(QStringLiteral("x"));
-            QTest::mouseClick(generator->okButton(), Qt::LeftButton);
+            named<xui::TextField>(generator, "M3uGeneratorServer")->setText(QStringLiteral("///"));
+            named<xui::TextField>(generator, "M3uGeneratorUsername")->setText(QStringLiteral("anna"));
+            named<xui::TextField>(generator, "M3uGeneratorPassword")->setText(QStringLiteral("x"));
+            QTest::mouseClick(named<xui::Button>(generator, "M3uGeneratorOk"), Qt::LeftButton);
         });
         auto form = openForm(false);
-        QTest::keyClicks(form->urlField()->lineEdit(), kM3uUrl);
-        QVERIFY(!form->apiSwitch()->isChecked());
-        QTest::mouseClick(form->generateButton(), Qt::LeftButton);
+        QTest::keyClicks(named<xui::TextField>(form.get(), "PlaylistFormUrl")->lineEdit(), kM3uUrl);
+        QVERIFY(!named<xui::ToggleSwitch>(form.get(), "PlaylistFormApiSwitch")->isChecked());
+        QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormGenerate"), Qt::LeftButton);
         const QString generated =
             QStringLiteral("http://tv.example/get.php?username=anna&password=a%26b%20c&type=m3u_plus&output=ts");
-        QCOMPARE(form->urlField()->text(), generated);
-        QVERIFY(form->apiSwitch()->isChecked());
+        QCOMPARE(named<xui::TextField>(form.get(), "PlaylistFormUrl")->text(), generated);
+        QVERIFY(named<xui::ToggleSwitch>(form.get(), "PlaylistFormApiSwitch")->isChecked());
         // A generator that composes nothing leaves the field alone.
-        QTest::mouseClick(form->generateButton(), Qt::LeftButton);
-        QCOMPARE(form->urlField()->text(), generated);
+        QTest::mouseClick(named<xui::Button>(form.get(), "PlaylistFormGenerate"), Qt::LeftButton);
+        QCOMPARE(named<xui::TextField>(form.get(), "PlaylistFormUrl")->text(), generated);
         QCOMPARE(answers.unanswered(), 0);
     }
 
     void grabs()
     {
         auto add = openForm(false);
-        add->nameField()->setError(QStringLiteral("Name cannot be empty."));
-        QTest::keyClicks(add->urlField()->lineEdit(), kXtreamUrl);
+        named<xui::TextField>(add.get(), "PlaylistFormName")->setError(QStringLiteral("Name cannot be empty."));
+        QTest::keyClicks(named<xui::TextField>(add.get(), "PlaylistFormUrl")->lineEdit(), kXtreamUrl);
         QApplication::processEvents();
         QVERIFY(!testsupport::saveGrabs(add.get(), QStringLiteral("add")).light.isNull());
         add.reset();

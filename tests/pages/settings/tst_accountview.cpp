@@ -26,6 +26,7 @@
 #include "support/grabwriter.h"
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -37,6 +38,8 @@
 #include "xui/text.h"
 #include "xui/toggleswitch.h"
 #include "support/named.h"
+
+using testsupport::named;
 
 using xui::AccountView;
 
@@ -70,7 +73,7 @@ QTimer *warmUpTimer(const AccountView &view)
 
 void select(AccountView &view, int kind)
 {
-    view.tabBar()->setCurrentIndex(int(view.tabKinds().indexOf(kind)));
+    named<xui::TabBar>(&view, "tabBar")->setCurrentIndex(int(view.tabKinds().indexOf(kind)));
 }
 
 } // namespace
@@ -121,16 +124,16 @@ void TstAccountView::nothingBeforeAPlaylist()
     view.resize(1000, 700);
     view.show();
     QCoreApplication::processEvents();
-    QCOMPARE(view.pageStack()->currentWidget(), view.waitPage());
-    QCOMPARE(view.waitLabel()->text(), QStringLiteral("Please wait..."));
-    QVERIFY(!view.tabBar()->isEnabled());
-    QCOMPARE(view.tabBar()->tabs(), kXtreamTabs);
+    QCOMPARE(named<QStackedWidget>(&view, "pageStack")->currentWidget(), named<QWidget>(&view, "waitPage"));
+    QCOMPARE(named<xui::Text>(&view, "waitLabel")->text(), QStringLiteral("Please wait..."));
+    QVERIFY(!named<xui::TabBar>(&view, "tabBar")->isEnabled());
+    QCOMPARE(named<xui::TabBar>(&view, "tabBar")->tabs(), kXtreamTabs);
     QVERIFY(!warmUpTimer(view)->isActive());
     for (int kind = 0; kind < AccountView::PageKindCount; ++kind)
         QVERIFY(!view.panelOfKind(kind));
     // A click on a tab is ignored while the pages are not ready.
-    view.tabBar()->setCurrentIndex(3);
-    QCOMPARE(view.pageStack()->currentWidget(), view.waitPage());
+    named<xui::TabBar>(&view, "tabBar")->setCurrentIndex(3);
+    QCOMPARE(named<QStackedWidget>(&view, "pageStack")->currentWidget(), named<QWidget>(&view, "waitPage"));
     QVERIFY(!view.panelOfKind(3));
 }
 
@@ -153,12 +156,12 @@ void TstAccountView::warmUp()
     view.show();
     view.setEpgManager(nullptr, xtream ? &m_xtreamDb : &m_m3uDb);
     view.setPlaylist(xtream ? kXtreamId : kM3uId, xtream, info(), QStringLiteral("http://panel.test/list.m3u"));
-    QCOMPARE(view.tabBar()->tabs(), tabs);
+    QCOMPARE(named<xui::TabBar>(&view, "tabBar")->tabs(), tabs);
     QTimer *timer = warmUpTimer(view);
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), AccountView::kWarmUpDelayMs);
     QCOMPARE(registered(view), 0);
-    QCOMPARE(view.pageStack()->currentWidget(), view.waitPage());
+    QCOMPARE(named<QStackedWidget>(&view, "pageStack")->currentWidget(), named<QWidget>(&view, "waitPage"));
 
     QList<int> pages;
     QList<int> nextDelays; // -1: no step armed
@@ -178,19 +181,19 @@ void TstAccountView::warmUp()
     expectedDelays << -1;
     QCOMPARE(pages, expectedPages);
     QCOMPARE(nextDelays, expectedDelays);
-    QVERIFY(view.tabBar()->isEnabled());
-    QCOMPARE(view.pageStack()->currentWidget(), view.tabPages().at(0));
+    QVERIFY(named<xui::TabBar>(&view, "tabBar")->isEnabled());
+    QCOMPARE(named<QStackedWidget>(&view, "pageStack")->currentWidget(), view.tabPages().at(0));
     QCOMPARE(view.tabPages().at(0), view.pageOfKind(xtream ? 0 : 1));
     if (xtream)
-        QVERIFY(view.generalInfoPanel()->isVisible());
-    QCOMPARE(view.epgPanel()->sourceRow()->isHidden(), !xtream);
-    QCOMPARE(view.epgPanel()->saved().source,
+        QVERIFY(named<xui::GeneralInfoPanel>(&view, "generalInfoPanel")->isVisible());
+    QCOMPARE(named<QWidget>(named<xui::EpgSettingsPanel>(&view, "epgPanel"), "sourceRow")->isHidden(), !xtream);
+    QCOMPARE(named<xui::EpgSettingsPanel>(&view, "epgPanel")->saved().source,
              xtream ? settings::loadEpg(kXtreamId).source : QStringLiteral("external"));
 
     // The categories were laid out off screen; on screen the divider stands
     // between the live and movie columns where both are shown.
     select(view, AccountView::CategoriesPage);
-    QCOMPARE(view.categoriesPanel()->leftDivider()->isVisible(), xtream);
+    QCOMPARE(named<xui::HiddenCategoriesPanel>(&view, "categoriesPanel")->leftDivider()->isVisible(), xtream);
 }
 
 // Unsaved edits stay through tab switches and a language switch: the strip and
@@ -204,23 +207,23 @@ void TstAccountView::editsSurviveTabAndLanguageSwitches()
     QTRY_VERIFY_WITH_TIMEOUT(view.isReady(), 30000);
 
     select(view, AccountView::EpgPage);
-    QCOMPARE(view.pageStack()->currentWidget(), view.pageOfKind(AccountView::EpgPage));
-    xui::EpgSettingsPanel *epg = view.epgPanel();
-    const bool enabled = epg->enableSwitch()->isChecked();
-    epg->enableSwitch()->setCheckedAnimated(!enabled);
+    QCOMPARE(named<QStackedWidget>(&view, "pageStack")->currentWidget(), view.pageOfKind(AccountView::EpgPage));
+    xui::EpgSettingsPanel *epg = named<xui::EpgSettingsPanel>(&view, "epgPanel");
+    const bool enabled = named<xui::ToggleSwitch>(epg, "enableSwitch")->isChecked();
+    named<xui::ToggleSwitch>(epg, "enableSwitch")->setCheckedAnimated(!enabled);
     QVERIFY(pending(epg->epgFooter()));
 
     select(view, AccountView::PlayerPage);
-    xui::PlayerSettingsPanel *player = view.playerPanel();
-    QCOMPARE(view.pageStack()->currentWidget(), view.pageOfKind(AccountView::PlayerPage));
-    const bool reconnect = player->reconnectSwitch()->isChecked();
-    player->reconnectSwitch()->setCheckedAnimated(!reconnect);
+    xui::PlayerSettingsPanel *player = named<xui::PlayerSettingsPanel>(&view, "playerPanel");
+    QCOMPARE(named<QStackedWidget>(&view, "pageStack")->currentWidget(), view.pageOfKind(AccountView::PlayerPage));
+    const bool reconnect = named<xui::ToggleSwitch>(player, "reconnectSwitch")->isChecked();
+    named<xui::ToggleSwitch>(player, "reconnectSwitch")->setCheckedAnimated(!reconnect);
     QVERIFY(pending(player->reconnectFooter()));
 
     select(view, AccountView::CustomizePage);
-    xui::CustomizePanel *customize = view.customizePanel();
-    QCOMPARE(view.pageStack()->currentWidget(), view.pageOfKind(AccountView::CustomizePage));
-    QComboBox *limit = customize->limitCombo();
+    xui::CustomizePanel *customize = named<xui::CustomizePanel>(&view, "customizePanel");
+    QCOMPARE(named<QStackedWidget>(&view, "pageStack")->currentWidget(), view.pageOfKind(AccountView::CustomizePage));
+    QComboBox *limit = named<xui::GappedComboBox>(customize, "limitCombo");
     const int chosen = limit->currentIndex() == 0 ? 1 : 0;
     limit->setCurrentIndex(chosen);
     QVERIFY(pending(customize->searchFooter()));
@@ -228,28 +231,30 @@ void TstAccountView::editsSurviveTabAndLanguageSwitches()
     select(view, AccountView::EpgPage);
     select(view, AccountView::CustomizePage);
     QCOMPARE(limit->currentIndex(), chosen);
-    QCOMPARE(epg->enableSwitch()->isChecked(), !enabled);
+    QCOMPARE(named<xui::ToggleSwitch>(epg, "enableSwitch")->isChecked(), !enabled);
 
     {
         testsupport::MarkingTranslator translator(
             {"xui::AccountView", "xui::CustomizePanel", "xui::EpgSettingsPanel", "xui::PlayerSettingsPanel"});
         translator.install();
-        QCOMPARE(view.tabBar()->tabs().at(1), QStringLiteral("[EPG settings]"));
-        QCOMPARE(view.waitLabel()->text(), QStringLiteral("[Please wait...]"));
-        QCOMPARE(view.tabKinds().at(view.tabBar()->currentIndex()), int(AccountView::CustomizePage));
-        QCOMPARE(view.pageStack()->currentWidget(), view.pageOfKind(AccountView::CustomizePage));
+        QCOMPARE(named<xui::TabBar>(&view, "tabBar")->tabs().at(1), QStringLiteral("[EPG settings]"));
+        QCOMPARE(named<xui::Text>(&view, "waitLabel")->text(), QStringLiteral("[Please wait...]"));
+        QCOMPARE(view.tabKinds().at(named<xui::TabBar>(&view, "tabBar")->currentIndex()),
+                 int(AccountView::CustomizePage));
+        QCOMPARE(named<QStackedWidget>(&view, "pageStack")->currentWidget(),
+                 view.pageOfKind(AccountView::CustomizePage));
         QCOMPARE(registered(view), int(kXtreamTabs.size()));
         QVERIFY(!view.isWarmUpPending());
         QCOMPARE(limit->currentIndex(), chosen);
         QVERIFY(pending(customize->searchFooter()));
-        QCOMPARE(epg->enableSwitch()->isChecked(), !enabled);
+        QCOMPARE(named<xui::ToggleSwitch>(epg, "enableSwitch")->isChecked(), !enabled);
         QVERIFY(pending(epg->epgFooter()));
-        QCOMPARE(player->reconnectSwitch()->isChecked(), !reconnect);
+        QCOMPARE(named<xui::ToggleSwitch>(player, "reconnectSwitch")->isChecked(), !reconnect);
         QVERIFY(pending(player->reconnectFooter()));
     }
-    QCOMPARE(view.tabBar()->tabs(), kXtreamTabs);
+    QCOMPARE(named<xui::TabBar>(&view, "tabBar")->tabs(), kXtreamTabs);
     QCOMPARE(limit->currentIndex(), chosen);
-    QCOMPARE(epg->enableSwitch()->isChecked(), !enabled);
+    QCOMPARE(named<xui::ToggleSwitch>(epg, "enableSwitch")->isChecked(), !enabled);
 }
 
 // A new playlist while ready: the first tab is registered and loaded at once,
@@ -262,19 +267,20 @@ void TstAccountView::anotherPlaylistWhileReady()
     openXtream(view);
     QTRY_VERIFY_WITH_TIMEOUT(view.isReady(), 30000);
     select(view, AccountView::CategoriesPage);
-    xui::EpgSettingsPanel *epg = view.epgPanel();
-    QVERIFY(!epg->sourceRow()->isHidden());
+    xui::EpgSettingsPanel *epg = named<xui::EpgSettingsPanel>(&view, "epgPanel");
+    QVERIFY(!named<QWidget>(epg, "sourceRow")->isHidden());
 
     view.setEpgManager(nullptr, &m_m3uDb);
     view.setPlaylist(kM3uId, false, xtreamcodes::GeneralInformation(), QStringLiteral("http://panel.test/list.m3u"));
-    QCOMPARE(view.tabBar()->currentIndex(), 0);
+    QCOMPARE(named<xui::TabBar>(&view, "tabBar")->currentIndex(), 0);
     QCOMPARE(registered(view), 1);
-    QCOMPARE(view.pageStack()->currentWidget(), view.pageOfKind(AccountView::EpgPage));
-    QVERIFY(epg->sourceRow()->isHidden());
+    QCOMPARE(named<QStackedWidget>(&view, "pageStack")->currentWidget(), view.pageOfKind(AccountView::EpgPage));
+    QVERIFY(named<QWidget>(epg, "sourceRow")->isHidden());
     QVERIFY(view.isWarmUpPending());
     QTRY_COMPARE_WITH_TIMEOUT(registered(view), int(kXtreamTabs.size()) - 1, 30000);
-    QCOMPARE(view.epgPanel(), epg); // panels are kept for the view's lifetime
-    QCOMPARE(view.categoriesPanel()->column(0).titleLabel->text(), QStringLiteral("CATEGORIES"));
+    QCOMPARE(named<xui::EpgSettingsPanel>(&view, "epgPanel"), epg); // panels are kept for the view's lifetime
+    QCOMPARE(named<xui::HiddenCategoriesPanel>(&view, "categoriesPanel")->column(0).titleLabel->text(),
+             QStringLiteral("CATEGORIES"));
 }
 
 // The browser's account tab: a saved display card of the guide panel reaches
@@ -302,8 +308,8 @@ void TstAccountView::savedGuideSettingsReachTheBrowser()
     QSignalSpy browserSaved(browser, &xui::CategoryBrowserView::accountEpgConfigChanged);
 
     select(*view, AccountView::EpgPage);
-    xui::EpgSettingsPanel *epg = view->epgPanel();
-    epg->showOnCardsSwitch()->setCheckedAnimated(false);
+    xui::EpgSettingsPanel *epg = named<xui::EpgSettingsPanel>(view, "epgPanel");
+    named<xui::ToggleSwitch>(epg, "showOnCardsSwitch")->setCheckedAnimated(false);
     QVERIFY(pending(epg->displayFooter()));
     QTest::mouseClick(epg->displayFooter().save, Qt::LeftButton);
     QCOMPARE(viewSaved.size(), 1);

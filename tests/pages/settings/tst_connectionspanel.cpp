@@ -17,6 +17,7 @@
 #include "support/testenvironment.h"
 #include "support/textfit.h"
 #include "support/unwritablesettings.h"
+#include "support/named.h"
 #include "toastrecorder.h"
 #include "theme/theme.h"
 #include "xui/button.h"
@@ -25,6 +26,8 @@
 #include "xui/segmentedcontrol.h"
 #include "xui/stepperfield.h"
 #include "xui/textfield.h"
+
+using testsupport::named;
 
 using panelfixture::stored;
 using xui::ConnectionsPanel;
@@ -65,13 +68,14 @@ bool clean(const xui::account::CardSaveFooter &footer)
 
 void pickFormat(ConnectionsPanel &panel, const QString &value)
 {
-    panel.formatControl()->setValue(value);
-    emit panel.formatControl()->valueChanged(value);
+    named<xui::SegmentedControl>(&panel, "formatControl")->setValue(value);
+    emit named<xui::SegmentedControl>(&panel, "formatControl")->valueChanged(value);
 }
 
 void pickHost(ConnectionsPanel &panel, const QString &value)
 {
-    panel.hostCombo()->setCurrentIndex(panel.hostCombo()->findData(value));
+    named<xui::GappedComboBox>(&panel, "hostCombo")
+        ->setCurrentIndex(named<xui::GappedComboBox>(&panel, "hostCombo")->findData(value));
 }
 
 } // namespace
@@ -154,11 +158,11 @@ void TstConnectionsPanel::hostChoices()
     QFETCH(bool, enabled);
     ConnectionsPanel panel;
     panel.loadPlaylist(m_id, true, playlistUrl, info);
-    QCOMPARE(items(panel.hostCombo()), expected);
-    QCOMPARE(panel.hostCombo()->isEnabled(), enabled);
-    QCOMPARE(panel.hostCombo()->currentIndex(), 0);
+    QCOMPARE(items(named<xui::GappedComboBox>(&panel, "hostCombo")), expected);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "hostCombo")->isEnabled(), enabled);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "hostCombo")->currentIndex(), 0);
     QVERIFY(clean(panel.streamingFooter()));
-    QVERIFY(!panel.streamingSection()->isHidden());
+    QVERIFY(!named<xui::Section>(&panel, "streamingSection")->isHidden());
 }
 
 void TstConnectionsPanel::loadingNeverWrites_data()
@@ -195,7 +199,7 @@ void TstConnectionsPanel::loadingNeverWrites()
 
     ConnectionsPanel panel;
     panel.loadPlaylist(m_id, true, playlistUrl, info);
-    QCOMPARE(panel.hostCombo()->currentData().toString(), shown);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "hostCombo")->currentData().toString(), shown);
     QVERIFY(clean(panel.streamingFooter()));
     QCOMPARE(panelfixture::playlistKeys(m_id), before);
 
@@ -236,8 +240,8 @@ void TstConnectionsPanel::streamingSave()
     // A new load shows what was stored.
     ConnectionsPanel again;
     again.loadPlaylist(m_id, true, kPlaylist, server(QStringLiteral("stream.example"), 80, 443));
-    QCOMPARE(again.formatControl()->value().toString(), QStringLiteral("m3u8"));
-    QCOMPARE(again.hostCombo()->currentData().toString(), QStringLiteral("api_https"));
+    QCOMPARE(named<xui::SegmentedControl>(&again, "formatControl")->value().toString(), QStringLiteral("m3u8"));
+    QCOMPARE(named<xui::GappedComboBox>(&again, "hostCombo")->currentData().toString(), QStringLiteral("api_https"));
     QVERIFY(clean(again.streamingFooter()));
 }
 
@@ -246,7 +250,7 @@ void TstConnectionsPanel::unknownStreamFormat()
     panelfixture::store(m_id, QStringLiteral("connection/stream_format"), QStringLiteral("rtmp"));
     ConnectionsPanel panel;
     panel.loadPlaylist(m_id, true, kPlaylist, xtreamcodes::GeneralInformation());
-    QCOMPARE(panel.formatControl()->value().toString(), QStringLiteral("ts"));
+    QCOMPARE(named<xui::SegmentedControl>(&panel, "formatControl")->value().toString(), QStringLiteral("ts"));
     QVERIFY(connectionspanelPending(panel.streamingFooter()));
     panel.streamingFooter().save->click();
     QCOMPARE(stored(m_id, QStringLiteral("connection/stream_format")).toString(), QStringLiteral("ts"));
@@ -490,8 +494,8 @@ void TstConnectionsPanel::restoreDefaults()
     panel.streamingFooter().restore->click();
     panel.userAgentFooter().restore->click();
     panel.timeoutFooter().restore->click();
-    QCOMPARE(panel.formatControl()->value().toString(), QStringLiteral("ts"));
-    QCOMPARE(panel.hostCombo()->currentData().toString(), QStringLiteral("input_http"));
+    QCOMPARE(named<xui::SegmentedControl>(&panel, "formatControl")->value().toString(), QStringLiteral("ts"));
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "hostCombo")->currentData().toString(), QStringLiteral("input_http"));
     QCOMPARE(panel.userAgentField(ConnectionsPanel::EpgRow)->text(), QString());
     QCOMPARE(panel.timeoutStepper(ConnectionsPanel::ImagesRow)->value(), 0);
     QVERIFY(connectionspanelPending(panel.streamingFooter()));
@@ -515,10 +519,10 @@ void TstConnectionsPanel::m3uPlaylist()
 {
     ConnectionsPanel panel;
     panel.loadPlaylist(m_id, true, kPlaylist, server(QStringLiteral("stream.example"), 80, 443));
-    const QStringList hostsBefore = items(panel.hostCombo());
+    const QStringList hostsBefore = items(named<xui::GappedComboBox>(&panel, "hostCombo"));
     panel.loadPlaylist(m_id, false, QStringLiteral("http://lists.example/tv.m3u"), xtreamcodes::GeneralInformation());
-    QVERIFY(panel.streamingSection()->isHidden());
-    QCOMPARE(items(panel.hostCombo()), hostsBefore); // left as it was
+    QVERIFY(named<xui::Section>(&panel, "streamingSection")->isHidden());
+    QCOMPARE(items(named<xui::GappedComboBox>(&panel, "hostCombo")), hostsBefore); // left as it was
     QTest::keyClicks(panel.userAgentField(ConnectionsPanel::ImagesRow)->lineEdit(), QStringLiteral("Img/1"));
     panel.userAgentFooter().save->click();
     QCOMPARE(stored(m_id, QStringLiteral("connection/ua_images")).toString(), QStringLiteral("Img/1"));
@@ -545,12 +549,15 @@ void TstConnectionsPanel::languageChangeKeepsChoices()
     {
         testsupport::MarkingTranslator translator("xui::ConnectionsPanel");
         translator.install();
-        QCOMPARE(panel.formatControl()->value().toString(), QStringLiteral("compat"));
-        QCOMPARE(panel.hostCombo()->currentData().toString(), QStringLiteral("api_https"));
-        QCOMPARE(panel.hostCombo()->currentText(), QStringLiteral("https://stream.example  ·  [from server (HTTPS)]"));
-        QCOMPARE(panel.streamingSection()->title(), QStringLiteral("[Live streaming]"));
+        QCOMPARE(named<xui::SegmentedControl>(&panel, "formatControl")->value().toString(), QStringLiteral("compat"));
+        QCOMPARE(named<xui::GappedComboBox>(&panel, "hostCombo")->currentData().toString(),
+                 QStringLiteral("api_https"));
+        QCOMPARE(named<xui::GappedComboBox>(&panel, "hostCombo")->currentText(),
+                 QStringLiteral("https://stream.example  ·  [from server (HTTPS)]"));
+        QCOMPARE(named<xui::Section>(&panel, "streamingSection")->title(), QStringLiteral("[Live streaming]"));
         QCOMPARE(panel.timeoutStepper(0)->valueLabel()->text(), QStringLiteral("[Default · 20 s]"));
-        QCOMPARE(panel.formatControl()->segments().value(2).label, QStringLiteral("[Compatibility]"));
+        QCOMPARE(named<xui::SegmentedControl>(&panel, "formatControl")->segments().value(2).label,
+                 QStringLiteral("[Compatibility]"));
         QVERIFY(connectionspanelPending(panel.streamingFooter()));
     }
     QCOMPARE(panel.timeoutStepper(0)->valueLabel()->text(), QStringLiteral("Default · 20 s"));
@@ -562,8 +569,8 @@ void TstConnectionsPanel::wheelLeavesHostAlone()
     panelfixture::ScrollPage page(panel);
     QVERIFY(page.activate());
     panel->loadPlaylist(m_id, true, kPlaylist, server(QStringLiteral("stream.example"), 80, 443));
-    panelfixture::turnWheel(panel->hostCombo());
-    QCOMPARE(panel->hostCombo()->currentIndex(), 0);
+    panelfixture::turnWheel(named<xui::GappedComboBox>(panel, "hostCombo"));
+    QCOMPARE(named<xui::GappedComboBox>(panel, "hostCombo")->currentIndex(), 0);
     QVERIFY(page.area.verticalScrollBar()->value() > 0);
 }
 

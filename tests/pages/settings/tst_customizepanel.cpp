@@ -12,6 +12,7 @@
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
 #include "support/textfit.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -19,6 +20,8 @@
 #include "xui/section.h"
 #include "xui/text.h"
 #include "xui/toggleswitch.h"
+
+using testsupport::named;
 
 using xui::CustomizePanel;
 
@@ -73,19 +76,19 @@ private slots:
 void TstCustomizePanel::defaults()
 {
     CustomizePanel panel;
-    QCOMPARE(panel.limitCombo()->count(), 5);
-    QCOMPARE(panel.limitCombo()->currentText(), QStringLiteral("100 results"));
-    QCOMPARE(panel.limitCombo()->itemText(4), QStringLiteral("Unlimited"));
-    QCOMPARE(panel.limitCombo()->itemData(4).toInt(), 0);
-    QCOMPARE(panel.leadCombo()->count(), 10);
-    QCOMPARE(panel.leadCombo()->currentText(), QStringLiteral("1 sec"));
-    QVERIFY(panel.confirmCloseSwitch()->isChecked());
-    QVERIFY(!panel.autoNextSwitch()->isChecked());
-    QVERIFY(!panel.leadCombo()->isEnabled());
-    QVERIFY(!panel.leadTitle()->isEnabled());
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "limitCombo")->count(), 5);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "limitCombo")->currentText(), QStringLiteral("100 results"));
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "limitCombo")->itemText(4), QStringLiteral("Unlimited"));
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "limitCombo")->itemData(4).toInt(), 0);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "leadCombo")->count(), 10);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "leadCombo")->currentText(), QStringLiteral("1 sec"));
+    QVERIFY(named<xui::ToggleSwitch>(&panel, "confirmCloseSwitch")->isChecked());
+    QVERIFY(!named<xui::ToggleSwitch>(&panel, "autoNextSwitch")->isChecked());
+    QVERIFY(!named<xui::GappedComboBox>(&panel, "leadCombo")->isEnabled());
+    QVERIFY(!named<xui::Text>(&panel, "leadTitle")->isEnabled());
     for (const auto *footer : {&panel.searchFooter(), &panel.dialogsFooter(), &panel.playbackFooter()})
         QVERIFY(!customizepanelPending(*footer));
-    QCOMPARE(panel.playbackSection()->title(), QStringLiteral("Playback"));
+    QCOMPARE(named<xui::Section>(&panel, "playbackSection")->title(), QStringLiteral("Playback"));
 }
 
 void TstCustomizePanel::stored_data()
@@ -121,11 +124,11 @@ void TstCustomizePanel::stored()
         settings.setValue(QStringLiteral("customize/auto_play_next_episode"), true);
     }
     CustomizePanel panel;
-    QCOMPARE(panel.limitCombo()->currentText(), limitShown);
-    QCOMPARE(panel.leadCombo()->currentText(), leadShown);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "limitCombo")->currentText(), limitShown);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "leadCombo")->currentText(), leadShown);
     QCOMPARE(customizepanelPending(panel.searchFooter()), searchPending);
     QVERIFY(!customizepanelPending(panel.playbackFooter()));
-    QVERIFY(panel.leadCombo()->isEnabled());
+    QVERIFY(named<xui::GappedComboBox>(&panel, "leadCombo")->isEnabled());
 }
 
 void TstCustomizePanel::cardsSaveTheirOwnKeys_data()
@@ -144,10 +147,10 @@ void TstCustomizePanel::cardsSaveTheirOwnKeys()
     QFETCH(int, card);
     QFETCH(QStringList, written);
     CustomizePanel panel;
-    choose(panel.limitCombo(), 200);
-    panel.confirmCloseSwitch()->setCheckedAnimated(false);
-    panel.autoNextSwitch()->setCheckedAnimated(true);
-    choose(panel.leadCombo(), 4);
+    choose(named<xui::GappedComboBox>(&panel, "limitCombo"), 200);
+    named<xui::ToggleSwitch>(&panel, "confirmCloseSwitch")->setCheckedAnimated(false);
+    named<xui::ToggleSwitch>(&panel, "autoNextSwitch")->setCheckedAnimated(true);
+    choose(named<xui::GappedComboBox>(&panel, "leadCombo"), 4);
     const xui::account::CardSaveFooter *footers[] = {&panel.searchFooter(), &panel.dialogsFooter(),
                                                      &panel.playbackFooter()};
     for (const auto *footer : footers)
@@ -189,49 +192,49 @@ void TstCustomizePanel::restoreDefaults()
     panel.searchFooter().restore->click();
     panel.dialogsFooter().restore->click();
     panel.playbackFooter().restore->click();
-    QCOMPARE(panel.limitCombo()->currentData().toInt(), 100);
-    QVERIFY(panel.confirmCloseSwitch()->isChecked());
-    QVERIFY(!panel.autoNextSwitch()->isChecked());
-    QCOMPARE(panel.leadCombo()->currentData().toInt(), 1);
-    QVERIFY(!panel.leadCombo()->isEnabled());
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "limitCombo")->currentData().toInt(), 100);
+    QVERIFY(named<xui::ToggleSwitch>(&panel, "confirmCloseSwitch")->isChecked());
+    QVERIFY(!named<xui::ToggleSwitch>(&panel, "autoNextSwitch")->isChecked());
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "leadCombo")->currentData().toInt(), 1);
+    QVERIFY(!named<xui::GappedComboBox>(&panel, "leadCombo")->isEnabled());
     QVERIFY(customizepanelPending(panel.searchFooter()) && customizepanelPending(panel.dialogsFooter())
             && customizepanelPending(panel.playbackFooter()));
     QCOMPARE(storedValue("customize/search_result_limit").toInt(), 500); // nothing stored yet
 
     // Back to what is stored: clean again without saving.
-    choose(panel.limitCombo(), 500);
+    choose(named<xui::GappedComboBox>(&panel, "limitCombo"), 500);
     QVERIFY(!customizepanelPending(panel.searchFooter()));
 }
 
 void TstCustomizePanel::autoNextDrivesLeadTime()
 {
     CustomizePanel panel;
-    panel.autoNextSwitch()->setCheckedAnimated(true);
-    QVERIFY(panel.leadCombo()->isEnabled());
-    QVERIFY(panel.leadDescription()->isEnabled());
-    choose(panel.leadCombo(), 9);
-    panel.autoNextSwitch()->setCheckedAnimated(false);
-    QVERIFY(!panel.leadCombo()->isEnabled());
-    QVERIFY(!panel.leadTitle()->isEnabled());
-    QCOMPARE(panel.leadCombo()->currentData().toInt(), 9);
+    named<xui::ToggleSwitch>(&panel, "autoNextSwitch")->setCheckedAnimated(true);
+    QVERIFY(named<xui::GappedComboBox>(&panel, "leadCombo")->isEnabled());
+    QVERIFY(named<xui::Text>(&panel, "leadDescription")->isEnabled());
+    choose(named<xui::GappedComboBox>(&panel, "leadCombo"), 9);
+    named<xui::ToggleSwitch>(&panel, "autoNextSwitch")->setCheckedAnimated(false);
+    QVERIFY(!named<xui::GappedComboBox>(&panel, "leadCombo")->isEnabled());
+    QVERIFY(!named<xui::Text>(&panel, "leadTitle")->isEnabled());
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "leadCombo")->currentData().toInt(), 9);
 }
 
 void TstCustomizePanel::languageChangeKeepsChoices()
 {
     CustomizePanel panel;
-    choose(panel.limitCombo(), 0);
-    choose(panel.leadCombo(), 3);
+    choose(named<xui::GappedComboBox>(&panel, "limitCombo"), 0);
+    choose(named<xui::GappedComboBox>(&panel, "leadCombo"), 3);
     {
         testsupport::MarkingTranslator translator("xui::CustomizePanel");
         translator.install();
-        QCOMPARE(panel.limitCombo()->currentText(), QStringLiteral("[Unlimited]"));
-        QCOMPARE(panel.leadCombo()->currentText(), QStringLiteral("[3 sec]"));
-        QCOMPARE(panel.searchSection()->title(), QStringLiteral("[Search]"));
+        QCOMPARE(named<xui::GappedComboBox>(&panel, "limitCombo")->currentText(), QStringLiteral("[Unlimited]"));
+        QCOMPARE(named<xui::GappedComboBox>(&panel, "leadCombo")->currentText(), QStringLiteral("[3 sec]"));
+        QCOMPARE(named<xui::Section>(&panel, "searchSection")->title(), QStringLiteral("[Search]"));
         QVERIFY(customizepanelPending(panel.searchFooter()));
         QVERIFY(customizepanelPending(panel.playbackFooter()));
         QVERIFY(!customizepanelPending(panel.dialogsFooter()));
     }
-    QCOMPARE(panel.limitCombo()->currentText(), QStringLiteral("Unlimited"));
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "limitCombo")->currentText(), QStringLiteral("Unlimited"));
 }
 
 void TstCustomizePanel::wheelLeavesBoxesAlone()
@@ -239,8 +242,8 @@ void TstCustomizePanel::wheelLeavesBoxesAlone()
     auto *panel = new CustomizePanel;
     panelfixture::ScrollPage page(panel);
     QVERIFY(page.activate());
-    panelfixture::turnWheel(panel->limitCombo());
-    QCOMPARE(panel->limitCombo()->currentData().toInt(), 100);
+    panelfixture::turnWheel(named<xui::GappedComboBox>(panel, "limitCombo"));
+    QCOMPARE(named<xui::GappedComboBox>(panel, "limitCombo")->currentData().toInt(), 100);
     QVERIFY(page.area.verticalScrollBar()->value() > 0);
     QVERIFY(!customizepanelPending(panel->searchFooter()));
 }
@@ -248,8 +251,8 @@ void TstCustomizePanel::wheelLeavesBoxesAlone()
 void TstCustomizePanel::grabs()
 {
     CustomizePanel panel;
-    panel.autoNextSwitch()->setCheckedAnimated(true);
-    choose(panel.leadCombo(), 3);
+    named<xui::ToggleSwitch>(&panel, "autoNextSwitch")->setCheckedAnimated(true);
+    choose(named<xui::GappedComboBox>(&panel, "leadCombo"), 3);
     panel.resize(630, panel.sizeHint().height());
     testsupport::saveGrabs(&panel, QStringLiteral("customize"));
     QVERIFY(testsupport::textsReadable(&panel));

@@ -29,6 +29,7 @@
 #include "support/localhttpserver.h"
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "xui/button.h"
@@ -39,6 +40,8 @@
 #include "xui/text.h"
 #include "xui/textfield.h"
 #include "xui/toggleswitch.h"
+
+using testsupport::named;
 
 using settings::EpgSettings;
 using testsupport::HttpResponse;
@@ -81,8 +84,8 @@ bool epgsettingspanelClean(const xui::account::CardSaveFooter &footer)
 
 void pickSource(EpgSettingsPanel &panel, const QString &value)
 {
-    panel.sourceControl()->setValue(value);
-    emit panel.sourceControl()->valueChanged(value);
+    named<xui::SegmentedControl>(&panel, "sourceControl")->setValue(value);
+    emit named<xui::SegmentedControl>(&panel, "sourceControl")->valueChanged(value);
 }
 
 void epgsettingspanelChoose(QComboBox *combo, int value)
@@ -218,23 +221,23 @@ void TstEpgSettingsPanel::useServer(const HttpResponse &response)
 void TstEpgSettingsPanel::freshPanel()
 {
     EpgSettingsPanel panel;
-    QCOMPARE(panel.refreshCombo()->count(), 8);
-    QCOMPARE(panel.timeZoneCombo()->count(), 30);
-    QCOMPARE(panel.refreshCombo()->width(), 220);
-    QCOMPARE(panel.timeZoneCombo()->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(panel.updatesCard()->title(), QStringLiteral("Updates"));
-    QCOMPARE(panel.guideCard()->title(), QStringLiteral("Program guide"));
-    QCOMPARE(panel.displayCard()->title(), QStringLiteral("Display"));
-    QCOMPARE(panel.refreshButton()->text(), QStringLiteral("Refresh now"));
-    QVERIFY(!panel.refreshButton()->isEnabled());
-    QCOMPARE(panel.statusText()->text(), QStringLiteral("Waiting for an EPG source"));
-    QCOMPARE(panel.lastUpdateValue()->text(), QStringLiteral("-"));
-    QCOMPARE(panel.shiftValueLabel()->text(), QStringLiteral("0 h"));
-    QVERIFY(panel.progressBar()->isHidden());
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "refreshCombo")->count(), 8);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "timeZoneCombo")->count(), 30);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "refreshCombo")->width(), 220);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "timeZoneCombo")->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(named<xui::Section>(&panel, "updatesCard")->title(), QStringLiteral("Updates"));
+    QCOMPARE(named<xui::Section>(&panel, "guideCard")->title(), QStringLiteral("Program guide"));
+    QCOMPARE(named<xui::Section>(&panel, "displayCard")->title(), QStringLiteral("Display"));
+    QCOMPARE(named<xui::Button>(&panel, "refreshButton")->text(), QStringLiteral("Refresh now"));
+    QVERIFY(!named<xui::Button>(&panel, "refreshButton")->isEnabled());
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Waiting for an EPG source"));
+    QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(), QStringLiteral("-"));
+    QCOMPARE(named<QLabel>(&panel, "shiftValueLabel")->text(), QStringLiteral("0 h"));
+    QVERIFY(named<xui::ProgressBar>(&panel, "progressBar")->isHidden());
     QVERIFY(epgsettingspanelClean(panel.epgFooter()));
     QVERIFY(epgsettingspanelClean(panel.displayFooter()));
-    QCOMPARE(panel.shiftStepper()->objectName(), QStringLiteral("AccountShiftStepper"));
-    QCOMPARE(panel.shiftStepper()->size(), QSize(140, 32));
+    QCOMPARE(named<QWidget>(&panel, "AccountShiftStepper")->objectName(), QStringLiteral("AccountShiftStepper"));
+    QCOMPARE(named<QWidget>(&panel, "AccountShiftStepper")->size(), QSize(140, 32));
 }
 
 void TstEpgSettingsPanel::guideCard_data()
@@ -291,22 +294,23 @@ void TstEpgSettingsPanel::guideCard()
     QSignalSpy changed(&panel, &EpgSettingsPanel::configChanged);
     panel.loadPlaylist(m_id, api);
     QVERIFY(panel.isEnabled());
-    QCOMPARE(panel.sourceRow()->isHidden(), !api);
+    QCOMPARE(named<QWidget>(&panel, "sourceRow")->isHidden(), !api);
     QCOMPARE(epgsettingspanelPending(panel.epgFooter()), pendingAtLoad);
     QVERIFY(epgsettingspanelClean(panel.displayFooter()));
 
     for (const QString &edit : edits.split(u';', Qt::SkipEmptyParts)) {
         const QString value = edit.section(QLatin1Char('='), 1);
         if (edit == QLatin1String("flip"))
-            panel.enableSwitch()->setCheckedAnimated(!panel.enableSwitch()->isChecked());
+            named<xui::ToggleSwitch>(&panel, "enableSwitch")
+                ->setCheckedAnimated(!named<xui::ToggleSwitch>(&panel, "enableSwitch")->isChecked());
         else if (edit == QLatin1String("plus"))
-            panel.shiftPlusButton()->click();
+            named<QPushButton>(&panel, "shiftPlusButton")->click();
         else if (edit.startsWith(QLatin1String("refresh=")))
-            epgsettingspanelChoose(panel.refreshCombo(), value.toInt());
+            epgsettingspanelChoose(named<xui::GappedComboBox>(&panel, "refreshCombo"), value.toInt());
         else if (edit.startsWith(QLatin1String("source=")))
             pickSource(panel, value);
         else if (edit.startsWith(QLatin1String("type=")))
-            QTest::keyClicks(panel.urlField()->lineEdit(), value);
+            QTest::keyClicks(named<xui::TextField>(&panel, "urlField")->lineEdit(), value);
     }
     QCOMPARE(epgsettingspanelPending(panel.epgFooter()), pendingAfterEdits);
     if (!pendingAfterEdits)
@@ -353,10 +357,10 @@ void TstEpgSettingsPanel::displayCard()
     EpgSettingsPanel panel;
     QSignalSpy changed(&panel, &EpgSettingsPanel::configChanged);
     panel.loadPlaylist(m_id, true);
-    QCOMPARE(panel.timeZoneCombo()->currentText(), shown);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "timeZoneCombo")->currentText(), shown);
     QCOMPARE(epgsettingspanelPending(panel.displayFooter()), pendingAtLoad);
-    epgsettingspanelChoose(panel.timeZoneCombo(), chosen);
-    panel.showOnCardsSwitch()->setCheckedAnimated(false);
+    epgsettingspanelChoose(named<xui::GappedComboBox>(&panel, "timeZoneCombo"), chosen);
+    named<xui::ToggleSwitch>(&panel, "showOnCardsSwitch")->setCheckedAnimated(false);
     QVERIFY(epgsettingspanelPending(panel.displayFooter()));
     QVERIFY(epgsettingspanelClean(panel.epgFooter()));
 
@@ -388,16 +392,16 @@ void TstEpgSettingsPanel::restoreAndSave()
     custom.tzOffsetMinutes = 60;
     settings::saveEpg(m_id, custom);
     panel.loadPlaylist(m_id, true);
-    QVERIFY(!panel.refreshCombo()->isEnabled());
+    QVERIFY(!named<xui::GappedComboBox>(&panel, "refreshCombo")->isEnabled());
     const QVariantMap keys = panelfixture::playlistKeys(m_id);
     panel.epgFooter().restore->click();
     panel.displayFooter().restore->click();
     QCOMPARE(panelfixture::playlistKeys(m_id), keys);
     QVERIFY(epgsettingspanelPending(panel.epgFooter()));
     QVERIFY(epgsettingspanelPending(panel.displayFooter()));
-    QVERIFY(panel.refreshCombo()->isEnabled());
-    QCOMPARE(panel.urlField()->text(), QString()); // provider source, no manager
-    QVERIFY(panel.urlField()->lineEdit()->isReadOnly());
+    QVERIFY(named<xui::GappedComboBox>(&panel, "refreshCombo")->isEnabled());
+    QCOMPARE(named<xui::TextField>(&panel, "urlField")->text(), QString()); // provider source, no manager
+    QVERIFY(named<xui::TextField>(&panel, "urlField")->lineEdit()->isReadOnly());
     panel.epgFooter().save->click();
     panel.displayFooter().save->click();
     QCOMPARE(settings::loadEpg(m_id), EpgSettings());
@@ -413,7 +417,7 @@ void TstEpgSettingsPanel::restoreAndSave()
     // An M3U playlist restores to the external source.
     panel.loadPlaylist(m_id, false);
     panel.epgFooter().restore->click();
-    QCOMPARE(panel.sourceControl()->value().toString(), QStringLiteral("external"));
+    QCOMPARE(named<xui::SegmentedControl>(&panel, "sourceControl")->value().toString(), QStringLiteral("external"));
 }
 
 void TstEpgSettingsPanel::cardsSaveOnlyTheirFields()
@@ -423,8 +427,8 @@ void TstEpgSettingsPanel::cardsSaveOnlyTheirFields()
     settings::saveEpg(m_id, before);
     EpgSettingsPanel panel;
     panel.loadPlaylist(m_id, true);
-    epgsettingspanelChoose(panel.timeZoneCombo(), 120); // pending on the display card
-    epgsettingspanelChoose(panel.refreshCombo(), 12);
+    epgsettingspanelChoose(named<xui::GappedComboBox>(&panel, "timeZoneCombo"), 120); // pending on the display card
+    epgsettingspanelChoose(named<xui::GappedComboBox>(&panel, "refreshCombo"), 12);
     panel.epgFooter().save->click();
     QCOMPARE(settings::loadEpg(m_id).refreshHours, 12);
     QCOMPARE(settings::loadEpg(m_id).tzOffsetMinutes, 60);
@@ -435,21 +439,21 @@ void TstEpgSettingsPanel::shiftStepper()
 {
     EpgSettingsPanel panel;
     panel.loadPlaylist(m_id, true);
-    panel.shiftPlusButton()->click();
-    QCOMPARE(panel.shiftValueLabel()->text(), QStringLiteral("+1 h"));
-    panel.shiftMinusButton()->click();
-    panel.shiftMinusButton()->click();
-    QCOMPARE(panel.shiftValueLabel()->text(), QStringLiteral("-1 h"));
+    named<QPushButton>(&panel, "shiftPlusButton")->click();
+    QCOMPARE(named<QLabel>(&panel, "shiftValueLabel")->text(), QStringLiteral("+1 h"));
+    named<QPushButton>(&panel, "shiftMinusButton")->click();
+    named<QPushButton>(&panel, "shiftMinusButton")->click();
+    QCOMPARE(named<QLabel>(&panel, "shiftValueLabel")->text(), QStringLiteral("-1 h"));
     for (int i = 0; i < 30; ++i)
-        panel.shiftPlusButton()->click();
+        named<QPushButton>(&panel, "shiftPlusButton")->click();
     QCOMPARE(panel.shiftHours(), 23);
-    QCOMPARE(panel.shiftValueLabel()->text(), QStringLiteral("+23 h"));
-    QVERIFY(!panel.shiftPlusButton()->isEnabled());
-    QVERIFY(panel.shiftMinusButton()->isEnabled());
+    QCOMPARE(named<QLabel>(&panel, "shiftValueLabel")->text(), QStringLiteral("+23 h"));
+    QVERIFY(!named<QPushButton>(&panel, "shiftPlusButton")->isEnabled());
+    QVERIFY(named<QPushButton>(&panel, "shiftMinusButton")->isEnabled());
     // A load leaves the buttons as they were.
     panel.loadPlaylist(m_id, true);
-    QCOMPARE(panel.shiftValueLabel()->text(), QStringLiteral("0 h"));
-    QVERIFY(!panel.shiftPlusButton()->isEnabled());
+    QCOMPARE(named<QLabel>(&panel, "shiftValueLabel")->text(), QStringLiteral("0 h"));
+    QVERIFY(!named<QPushButton>(&panel, "shiftPlusButton")->isEnabled());
 }
 
 void TstEpgSettingsPanel::addressFieldFollowsSource()
@@ -465,24 +469,27 @@ void TstEpgSettingsPanel::addressFieldFollowsSource()
     // The provider's address carries the account's password: the field shows it
     // masked, and copying its text copies the mask.
     const QString provider = QStringLiteral("http://panel.example:8080/xmltv.php?username=***&password=***");
-    QCOMPARE(panel.urlField()->text(), provider);
-    QVERIFY(!panel.urlField()->text().contains(QStringLiteral("p1")));
-    panel.urlField()->lineEdit()->selectAll();
-    panel.urlField()->lineEdit()->copy();
+    QCOMPARE(named<xui::TextField>(&panel, "urlField")->text(), provider);
+    QVERIFY(!named<xui::TextField>(&panel, "urlField")->text().contains(QStringLiteral("p1")));
+    named<xui::TextField>(&panel, "urlField")->lineEdit()->selectAll();
+    named<xui::TextField>(&panel, "urlField")->lineEdit()->copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), provider);
-    QVERIFY(panel.urlField()->lineEdit()->isReadOnly());
-    QCOMPARE(panel.urlRowTitle()->text(), QStringLiteral("Provider EPG URL"));
-    QCOMPARE(panel.urlField()->helperText(), QStringLiteral("Read-only, provided by your provider."));
+    QVERIFY(named<xui::TextField>(&panel, "urlField")->lineEdit()->isReadOnly());
+    QCOMPARE(named<xui::Text>(&panel, "urlRowTitle")->text(), QStringLiteral("Provider EPG URL"));
+    QCOMPARE(named<xui::TextField>(&panel, "urlField")->helperText(),
+             QStringLiteral("Read-only, provided by your provider."));
 
     pickSource(panel, QStringLiteral("external"));
-    QCOMPARE(panel.urlField()->text(), epg.url);
-    QVERIFY(!panel.urlField()->lineEdit()->isReadOnly());
-    QCOMPARE(panel.urlRowTitle()->text(), QStringLiteral("Custom XMLTV URL"));
-    QCOMPARE(panel.urlField()->helperText(), QStringLiteral("Supported formats: .xml, .xml.gz, .gz"));
-    QVERIFY(panel.urlField()->lineEdit()->placeholderText().endsWith(QStringLiteral("/epg.xml")));
+    QCOMPARE(named<xui::TextField>(&panel, "urlField")->text(), epg.url);
+    QVERIFY(!named<xui::TextField>(&panel, "urlField")->lineEdit()->isReadOnly());
+    QCOMPARE(named<xui::Text>(&panel, "urlRowTitle")->text(), QStringLiteral("Custom XMLTV URL"));
+    QCOMPARE(named<xui::TextField>(&panel, "urlField")->helperText(),
+             QStringLiteral("Supported formats: .xml, .xml.gz, .gz"));
+    QVERIFY(
+        named<xui::TextField>(&panel, "urlField")->lineEdit()->placeholderText().endsWith(QStringLiteral("/epg.xml")));
 
     pickSource(panel, QStringLiteral("internal"));
-    QCOMPARE(panel.urlField()->text(), provider);
+    QCOMPARE(named<xui::TextField>(&panel, "urlField")->text(), provider);
     QCOMPARE(panel.customUrl(), epg.url); // showing the provider's address changed nothing
     QVERIFY(epgsettingspanelClean(panel.epgFooter()));
     manager.detach();
@@ -498,28 +505,30 @@ void TstEpgSettingsPanel::completedDownload()
     EpgSettingsPanel panel;
     panel.setEpgManager(&manager, m_db);
     panel.loadPlaylist(m_id, false);
-    QCOMPARE(panel.statusText()->text(), QStringLiteral("Cache up to date"));
-    QCOMPARE(panel.lastUpdateValue()->text(), QStringLiteral("Not downloaded yet"));
-    QVERIFY(panel.refreshButton()->isEnabled());
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Cache up to date"));
+    QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(), QStringLiteral("Not downloaded yet"));
+    QVERIFY(named<xui::Button>(&panel, "refreshButton")->isEnabled());
 
     QSignalSpy started(&manager, &guide::EpgManager::started);
     QSignalSpy completed(&manager, &guide::EpgManager::completed);
     QStringList statuses;
     connect(&manager, &guide::EpgManager::started, this, [&] {
-        statuses << panel.statusText()->text() << panel.refreshButton()->text() << panel.lastUpdateValue()->text();
+        statuses << named<xui::Text>(&panel, "statusText")->text()
+                 << named<xui::Button>(&panel, "refreshButton")->text()
+                 << named<xui::Text>(&panel, "lastUpdateValue")->text();
     });
-    panel.refreshButton()->click();
+    named<xui::Button>(&panel, "refreshButton")->click();
     QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 30000);
     QCOMPARE(started.count(), 1);
     QVERIFY(!panel.isFetching());
-    QCOMPARE(panel.statusText()->text(), QStringLiteral("Cache up to date"));
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Cache up to date"));
     QCOMPARE(statuses, (QStringList{QStringLiteral("Downloading guide data…"), QStringLiteral("Cancel"),
                                     QStringLiteral("Downloading…")}));
-    QTRY_COMPARE_WITH_TIMEOUT(panel.cachedValue()->text(), QStringLiteral("3 ch  /  30 pg"), 30000);
-    QCOMPARE(panel.lastUpdateValue()->text(),
+    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&panel, "cachedValue")->text(), QStringLiteral("3 ch  /  30 pg"), 30000);
+    QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(),
              xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(m_db->epgStatus().lastUpdatedAt)));
-    QCOMPARE(panel.refreshButton()->text(), QStringLiteral("Refresh now"));
-    QVERIFY(panel.progressBar()->isHidden());
+    QCOMPARE(named<xui::Button>(&panel, "refreshButton")->text(), QStringLiteral("Refresh now"));
+    QVERIFY(named<xui::ProgressBar>(&panel, "progressBar")->isHidden());
     QCOMPARE(panel.chipState(), int(EpgSettingsPanel::ChipSuccess));
     manager.detach();
 }
@@ -534,32 +543,34 @@ void TstEpgSettingsPanel::failedDownloadCountsDown()
     panel.setEpgManager(&manager, m_db);
     panel.loadPlaylist(m_id, false);
     QSignalSpy failed(&manager, &guide::EpgManager::failed);
-    panel.refreshButton()->click();
+    named<xui::Button>(&panel, "refreshButton")->click();
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 30000);
     const QString message = failed.constFirst().constFirst().toString();
     QVERIFY(!message.isEmpty());
-    QCOMPARE(panel.lastUpdateValue()->text(), message);
+    QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(), message);
     QCOMPARE(panel.activity(), int(EpgSettingsPanel::Failed));
-    QCOMPARE(panel.statusText()->text(), QStringLiteral("Last sync failed · retrying in 60s"));
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Last sync failed · retrying in 60s"));
     QCOMPARE(panel.chipState(), int(EpgSettingsPanel::ChipError));
-    QVERIFY(panel.statusDot()->styleSheet().contains(theme::parseColor(theme::current()->error).name(QColor::HexRgb)));
-    QCOMPARE(panel.refreshButton()->text(), QStringLiteral("Try again"));
+    QVERIFY(named<QLabel>(&panel, "statusDot")
+                ->styleSheet()
+                .contains(theme::parseColor(theme::current()->error).name(QColor::HexRgb)));
+    QCOMPARE(named<xui::Button>(&panel, "refreshButton")->text(), QStringLiteral("Try again"));
 
     runTimer(&panel, EpgSettingsPanel::kRetryTimerName);
-    QCOMPARE(panel.statusText()->text(), QStringLiteral("Last sync failed · retrying in 59s"));
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Last sync failed · retrying in 59s"));
     for (int i = 0; i < 70; ++i)
         runTimer(&panel, EpgSettingsPanel::kRetryTimerName);
-    QCOMPARE(panel.statusText()->text(), QStringLiteral("Last sync failed · retrying in 0s"));
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Last sync failed · retrying in 0s"));
     emit manager.periodicTick();
-    QCOMPARE(panel.statusText()->text(), QStringLiteral("Last sync failed · retrying in 60s"));
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Last sync failed · retrying in 60s"));
 
     // A new panel reads the stored failure.
     EpgSettingsPanel later;
     stopRetryTimer(later);
     later.setEpgManager(&manager, m_db);
     later.loadPlaylist(m_id, false);
-    QVERIFY(later.lastUpdateValue()->text().startsWith(QStringLiteral("Failed · ")));
-    QCOMPARE(later.statusText()->text(), QStringLiteral("Last sync failed · retrying in 60s"));
+    QVERIFY(named<xui::Text>(&later, "lastUpdateValue")->text().startsWith(QStringLiteral("Failed · ")));
+    QCOMPARE(named<xui::Text>(&later, "statusText")->text(), QStringLiteral("Last sync failed · retrying in 60s"));
     manager.detach();
 }
 
@@ -576,15 +587,15 @@ void TstEpgSettingsPanel::cancelledDownload()
     panel.loadPlaylist(m_id, false);
     QSignalSpy progress(&manager, &guide::EpgManager::progress);
     QSignalSpy canceled(&manager, &guide::EpgManager::canceled);
-    panel.refreshButton()->click();
+    named<xui::Button>(&panel, "refreshButton")->click();
     QTRY_VERIFY_WITH_TIMEOUT(progress.count() > 0, 30000);
-    QCOMPARE(panel.refreshButton()->text(), QStringLiteral("Cancel"));
-    QVERIFY(!panel.progressBar()->isHidden());
-    panel.refreshButton()->click(); // cancels
+    QCOMPARE(named<xui::Button>(&panel, "refreshButton")->text(), QStringLiteral("Cancel"));
+    QVERIFY(!named<xui::ProgressBar>(&panel, "progressBar")->isHidden());
+    named<xui::Button>(&panel, "refreshButton")->click(); // cancels
     QTRY_COMPARE_WITH_TIMEOUT(canceled.count(), 1, 30000);
-    QCOMPARE(panel.lastUpdateValue()->text(), QStringLiteral("Canceled"));
-    QCOMPARE(panel.refreshButton()->text(), QStringLiteral("Refresh now"));
-    QVERIFY(panel.progressBar()->isHidden());
+    QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(), QStringLiteral("Canceled"));
+    QCOMPARE(named<xui::Button>(&panel, "refreshButton")->text(), QStringLiteral("Refresh now"));
+    QVERIFY(named<xui::ProgressBar>(&panel, "progressBar")->isHidden());
     QCOMPARE(panel.activity(), int(EpgSettingsPanel::Idle));
     manager.detach();
 }
@@ -604,10 +615,10 @@ void TstEpgSettingsPanel::downloadWithoutSize()
     panel.loadPlaylist(m_id, false);
     QStringList texts;
     connect(&manager, &guide::EpgManager::progress, this, [&](qlonglong, qlonglong total) {
-        texts << QString::number(total) + u'|' + panel.lastUpdateValue()->text();
+        texts << QString::number(total) + u'|' + named<xui::Text>(&panel, "lastUpdateValue")->text();
     });
     QSignalSpy completed(&manager, &guide::EpgManager::completed);
-    panel.refreshButton()->click();
+    named<xui::Button>(&panel, "refreshButton")->click();
     QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 30000);
     // Without a size the text gives the megabytes so far; the network layer's
     // last report, once the body is complete, names its size after all.
@@ -622,7 +633,8 @@ void TstEpgSettingsPanel::downloadWithoutSize()
         }
     }
     QVERIFY2(withoutSize > 0, qPrintable(texts.join(u'\n')));
-    QTRY_COMPARE_WITH_TIMEOUT(panel.cachedValue()->text(), QStringLiteral("1 ch  /  20000 pg"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&panel, "cachedValue")->text(), QStringLiteral("1 ch  /  20000 pg"),
+                              30000);
     manager.detach();
 }
 
@@ -651,14 +663,15 @@ void TstEpgSettingsPanel::progressTexts()
     emit manager.started();
     QCOMPARE(panel.activity(), 1);
     emit manager.progress(received, total);
-    QCOMPARE(panel.lastUpdateValue()->text(), text);
+    QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(), text);
     QCOMPARE(panel.activity(), activity);
 
     emit manager.saveProgress(0, 0);
     QCOMPARE(panel.activity(), 2);
-    QCOMPARE(panel.lastUpdateValue()->text(), text);
+    QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(), text);
     emit manager.saveProgress(125000, 500000);
-    QCOMPARE(panel.lastUpdateValue()->text(), QStringLiteral("Writing… 25%  ·  125000 / 500000 programmes"));
+    QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(),
+             QStringLiteral("Writing… 25%  ·  125000 / 500000 programmes"));
 }
 
 void TstEpgSettingsPanel::secondManagerReplacesFirst()
@@ -675,7 +688,7 @@ void TstEpgSettingsPanel::secondManagerReplacesFirst()
     QCOMPARE(panel.activity(), 0);
     QSignalSpy started(&second, &guide::EpgManager::started);
     QSignalSpy completed(&second, &guide::EpgManager::completed);
-    panel.refreshButton()->click();
+    named<xui::Button>(&panel, "refreshButton")->click();
     QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 30000);
     QCOMPARE(started.count(), 1);
     QCOMPARE(m_server->requestCount(QStringLiteral("/guide.xml")), 1);
@@ -738,22 +751,23 @@ void TstEpgSettingsPanel::cacheRows()
     panel.setClock([now] { return now; });
     panel.setEpgManager(nullptr, m_db);
     panel.loadPlaylist(m_id, true);
-    epgsettingspanelChoose(panel.refreshCombo(), refreshHours);
+    epgsettingspanelChoose(named<xui::GappedComboBox>(&panel, "refreshCombo"), refreshHours);
     panel.refreshCacheInfo();
     const QString updated = xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(updatedAt));
     const QString due = xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(updatedAt + refreshHours * 3600));
     // The counts arrive from the background.
-    QTRY_COMPARE_WITH_TIMEOUT(panel.cachedValue()->text(), cached, 30000);
-    QCOMPARE(panel.lastUpdateValue()->text(), last == QLatin1String("time") ? updated : last);
-    QCOMPARE(panel.nextUpdateValue()->text(), next == QLatin1String("next")  ? due
-                                              : next == QLatin1String("due") ? QStringLiteral("Due now · ") + due
-                                                                             : next);
+    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&panel, "cachedValue")->text(), cached, 30000);
+    QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(), last == QLatin1String("time") ? updated : last);
+    QCOMPARE(named<xui::Text>(&panel, "nextUpdateValue")->text(), next == QLatin1String("next") ? due
+                                                                  : next == QLatin1String("due")
+                                                                      ? QStringLiteral("Due now · ") + due
+                                                                      : next);
 
     // A closed database shows nothing.
     m_db->close();
     panel.refreshCacheInfo();
-    QCOMPARE(panel.lastUpdateValue()->text(), QStringLiteral("-"));
-    QCOMPARE(panel.cachedValue()->text(), QStringLiteral("-"));
+    QCOMPARE(named<xui::Text>(&panel, "lastUpdateValue")->text(), QStringLiteral("-"));
+    QCOMPARE(named<xui::Text>(&panel, "cachedValue")->text(), QStringLiteral("-"));
 }
 
 void TstEpgSettingsPanel::statusChip_data()
@@ -809,12 +823,15 @@ void TstEpgSettingsPanel::statusChip()
         emit manager.started();
     else if (signal == QLatin1String("saveProgress"))
         emit manager.saveProgress(1, 2);
-    QCOMPARE(panel.statusText()->text(), sentence);
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), sentence);
     QCOMPARE(panel.chipState(), chip);
     const theme::Theme *t = theme::current();
     const char *colours[] = {t->neutral, t->info, t->warning, t->error, t->success};
-    QVERIFY(panel.statusDot()->styleSheet().contains(theme::parseColor(colours[chip]).name(QColor::HexRgb)));
-    QCOMPARE(panel.refreshButton()->isEnabled(), signal == QLatin1String("started") || (enabled && attached));
+    QVERIFY(named<QLabel>(&panel, "statusDot")
+                ->styleSheet()
+                .contains(theme::parseColor(colours[chip]).name(QColor::HexRgb)));
+    QCOMPARE(named<xui::Button>(&panel, "refreshButton")->isEnabled(),
+             signal == QLatin1String("started") || (enabled && attached));
     manager.detach();
 }
 
@@ -839,14 +856,15 @@ void TstEpgSettingsPanel::refusedGuideNamesItsNextTry()
     panel.setEpgManager(&manager, m_db);
     panel.loadPlaylist(m_id, false);
     const QString nextTry = xui::account::formatDateTime(QDateTime::fromSecsSinceEpoch(refusedAt + 6 * 3600));
-    QCOMPARE(panel.statusText()->text(), QStringLiteral("Last sync failed · next try %1").arg(nextTry));
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(),
+             QStringLiteral("Last sync failed · next try %1").arg(nextTry));
     QCOMPARE(panel.chipState(), int(EpgSettingsPanel::ChipError));
     panel.resize(630, panel.sizeHint().height());
     testsupport::saveGrabs(&panel, QStringLiteral("epg-settings-refused"));
 
     QVERIFY(m_db->setMeta(QStringLiteral("epg_refused_at"), QString::number(refusedAt - 7 * 3600)));
     emit manager.periodicTick();
-    QCOMPARE(panel.statusText()->text(), QStringLiteral("Last sync failed · retrying in 60s"));
+    QCOMPARE(named<xui::Text>(&panel, "statusText")->text(), QStringLiteral("Last sync failed · retrying in 60s"));
     manager.detach();
 }
 
@@ -867,7 +885,8 @@ void TstEpgSettingsPanel::deviceClock()
     const QDateTime now(QDate(2026, 1, 9), QTime(8, 7, 6), Qt::OffsetFromUTC, offsetSeconds);
     EpgSettingsPanel panel;
     panel.setClock([now] { return now; });
-    QCOMPARE(panel.deviceClockLabel()->text(), QStringLiteral("Device clock: 09/01/2026 08:07:06  (%1)").arg(zone));
+    QCOMPARE(named<xui::Text>(&panel, "deviceClockLabel")->text(),
+             QStringLiteral("Device clock: 09/01/2026 08:07:06  (%1)").arg(zone));
 }
 
 void TstEpgSettingsPanel::clockTicksOnlyWhileShown()
@@ -883,7 +902,7 @@ void TstEpgSettingsPanel::clockTicksOnlyWhileShown()
     QVERIFY(timer->isActive());
     now = now.addSecs(1);
     runTimer(&panel, EpgSettingsPanel::kClockTimerName);
-    QVERIFY(panel.deviceClockLabel()->text().contains(QStringLiteral("08:00:01")));
+    QVERIFY(named<xui::Text>(&panel, "deviceClockLabel")->text().contains(QStringLiteral("08:00:01")));
     panel.hide();
     QVERIFY(!timer->isActive());
 }
@@ -894,17 +913,17 @@ void TstEpgSettingsPanel::wheelLeavesChoicesAlone()
     panelfixture::ScrollPage page(panel);
     QVERIFY(page.activate());
     panel->loadPlaylist(m_id, true);
-    for (QComboBox *combo :
-         {static_cast<QComboBox *>(panel->refreshCombo()), static_cast<QComboBox *>(panel->timeZoneCombo())}) {
+    for (QComboBox *combo : {static_cast<QComboBox *>(named<xui::GappedComboBox>(panel, "refreshCombo")),
+                             static_cast<QComboBox *>(named<xui::GappedComboBox>(panel, "timeZoneCombo"))}) {
         const int before = combo->currentIndex();
         page.area.verticalScrollBar()->setValue(0);
         panelfixture::turnWheel(combo);
         QCOMPARE(combo->currentIndex(), before);
         QVERIFY(page.area.verticalScrollBar()->value() > 0);
     }
-    panel->refreshCombo()->setFocus();
-    panelfixture::turnWheel(panel->refreshCombo());
-    QCOMPARE(panel->refreshCombo()->currentData().toInt(), 12);
+    named<xui::GappedComboBox>(panel, "refreshCombo")->setFocus();
+    panelfixture::turnWheel(named<xui::GappedComboBox>(panel, "refreshCombo"));
+    QCOMPARE(named<xui::GappedComboBox>(panel, "refreshCombo")->currentData().toInt(), 12);
     QVERIFY(epgsettingspanelPending(panel->epgFooter()));
 }
 
@@ -920,11 +939,11 @@ void TstEpgSettingsPanel::languageChangeKeepsChoices()
     {
         testsupport::MarkingTranslator translator({"xui::EpgSettingsPanel", "xui::account"});
         translator.install();
-        QCOMPARE(panel.refreshCombo()->currentText(), QStringLiteral("[Every 2 days]"));
-        QCOMPARE(panel.timeZoneCombo()->currentText(), QStringLiteral("[UTC +05:30]"));
-        QCOMPARE(panel.sourceControl()->value().toString(), QStringLiteral("external"));
-        QCOMPARE(panel.urlRowTitle()->text(), QStringLiteral("[Custom XMLTV URL]"));
-        QCOMPARE(panel.guideCard()->title(), QStringLiteral("[Program guide]"));
+        QCOMPARE(named<xui::GappedComboBox>(&panel, "refreshCombo")->currentText(), QStringLiteral("[Every 2 days]"));
+        QCOMPARE(named<xui::GappedComboBox>(&panel, "timeZoneCombo")->currentText(), QStringLiteral("[UTC +05:30]"));
+        QCOMPARE(named<xui::SegmentedControl>(&panel, "sourceControl")->value().toString(), QStringLiteral("external"));
+        QCOMPARE(named<xui::Text>(&panel, "urlRowTitle")->text(), QStringLiteral("[Custom XMLTV URL]"));
+        QCOMPARE(named<xui::Section>(&panel, "guideCard")->title(), QStringLiteral("[Program guide]"));
         QVERIFY(epgsettingspanelClean(panel.displayFooter()));
         QVERIFY(epgsettingspanelPending(panel.epgFooter()));
     }
@@ -942,8 +961,9 @@ void TstEpgSettingsPanel::grabs()
     EpgSettingsPanel panel;
     panel.setEpgManager(&manager, m_db);
     panel.loadPlaylist(m_id, true);
-    epgsettingspanelChoose(panel.timeZoneCombo(), 60);
-    QTRY_COMPARE_WITH_TIMEOUT(panel.cachedValue()->text(), QStringLiteral("40 ch  /  1200 pg"), 30000);
+    epgsettingspanelChoose(named<xui::GappedComboBox>(&panel, "timeZoneCombo"), 60);
+    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&panel, "cachedValue")->text(), QStringLiteral("40 ch  /  1200 pg"),
+                              30000);
     panel.resize(630, panel.sizeHint().height());
     testsupport::saveGrabs(&panel, QStringLiteral("epg-settings"));
     emit manager.started();
@@ -952,7 +972,8 @@ void TstEpgSettingsPanel::grabs()
     emit manager.completed(false);
     // German spells the counts out, so neither can be taken for the other.
     i18n::setLanguage(QStringLiteral("de-DE"));
-    QTRY_COMPARE_WITH_TIMEOUT(panel.cachedValue()->text(), QStringLiteral("40 Sender  /  1200 Sendungen"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(named<xui::Text>(&panel, "cachedValue")->text(),
+                              QStringLiteral("40 Sender  /  1200 Sendungen"), 30000);
     testsupport::saveGrabs(&panel, QStringLiteral("epg-settings-de-DE"));
     i18n::setLanguage(QStringLiteral("en-US"));
     manager.detach();

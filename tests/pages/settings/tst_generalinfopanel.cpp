@@ -12,11 +12,14 @@
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
 #include "support/textfit.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "xui/divider.h"
 #include "xui/iconbutton.h"
 #include "xui/section.h"
 #include "xui/text.h"
+
+using testsupport::named;
 
 using xui::GeneralInfoPanel;
 using Info = xtreamcodes::GeneralInformation;
@@ -121,10 +124,10 @@ void TstGeneralInfoPanel::startsEmpty()
     GeneralInfoPanel panel;
     QCOMPARE(shownValues(panel), QStringList(GeneralInfoPanel::RowCount, QStringLiteral("-")));
     QCOMPARE(panel.label(GeneralInfoPanel::ServerTimeRow)->text(), QStringLiteral("Server time"));
-    QCOMPARE(panel.accountSection()->title(), QStringLiteral("Account"));
-    QCOMPARE(panel.serverSection()->title(), QStringLiteral("Server"));
-    QVERIFY(panel.messageBox()->isHidden());
-    QVERIFY(panel.messageDivider()->isHidden());
+    QCOMPARE(named<xui::Section>(&panel, "accountSection")->title(), QStringLiteral("Account"));
+    QCOMPARE(named<xui::Section>(&panel, "serverSection")->title(), QStringLiteral("Server"));
+    QVERIFY(named<QWidget>(&panel, "messageBox")->isHidden());
+    QVERIFY(named<xui::Divider>(&panel, "messageDivider")->isHidden());
 }
 
 void TstGeneralInfoPanel::rows_data()
@@ -221,17 +224,17 @@ void TstGeneralInfoPanel::providerMessage()
     Info info = fullRecord();
     info.user_info.message = message;
     panel.loadPlaylist(true, info);
-    QCOMPARE(!panel.messageBox()->isHidden(), !shown.isEmpty());
-    QCOMPARE(!panel.messageDivider()->isHidden(), !shown.isEmpty());
-    QCOMPARE(panel.messageTitle()->text(), QStringLiteral("Provider message"));
+    QCOMPARE(!named<QWidget>(&panel, "messageBox")->isHidden(), !shown.isEmpty());
+    QCOMPARE(!named<xui::Divider>(&panel, "messageDivider")->isHidden(), !shown.isEmpty());
+    QCOMPARE(named<xui::Text>(&panel, "messageTitle")->text(), QStringLiteral("Provider message"));
     if (!shown.isEmpty()) {
-        QCOMPARE(panel.messageBody()->text(), shown);
-        QCOMPARE(panel.messageBody()->textFormat(), Qt::PlainText);
+        QCOMPARE(named<xui::Text>(&panel, "messageBody")->text(), shown);
+        QCOMPARE(named<xui::Text>(&panel, "messageBody")->textFormat(), Qt::PlainText);
     }
 
     // A later record without a message hides the box again.
     panel.loadPlaylist(true, Info());
-    QVERIFY(panel.messageBox()->isHidden());
+    QVERIFY(named<QWidget>(&panel, "messageBox")->isHidden());
 }
 
 void TstGeneralInfoPanel::password_data()
@@ -254,7 +257,7 @@ void TstGeneralInfoPanel::password()
     Info info = fullRecord();
     info.user_info.password = password;
     panel.loadPlaylist(true, info);
-    xui::IconButton *button = panel.revealButton();
+    xui::IconButton *button = named<xui::IconButton>(&panel, "revealButton");
     xui::Text *value = panel.value(GeneralInfoPanel::PasswordRow);
     QVERIFY(button->isCheckable());
     QVERIFY(!button->isChecked());
@@ -276,24 +279,24 @@ void TstGeneralInfoPanel::anotherRecordStartsConcealed()
 {
     GeneralInfoPanel panel;
     panel.loadPlaylist(true, fullRecord());
-    panel.revealButton()->click();
+    named<xui::IconButton>(&panel, "revealButton")->click();
     QCOMPARE(panel.value(GeneralInfoPanel::PasswordRow)->text(), QStringLiteral("secret"));
 
     Info other = fullRecord();
     other.user_info.password = QStringLiteral("hunter2");
     panel.loadPlaylist(true, other);
-    QVERIFY(!panel.revealButton()->isChecked());
-    QCOMPARE(panel.revealButton()->toolTip(), QStringLiteral("Show password"));
+    QVERIFY(!named<xui::IconButton>(&panel, "revealButton")->isChecked());
+    QCOMPARE(named<xui::IconButton>(&panel, "revealButton")->toolTip(), QStringLiteral("Show password"));
     QCOMPARE(panel.value(GeneralInfoPanel::PasswordRow)->text(), QString(7, QChar(0x2022)));
 
     // A language change redraws the rows but keeps a revealed password revealed,
     // the button saying so.
-    panel.revealButton()->click();
+    named<xui::IconButton>(&panel, "revealButton")->click();
     {
         testsupport::MarkingTranslator translator("xui::GeneralInfoPanel");
         translator.install();
         QCOMPARE(panel.value(GeneralInfoPanel::PasswordRow)->text(), QStringLiteral("hunter2"));
-        QCOMPARE(panel.revealButton()->toolTip(), QStringLiteral("[Hide password]"));
+        QCOMPARE(named<xui::IconButton>(&panel, "revealButton")->toolTip(), QStringLiteral("[Hide password]"));
     }
 }
 
@@ -305,14 +308,14 @@ void TstGeneralInfoPanel::m3uPlaylist()
     info.user_info.message = QStringLiteral("Welcome");
     panel.loadPlaylist(true, info);
     QVERIFY(clockRunning(panel));
-    QVERIFY(panel.messageBox()->isVisible());
+    QVERIFY(named<QWidget>(&panel, "messageBox")->isVisible());
 
     panel.loadPlaylist(false, info);
     QStringList expected(GeneralInfoPanel::RowCount, QStringLiteral("-"));
     expected[GeneralInfoPanel::StatusRow] = QStringLiteral("M3U playlist");
     QCOMPARE(shownValues(panel), expected);
-    QVERIFY(panel.messageBox()->isHidden());
-    QVERIFY(panel.messageDivider()->isHidden());
+    QVERIFY(named<QWidget>(&panel, "messageBox")->isHidden());
+    QVERIFY(named<xui::Divider>(&panel, "messageDivider")->isHidden());
     QVERIFY(!clockRunning(panel));
 
     // Hidden and shown again: the clock stays stopped, and revealing shows nothing.
@@ -320,7 +323,7 @@ void TstGeneralInfoPanel::m3uPlaylist()
     panel.show();
     QVERIFY(!clockRunning(panel));
     QCOMPARE(panel.value(GeneralInfoPanel::ServerTimeRow)->text(), QStringLiteral("-"));
-    panel.revealButton()->click();
+    named<xui::IconButton>(&panel, "revealButton")->click();
     QCOMPARE(panel.value(GeneralInfoPanel::PasswordRow)->text(), QStringLiteral("-"));
 }
 
@@ -387,14 +390,14 @@ void TstGeneralInfoPanel::languageChange()
     {
         testsupport::MarkingTranslator translator("xui::GeneralInfoPanel");
         translator.install();
-        QCOMPARE(panel.accountSection()->title(), QStringLiteral("[Account]"));
+        QCOMPARE(named<xui::Section>(&panel, "accountSection")->title(), QStringLiteral("[Account]"));
         QCOMPARE(panel.label(GeneralInfoPanel::StatusRow)->text(), QStringLiteral("[Status]"));
         QCOMPARE(panel.label(GeneralInfoPanel::PasswordRow)->text(), QStringLiteral("[Password]"));
         QCOMPARE(panel.label(GeneralInfoPanel::HttpsPortRow)->text(), QStringLiteral("[Port (HTTPS)]"));
         QCOMPARE(panel.value(GeneralInfoPanel::TrialRow)->text(), QStringLiteral("[Yes]"));
         QCOMPARE(panel.value(GeneralInfoPanel::StatusRow)->text(), QStringLiteral("Active"));
-        QCOMPARE(panel.messageTitle()->text(), QStringLiteral("[Provider message]"));
-        QCOMPARE(panel.revealButton()->toolTip(), QStringLiteral("[Show password]"));
+        QCOMPARE(named<xui::Text>(&panel, "messageTitle")->text(), QStringLiteral("[Provider message]"));
+        QCOMPARE(named<xui::IconButton>(&panel, "revealButton")->toolTip(), QStringLiteral("[Show password]"));
         panel.loadPlaylist(false, info);
         QCOMPARE(panel.value(GeneralInfoPanel::StatusRow)->text(), QStringLiteral("[M3U playlist]"));
     }

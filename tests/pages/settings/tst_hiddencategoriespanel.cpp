@@ -22,6 +22,7 @@
 #include "storage/playlistdb.h"
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/emptystate.h"
@@ -32,6 +33,8 @@
 #include "xui/text.h"
 #include "xui/toggleswitch.h"
 #include "support/named.h"
+
+using testsupport::named;
 
 using xui::HiddenCategoriesPanel;
 
@@ -230,7 +233,7 @@ void TstHiddenCategoriesPanel::columnsAndKeys()
     panel.resize(1000, 700);
     panel.show();
     panel.loadPlaylist(&playlist->db, playlist->publicId, xtream);
-    QCOMPARE(panel.pages()->currentIndex(), 1);
+    QCOMPARE(named<QStackedWidget>(&panel, "categoryPages")->currentIndex(), 1);
     QCOMPARE(panel.column(0).titleLabel->text(), firstTitle);
     QCOMPARE(keysOf(chips(panel, 0)), liveKeys);
     for (int i = 0; i < 3; ++i)
@@ -465,21 +468,22 @@ void TstHiddenCategoriesPanel::emptyStates()
 {
     HiddenCategoriesPanel panel;
     panel.show();
-    QCOMPARE(panel.pages()->currentIndex(), 0);
-    QCOMPARE(panel.emptyState()->titleLabel()->text(), QStringLiteral("No categories"));
+    QCOMPARE(named<QStackedWidget>(&panel, "categoryPages")->currentIndex(), 0);
+    QCOMPARE(named<xui::EmptyState>(&panel, "categoryEmptyState")->titleLabel()->text(),
+             QStringLiteral("No categories"));
 
     auto playlist = openPlaylist();
     QVERIFY(playlist);
     panel.loadPlaylist(&playlist->db, playlist->publicId, true);
-    QCOMPARE(panel.pages()->currentIndex(), 0); // no category at all
+    QCOMPARE(named<QStackedWidget>(&panel, "categoryPages")->currentIndex(), 0); // no category at all
 
     QVERIFY(fill(playlist->db, xtreamCategories()));
     panel.loadPlaylist(&playlist->db, QString(), true);
-    QCOMPARE(panel.pages()->currentIndex(), 0); // no playlist identifier
+    QCOMPARE(named<QStackedWidget>(&panel, "categoryPages")->currentIndex(), 0); // no playlist identifier
     panel.loadPlaylist(&playlist->db, playlist->publicId, true);
-    QCOMPARE(panel.pages()->currentIndex(), 1);
+    QCOMPARE(named<QStackedWidget>(&panel, "categoryPages")->currentIndex(), 1);
     panel.loadPlaylist(nullptr, playlist->publicId, true);
-    QCOMPARE(panel.pages()->currentIndex(), 0);
+    QCOMPARE(named<QStackedWidget>(&panel, "categoryPages")->currentIndex(), 0);
 
     // The session closes its database while the tab lives on: a later
     // appearance change finds no database instead of a dangling one.
@@ -488,11 +492,11 @@ void TstHiddenCategoriesPanel::emptyStates()
         QVERIFY(gone.open(++m_serial, QStringLiteral("pl_gone")));
         QVERIFY(fill(gone, xtreamCategories()));
         panel.loadPlaylist(&gone, QStringLiteral("pl_gone"), true);
-        QCOMPARE(panel.pages()->currentIndex(), 1);
+        QCOMPARE(named<QStackedWidget>(&panel, "categoryPages")->currentIndex(), 1);
     }
     theme::applyTheme(QStringLiteral("dark"));
     theme::applyTheme(QStringLiteral("light"));
-    QCOMPARE(panel.pages()->currentIndex(), 0);
+    QCOMPARE(named<QStackedWidget>(&panel, "categoryPages")->currentIndex(), 0);
 }
 
 void TstHiddenCategoriesPanel::grabs()

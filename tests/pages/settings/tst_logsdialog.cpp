@@ -38,8 +38,11 @@
 #include "support/localhttpserver.h"
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "xui/animations.h"
 #include "xui/toast.h"
+
+using testsupport::named;
 
 using logtest::entry;
 using xui::LogModel;
@@ -104,7 +107,7 @@ QList<int> logsdialogCountedRows(const LogModel *model)
 
 bool atBottom(const LogsDialog &dialog)
 {
-    const QScrollBar *bar = dialog.listView()->verticalScrollBar();
+    const QScrollBar *bar = named<QListView>(&dialog, "LogList")->verticalScrollBar();
     return bar->value() == bar->maximum();
 }
 
@@ -152,7 +155,7 @@ class TestLogsDialog : public QObject {
         LogsDialog *dialog = showDialog();
         if (!dialog)
             return nullptr;
-        dialog->flushTimer()->stop();
+        named<QTimer>(dialog, "LogsFlushTimer")->stop();
         dialog->model()->setEntries(records);
         return dialog;
     }
@@ -226,7 +229,7 @@ private slots:
     {
         LogsDialog *dialog = showDialog();
         QVERIFY(dialog);
-        QSignalSpy ticks(dialog->flushTimer(), &QTimer::timeout);
+        QSignalSpy ticks(named<QTimer>(dialog, "LogsFlushTimer"), &QTimer::timeout);
         QSignalSpy insertions(dialog->model(), &LogModel::rowsInserted);
         constexpr int kPerThread = 500;
         onThreads(8, [](int thread) {
@@ -259,7 +262,7 @@ private slots:
                                                          .arg(dialog->model()->countFor(dialog->buttonLevel(i))));
         QVERIFY(dialog->followTail());
         QTRY_VERIFY(atBottom(*dialog));
-        QVERIFY(!dialog->newLogsPill()->isVisible());
+        QVERIFY(!named<QPushButton>(dialog, "LogPill")->isVisible());
     }
 
     // Scrolled up, new visible rows count up on the pill; rows the filter hides
@@ -274,7 +277,7 @@ private slots:
         // Debug rows hidden (the fourth button is the debug level).
         QCOMPARE(dialog->buttonLevel(3), 0);
         dialog->levelButton(3)->click();
-        dialog->listView()->verticalScrollBar()->setValue(0);
+        named<QListView>(dialog, "LogList")->verticalScrollBar()->setValue(0);
         QVERIFY(!dialog->followTail());
 
         onThreads(1, [](int) {
@@ -285,31 +288,31 @@ private slots:
         });
         QTRY_COMPARE_WITH_TIMEOUT(modelMessages(dialog->model(), QStringLiteral("hidden")).size(), 5, kWaitMs);
         QCOMPARE(dialog->newCount(), 12);
-        QVERIFY(dialog->newLogsPill()->isVisible());
-        QCOMPARE(dialog->newLogsPill()->text(), QStringLiteral("12 new logs"));
-        QCOMPARE(dialog->listView()->verticalScrollBar()->value(), 0);
+        QVERIFY(named<QPushButton>(dialog, "LogPill")->isVisible());
+        QCOMPARE(named<QPushButton>(dialog, "LogPill")->text(), QStringLiteral("12 new logs"));
+        QCOMPARE(named<QListView>(dialog, "LogList")->verticalScrollBar()->value(), 0);
         // Centred over the list, 14 px above its bottom edge.
-        const QRect list = dialog->listView()->geometry();
-        const QRect pill = dialog->newLogsPill()->geometry();
+        const QRect list = named<QListView>(dialog, "LogList")->geometry();
+        const QRect pill = named<QPushButton>(dialog, "LogPill")->geometry();
         QCOMPARE(pill.x(), list.x() + (list.width() - pill.width()) / 2);
         QCOMPARE(pill.y(), list.y() + list.height() - 1 - pill.height() - 14);
         testsupport::saveGrabs(dialog, QStringLiteral("pill"));
 
-        QTest::mouseClick(dialog->newLogsPill(), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog, "LogPill"), Qt::LeftButton);
         QVERIFY(dialog->followTail());
         QCOMPARE(dialog->newCount(), 0);
-        QVERIFY(!dialog->newLogsPill()->isVisible());
+        QVERIFY(!named<QPushButton>(dialog, "LogPill")->isVisible());
         QVERIFY(atBottom(*dialog));
 
         // Clear with the pill shown: the rows, the counts and the pill go.
         QTRY_COMPARE(dialog->pendingCount(), 0); // the theme switches of the grabs logged
         testsupport::drainEvents();
-        dialog->listView()->verticalScrollBar()->setValue(0);
+        named<QListView>(dialog, "LogList")->verticalScrollBar()->setValue(0);
         onThreads(1, [](int) { qCWarning(logger::lcEpg).noquote() << QStringLiteral("once more"); });
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->newLogsPill()->isVisible(), kWaitMs);
-        QCOMPARE(dialog->newLogsPill()->text(), QStringLiteral("1 new log"));
-        QTest::mouseClick(dialog->clearButton(), Qt::LeftButton);
-        QTRY_VERIFY(!dialog->newLogsPill()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(named<QPushButton>(dialog, "LogPill")->isVisible(), kWaitMs);
+        QCOMPARE(named<QPushButton>(dialog, "LogPill")->text(), QStringLiteral("1 new log"));
+        QTest::mouseClick(named<QPushButton>(dialog, "LogClearButton"), Qt::LeftButton);
+        QTRY_VERIFY(!named<QPushButton>(dialog, "LogPill")->isVisible());
         QCOMPARE(dialog->model()->rowCount(), 0);
         QCOMPARE(logsdialogCountsOf(dialog->model()), (QList<int>{0, 0, 0, 0}));
         QCOMPARE(dialog->levelButton(1)->text(), QStringLiteral("Warning  0"));
@@ -323,30 +326,30 @@ private slots:
             showFixedDialog({entry(3, QStringLiteral("database locked")), entry(2, QStringLiteral("request Timeout")),
                              entry(1, QStringLiteral("guide loaded")), entry(0, QStringLiteral("timeout trace"))});
         QVERIFY(dialog);
-        QCOMPARE(dialog->listView()->model()->rowCount(), 4);
+        QCOMPARE(named<QListView>(dialog, "LogList")->model()->rowCount(), 4);
         for (int i = 0; i < 4; ++i)
             dialog->levelButton(i)->click();
-        QCOMPARE(dialog->proxy()->levelMask(), 0);
-        QCOMPARE(dialog->listView()->model()->rowCount(), 0);
+        QCOMPARE(named<xui::LogFilterProxy>(dialog, "LogFilter")->levelMask(), 0);
+        QCOMPARE(named<QListView>(dialog, "LogList")->model()->rowCount(), 0);
         QCOMPARE(dialog->levelButton(0)->text(), QStringLiteral("Error  1"));
         QCOMPARE(dialog->levelButton(3)->text(), QStringLiteral("Debug  1"));
         dialog->levelButton(1)->click();
         dialog->levelButton(3)->click();
-        QCOMPARE(dialog->proxy()->levelMask(), (1 << 2) | (1 << 0));
+        QCOMPARE(named<xui::LogFilterProxy>(dialog, "LogFilter")->levelMask(), (1 << 2) | (1 << 0));
 
         // The search follows the last key after a pause, not every key.
-        QTest::keyClicks(dialog->searchEdit(), QStringLiteral("TIME"));
-        QVERIFY(dialog->searchTimer()->isActive());
-        QVERIFY(dialog->clearSearchAction()->isVisible());
-        QCOMPARE(dialog->proxy()->searchText(), QString());
-        QTRY_COMPARE(dialog->proxy()->searchText(), QStringLiteral("TIME"));
-        QCOMPARE(dialog->listView()->model()->rowCount(), 2);
+        QTest::keyClicks(named<QLineEdit>(dialog, "LogSearch"), QStringLiteral("TIME"));
+        QVERIFY(named<QTimer>(dialog, "LogsSearchTimer")->isActive());
+        QVERIFY(named<QAction>(dialog, "LogClearSearch")->isVisible());
+        QCOMPARE(named<xui::LogFilterProxy>(dialog, "LogFilter")->searchText(), QString());
+        QTRY_COMPARE(named<xui::LogFilterProxy>(dialog, "LogFilter")->searchText(), QStringLiteral("TIME"));
+        QCOMPARE(named<QListView>(dialog, "LogList")->model()->rowCount(), 2);
 
-        dialog->clearSearchAction()->trigger();
-        QCOMPARE(dialog->searchEdit()->text(), QString());
-        QVERIFY(!dialog->clearSearchAction()->isVisible());
-        QTRY_COMPARE(dialog->proxy()->searchText(), QString());
-        QCOMPARE(dialog->listView()->model()->rowCount(), 2);
+        named<QAction>(dialog, "LogClearSearch")->trigger();
+        QCOMPARE(named<QLineEdit>(dialog, "LogSearch")->text(), QString());
+        QVERIFY(!named<QAction>(dialog, "LogClearSearch")->isVisible());
+        QTRY_COMPARE(named<xui::LogFilterProxy>(dialog, "LogFilter")->searchText(), QString());
+        QCOMPARE(named<QListView>(dialog, "LogList")->model()->rowCount(), 2);
     }
 
     // Copy takes the selected rows in row order, else every row the filter
@@ -358,10 +361,11 @@ private slots:
             records.append(entry(i % 4, QStringLiteral("row %1").arg(i), QStringLiteral("network")));
         LogsDialog *dialog = showFixedDialog(records);
         QVERIFY(dialog);
-        QItemSelectionModel *selection = dialog->listView()->selectionModel();
+        QItemSelectionModel *selection = named<QListView>(dialog, "LogList")->selectionModel();
         for (int row : {7, 2, 5})
-            selection->select(dialog->proxy()->index(row, 0), QItemSelectionModel::Select);
-        QTest::mouseClick(dialog->copyButton(), Qt::LeftButton);
+            selection->select(named<xui::LogFilterProxy>(dialog, "LogFilter")->index(row, 0),
+                              QItemSelectionModel::Select);
+        QTest::mouseClick(named<QPushButton>(dialog, "LogCopyButton"), Qt::LeftButton);
         QStringList expected;
         for (int row : {2, 5, 7})
             expected.append(LogsDialog::formatLine(records.at(row)));
@@ -370,9 +374,9 @@ private slots:
 
         selection->clearSelection();
         dialog->levelButton(0)->click(); // errors hidden: rows 3 and 7
-        QTest::mouseClick(dialog->copyButton(), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog, "LogCopyButton"), Qt::LeftButton);
         const QString copy = QGuiApplication::clipboard()->text();
-        QTest::mouseClick(dialog->copyAllButton(), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog, "LogCopyAllButton"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), copy);
         QCOMPARE(copy.split(QLatin1Char('\n')).size(), 8);
         QVERIFY(!copy.contains(QStringLiteral("row 3")));
@@ -382,8 +386,8 @@ private slots:
             dialog->levelButton(i)->click();
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
         const int toasts = toastsOn(dialog);
-        QTest::mouseClick(dialog->copyAllButton(), Qt::LeftButton);
-        QTest::mouseClick(dialog->copyButton(), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog, "LogCopyAllButton"), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog, "LogCopyButton"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
         QCOMPARE(toastsOn(dialog), toasts);
     }
@@ -470,7 +474,7 @@ private slots:
             });
 
         answer.clear();
-        QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog, "LogSaveButton"), Qt::LeftButton);
         QCOMPARE(readFile(target), QByteArrayLiteral("older"));
         QCOMPARE(asked.value(0), QStringLiteral("Save Logs"));
         QCOMPARE(asked.value(2), QStringLiteral("Log files (*.log);;Text files (*.txt);;All files (*)"));
@@ -481,7 +485,7 @@ private slots:
                     .hasMatch());
 
         answer = target;
-        QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog, "LogSaveButton"), Qt::LeftButton);
         const QByteArray saved = readFile(target);
         QVERIFY(saved.contains("before the export"));
         logger::flush();
@@ -491,7 +495,7 @@ private slots:
 
         answer = logger::logFilePath();
         const QByteArray live = readFile(logger::logFilePath());
-        QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog, "LogSaveButton"), Qt::LeftButton);
         QVERIFY(readFile(logger::logFilePath()).startsWith(live));
         QVERIFY(logger::entries().constLast().message.startsWith(
             QStringLiteral("Logs · export failed · \"%1\"").arg(logger::logFilePath())));
@@ -515,13 +519,13 @@ private slots:
         LogsDialog *dialog = showDialog();
         QVERIFY(dialog);
         // Handed over and waiting, not yet in the model.
-        dialog->flushTimer()->stop();
+        named<QTimer>(dialog, "LogsFlushTimer")->stop();
         onThreads(8, [](int thread) {
             for (int n = 0; n < 100; ++n)
                 logAt(n % 4, QStringLiteral("before t%1 n%2").arg(thread).arg(n));
         });
         QCOMPARE(dialog->pendingCount(), 800);
-        dialog->flushTimer()->start();
+        named<QTimer>(dialog, "LogsFlushTimer")->start();
 
         // Shared, not on this stack: QThread::wait orders through a lock of Qt's that
         // ThreadSanitizer cannot see, and a later test reuses this stack.
@@ -534,7 +538,7 @@ private slots:
             }));
             loggers.constLast()->start();
         }
-        QTest::mouseClick(dialog->clearButton(), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog, "LogClearButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(modelMessages(dialog->model(), QStringLiteral("during")).size() > 100, kWaitMs);
         stop->store(true);
         for (QThread *thread : loggers) {
@@ -569,14 +573,14 @@ private slots:
         });
         if (shownBeforeClear)
             QTRY_VERIFY_WITH_TIMEOUT(modelMessages(dialog->model(), QStringLiteral("before")).size() == 200, kWaitMs);
-        dialog->flushTimer()->stop();
-        QTest::mouseClick(dialog->clearButton(), Qt::LeftButton);
+        named<QTimer>(dialog, "LogsFlushTimer")->stop();
+        QTest::mouseClick(named<QPushButton>(dialog, "LogClearButton"), Qt::LeftButton);
         onThreads(4, [](int thread) {
             for (int n = 0; n < 50; ++n)
                 logAt(n % 4, QStringLiteral("after t%1 n%2").arg(thread).arg(n));
         });
         testsupport::drainEvents();
-        dialog->flushTimer()->start();
+        named<QTimer>(dialog, "LogsFlushTimer")->start();
         QTRY_COMPARE_WITH_TIMEOUT(dialog->pendingCount(), 0, kWaitMs);
 
         QStringList logged;
@@ -595,13 +599,13 @@ private slots:
     {
         LogsDialog *dialog = showDialog();
         QVERIFY(dialog);
-        dialog->flushTimer()->stop();
+        named<QTimer>(dialog, "LogsFlushTimer")->stop();
         onThreads(8, [](int thread) {
             for (int n = 0; n < 1500; ++n)
                 qCInfo(logger::lcApp).noquote() << QStringLiteral("flood t%1 n%2").arg(thread).arg(n);
         });
         QCOMPARE(dialog->pendingCount(), LogsDialog::kPendingCapacity);
-        dialog->flushTimer()->start();
+        named<QTimer>(dialog, "LogsFlushTimer")->start();
         QTRY_COMPARE_WITH_TIMEOUT(dialog->pendingCount(), 0, kWaitMs);
         QCOMPARE(dialog->model()->rowCount(), LogModel::kCapacity);
         // The newest of them all arrived.
@@ -629,7 +633,7 @@ private slots:
         for (const QString &row : rows)
             QVERIFY2(!row.contains(QStringLiteral("s3cretPass")), qPrintable(row));
         QVERIFY(rows.join(QLatin1Char('\n')).contains(QStringLiteral("password=***")));
-        QTest::mouseClick(dialog->copyAllButton(), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(dialog, "LogCopyAllButton"), Qt::LeftButton);
         QVERIFY(!QGuiApplication::clipboard()->text().contains(QStringLiteral("s3cretPass")));
     }
 
@@ -700,12 +704,14 @@ private slots:
         translator.install();
         using testsupport::MarkingTranslator;
         QCOMPARE(dialog->windowTitle(), MarkingTranslator::marked(QStringLiteral("Application Logs")));
-        QCOMPARE(dialog->searchEdit()->placeholderText(), MarkingTranslator::marked(QStringLiteral("Search logs")));
-        const QList<QPair<QPushButton *, QString>> buttons = {{dialog->clearButton(), QStringLiteral("Clear")},
-                                                              {dialog->copyButton(), QStringLiteral("Copy")},
-                                                              {dialog->copyAllButton(), QStringLiteral("Copy all")},
-                                                              {dialog->saveButton(), QStringLiteral("Save")},
-                                                              {dialog->closeButton(), QStringLiteral("Close")}};
+        QCOMPARE(named<QLineEdit>(dialog, "LogSearch")->placeholderText(),
+                 MarkingTranslator::marked(QStringLiteral("Search logs")));
+        const QList<QPair<QPushButton *, QString>> buttons = {
+            {named<QPushButton>(dialog, "LogClearButton"), QStringLiteral("Clear")},
+            {named<QPushButton>(dialog, "LogCopyButton"), QStringLiteral("Copy")},
+            {named<QPushButton>(dialog, "LogCopyAllButton"), QStringLiteral("Copy all")},
+            {named<QPushButton>(dialog, "LogSaveButton"), QStringLiteral("Save")},
+            {named<QPushButton>(dialog, "LogCloseButton"), QStringLiteral("Close")}};
         for (const auto &[button, text] : buttons)
             QCOMPARE(button->text(), MarkingTranslator::marked(text));
         QCOMPARE(dialog->levelButton(0)->text(), QStringLiteral("[Error]  1"));
@@ -739,13 +745,16 @@ private slots:
         LogsDialog *dialog = showFixedDialog(records);
         QVERIFY(dialog);
         dialog->resize(1000, 640);
-        dialog->listView()->selectionModel()->select(dialog->proxy()->index(dialog->proxy()->rowCount() - 3, 0),
-                                                     QItemSelectionModel::Select);
+        named<QListView>(dialog, "LogList")
+            ->selectionModel()
+            ->select(named<xui::LogFilterProxy>(dialog, "LogFilter")
+                         ->index(named<xui::LogFilterProxy>(dialog, "LogFilter")->rowCount() - 3, 0),
+                     QItemSelectionModel::Select);
         QTRY_VERIFY(atBottom(*dialog));
         testsupport::saveGrabs(dialog, QStringLiteral("viewer"));
         dialog->levelButton(3)->click();
-        QTest::keyClicks(dialog->searchEdit(), QStringLiteral("request"));
-        QTRY_COMPARE(dialog->proxy()->searchText(), QStringLiteral("request"));
+        QTest::keyClicks(named<QLineEdit>(dialog, "LogSearch"), QStringLiteral("request"));
+        QTRY_COMPARE(named<xui::LogFilterProxy>(dialog, "LogFilter")->searchText(), QStringLiteral("request"));
         testsupport::saveGrabs(dialog, QStringLiteral("filtered"));
         dialog->resize(720, 460);
         testsupport::saveGrabs(dialog, QStringLiteral("smallest"));

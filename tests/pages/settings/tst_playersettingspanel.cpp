@@ -23,6 +23,7 @@
 #include "support/markingtranslator.h"
 #include "support/testenvironment.h"
 #include "support/textfit.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "toastrecorder.h"
 #include "xui/animations.h"
@@ -36,6 +37,8 @@
 #include "xui/text.h"
 #include "xui/textfield.h"
 #include "xui/toggleswitch.h"
+
+using testsupport::named;
 
 using xui::PlayerSettingsPanel;
 using Entries = PlayerSettingsPanel::Entries;
@@ -148,32 +151,32 @@ void TstPlayerSettingsPanel::defaults()
 {
     PlayerSettingsPanel panel;
     panel.loadPlaylist(kId);
-    QCOMPARE(panel.appearanceSection()->title(), QStringLiteral("Custom subtitle appearance"));
-    QCOMPARE(panel.playbackSection()->title(), QStringLiteral("Playback parameters"));
-    QCOMPARE(panel.reconnectSection()->title(), QStringLiteral("Live reconnect"));
+    QCOMPARE(named<xui::Section>(&panel, "appearanceSection")->title(), QStringLiteral("Custom subtitle appearance"));
+    QCOMPARE(named<xui::Section>(&panel, "playbackSection")->title(), QStringLiteral("Playback parameters"));
+    QCOMPARE(named<xui::Section>(&panel, "reconnectSection")->title(), QStringLiteral("Live reconnect"));
     for (const auto *footer : {&panel.appearanceFooter(), &panel.perStreamFooter(), &panel.reconnectFooter()}) {
         QVERIFY(!playersettingspanelPending(*footer));
         QVERIFY(footer->restore->isEnabled());
     }
-    QVERIFY(!panel.customStylingSwitch()->isChecked());
-    QVERIFY(!panel.appearanceForm()->isEnabled());
-    QCOMPARE(panel.fontCombo()->count(), 1);
-    QCOMPARE(panel.fontCombo()->currentText(), QStringLiteral("System default"));
-    QCOMPARE(panel.sizeCombo()->currentText(), QStringLiteral("Normal"));
-    QCOMPARE(panel.outlineCombo()->currentText(), QStringLiteral("Normal"));
-    QCOMPARE(panel.backgroundCombo()->currentText(), QStringLiteral("None"));
-    QCOMPARE(panel.textColorPicker()->color(), QColor(Qt::white));
-    QCOMPARE(panel.sizeCombo()->iconSize(), QSize(14, 14));
-    QCOMPARE(panel.sizeCombo()->width(), 220);
-    QVERIFY(panel.reconnectSwitch()->isChecked());
-    QVERIFY(panel.attemptsStepper()->isEnabled());
-    QCOMPARE(panel.attemptsStepper()->value(), 3);
-    QCOMPARE(panel.delayStepper()->value(), 1500);
-    QCOMPARE(panel.perStreamEditor()->entries(), defaultEntries());
-    QVERIFY(panel.playbackSection()->isEnabled());
+    QVERIFY(!named<xui::ToggleSwitch>(&panel, "customStylingSwitch")->isChecked());
+    QVERIFY(!named<QWidget>(&panel, "appearanceForm")->isEnabled());
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "fontCombo")->count(), 1);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "fontCombo")->currentText(), QStringLiteral("System default"));
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "sizeCombo")->currentText(), QStringLiteral("Normal"));
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "outlineCombo")->currentText(), QStringLiteral("Normal"));
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "backgroundCombo")->currentText(), QStringLiteral("None"));
+    QCOMPARE(named<xui::ColorPickerField>(&panel, "textColorPicker")->color(), QColor(Qt::white));
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "sizeCombo")->iconSize(), QSize(14, 14));
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "sizeCombo")->width(), 220);
+    QVERIFY(named<xui::ToggleSwitch>(&panel, "reconnectSwitch")->isChecked());
+    QVERIFY(named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->isEnabled());
+    QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->value(), 3);
+    QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "delayRow"), "StepperField")->value(), 1500);
+    QCOMPARE(named<xui::KeyValueEditor>(&panel, "perStreamEditor")->entries(), defaultEntries());
+    QVERIFY(named<xui::Section>(&panel, "playbackSection")->isEnabled());
     // The preview shows the form's style, painted as custom.
-    QVERIFY(panel.preview()->subtitleStyle().customEnabled);
-    QCOMPARE(panel.preview()->subtitleStyle().relFontSize, 16);
+    QVERIFY(named<xui::SubtitlePreview>(&panel, "preview")->subtitleStyle().customEnabled);
+    QCOMPARE(named<xui::SubtitlePreview>(&panel, "preview")->subtitleStyle().relFontSize, 16);
     // Opening the page writes nothing.
     QCOMPARE(playersettingspanelStoredValue(QStringLiteral("player/subtitles/custom_enabled")), QVariant());
     QVERIFY(panelfixture::playlistKeys(kId).isEmpty());
@@ -211,17 +214,17 @@ void TstPlayerSettingsPanel::storedValues()
     PlayerSettingsPanel panel;
     QString text;
     if (key.endsWith(QLatin1String("rel_font_size")))
-        text = panel.sizeCombo()->currentText();
+        text = named<xui::GappedComboBox>(&panel, "sizeCombo")->currentText();
     else if (key.endsWith(QLatin1String("outline_thickness")))
-        text = panel.outlineCombo()->currentText();
+        text = named<xui::GappedComboBox>(&panel, "outlineCombo")->currentText();
     else if (key.endsWith(QLatin1String("background_opacity")))
-        text = panel.backgroundCombo()->currentText();
+        text = named<xui::GappedComboBox>(&panel, "backgroundCombo")->currentText();
     else if (key.endsWith(QLatin1String("font_family")))
-        text = panel.fontCombo()->currentText();
+        text = named<xui::GappedComboBox>(&panel, "fontCombo")->currentText();
     else if (key.endsWith(QLatin1String("max_attempts")))
-        text = panel.attemptsStepper()->valueLabel()->text();
+        text = named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->valueLabel()->text();
     else
-        text = panel.delayStepper()->valueLabel()->text();
+        text = named<xui::StepperField>(named<QWidget>(&panel, "delayRow"), "StepperField")->valueLabel()->text();
     QCOMPARE(text, shown);
     QCOMPARE(playersettingspanelPending(panel.appearanceFooter()), appearancePending);
     QVERIFY(!playersettingspanelPending(panel.reconnectFooter()));
@@ -230,23 +233,23 @@ void TstPlayerSettingsPanel::storedValues()
 void TstPlayerSettingsPanel::appearanceEditsAndBack()
 {
     PlayerSettingsPanel panel;
-    panel.customStylingSwitch()->setCheckedAnimated(true);
-    QVERIFY(panel.appearanceForm()->isEnabled());
+    named<xui::ToggleSwitch>(&panel, "customStylingSwitch")->setCheckedAnimated(true);
+    QVERIFY(named<QWidget>(&panel, "appearanceForm")->isEnabled());
     QVERIFY(playersettingspanelPending(panel.appearanceFooter()));
-    playersettingspanelChoose(panel.sizeCombo(), 12);
-    QCOMPARE(panel.preview()->subtitleStyle().relFontSize, 12);
-    panel.customStylingSwitch()->setCheckedAnimated(false);
-    QVERIFY(!panel.appearanceForm()->isEnabled());
-    QCOMPARE(panel.sizeCombo()->currentData().toInt(), 12); // kept while off
+    playersettingspanelChoose(named<xui::GappedComboBox>(&panel, "sizeCombo"), 12);
+    QCOMPARE(named<xui::SubtitlePreview>(&panel, "preview")->subtitleStyle().relFontSize, 12);
+    named<xui::ToggleSwitch>(&panel, "customStylingSwitch")->setCheckedAnimated(false);
+    QVERIFY(!named<QWidget>(&panel, "appearanceForm")->isEnabled());
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "sizeCombo")->currentData().toInt(), 12); // kept while off
     QVERIFY(playersettingspanelPending(panel.appearanceFooter()));
-    playersettingspanelChoose(panel.sizeCombo(), 16);
+    playersettingspanelChoose(named<xui::GappedComboBox>(&panel, "sizeCombo"), 16);
     QVERIFY(!playersettingspanelPending(panel.appearanceFooter()));
 
     // A colour picked by the person counts as an edit too.
-    panel.outlineColorPicker()->onEditorColorChanged(QColor(200, 30, 30));
+    named<xui::ColorPickerField>(&panel, "outlineColorPicker")->onEditorColorChanged(QColor(200, 30, 30));
     QVERIFY(playersettingspanelPending(panel.appearanceFooter()));
-    QCOMPARE(panel.preview()->subtitleStyle().outlineColor, QColor(200, 30, 30));
-    panel.outlineColorPicker()->onEditorColorChanged(QColor(Qt::black));
+    QCOMPARE(named<xui::SubtitlePreview>(&panel, "preview")->subtitleStyle().outlineColor, QColor(200, 30, 30));
+    named<xui::ColorPickerField>(&panel, "outlineColorPicker")->onEditorColorChanged(QColor(Qt::black));
     QVERIFY(!playersettingspanelPending(panel.appearanceFooter()));
 }
 
@@ -282,10 +285,10 @@ void TstPlayerSettingsPanel::saveAppearance()
     });
     ToastRecorder toasts(panel);
 
-    panel->customStylingSwitch()->setCheckedAnimated(!storedOn);
-    playersettingspanelChoose(panel->sizeCombo(), 8);
-    playersettingspanelChoose(panel->backgroundCombo(), 220);
-    panel->textColorPicker()->onEditorColorChanged(QColor(255, 235, 59));
+    named<xui::ToggleSwitch>(panel, "customStylingSwitch")->setCheckedAnimated(!storedOn);
+    playersettingspanelChoose(named<xui::GappedComboBox>(panel, "sizeCombo"), 8);
+    playersettingspanelChoose(named<xui::GappedComboBox>(panel, "backgroundCombo"), 220);
+    named<xui::ColorPickerField>(panel, "textColorPicker")->onEditorColorChanged(QColor(255, 235, 59));
     QVERIFY(playersettingspanelPending(panel->appearanceFooter()));
 
     panelfixture::LogCapture log("player");
@@ -337,16 +340,16 @@ void TstPlayerSettingsPanel::restoreAppearanceDefaults()
     store(QStringLiteral("player/subtitles/rel_font_size"), 12);
     store(QStringLiteral("player/subtitles/background_opacity"), 140);
     PlayerSettingsPanel panel;
-    QVERIFY(panel.appearanceForm()->isEnabled());
+    QVERIFY(named<QWidget>(&panel, "appearanceForm")->isEnabled());
     QVERIFY(!playersettingspanelPending(panel.appearanceFooter()));
     panelfixture::LogCapture log("player");
     panel.appearanceFooter().restore->click();
-    QVERIFY(!panel.customStylingSwitch()->isChecked());
-    QVERIFY(!panel.appearanceForm()->isEnabled());
-    QCOMPARE(panel.sizeCombo()->currentData().toInt(), 16);
-    QCOMPARE(panel.backgroundCombo()->currentData().toInt(), 0);
-    QCOMPARE(panel.preview()->subtitleStyle().relFontSize, 16);
-    QCOMPARE(panel.preview()->subtitleStyle().backgroundOpacity, 0);
+    QVERIFY(!named<xui::ToggleSwitch>(&panel, "customStylingSwitch")->isChecked());
+    QVERIFY(!named<QWidget>(&panel, "appearanceForm")->isEnabled());
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "sizeCombo")->currentData().toInt(), 16);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "backgroundCombo")->currentData().toInt(), 0);
+    QCOMPARE(named<xui::SubtitlePreview>(&panel, "preview")->subtitleStyle().relFontSize, 16);
+    QCOMPARE(named<xui::SubtitlePreview>(&panel, "preview")->subtitleStyle().backgroundOpacity, 0);
     QVERIFY(playersettingspanelPending(panel.appearanceFooter()));
     QCOMPARE(log.messages(), QStringList(QStringLiteral("subtitle appearance reset pending save")));
     QCOMPARE(player::loadSubtitleStyle().relFontSize, 12); // nothing stored
@@ -357,9 +360,9 @@ void TstPlayerSettingsPanel::liveReconnect()
     PlayerSettingsPanel panel;
     ToastRecorder toasts(&panel);
     panelfixture::LogCapture log("player");
-    panel.attemptsStepper()->plusButton()->click();
-    panel.attemptsStepper()->plusButton()->click();
-    QCOMPARE(panel.attemptsStepper()->value(), 5);
+    named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->plusButton()->click();
+    named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->plusButton()->click();
+    QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->value(), 5);
     QVERIFY(playersettingspanelPending(panel.reconnectFooter()));
     QVERIFY(!playersettingspanelPending(panel.appearanceFooter()));
 
@@ -373,13 +376,13 @@ void TstPlayerSettingsPanel::liveReconnect()
     QTRY_COMPARE(toasts.shown(xui::Toast::Success), QStringList(QStringLiteral("Live reconnect settings saved.")));
 
     // Off greys the steppers; Restore brings the defaults back without storing.
-    panel.reconnectSwitch()->setCheckedAnimated(false);
-    QVERIFY(!panel.attemptsStepper()->isEnabled());
-    QVERIFY(!panel.delayStepper()->isEnabled());
+    named<xui::ToggleSwitch>(&panel, "reconnectSwitch")->setCheckedAnimated(false);
+    QVERIFY(!named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->isEnabled());
+    QVERIFY(!named<xui::StepperField>(named<QWidget>(&panel, "delayRow"), "StepperField")->isEnabled());
     panel.reconnectFooter().restore->click();
-    QVERIFY(panel.reconnectSwitch()->isChecked());
-    QVERIFY(panel.delayStepper()->isEnabled());
-    QCOMPARE(panel.attemptsStepper()->value(), 3);
+    QVERIFY(named<xui::ToggleSwitch>(&panel, "reconnectSwitch")->isChecked());
+    QVERIFY(named<xui::StepperField>(named<QWidget>(&panel, "delayRow"), "StepperField")->isEnabled());
+    QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->value(), 3);
     QVERIFY(playersettingspanelPending(panel.reconnectFooter()));
     QCOMPARE(playersettingspanelStoredValue(QStringLiteral("player/livereconnect/max_attempts")).toInt(), 5);
     QVERIFY(log.messages().contains(QStringLiteral("live reconnect reset pending save")));
@@ -411,20 +414,22 @@ void TstPlayerSettingsPanel::stepperLabels()
     store(QStringLiteral("player/livereconnect/max_attempts"), attempts);
     store(QStringLiteral("player/livereconnect/delay_ms"), delayMs);
     PlayerSettingsPanel panel;
-    QCOMPARE(panel.attemptsStepper()->valueLabel()->text(), attemptsText);
-    QCOMPARE(panel.delayStepper()->valueLabel()->text(), delayText);
+    QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->valueLabel()->text(),
+             attemptsText);
+    QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "delayRow"), "StepperField")->valueLabel()->text(),
+             delayText);
 }
 
 void TstPlayerSettingsPanel::perStreamOptions()
 {
     PlayerSettingsPanel panel;
     panel.loadPlaylist(kId);
-    xui::KeyValueEditor *editor = panel.perStreamEditor();
+    xui::KeyValueEditor *editor = named<xui::KeyValueEditor>(&panel, "perStreamEditor");
     QCOMPARE(editor->rowCount(), 3);
     QCOMPARE(editor->maxRows(), 20);
 
     // Rows without a key are no entries, and spaces around a value are not kept.
-    editor->addButton()->click();
+    named<xui::Button>(editor, "KeyValueEditorAdd")->click();
     QCOMPARE(editor->rowCount(), 4);
     QVERIFY(!playersettingspanelPending(panel.perStreamFooter()));
     typeInto(editor->valueField(0), QStringLiteral(" 1500  "));
@@ -448,7 +453,7 @@ void TstPlayerSettingsPanel::perStreamOptions()
     QCOMPARE(storedEntries(kId), Entries());
     PlayerSettingsPanel later;
     later.loadPlaylist(kId);
-    QCOMPARE(later.perStreamEditor()->rowCount(), 0);
+    QCOMPARE(named<xui::KeyValueEditor>(&later, "perStreamEditor")->rowCount(), 0);
     QVERIFY(!playersettingspanelPending(later.perStreamFooter()));
 }
 
@@ -457,10 +462,11 @@ void TstPlayerSettingsPanel::perStreamRestoreDefaults()
     player::savePlaylistVlcParams(kId, {{QStringLiteral("no-audio"), QString()}});
     PlayerSettingsPanel panel;
     panel.loadPlaylist(kId);
-    QCOMPARE(panel.perStreamEditor()->entries(), (Entries{{QStringLiteral("no-audio"), QString()}}));
+    QCOMPARE(named<xui::KeyValueEditor>(&panel, "perStreamEditor")->entries(),
+             (Entries{{QStringLiteral("no-audio"), QString()}}));
     panelfixture::LogCapture log("player");
     panel.perStreamFooter().restore->click();
-    QCOMPARE(panel.perStreamEditor()->entries(), defaultEntries());
+    QCOMPARE(named<xui::KeyValueEditor>(&panel, "perStreamEditor")->entries(), defaultEntries());
     QVERIFY(playersettingspanelPending(panel.perStreamFooter()));
     QCOMPARE(storedEntries(kId).size(), 1); // nothing stored yet
     panel.perStreamFooter().save->click();
@@ -486,14 +492,14 @@ void TstPlayerSettingsPanel::playlistIdentity()
     player::savePlaylistVlcParams(kId, {{QStringLiteral("network-caching"), QStringLiteral("900")}});
     PlayerSettingsPanel panel;
     panel.loadPlaylist(kId);
-    QVERIFY(panel.playbackSection()->isEnabled());
-    typeInto(panel.perStreamEditor()->valueField(0), QStringLiteral("1200"));
+    QVERIFY(named<xui::Section>(&panel, "playbackSection")->isEnabled());
+    typeInto(named<xui::KeyValueEditor>(&panel, "perStreamEditor")->valueField(0), QStringLiteral("1200"));
     QVERIFY(playersettingspanelPending(panel.perStreamFooter()));
 
     panel.loadPlaylist(id);
-    QVERIFY(!panel.playbackSection()->isEnabled());
+    QVERIFY(!named<xui::Section>(&panel, "playbackSection")->isEnabled());
     QCOMPARE(panel.publicId(), QString());
-    QCOMPARE(panel.perStreamEditor()->entries(),
+    QCOMPARE(named<xui::KeyValueEditor>(&panel, "perStreamEditor")->entries(),
              (Entries{{QStringLiteral("network-caching"), QStringLiteral("1200")}}));
     QVERIFY(!playersettingspanelPending(panel.perStreamFooter()));
 
@@ -505,8 +511,9 @@ void TstPlayerSettingsPanel::playlistIdentity()
     QCOMPARE(settings.allKeys(), before);
 
     panel.loadPlaylist(kId);
-    QVERIFY(panel.playbackSection()->isEnabled());
-    QCOMPARE(panel.perStreamEditor()->entries(), (Entries{{QStringLiteral("network-caching"), QStringLiteral("900")}}));
+    QVERIFY(named<xui::Section>(&panel, "playbackSection")->isEnabled());
+    QCOMPARE(named<xui::KeyValueEditor>(&panel, "perStreamEditor")->entries(),
+             (Entries{{QStringLiteral("network-caching"), QStringLiteral("900")}}));
 }
 
 // A later load (another playlist, or the same again) replaces the unsaved rows
@@ -516,16 +523,17 @@ void TstPlayerSettingsPanel::reloadKeepsApplicationWideEdits()
     player::savePlaylistVlcParams(QStringLiteral("other"), {{QStringLiteral("deinterlace"), QStringLiteral("1")}});
     PlayerSettingsPanel panel;
     panel.loadPlaylist(kId);
-    panel.perStreamEditor()->addButton()->click();
-    typeInto(panel.perStreamEditor()->keyField(3), QStringLiteral("clock-jitter"));
-    playersettingspanelChoose(panel.outlineCombo(), 2);
-    panel.attemptsStepper()->plusButton()->click();
+    named<xui::Button>(named<xui::KeyValueEditor>(&panel, "perStreamEditor"), "KeyValueEditorAdd")->click();
+    typeInto(named<xui::KeyValueEditor>(&panel, "perStreamEditor")->keyField(3), QStringLiteral("clock-jitter"));
+    playersettingspanelChoose(named<xui::GappedComboBox>(&panel, "outlineCombo"), 2);
+    named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->plusButton()->click();
 
     panel.loadPlaylist(QStringLiteral("other"));
-    QCOMPARE(panel.perStreamEditor()->entries(), (Entries{{QStringLiteral("deinterlace"), QStringLiteral("1")}}));
+    QCOMPARE(named<xui::KeyValueEditor>(&panel, "perStreamEditor")->entries(),
+             (Entries{{QStringLiteral("deinterlace"), QStringLiteral("1")}}));
     QVERIFY(!playersettingspanelPending(panel.perStreamFooter()));
-    QCOMPARE(panel.outlineCombo()->currentData().toInt(), 2);
-    QCOMPARE(panel.attemptsStepper()->value(), 4);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "outlineCombo")->currentData().toInt(), 2);
+    QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->value(), 4);
     QVERIFY(playersettingspanelPending(panel.appearanceFooter()));
     QVERIFY(playersettingspanelPending(panel.reconnectFooter()));
 
@@ -540,28 +548,28 @@ void TstPlayerSettingsPanel::fontFamiliesOnDemand()
         QSKIP("no font families installed");
     {
         PlayerSettingsPanel panel;
-        QCOMPARE(panel.fontCombo()->count(), 1);
+        QCOMPARE(named<xui::GappedComboBox>(&panel, "fontCombo")->count(), 1);
         QVERIFY(!panel.fontFamiliesLoaded());
         QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(panel.fontCombo(), &focus);
+        QApplication::sendEvent(named<xui::GappedComboBox>(&panel, "fontCombo"), &focus);
         QVERIFY(panel.fontFamiliesLoaded());
-        QCOMPARE(panel.fontCombo()->count(), families.size() + 1);
-        QCOMPARE(panel.fontCombo()->currentIndex(), 0); // the choice stays
+        QCOMPARE(named<xui::GappedComboBox>(&panel, "fontCombo")->count(), families.size() + 1);
+        QCOMPARE(named<xui::GappedComboBox>(&panel, "fontCombo")->currentIndex(), 0); // the choice stays
         QVERIFY(!playersettingspanelPending(panel.appearanceFooter()));
 
         // A language change keeps the loaded list and the choice.
-        panel.fontCombo()->setCurrentIndex(1);
+        named<xui::GappedComboBox>(&panel, "fontCombo")->setCurrentIndex(1);
         testsupport::MarkingTranslator translator("xui::PlayerSettingsPanel");
         translator.install();
-        QCOMPARE(panel.fontCombo()->count(), families.size() + 1);
-        QCOMPARE(panel.fontCombo()->currentText(), families.first());
-        QCOMPARE(panel.fontCombo()->itemText(0), QStringLiteral("[System default]"));
+        QCOMPARE(named<xui::GappedComboBox>(&panel, "fontCombo")->count(), families.size() + 1);
+        QCOMPARE(named<xui::GappedComboBox>(&panel, "fontCombo")->currentText(), families.first());
+        QCOMPARE(named<xui::GappedComboBox>(&panel, "fontCombo")->itemText(0), QStringLiteral("[System default]"));
     }
     // A stored family is shown at once.
     store(QStringLiteral("player/subtitles/font_family"), families.last());
     PlayerSettingsPanel panel;
     QVERIFY(panel.fontFamiliesLoaded());
-    QCOMPARE(panel.fontCombo()->currentData().toString(), families.last());
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "fontCombo")->currentData().toString(), families.last());
     QVERIFY(!playersettingspanelPending(panel.appearanceFooter()));
 }
 
@@ -571,9 +579,9 @@ void TstPlayerSettingsPanel::wheelLeavesCombosAlone()
     auto *panel = new PlayerSettingsPanel;
     panelfixture::ScrollPage page(panel);
     QVERIFY(page.activate());
-    for (QComboBox *combo :
-         {static_cast<QComboBox *>(panel->sizeCombo()), static_cast<QComboBox *>(panel->outlineCombo()),
-          static_cast<QComboBox *>(panel->backgroundCombo())}) {
+    for (QComboBox *combo : {static_cast<QComboBox *>(named<xui::GappedComboBox>(panel, "sizeCombo")),
+                             static_cast<QComboBox *>(named<xui::GappedComboBox>(panel, "outlineCombo")),
+                             static_cast<QComboBox *>(named<xui::GappedComboBox>(panel, "backgroundCombo"))}) {
         const int before = combo->currentIndex();
         page.area.verticalScrollBar()->setValue(0);
         panelfixture::turnWheel(combo);
@@ -587,28 +595,32 @@ void TstPlayerSettingsPanel::languageChange()
 {
     PlayerSettingsPanel panel;
     panel.loadPlaylist(kId);
-    playersettingspanelChoose(panel.sizeCombo(), 12);
-    playersettingspanelChoose(panel.backgroundCombo(), 80);
+    playersettingspanelChoose(named<xui::GappedComboBox>(&panel, "sizeCombo"), 12);
+    playersettingspanelChoose(named<xui::GappedComboBox>(&panel, "backgroundCombo"), 80);
     {
         testsupport::MarkingTranslator translator("xui::PlayerSettingsPanel");
         translator.install();
-        QCOMPARE(panel.appearanceSection()->title(), QStringLiteral("[Custom subtitle appearance]"));
-        QCOMPARE(panel.perStreamTitle()->text(), QStringLiteral("[Per-stream options]"));
-        QCOMPARE(panel.previewLabel()->text(), QStringLiteral("[Preview]"));
-        QCOMPARE(panel.sizeCombo()->currentText(), QStringLiteral("[Large]"));
-        QCOMPARE(panel.backgroundCombo()->currentText(), QStringLiteral("[Light]"));
-        QCOMPARE(panel.outlineCombo()->currentText(), QStringLiteral("[Normal]"));
-        QCOMPARE(panel.attemptsStepper()->valueLabel()->text(), QStringLiteral("[3 attempt(s)]"));
-        QCOMPARE(panel.delayStepper()->valueLabel()->text(), QStringLiteral("[1.5 s]"));
+        QCOMPARE(named<xui::Section>(&panel, "appearanceSection")->title(),
+                 QStringLiteral("[Custom subtitle appearance]"));
+        QCOMPARE(named<xui::Text>(&panel, "perStreamTitle")->text(), QStringLiteral("[Per-stream options]"));
+        QCOMPARE(named<xui::Text>(&panel, "previewLabel")->text(), QStringLiteral("[Preview]"));
+        QCOMPARE(named<xui::GappedComboBox>(&panel, "sizeCombo")->currentText(), QStringLiteral("[Large]"));
+        QCOMPARE(named<xui::GappedComboBox>(&panel, "backgroundCombo")->currentText(), QStringLiteral("[Light]"));
+        QCOMPARE(named<xui::GappedComboBox>(&panel, "outlineCombo")->currentText(), QStringLiteral("[Normal]"));
+        QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->valueLabel()->text(),
+                 QStringLiteral("[3 attempt(s)]"));
+        QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "delayRow"), "StepperField")->valueLabel()->text(),
+                 QStringLiteral("[1.5 s]"));
         QCOMPARE(panel.appearanceFooter().save->text(), QStringLiteral("[Save]"));
         QCOMPARE(panel.reconnectFooter().pendingLabel->text(),
                  QStringLiteral("[Pending changes · click Save to apply]"));
-        QCOMPARE(panel.customStylingInfo()->toolTip(), QStringLiteral("[Show info]"));
+        QCOMPARE(named<xui::IconButton>(&panel, "customStylingInfo")->toolTip(), QStringLiteral("[Show info]"));
         QVERIFY(playersettingspanelPending(panel.appearanceFooter()));
         QVERIFY(!playersettingspanelPending(panel.perStreamFooter()));
     }
-    QCOMPARE(panel.sizeCombo()->currentText(), QStringLiteral("Large"));
-    QCOMPARE(panel.attemptsStepper()->valueLabel()->text(), QStringLiteral("3 attempts"));
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "sizeCombo")->currentText(), QStringLiteral("Large"));
+    QCOMPARE(named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->valueLabel()->text(),
+             QStringLiteral("3 attempts"));
 }
 
 void TstPlayerSettingsPanel::grabs()
@@ -618,8 +630,8 @@ void TstPlayerSettingsPanel::grabs()
     store(QStringLiteral("player/subtitles/background_opacity"), 140);
     PlayerSettingsPanel panel;
     panel.loadPlaylist(kId);
-    playersettingspanelChoose(panel.sizeCombo(), 12);
-    panel.attemptsStepper()->plusButton()->click();
+    playersettingspanelChoose(named<xui::GappedComboBox>(&panel, "sizeCombo"), 12);
+    named<xui::StepperField>(named<QWidget>(&panel, "attemptsRow"), "StepperField")->plusButton()->click();
     panel.resize(630, panel.sizeHint().height());
     testsupport::saveGrabs(&panel, QStringLiteral("player-settings"));
     QVERIFY(testsupport::textsReadable(&panel));

@@ -19,6 +19,7 @@
 #include "support/testenvironment.h"
 #include "support/textfit.h"
 #include "support/unwritablesettings.h"
+#include "support/named.h"
 #include "toastrecorder.h"
 #include "theme/theme.h"
 #include "xui/button.h"
@@ -27,6 +28,8 @@
 #include "xui/text.h"
 #include "xui/toast.h"
 #include "xui/toggleswitch.h"
+
+using testsupport::named;
 
 Q_DECLARE_METATYPE(settings::CacheSettings)
 
@@ -49,7 +52,8 @@ bool playlistsettingspanelClean(const PlaylistSettingsPanel &panel)
 
 void chooseHours(PlaylistSettingsPanel &panel, int hours)
 {
-    panel.refreshCombo()->setCurrentIndex(panel.refreshCombo()->findData(hours));
+    named<xui::GappedComboBox>(&panel, "refreshCombo")
+        ->setCurrentIndex(named<xui::GappedComboBox>(&panel, "refreshCombo")->findData(hours));
 }
 
 // A click on a switch, as the person makes it.
@@ -125,18 +129,18 @@ int TstPlaylistSettingsPanel::positions() const
 void TstPlaylistSettingsPanel::freshPanel()
 {
     PlaylistSettingsPanel panel;
-    QCOMPARE(panel.refreshCombo()->count(), 7);
-    QCOMPARE(panel.refreshCombo()->currentText(), QStringLiteral("24 hours"));
-    QCOMPARE(panel.refreshCombo()->width(), 220);
-    QCOMPARE(panel.refreshCombo()->focusPolicy(), Qt::StrongFocus);
-    QVERIFY(!panel.refreshOnOpenSwitch()->isChecked());
-    QVERIFY(!panel.backgroundSyncSwitch()->isChecked());
-    QVERIFY(!panel.continueWatchingSwitch()->isChecked());
-    QVERIFY(!panel.clearHistoryButton()->isEnabled());
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "refreshCombo")->count(), 7);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "refreshCombo")->currentText(), QStringLiteral("24 hours"));
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "refreshCombo")->width(), 220);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "refreshCombo")->focusPolicy(), Qt::StrongFocus);
+    QVERIFY(!named<xui::ToggleSwitch>(&panel, "refreshOnOpenSwitch")->isChecked());
+    QVERIFY(!named<xui::ToggleSwitch>(&panel, "backgroundSyncSwitch")->isChecked());
+    QVERIFY(!named<xui::ToggleSwitch>(&panel, "continueWatchingSwitch")->isChecked());
+    QVERIFY(!named<xui::Button>(&panel, "clearHistoryButton")->isEnabled());
     QVERIFY(playlistsettingspanelClean(panel));
-    QCOMPARE(panel.dataSection()->title(), QStringLiteral("Playlist data"));
-    QCOMPARE(panel.historySection()->title(), QStringLiteral("Watch history"));
-    QCOMPARE(panel.clearHistoryButton()->text(), QStringLiteral("Clear watch history"));
+    QCOMPARE(named<xui::Section>(&panel, "dataSection")->title(), QStringLiteral("Playlist data"));
+    QCOMPARE(named<xui::Section>(&panel, "historySection")->title(), QStringLiteral("Watch history"));
+    QCOMPARE(named<xui::Button>(&panel, "clearHistoryButton")->text(), QStringLiteral("Clear watch history"));
 }
 
 void TstPlaylistSettingsPanel::loadEditSave_data()
@@ -186,15 +190,15 @@ void TstPlaylistSettingsPanel::loadEditSave()
     PlaylistSettingsPanel panel;
     panel.loadPlaylist(m_id, m_db, true);
     QVERIFY(panel.isEnabled());
-    QCOMPARE(panel.refreshCombo()->currentText(), shown);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "refreshCombo")->currentText(), shown);
     QCOMPARE(playlistsettingspanelPending(panel), pendingAtLoad);
 
     for (int hours : hoursEdits)
         chooseHours(panel, hours);
     if (flipEveryOpen)
-        flip(panel.refreshOnOpenSwitch());
+        flip(named<xui::ToggleSwitch>(&panel, "refreshOnOpenSwitch"));
     if (flipBackground)
-        flip(panel.backgroundSyncSwitch());
+        flip(named<xui::ToggleSwitch>(&panel, "backgroundSyncSwitch"));
     QCOMPARE(playlistsettingspanelPending(panel), pendingAfterEdits);
     if (!pendingAfterEdits)
         return;
@@ -218,15 +222,15 @@ void TstPlaylistSettingsPanel::restoreDefaults()
     settings::saveCache(m_id, {72, true, false});
     PlaylistSettingsPanel panel;
     panel.loadPlaylist(m_id, m_db, true);
-    QCOMPARE(panel.refreshCombo()->currentText(), QStringLiteral("3 days"));
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "refreshCombo")->currentText(), QStringLiteral("3 days"));
     QVERIFY(playlistsettingspanelClean(panel));
     const QVariantMap before = panelfixture::playlistKeys(m_id);
 
     panelfixture::LogCapture log("playlists");
     panel.dataFooter().restore->click();
-    QCOMPARE(panel.refreshCombo()->currentData().toInt(), 24);
-    QVERIFY(!panel.refreshOnOpenSwitch()->isChecked());
-    QVERIFY(!panel.backgroundSyncSwitch()->isChecked());
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "refreshCombo")->currentData().toInt(), 24);
+    QVERIFY(!named<xui::ToggleSwitch>(&panel, "refreshOnOpenSwitch")->isChecked());
+    QVERIFY(!named<xui::ToggleSwitch>(&panel, "backgroundSyncSwitch")->isChecked());
     QVERIFY(playlistsettingspanelPending(panel));
     QCOMPARE(log.messages(), QStringList{QStringLiteral("playlist data reset pending save")});
     QCOMPARE(panelfixture::playlistKeys(m_id), before);
@@ -254,7 +258,7 @@ void TstPlaylistSettingsPanel::saveToAFileThatCannotBeWritten()
                  QStringList(QStringLiteral("Could not save: the settings file cannot be written.")));
     QVERIFY(playlistsettingspanelPending(panel));
     QCOMPARE(panel.saved(), before);
-    QCOMPARE(panel.refreshCombo()->currentData().toInt(), 6);
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "refreshCombo")->currentData().toInt(), 6);
 
     panel.dataFooter().save->click();
     QVERIFY(playlistsettingspanelClean(panel));
@@ -267,13 +271,13 @@ void TstPlaylistSettingsPanel::everyOpenDisablesBackgroundUpdate()
     settings::saveCache(m_id, {24, false, true});
     PlaylistSettingsPanel panel;
     panel.loadPlaylist(m_id, m_db, true);
-    QVERIFY(panel.backgroundSyncSwitch()->isChecked());
-    QVERIFY(panel.backgroundSyncSwitch()->isEnabled());
+    QVERIFY(named<xui::ToggleSwitch>(&panel, "backgroundSyncSwitch")->isChecked());
+    QVERIFY(named<xui::ToggleSwitch>(&panel, "backgroundSyncSwitch")->isEnabled());
 
-    flip(panel.refreshOnOpenSwitch());
-    QVERIFY(!panel.backgroundSyncSwitch()->isChecked());
-    QVERIFY(!panel.backgroundSyncSwitch()->isEnabled());
-    auto *card = panel.dataSection()->card();
+    flip(named<xui::ToggleSwitch>(&panel, "refreshOnOpenSwitch"));
+    QVERIFY(!named<xui::ToggleSwitch>(&panel, "backgroundSyncSwitch")->isChecked());
+    QVERIFY(!named<xui::ToggleSwitch>(&panel, "backgroundSyncSwitch")->isEnabled());
+    auto *card = named<xui::Section>(&panel, "dataSection")->card();
     const QList<xui::Text *> texts = card->findChildren<xui::Text *>();
     const auto textOf = [&](const QString &title) -> xui::Text * {
         for (xui::Text *text : texts) {
@@ -285,9 +289,9 @@ void TstPlaylistSettingsPanel::everyOpenDisablesBackgroundUpdate()
     QVERIFY(!textOf(QStringLiteral("Update in the background"))->isEnabled());
     QVERIFY(!textOf(QStringLiteral("Open instantly from cache, then refresh quietly."))->isEnabled());
 
-    flip(panel.refreshOnOpenSwitch());
-    QVERIFY(panel.backgroundSyncSwitch()->isEnabled());
-    QVERIFY(!panel.backgroundSyncSwitch()->isChecked());
+    flip(named<xui::ToggleSwitch>(&panel, "refreshOnOpenSwitch"));
+    QVERIFY(named<xui::ToggleSwitch>(&panel, "backgroundSyncSwitch")->isEnabled());
+    QVERIFY(!named<xui::ToggleSwitch>(&panel, "backgroundSyncSwitch")->isChecked());
     QVERIFY(textOf(QStringLiteral("Update in the background"))->isEnabled());
     QVERIFY(playlistsettingspanelPending(panel)); // background update went off
 }
@@ -307,14 +311,14 @@ void TstPlaylistSettingsPanel::m3uHidesWatchHistory()
 {
     PlaylistSettingsPanel panel;
     panel.loadPlaylist(m_id, m_db, false);
-    QVERIFY(panel.historySection()->isHidden());
-    QVERIFY(!panel.dataSection()->isHidden());
+    QVERIFY(named<xui::Section>(&panel, "historySection")->isHidden());
+    QVERIFY(!named<xui::Section>(&panel, "dataSection")->isHidden());
     chooseHours(panel, 12);
     panel.dataFooter().save->click();
     QCOMPARE(settings::loadCache(m_id).refreshHours, 12);
 
     panel.loadPlaylist(m_id, m_db, true);
-    QVERIFY(!panel.historySection()->isHidden());
+    QVERIFY(!named<xui::Section>(&panel, "historySection")->isHidden());
 }
 
 void TstPlaylistSettingsPanel::clearWatchHistory_data()
@@ -346,8 +350,8 @@ void TstPlaylistSettingsPanel::clearWatchHistory()
     panel->resize(700, 600);
     panel->show();
     panel->loadPlaylist(m_id, m_db, true);
-    QVERIFY(panel->continueWatchingSwitch()->isChecked());
-    QVERIFY(panel->clearHistoryButton()->isEnabled());
+    QVERIFY(named<xui::ToggleSwitch>(panel, "continueWatchingSwitch")->isChecked());
+    QVERIFY(named<xui::Button>(panel, "clearHistoryButton")->isEnabled());
     if (databaseFails) {
         QSqlQuery query(QSqlDatabase::database(m_db->connectionName(), false));
         QVERIFY(query.exec(QStringLiteral("DROP TABLE watch_progress")));
@@ -356,7 +360,7 @@ void TstPlaylistSettingsPanel::clearWatchHistory()
     panelfixture::LogCapture log("database");
     testsupport::LayerAnswers answers;
     answers.next().click(confirm ? QStringLiteral("Clear") : QStringLiteral("Cancel"));
-    panel->clearHistoryButton()->click();
+    named<xui::Button>(panel, "clearHistoryButton")->click();
     QCOMPARE(answers.presented(), 1);
     QCOMPARE(answers.titles().value(0), QStringLiteral("Clear watch history"));
     QCOMPARE(positions(), positionsAfter);
@@ -369,7 +373,7 @@ void TstPlaylistSettingsPanel::clearWatchHistory()
         QCOMPARE(log.messages().contains(QStringLiteral("watch history cleared publicId=%1").arg(m_id)),
                  !databaseFails);
     }
-    QVERIFY(panel->continueWatchingSwitch()->isChecked()); // the switch is left alone
+    QVERIFY(named<xui::ToggleSwitch>(panel, "continueWatchingSwitch")->isChecked()); // the switch is left alone
 }
 
 void TstPlaylistSettingsPanel::continueWatchingSwitch_data()
@@ -405,14 +409,14 @@ void TstPlaylistSettingsPanel::continueWatchingSwitch()
 
     testsupport::LayerAnswers answers;
     answers.next().click(confirm ? QStringLiteral("Turn off") : QStringLiteral("Cancel"));
-    flip(panel->continueWatchingSwitch());
+    flip(named<xui::ToggleSwitch>(panel, "continueWatchingSwitch"));
     testsupport::drainEvents();
     QCOMPARE(answers.presented(), 1);
     QCOMPARE(answers.titles().value(0), QStringLiteral("Turn off continue watching"));
     QCOMPARE(stored(m_id, key), storedAfter);
     QCOMPARE(positions(), positionsAfter);
-    QCOMPARE(panel->continueWatchingSwitch()->isChecked(), !confirm);
-    QCOMPARE(panel->clearHistoryButton()->isEnabled(), !confirm);
+    QCOMPARE(named<xui::ToggleSwitch>(panel, "continueWatchingSwitch")->isChecked(), !confirm);
+    QCOMPARE(named<xui::Button>(panel, "clearHistoryButton")->isEnabled(), !confirm);
     const auto shown = panelfixture::toasts(panel);
     QCOMPARE(shown.size(), toastKind < 0 ? 0 : 1);
     if (toastKind >= 0)
@@ -420,10 +424,10 @@ void TstPlaylistSettingsPanel::continueWatchingSwitch()
 
     // On again: stored at once, no question.
     if (confirm) {
-        flip(panel->continueWatchingSwitch());
+        flip(named<xui::ToggleSwitch>(panel, "continueWatchingSwitch"));
         QCOMPARE(answers.presented(), 1);
         QCOMPARE(stored(m_id, key), QVariant(true));
-        QVERIFY(panel->clearHistoryButton()->isEnabled());
+        QVERIFY(named<xui::Button>(panel, "clearHistoryButton")->isEnabled());
     }
 }
 
@@ -444,14 +448,14 @@ void TstPlaylistSettingsPanel::continueWatchingOnAFileThatCannotBeWritten()
     answers.next().click(QStringLiteral("Turn off"));
     {
         testsupport::UnwritableSettings unwritable;
-        flip(panel->continueWatchingSwitch());
+        flip(named<xui::ToggleSwitch>(panel, "continueWatchingSwitch"));
         testsupport::drainEvents();
     }
     QCOMPARE(answers.presented(), 1);
     QTRY_COMPARE(toasts.shown(xui::Toast::Error),
                  QStringList(QStringLiteral("Could not save: the settings file cannot be written.")));
     QVERIFY(toasts.shown(xui::Toast::Success).isEmpty());
-    QVERIFY(panel->continueWatchingSwitch()->isChecked());
+    QVERIFY(named<xui::ToggleSwitch>(panel, "continueWatchingSwitch")->isChecked());
     QCOMPARE(positions(), before);
     QVERIFY(settings::watchResumeEnabled(m_id));
 }
@@ -462,8 +466,8 @@ void TstPlaylistSettingsPanel::wheelLeavesIntervalAlone()
     panelfixture::ScrollPage page(panel);
     QVERIFY(page.activate());
     panel->loadPlaylist(m_id, m_db, true);
-    panelfixture::turnWheel(panel->refreshCombo());
-    QCOMPARE(panel->refreshCombo()->currentData().toInt(), 24);
+    panelfixture::turnWheel(named<xui::GappedComboBox>(panel, "refreshCombo"));
+    QCOMPARE(named<xui::GappedComboBox>(panel, "refreshCombo")->currentData().toInt(), 24);
     QVERIFY(page.area.verticalScrollBar()->value() > 0);
     QVERIFY(playlistsettingspanelClean(*panel));
 }
@@ -476,13 +480,13 @@ void TstPlaylistSettingsPanel::languageChangeKeepsChoice()
     {
         testsupport::MarkingTranslator translator({"xui::PlaylistSettingsPanel", "xui::account"});
         translator.install();
-        QCOMPARE(panel.refreshCombo()->currentText(), QStringLiteral("[7 days]"));
-        QCOMPARE(panel.dataSection()->title(), QStringLiteral("[Playlist data]"));
-        QCOMPARE(panel.clearHistoryButton()->text(), QStringLiteral("[Clear watch history]"));
+        QCOMPARE(named<xui::GappedComboBox>(&panel, "refreshCombo")->currentText(), QStringLiteral("[7 days]"));
+        QCOMPARE(named<xui::Section>(&panel, "dataSection")->title(), QStringLiteral("[Playlist data]"));
+        QCOMPARE(named<xui::Button>(&panel, "clearHistoryButton")->text(), QStringLiteral("[Clear watch history]"));
         QCOMPARE(panel.dataFooter().save->text(), QStringLiteral("[Save]"));
         QVERIFY(playlistsettingspanelPending(panel));
     }
-    QCOMPARE(panel.refreshCombo()->currentText(), QStringLiteral("7 days"));
+    QCOMPARE(named<xui::GappedComboBox>(&panel, "refreshCombo")->currentText(), QStringLiteral("7 days"));
     chooseHours(panel, 24);
     QVERIFY(playlistsettingspanelClean(panel));
 }

@@ -85,6 +85,7 @@
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
+#include "support/named.h"
 #include "theme/accent.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -103,6 +104,8 @@
 #include "xui/text.h"
 #include "xui/textfield.h"
 #include "support/named.h"
+
+using testsupport::named;
 
 using testsupport::DemoService;
 using xui::CategoryBrowserView;
@@ -160,7 +163,7 @@ QModelIndex gridIndexOf(xui::PosterGridView *grid, int providerId)
 
 xui::PlaylistCard *cardNamed(DashboardPage *dashboard, const QString &name)
 {
-    const QList<xui::PlaylistCard *> cards = dashboard->carousel()->cards();
+    const QList<xui::PlaylistCard *> cards = named<xui::PlaylistCarousel>(dashboard, "PlaylistCarousel")->cards();
     for (xui::PlaylistCard *card : cards) {
         if (card->playlist().name == name)
             return card;
@@ -192,14 +195,17 @@ class TestDemoWindow : public QObject {
             grabWithVideo);
     }
 
-    QWidget *currentPage() const { return m_window->pageStack()->currentWidget(); }
-    PlaylistDetailPage *playlistPage() const { return m_window->playlistPage(); }
+    QWidget *currentPage() const { return named<PageStack>(m_window.get(), "AppPageStack")->currentWidget(); }
+    PlaylistDetailPage *playlistPage() const
+    {
+        return testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
+    }
 
     // Opens the sidebar from the chrome bar's menu button and clicks one of its entries.
-    void fromSidebar(QPushButton *(xui::Sidebar::*entry)() const)
+    void fromSidebar(const char *entry)
     {
-        click(m_window->chromeBar()->menuButton());
-        QPushButton *button = (m_window->sidebar()->*entry)();
+        click(named<xui::IconButton>(named<xui::AppChromeBar>(m_window.get(), "AppChromeBar"), "AppChromeMenuButton"));
+        QPushButton *button = named<QPushButton>(named<xui::Sidebar>(m_window.get(), "Sidebar"), entry);
         QTRY_VERIFY(button->isVisible());
         click(button);
     }
@@ -208,7 +214,8 @@ class TestDemoWindow : public QObject {
     // a playlist seen before, the browser), and Continue leads into the browser.
     void openPlaylist(const QString &name, const QString &grabName)
     {
-        xui::PlaylistCard *card = cardNamed(m_window->dashboard(), name);
+        xui::PlaylistCard *card =
+            cardNamed(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"), name);
         QVERIFY2(card, qPrintable(name));
         click(card);
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kDemowindowLoadTimeoutMs);
@@ -228,16 +235,27 @@ class TestDemoWindow : public QObject {
             QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         }
         const auto onDashboard = [this] {
-            return currentPage() == static_cast<QWidget *>(m_window->dashboard())
-                   && m_window->dashboard()->listPane()->isVisible()
-                   && m_window->dashboard()->carousel()->cards().size() == 2;
+            return currentPage()
+                       == static_cast<QWidget *>(
+                           testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"))
+                   && named<QWidget>(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"),
+                                     "DashboardListPane")
+                          ->isVisible()
+                   && named<xui::PlaylistCarousel>(
+                          testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"), "PlaylistCarousel")
+                              ->cards()
+                              .size()
+                          == 2;
         };
-        if (currentPage() != static_cast<QWidget *>(m_window->loginPage()) && !onDashboard())
-            fromSidebar(&xui::Sidebar::playlistsEntry);
-        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == static_cast<QWidget *>(m_window->loginPage()) || onDashboard(),
-                                 kDemowindowLoadTimeoutMs);
-        if (currentPage() == static_cast<QWidget *>(m_window->loginPage())) {
-            const QList<xui::TextField *> fields = m_window->loginPage()->findChildren<xui::TextField *>();
+        if (currentPage() != static_cast<QWidget *>(named<LoginWindow>(m_window.get(), "LoginWindow"))
+            && !onDashboard())
+            fromSidebar("SidebarPlaylists");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            currentPage() == static_cast<QWidget *>(named<LoginWindow>(m_window.get(), "LoginWindow")) || onDashboard(),
+            kDemowindowLoadTimeoutMs);
+        if (currentPage() == static_cast<QWidget *>(named<LoginWindow>(m_window.get(), "LoginWindow"))) {
+            const QList<xui::TextField *> fields =
+                named<LoginWindow>(m_window.get(), "LoginWindow")->findChildren<xui::TextField *>();
             QVERIFY(fields.size() >= 2);
             fields.at(0)->lineEdit()->clear();
             fields.at(1)->lineEdit()->clear();
@@ -252,7 +270,8 @@ class TestDemoWindow : public QObject {
     // the playlist loads for the first time.
     CategoryBrowserView *browsePlaylist(const QString &name)
     {
-        xui::PlaylistCard *card = cardNamed(m_window->dashboard(), name);
+        xui::PlaylistCard *card =
+            cardNamed(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"), name);
         if (!card)
             return nullptr;
         if (!QTest::qWaitFor([card] { return card->isVisible(); }, kDemowindowLoadTimeoutMs))
@@ -376,7 +395,7 @@ private slots:
         m_window = std::make_unique<AppWindow>(testsupport::demoClientConfig(m_service->connection()));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        LoginWindow *login = m_window->loginPage();
+        LoginWindow *login = named<LoginWindow>(m_window.get(), "LoginWindow");
         QCOMPARE(currentPage(), login);
         // The demo's version answer passes the client's checks and offers no update.
         QTRY_VERIFY_WITH_TIMEOUT(m_service->accountService().requestCount(QStringLiteral("/v1/app/version")) == 1,
@@ -396,8 +415,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, kDemowindowLoadTimeoutMs);
 
         // Both playlists as cards.
-        DashboardPage *dashboard = m_window->dashboard();
-        QTRY_VERIFY_WITH_TIMEOUT(dashboard->listPane()->isVisible() && dashboard->carousel()->cards().size() == 2,
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
+        QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(dashboard, "DashboardListPane")->isVisible()
+                                     && named<xui::PlaylistCarousel>(dashboard, "PlaylistCarousel")->cards().size()
+                                            == 2,
                                  kDemowindowLoadTimeoutMs);
         QVERIFY(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
         QVERIFY(cardNamed(dashboard, DemoService::kM3uPlaylistName));
@@ -434,7 +455,7 @@ private slots:
         // player's button: the very same player travels, keeps playing and comes
         // back to its place.
         QWidget *home = player->parentWidget();
-        app::PlayerMoves *moves = m_window->playerMoves();
+        app::PlayerMoves *moves = named<app::PlayerMoves>(m_window.get(), "PlayerMoves");
         live->setFocus();
         QTest::keyClick(live, Qt::Key_F);
         QTRY_VERIFY(moves->isInlineFullscreenActive());
@@ -481,7 +502,7 @@ private slots:
         QTRY_VERIFY(detail->isHidden());
 
         // Back to the playlists through the sidebar; the live player stops.
-        fromSidebar(&xui::Sidebar::playlistsEntry);
+        fromSidebar("SidebarPlaylists");
         QTRY_COMPARE(currentPage(), static_cast<QWidget *>(dashboard));
         QTRY_VERIFY(player->state() != player::Player::PlaybackState::Playing);
 
@@ -493,7 +514,7 @@ private slots:
         grabStep(QStringLiteral("m3u-channels"));
 
         // Sign out: back at the sign-in page, the password gone.
-        fromSidebar(&xui::Sidebar::signOutEntry);
+        fromSidebar("SidebarSignOut");
         QTRY_COMPARE(currentPage(), static_cast<QWidget *>(login));
         QVERIFY(fields.at(1)->lineEdit()->text().isEmpty());
         QTRY_COMPARE(m_service->accountService().requestCount(QStringLiteral("/v1/auth/logout")), 1);
@@ -507,7 +528,7 @@ private slots:
     void liveOverlayAndGuide()
     {
         QVERIFY(m_window);
-        LoginWindow *login = m_window->loginPage();
+        LoginWindow *login = named<LoginWindow>(m_window.get(), "LoginWindow");
         QTRY_COMPARE(currentPage(), static_cast<QWidget *>(login));
         const QList<xui::TextField *> fields = login->findChildren<xui::TextField *>();
         QVERIFY(fields.size() >= 2);
@@ -517,8 +538,10 @@ private slots:
         QSignalSpy signedIn(login, &LoginWindow::signedIn);
         QTest::keyClick(fields.at(1)->lineEdit(), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(signedIn.size(), 1, kDemowindowLoadTimeoutMs);
-        DashboardPage *dashboard = m_window->dashboard();
-        QTRY_VERIFY_WITH_TIMEOUT(dashboard->listPane()->isVisible() && dashboard->carousel()->cards().size() == 2,
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
+        QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(dashboard, "DashboardListPane")->isVisible()
+                                     && named<xui::PlaylistCarousel>(dashboard, "PlaylistCarousel")->cards().size()
+                                            == 2,
                                  kDemowindowLoadTimeoutMs);
         click(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kDemowindowLoadTimeoutMs);
@@ -558,7 +581,7 @@ private slots:
         QVERIFY(firstChannel > 0);
 
         // In fullscreen the player's channel-list button slides the card in over the video.
-        app::PlayerMoves *moves = m_window->playerMoves();
+        app::PlayerMoves *moves = named<app::PlayerMoves>(m_window.get(), "PlayerMoves");
         live->setFocus();
         QTest::keyClick(live, Qt::Key_F);
         QTRY_VERIFY(moves->isInlineFullscreenActive());
@@ -619,7 +642,7 @@ private slots:
                 languages->setCurrentIndex(languages->findData(other));
                 layer->findChild<QPushButton *>(QStringLiteral("applyButton"))->click();
             });
-            fromSidebar(&xui::Sidebar::settingsEntry);
+            fromSidebar("SidebarSettings");
             QCOMPARE(answers.presented(), 1);
             QCOMPARE(i18n::currentLanguage(), other);
         }
@@ -664,7 +687,7 @@ private slots:
             return e.message.startsWith(QStringLiteral("catchup name=\"%1\" startUtc=").arg(channel.name));
         }));
 
-        fromSidebar(&xui::Sidebar::playlistsEntry);
+        fromSidebar("SidebarPlaylists");
         QTRY_COMPARE(currentPage(), static_cast<QWidget *>(dashboard));
     }
 
@@ -679,12 +702,17 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         }
         const auto onDashboard = [this] {
-            return m_window->dashboard() && m_window->dashboard()->listPane()->isVisible();
+            return testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage")
+                   && named<QWidget>(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"),
+                                     "DashboardListPane")
+                          ->isVisible();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == static_cast<QWidget *>(m_window->loginPage()) || onDashboard(),
-                                 kDemowindowLoadTimeoutMs);
-        if (currentPage() == static_cast<QWidget *>(m_window->loginPage())) {
-            const QList<xui::TextField *> fields = m_window->loginPage()->findChildren<xui::TextField *>();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            currentPage() == static_cast<QWidget *>(named<LoginWindow>(m_window.get(), "LoginWindow")) || onDashboard(),
+            kDemowindowLoadTimeoutMs);
+        if (currentPage() == static_cast<QWidget *>(named<LoginWindow>(m_window.get(), "LoginWindow"))) {
+            const QList<xui::TextField *> fields =
+                named<LoginWindow>(m_window.get(), "LoginWindow")->findChildren<xui::TextField *>();
             QVERIFY(fields.size() >= 2);
             fields.at(0)->lineEdit()->clear();
             fields.at(1)->lineEdit()->clear();
@@ -707,7 +735,7 @@ private slots:
                 QTest::mouseClick(swatch, Qt::LeftButton);
                 layer->findChild<QPushButton *>(QStringLiteral("applyButton"))->click();
             });
-            fromSidebar(&xui::Sidebar::settingsEntry);
+            fromSidebar("SidebarSettings");
             QCOMPARE(answers.presented(), 1);
         }
         QVERIFY(chosen != theme::scheme::Coral);
@@ -739,14 +767,16 @@ private slots:
                 layer->findChild<QPushButton *>(QStringLiteral("applyButton"))->click();
                 QCOMPARE(layer->windowTitle(), QStringLiteral("Einstellungen"));
             });
-            fromSidebar(&xui::Sidebar::settingsEntry);
+            fromSidebar("SidebarSettings");
             QCOMPARE(answers.presented(), 1);
         }
         QCOMPARE(i18n::currentLanguage(), QStringLiteral("de-DE"));
-        QCOMPARE(m_window->sidebar()->settingsEntry()->text(), QStringLiteral("Einstellungen"));
-        QCOMPARE(m_window->sidebar()->signOutEntry()->text(), QStringLiteral("Abmelden"));
-        click(m_window->chromeBar()->menuButton());
-        QTRY_VERIFY(m_window->sidebar()->settingsEntry()->isVisible());
+        QCOMPARE(named<QPushButton>(named<xui::Sidebar>(m_window.get(), "Sidebar"), "SidebarSettings")->text(),
+                 QStringLiteral("Einstellungen"));
+        QCOMPARE(named<QPushButton>(named<xui::Sidebar>(m_window.get(), "Sidebar"), "SidebarSignOut")->text(),
+                 QStringLiteral("Abmelden"));
+        click(named<xui::IconButton>(named<xui::AppChromeBar>(m_window.get(), "AppChromeBar"), "AppChromeMenuButton"));
+        QTRY_VERIFY(named<QPushButton>(named<xui::Sidebar>(m_window.get(), "Sidebar"), "SidebarSettings")->isVisible());
         grabStep(QStringLiteral("german"));
         i18n::setLanguage(m_language);
     }
@@ -761,8 +791,10 @@ private slots:
             m_window->show();
             QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         }
-        LoginWindow *login = m_window->loginPage();
-        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == login || currentPage() == m_window->dashboard(),
+        LoginWindow *login = named<LoginWindow>(m_window.get(), "LoginWindow");
+        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == login
+                                     || currentPage()
+                                            == testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage"),
                                  kDemowindowLoadTimeoutMs);
         if (currentPage() == login) {
             const QList<xui::TextField *> fields = login->findChildren<xui::TextField *>();
@@ -772,10 +804,11 @@ private slots:
             QTest::keyClicks(fields.at(1)->lineEdit(), m_service->options().password);
             QTest::keyClick(fields.at(1)->lineEdit(), Qt::Key_Return);
         }
-        DashboardPage *dashboard = m_window->dashboard();
-        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == dashboard && dashboard->listPane()->isVisible()
-                                     && dashboard->carousel()->cards().size() == 2,
-                                 kDemowindowLoadTimeoutMs);
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            currentPage() == dashboard && named<QWidget>(dashboard, "DashboardListPane")->isVisible()
+                && named<xui::PlaylistCarousel>(dashboard, "PlaylistCarousel")->cards().size() == 2,
+            kDemowindowLoadTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(cardNamed(dashboard, DemoService::kXtreamPlaylistName)
                                      && cardNamed(dashboard, DemoService::kXtreamPlaylistName)->isVisible(),
                                  kDemowindowLoadTimeoutMs);
@@ -884,8 +917,10 @@ private slots:
         m_window->show();
         QApplication::setActiveWindow(m_window.get());
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        DashboardPage *dashboard = m_window->dashboard();
-        QTRY_VERIFY_WITH_TIMEOUT(dashboard && dashboard->carousel()->cards().size() == 2, kDemowindowLoadTimeoutMs);
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            dashboard && named<xui::PlaylistCarousel>(dashboard, "PlaylistCarousel")->cards().size() == 2,
+            kDemowindowLoadTimeoutMs);
         testsupport::LayerAnswers answers;
 
         // Live TV playing, as the report's screenshot should show it.
@@ -925,7 +960,7 @@ private slots:
                 grabStep(QStringLiteral("speed-test-done"));
             })
             .reject();
-        fromSidebar(&xui::Sidebar::speedTestEntry);
+        fromSidebar("SidebarSpeedTest");
         QTRY_COMPARE(answers.presented(), 1);
         QVERIFY(m_service->accountService().requestCount(QStringLiteral("/speedtest/ping")) >= 12);
 
@@ -942,7 +977,7 @@ private slots:
                 click(testsupport::named<xui::Button>(dialog, "reviewSubmit"));
             })
             .stayOpen();
-        emit m_window->sidebar()->rateAppTriggered();
+        emit named<xui::Sidebar>(m_window.get(), "Sidebar")->rateAppTriggered();
         QTRY_VERIFY_WITH_TIMEOUT(QSettings().value(QStringLiteral("review/submitted")).toBool(),
                                  kDemowindowLoadTimeoutMs);
         const QJsonObject review =
@@ -967,7 +1002,7 @@ private slots:
             })
             .stayOpen();
         const int reportsBefore = m_service->accountService().requestCount(QStringLiteral("/v1/support/report"));
-        emit m_window->sidebar()->reportIssueTriggered();
+        emit named<xui::Sidebar>(m_window.get(), "Sidebar")->reportIssueTriggered();
         QTRY_COMPARE_WITH_TIMEOUT(m_service->accountService().requestCount(QStringLiteral("/v1/support/report")),
                                   reportsBefore + 1, kDemowindowLoadTimeoutMs);
         QTRY_VERIFY(!xui::LayerHost::hostFor(m_window.get())->isVisible());
@@ -1000,10 +1035,13 @@ private slots:
         if (currentPage() != static_cast<QWidget *>(playlistPage())
             || playlistPage()->state() != PlaylistDetailPage::State::Browsing
             || !playlistPage()->browser()->isXtream()) {
-            if (currentPage() != static_cast<QWidget *>(m_window->dashboard()))
-                fromSidebar(&xui::Sidebar::playlistsEntry);
-            DashboardPage *dashboard = m_window->dashboard();
-            QTRY_VERIFY_WITH_TIMEOUT(dashboard->listPane()->isVisible() && dashboard->carousel()->cards().size() == 2,
+            if (currentPage()
+                != static_cast<QWidget *>(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage")))
+                fromSidebar("SidebarPlaylists");
+            DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
+            QTRY_VERIFY_WITH_TIMEOUT(named<QWidget>(dashboard, "DashboardListPane")->isVisible()
+                                         && named<xui::PlaylistCarousel>(dashboard, "PlaylistCarousel")->cards().size()
+                                                == 2,
                                      kDemowindowLoadTimeoutMs);
             click(cardNamed(dashboard, DemoService::kXtreamPlaylistName));
             QTRY_COMPARE_WITH_TIMEOUT(currentPage(), static_cast<QWidget *>(playlistPage()), kDemowindowLoadTimeoutMs);
@@ -1020,9 +1058,11 @@ private slots:
         xui::AccountView *view = testsupport::named<xui::AccountView>(browser, "AccountViewRoot");
         QTRY_VERIFY_WITH_TIMEOUT(view->isReady() && view->isVisible(), kDemowindowLoadTimeoutMs);
         const int guideTab = int(view->tabKinds().indexOf(xui::AccountView::EpgPage));
-        QTest::mouseClick(view->tabBar(), Qt::LeftButton, {}, view->tabBar()->tabRect(guideTab).center());
-        QTRY_COMPARE(view->pageStack()->currentWidget(), view->pageOfKind(xui::AccountView::EpgPage));
-        xui::EpgSettingsPanel *epg = view->epgPanel();
+        QTest::mouseClick(named<xui::TabBar>(view, "tabBar"), Qt::LeftButton, {},
+                          named<xui::TabBar>(view, "tabBar")->tabRect(guideTab).center());
+        QTRY_COMPARE(named<QStackedWidget>(view, "pageStack")->currentWidget(),
+                     view->pageOfKind(xui::AccountView::EpgPage));
+        xui::EpgSettingsPanel *epg = named<xui::EpgSettingsPanel>(view, "epgPanel");
 
         QSignalSpy reread(browser, &CategoryBrowserView::accountEpgConfigChanged);
         const int before = epg->shiftHours();
@@ -1031,14 +1071,14 @@ private slots:
             QVERIFY(epg->epgFooter().save->isEnabled());
             click(epg->epgFooter().save);
         };
-        saveShift(epg->shiftPlusButton());
+        saveShift(named<QPushButton>(epg, "shiftPlusButton"));
         QCOMPARE(reread.size(), 1);
         QCOMPARE(epg->saved().shiftHours, before + 1);
         QCOMPARE(testsupport::named<xui::EpgGuideDrawer>(browser->window(), "guideDrawer")->epgShiftHours(),
                  before + 1);
         grabStep(QStringLiteral("account-guide-saved"));
 
-        saveShift(epg->shiftMinusButton());
+        saveShift(named<QPushButton>(epg, "shiftMinusButton"));
         QCOMPARE(reread.size(), 2);
         QCOMPARE(testsupport::named<xui::EpgGuideDrawer>(browser->window(), "guideDrawer")->epgShiftHours(), before);
         clickTab(QStringLiteral("live"));
@@ -1201,7 +1241,7 @@ private slots:
             return request.path.startsWith(testsupport::DemoCatalogue::kTimeshiftPath);
         }));
         grabStep(QStringLiteral("catch-up-playing"));
-        fromSidebar(&xui::Sidebar::playlistsEntry);
+        fromSidebar("SidebarPlaylists");
         QTRY_VERIFY(player->state() != player::Player::PlaybackState::Playing);
     }
 
@@ -1226,15 +1266,16 @@ private slots:
         m_window = std::make_unique<AppWindow>(testsupport::demoClientConfig(m_service->connection()));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        DashboardPage *dashboard = m_window->dashboard();
+        DashboardPage *dashboard = testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage");
         QTRY_VERIFY_WITH_TIMEOUT(currentPage() == static_cast<QWidget *>(dashboard)
-                                     && dashboard->carousel()->cards().size() == 2,
+                                     && named<xui::PlaylistCarousel>(dashboard, "PlaylistCarousel")->cards().size()
+                                            == 2,
                                  kDemowindowLoadTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_service->accountService().requestCount(QStringLiteral("/v1/playlists")) >= 1,
                                  kDemowindowLoadTimeoutMs);
         QCOMPARE(m_service->accountService().requestCount(QStringLiteral("/v1/auth/login")), 0);
         QVERIFY(m_service->accountService().isTokenActive(QSettings().value(accountkeys::kAccessToken).toString()));
-        QVERIFY(currentPage() != static_cast<QWidget *>(m_window->loginPage()));
+        QVERIFY(currentPage() != static_cast<QWidget *>(named<LoginWindow>(m_window.get(), "LoginWindow")));
         grabStep(QStringLiteral("session-restored"));
 
         CategoryBrowserView *browser = browsePlaylist(DemoService::kM3uPlaylistName);
