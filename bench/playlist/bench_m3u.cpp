@@ -114,10 +114,8 @@ bool measure(int entries, const QString &peerScript)
         }
     }
 
-    // The peak of the parse runs starts here, with the bytes they read.
-    malloc_trim(0);
-    benchfigure::resetPeak();
     double best = 1e300;
+    double parsePeak = 0;
     double first = 0;
     double peerFirst = 0;
     double walk = 1e300;
@@ -130,9 +128,13 @@ bool measure(int entries, const QString &peerScript)
         timer.start();
         tags = benchplaylist::readLines(QString::fromUtf8(utf8));
         walk = std::min(walk, timer.nsecsElapsed() / 1e9);
+        // The peak of a parse run starts with the bytes it reads.
+        malloc_trim(0);
+        benchfigure::resetPeak();
         timer.restart();
         const playlist::Playlist result = playlist::Playlist::fromBytes(utf8);
         best = std::min(best, timer.nsecsElapsed() / 1e9);
+        parsePeak = std::max(parsePeak, benchfigure::statusMiB("VmHWM"));
         if (run == 0)
             first = best;
         parsed = result.entries.size();
@@ -149,7 +151,6 @@ bool measure(int entries, const QString &peerScript)
         }
     }
     std::printf("bare line reader: %.3f s, %lld tag lines\n", walk, qint64(tags));
-    const double parsePeak = benchfigure::statusMiB("VmHWM");
     std::printf(
         "playlist::Playlist::fromBytes: %.3f s, %.1f MiB/s, %lld entries, peak RSS of the parse runs %.0f MiB\n", best,
         mib / best, qint64(parsed), parsePeak);
