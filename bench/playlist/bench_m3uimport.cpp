@@ -1,8 +1,7 @@
-// An M3U playlist as the program takes it in: downloaded from 127.0.0.1 on the
-// program's network thread the way a playlist session does (its size cap and
-// deadline, progress reported to this thread, the body handed over when done),
-// parsed from the bytes on a thread of its own that lets the body go when done,
-// and imported by the catalogue writer (pauses 0). Each stage stands beside a
+// An M3U playlist as the program takes it in: downloaded from 127.0.0.1 (Python's
+// http.server in a process of its own) on the program's network thread the way a playlist session does (its size cap
+// and deadline, progress reported to this thread, the body handed over when done), parsed from the bytes on a thread of
+// its own that lets the body go when done, and imported by the catalogue writer (pauses 0). Each stage stands beside a
 // baseline measured in the same run: curl fetching the same URL, a bare line
 // reader over the same text (one string per line), and the sqlite3 tool
 // importing the same rows into the same schema in one transaction (.import, one
@@ -31,7 +30,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -44,7 +42,6 @@
 #include "storage/rowbuilders.h"
 #include "storage/schema.h"
 #include "storage/syncworker.h"
-#include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 #include "util/futures.h"
 #include "util/human.h"
@@ -198,22 +195,31 @@ int main(int argc, char **argv)
         return runCommand(u"sqlite3"_s, {cliDatabase}, cliScript);
     };
 
-    // The server answers from a thread of its own, so its writes never count as
-    // stalls of this thread.
-    QThread serverThread;
-    auto *server = new testsupport::LocalHttpServer;
-    server->route("GET", u"/get.php"_s, testsupport::HttpResponse::text(body, "audio/x-mpegurl"));
-    body = QByteArray();
-    server->moveToThread(&serverThread);
-    serverThread.start();
-    bool listening = false;
-    QMetaObject::invokeMethod(
-        server, [&] { listening = server->listen(); }, Qt::BlockingQueuedConnection);
-    if (!listening) {
-        std::fprintf(stderr, "server did not start\n");
-        return 1;
+    // The server is a process of its own: its writes never count as stalls of
+    // this thread, nor its buffers as memory of the pipeline.
+    QProcess server;
+    QUrl url;
+    {
+        QFile served(cliDir.filePath(u"playlist.m3u"_s));
+        if (!served.open(QIODevice::WriteOnly) || served.write(body) != body.size()) {
+            std::fprintf(stderr, "cannot write the served playlist\n");
+            return 1;
+        }
+        body = QByteArray();
+        server.start(u"python3"_s, {u"-u"_s, u"-m"_s, u"http.server"_s, u"0"_s, u"--bind"_s, u"127.0.0.1"_s,
+                                    u"--directory"_s, cliDir.path()});
+        // "Serving HTTP on 127.0.0.1 port N (...) ..."
+        QByteArray banner;
+        while (!banner.contains('\n') && server.waitForReadyRead(10000))
+            banner += server.readAllStandardOutput();
+        const qsizetype at = banner.indexOf(" port ");
+        const int port = at < 0 ? 0 : banner.mid(at + 6).split(' ').value(0).toInt();
+        if (port <= 0) {
+            std::fprintf(stderr, "server did not start: %s\n", banner.constData());
+            return 1;
+        }
+        url = QUrl(QStringLiteral("http://127.0.0.1:%1/playlist.m3u").arg(port));
     }
-    const QUrl url = server->url(u"/get.php"_s);
 
     storage::PlaylistDb db;
     if (!db.open(1, u"benchm3u"_s)) {
@@ -365,9 +371,7 @@ int main(int argc, char **argv)
                                 .arg(peak, 0, 'f', 0)
                                 .arg(parsePeak, 0, 'f', 0));
 
-    QMetaObject::invokeMethod(
-        server, [server] { delete server; }, Qt::BlockingQueuedConnection);
-    serverThread.quit();
-    serverThread.wait();
+    server.terminate();
+    server.waitForFinished();
     return benchfigure::exitStatus();
 }
