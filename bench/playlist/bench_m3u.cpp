@@ -1,18 +1,20 @@
-// Parsing speed of the M3U parser over generated playlists, beside a bare line
-// reader over the same text and, with --peer, beside the npm package
+// Parsing speed of the M3U parser over generated playlists, from the bytes as a
+// download gives them (the road of an import), beside a bare line reader over
+// the same bytes and, with --peer, beside the npm package
 // iptv-playlist-parser parsing the same file in memory (run by node through
 // bench/playlist/m3upeer.js). Rounds of the three are interleaved. An import
 // parses once, in a process whose memory is still fresh: the bound against the
 // peer is on the first parse of each side, and every size runs in a process of
-// its own. The best of three rounds is shown beside it.
+// its own. The best of three rounds is shown beside it, and the peak memory of
+// the parse runs (the bytes they read included) beside the playlist's size.
 //
 //   bench_m3u [--peer SCRIPT] [entries=100000 ...]
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+
+#include <malloc.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,13 +33,6 @@ constexpr int kRounds = 3;
 constexpr int kDefaultEntries = 100000;
 // The peer must take at least five times as long as the program's parser.
 constexpr double kPeerLimit = 1.0 / 5.0;
-
-double peakMiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
 
 // The peer parser in a node process of its own, holding the playlist in memory.
 class Peer {
@@ -97,11 +92,10 @@ QString figureId(const char *name, int entries)
 // Measures one playlist size; false when a parse or the peer went wrong.
 bool measure(int entries, const QString &peerScript)
 {
-    const QString text = benchplaylist::makePlaylist(entries);
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = benchplaylist::makePlaylist(entries).toUtf8();
     const double mib = utf8.size() / 1048576.0;
     std::printf("playlist: %d entries, %.1f MiB as UTF-8, peak RSS after generating %.0f MiB\n", entries, mib,
-                peakMiB());
+                benchfigure::statusMiB("VmHWM"));
 
     QTemporaryDir folder;
     std::optional<Peer> peer;
@@ -121,6 +115,7 @@ bool measure(int entries, const QString &peerScript)
     }
 
     double best = 1e300;
+    double parsePeak = 0;
     double first = 0;
     double peerFirst = 0;
     double walk = 1e300;
@@ -131,11 +126,15 @@ bool measure(int entries, const QString &peerScript)
     for (int run = 0; run < kRounds; ++run) {
         QElapsedTimer timer;
         timer.start();
-        tags = benchplaylist::readLines(text);
+        tags = benchplaylist::readLines(QString::fromUtf8(utf8));
         walk = std::min(walk, timer.nsecsElapsed() / 1e9);
+        // The peak of a parse run starts with the bytes it reads.
+        malloc_trim(0);
+        benchfigure::resetPeak();
         timer.restart();
-        const playlist::Playlist result = playlist::Playlist::fromText(text);
+        const playlist::Playlist result = playlist::Playlist::fromBytes(utf8);
         best = std::min(best, timer.nsecsElapsed() / 1e9);
+        parsePeak = std::max(parsePeak, benchfigure::statusMiB("VmHWM"));
         if (run == 0)
             first = best;
         parsed = result.entries.size();
@@ -152,21 +151,22 @@ bool measure(int entries, const QString &peerScript)
         }
     }
     std::printf("bare line reader: %.3f s, %lld tag lines\n", walk, qint64(tags));
-    std::printf("playlist::Playlist::fromText: %.3f s, %.1f MiB/s, %lld entries, peak RSS %.0f MiB\n", best, mib / best,
-                qint64(parsed), peakMiB());
+    std::printf(
+        "playlist::Playlist::fromBytes: %.3f s, %.1f MiB/s, %lld entries, peak RSS of the parse runs %.0f MiB\n", best,
+        mib / best, qint64(parsed), parsePeak);
     const QString size = QStringLiteral("%1 entries, %2 MiB").arg(entries).arg(mib, 0, 'f', 1);
     benchfigure::emitTime(figureId("m3u.parse", entries),
-                          QStringLiteral("M3U parse (Playlist::fromText), %1").arg(size), best * 1000, walk * 1000,
-                          QStringLiteral("bare line reader (one string per line)"), {},
-                          QStringLiteral("%1 entries").arg(parsed));
+                          QStringLiteral("M3U parse from the bytes (Playlist::fromBytes), %1").arg(size), best * 1000,
+                          walk * 1000, QStringLiteral("bare line reader (one string per line), UTF-8 decode included"),
+                          {}, QStringLiteral("%1 entries").arg(parsed));
     if (peer) {
         std::printf(
-            "iptv-playlist-parser (node): first %.3f s, best %.3f s, %lld items; Playlist::fromText is %.1fx as "
+            "iptv-playlist-parser (node): first %.3f s, best %.3f s, %lld items; Playlist::fromBytes is %.1fx as "
             "fast on the first parse, %.1fx on the best\n",
             peerFirst, peerBest, peerItems, peerFirst / first, peerBest / best);
         benchfigure::emitTime(
             figureId("m3u.peer", entries),
-            QStringLiteral("M3U first parse in a fresh process (Playlist::fromText) against the npm "
+            QStringLiteral("M3U first parse in a fresh process (Playlist::fromBytes) against the npm "
                            "peer's first, %1")
                 .arg(size),
             first * 1000, peerFirst * 1000,
@@ -179,9 +179,10 @@ bool measure(int entries, const QString &peerScript)
             QStringLiteral("iptv-playlist-parser parse() in node, best of the same rounds"), {},
             QStringLiteral("%1x as fast as the peer").arg(peerBest / best, 0, 'f', 1));
     }
-    benchfigure::emitMemory(figureId("m3u.parse.peak", entries),
-                            QStringLiteral("peak resident size of the parse runs, %1 entries").arg(entries), peakMiB(),
-                            mib, QStringLiteral("playlist size"));
+    benchfigure::emitMemory(
+        figureId("m3u.parse.peak", entries),
+        QStringLiteral("peak resident size of the parse runs (their bytes included), %1 entries").arg(entries),
+        parsePeak, mib, QStringLiteral("playlist size"));
     return parsed == entries && (!peer || peerItems == entries);
 }
 

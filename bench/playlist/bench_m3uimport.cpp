@@ -1,13 +1,14 @@
-// An M3U playlist as the program takes it in: downloaded from 127.0.0.1 on the
-// program's network thread the way a playlist session does (its size cap and
-// deadline, progress reported to this thread, the body handed over when done),
-// parsed on a thread of its own, and imported by the catalogue writer (pauses 0).
-// Each stage stands beside a baseline measured in the same run: curl fetching the
-// same URL, a bare line reader over the same text (one string per line), and the
-// sqlite3 tool importing the same rows into the same schema in one transaction
-// (.import, one prepared insert), before and after the pipeline.
-// Also the longest stall of a 10 ms timer on this (GUI) thread over the whole
-// pipeline, and its peak memory.
+// An M3U playlist as the program takes it in: downloaded from 127.0.0.1 (Python's
+// http.server in a process of its own) on the program's network thread the way a playlist session does (its size cap
+// and deadline, progress reported to this thread, the body handed over when done), parsed from the bytes on a thread of
+// its own that lets the body go when done, and imported by the catalogue writer (pauses 0). Each stage stands beside a
+// baseline measured in the same run: curl fetching the same URL, a bare line
+// reader over the same text (one string per line), and the sqlite3 tool
+// importing the same rows into the same schema in one transaction (.import, one
+// prepared insert, then the search index refilled as the writer does), before and
+// after the pipeline. Also the longest stall of a 10 ms timer on this (GUI)
+// thread over the whole pipeline, and its peak memory against the body's size.
+// The run fails when a stage fails or the catalogue does not hold every entry.
 //
 //   bench_m3uimport [entries=100000]
 
@@ -25,9 +26,10 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -38,8 +40,8 @@
 #include "playlist/playlist.h"
 #include "storage/playlistdb.h"
 #include "storage/rowbuilders.h"
+#include "storage/schema.h"
 #include "storage/syncworker.h"
-#include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 #include "util/futures.h"
 #include "util/human.h"
@@ -48,8 +50,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The limit the sync writer's replacement jobs keep against the same tool.
 constexpr double kMaxCliRatio = 3.0;
 constexpr double kMaxGuiStallMs = 100.0;
+// Peak memory of the whole pipeline above its start, in bodies.
+constexpr double kMaxPeakBodies = 3.0;
 
 // Waits for a future in a running event loop, as the GUI thread does.
 template <typename T>
@@ -77,7 +82,8 @@ QString groupKey(const playlist::Entry &entry)
 // The import for the sqlite3 tool: a script that wipes the tables and adds the
 // live categories in first-seen order, then .imports every channel row with its
 // folded name (one prepared insert) from a file in the tool's ASCII mode: unit
-// separator between fields, record separator after each row. .import binds text,
+// separator between fields, record separator after each row, and refills each
+// search index in the same transaction, as the writer does. .import binds text,
 // so a missing value is an empty text there.
 QString writeImportScript(const QString &dir, const QList<playlist::Entry> &entries)
 {
@@ -107,7 +113,12 @@ QString writeImportScript(const QString &dir, const QList<playlist::Entry> &entr
             << id - 1 << ");\n";
     }
     // Quoted: the temporary folder's name holds the application's, with blanks.
-    sql << ".import --ascii \"" << rowsPath << "\" m3u_channels\nCOMMIT;\n";
+    sql << ".import --ascii \"" << rowsPath << "\" m3u_channels\n";
+    for (const char *table : storage::schema::kFoldedTables) {
+        sql << "INSERT INTO " << table << "_search(" << table << "_search) VALUES('rebuild');\n"
+            << "INSERT INTO " << table << "_search(" << table << "_search) VALUES('optimize');\n";
+    }
+    sql << "COMMIT;\n";
 
     QTextStream rows(&rowsFile);
     const auto number = [](int value) { return value ? QString::number(value) : QString(); };
@@ -184,22 +195,31 @@ int main(int argc, char **argv)
         return runCommand(u"sqlite3"_s, {cliDatabase}, cliScript);
     };
 
-    // The server answers from a thread of its own, so its writes never count as
-    // stalls of this thread.
-    QThread serverThread;
-    auto *server = new testsupport::LocalHttpServer;
-    server->route("GET", u"/get.php"_s, testsupport::HttpResponse::text(body, "audio/x-mpegurl"));
-    body = QByteArray();
-    server->moveToThread(&serverThread);
-    serverThread.start();
-    bool listening = false;
-    QMetaObject::invokeMethod(
-        server, [&] { listening = server->listen(); }, Qt::BlockingQueuedConnection);
-    if (!listening) {
-        std::fprintf(stderr, "server did not start\n");
-        return 1;
+    // The server is a process of its own: its writes never count as stalls of
+    // this thread, nor its buffers as memory of the pipeline.
+    QProcess server;
+    QUrl url;
+    {
+        QFile served(cliDir.filePath(u"playlist.m3u"_s));
+        if (!served.open(QIODevice::WriteOnly) || served.write(body) != body.size()) {
+            std::fprintf(stderr, "cannot write the served playlist\n");
+            return 1;
+        }
+        body = QByteArray();
+        server.start(u"python3"_s, {u"-u"_s, u"-m"_s, u"http.server"_s, u"0"_s, u"--bind"_s, u"127.0.0.1"_s,
+                                    u"--directory"_s, cliDir.path()});
+        // "Serving HTTP on 127.0.0.1 port N (...) ..."
+        QByteArray banner;
+        while (!banner.contains('\n') && server.waitForReadyRead(10000))
+            banner += server.readAllStandardOutput();
+        const qsizetype at = banner.indexOf(" port ");
+        const int port = at < 0 ? 0 : banner.mid(at + 6).split(' ').value(0).toInt();
+        if (port <= 0) {
+            std::fprintf(stderr, "server did not start: %s\n", banner.constData());
+            return 1;
+        }
+        url = QUrl(QStringLiteral("http://127.0.0.1:%1/playlist.m3u").arg(port));
     }
-    const QUrl url = server->url(u"/get.php"_s);
 
     storage::PlaylistDb db;
     if (!db.open(1, u"benchm3u"_s)) {
@@ -238,29 +258,40 @@ int main(int argc, char **argv)
     options.deadlineMs = net::kApiDeadlineMs;
     int progressReports = 0;
     QString progressText;
-    const net::FetchHandle download =
-        net::NetworkThread::get(url, options, &app, [&](qint64 received, qint64 expected) {
-            ++progressReports;
-            progressText = QStringLiteral("%1 / %2").arg(human::bytes(received), human::bytes(expected));
-        });
-    const net::FetchResult fetched =
+    net::FetchHandle download = net::NetworkThread::get(url, options, &app, [&](qint64 received, qint64 expected) {
+        ++progressReports;
+        progressText = QStringLiteral("%1 / %2").arg(human::bytes(received), human::bytes(expected));
+    });
+    net::FetchResult fetched =
         await(util::thenOn(download.future(), &app, [](const QFuture<net::FetchResult> &finished) {
             return finished.resultCount() > 0 ? finished.result() : net::FetchResult();
         }));
-    const QByteArray downloadedBody = fetched.body;
+    // The result the download's future holds would keep a second reference to
+    // the body alive.
+    download = {};
+    const bool downloaded = fetched.error == QNetworkReply::NoError && fetched.body.size() == bodySize;
+    const qsizetype downloadedSize = fetched.body.size();
     const double downloadMs = elapsedMs(stage);
     const qint64 downloadStall = std::exchange(longestStall, 0);
+    const double downloadPeak = benchfigure::statusMiB("VmHWM");
     if (fetched.error != QNetworkReply::NoError)
         std::fprintf(stderr, "download failed: %s\n", qPrintable(fetched.errorString));
 
+    // As the playlist session parses: from the bytes, on a pool thread whose
+    // task holds the only copy of the body and lets it go when it ends.
     stage.restart();
-    const playlist::Playlist parsed = await(QtConcurrent::run(
-        [&downloadedBody] { return playlist::Playlist::fromText(QString::fromUtf8(downloadedBody)); }));
+    QFuture<playlist::Playlist> parsing =
+        QtConcurrent::run([body = std::move(fetched).body]() { return playlist::Playlist::fromBytes(body); });
+    playlist::Playlist parsed = await(parsing);
+    parsing = {};
+    const qsizetype parsedCount = parsed.entries.size();
+    const bool parsedOk = parsed.ok;
     const double parseMs = elapsedMs(stage);
     const qint64 parseStall = std::exchange(longestStall, 0);
+    const double parsePeak = benchfigure::statusMiB("VmHWM");
 
     stage.restart();
-    const storage::M3uImportResult imported = await(worker.importM3uPlaylist(parsed.entries));
+    const storage::M3uImportResult imported = await(worker.importM3uPlaylist(std::move(parsed.entries)));
     const double importMs = elapsedMs(stage);
     const double totalMs = elapsedMs(total);
     probe.stop();
@@ -271,38 +302,62 @@ int main(int argc, char **argv)
     const double peak = benchfigure::statusMiB("VmHWM");
     await(worker.release());
 
-    const bool ok = downloadedBody.size() == bodySize && parsed.entries.size() == entryCount && imported.success;
-    std::printf("downloaded %lld bytes in %.0f ms (%d progress reports, last %s), parsed %lld entries in %.0f ms, "
-                "imported (%s, %lld added) in %.0f ms\n",
-                qlonglong(downloadedBody.size()), downloadMs, progressReports, qPrintable(progressText),
-                qlonglong(parsed.entries.size()), parseMs, imported.success ? "ok" : "failed",
-                qlonglong(imported.channelsAdded.size()), importMs);
+    int storedCount = -1;
+    {
+        QSqlDatabase check = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"benchm3ucount"_s);
+        check.setDatabaseName(db.databasePath());
+        if (check.open()) {
+            QSqlQuery count(check);
+            if (count.exec(u"SELECT COUNT(*) FROM m3u_channels"_s) && count.next())
+                storedCount = count.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(u"benchm3ucount"_s);
+
+    std::printf("downloaded %lld bytes in %.0f ms (%d progress reports, last %s, peak %.0f MiB), parsed %lld entries "
+                "in %.0f ms "
+                "(peak %.0f MiB), imported (%s, %lld added, %d stored) in %.0f ms\n",
+                qlonglong(downloadedSize), downloadMs, progressReports, qPrintable(progressText), downloadPeak,
+                qlonglong(parsedCount), parseMs, parsePeak, imported.success ? "ok" : "failed",
+                qlonglong(imported.channelsAdded.size()), storedCount, importMs);
     std::printf("total %.0f ms, longest stall of the 10 ms timer %lld ms, peak %.0f MiB (%.0f MiB before)\n", totalMs,
                 longestStall, peak, before);
 
+    const bool ok = benchfigure::check(downloaded, u"the download delivers the whole body"_s)
+                    & benchfigure::check(parsedOk && parsedCount == entryCount,
+                                         QStringLiteral("the parse gives %1 entries").arg(entryCount))
+                    & benchfigure::check(imported.success, u"the import succeeds"_s)
+                    & benchfigure::check(imported.channelsAdded.size() == entryCount,
+                                         QStringLiteral("the import reports %1 channels added").arg(entryCount))
+                    & benchfigure::check(storedCount == entryCount,
+                                         QStringLiteral("the catalogue holds %1 channels").arg(entryCount));
+
     // Baselines, after the pipeline so that they do not share its memory peak.
     const std::optional<double> curlMs = runCommand(u"curl"_s, {u"-s"_s, u"-o"_s, u"/dev/null"_s, url.toString()});
+    const QByteArray sameBody = benchplaylist::makePlaylist(entryCount).toUtf8();
     double walkMs = 1e300;
     for (int run = 0; run < 2; ++run) {
         QElapsedTimer timer;
         timer.start();
-        benchplaylist::readLines(QString::fromUtf8(downloadedBody));
+        benchplaylist::readLines(QString::fromUtf8(sameBody));
         walkMs = std::min(walkMs, elapsedMs(timer));
     }
     if (const std::optional<double> again = runCli())
         cliMs = std::min(cliMs.value_or(*again), *again);
+    benchfigure::check(cliMs.has_value(), u"the sqlite3 tool imports the same rows"_s);
     std::printf("baselines: curl %.0f ms, line reader %.0f ms, sqlite3 %.0f ms\n", curlMs.value_or(0), walkMs,
                 cliMs.value_or(0));
 
     const QString what = QStringLiteral("%1 entries, %2 MiB").arg(entryCount).arg(bodyMiB, 0, 'f', 1);
     benchfigure::emitTime(u"m3uimport.download"_s, u"M3U download on the program's network thread, "_s + what,
                           downloadMs, curlMs, u"curl fetching the same URL"_s);
-    benchfigure::emitTime(u"m3uimport.parse"_s, u"M3U decode and parse on a worker thread, "_s + what, parseMs, walkMs,
-                          u"bare line reader, one string per line, UTF-8 decode included"_s);
-    benchfigure::emitTime(
-        u"m3uimport.import"_s, u"M3U import by the catalogue writer (pauses 0), "_s + what, importMs, cliMs,
-        u"sqlite3 tool .import (one prepared insert): same rows, same schema, one transaction, better of two rounds"_s,
-        kMaxCliRatio, ok ? QString() : u"the pipeline failed"_s);
+    benchfigure::emitTime(u"m3uimport.parse"_s, u"M3U parse from the bytes on a worker thread, "_s + what, parseMs,
+                          walkMs, u"bare line reader, one string per line, UTF-8 decode included"_s);
+    benchfigure::emitTime(u"m3uimport.import"_s, u"M3U import by the catalogue writer (pauses 0), "_s + what, importMs,
+                          cliMs,
+                          u"sqlite3 tool .import (one prepared insert) and search index refill: same rows, same "
+                          "schema, one transaction, better of two rounds"_s,
+                          kMaxCliRatio, ok ? QString() : u"the pipeline failed"_s);
     benchfigure::emitTime(u"m3uimport.total"_s, u"M3U download, parse and import, "_s + what, totalMs);
     benchfigure::emitTime(u"m3uimport.stall"_s, u"longest GUI-thread stall during the M3U pipeline"_s,
                           double(longestStall), {}, {}, kMaxGuiStallMs,
@@ -311,12 +366,12 @@ int main(int argc, char **argv)
                               .arg(parseStall)
                               .arg(importStall));
     benchfigure::emitMemory(u"m3uimport.peak"_s, u"peak memory of the M3U pipeline above its start"_s, peak - before,
-                            bodyMiB, u"reply body size"_s, {},
-                            QStringLiteral("process peak %1 MiB").arg(peak, 0, 'f', 0));
+                            bodyMiB, u"reply body size"_s, kMaxPeakBodies,
+                            QStringLiteral("process peak %1 MiB, %2 MiB up to the end of the parse")
+                                .arg(peak, 0, 'f', 0)
+                                .arg(parsePeak, 0, 'f', 0));
 
-    QMetaObject::invokeMethod(
-        server, [server] { delete server; }, Qt::BlockingQueuedConnection);
-    serverThread.quit();
-    serverThread.wait();
-    return ok ? 0 : 1;
+    server.terminate();
+    server.waitForFinished();
+    return benchfigure::exitStatus();
 }

@@ -1,6 +1,7 @@
 #include "playlist/playlist.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include <QtGlobal>
@@ -866,13 +867,10 @@ void LineParser::addLine(QStringView line)
                 [&] { return QStringLiteral("URL without preceding #EXTINF at line %1").arg(m_lineNumber); });
             return;
         }
-        const QStringView url = applyUrlOptions(line, m_entry, &m_lastOption);
-        if (m_linesStay) {
-            m_texts.set(&m_entry.url, url);
-            m_texts.store();
-        } else {
-            m_entry.url = url.toString();
-        }
+        // Where the lines do not stay, the other texts were stored with their
+        // line; the URL goes into the same block all the same.
+        m_texts.set(&m_entry.url, applyUrlOptions(line, m_entry, &m_lastOption));
+        m_texts.store();
         if (m_entry.groupTitle.isEmpty() && !m_entry.extGrp.isEmpty())
             m_entry.groupTitle = m_entry.extGrp;
         guessKind(m_entry);
@@ -976,13 +974,86 @@ Playlist parseText(QStringView text)
     return parser.finish();
 }
 
-} // namespace
-
-Playlist Playlist::fromText(const QString &text)
+// maxEntries for UTF-8 bytes. Only ASCII white space is skipped at the start
+// of a line, so a line that starts with other white space may be miscounted;
+// the count only sizes the list.
+qsizetype maxEntries(QByteArrayView bytes)
 {
-    qCDebug(logger::lcPlaylists).noquote() << QStringLiteral("parse string chars=%1").arg(text.size());
+    qsizetype extinfLines = 0;
+    qsizetype urlLines = 0;
+    const char *const data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype from = 0;
+    while (from < size) {
+        const void *newline = std::memchr(data + from, '\n', size_t(size - from));
+        const qsizetype end = newline ? static_cast<const char *>(newline) - data : size;
+        qsizetype p = from;
+        while (p < end && (data[p] == ' ' || (data[p] >= '\t' && data[p] <= '\r')))
+            ++p;
+        if (p < end) {
+            if (data[p] != '#')
+                ++urlLines;
+            else if (QByteArrayView(data + p, end - p).startsWith("#EXTINF:"))
+                ++extinfLines;
+        }
+        from = end + 1;
+    }
+    return std::min(extinfLines, urlLines);
+}
+
+// Bytes in UTF-8 (with or without a byte-order mark), parsed as fromText parses
+// their decoded text. Only a stretch of whole lines at a time is decoded, into
+// one buffer used again for the next: the decoded copy of a whole body would
+// take twice its size on top of it, and the entries take their own copies of
+// their texts anyway.
+Playlist parseUtf8(QByteArrayView bytes)
+{
+    constexpr qsizetype kStretchBytes = 256 << 10;
+    LineParser parser;
+    parser.reserve(maxEntries(bytes));
+    QStringDecoder decoder(QStringConverter::Utf8);
+    QString buffer;
+    const char *const data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype from = 0;
+    while (from < size) {
+        // A stretch ends after its last line feed; a line longer than a stretch
+        // makes one of its own.
+        qsizetype end = std::min(from + kStretchBytes, size);
+        if (end < size) {
+            const QByteArrayView stretch(data + from, end - from);
+            const qsizetype lastFeed = stretch.lastIndexOf('\n');
+            if (lastFeed >= 0) {
+                end = from + lastFeed + 1;
+            } else {
+                const void *next = std::memchr(data + end, '\n', size_t(size - end));
+                end = next ? static_cast<const char *>(next) - data + 1 : size;
+            }
+        }
+        const qsizetype needed = decoder.requiredSpace(end - from);
+        if (buffer.size() < needed)
+            buffer.resize(needed);
+        QChar *const begin = buffer.data();
+        const QStringView text(begin, decoder.appendToBuffer(begin, QByteArrayView(data + from, end - from)) - begin);
+        qsizetype lineStart = 0;
+        while (lineStart < text.size()) {
+            qsizetype lineEnd = indexOfChar(text, u'\n', lineStart);
+            if (lineEnd < 0)
+                lineEnd = text.size();
+            parser.addLine(text.sliced(lineStart, lineEnd - lineStart));
+            lineStart = lineEnd + 1;
+        }
+        from = end;
+    }
+    return parser.finish();
+}
+
+// Runs a parse and logs its outcome with the time it took.
+template <typename Parse>
+Playlist timedParse(Parse parse)
+{
     const qint64 started = QDateTime::currentMSecsSinceEpoch();
-    Playlist result = parseText(text);
+    Playlist result = parse();
     const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - started;
     if (result.ok) {
         qCInfo(logger::lcPlaylists).noquote()
@@ -993,6 +1064,14 @@ Playlist Playlist::fromText(const QString &text)
     return result;
 }
 
+} // namespace
+
+Playlist Playlist::fromText(const QString &text)
+{
+    qCDebug(logger::lcPlaylists).noquote() << QStringLiteral("parse string chars=%1").arg(text.size());
+    return timedParse([&] { return parseText(text); });
+}
+
 Playlist Playlist::fromBytes(const QByteArray &bytes)
 {
     // As a text stream reads a file: a byte-order mark names the encoding
@@ -1000,8 +1079,12 @@ Playlist Playlist::fromBytes(const QByteArray &bytes)
     // bytes that do not decode become U+FFFD.
     const QStringConverter::Encoding encoding =
         QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
-    QStringDecoder decoder(encoding);
-    return fromText(decoder.decode(bytes));
+    if (encoding != QStringConverter::Utf8) {
+        QStringDecoder decoder(encoding);
+        return fromText(decoder.decode(bytes));
+    }
+    qCDebug(logger::lcPlaylists).noquote() << QStringLiteral("parse bytes size=%1").arg(bytes.size());
+    return timedParse([&] { return parseUtf8(bytes); });
 }
 
 Playlist Playlist::fromFile(const QString &path)

@@ -178,6 +178,11 @@ SeriesRow toSeriesRow(const xtreamcodes::SeriesItem &item)
 
 M3uChannelRow toM3uChannelRow(int categoryId, int sortIndex, const playlist::Entry &entry)
 {
+    return M3uChannelRowBuilder().build(categoryId, sortIndex, entry);
+}
+
+M3uChannelRow M3uChannelRowBuilder::build(int categoryId, int sortIndex, const playlist::Entry &entry)
+{
     M3uChannelRow row;
     row.category_id = categoryId;
     row.sort_index = sortIndex;
@@ -197,13 +202,24 @@ M3uChannelRow toM3uChannelRow(int categoryId, int sortIndex, const playlist::Ent
     row.tvg_url = capText(entry.tvgUrl, kMaxUrlChars, "tvg_url");
     row.group_title = capText(entry.groupTitle, kMaxNameChars, "group_title");
     row.ext_grp = capText(entry.extGrp, kMaxNameChars, "ext_grp");
-    row.extras_json = dropOversizedJson(stringMapJson(entry.extras), "extras");
+    row.extras_json = dropOversizedJson(jsonOf(m_extras, entry.extras), "extras");
     row.http_user_agent = capText(entry.httpUserAgent, kMaxNameChars, "http_user_agent");
     row.http_referrer = capText(entry.httpReferrer, kMaxUrlChars, "http_referrer");
     row.http_cookie = capText(entry.httpCookie, kMaxUrlChars, "http_cookie");
-    row.http_headers_json = dropOversizedJson(stringMapJson(entry.httpHeaders), "http_headers");
-    row.kodi_props_json = dropOversizedJson(stringMapJson(entry.kodiProps), "kodi_props");
+    row.http_headers_json = dropOversizedJson(jsonOf(m_httpHeaders, entry.httpHeaders), "http_headers");
+    row.kodi_props_json = dropOversizedJson(jsonOf(m_kodiProps, entry.kodiProps), "kodi_props");
     return row;
+}
+
+const QString &M3uChannelRowBuilder::jsonOf(MapText &last, const QHash<QString, QString> &map)
+{
+    // Maps the parser shares compare equal at once, without reading their pairs.
+    if (!last.made || last.map != map) {
+        last.map = map;
+        last.json = stringMapJson(map);
+        last.made = true;
+    }
+    return last.json;
 }
 
 std::optional<QString> categoryIdsJson(const std::optional<QList<int>> &ids)

@@ -41,6 +41,27 @@ VodStreamRow toVodStreamRow(const xtreamcodes::VodItem &item);
 SeriesRow toSeriesRow(const xtreamcodes::SeriesItem &item);
 M3uChannelRow toM3uChannelRow(int categoryId, int sortIndex, const playlist::Entry &entry);
 
+// toM3uChannelRow for the entries of one playlist in a row. Entries mostly
+// carry the same extras, headers and properties as the entry before them (the
+// parser holds equal maps once), so the JSON text of each map is made again
+// only when the map differs from the previous entry's.
+class M3uChannelRowBuilder {
+public:
+    M3uChannelRow build(int categoryId, int sortIndex, const playlist::Entry &entry);
+
+private:
+    struct MapText {
+        QHash<QString, QString> map;
+        QString json;
+        bool made = false;
+    };
+    static const QString &jsonOf(MapText &last, const QHash<QString, QString> &map);
+
+    MapText m_extras;
+    MapText m_httpHeaders;
+    MapText m_kodiProps;
+};
+
 // Compact JSON array of the ids ("[12,7]"); absent for an absent or empty list.
 std::optional<QString> categoryIdsJson(const std::optional<QList<int>> &ids);
 // Compact JSON object with string values and sorted keys; a null text for an empty map.

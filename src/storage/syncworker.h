@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "playlist/entry.h"
@@ -98,6 +99,11 @@ private:
     SyncWriteResult runInsertVodStreams(const QList<VodStreamRow> &rows);
     SyncWriteResult runInsertSeries(const QList<SeriesRow> &rows);
     M3uImportResult runImportM3u(const QList<playlist::Entry> &entries);
+    // Steps of the M3U import inside its transaction; false rolls it back.
+    bool writeM3uCatalogue(QSqlDatabase &db, const QList<playlist::Entry> &entries, const QStringList &groupOrder);
+    bool writeM3uCategories(const QSqlDatabase &db, const QStringList &groupOrder, QHash<QString, int> &categoryIds);
+    bool writeM3uChannels(const QSqlDatabase &db, const QList<playlist::Entry> &entries,
+                          const QHash<QString, int> &categoryIds);
     bool runInsertM3uChannels(const QList<M3uChannelRow> &rows);
     bool runMarkFullSync();
     bool runClearAllContent();

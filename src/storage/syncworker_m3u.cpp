@@ -123,24 +123,18 @@ int channelReportInterval(int total)
     return total >= sql::kLargeListRows ? total / 100 : kChannelReportInterval;
 }
 
-} // namespace
+// What the entries bring, by the keys the change lists compare: the channels
+// by URL and the groups, in the order they first appear.
+struct ImportedItems {
+    ChannelMap channels;
+    QStringList groupOrder;
+    QSet<QString> groups;
+};
 
-M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
+ImportedItems importedItemsOf(const QList<playlist::Entry> &entries)
 {
-    M3uImportResult result;
-    qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("importing m3u channels count=%1").arg(entries.size());
-    if (!ensureOpen())
-        return result;
-    QSqlDatabase db = connection();
-
-    // The before side, read outside the write transaction.
-    const ChannelMap beforeChannels = readStoredChannels(db);
-    const QSet<QString> beforeCategories = readStoredLiveCategories(db);
-
-    ChannelMap afterChannels;
-    afterChannels.reserve(entries.size());
-    QStringList categoryOrder;
-    QSet<QString> seenGroups;
+    ImportedItems items;
+    items.channels.reserve(entries.size());
     for (const playlist::Entry &entry : entries) {
         const QString url = capText(entry.url.trimmed(), kMaxUrlChars, "url");
         if (url.isEmpty())
@@ -149,15 +143,22 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
         QString name = capText(entry.name, kMaxNameChars, "name").trimmed();
         if (name.isEmpty())
             name = url;
-        afterChannels.insert(url, {name, group});
-        if (!seenGroups.contains(group)) {
-            seenGroups.insert(group);
-            categoryOrder.append(group);
+        items.channels.insert(url, {name, group});
+        if (!items.groups.contains(group)) {
+            items.groups.insert(group);
+            items.groupOrder.append(group);
         }
     }
+    return items;
+}
 
-    SyncTypeDiff channels = buildChangeEntries(beforeChannels, afterChannels);
-    SyncTypeDiff categories = buildChangeEntries(beforeCategories, seenGroups);
+// The change lists of the import: the stored channels and categories against
+// the imported ones.
+void fillChanges(M3uImportResult &result, const ChannelMap &beforeChannels, const QSet<QString> &beforeCategories,
+                 const ImportedItems &items)
+{
+    SyncTypeDiff channels = buildChangeEntries(beforeChannels, items.channels);
+    SyncTypeDiff categories = buildChangeEntries(beforeCategories, items.groups);
     result.channelsAdded = std::move(channels.added);
     result.channelsRemoved = std::move(channels.removed);
     result.categoriesAdded = std::move(categories.added);
@@ -169,109 +170,77 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
                .arg(result.channelsRemoved.size())
                .arg(result.categoriesAdded.size())
                .arg(result.categoriesRemoved.size());
+}
+
+bool wipeCatalogue(const QSqlDatabase &db)
+{
+    QSqlQuery wipe(db);
+    for (const char *table : kWipedTables) {
+        const QString name = QString::fromLatin1(table);
+        if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(name))) {
+            sql::logCritical(
+                QStringLiteral("wipe failed table=\"%1\" error=\"%2\"").arg(name, wipe.lastError().text()));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The wipe emptied every content table: each search index follows.
+bool refreshSearchIndexes(QSqlDatabase &db)
+{
+    for (const char *table : schema::kFoldedTables) {
+        if (!searchindex::refresh(db, QString::fromLatin1(table)))
+            return false;
+    }
+    return true;
+}
+
+// Live favourites follow their URL to the new rows. A failure here is logged
+// and leaves the favourites as they were; the import goes on.
+void repointLiveFavorites(const QSqlDatabase &db)
+{
+    QSqlQuery favorites(db);
+    if (!favorites.exec(QString::fromLatin1(kFavoriteDedupe))) {
+        logWarning(QStringLiteral("favorites dedupe failed error=\"%1\"").arg(favorites.lastError().text()));
+    }
+    if (!favorites.exec(QString::fromLatin1(kFavoriteRemap))) {
+        logWarning(QStringLiteral("favorites remap failed error=\"%1\"").arg(favorites.lastError().text()));
+    }
+    if (!favorites.exec(u"DELETE FROM favorites WHERE type = 'live' AND url = ''"_s)) {
+        logWarning(QStringLiteral("favorites legacy prune failed error=\"%1\"").arg(favorites.lastError().text()));
+    }
+}
+
+} // namespace
+
+M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
+{
+    M3uImportResult result;
+    qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("importing m3u channels count=%1").arg(entries.size());
+    if (!ensureOpen())
+        return result;
+    QSqlDatabase db = connection();
+
+    QStringList groupOrder;
+    {
+        // The before side, read outside the write transaction. The channel
+        // maps are only needed for the change lists and go before the write.
+        const ChannelMap beforeChannels = readStoredChannels(db);
+        const QSet<QString> beforeCategories = readStoredLiveCategories(db);
+        ImportedItems items = importedItemsOf(entries);
+        fillChanges(result, beforeChannels, beforeCategories, items);
+        groupOrder = std::move(items.groupOrder);
+    }
 
     if (!db.transaction()) {
         sql::logCritical(
             QStringLiteral("begin transaction failed op=importM3uPlaylist error=\"%1\"").arg(db.lastError().text()));
         return result;
     }
-    // Every failure below rolls the whole import back: the previous catalogue
-    // and the favourites stay as they were.
-    const bool written = [&] {
-        emit phaseChanged(tr("Clearing old cache"));
-        if (m_timing.clearPauseMs > 0)
-            QThread::msleep(static_cast<unsigned long>(m_timing.clearPauseMs));
-        {
-            QSqlQuery wipe(db);
-            for (const char *table : kWipedTables) {
-                const QString name = QString::fromLatin1(table);
-                if (!wipe.exec(QStringLiteral("DELETE FROM %1").arg(name))) {
-                    sql::logCritical(
-                        QStringLiteral("wipe failed table=\"%1\" error=\"%2\"").arg(name, wipe.lastError().text()));
-                    return false;
-                }
-            }
-        }
-
-        emit phaseChanged(tr("Saving categories"));
-        const int categoryCount = static_cast<int>(categoryOrder.size());
-        const int categoryStep = categoryCount < kManyCategories ? 1 : categoryCount / kCategoryReports;
-        const int categoryPause =
-            categoryCount <= 1 ? m_timing.categoryPauseBudgetMs : m_timing.categoryPauseBudgetMs / categoryCount;
-        emit progress(u"cats"_s, 0, categoryCount);
-        QHash<QString, int> categoryIds;
-        {
-            QSqlQuery insert(db);
-            insert.prepare(u"\n                INSERT INTO categories (type, name, sort_index)\n"
-                           "                VALUES (?, ?, ?)\n            "_s);
-            QSqlQuery lookup(db);
-            lookup.setForwardOnly(true);
-            lookup.prepare(u"SELECT id FROM categories WHERE type = ? AND name = ?"_s);
-            for (int i = 0; i < categoryCount; ++i) {
-                const QString &group = categoryOrder.at(i);
-                insert.bindValue(0, u"live"_s);
-                insert.bindValue(1, group);
-                insert.bindValue(2, i);
-                if (!insert.exec()) {
-                    sql::criticalFailed("upsert category"_L1, insert);
-                    return false;
-                }
-                lookup.bindValue(0, u"live"_s);
-                lookup.bindValue(1, group);
-                if (lookup.exec() && lookup.next())
-                    categoryIds.insert(group, lookup.value(0).toInt());
-                lookup.finish();
-                const int done = i + 1;
-                if (done % categoryStep == 0 || done == categoryCount)
-                    emit progress(u"cats"_s, done, categoryCount);
-                if (categoryPause > 0)
-                    QThread::msleep(static_cast<unsigned long>(categoryPause));
-            }
-        }
-
-        emit phaseChanged(tr("Saving channels"));
-        const int total = static_cast<int>(entries.size());
-        const int step = channelReportInterval(total);
-        emit progress(u"m3u"_s, 0, total);
-        {
-            QSqlQuery insert(db);
-            insert.prepare(QString::fromLatin1(kChannelInsert));
-            int position = 0;
-            for (const playlist::Entry &entry : entries) {
-                ++position;
-                // Entries without a URL still get their group's category when
-                // another entry of that group created it.
-                const int categoryId = categoryIds.value(groupKeyOf(entry), 0);
-                rowbinding::bindM3uChannelRow(insert, toM3uChannelRow(categoryId, position, entry));
-                if (!insert.exec()) {
-                    sql::logCritical(
-                        QStringLiteral("insert failed table=m3u_channels error=\"%1\"").arg(insert.lastError().text()));
-                    return false;
-                }
-                if (position % step == 0)
-                    emit progress(u"m3u"_s, position, total);
-            }
-        }
-        emit progress(u"m3u"_s, total, total);
-        // The wipe emptied every content table: each search index follows.
-        for (const char *table : schema::kFoldedTables) {
-            if (!searchindex::refresh(db, QString::fromLatin1(table)))
-                return false;
-        }
-
-        QSqlQuery favorites(db);
-        if (!favorites.exec(QString::fromLatin1(kFavoriteDedupe))) {
-            logWarning(QStringLiteral("favorites dedupe failed error=\"%1\"").arg(favorites.lastError().text()));
-        }
-        if (!favorites.exec(QString::fromLatin1(kFavoriteRemap))) {
-            logWarning(QStringLiteral("favorites remap failed error=\"%1\"").arg(favorites.lastError().text()));
-        }
-        if (!favorites.exec(u"DELETE FROM favorites WHERE type = 'live' AND url = ''"_s)) {
-            logWarning(QStringLiteral("favorites legacy prune failed error=\"%1\"").arg(favorites.lastError().text()));
-        }
-        return true;
-    }();
-    if (!written) {
+    // Every failure in the write rolls the whole import back: the previous
+    // catalogue and the favourites stay as they were.
+    if (!writeM3uCatalogue(db, entries, groupOrder)) {
         db.rollback();
         shrinkLogAfterFailure();
         return result;
@@ -280,6 +249,86 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
     if (!result.success)
         shrinkLogAfterFailure();
     return result;
+}
+
+bool SyncWorker::writeM3uCatalogue(QSqlDatabase &db, const QList<playlist::Entry> &entries,
+                                   const QStringList &groupOrder)
+{
+    emit phaseChanged(tr("Clearing old cache"));
+    if (m_timing.clearPauseMs > 0)
+        QThread::msleep(static_cast<unsigned long>(m_timing.clearPauseMs));
+    if (!wipeCatalogue(db))
+        return false;
+
+    emit phaseChanged(tr("Saving categories"));
+    QHash<QString, int> categoryIds;
+    if (!writeM3uCategories(db, groupOrder, categoryIds))
+        return false;
+
+    emit phaseChanged(tr("Saving channels"));
+    if (!writeM3uChannels(db, entries, categoryIds) || !refreshSearchIndexes(db))
+        return false;
+    repointLiveFavorites(db);
+    return true;
+}
+
+bool SyncWorker::writeM3uCategories(const QSqlDatabase &db, const QStringList &groupOrder,
+                                    QHash<QString, int> &categoryIds)
+{
+    const int categoryCount = static_cast<int>(groupOrder.size());
+    const int categoryStep = categoryCount < kManyCategories ? 1 : categoryCount / kCategoryReports;
+    const int categoryPause =
+        categoryCount <= 1 ? m_timing.categoryPauseBudgetMs : m_timing.categoryPauseBudgetMs / categoryCount;
+    emit progress(u"cats"_s, 0, categoryCount);
+    categoryIds.reserve(categoryCount);
+    QSqlQuery insert(db);
+    insert.prepare(u"\n                INSERT INTO categories (type, name, sort_index)\n"
+                   "                VALUES (?, ?, ?)\n            "_s);
+    for (int i = 0; i < categoryCount; ++i) {
+        const QString &group = groupOrder.at(i);
+        insert.bindValue(0, u"live"_s);
+        insert.bindValue(1, group);
+        insert.bindValue(2, i);
+        if (!insert.exec()) {
+            sql::criticalFailed("upsert category"_L1, insert);
+            return false;
+        }
+        categoryIds.insert(group, insert.lastInsertId().toInt());
+        const int done = i + 1;
+        if (done % categoryStep == 0 || done == categoryCount)
+            emit progress(u"cats"_s, done, categoryCount);
+        if (categoryPause > 0)
+            QThread::msleep(static_cast<unsigned long>(categoryPause));
+    }
+    return true;
+}
+
+bool SyncWorker::writeM3uChannels(const QSqlDatabase &db, const QList<playlist::Entry> &entries,
+                                  const QHash<QString, int> &categoryIds)
+{
+    const int total = static_cast<int>(entries.size());
+    const int step = channelReportInterval(total);
+    emit progress(u"m3u"_s, 0, total);
+    QSqlQuery insert(db);
+    insert.prepare(QString::fromLatin1(kChannelInsert));
+    M3uChannelRowBuilder rows;
+    int position = 0;
+    for (const playlist::Entry &entry : entries) {
+        ++position;
+        // Entries without a URL still get their group's category when
+        // another entry of that group created it.
+        const int categoryId = categoryIds.value(groupKeyOf(entry), 0);
+        rowbinding::bindM3uChannelRow(insert, rows.build(categoryId, position, entry));
+        if (!insert.exec()) {
+            sql::logCritical(
+                QStringLiteral("insert failed table=m3u_channels error=\"%1\"").arg(insert.lastError().text()));
+            return false;
+        }
+        if (position % step == 0)
+            emit progress(u"m3u"_s, position, total);
+    }
+    emit progress(u"m3u"_s, total, total);
+    return true;
 }
 
 bool SyncWorker::runInsertM3uChannels(const QList<M3uChannelRow> &rows)

@@ -86,6 +86,8 @@ private slots:
     void fromFileMissing();
     void fromBytesDecodesAsFromFile_data();
     void fromBytesDecodesAsFromFile();
+    void longBytesReadAsTheirText_data();
+    void longBytesReadAsTheirText();
     void nulCharactersRemoved();
 };
 
@@ -645,6 +647,54 @@ void TestPlaylist::fromBytesDecodesAsFromFile()
         QCOMPARE(downloaded.entries.size(), 1);
         QCOMPARE(downloaded.entries.first().name, name);
         QCOMPARE(downloaded.entries.first().url, s("http://h/a.ts"));
+    }
+}
+
+void TestPlaylist::longBytesReadAsTheirText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // Enough entries to fill several of the stretches the bytes are decoded
+    // in, so that stretches end between an entry's lines and beside letters
+    // of several bytes.
+    const auto many = [](const char *stray) {
+        QByteArray bytes = "#EXTM3U\r\n";
+        for (int i = 0; i < 6000; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            bytes += "#EXTINF:-1 tvg-id=\"k\xC3\xB6ln" + n + "\" group-title=\"Gr\xE2\x98\x85 "
+                     + QByteArray::number(i % 7) + "\",K\xC3\xB6ln \xF0\x9F\x93\xBA" + (i % 97 == 0 ? stray : "") + n
+                     + "\r\n#EXTVLCOPT:http-user-agent=UA" + n + "\r\n#EXTGRP:Extra\r\nhttp://h/" + n
+                     + ".ts|Referer=r\r\n";
+        }
+        return bytes;
+    };
+    QTest::newRow("many entries") << many("");
+    QTest::newRow("bytes that do not decode, no last line feed") << many("\xC3\xFF") + "#EXTINF:-1,Last\nhttp://h/z.ts";
+    QTest::newRow("line longer than a stretch") << "#EXTM3U\n#EXTINF:-1 tvg-logo=\"" + QByteArray(700000, 'a')
+                                                       + "\",Long \xC3\xA9\nhttp://h/long.ts\n"
+                                                       + "#EXTINF:-1,After\nhttp://h/after.ts\n";
+}
+
+void TestPlaylist::longBytesReadAsTheirText()
+{
+    // A download is decoded a stretch at a time; it reads as its whole text.
+    QFETCH(QByteArray, bytes);
+
+    const Playlist downloaded = Playlist::fromBytes(bytes);
+    const Playlist text = Playlist::fromText(QString::fromUtf8(bytes));
+    QCOMPARE(downloaded.ok, text.ok);
+    QCOMPARE(downloaded.warnings, text.warnings);
+    QCOMPARE(downloaded.headerAttributes, text.headerAttributes);
+    QCOMPARE(downloaded.entries.size(), text.entries.size());
+    QVERIFY(!text.entries.isEmpty());
+    const QStringList fields = {s("duration"),    s("name"),          s("url"),          s("tvgId"),
+                                s("tvgName"),     s("tvgLogo"),       s("tvgChno"),      s("tvgShift"),
+                                s("tvgLanguage"), s("tvgCountry"),    s("tvgUrl"),       s("groupTitle"),
+                                s("extras"),      s("httpUserAgent"), s("httpReferrer"), s("httpCookie"),
+                                s("httpHeaders"), s("kodiProps"),     s("extGrp"),       s("kind")};
+    for (qsizetype i = 0; i < text.entries.size(); ++i) {
+        for (const QString &name : fields)
+            QCOMPARE(field(downloaded.entries.at(i), name), field(text.entries.at(i), name));
     }
 }
 

@@ -22,6 +22,7 @@ private slots:
     void stringMapJsonIsOrderIndependent();
     void m3uRowFromEntry_data();
     void m3uRowFromEntry();
+    void m3uRowsInARowKeepEachEntrysMaps();
     void oversizedTextsAreCut_data();
     void oversizedTextsAreCut();
 };
@@ -154,6 +155,36 @@ void TstRowBuilders::m3uRowFromEntry()
     QCOMPARE(row.http_headers_json, uR"({"X-A":"1"})"_s);
     QVERIFY(row.extras_json.isNull());
     QVERIFY(row.kodi_props_json.isNull());
+}
+
+void TstRowBuilders::m3uRowsInARowKeepEachEntrysMaps()
+{
+    // The builder makes a map's JSON again only when it differs from the
+    // previous entry's: each row still carries its own entry's maps.
+    const auto entryWith = [](const QString &extra, const QString &header, const QString &prop) {
+        playlist::Entry entry;
+        entry.url = u"http://h/1.ts"_s;
+        if (!extra.isEmpty())
+            entry.extras.insert(u"catchup"_s, extra);
+        if (!header.isEmpty())
+            entry.httpHeaders.insert(u"x-a"_s, header);
+        if (!prop.isEmpty())
+            entry.kodiProps.insert(u"p"_s, prop);
+        return entry;
+    };
+    const playlist::Entry shared = entryWith(u"default"_s, u"1"_s, u"a"_s);
+    const QList<playlist::Entry> entries = {shared, shared, entryWith(u"shift"_s, u"1"_s, {}), entryWith({}, {}, {}),
+                                            shared};
+    storage::M3uChannelRowBuilder builder;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const storage::M3uChannelRow built = builder.build(1, int(i), entries.at(i));
+        const storage::M3uChannelRow alone = storage::toM3uChannelRow(1, int(i), entries.at(i));
+        QCOMPARE(built.extras_json, alone.extras_json);
+        QCOMPARE(built.extras_json.isNull(), alone.extras_json.isNull());
+        QCOMPARE(built.http_headers_json, alone.http_headers_json);
+        QCOMPARE(built.kodi_props_json, alone.kodi_props_json);
+    }
+    QCOMPARE(builder.build(1, 0, entries.at(2)).extras_json, uR"({"catchup":"shift"})"_s);
 }
 
 namespace {
