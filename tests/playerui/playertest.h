@@ -9,8 +9,8 @@
 #include <QWidget>
 
 #include "player/logcapture.h"
-#include "player/ui/player.h"
-#include "player/ui/videosurface.h"
+#include "player/ui/core/player.h"
+#include "player/ui/core/videosurface.h"
 #include "support/eventdrain.h"
 #include "support/fakevideoengine.h"
 
