@@ -103,7 +103,6 @@ public:
     VideoSettingsOverlay *videoSettingsCard() const { return m_videoSettings; }
     StreamInfoOverlay *streamInfoCard() const { return m_streamInfo; }
     ResumeOverlay *resumeCard() const { return m_resume; }
-    EpisodePickerOverlay *episodePicker() const { return m_episodePicker; }
 
     // ---- Which one shows ---------------------------------------------------
     // Closes every card but `keep` (the error card and the spinner stay).
@@ -232,7 +231,6 @@ protected:
 
 private:
     std::array<QWidget *, 10> cardsOverVideo() const;
-    bool attached() const { return m_playback != nullptr; }
     int playbackState() const;
     float cardBufferingPercent() const;
     void connectVideoSettings();
