@@ -1,13 +1,8 @@
 #include "player/ui/core/player.h"
 
-#include <QApplication>
-#include <QGraphicsOpacityEffect>
-#include <QLayout>
+#include <QCoreApplication>
 #include <QMetaEnum>
-#include <QPropertyAnimation>
-#include <QSettings>
 #include <QTimer>
-#include <QUrl>
 
 #include "logger/logger.h"
 #include "player/ui/cards/playeroverlayhost.h"
