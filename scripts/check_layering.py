@@ -70,7 +70,8 @@ ALLOWED = {
             "session", "settings", "storage", "theme", "util", "xtreamcodes", "xui"],
 }
 
-# Folders whose first level below names the library (src/player/engine, src/pages/live).
+# Folders whose first level below names the library (src/player/engine, src/pages/live);
+# deeper folders are rooms of that library (src/player/ui/cards belongs to player/ui).
 NESTED = ("player", "pages")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 ANGLE_INCLUDE = re.compile(r'^\s*#\s*include\s+<([^>]+/[^>]+)>')
@@ -224,6 +225,12 @@ def self_test():
         # Generated files, system headers that share a folder name, and headers
         # of other projects pass.
         ({"mid/m.cpp": '#include "m.moc"\n#include <low/none.h>\n#include <sys/types.h>\n'}, []),
+        # A sub-folder (a room) of a library belongs to it: its files include the
+        # library's other rooms and its private headers freely, and nothing else.
+        ({"pages/a/room/r.cpp": '#include "pages/a/a.h"\n#include "pages/a/other/o_p.h"\n#include "mid/m.h"\n',
+          "pages/a/other/o_p.h": ""}, []),
+        ({"pages/a/room/r.cpp": '#include "pages/b/b.h"\n'},
+         ['pages/a/room/r.cpp:1: includes "pages/b/b.h": pages/a may not include pages/b']),
         # An edge nobody uses any more.
         ({"app/x.cpp": '#include "pages/a/a.h"\n#include "pages/b/b.h"\n'},
          ["scripts/check_layering.py: app lists mid, which no include of app uses any more"]),

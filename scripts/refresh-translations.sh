@@ -1,7 +1,8 @@
 #!/bin/sh
 # Refreshes the translation catalogs in resources/translations from the texts in src/.
 # Every run uses the same options, so the catalogs only change when the sources do:
-# all of src/ (headers included, so lupdate sees each class with its namespace and
+# all of src/ (headers included, and found from src/ as the sources include them, so
+# lupdate sees each class with its namespace also in a library's sub-folders and
 # files the texts under the context tr() uses at run time), no file locations, and
 # entries whose source text vanished are dropped.
 #
@@ -44,7 +45,7 @@ for code in $languages; do
         exit 1
     fi
     "$lupdate" -extensions cpp,h -no-obsolete -locations none \
-        -disable-heuristic sametext \
+        -disable-heuristic sametext -I src \
         -target-language "$(echo "$code" | tr - _)" \
         src -ts "$ts"
 done

@@ -23,9 +23,9 @@
 
 #include "../common/benchfigure.h"
 #include "player/engine/engineconfig.h"
-#include "player/ui/multiscreentile.h"
-#include "player/ui/multiscreenwindow.h"
-#include "player/ui/player.h"
+#include "player/ui/windows/multiscreentile.h"
+#include "player/ui/windows/multiscreenwindow.h"
+#include "player/ui/core/player.h"
 #include "support/clipmaker.h"
 #include "support/localhttpserver.h"
 #include "support/transportstreamloop.h"

@@ -37,7 +37,7 @@
 
 #include "../common/benchfigure.h"
 #include "player/engine/engineconfig.h"
-#include "player/ui/player.h"
+#include "player/ui/core/player.h"
 #include "support/clipmaker.h"
 #include "support/localhttpserver.h"
 #include "support/transportstreamloop.h"

@@ -16,7 +16,7 @@
 #include "pages/playlist/playlistdetailpage.h"
 #include "pages/settings/logsdialog.h"
 #include "pages/settings/settingsdialog.h"
-#include "player/ui/multiscreenwindow.h"
+#include "player/ui/windows/multiscreenwindow.h"
 #include "app/updatedialog.h"
 #include "app/updategatepage.h"
 #include "app/welcomedialog.h"

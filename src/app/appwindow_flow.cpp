@@ -22,7 +22,7 @@
 #include "pages/playlist/playlistdetailpage.h"
 #include "pages/settings/logsdialog.h"
 #include "pages/settings/settingsdialog.h"
-#include "player/ui/multiscreenwindow.h"
+#include "player/ui/windows/multiscreenwindow.h"
 #include "logger/logger.h"
 #include "pages/dashboard/dashboardpage.h"
 #include "pages/dashboard/legacyimport.h"

@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "player/ui/playermoverequests.h"
+#include "player/ui/windows/playermoverequests.h"
 
 class QBoxLayout;
 class QLayout;

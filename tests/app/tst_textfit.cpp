@@ -22,7 +22,7 @@
 #include "pages/sidedialogs/reportissuedialog.h"
 #include "pages/sidedialogs/reviewdialog.h"
 #include "pages/sidedialogs/speedtestdialog.h"
-#include "player/ui/sleeptimermenu.h"
+#include "player/ui/pagecontrols/sleeptimermenu.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/layerwindow.h"

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "player/ui/core/player.h"
+#include "player/ui/core/videosurface.h"
 #include "support/logcapture.h"
-#include "player/ui/player.h"
-#include "player/ui/videosurface.h"
 #include "support/eventdrain.h"
 #include "support/fakevideoengine.h"
 

@@ -11,9 +11,10 @@
 #include "playeruitest.h"
 #include "i18n/languagenotifier.h"
 #include "logger/logger.h"
-#include "player/ui/actionrow.h"
-#include "player/ui/playeractionmenu.h"
+#include "player/ui/cards/actionrow.h"
+#include "player/ui/cards/playeractionmenu.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
@@ -46,7 +47,7 @@ struct Stage {
     }
 
     QTimer *timer() const { return cardstest::timer(menu, PlayerActionMenu::kInactivityTimerName); }
-    int pageWidth() const { return menu->pageContainer()->width(); }
+    int pageWidth() const { return testsupport::named<QWidget>(menu, "ActionMenuPages")->width(); }
 };
 
 QStringList labels(const QList<ActionRow *> &rows)
@@ -156,39 +157,49 @@ private slots:
         QCOMPARE(menu.slide(), 0.0);
         QVERIFY(!menu.secondaryPage());
         QCOMPARE(menu.metaObject()->indexOfProperty("slide") >= 0, true);
-        QCOMPARE(labels({menu.statsRow(), menu.speedRow(), menu.delayRow(), menu.settingsRow()}),
+        QCOMPARE(labels({testsupport::named<player::ActionRow>(&menu, "ActionMenuStatsRow"),
+                         testsupport::named<player::ActionRow>(&menu, "ActionMenuSpeedRow"),
+                         testsupport::named<player::ActionRow>(&menu, "ActionMenuDelayRow"),
+                         testsupport::named<player::ActionRow>(&menu, "ActionMenuSettingsRow")}),
                  QStringList({QStringLiteral("Stats"), QStringLiteral("Playback speed"), QStringLiteral("Track delay"),
                               QStringLiteral("Video settings")}));
-        QCOMPARE(menu.statsRow()->iconPath(), QStringLiteral(":/icons/info.svg"));
-        QCOMPARE(menu.speedRow()->iconPath(), QStringLiteral(":/icons/gauge.svg"));
-        QCOMPARE(menu.delayRow()->iconPath(), QStringLiteral(":/icons/timer.svg"));
-        QCOMPARE(menu.settingsRow()->iconPath(), QStringLiteral(":/icons/settings.svg"));
-        QVERIFY(!menu.statsRow()->showsChevron());
-        QVERIFY(menu.speedRow()->showsChevron());
-        QVERIFY(menu.delayRow()->showsChevron());
-        QVERIFY(!menu.settingsRow()->showsChevron());
+        QCOMPARE(testsupport::named<player::ActionRow>(&menu, "ActionMenuStatsRow")->iconPath(),
+                 QStringLiteral(":/icons/info.svg"));
+        QCOMPARE(testsupport::named<player::ActionRow>(&menu, "ActionMenuSpeedRow")->iconPath(),
+                 QStringLiteral(":/icons/gauge.svg"));
+        QCOMPARE(testsupport::named<player::ActionRow>(&menu, "ActionMenuDelayRow")->iconPath(),
+                 QStringLiteral(":/icons/timer.svg"));
+        QCOMPARE(testsupport::named<player::ActionRow>(&menu, "ActionMenuSettingsRow")->iconPath(),
+                 QStringLiteral(":/icons/settings.svg"));
+        QVERIFY(!testsupport::named<player::ActionRow>(&menu, "ActionMenuStatsRow")->showsChevron());
+        QVERIFY(testsupport::named<player::ActionRow>(&menu, "ActionMenuSpeedRow")->showsChevron());
+        QVERIFY(testsupport::named<player::ActionRow>(&menu, "ActionMenuDelayRow")->showsChevron());
+        QVERIFY(!testsupport::named<player::ActionRow>(&menu, "ActionMenuSettingsRow")->showsChevron());
         QCOMPARE(
             labels(menu.speedRows()),
             QStringList({QStringLiteral("0.5×"), QStringLiteral("0.75×"), QStringLiteral("Normal"),
                          QStringLiteral("1.5×"), QStringLiteral("2.0×"), QStringLiteral("2.5×"), QStringLiteral("3.0×"),
                          QStringLiteral("3.5×"), QStringLiteral("4.0×"), QStringLiteral("8.0×")}));
         QCOMPARE(PlayerActionMenu::rates().size(), 10);
-        QCOMPARE(menu.speedRow()->valueText(), QStringLiteral("Normal"));
+        QCOMPARE(testsupport::named<player::ActionRow>(&menu, "ActionMenuSpeedRow")->valueText(),
+                 QStringLiteral("Normal"));
 
-        QCOMPARE(menu.audioStepper()->minimum(), -5000);
-        QCOMPARE(menu.audioStepper()->maximum(), 5000);
-        QCOMPARE(menu.audioStepper()->step(), 50);
-        QCOMPARE(menu.subtitleStepper()->minimum(), -30000);
-        QCOMPARE(menu.subtitleStepper()->maximum(), 30000);
-        QCOMPARE(menu.subtitleStepper()->step(), 500);
-        QCOMPARE(menu.audioStepper()->variant(), int(xui::StepperField::Overlay));
+        QCOMPARE(testsupport::named<xui::StepperField>(&menu, "ActionMenuAudioDelay")->minimum(), -5000);
+        QCOMPARE(testsupport::named<xui::StepperField>(&menu, "ActionMenuAudioDelay")->maximum(), 5000);
+        QCOMPARE(testsupport::named<xui::StepperField>(&menu, "ActionMenuAudioDelay")->step(), 50);
+        QCOMPARE(testsupport::named<xui::StepperField>(&menu, "ActionMenuSubtitleDelay")->minimum(), -30000);
+        QCOMPARE(testsupport::named<xui::StepperField>(&menu, "ActionMenuSubtitleDelay")->maximum(), 30000);
+        QCOMPARE(testsupport::named<xui::StepperField>(&menu, "ActionMenuSubtitleDelay")->step(), 500);
+        QCOMPARE(testsupport::named<xui::StepperField>(&menu, "ActionMenuAudioDelay")->variant(),
+                 int(xui::StepperField::Overlay));
 
         QTimer *timer = cardstest::timer(&menu, PlayerActionMenu::kInactivityTimerName);
         QVERIFY(timer);
         QVERIFY(timer->isSingleShot());
         QCOMPARE(timer->interval(), 10000);
-        QCOMPARE(menu.slideAnimation()->duration(), 200);
-        QCOMPARE(menu.slideAnimation()->easingCurve().type(), QEasingCurve::OutCubic);
+        QCOMPARE(testsupport::named<QPropertyAnimation>(&menu, "ActionMenuSlide")->duration(), 200);
+        QCOMPARE(testsupport::named<QPropertyAnimation>(&menu, "ActionMenuSlide")->easingCurve().type(),
+                 QEasingCurve::OutCubic);
     }
 
     void formatRate_data()
@@ -232,7 +243,8 @@ private slots:
         Host host;
         PlayerActionMenu menu(&host);
         menu.setTrackDelays(audio ? ms : 0, audio ? 0 : ms);
-        xui::StepperField *stepper = audio ? menu.audioStepper() : menu.subtitleStepper();
+        xui::StepperField *stepper = audio ? testsupport::named<xui::StepperField>(&menu, "ActionMenuAudioDelay")
+                                           : testsupport::named<xui::StepperField>(&menu, "ActionMenuSubtitleDelay");
         QCOMPARE(stepper->valueLabel()->text(), text);
     }
 
@@ -256,13 +268,13 @@ private slots:
         menu.setPlaybackRate(rate);
         for (int i = 0; i < menu.speedRows().size(); ++i)
             QCOMPARE(menu.speedRows().at(i)->isSelected(), i == marked);
-        QCOMPARE(menu.speedRow()->valueText(), value);
+        QCOMPARE(testsupport::named<player::ActionRow>(&menu, "ActionMenuSpeedRow")->valueText(), value);
     }
 
     void choosingARate()
     {
         Stage stage;
-        QTest::mouseClick(stage.menu->speedRow(), Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<player::ActionRow>(stage.menu, "ActionMenuSpeedRow"), Qt::LeftButton);
         QCOMPARE(stage.menu->currentPage(), 1);
         QSignalSpy chosen(stage.menu, &PlayerActionMenu::rateSelected);
         stage.timer()->stop();
@@ -272,7 +284,8 @@ private slots:
         QCOMPARE(stage.menu->playbackRate(), 2.0f);
         QVERIFY(stage.menu->speedRows().at(4)->isSelected());
         QVERIFY(!stage.menu->speedRows().at(2)->isSelected());
-        QCOMPARE(stage.menu->speedRow()->valueText(), QStringLiteral("2.0×"));
+        QCOMPARE(testsupport::named<player::ActionRow>(stage.menu, "ActionMenuSpeedRow")->valueText(),
+                 QStringLiteral("2.0×"));
         QVERIFY(stage.timer()->isActive());
         // The menu stays on the speed page.
         QCOMPARE(stage.menu->currentPage(), 1);
@@ -284,42 +297,43 @@ private slots:
         Stage stage;
         const int w = stage.pageWidth();
         QVERIFY(w > 0);
-        QCOMPARE(stage.menu->mainPage()->pos(), QPoint(0, 0));
-        QCOMPARE(stage.menu->speedPage()->pos(), QPoint(w, 0));
-        QCOMPARE(stage.menu->delayPage()->pos(), QPoint(w, 0));
-        QCOMPARE(stage.menu->mainPage()->size(), stage.menu->pageContainer()->size());
-        QCOMPARE(stage.menu->titleLabel()->text(), QStringLiteral("Settings"));
-        QVERIFY(stage.menu->backButton()->isHidden());
-        QCOMPARE(stage.menu->titleLabel()->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(testsupport::named<QScrollArea>(stage.menu, "ActionMenuMainPage")->pos(), QPoint(0, 0));
+        QCOMPARE(testsupport::named<QScrollArea>(stage.menu, "ActionMenuSpeedPage")->pos(), QPoint(w, 0));
+        QCOMPARE(testsupport::named<QScrollArea>(stage.menu, "ActionMenuDelayPage")->pos(), QPoint(w, 0));
+        QCOMPARE(testsupport::named<QScrollArea>(stage.menu, "ActionMenuMainPage")->size(),
+                 testsupport::named<QWidget>(stage.menu, "ActionMenuPages")->size());
+        QCOMPARE(testsupport::named<QLabel>(stage.menu, "ActionMenuTitle")->text(), QStringLiteral("Settings"));
+        QVERIFY(testsupport::named<xui::IconButton>(stage.menu, "ActionMenuBack")->isHidden());
+        QCOMPARE(testsupport::named<QLabel>(stage.menu, "ActionMenuTitle")->cursor().shape(), Qt::ArrowCursor);
 
         // Step the slide by hand: halfway both pages share the width.
         xui::setAnimationsInstant(false);
         stage.menu->showPage(2);
-        QCOMPARE(stage.menu->secondaryPage(), stage.menu->delayPage());
-        QPropertyAnimation *slide = stage.menu->slideAnimation();
+        QCOMPARE(stage.menu->secondaryPage(), testsupport::named<QScrollArea>(stage.menu, "ActionMenuDelayPage"));
+        QPropertyAnimation *slide = testsupport::named<QPropertyAnimation>(stage.menu, "ActionMenuSlide");
         QCOMPARE(slide->state(), QAbstractAnimation::Running);
         slide->pause();
         stage.menu->setSlide(0.5);
-        QCOMPARE(stage.menu->mainPage()->pos(), QPoint(-qRound(0.5 * w), 0));
-        QCOMPARE(stage.menu->delayPage()->pos(), QPoint(qRound(0.5 * w), 0));
-        QCOMPARE(stage.menu->speedPage()->pos(), QPoint(w, 0));
+        QCOMPARE(testsupport::named<QScrollArea>(stage.menu, "ActionMenuMainPage")->pos(), QPoint(-qRound(0.5 * w), 0));
+        QCOMPARE(testsupport::named<QScrollArea>(stage.menu, "ActionMenuDelayPage")->pos(), QPoint(qRound(0.5 * w), 0));
+        QCOMPARE(testsupport::named<QScrollArea>(stage.menu, "ActionMenuSpeedPage")->pos(), QPoint(w, 0));
         slide->setCurrentTime(slide->duration());
         QCOMPARE(stage.menu->slide(), 1.0);
-        QCOMPARE(stage.menu->mainPage()->pos(), QPoint(-w, 0));
-        QCOMPARE(stage.menu->delayPage()->pos(), QPoint(0, 0));
-        QCOMPARE(stage.menu->titleLabel()->text(), QStringLiteral("Track delay"));
-        QVERIFY(stage.menu->backButton()->isVisible());
-        QCOMPARE(stage.menu->titleLabel()->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(testsupport::named<QScrollArea>(stage.menu, "ActionMenuMainPage")->pos(), QPoint(-w, 0));
+        QCOMPARE(testsupport::named<QScrollArea>(stage.menu, "ActionMenuDelayPage")->pos(), QPoint(0, 0));
+        QCOMPARE(testsupport::named<QLabel>(stage.menu, "ActionMenuTitle")->text(), QStringLiteral("Track delay"));
+        QVERIFY(testsupport::named<xui::IconButton>(stage.menu, "ActionMenuBack")->isVisible());
+        QCOMPARE(testsupport::named<QLabel>(stage.menu, "ActionMenuTitle")->cursor().shape(), Qt::PointingHandCursor);
 
         // Back to the main page: the delay page slides out to the right.
         slide->stop();
         stage.menu->showPage(0);
-        QCOMPARE(stage.menu->secondaryPage(), stage.menu->delayPage());
+        QCOMPARE(stage.menu->secondaryPage(), testsupport::named<QScrollArea>(stage.menu, "ActionMenuDelayPage"));
         slide->setCurrentTime(slide->duration());
         QCOMPARE(stage.menu->slide(), 0.0);
-        QCOMPARE(stage.menu->mainPage()->pos(), QPoint(0, 0));
-        QCOMPARE(stage.menu->delayPage()->pos(), QPoint(w, 0));
-        QCOMPARE(stage.menu->titleLabel()->text(), QStringLiteral("Settings"));
+        QCOMPARE(testsupport::named<QScrollArea>(stage.menu, "ActionMenuMainPage")->pos(), QPoint(0, 0));
+        QCOMPARE(testsupport::named<QScrollArea>(stage.menu, "ActionMenuDelayPage")->pos(), QPoint(w, 0));
+        QCOMPARE(testsupport::named<QLabel>(stage.menu, "ActionMenuTitle")->text(), QStringLiteral("Settings"));
         slide->stop();
     }
 
@@ -334,11 +348,12 @@ private slots:
         QCOMPARE(stage.menu->currentPage(), 0);
         QCOMPARE(stage.menu->slide(), 0.0);
         QVERIFY(!stage.menu->secondaryPage());
-        QCOMPARE(stage.menu->slideAnimation()->state(), QAbstractAnimation::Stopped);
+        QCOMPARE(testsupport::named<QPropertyAnimation>(stage.menu, "ActionMenuSlide")->state(),
+                 QAbstractAnimation::Stopped);
         const int w = stage.pageWidth();
-        QCOMPARE(stage.menu->mainPage()->pos(), QPoint(0, 0));
-        QCOMPARE(stage.menu->speedPage()->pos(), QPoint(w, 0));
-        QCOMPARE(stage.menu->delayPage()->pos(), QPoint(w, 0));
+        QCOMPARE(testsupport::named<QScrollArea>(stage.menu, "ActionMenuMainPage")->pos(), QPoint(0, 0));
+        QCOMPARE(testsupport::named<QScrollArea>(stage.menu, "ActionMenuSpeedPage")->pos(), QPoint(w, 0));
+        QCOMPARE(testsupport::named<QScrollArea>(stage.menu, "ActionMenuDelayPage")->pos(), QPoint(w, 0));
         QCOMPARE(stage.host.focusWidget(), stage.menu);
     }
 
@@ -371,7 +386,7 @@ private slots:
         QFETCH(int, after);
         Stage stage;
         stage.menu->showPage(page);
-        QLabel *title = stage.menu->titleLabel();
+        QLabel *title = testsupport::named<QLabel>(stage.menu, "ActionMenuTitle");
         QTest::mousePress(title, Qt::LeftButton, {}, QPoint(3, 3));
         QTest::mouseRelease(title, Qt::LeftButton, {}, inside ? QPoint(3, 3) : QPoint(3, title->height() + 20));
         QCOMPARE(stage.menu->currentPage(), after);
@@ -381,11 +396,11 @@ private slots:
     void theBackButtonLeadsBack()
     {
         Stage stage;
-        QTest::mouseClick(stage.menu->delayRow(), Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<player::ActionRow>(stage.menu, "ActionMenuDelayRow"), Qt::LeftButton);
         QCOMPARE(stage.menu->currentPage(), 2);
-        QTest::mouseClick(stage.menu->backButton(), Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<xui::IconButton>(stage.menu, "ActionMenuBack"), Qt::LeftButton);
         QCOMPARE(stage.menu->currentPage(), 0);
-        QVERIFY(stage.menu->backButton()->isHidden());
+        QVERIFY(testsupport::named<xui::IconButton>(stage.menu, "ActionMenuBack")->isHidden());
     }
 
     void theDelaySteppers()
@@ -396,22 +411,26 @@ private slots:
         stage.menu->setTrackDelays(250, -1500);
         QCOMPARE(audio.count(), 0);
         QCOMPARE(subtitle.count(), 0);
-        QCOMPARE(stage.menu->audioStepper()->value(), 250);
-        QCOMPARE(stage.menu->subtitleStepper()->value(), -1500);
+        QCOMPARE(testsupport::named<xui::StepperField>(stage.menu, "ActionMenuAudioDelay")->value(), 250);
+        QCOMPARE(testsupport::named<xui::StepperField>(stage.menu, "ActionMenuSubtitleDelay")->value(), -1500);
 
         stage.menu->showPage(2);
         const cardstest::PlayerLog log;
         stage.timer()->stop();
-        QTest::mouseClick(stage.menu->audioStepper()->plusButton(), Qt::LeftButton);
-        QTest::mouseClick(stage.menu->audioStepper()->plusButton(), Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<xui::StepperField>(stage.menu, "ActionMenuAudioDelay")->plusButton(),
+                          Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<xui::StepperField>(stage.menu, "ActionMenuAudioDelay")->plusButton(),
+                          Qt::LeftButton);
         QCOMPARE(audio.count(), 2);
         QCOMPARE(audio.at(0).first().toInt(), 300);
         QCOMPARE(audio.at(1).first().toInt(), 350);
         QVERIFY(stage.timer()->isActive());
-        QTest::mouseClick(stage.menu->subtitleStepper()->minusButton(), Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<xui::StepperField>(stage.menu, "ActionMenuSubtitleDelay")->minusButton(),
+                          Qt::LeftButton);
         QCOMPARE(subtitle.count(), 1);
         QCOMPARE(subtitle.first().first().toInt(), -2000);
-        QCOMPARE(stage.menu->subtitleStepper()->valueLabel()->text(), QStringLiteral("-2 s"));
+        QCOMPARE(testsupport::named<xui::StepperField>(stage.menu, "ActionMenuSubtitleDelay")->valueLabel()->text(),
+                 QStringLiteral("-2 s"));
         QCOMPARE(log.lines(1),
                  QStringList({QStringLiteral("track delay audio ms=300"), QStringLiteral("track delay audio ms=350"),
                               QStringLiteral("track delay subtitle ms=-2000")}));
@@ -433,7 +452,9 @@ private slots:
         const auto check = [&] { hiddenFirst = stage.menu->isHidden(); };
         connect(stage.menu, &PlayerActionMenu::statsRequested, stage.menu, check);
         connect(stage.menu, &PlayerActionMenu::settingsRequested, stage.menu, check);
-        QTest::mouseClick(stats ? stage.menu->statsRow() : stage.menu->settingsRow(), Qt::LeftButton);
+        QTest::mouseClick(stats ? testsupport::named<player::ActionRow>(stage.menu, "ActionMenuStatsRow")
+                                : testsupport::named<player::ActionRow>(stage.menu, "ActionMenuSettingsRow"),
+                          Qt::LeftButton);
         QCOMPARE(statsRequested.count(), stats ? 1 : 0);
         QCOMPARE(settingsRequested.count(), stats ? 0 : 1);
         QVERIFY(hiddenFirst);
@@ -445,16 +466,16 @@ private slots:
         Stage stage;
         stage.menu->setPlaybackSpeedEnabled(false);
         stage.menu->setTrackDelayEnabled(false);
-        QVERIFY(!stage.menu->speedRow()->isEnabled());
-        QVERIFY(!stage.menu->delayRow()->isEnabled());
-        QVERIFY(stage.menu->statsRow()->isEnabled());
-        QVERIFY(stage.menu->settingsRow()->isEnabled());
-        QTest::mouseClick(stage.menu->speedRow(), Qt::LeftButton);
-        QTest::mouseClick(stage.menu->delayRow(), Qt::LeftButton);
+        QVERIFY(!testsupport::named<player::ActionRow>(stage.menu, "ActionMenuSpeedRow")->isEnabled());
+        QVERIFY(!testsupport::named<player::ActionRow>(stage.menu, "ActionMenuDelayRow")->isEnabled());
+        QVERIFY(testsupport::named<player::ActionRow>(stage.menu, "ActionMenuStatsRow")->isEnabled());
+        QVERIFY(testsupport::named<player::ActionRow>(stage.menu, "ActionMenuSettingsRow")->isEnabled());
+        QTest::mouseClick(testsupport::named<player::ActionRow>(stage.menu, "ActionMenuSpeedRow"), Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<player::ActionRow>(stage.menu, "ActionMenuDelayRow"), Qt::LeftButton);
         QCOMPARE(stage.menu->currentPage(), 0);
         stage.menu->setPlaybackSpeedEnabled(true);
         stage.menu->setTrackDelayEnabled(true);
-        QTest::mouseClick(stage.menu->delayRow(), Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<player::ActionRow>(stage.menu, "ActionMenuDelayRow"), Qt::LeftButton);
         QCOMPARE(stage.menu->currentPage(), 2);
     }
 
@@ -514,7 +535,8 @@ private slots:
         QFETCH(int, how);
         Stage stage;
         stage.menu->showPage(1);
-        cardstest::closeCard(how, stage.menu, stage.menu->closeButton(), &stage.host);
+        cardstest::closeCard(how, stage.menu, testsupport::named<xui::IconButton>(stage.menu, "ActionMenuClose"),
+                             &stage.host);
         QVERIFY(stage.menu->isHidden());
         QVERIFY(!stage.timer()->isActive());
     }
@@ -524,13 +546,14 @@ private slots:
         Stage stage;
         stage.menu->setPlaybackRate(1.5f);
         stage.menu->setUiScale(1.1);
-        QCOMPARE(stage.menu->titleLabel()->font().pixelSize(), 15);
+        QCOMPARE(testsupport::named<QLabel>(stage.menu, "ActionMenuTitle")->font().pixelSize(), 15);
         const QList<ActionRow *> rows = stage.menu->findChildren<ActionRow *>();
         QCOMPARE(rows.size(), 14);
         for (const ActionRow *row : rows)
             QCOMPARE(row->height(), 44);
-        QCOMPARE(stage.menu->speedRow()->valueText(), QStringLiteral("1.5×"));
-        QCOMPARE(stage.menu->closeButton()->size(), QSize(29, 29));
+        QCOMPARE(testsupport::named<player::ActionRow>(stage.menu, "ActionMenuSpeedRow")->valueText(),
+                 QStringLiteral("1.5×"));
+        QCOMPARE(testsupport::named<xui::IconButton>(stage.menu, "ActionMenuClose")->size(), QSize(29, 29));
     }
 
     void aNewLanguage()
@@ -540,13 +563,16 @@ private slots:
         cardstest::MarkingTranslator translator("player::PlayerActionMenu");
         QCoreApplication::installTranslator(&translator);
         emit i18n::LanguageNotifier::instance()->languageChanged();
-        QCOMPARE(stage.menu->titleLabel()->text(), QStringLiteral("[Playback speed]"));
-        QCOMPARE(stage.menu->statsRow()->label(), QStringLiteral("[Stats]"));
+        QCOMPARE(testsupport::named<QLabel>(stage.menu, "ActionMenuTitle")->text(), QStringLiteral("[Playback speed]"));
+        QCOMPARE(testsupport::named<player::ActionRow>(stage.menu, "ActionMenuStatsRow")->label(),
+                 QStringLiteral("[Stats]"));
         QCOMPARE(stage.menu->speedRows().at(2)->label(), QStringLiteral("[Normal]"));
-        QCOMPARE(stage.menu->audioStepper()->valueLabel()->text(), QStringLiteral("[0 ms]"));
+        QCOMPARE(testsupport::named<xui::StepperField>(stage.menu, "ActionMenuAudioDelay")->valueLabel()->text(),
+                 QStringLiteral("[0 ms]"));
         QCoreApplication::removeTranslator(&translator);
         emit i18n::LanguageNotifier::instance()->languageChanged();
-        QCOMPARE(stage.menu->statsRow()->label(), QStringLiteral("Stats"));
+        QCOMPARE(testsupport::named<player::ActionRow>(stage.menu, "ActionMenuStatsRow")->label(),
+                 QStringLiteral("Stats"));
     }
 
     void grabs()

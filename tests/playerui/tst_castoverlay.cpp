@@ -12,9 +12,10 @@
 #include "cardtest.h"
 #include "support/logcapture.h"
 #include "playeruitest.h"
-#include "player/ui/castoverlay.h"
+#include "player/ui/cards/castoverlay.h"
 #include "support/fakevideoengine.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/themerecord.h"
@@ -96,39 +97,41 @@ private slots:
         QCOMPARE(card.objectName(), QStringLiteral("CastOverlay"));
         QVERIFY(card.isHidden());
         QVERIFY(card.deviceRows().isEmpty());
-        QCOMPARE(card.searchingLabel()->text(), QStringLiteral("Searching for cast devices..."));
-        QCOMPARE(card.spinner()->period(), 2200);
-        QCOMPARE(card.spinner()->width(), 16);
+        QCOMPARE(testsupport::named<QLabel>(&card, "CastSearching")->text(),
+                 QStringLiteral("Searching for cast devices..."));
+        QCOMPARE(testsupport::named<xui::Spinner>(&card, "CastSpinner")->period(), 2200);
+        QCOMPARE(testsupport::named<xui::Spinner>(&card, "CastSpinner")->width(), 16);
         QCOMPARE(hintTimer(&card)->interval(), 6000);
         QVERIFY(hintTimer(&card)->isSingleShot());
         const QList<QLabel *> labels = card.findChildren<QLabel *>();
         QVERIFY(std::any_of(labels.cbegin(), labels.cend(),
                             [](QLabel *l) { return l->text() == QLatin1String("Cast to TV"); }));
         // A hidden card keeps no endless animation running.
-        QVERIFY(!card.spinner()->isRunning());
+        QVERIFY(!testsupport::named<xui::Spinner>(&card, "CastSpinner")->isRunning());
     }
 
     void searchingThenTheLongerHint()
     {
         Stage stage;
         stage.open();
-        QVERIFY(stage.card->spinner()->isRunning());
-        QVERIFY(stage.card->spinner()->isVisible());
-        QVERIFY(stage.card->searchingLabel()->isVisible());
+        QVERIFY(testsupport::named<xui::Spinner>(stage.card, "CastSpinner")->isRunning());
+        QVERIFY(testsupport::named<xui::Spinner>(stage.card, "CastSpinner")->isVisible());
+        QVERIFY(testsupport::named<QLabel>(stage.card, "CastSearching")->isVisible());
         QVERIFY(hintTimer(stage.card)->isActive());
         cardtest::fire(hintTimer(stage.card));
         QVERIFY(stage.card->hintShown());
-        QCOMPARE(stage.card->searchingLabel()->text(),
+        QCOMPARE(testsupport::named<QLabel>(stage.card, "CastSearching")->text(),
                  QStringLiteral("Still searching. Make sure your TV and this device are on the same network."));
-        QVERIFY(stage.card->spinner()->isRunning());
+        QVERIFY(testsupport::named<xui::Spinner>(stage.card, "CastSpinner")->isRunning());
 
         // Shown again, the card starts over with the short text.
         stage.card->dismiss();
         QVERIFY(!hintTimer(stage.card)->isActive());
-        QVERIFY(!stage.card->spinner()->isRunning());
+        QVERIFY(!testsupport::named<xui::Spinner>(stage.card, "CastSpinner")->isRunning());
         stage.open();
         QVERIFY(!stage.card->hintShown());
-        QCOMPARE(stage.card->searchingLabel()->text(), QStringLiteral("Searching for cast devices..."));
+        QCOMPARE(testsupport::named<QLabel>(stage.card, "CastSearching")->text(),
+                 QStringLiteral("Searching for cast devices..."));
     }
 
     // The searching text takes the list's width: the short text is one
@@ -148,14 +151,15 @@ private slots:
         stage.open();
         if (hint)
             cardtest::fire(hintTimer(stage.card));
-        QLabel *label = stage.card->searchingLabel();
+        QLabel *label = testsupport::named<QLabel>(stage.card, "CastSearching");
         QWidget *list = label->parentWidget();
         QTRY_COMPARE(label->width(), list->width() - list->layout()->contentsMargins().left()
                                          - list->layout()->contentsMargins().right());
         QTRY_COMPARE(label->height(), label->heightForWidth(label->width()));
         const int lineHeight = label->fontMetrics().lineSpacing();
         QCOMPARE(qRound(double(label->heightForWidth(label->width())) / lineHeight), lines);
-        QVERIFY(label->geometry().bottom() < stage.card->scrollArea()->viewport()->height());
+        QVERIFY(label->geometry().bottom()
+                < testsupport::named<QScrollArea>(stage.card, "CastDeviceArea")->viewport()->height());
     }
 
     void devicesReplaceTheSearch()
@@ -165,9 +169,9 @@ private slots:
         LogCapture log;
         stage.card->setDevices({QStringLiteral("Living Room TV"), QStringLiteral("Bedroom")});
         QCOMPARE(names(*stage.card), QStringList({QStringLiteral("Living Room TV"), QStringLiteral("Bedroom")}));
-        QVERIFY(!stage.card->spinner()->isRunning());
-        QVERIFY(stage.card->spinner()->isHidden());
-        QVERIFY(stage.card->searchingLabel()->isHidden());
+        QVERIFY(!testsupport::named<xui::Spinner>(stage.card, "CastSpinner")->isRunning());
+        QVERIFY(testsupport::named<xui::Spinner>(stage.card, "CastSpinner")->isHidden());
+        QVERIFY(testsupport::named<QLabel>(stage.card, "CastSearching")->isHidden());
         QCOMPARE(log.texts(QStringLiteral("player"), QStringLiteral("cast devices")),
                  QStringList{QStringLiteral("cast devices discovered count=2")});
         for (QPushButton *row : stage.card->deviceRows()) {
@@ -180,10 +184,10 @@ private slots:
         cardtest::fire(hintTimer(stage.card));
         stage.card->setDevices({});
         QVERIFY(stage.card->deviceRows().isEmpty());
-        QCOMPARE(stage.card->searchingLabel()->text(),
+        QCOMPARE(testsupport::named<QLabel>(stage.card, "CastSearching")->text(),
                  QStringLiteral("Still searching. Make sure your TV and this device are on the same network."));
-        QVERIFY(stage.card->searchingLabel()->isVisible());
-        QVERIFY(stage.card->spinner()->isRunning());
+        QVERIFY(testsupport::named<QLabel>(stage.card, "CastSearching")->isVisible());
+        QVERIFY(testsupport::named<xui::Spinner>(stage.card, "CastSpinner")->isRunning());
     }
 
     void theActiveDevice()
@@ -318,7 +322,7 @@ private slots:
         card.setUiScale(scale);
         card.fitToSize(area);
         QCOMPARE(card.size(), size);
-        QCOMPARE(card.scrollArea()->minimumHeight(), listHeight);
+        QCOMPARE(testsupport::named<QScrollArea>(&card, "CastDeviceArea")->minimumHeight(), listHeight);
     }
 
     void theFullscreenScale()
@@ -344,7 +348,8 @@ private slots:
         cardtest::MarkingTranslator translator("player::CastOverlay");
         QCoreApplication::installTranslator(&translator);
         emit i18n::LanguageNotifier::instance()->languageChanged();
-        QCOMPARE(stage.card->searchingLabel()->text(), QStringLiteral("[Searching for cast devices...]"));
+        QCOMPARE(testsupport::named<QLabel>(stage.card, "CastSearching")->text(),
+                 QStringLiteral("[Searching for cast devices...]"));
         stage.card->setDevices({QStringLiteral("Den")});
         stage.card->setActiveDevice(QStringLiteral("Den"));
         QCoreApplication::removeTranslator(&translator);

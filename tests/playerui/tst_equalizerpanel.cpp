@@ -8,8 +8,9 @@
 #include "i18n/languagenotifier.h"
 #include "cardtest.h"
 #include "playeruitest.h"
-#include "player/ui/eqbandslider.h"
-#include "player/ui/equalizerpanel.h"
+#include "player/ui/cards/eqbandslider.h"
+#include "player/ui/cards/equalizerpanel.h"
+#include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/themerecord.h"
@@ -77,14 +78,14 @@ private slots:
     {
         EqualizerPanel panel;
         QCOMPARE(panel.objectName(), QStringLiteral("EqualizerPanel"));
-        QVERIFY(!panel.enabledSwitch()->isChecked());
+        QVERIFY(!testsupport::named<xui::ToggleSwitch>(&panel, "EqualizerEnabled")->isChecked());
         QCOMPARE(panel.presetLabel()->text(), QStringLiteral("-"));
         QCOMPARE(panel.presetIndex(), 0);
-        QVERIFY(!panel.preampSlider());
+        QVERIFY(!testsupport::namedOrNull<player::EqBandSlider>(&panel, "EqualizerPreamp"));
         QVERIFY(panel.bandSliders().isEmpty());
-        QCOMPARE(panel.previousButton()->text(), QString(QChar(0x2039)));
-        QCOMPARE(panel.nextButton()->text(), QString(QChar(0x203A)));
-        QCOMPARE(panel.previousButton()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(testsupport::named<QPushButton>(&panel, "EqualizerPreviousPreset")->text(), QString(QChar(0x2039)));
+        QCOMPARE(testsupport::named<QPushButton>(&panel, "EqualizerNextPreset")->text(), QString(QChar(0x203A)));
+        QCOMPARE(testsupport::named<QPushButton>(&panel, "EqualizerPreviousPreset")->focusPolicy(), Qt::NoFocus);
     }
 
     void bandCaptions_data()
@@ -108,8 +109,8 @@ private slots:
         QCOMPARE(captions(panel), expected);
         QCOMPARE(panel.bandSliders().size(), frequencies.size());
         QCOMPARE(panel.bandFrequencies(), frequencies);
-        QCOMPARE(panel.preampSlider()->minimum(), -20.0f);
-        QCOMPARE(panel.preampSlider()->maximum(), 20.0f);
+        QCOMPARE(testsupport::named<player::EqBandSlider>(&panel, "EqualizerPreamp")->minimum(), -20.0f);
+        QCOMPARE(testsupport::named<player::EqBandSlider>(&panel, "EqualizerPreamp")->maximum(), 20.0f);
     }
 
     void theSameBandsKeepTheirValues()
@@ -121,7 +122,7 @@ private slots:
         panel.setBandFrequencies(kTenBands);
         QCOMPARE(panel.bandSliders().first(), first);
         QCOMPARE(first->value(), 1.0f);
-        QCOMPARE(panel.preampSlider()->value(), 4.0f);
+        QCOMPARE(testsupport::named<player::EqBandSlider>(&panel, "EqualizerPreamp")->value(), 4.0f);
         // An empty list changes nothing either.
         panel.setBandFrequencies({});
         QCOMPARE(panel.bandSliders().size(), 10);
@@ -130,7 +131,7 @@ private slots:
         eleven.append(18000);
         panel.setBandFrequencies(eleven);
         QCOMPARE(panel.bandSliders().size(), 11);
-        QCOMPARE(panel.preampSlider()->value(), 0.0f);
+        QCOMPARE(testsupport::named<player::EqBandSlider>(&panel, "EqualizerPreamp")->value(), 0.0f);
         for (EqBandSlider *slider : panel.bandSliders())
             QCOMPARE(slider->value(), 0.0f);
         // The old columns are gone, not only hidden.
@@ -145,18 +146,18 @@ private slots:
         QSignalSpy preamp(&panel, &EqualizerPanel::preampChanged);
         QSignalSpy band(&panel, &EqualizerPanel::bandChanged);
         panel.applyState(true, {3.5f}, -2.0f);
-        QVERIFY(panel.enabledSwitch()->isChecked());
-        QCOMPARE(panel.preampSlider()->value(), -2.0f);
+        QVERIFY(testsupport::named<xui::ToggleSwitch>(&panel, "EqualizerEnabled")->isChecked());
+        QCOMPARE(testsupport::named<player::EqBandSlider>(&panel, "EqualizerPreamp")->value(), -2.0f);
         QCOMPARE(panel.bandSliders().at(0)->value(), 3.5f);
         for (int i = 1; i < 10; ++i)
             QCOMPARE(panel.bandSliders().at(i)->value(), 0.0f);
         // Beyond ±20 dB the sliders stop; extra values are ignored.
         QList<float> many(12, 30.0f);
         panel.applyState(false, many, -45.0f);
-        QCOMPARE(panel.preampSlider()->value(), -20.0f);
+        QCOMPARE(testsupport::named<player::EqBandSlider>(&panel, "EqualizerPreamp")->value(), -20.0f);
         QCOMPARE(panel.bandSliders().at(9)->value(), 20.0f);
         panel.setEnabledState(true);
-        QVERIFY(panel.enabledSwitch()->isChecked());
+        QVERIFY(testsupport::named<xui::ToggleSwitch>(&panel, "EqualizerEnabled")->isChecked());
         QCOMPARE(enabled.count() + preamp.count() + band.count(), 0);
     }
 
@@ -164,7 +165,7 @@ private slots:
     {
         EqualizerPanel panel;
         panel.applyState(true, {1.0f}, 2.0f);
-        QVERIFY(panel.enabledSwitch()->isChecked());
+        QVERIFY(testsupport::named<xui::ToggleSwitch>(&panel, "EqualizerEnabled")->isChecked());
     }
 
     void presetStepping_data()
@@ -192,7 +193,8 @@ private slots:
         panel.setPresetNames(all.mid(0, names));
         panel.setPresetIndex(start);
         QSignalSpy selected(&panel, &EqualizerPanel::presetSelected);
-        clickButton(next ? panel.nextButton() : panel.previousButton());
+        clickButton(next ? testsupport::named<QPushButton>(&panel, "EqualizerNextPreset")
+                         : testsupport::named<QPushButton>(&panel, "EqualizerPreviousPreset"));
         QCOMPARE(selected.count(), 1);
         QCOMPARE(selected.first().first().toInt(), expected);
         QCOMPARE(panel.presetIndex(), expected);
@@ -228,8 +230,8 @@ private slots:
     {
         EqualizerPanel panel;
         QSignalSpy selected(&panel, &EqualizerPanel::presetSelected);
-        clickButton(panel.nextButton());
-        clickButton(panel.previousButton());
+        clickButton(testsupport::named<QPushButton>(&panel, "EqualizerNextPreset"));
+        clickButton(testsupport::named<QPushButton>(&panel, "EqualizerPreviousPreset"));
         panel.setPresetIndex(2);
         QCOMPARE(selected.count(), 0);
         QCOMPARE(panel.presetLabel()->text(), QStringLiteral("-"));
@@ -247,7 +249,7 @@ private slots:
         QSignalSpy preamp(&panel, &EqualizerPanel::preampChanged);
         QSignalSpy band(&panel, &EqualizerPanel::bandChanged);
 
-        QTest::mousePress(panel.enabledSwitch(), Qt::LeftButton);
+        QTest::mousePress(testsupport::named<xui::ToggleSwitch>(&panel, "EqualizerEnabled"), Qt::LeftButton);
         QCOMPARE(enabled.count(), 1);
         QCOMPARE(enabled.first().first().toBool(), true);
 
@@ -258,7 +260,7 @@ private slots:
         QCOMPARE(band.first().at(1).toFloat(), third->value());
         QVERIFY(third->value() > 19.0f);
 
-        EqBandSlider *pre = panel.preampSlider();
+        EqBandSlider *pre = testsupport::named<player::EqBandSlider>(&panel, "EqualizerPreamp");
         QTest::mousePress(pre, Qt::LeftButton, {}, QPoint(pre->width() / 2, pre->height() - 1));
         QCOMPARE(preamp.count(), 1);
         QCOMPARE(preamp.first().first().toFloat(), -20.0f);

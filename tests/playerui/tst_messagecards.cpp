@@ -7,9 +7,10 @@
 #include "cardstest.h"
 #include "playeruitest.h"
 #include "logger/logger.h"
-#include "player/ui/playererroroverlay.h"
-#include "player/ui/playernoticeoverlay.h"
+#include "player/ui/cards/playererroroverlay.h"
+#include "player/ui/cards/playernoticeoverlay.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
@@ -61,10 +62,12 @@ private slots:
         QCOMPARE(card->width(), 280);
         QCOMPARE(card->cardWidth(), 280);
         QCOMPARE(card->uiScale(), 1.0);
-        QCOMPARE(card->iconLabel()->size(), QSize(36, 36));
-        QCOMPARE(card->titleLabel()->font().pixelSize(), typography::subtitle().pixelSize());
-        QCOMPARE(card->detailLabel()->font().pixelSize(), typography::body().pixelSize());
-        QCOMPARE(card->titleLabel()->textFormat(), Qt::PlainText);
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorIcon")->size(), QSize(36, 36));
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorTitle")->font().pixelSize(),
+                 typography::subtitle().pixelSize());
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorDetail")->font().pixelSize(),
+                 typography::body().pixelSize());
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorTitle")->textFormat(), Qt::PlainText);
         // No signals, slots or properties of its own.
         QCOMPARE(card->metaObject()->methodCount(), QWidget::staticMetaObject.methodCount());
         QCOMPARE(card->metaObject()->propertyCount(), QWidget::staticMetaObject.propertyCount());
@@ -94,8 +97,8 @@ private slots:
         const QString detail = letters(detailLength);
         const cardstest::PlayerLog log;
         card->showError(title, detail);
-        const QString shownT = card->titleLabel()->text();
-        const QString shownD = card->detailLabel()->text();
+        const QString shownT = testsupport::named<QLabel>(card, "PlayerErrorTitle")->text();
+        const QString shownD = testsupport::named<QLabel>(card, "PlayerErrorDetail")->text();
         QCOMPARE(shownT.size(), shownTitle);
         QCOMPARE(shownD.size(), shownDetail);
         if (titleLength > 120)
@@ -117,7 +120,7 @@ private slots:
                         QStringLiteral("cannot open http://tv.example:8080/live/anna/s3cret/1234.ts?token=abcdef99"));
         const QStringList lines = log.lines(3);
         QCOMPARE(lines.size(), 1);
-        for (const QString &text : {lines.first(), card->detailLabel()->text()}) {
+        for (const QString &text : {lines.first(), testsupport::named<QLabel>(card, "PlayerErrorDetail")->text()}) {
             QVERIFY2(!text.contains(QLatin1String("s3cret")), qPrintable(text));
             QVERIFY2(!text.contains(QLatin1String("anna")), qPrintable(text));
             QVERIFY2(!text.contains(QLatin1String("abcdef99")), qPrintable(text));
@@ -132,10 +135,10 @@ private slots:
         auto *card = new PlayerErrorOverlay(&host);
         host.show();
         card->showError(QStringLiteral("Stream did not start"), QStringLiteral("Timed out waiting for the stream"));
-        QVERIFY(card->detailLabel()->isVisible());
+        QVERIFY(testsupport::named<QLabel>(card, "PlayerErrorDetail")->isVisible());
         const int withDetail = card->height();
         card->showError(QStringLiteral("Stream did not start"), QString());
-        QVERIFY(card->detailLabel()->isHidden());
+        QVERIFY(testsupport::named<QLabel>(card, "PlayerErrorDetail")->isHidden());
         QVERIFY(card->height() < withDetail);
     }
 
@@ -147,8 +150,8 @@ private slots:
         card->showError(QStringLiteral("Could not play stream"), QStringLiteral("VLC playback error"));
         card->clearError();
         QVERIFY(card->isHidden());
-        QVERIFY(card->titleLabel()->text().isEmpty());
-        QVERIFY(card->detailLabel()->text().isEmpty());
+        QVERIFY(testsupport::named<QLabel>(card, "PlayerErrorTitle")->text().isEmpty());
+        QVERIFY(testsupport::named<QLabel>(card, "PlayerErrorDetail")->text().isEmpty());
     }
 
     void widthRule_data()
@@ -189,18 +192,18 @@ private slots:
         host.show();
         card->setUiScale(1.1);
         QVERIFY(card->metricsDirty());
-        QCOMPARE(card->titleLabel()->font().pixelSize(), 15);
-        QCOMPARE(card->iconLabel()->width(), 36);
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorTitle")->font().pixelSize(), 15);
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorIcon")->width(), 36);
         card->showError(QStringLiteral("Could not play stream"), QString());
         QVERIFY(!card->metricsDirty());
-        QCOMPARE(card->titleLabel()->font().pixelSize(), 17);  // 16.5
-        QCOMPARE(card->detailLabel()->font().pixelSize(), 14); // 14.3
-        QCOMPARE(card->iconLabel()->size(), QSize(40, 40));    // 39.6
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorTitle")->font().pixelSize(), 17);  // 16.5
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorDetail")->font().pixelSize(), 14); // 14.3
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorIcon")->size(), QSize(40, 40));    // 39.6
 
         // Visible, a change applies at once; the same scale again does nothing.
         card->setUiScale(1.0);
         QVERIFY(!card->metricsDirty());
-        QCOMPARE(card->titleLabel()->font().pixelSize(), 15);
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorTitle")->font().pixelSize(), 15);
         card->hide();
         card->setUiScale(1.0 * (1 + 1e-13));
         QVERIFY(!card->metricsDirty());
@@ -228,9 +231,11 @@ private slots:
         auto *card = new PlayerErrorOverlay(&host);
         host.show();
         card->showError(QStringLiteral("Could not play stream"), QString());
-        QVERIFY(nearColour(QColor::fromRgba(ink(card->iconLabel()->pixmap())), colour(theme::current()->errorText)));
+        QVERIFY(nearColour(QColor::fromRgba(ink(testsupport::named<QLabel>(card, "PlayerErrorIcon")->pixmap())),
+                           colour(theme::current()->errorText)));
         theme::applyTheme(QStringLiteral("light"));
-        QVERIFY(nearColour(QColor::fromRgba(ink(card->iconLabel()->pixmap())), colour(theme::current()->errorText)));
+        QVERIFY(nearColour(QColor::fromRgba(ink(testsupport::named<QLabel>(card, "PlayerErrorIcon")->pixmap())),
+                           colour(theme::current()->errorText)));
     }
 
     void theErrorCardPaintsTheCardShape()
@@ -259,7 +264,7 @@ private slots:
         QVERIFY(timer);
         QVERIFY(timer->isSingleShot());
         QCOMPARE(timer->interval(), 10000);
-        QCOMPARE(card->closeButton()->size(), QSize(24, 24));
+        QCOMPARE(testsupport::named<xui::IconButton>(card, "PlayerNoticeClose")->size(), QSize(24, 24));
         QCOMPARE(card->metaObject()->methodCount(), QWidget::staticMetaObject.methodCount());
     }
 
@@ -273,19 +278,21 @@ private slots:
         card->showNotice(QLatin1String(kInfoIcon), QStringLiteral("Sleep timer"),
                          QStringLiteral("Playback stopped by the sleep timer."), QColor());
         QVERIFY(card->isVisible());
-        QCOMPARE(card->titleLabel()->text(), QStringLiteral("Sleep timer"));
-        QCOMPARE(card->messageLabel()->text(), QStringLiteral("Playback stopped by the sleep timer."));
-        QVERIFY(card->messageLabel()->isVisible());
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerNoticeTitle")->text(), QStringLiteral("Sleep timer"));
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerNoticeMessage")->text(),
+                 QStringLiteral("Playback stopped by the sleep timer."));
+        QVERIFY(testsupport::named<QLabel>(card, "PlayerNoticeMessage")->isVisible());
         QCOMPARE(card->iconPath(), QLatin1String(kInfoIcon));
         QCOMPARE(log.lines(0), QStringList{QStringLiteral("notice shown title=\"Sleep timer\"")});
-        QCOMPARE(card->closeButton()->pos(), QPoint(card->width() - 24 - 10, 10));
+        QCOMPARE(testsupport::named<xui::IconButton>(card, "PlayerNoticeClose")->pos(),
+                 QPoint(card->width() - 24 - 10, 10));
         QVERIFY(cardstest::timer(card, PlayerNoticeOverlay::kHideTimerName)->isActive());
         QCOMPARE(host.focusWidget(), card);
         // Long texts stay whole.
         const QString longTitle = letters(300);
         card->showNotice(QLatin1String(kInfoIcon), longTitle, QString(), QColor());
-        QCOMPARE(card->titleLabel()->text(), longTitle);
-        QVERIFY(card->messageLabel()->isHidden());
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerNoticeTitle")->text(), longTitle);
+        QVERIFY(testsupport::named<QLabel>(card, "PlayerNoticeMessage")->isHidden());
     }
 
     void theIconColour()
@@ -294,12 +301,15 @@ private slots:
         auto *card = new PlayerNoticeOverlay(&host);
         host.show();
         card->showNotice(QLatin1String(kInfoIcon), QStringLiteral("Cast"), QString(), QColor(Qt::red));
-        QVERIFY(nearColour(QColor::fromRgba(ink(card->iconLabel()->pixmap())), Qt::red));
+        QVERIFY(
+            nearColour(QColor::fromRgba(ink(testsupport::named<QLabel>(card, "PlayerNoticeIcon")->pixmap())), Qt::red));
         // An invalid colour takes the theme's info colour, and follows a switch.
         card->showNotice(QLatin1String(kInfoIcon), QStringLiteral("Cast"), QString(), QColor());
-        QVERIFY(nearColour(QColor::fromRgba(ink(card->iconLabel()->pixmap())), colour(theme::current()->infoText)));
+        QVERIFY(nearColour(QColor::fromRgba(ink(testsupport::named<QLabel>(card, "PlayerNoticeIcon")->pixmap())),
+                           colour(theme::current()->infoText)));
         theme::applyTheme(QStringLiteral("light"));
-        QVERIFY(nearColour(QColor::fromRgba(ink(card->iconLabel()->pixmap())), colour(theme::current()->infoText)));
+        QVERIFY(nearColour(QColor::fromRgba(ink(testsupport::named<QLabel>(card, "PlayerNoticeIcon")->pixmap())),
+                           colour(theme::current()->infoText)));
     }
 
     void theNoticeGoesAfterTenQuietSeconds()
@@ -311,12 +321,12 @@ private slots:
         QTimer *timer = cardstest::timer(card, PlayerNoticeOverlay::kHideTimerName);
         cardstest::fire(timer);
         QVERIFY(card->isHidden());
-        QVERIFY(card->titleLabel()->text().isEmpty());
-        QVERIFY(card->messageLabel()->text().isEmpty());
+        QVERIFY(testsupport::named<QLabel>(card, "PlayerNoticeTitle")->text().isEmpty());
+        QVERIFY(testsupport::named<QLabel>(card, "PlayerNoticeMessage")->text().isEmpty());
         QVERIFY(!timer->isActive());
         // The icon stays for the next notice.
         QCOMPARE(card->iconPath(), QLatin1String(kInfoIcon));
-        QVERIFY(!card->iconLabel()->pixmap().isNull());
+        QVERIFY(!testsupport::named<QLabel>(card, "PlayerNoticeIcon")->pixmap().isNull());
     }
 
     void activityOverTheNoticeKeepsItUp()
@@ -357,9 +367,10 @@ private slots:
         host.show();
         card->showNotice(QLatin1String(kInfoIcon), QStringLiteral("Cast failed"), QStringLiteral("No device"), {});
         card->move(200, 100);
-        cardstest::closeCard(how, card, card->closeButton(), &host, QPoint(10, 10));
+        cardstest::closeCard(how, card, testsupport::named<xui::IconButton>(card, "PlayerNoticeClose"), &host,
+                             QPoint(10, 10));
         QVERIFY(card->isHidden());
-        QVERIFY(card->titleLabel()->text().isEmpty());
+        QVERIFY(testsupport::named<QLabel>(card, "PlayerNoticeTitle")->text().isEmpty());
         QVERIFY(!cardstest::timer(card, PlayerNoticeOverlay::kHideTimerName)->isActive());
     }
 
@@ -370,12 +381,14 @@ private slots:
         host.show();
         card->setUiScale(1.1);
         card->showNotice(QLatin1String(kInfoIcon), QStringLiteral("Cast"), QStringLiteral("Casting stopped"), {});
-        QCOMPARE(card->iconLabel()->size(), QSize(40, 40));
-        QCOMPARE(card->iconLabel()->pixmap().deviceIndependentSize().toSize(), QSize(40, 40));
-        QCOMPARE(card->titleLabel()->font().pixelSize(), 17);
-        QCOMPARE(card->messageLabel()->font().pixelSize(), 14);
-        QCOMPARE(card->closeButton()->size(), QSize(26, 26));
-        QCOMPARE(card->closeButton()->pos(), QPoint(card->width() - 26 - 10, 10));
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerNoticeIcon")->size(), QSize(40, 40));
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerNoticeIcon")->pixmap().deviceIndependentSize().toSize(),
+                 QSize(40, 40));
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerNoticeTitle")->font().pixelSize(), 17);
+        QCOMPARE(testsupport::named<QLabel>(card, "PlayerNoticeMessage")->font().pixelSize(), 14);
+        QCOMPARE(testsupport::named<xui::IconButton>(card, "PlayerNoticeClose")->size(), QSize(26, 26));
+        QCOMPARE(testsupport::named<xui::IconButton>(card, "PlayerNoticeClose")->pos(),
+                 QPoint(card->width() - 26 - 10, 10));
     }
 
     void grabs()

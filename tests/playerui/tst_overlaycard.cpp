@@ -10,7 +10,7 @@
 
 #include "backdrop.h"
 #include "playeruitest.h"
-#include "player/ui/overlaycard.h"
+#include "player/ui/cards/overlaycard.h"
 #include "support/grabwriter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"

@@ -4,10 +4,11 @@
 
 #include "playeruitest.h"
 #include "player/engine/trackdelaystore.h"
-#include "player/ui/playbackbadgerow.h"
-#include "player/ui/actionrow.h"
-#include "player/ui/playeractionmenu.h"
+#include "player/ui/pagecontrols/playbackbadgerow.h"
+#include "player/ui/cards/actionrow.h"
+#include "player/ui/cards/playeractionmenu.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "theme/typography.h"
@@ -57,7 +58,9 @@ const QString kOther = QStringLiteral("http://tv.example/movie/u/p/2.mkv");
 QStringList shown(const PlaybackBadgeRow &row)
 {
     QStringList texts;
-    for (const xui::Badge *badge : {row.audioBadge(), row.subtitleBadge(), row.rateBadge()})
+    for (const xui::Badge *badge : {testsupport::named<xui::Badge>(&row, "PlaybackAudioBadge"),
+                                    testsupport::named<xui::Badge>(&row, "PlaybackSubtitleBadge"),
+                                    testsupport::named<xui::Badge>(&row, "PlaybackRateBadge")})
         texts.append(badge->isHidden() ? QString() : badge->text());
     return texts;
 }
@@ -79,12 +82,15 @@ private slots:
         QVERIFY(!row.player());
         QCOMPARE(row.rate(), 1.0f);
         QCOMPARE(shown(row), QStringList({QString(), QString(), QString()}));
-        QCOMPARE(row.audioBadge()->variant(), xui::Badge::Info);
-        QCOMPARE(row.subtitleBadge()->variant(), xui::Badge::Success);
-        QCOMPARE(row.rateBadge()->variant(), xui::Badge::AccentSoft);
-        QCOMPARE(row.audioBadge()->iconPath(), QStringLiteral(":/icons/volume-2.svg"));
-        QCOMPARE(row.subtitleBadge()->iconPath(), QStringLiteral(":/icons/captions.svg"));
-        QCOMPARE(row.rateBadge()->iconPath(), QStringLiteral(":/icons/gauge.svg"));
+        QCOMPARE(testsupport::named<xui::Badge>(&row, "PlaybackAudioBadge")->variant(), xui::Badge::Info);
+        QCOMPARE(testsupport::named<xui::Badge>(&row, "PlaybackSubtitleBadge")->variant(), xui::Badge::Success);
+        QCOMPARE(testsupport::named<xui::Badge>(&row, "PlaybackRateBadge")->variant(), xui::Badge::AccentSoft);
+        QCOMPARE(testsupport::named<xui::Badge>(&row, "PlaybackAudioBadge")->iconPath(),
+                 QStringLiteral(":/icons/volume-2.svg"));
+        QCOMPARE(testsupport::named<xui::Badge>(&row, "PlaybackSubtitleBadge")->iconPath(),
+                 QStringLiteral(":/icons/captions.svg"));
+        QCOMPARE(testsupport::named<xui::Badge>(&row, "PlaybackRateBadge")->iconPath(),
+                 QStringLiteral(":/icons/gauge.svg"));
         const int height = qRound(xui::Badge::measure(QStringLiteral("0"), typography::captionStrong(), true).height());
         QCOMPARE(row.minimumHeight(), height);
         QCOMPARE(row.maximumHeight(), height);
@@ -147,11 +153,11 @@ private slots:
         PlaybackBadgeRow row;
         row.setPlayer(&player);
         TrackDelayStore::instance()->setAudioDelayMs(kOther, 300);
-        QVERIFY(row.audioBadge()->isHidden());
+        QVERIFY(testsupport::named<xui::Badge>(&row, "PlaybackAudioBadge")->isHidden());
         TrackDelayStore::instance()->setAudioDelayMs(kFilm, 300);
         QCOMPARE(shown(row).first(), QStringLiteral("+300 ms"));
         TrackDelayStore::instance()->clear(kFilm);
-        QVERIFY(row.audioBadge()->isHidden());
+        QVERIFY(testsupport::named<xui::Badge>(&row, "PlaybackAudioBadge")->isHidden());
     }
 
     void followsTheRateAndTheStream()
@@ -197,9 +203,9 @@ private slots:
         row.setPlayer(&first);
         row.setPlayer(&second);
         first.setRate(3.0f);
-        QVERIFY(row.rateBadge()->isHidden());
+        QVERIFY(testsupport::named<xui::Badge>(&row, "PlaybackRateBadge")->isHidden());
         TrackDelayStore::instance()->setAudioDelayMs(kFilm, 100);
-        QVERIFY(row.audioBadge()->isHidden());
+        QVERIFY(testsupport::named<xui::Badge>(&row, "PlaybackAudioBadge")->isHidden());
         second.setRate(0.75f);
         QCOMPARE(shown(row).last(), QStringLiteral("0.75×"));
     }
@@ -218,8 +224,10 @@ private slots:
         connect(menu, &player::PlayerActionMenu::rateSelected, &player, &FakePlayer::setRate);
         PlaybackBadgeRow row;
         row.setPlayer(&player);
-        QTest::mouseClick(menu->audioStepper()->minusButton(), Qt::LeftButton);
-        QTest::mouseClick(menu->subtitleStepper()->plusButton(), Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<xui::StepperField>(menu, "ActionMenuAudioDelay")->minusButton(),
+                          Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<xui::StepperField>(menu, "ActionMenuSubtitleDelay")->plusButton(),
+                          Qt::LeftButton);
         QTest::mouseClick(menu->speedRows().at(1), Qt::LeftButton);
         QCOMPARE(shown(row),
                  QStringList({QStringLiteral("-50 ms"), QStringLiteral("+0.5 s"), QStringLiteral("0.75×")}));
@@ -227,7 +235,7 @@ private slots:
         // The menu opened again for the stream shows what is stored, silently.
         menu->setTrackDelays(TrackDelayStore::instance()->audioDelayMs(kFilm),
                              TrackDelayStore::instance()->subtitleDelayMs(kFilm));
-        QCOMPARE(menu->subtitleStepper()->value(), 500);
+        QCOMPARE(testsupport::named<xui::StepperField>(menu, "ActionMenuSubtitleDelay")->value(), 500);
     }
 
     void grabs()

@@ -5,19 +5,20 @@
 #include <QSettings>
 #include <QTest>
 
-#include "player/ui/bufferingoverlay.h"
-#include "player/ui/castoverlay.h"
-#include "player/ui/episodepickeroverlay.h"
-#include "player/ui/episoderow.h"
-#include "player/ui/playercontrolbar.h"
-#include "player/ui/playererroroverlay.h"
-#include "player/ui/playeridlelogo.h"
-#include "player/ui/resumeoverlay.h"
+#include "player/ui/cards/bufferingoverlay.h"
+#include "player/ui/cards/castoverlay.h"
+#include "player/ui/cards/episodepickeroverlay.h"
+#include "player/ui/cards/episoderow.h"
+#include "player/ui/chrome/playercontrolbar.h"
+#include "player/ui/cards/playererroroverlay.h"
+#include "player/ui/cards/playeridlelogo.h"
+#include "player/ui/cards/resumeoverlay.h"
 #include "xui/slideoverdrawer.h"
 #include "cardtest.h"
 #include "playertest.h"
 #include "playeruitest.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "support/textfit.h"
 
@@ -109,7 +110,7 @@ void TestPlayer::chromeFollowsTheConfiguration()
     QCOMPARE(bool(p->findChild<player::EpisodePickerOverlay *>()), episodeRow);
     // The surface is the bottom-most child, the chrome above it in build order.
     const QObjectList children = p->children();
-    QVERIFY(children.indexOf(p->surface()) < children.indexOf(top));
+    QVERIFY(children.indexOf(testsupport::named<player::VideoSurface>(p, "VideoSurface")) < children.indexOf(top));
     QCOMPARE(p->findChild<player::PlayerIdleLogo *>()->isVisibleTo(p), idleLogo);
     // Nothing runs before the first play.
     for (const char *name : {"chromeHideTimer", "connectWatchdog", "castTransitionTimer", "liveSeekRetryTimer",
@@ -158,7 +159,7 @@ void TestPlayer::surfaceForwardsAndShutsDownOnce()
 {
     LogCapture log;
     Rig rig;
-    player::VideoSurface *surface = rig.player->surface();
+    player::VideoSurface *surface = testsupport::named<player::VideoSurface>(rig.player, "VideoSurface");
     rig.play(context(PlaybackContext::Live));
     rig.play(context(PlaybackContext::Live, QStringLiteral("http://127.0.0.1:1/live/2.ts")));
     QCOMPARE(rig.engine->count(QStringLiteral("initialize")), 1);
@@ -394,8 +395,9 @@ void TestPlayer::watchdogEndsAStartThatNeverPlays()
     QTRY_COMPARE(rig.player->state(), State::Error);
     auto *card = rig.player->findChild<player::PlayerErrorOverlay *>();
     QVERIFY(card->isVisible());
-    QCOMPARE(card->titleLabel()->text(), QStringLiteral("Stream did not start"));
-    QCOMPARE(card->detailLabel()->text(), QStringLiteral("Timed out waiting for the stream"));
+    QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorTitle")->text(), QStringLiteral("Stream did not start"));
+    QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorDetail")->text(),
+             QStringLiteral("Timed out waiting for the stream"));
     QCOMPARE(rig.engine->count(QStringLiteral("stop")), 1);
     QCOMPARE(log.texts(QStringLiteral("player"), QStringLiteral("connect watchdog tripped state=Connecting")).size(),
              1);
@@ -548,7 +550,7 @@ void TestPlayer::grabs()
     testsupport::saveGrabs(rig.player, QStringLiteral("error"));
     QCOMPARE(rig.player->state(), State::Error);
     QVERIFY(card->isVisibleTo(rig.player));
-    QCOMPARE(card->detailLabel()->text(), QStringLiteral("Connection refused"));
+    QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorDetail")->text(), QStringLiteral("Connection refused"));
     QVERIFY(testsupport::textsReadable(rig.player));
 }
 

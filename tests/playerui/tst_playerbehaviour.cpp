@@ -6,14 +6,15 @@
 #include <QSettings>
 #include <QTest>
 
-#include "player/ui/castoverlay.h"
-#include "player/ui/playercontrolbar.h"
-#include "player/ui/playererroroverlay.h"
-#include "player/ui/playernoticeoverlay.h"
-#include "player/ui/resumeoverlay.h"
-#include "player/ui/videosettingsoverlay.h"
+#include "player/ui/cards/castoverlay.h"
+#include "player/ui/chrome/playercontrolbar.h"
+#include "player/ui/cards/playererroroverlay.h"
+#include "player/ui/cards/playernoticeoverlay.h"
+#include "player/ui/cards/resumeoverlay.h"
+#include "player/ui/cards/videosettingsoverlay.h"
 #include "playertest.h"
 #include "playeruitest.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 
 using namespace playertest;
@@ -117,8 +118,9 @@ void TestPlayerBehaviour::reconnectBudgetRunsOut()
     QCOMPARE(log.texts(QStringLiteral("player"), QStringLiteral("live reconnect exhausted attempts=3")).size(), 1);
     auto *card = rig.player->findChild<player::PlayerErrorOverlay *>();
     QVERIFY(card->isVisible());
-    QCOMPARE(card->titleLabel()->text(), QStringLiteral("Could not play stream"));
-    QCOMPARE(card->detailLabel()->text(), QStringLiteral("The live source closed the connection."));
+    QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorTitle")->text(), QStringLiteral("Could not play stream"));
+    QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorDetail")->text(),
+             QStringLiteral("The live source closed the connection."));
     QCOMPARE(rig.engine->count(QStringLiteral("stop")), 1);
 }
 
@@ -420,9 +422,9 @@ void TestPlayerBehaviour::castButtonNotices()
     QCOMPARE(notice->isVisible(), !title.isEmpty());
     QCOMPARE(card->isVisible(), title.isEmpty());
     if (!title.isEmpty())
-        QCOMPARE(notice->titleLabel()->text(), title);
+        QCOMPARE(testsupport::named<QLabel>(notice, "PlayerNoticeTitle")->text(), title);
     if (vlc4)
-        QVERIFY(notice->messageLabel()->text().contains(QStringLiteral("VLC 4.0")));
+        QVERIFY(testsupport::named<QLabel>(notice, "PlayerNoticeMessage")->text().contains(QStringLiteral("VLC 4.0")));
     if (title.isEmpty()) {
         // The button toggles the card.
         emit rig.player->findChild<player::PlayerControlBar *>()->castClicked();
@@ -466,8 +468,9 @@ void TestPlayerBehaviour::castTransitionTimesOut()
     QCOMPARE(rig.player->pendingSeekSec(), 300.0);
     timer(rig.player, "castTransitionTimer")->start(0);
     QTRY_COMPARE(rig.engine->count(QStringLiteral("stopCasting")), 1);
-    QCOMPARE(rig.player->findChild<player::PlayerNoticeOverlay *>()->titleLabel()->text(),
-             QStringLiteral("Casting failed"));
+    QCOMPARE(
+        testsupport::named<QLabel>(rig.player->findChild<player::PlayerNoticeOverlay *>(), "PlayerNoticeTitle")->text(),
+        QStringLiteral("Casting failed"));
     QCOMPARE(log.texts(QStringLiteral("player"), QStringLiteral("cast transition timed out")).size(), 1);
 }
 

@@ -11,9 +11,10 @@
 #include "backdrop.h"
 #include "playeruitest.h"
 #include "i18n/languagenotifier.h"
-#include "player/ui/playercontrolbar.h"
-#include "player/ui/vlcseekbar.h"
+#include "player/ui/chrome/playercontrolbar.h"
+#include "player/ui/chrome/vlcseekbar.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/markingtranslator.h"
@@ -158,10 +159,10 @@ private slots:
         QVERIFY(bar.isPaused());
         QCOMPARE(iconOf(bar, kPlayPause), kPlayPause);
         QCOMPARE(bar.volume(), 100);
-        QCOMPARE(bar.volumeSlider()->position(), 100.0);
-        QCOMPARE(bar.volumeSlider()->duration(), 125.0);
-        QCOMPARE(bar.volumeSlider()->size(), QSize(98, 20));
-        QVERIFY(bar.volumeSlider()->toolTip().isEmpty());
+        QCOMPARE(testsupport::named<player::VlcSeekBar>(&bar, "PlayerVolumeSlider")->position(), 100.0);
+        QCOMPARE(testsupport::named<player::VlcSeekBar>(&bar, "PlayerVolumeSlider")->duration(), 125.0);
+        QCOMPARE(testsupport::named<player::VlcSeekBar>(&bar, "PlayerVolumeSlider")->size(), QSize(98, 20));
+        QVERIFY(testsupport::named<player::VlcSeekBar>(&bar, "PlayerVolumeSlider")->toolTip().isEmpty());
         QCOMPARE(bar.settingsButton(), button(bar, kSettings));
         QCOMPARE(bar.audioTracksButton(), button(bar, kAudio));
         QCOMPARE(bar.subtitlesButton(), button(bar, kSubtitles));
@@ -272,12 +273,18 @@ private slots:
             &Config::showSettings,    &Config::showPip,       &Config::showFullscreen};
         Config config = everything();
         PlayerControlBar full(config);
-        QWidget *shown = control.isEmpty() ? static_cast<QWidget *>(full.volumeSlider()) : button(full, control);
+        QWidget *shown =
+            control.isEmpty()
+                ? static_cast<QWidget *>(testsupport::named<player::VlcSeekBar>(&full, "PlayerVolumeSlider"))
+                : button(full, control);
         QVERIFY(!shown->isHidden());
 
         config.*flags.at(flag) = false;
         PlayerControlBar bar(config);
-        QWidget *widget = control.isEmpty() ? static_cast<QWidget *>(bar.volumeSlider()) : button(bar, control);
+        QWidget *widget =
+            control.isEmpty()
+                ? static_cast<QWidget *>(testsupport::named<player::VlcSeekBar>(&bar, "PlayerVolumeSlider"))
+                : button(bar, control);
         QVERIFY(widget->isHidden());
     }
 
@@ -285,11 +292,20 @@ private slots:
     {
         PlayerControlBar bar(everything());
         QHBoxLayout *row = controlsLayout(bar);
-        const QList<QWidget *> expected{button(bar, kPrevious), button(bar, kRestart),   button(bar, kPlayPause),
-                                        button(bar, kStop),     button(bar, kNext),      button(bar, kMute),
-                                        bar.volumeSlider(),     button(bar, kAudio),     button(bar, kSubtitles),
-                                        button(bar, kCast),     button(bar, kPip),       button(bar, kList),
-                                        button(bar, kSettings), button(bar, kFullscreen)};
+        const QList<QWidget *> expected{button(bar, kPrevious),
+                                        button(bar, kRestart),
+                                        button(bar, kPlayPause),
+                                        button(bar, kStop),
+                                        button(bar, kNext),
+                                        button(bar, kMute),
+                                        testsupport::named<player::VlcSeekBar>(&bar, "PlayerVolumeSlider"),
+                                        button(bar, kAudio),
+                                        button(bar, kSubtitles),
+                                        button(bar, kCast),
+                                        button(bar, kPip),
+                                        button(bar, kList),
+                                        button(bar, kSettings),
+                                        button(bar, kFullscreen)};
         int last = -1;
         for (QWidget *widget : expected) {
             const int index = row->indexOf(widget);
@@ -649,9 +665,9 @@ private slots:
         QSignalSpy changed(&bar, &PlayerControlBar::volumeChanged);
         bar.setVolume(80);
         QCOMPARE(bar.volume(), 80);
-        QCOMPARE(bar.volumeSlider()->position(), 80.0);
+        QCOMPARE(testsupport::named<player::VlcSeekBar>(&bar, "PlayerVolumeSlider")->position(), 80.0);
         bar.setVolume(125);
-        QCOMPARE(bar.volumeSlider()->position(), 125.0);
+        QCOMPARE(testsupport::named<player::VlcSeekBar>(&bar, "PlayerVolumeSlider")->position(), 125.0);
         QCOMPARE(changed.count(), 0);
         QVERIFY(volumeBubble(bar)->isHidden());
     }
@@ -662,7 +678,7 @@ private slots:
         stage.backdrop.show();
         QVERIFY(QTest::qWaitForWindowExposed(&stage.backdrop));
         PlayerControlBar &bar = *stage.bar;
-        VlcSeekBar *slider = bar.volumeSlider();
+        VlcSeekBar *slider = testsupport::named<player::VlcSeekBar>(&bar, "PlayerVolumeSlider");
         QSignalSpy changed(&bar, &PlayerControlBar::volumeChanged);
 
         const int x = slider->positionToX(60);
@@ -691,7 +707,7 @@ private slots:
     void theWheelStepsTheVolume()
     {
         PlayerControlBar bar;
-        VlcSeekBar *slider = bar.volumeSlider();
+        VlcSeekBar *slider = testsupport::named<player::VlcSeekBar>(&bar, "PlayerVolumeSlider");
         QSignalSpy changed(&bar, &PlayerControlBar::volumeChanged);
         const QPointF pos(10, 10);
         QWheelEvent wheel(pos, slider->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,

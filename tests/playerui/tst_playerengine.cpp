@@ -16,11 +16,12 @@
 
 #include "support/logcapture.h"
 #include "player/silentoutputs.h"
-#include "player/ui/playbackcontroller.h"
-#include "player/ui/player.h"
-#include "player/ui/playererroroverlay.h"
+#include "player/ui/core/playbackcontroller.h"
+#include "player/ui/core/player.h"
+#include "player/ui/cards/playererroroverlay.h"
 #include "support/clipmaker.h"
 #include "support/localhttpserver.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "support/transportstreamloop.h"
 
@@ -169,7 +170,7 @@ void TestPlayerEngine::cutLiveStreamIsReconnectedThenGivenUp()
     QTRY_VERIFY_WITH_TIMEOUT(p->state() == State::Error, kPlaybackTimeoutMs);
     auto *card = p->findChild<player::PlayerErrorOverlay *>();
     QVERIFY(card->isVisible());
-    QCOMPARE(card->titleLabel()->text(), QStringLiteral("Could not play stream"));
+    QCOMPARE(testsupport::named<QLabel>(card, "PlayerErrorTitle")->text(), QStringLiteral("Could not play stream"));
 }
 
 // Twenty switches between two endless live channels, each made while the

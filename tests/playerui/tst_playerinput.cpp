@@ -6,16 +6,17 @@
 
 #include "player/engine/mediasettings.h"
 #include "player/engine/trackdelaystore.h"
-#include "player/ui/episodepickeroverlay.h"
-#include "player/ui/episoderow.h"
-#include "player/ui/playeractionmenu.h"
-#include "player/ui/playercontrolbar.h"
-#include "player/ui/playertrackoverlay.h"
-#include "player/ui/streaminfooverlay.h"
-#include "player/ui/trackrow.h"
-#include "player/ui/videosettingsoverlay.h"
+#include "player/ui/cards/episodepickeroverlay.h"
+#include "player/ui/cards/episoderow.h"
+#include "player/ui/cards/playeractionmenu.h"
+#include "player/ui/chrome/playercontrolbar.h"
+#include "player/ui/cards/playertrackoverlay.h"
+#include "player/ui/cards/streaminfooverlay.h"
+#include "player/ui/cards/trackrow.h"
+#include "player/ui/cards/videosettingsoverlay.h"
 #include "playertest.h"
 #include "playeruitest.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 
 using namespace playertest;
@@ -389,8 +390,8 @@ void TestPlayerInput::chromeFadesAfterIdle()
     QTRY_COMPARE(rig.player->chromeOpacity(), 0.0);
     QVERIFY(!rig.player->findChild<player::PlayerControlBar *>()->isVisible());
     // Pointer activity on the video brings it back and re-arms the timer.
-    QTest::mouseMove(rig.player->surface(), QPoint(100, 100));
-    QTest::mouseMove(rig.player->surface(), QPoint(120, 110));
+    QTest::mouseMove(testsupport::named<player::VideoSurface>(rig.player, "VideoSurface"), QPoint(100, 100));
+    QTest::mouseMove(testsupport::named<player::VideoSurface>(rig.player, "VideoSurface"), QPoint(120, 110));
     QTRY_COMPARE(rig.player->chromeOpacity(), 1.0);
     QVERIFY(rig.player->findChild<player::PlayerControlBar *>()->isVisible());
     QVERIFY(hide->isActive());

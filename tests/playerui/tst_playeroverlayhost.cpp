@@ -5,22 +5,23 @@
 #include <QTimer>
 
 #include "playeruitest.h"
-#include "player/ui/bufferingoverlay.h"
-#include "player/ui/castoverlay.h"
-#include "player/ui/episodepickeroverlay.h"
-#include "player/ui/episoderow.h"
-#include "player/ui/playeractionmenu.h"
-#include "player/ui/playerendedoverlay.h"
-#include "player/ui/playererroroverlay.h"
-#include "player/ui/playeridlelogo.h"
-#include "player/ui/playernoticeoverlay.h"
-#include "player/ui/playeroverlayhost.h"
-#include "player/ui/playerposteroverlay.h"
-#include "player/ui/playertrackoverlay.h"
-#include "player/ui/resumeoverlay.h"
-#include "player/ui/streaminfooverlay.h"
-#include "player/ui/trackrow.h"
-#include "player/ui/videosettingsoverlay.h"
+#include "player/ui/cards/bufferingoverlay.h"
+#include "player/ui/cards/castoverlay.h"
+#include "player/ui/cards/episodepickeroverlay.h"
+#include "player/ui/cards/episoderow.h"
+#include "player/ui/cards/playeractionmenu.h"
+#include "player/ui/cards/playerendedoverlay.h"
+#include "player/ui/cards/playererroroverlay.h"
+#include "player/ui/cards/playeridlelogo.h"
+#include "player/ui/cards/playernoticeoverlay.h"
+#include "player/ui/cards/playeroverlayhost.h"
+#include "player/ui/cards/playerposteroverlay.h"
+#include "player/ui/cards/playertrackoverlay.h"
+#include "player/ui/cards/resumeoverlay.h"
+#include "player/ui/cards/streaminfooverlay.h"
+#include "player/ui/cards/trackrow.h"
+#include "player/ui/cards/videosettingsoverlay.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 
 using player::PlayerOverlayHost;
@@ -28,18 +29,19 @@ using player::PlayerOverlayHost;
 namespace {
 
 // The cards over the middle of the video, by the name a table row gives.
-QWidget *card(const PlayerOverlayHost &host, const QString &name)
+QWidget *card(const PlayerOverlayHost &host, const QWidget *view, const QString &name)
 {
     const QHash<QString, QWidget *> cards = {
-        {QStringLiteral("error"), host.errorCard()},
+        {QStringLiteral("error"), testsupport::named<player::PlayerErrorOverlay>(view, "PlayerErrorOverlay")},
         {QStringLiteral("resume"), host.resumeCard()},
-        {QStringLiteral("ended"), host.endedCard()},
-        {QStringLiteral("notice"), host.noticeCard()},
-        {QStringLiteral("tracks"), host.trackCard()},
+        {QStringLiteral("ended"), testsupport::named<player::PlayerEndedOverlay>(view, "PlayerEndedOverlay")},
+        {QStringLiteral("notice"), testsupport::named<player::PlayerNoticeOverlay>(view, "PlayerNoticeOverlay")},
+        {QStringLiteral("tracks"), testsupport::named<player::PlayerTrackOverlay>(view, "PlayerTrackOverlay")},
         {QStringLiteral("stream info"), host.streamInfoCard()},
-        {QStringLiteral("cast"), host.castCard()},
+        {QStringLiteral("cast"), testsupport::named<player::CastOverlay>(view, "CastOverlay")},
         {QStringLiteral("video settings"), host.videoSettingsCard()},
-        {QStringLiteral("episode picker"), host.episodePicker()},
+        {QStringLiteral("episode picker"),
+         testsupport::named<player::EpisodePickerOverlay>(view, "EpisodePickerOverlay")},
         {QStringLiteral("action menu"), host.actionMenu()},
     };
     return cards.value(name);
@@ -111,25 +113,25 @@ private slots:
         Rig rig;
         rig.stalled = true;
         rig.host.updateSpinner();
-        QVERIFY(rig.host.spinner()->isVisible());
+        QVERIFY(testsupport::named<player::BufferingOverlay>(&rig.view, "BufferingOverlay")->isVisible());
 
-        QWidget *over = card(rig.host, name);
+        QWidget *over = card(rig.host, &rig.view, name);
         over->show();
-        QVERIFY(rig.host.spinner()->isHidden());
-        QVERIFY(!rig.host.spinnerDelayTimer()->isActive());
+        QVERIFY(testsupport::named<player::BufferingOverlay>(&rig.view, "BufferingOverlay")->isHidden());
+        QVERIFY(!testsupport::named<QTimer>(&rig.host, "bufferingDelayTimer")->isActive());
         rig.host.updateSpinner();
-        QVERIFY(rig.host.spinner()->isHidden());
+        QVERIFY(testsupport::named<player::BufferingOverlay>(&rig.view, "BufferingOverlay")->isHidden());
 
         over->hide();
-        QVERIFY(rig.host.spinner()->isVisible());
+        QVERIFY(testsupport::named<player::BufferingOverlay>(&rig.view, "BufferingOverlay")->isVisible());
 
         // Without a stall the spinner waits out its delay before it goes.
         rig.stalled = false;
         rig.host.updateSpinner();
-        QVERIFY(rig.host.spinner()->isVisible());
-        QVERIFY(rig.host.spinnerDelayTimer()->isActive());
+        QVERIFY(testsupport::named<player::BufferingOverlay>(&rig.view, "BufferingOverlay")->isVisible());
+        QVERIFY(testsupport::named<QTimer>(&rig.host, "bufferingDelayTimer")->isActive());
         rig.host.reevaluateSpinner();
-        QVERIFY(rig.host.spinner()->isHidden());
+        QVERIFY(testsupport::named<player::BufferingOverlay>(&rig.view, "BufferingOverlay")->isHidden());
     }
 
     // One card at a time: opening one closes every other, but the error card
@@ -147,23 +149,23 @@ private slots:
         QFETCH(QString, keep);
         Rig rig;
         for (const QString &name : cardNames())
-            card(rig.host, name)->show();
-        rig.host.closeAllExcept(card(rig.host, keep));
+            card(rig.host, &rig.view, name)->show();
+        rig.host.closeAllExcept(card(rig.host, &rig.view, keep));
         for (const QString &name : cardNames()) {
             const bool stays = name == keep || name == QStringLiteral("error");
-            QVERIFY2(card(rig.host, name)->isVisible() == stays, qPrintable(name));
+            QVERIFY2(card(rig.host, &rig.view, name)->isVisible() == stays, qPrintable(name));
         }
         QCOMPARE(rig.host.anyCardOpen(), keep != QStringLiteral("resume"));
         QVERIFY(rig.host.anyCardOrResumeOpen());
 
         rig.host.showEndedCard(true);
-        QVERIFY(rig.host.endedCard()->isVisible());
+        QVERIFY(testsupport::named<player::PlayerEndedOverlay>(&rig.view, "PlayerEndedOverlay")->isVisible());
         for (const QString &name : cardNames()) {
             if (name != QStringLiteral("ended") && name != QStringLiteral("error"))
-                QVERIFY2(card(rig.host, name)->isHidden(), qPrintable(name));
+                QVERIFY2(card(rig.host, &rig.view, name)->isHidden(), qPrintable(name));
         }
         rig.host.showEndedCard(false);
-        QVERIFY(rig.host.endedCard()->isHidden());
+        QVERIFY(testsupport::named<player::PlayerEndedOverlay>(&rig.view, "PlayerEndedOverlay")->isHidden());
     }
 
     // The idle logo shows only while the player idles with no poster set and
@@ -191,9 +193,9 @@ private slots:
         Rig rig;
         if (pageHidden)
             rig.view.hide();
-        rig.host.poster()->setVisible(poster);
+        testsupport::named<player::PlayerPosterOverlay>(&rig.view, "PlayerPosterOverlay")->setVisible(poster);
         QCOMPARE(rig.host.updateIdleLogo(idle, casting), shown);
-        QCOMPARE(!rig.host.idleLogo()->isHidden(), shown);
+        QCOMPARE(!testsupport::named<player::PlayerIdleLogo>(&rig.view, "PlayerIdleLogo")->isHidden(), shown);
     }
 };
 

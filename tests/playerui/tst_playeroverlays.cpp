@@ -10,9 +10,9 @@
 
 #include "backdrop.h"
 #include "playeruitest.h"
-#include "player/ui/bufferingoverlay.h"
-#include "player/ui/playeridlelogo.h"
-#include "player/ui/playerposteroverlay.h"
+#include "player/ui/cards/bufferingoverlay.h"
+#include "player/ui/cards/playeridlelogo.h"
+#include "player/ui/cards/playerposteroverlay.h"
 #include "support/grabwriter.h"
 #include "support/paintcounter.h"
 #include "support/pixels.h"

@@ -16,11 +16,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "player/ui/windows/fullscreenwindow.h"
+#include "player/ui/windows/pipplaceholder.h"
+#include "player/ui/windows/pipwindow.h"
+#include "player/ui/windows/playerwindowkeys.h"
 #include "support/logcapture.h"
-#include "player/ui/fullscreenwindow.h"
-#include "player/ui/pipplaceholder.h"
-#include "player/ui/pipwindow.h"
-#include "player/ui/playerwindowkeys.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/testenvironment.h"

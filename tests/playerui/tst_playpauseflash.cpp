@@ -7,9 +7,10 @@
 
 #include "backdrop.h"
 #include "playeruitest.h"
-#include "player/ui/playpauseflash.h"
-#include "player/ui/seekskipbutton.h"
+#include "player/ui/cards/playpauseflash.h"
+#include "player/ui/chrome/seekskipbutton.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/paintcounter.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
@@ -27,7 +28,7 @@ namespace {
 
 QPropertyAnimation *part(PlayPauseFlash &flash, const char *property)
 {
-    QParallelAnimationGroup *group = flash.animation();
+    QParallelAnimationGroup *group = testsupport::named<QParallelAnimationGroup>(&flash, "PlayPauseFlashAnimation");
     for (int i = 0; i < group->animationCount(); ++i) {
         auto *animation = qobject_cast<QPropertyAnimation *>(group->animationAt(i));
         if (animation && animation->propertyName() == property)
@@ -93,13 +94,13 @@ private slots:
         QCOMPARE(flash.sizeHint(), QSize(128, 128));
         QCOMPARE(flash.flashScale(), 1.0);
         QVERIFY(flash.isPausing());
-        QCOMPARE(flash.graphicsEffect(), flash.opacityEffect());
-        QCOMPARE(flash.opacityEffect()->opacity(), 0.0);
+        QCOMPARE(flash.graphicsEffect(), testsupport::named<QGraphicsOpacityEffect>(&flash, "PlayPauseFlashOpacity"));
+        QCOMPARE(testsupport::named<QGraphicsOpacityEffect>(&flash, "PlayPauseFlashOpacity")->opacity(), 0.0);
 
         QPropertyAnimation *fade = part(flash, "opacity");
         QPropertyAnimation *grow = part(flash, "flashScale");
         QVERIFY(fade && grow);
-        QCOMPARE(fade->targetObject(), flash.opacityEffect());
+        QCOMPARE(fade->targetObject(), testsupport::named<QGraphicsOpacityEffect>(&flash, "PlayPauseFlashOpacity"));
         for (QPropertyAnimation *animation : {fade, grow}) {
             QCOMPARE(animation->duration(), 480);
             QCOMPARE(animation->easingCurve().type(), QEasingCurve::OutCubic);
@@ -116,21 +117,22 @@ private slots:
         auto *flash = new PlayPauseFlash(&player);
         flash->flash(true);
         QVERIFY(!flash->isHidden());
-        QCOMPARE(flash->animation()->state(), QAbstractAnimation::Running);
-        flash->animation()->setCurrentTime(100);
+        QCOMPARE(testsupport::named<QParallelAnimationGroup>(flash, "PlayPauseFlashAnimation")->state(),
+                 QAbstractAnimation::Running);
+        testsupport::named<QParallelAnimationGroup>(flash, "PlayPauseFlashAnimation")->setCurrentTime(100);
         QVERIFY(flash->flashScale() > 1.0);
-        QVERIFY(flash->opacityEffect()->opacity() < 0.9);
+        QVERIFY(testsupport::named<QGraphicsOpacityEffect>(flash, "PlayPauseFlashOpacity")->opacity() < 0.9);
 
         flash->flash(false);
         QVERIFY(!flash->isPausing());
         QCOMPARE(flash->flashScale(), 1.0);
-        QCOMPARE(flash->opacityEffect()->opacity(), 0.9);
-        QCOMPARE(flash->animation()->currentTime(), 0);
-        flash->animation()->setCurrentTime(479);
+        QCOMPARE(testsupport::named<QGraphicsOpacityEffect>(flash, "PlayPauseFlashOpacity")->opacity(), 0.9);
+        QCOMPARE(testsupport::named<QParallelAnimationGroup>(flash, "PlayPauseFlashAnimation")->currentTime(), 0);
+        testsupport::named<QParallelAnimationGroup>(flash, "PlayPauseFlashAnimation")->setCurrentTime(479);
         QVERIFY(!flash->isHidden());
-        flash->animation()->setCurrentTime(480);
+        testsupport::named<QParallelAnimationGroup>(flash, "PlayPauseFlashAnimation")->setCurrentTime(480);
         QVERIFY(flash->isHidden());
-        QCOMPARE(flash->opacityEffect()->opacity(), 0.0);
+        QCOMPARE(testsupport::named<QGraphicsOpacityEffect>(flash, "PlayPauseFlashOpacity")->opacity(), 0.0);
     }
 
     void theDiscGrowsToItsEnd_data()
@@ -151,7 +153,7 @@ private slots:
         QCOMPARE(flash.size(), QSize(side, side));
         QCOMPARE(flash.sizeHint(), QSize(side, side));
         flash.flash(true);
-        flash.animation()->setCurrentTime(480);
+        testsupport::named<QParallelAnimationGroup>(&flash, "PlayPauseFlashAnimation")->setCurrentTime(480);
         QVERIFY(qFuzzyCompare(flash.discRadius(), radius));
         QVERIFY(flash.discRadius() <= side / 2.0);
     }
@@ -167,8 +169,8 @@ private slots:
         QFETCH(bool, pausing);
         PlayPauseFlash flash;
         flash.flash(pausing);
-        flash.animation()->stop();
-        flash.opacityEffect()->setEnabled(false);
+        testsupport::named<QParallelAnimationGroup>(&flash, "PlayPauseFlashAnimation")->stop();
+        testsupport::named<QGraphicsOpacityEffect>(&flash, "PlayPauseFlashOpacity")->setEnabled(false);
         const QImage image = paint(flash);
         // Inside the 40 px disc but outside the glyph's 40 px square: the dark disc.
         const QColor disc = image.pixelColor(64 + 32, 64);
@@ -203,7 +205,7 @@ private slots:
         QCOMPARE(button.pulse(), 0.0);
         QCOMPARE(button.cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(button.testAttribute(Qt::WA_Hover));
-        QPropertyAnimation *pulse = button.pulseAnimation();
+        QPropertyAnimation *pulse = testsupport::named<QPropertyAnimation>(&button, "SeekSkipPulse");
         QCOMPARE(pulse->propertyName(), QByteArray("pulse"));
         QCOMPARE(pulse->duration(), 360);
         QCOMPARE(pulse->startValue().toDouble(), 0.0);
@@ -284,7 +286,7 @@ private slots:
         QSignalSpy clicked(&button, &SeekSkipButton::clicked);
         QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(32, 32));
         QCOMPARE(clicked.count(), 1);
-        QPropertyAnimation *pulse = button.pulseAnimation();
+        QPropertyAnimation *pulse = testsupport::named<QPropertyAnimation>(&button, "SeekSkipPulse");
         QCOMPARE(pulse->state(), QAbstractAnimation::Running);
         pulse->setCurrentTime(180);
         QVERIFY(button.pulse() > 0.0 && button.pulse() < 1.0);
@@ -382,12 +384,12 @@ private slots:
         layout->addWidget(forward);
         layout->addWidget(pulsing);
         flash->flash(true);
-        flash->animation()->setCurrentTime(60);
-        flash->animation()->pause();
+        testsupport::named<QParallelAnimationGroup>(flash, "PlayPauseFlashAnimation")->setCurrentTime(60);
+        testsupport::named<QParallelAnimationGroup>(flash, "PlayPauseFlashAnimation")->pause();
         testsupport::saveGrabs(&backdrop, QStringLiteral("skip-and-flash"));
 
         flash->flash(false);
-        flash->animation()->pause();
+        testsupport::named<QParallelAnimationGroup>(flash, "PlayPauseFlashAnimation")->pause();
         flash->setFullscreenAppearance(true);
         testsupport::saveGrabs(&backdrop, QStringLiteral("skip-and-flash-play"));
     }

@@ -9,10 +9,11 @@
 #include "playeruitest.h"
 #include "i18n/languagenotifier.h"
 #include "logger/logger.h"
-#include "player/ui/playerendedoverlay.h"
-#include "player/ui/resumeoverlay.h"
-#include "player/ui/resumeprogress.h"
+#include "player/ui/cards/playerendedoverlay.h"
+#include "player/ui/cards/resumeoverlay.h"
+#include "player/ui/cards/resumeprogress.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
@@ -78,9 +79,10 @@ private slots:
         QCOMPARE(card.button()->height(), 30);
         QVERIFY(card.button()->styleSheet().contains(QLatin1String("border-radius: 15px")));
         QVERIFY(!card.messageLabel()->wordWrap());
-        QVERIFY(card.progressBar()->isHidden());
-        QCOMPARE(card.progressBar()->height(), 4);
-        QVERIFY(card.progressBar()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QVERIFY(testsupport::named<player::ResumeProgress>(&card, "ResumeProgress")->isHidden());
+        QCOMPARE(testsupport::named<player::ResumeProgress>(&card, "ResumeProgress")->height(), 4);
+        QVERIFY(testsupport::named<player::ResumeProgress>(&card, "ResumeProgress")
+                    ->testAttribute(Qt::WA_TransparentForMouseEvents));
         QTimer *timer = cardstest::timer(&card, ResumeOverlay::kCountdownTimerName);
         QVERIFY(timer);
         QVERIFY(!timer->isSingleShot());
@@ -114,9 +116,9 @@ private slots:
         QCOMPARE(stage.card->button()->text(), continueText(10));
         QCOMPARE(stage.card->countdown(), 10);
         QVERIFY(stage.countdown()->isActive());
-        QCOMPARE(stage.card->progressBar()->isVisible(), fraction >= 0);
+        QCOMPARE(testsupport::named<player::ResumeProgress>(stage.card, "ResumeProgress")->isVisible(), fraction >= 0);
         if (fraction >= 0)
-            QCOMPARE(stage.card->progressBar()->fraction(), fraction);
+            QCOMPARE(testsupport::named<player::ResumeProgress>(stage.card, "ResumeProgress")->fraction(), fraction);
     }
 
     // The button promises to continue: when nobody answers, the stored
@@ -229,20 +231,20 @@ private slots:
     {
         ResumeStage stage;
         stage.card->offer(1800, 0);
-        QVERIFY(stage.card->progressBar()->isHidden());
+        QVERIFY(testsupport::named<player::ResumeProgress>(stage.card, "ResumeProgress")->isHidden());
         stage.card->setDuration(1.0);
         stage.card->setDuration(0);
         QCOMPARE(stage.card->duration(), 0.0);
         stage.card->setDuration(3600);
         QCOMPARE(stage.card->duration(), 3600.0);
-        QVERIFY(stage.card->progressBar()->isVisible());
-        QCOMPARE(stage.card->progressBar()->fraction(), 0.5);
+        QVERIFY(testsupport::named<player::ResumeProgress>(stage.card, "ResumeProgress")->isVisible());
+        QCOMPARE(testsupport::named<player::ResumeProgress>(stage.card, "ResumeProgress")->fraction(), 0.5);
         // The same duration again leaves the message alone.
         stage.card->messageLabel()->setText(QStringLiteral("untouched"));
         stage.card->setDuration(3600.0000000001);
         QCOMPARE(stage.card->messageLabel()->text(), QStringLiteral("untouched"));
         stage.card->setDuration(7200);
-        QCOMPARE(stage.card->progressBar()->fraction(), 0.25);
+        QCOMPARE(testsupport::named<player::ResumeProgress>(stage.card, "ResumeProgress")->fraction(), 0.25);
         QCOMPARE(stage.card->messageLabel()->text(), QStringLiteral("You left off at 00:30:00."));
     }
 

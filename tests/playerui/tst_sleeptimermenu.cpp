@@ -7,8 +7,9 @@
 #include <QTimer>
 
 #include "player/engine/sleeptimer.h"
-#include "player/ui/sleeptimermenu.h"
+#include "player/ui/pagecontrols/sleeptimermenu.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/widgetpixels.h"
@@ -102,20 +103,20 @@ private slots:
         QCOMPARE(menu.objectName(), QStringLiteral("SleepTimerMenu"));
         QCOMPARE(menu.minimumWidth(), 264);
         QCOMPARE(menu.parentWidget(), &window);
-        QVERIFY(menu.statusLabel()->isHidden());
-        QVERIFY(menu.turnOffButton()->isHidden());
-        QVERIFY(!menu.applyButton()->isHidden());
+        QVERIFY(testsupport::named<QLabel>(&menu, "SleepTimerStatus")->isHidden());
+        QVERIFY(testsupport::named<xui::Button>(&menu, "SleepTimerTurnOff")->isHidden());
+        QVERIFY(!testsupport::named<xui::Button>(&menu, "SleepTimerApply")->isHidden());
         QCOMPARE(menu.minutes(), 60);
-        QCOMPARE(menu.valueLabel()->text(), QStringLiteral("1h"));
+        QCOMPARE(testsupport::named<QLabel>(&menu, "SleepTimerValue")->text(), QStringLiteral("1h"));
         QCOMPARE(presetTexts(menu), (QStringList{QStringLiteral("30m"), QStringLiteral("45m"), QStringLiteral("1h"),
                                                  QStringLiteral("2h"), QStringLiteral("3h")}));
         QVERIFY(menu.findChild<QLabel *>() != nullptr);
         QVERIFY(menu.findChild<QWidget *>(QStringLiteral("SleepTimerStepper")));
-        QCOMPARE(menu.applyButton()->text(), QStringLiteral("Apply"));
-        QCOMPARE(menu.turnOffButton()->text(), QStringLiteral("Turn off"));
-        QCOMPARE(menu.applyButton()->variant(), xui::Button::Primary);
-        QCOMPARE(menu.turnOffButton()->variant(), xui::Button::Ghost);
-        QCOMPARE(menu.applyButton()->buttonSize(), xui::Button::Small);
+        QCOMPARE(testsupport::named<xui::Button>(&menu, "SleepTimerApply")->text(), QStringLiteral("Apply"));
+        QCOMPARE(testsupport::named<xui::Button>(&menu, "SleepTimerTurnOff")->text(), QStringLiteral("Turn off"));
+        QCOMPARE(testsupport::named<xui::Button>(&menu, "SleepTimerApply")->variant(), xui::Button::Primary);
+        QCOMPARE(testsupport::named<xui::Button>(&menu, "SleepTimerTurnOff")->variant(), xui::Button::Ghost);
+        QCOMPARE(testsupport::named<xui::Button>(&menu, "SleepTimerApply")->buttonSize(), xui::Button::Small);
         QVERIFY(menu.findChild<QWidget *>(QStringLiteral("PopupMenuDivider")));
         bool hint = false;
         for (QLabel *label : menu.findChildren<QLabel *>())
@@ -148,15 +149,16 @@ private slots:
         QCOMPARE(clock.timer.remainingSeconds(), secondsLeft);
         QWidget window;
         SleepTimerMenu menu(&window, &clock.timer);
-        QVERIFY(!menu.statusLabel()->isHidden());
-        QCOMPARE(menu.statusLabel()->text(), status);
-        QVERIFY(!menu.turnOffButton()->isHidden());
+        QVERIFY(!testsupport::named<QLabel>(&menu, "SleepTimerStatus")->isHidden());
+        QCOMPARE(testsupport::named<QLabel>(&menu, "SleepTimerStatus")->text(), status);
+        QVERIFY(!testsupport::named<xui::Button>(&menu, "SleepTimerTurnOff")->isHidden());
         QCOMPARE(menu.minutes(), minutes);
-        QCOMPARE(menu.valueLabel()->text(), player::SleepTimer::formatRemaining(minutes * 60));
+        QCOMPARE(testsupport::named<QLabel>(&menu, "SleepTimerValue")->text(),
+                 player::SleepTimer::formatRemaining(minutes * 60));
         // A snapshot: it does not count down.
         clock.now += 60'000;
         emit clock.timer.changed();
-        QCOMPARE(menu.statusLabel()->text(), status);
+        QCOMPARE(testsupport::named<QLabel>(&menu, "SleepTimerStatus")->text(), status);
     }
 
     void stepper()
@@ -164,33 +166,33 @@ private slots:
         Clocked clock;
         QWidget window;
         SleepTimerMenu menu(&window, &clock.timer);
-        QVERIFY(menu.minusButton()->isEnabled());
-        QVERIFY(menu.plusButton()->isEnabled());
-        QCOMPARE(menu.minusButton()->text(), QStringLiteral("-"));
-        QCOMPARE(menu.plusButton()->text(), QStringLiteral("+"));
-        QCOMPARE(menu.minusButton()->size(), QSize(28, 28));
-        QCOMPARE(menu.minusButton()->focusPolicy(), Qt::NoFocus);
-        menu.plusButton()->click();
-        QCOMPARE(menu.valueLabel()->text(), QStringLiteral("1h 5m"));
+        QVERIFY(testsupport::named<QPushButton>(&menu, "SleepTimerMinus")->isEnabled());
+        QVERIFY(testsupport::named<QPushButton>(&menu, "SleepTimerPlus")->isEnabled());
+        QCOMPARE(testsupport::named<QPushButton>(&menu, "SleepTimerMinus")->text(), QStringLiteral("-"));
+        QCOMPARE(testsupport::named<QPushButton>(&menu, "SleepTimerPlus")->text(), QStringLiteral("+"));
+        QCOMPARE(testsupport::named<QPushButton>(&menu, "SleepTimerMinus")->size(), QSize(28, 28));
+        QCOMPARE(testsupport::named<QPushButton>(&menu, "SleepTimerMinus")->focusPolicy(), Qt::NoFocus);
+        testsupport::named<QPushButton>(&menu, "SleepTimerPlus")->click();
+        QCOMPARE(testsupport::named<QLabel>(&menu, "SleepTimerValue")->text(), QStringLiteral("1h 5m"));
         for (int i = 0; i < 20; ++i)
-            menu.minusButton()->click();
+            testsupport::named<QPushButton>(&menu, "SleepTimerMinus")->click();
         QCOMPARE(menu.minutes(), 5);
-        QCOMPARE(menu.valueLabel()->text(), QStringLiteral("5m"));
-        QVERIFY(!menu.minusButton()->isEnabled());
-        QVERIFY(menu.plusButton()->isEnabled());
+        QCOMPARE(testsupport::named<QLabel>(&menu, "SleepTimerValue")->text(), QStringLiteral("5m"));
+        QVERIFY(!testsupport::named<QPushButton>(&menu, "SleepTimerMinus")->isEnabled());
+        QVERIFY(testsupport::named<QPushButton>(&menu, "SleepTimerPlus")->isEnabled());
 
         menu.presetButtons().at(4)->click(); // 3h
         QCOMPARE(menu.minutes(), 180);
-        QVERIFY(menu.minusButton()->isEnabled());
+        QVERIFY(testsupport::named<QPushButton>(&menu, "SleepTimerMinus")->isEnabled());
         for (int i = 0; i < 70; ++i)
-            menu.plusButton()->click();
+            testsupport::named<QPushButton>(&menu, "SleepTimerPlus")->click();
         QCOMPARE(menu.minutes(), 480);
-        QCOMPARE(menu.valueLabel()->text(), QStringLiteral("8h"));
-        QVERIFY(!menu.plusButton()->isEnabled());
+        QCOMPARE(testsupport::named<QLabel>(&menu, "SleepTimerValue")->text(), QStringLiteral("8h"));
+        QVERIFY(!testsupport::named<QPushButton>(&menu, "SleepTimerPlus")->isEnabled());
         menu.presetButtons().at(0)->click();
         QCOMPARE(menu.minutes(), 30);
-        QVERIFY(menu.minusButton()->isEnabled());
-        QVERIFY(menu.plusButton()->isEnabled());
+        QVERIFY(testsupport::named<QPushButton>(&menu, "SleepTimerMinus")->isEnabled());
+        QVERIFY(testsupport::named<QPushButton>(&menu, "SleepTimerPlus")->isEnabled());
         // Presets and the stepper arm nothing.
         QVERIFY(!clock.timer.isActive());
     }
@@ -201,9 +203,9 @@ private slots:
         QWidget window;
         SleepTimerMenu *menu = openMenu(&window, &clock.timer);
         QPointer<SleepTimerMenu> alive(menu);
-        menu->plusButton()->click();
+        testsupport::named<QPushButton>(menu, "SleepTimerPlus")->click();
         QSignalSpy changed(&clock.timer, &player::SleepTimer::changed);
-        menu->applyButton()->click();
+        testsupport::named<xui::Button>(menu, "SleepTimerApply")->click();
         QVERIFY(clock.timer.isActive());
         QCOMPARE(clock.timer.minutes(), 65);
         QCOMPARE(clock.timer.remainingSeconds(), 65 * 60);
@@ -224,7 +226,7 @@ private slots:
         QWidget window;
         SleepTimerMenu *menu = openMenu(&window, &clock.timer);
         QPointer<SleepTimerMenu> alive(menu);
-        menu->turnOffButton()->click();
+        testsupport::named<xui::Button>(menu, "SleepTimerTurnOff")->click();
         QVERIFY(!clock.timer.isActive());
         xui::Toast *toast = onlyToast(&window);
         QVERIFY(toast);
@@ -309,7 +311,8 @@ private slots:
             const QImage image = (dark ? armedGrabs.dark : armedGrabs.light).convertToFormat(QImage::Format_ARGB32);
             // The panel in cardBg, the status line in the accent, the stepper's inset.
             QVERIFY(nearColour(image.pixel(image.width() / 2, 10), c(t->cardBg), 6));
-            const QRect status(armed.statusLabel()->mapTo(&armed, QPoint(0, 0)), armed.statusLabel()->size());
+            const QRect status(testsupport::named<QLabel>(&armed, "SleepTimerStatus")->mapTo(&armed, QPoint(0, 0)),
+                               testsupport::named<QLabel>(&armed, "SleepTimerStatus")->size());
             QVERIFY(testsupport::showsColour(image.copy(status), testsupport::accentColour(), 60));
             QWidget *box = armed.findChild<QWidget *>(QStringLiteral("SleepTimerStepper"));
             const QPoint inside = box->mapTo(&armed, QPoint(40, 4));

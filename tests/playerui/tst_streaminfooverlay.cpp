@@ -11,8 +11,9 @@
 #include "i18n/languagenotifier.h"
 #include "cardtest.h"
 #include "playeruitest.h"
-#include "player/ui/streaminfooverlay.h"
+#include "player/ui/cards/streaminfooverlay.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/themerecord.h"
@@ -126,9 +127,9 @@ private slots:
         QCOMPARE(card.playbackState(), 0);
         QCOMPARE(card.bufferingPercent(), 100.0f);
         QCOMPARE(values(card, 0, 17), dashes(18));
-        QCOMPARE(card.urlField()->text(), QStringLiteral("-"));
-        QVERIFY(card.urlField()->isReadOnly());
-        QCOMPARE(card.stateLabel()->text(), QStringLiteral("Idle"));
+        QCOMPARE(testsupport::named<QLineEdit>(&card, "StreamInfoUrl")->text(), QStringLiteral("-"));
+        QVERIFY(testsupport::named<QLineEdit>(&card, "StreamInfoUrl")->isReadOnly());
+        QCOMPARE(testsupport::named<QLabel>(&card, "StreamInfoState")->text(), QStringLiteral("Idle"));
         QStringList captions;
         for (int row = 0; row < StreamInfoOverlay::RowCount; ++row)
             captions << card.captionLabel(Row(row))->text();
@@ -165,8 +166,9 @@ private slots:
         QCOMPARE(value(card, StreamInfoOverlay::StreamType), kindName);
         QCOMPARE(value(card, StreamInfoOverlay::Title), QStringLiteral("News 24"));
         QCOMPARE(card.valueLabel(StreamInfoOverlay::Title)->toolTip(), QStringLiteral("News 24"));
-        QCOMPARE(card.urlField()->text(), QStringLiteral("http://example.com/live/u/p/1.ts"));
-        QCOMPARE(card.urlField()->cursorPosition(), 0);
+        QCOMPARE(testsupport::named<QLineEdit>(&card, "StreamInfoUrl")->text(),
+                 QStringLiteral("http://example.com/live/u/p/1.ts"));
+        QCOMPARE(testsupport::named<QLineEdit>(&card, "StreamInfoUrl")->cursorPosition(), 0);
         // The stream before left nothing behind.
         QCOMPARE(values(card, StreamInfoOverlay::Resolution, StreamInfoOverlay::DataRead), dashes(16));
     }
@@ -177,7 +179,7 @@ private slots:
         card.setStream(1, QStringLiteral("   "), QString());
         QCOMPARE(value(card, StreamInfoOverlay::Title), QStringLiteral("-"));
         QVERIFY(card.valueLabel(StreamInfoOverlay::Title)->toolTip().isEmpty());
-        QCOMPARE(card.urlField()->text(), QStringLiteral("-"));
+        QCOMPARE(testsupport::named<QLineEdit>(&card, "StreamInfoUrl")->text(), QStringLiteral("-"));
     }
 
     // Titles come from the provider: markup in them stays text, in the label
@@ -371,10 +373,13 @@ private slots:
         StreamInfoOverlay card;
         card.setBufferingPercent(percent);
         card.setPlaybackState(state);
-        QCOMPARE(card.stateLabel()->text(), text);
-        QVERIFY(card.stateLabel()->styleSheet().contains(QStringLiteral("color: %1;").arg(colour)));
-        QCOMPARE(card.stateLabel()->minimumWidth(),
-                 QFontMetrics(card.stateLabel()->font()).horizontalAdvance(text) + 4);
+        QCOMPARE(testsupport::named<QLabel>(&card, "StreamInfoState")->text(), text);
+        QVERIFY(testsupport::named<QLabel>(&card, "StreamInfoState")
+                    ->styleSheet()
+                    .contains(QStringLiteral("color: %1;").arg(colour)));
+        QCOMPARE(testsupport::named<QLabel>(&card, "StreamInfoState")->minimumWidth(),
+                 QFontMetrics(testsupport::named<QLabel>(&card, "StreamInfoState")->font()).horizontalAdvance(text)
+                     + 4);
     }
 
     void resetAndClearDetails()
@@ -389,7 +394,8 @@ private slots:
         card.clearDetails();
         QCOMPARE(value(card, StreamInfoOverlay::StreamType), QStringLiteral("Movie"));
         QCOMPARE(value(card, StreamInfoOverlay::Title), QStringLiteral("Heat"));
-        QCOMPARE(card.urlField()->text(), QStringLiteral("http://example.com/movie/1.mkv"));
+        QCOMPARE(testsupport::named<QLineEdit>(&card, "StreamInfoUrl")->text(),
+                 QStringLiteral("http://example.com/movie/1.mkv"));
         QCOMPARE(values(card, StreamInfoOverlay::Resolution, StreamInfoOverlay::DataRead), dashes(16));
         QCOMPARE(card.bufferingPercent(), 100.0f);
         QCOMPARE(card.streamKind(), 1);
@@ -398,9 +404,9 @@ private slots:
         card.reset();
         QCOMPARE(card.streamKind(), 4);
         QCOMPARE(values(card, 0, 17), dashes(18));
-        QCOMPARE(card.urlField()->text(), QStringLiteral("-"));
+        QCOMPARE(testsupport::named<QLineEdit>(&card, "StreamInfoUrl")->text(), QStringLiteral("-"));
         // The state label is the player's to change.
-        QCOMPARE(card.stateLabel()->text(), QStringLiteral("Playing"));
+        QCOMPARE(testsupport::named<QLabel>(&card, "StreamInfoState")->text(), QStringLiteral("Playing"));
     }
 
     void aLanguageSwitchRestoresTheValues()
@@ -423,7 +429,7 @@ private slots:
         QCOMPARE(value(card, StreamInfoOverlay::Resolution), QStringLiteral("1280x720"));
         QCOMPARE(value(card, StreamInfoOverlay::StreamHealth),
                  QStringLiteral("[%1 corr \u00b7 %2 disc]").arg(3).arg(1));
-        QCOMPARE(card.stateLabel()->text(), QStringLiteral("[Paused]"));
+        QCOMPARE(testsupport::named<QLabel>(&card, "StreamInfoState")->text(), QStringLiteral("[Paused]"));
 
         card.reset();
         emit i18n::LanguageNotifier::instance()->languageChanged();
@@ -490,7 +496,7 @@ private slots:
         // Lower still, the rows scroll.
         Stage lower(QSize(700, 220), 0);
         QVERIFY(lower.card->coversWholeArea());
-        QVERIFY(lower.card->scrollArea()->verticalScrollBar()->maximum() > 0);
+        QVERIFY(testsupport::named<QScrollArea>(lower.card, "StreamInfoScroll")->verticalScrollBar()->maximum() > 0);
 
         Stage roomy(QSize(1280, 1000));
         QVERIFY(!roomy.card->coversWholeArea());
@@ -513,7 +519,7 @@ private slots:
     void theColumnsShareTheWidth()
     {
         Stage stage(QSize(1280, 1000));
-        QScrollArea *scroll = stage.card->scrollArea();
+        QScrollArea *scroll = testsupport::named<QScrollArea>(stage.card, "StreamInfoScroll");
         const int w = scroll->viewport()->width();
         QCOMPARE(scroll->widget()->width(), w);
         QLabel *left = stage.card->captionLabel(StreamInfoOverlay::Title);
@@ -537,8 +543,8 @@ private slots:
         stage.card->setUiScale(1.1);
         QCOMPARE(stage.card->valueLabel(StreamInfoOverlay::Title)->font().pixelSize(), 13); // 12 × 1.1
         QCOMPARE(stage.card->captionLabel(StreamInfoOverlay::Title)->font().pixelSize(), 13);
-        QCOMPARE(stage.card->stateLabel()->font().pixelSize(), 12);
-        QCOMPARE(stage.card->urlField()->font().pixelSize(), 13);
+        QCOMPARE(testsupport::named<QLabel>(stage.card, "StreamInfoState")->font().pixelSize(), 12);
+        QCOMPARE(testsupport::named<QLineEdit>(stage.card, "StreamInfoUrl")->font().pixelSize(), 13);
     }
 
     void grabs()

@@ -11,9 +11,10 @@
 #include "playeruitest.h"
 #include "i18n/languagenotifier.h"
 #include "logger/logger.h"
-#include "player/ui/playertrackoverlay.h"
-#include "player/ui/trackrow.h"
+#include "player/ui/cards/playertrackoverlay.h"
+#include "player/ui/cards/trackrow.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "support/widgetpixels.h"
@@ -187,7 +188,7 @@ private slots:
         Stage stage;
         stage.card->setAudioTracks(
             {audio(1, QStringLiteral("deu")), audio(2, QStringLiteral("fra")), audio(3, name, false, second)});
-        QCOMPARE(labelsOf(stage.card->audioList()).value(2), label);
+        QCOMPARE(labelsOf(testsupport::named<QWidget>(stage.card, "TrackCardAudioList")).value(2), label);
     }
 
     void onlySubtitleTracks()
@@ -196,24 +197,26 @@ private slots:
         stage.card->setSubtitleTracks({subtitle(3, QStringLiteral("eng")), subtitle(4, QStringLiteral("deu"))});
         stage.open(0);
         QCOMPARE(stage.card->currentPage(), 1);
-        QCOMPARE(stage.card->stack()->currentIndex(), 1);
-        QCOMPARE(stage.card->tabBar()->tabs(), QStringList{QStringLiteral("Subtitles")});
+        QCOMPARE(testsupport::named<QStackedWidget>(stage.card, "TrackCardStack")->currentIndex(), 1);
+        QCOMPARE(testsupport::named<xui::TabBar>(stage.card, "TrackCardTabs")->tabs(),
+                 QStringList{QStringLiteral("Subtitles")});
         QCOMPARE(stage.card->pages(), QList<int>{1});
-        QVERIFY(stage.card->tabBar()->isVisible());
+        QVERIFY(testsupport::named<xui::TabBar>(stage.card, "TrackCardTabs")->isVisible());
     }
 
     void noTracksAtAll()
     {
         Stage stage;
         stage.open(1);
-        QVERIFY(stage.card->tabBar()->isHidden());
+        QVERIFY(testsupport::named<xui::TabBar>(stage.card, "TrackCardTabs")->isHidden());
         QCOMPARE(stage.card->currentPage(), 1);
         stage.open(0);
-        QCOMPARE(stage.card->stack()->currentIndex(), 0);
-        QVERIFY(stage.card->noAudioLabel()->isVisible());
-        QCOMPARE(stage.card->noAudioLabel()->text(), QStringLiteral("No audio tracks"));
-        QCOMPARE(stage.card->noSubtitlesLabel()->text(), QStringLiteral("No subtitles"));
-        QVERIFY(rowsOf(stage.card->audioList()).isEmpty());
+        QCOMPARE(testsupport::named<QStackedWidget>(stage.card, "TrackCardStack")->currentIndex(), 0);
+        QVERIFY(testsupport::named<QLabel>(stage.card, "TrackCardNoAudio")->isVisible());
+        QCOMPARE(testsupport::named<QLabel>(stage.card, "TrackCardNoAudio")->text(), QStringLiteral("No audio tracks"));
+        QCOMPARE(testsupport::named<QLabel>(stage.card, "TrackCardNoSubtitles")->text(),
+                 QStringLiteral("No subtitles"));
+        QVERIFY(rowsOf(testsupport::named<QWidget>(stage.card, "TrackCardAudioList")).isEmpty());
     }
 
     void bothKinds_data()
@@ -231,13 +234,14 @@ private slots:
         stage.card->setAudioTracks({audio(1, QStringLiteral("eng"), true)});
         stage.card->setSubtitleTracks({subtitle(3, QStringLiteral("eng"))});
         stage.open(asked);
-        QCOMPARE(stage.card->tabBar()->tabs(), QStringList({QStringLiteral("Audio"), QStringLiteral("Subtitles")}));
-        QCOMPARE(stage.card->tabBar()->currentIndex(), tab);
-        QCOMPARE(stage.card->stack()->currentIndex(), asked);
+        QCOMPARE(testsupport::named<xui::TabBar>(stage.card, "TrackCardTabs")->tabs(),
+                 QStringList({QStringLiteral("Audio"), QStringLiteral("Subtitles")}));
+        QCOMPARE(testsupport::named<xui::TabBar>(stage.card, "TrackCardTabs")->currentIndex(), tab);
+        QCOMPARE(testsupport::named<QStackedWidget>(stage.card, "TrackCardStack")->currentIndex(), asked);
         // A tab click turns the page.
-        stage.card->tabBar()->setCurrentIndex(1 - tab, false);
+        testsupport::named<xui::TabBar>(stage.card, "TrackCardTabs")->setCurrentIndex(1 - tab, false);
         QCOMPARE(stage.card->currentPage(), 1 - asked);
-        QCOMPARE(stage.card->stack()->currentIndex(), 1 - asked);
+        QCOMPARE(testsupport::named<QStackedWidget>(stage.card, "TrackCardStack")->currentIndex(), 1 - asked);
     }
 
     void theSubtitleListLeadsWithDisable()
@@ -245,8 +249,8 @@ private slots:
         Stage stage;
         stage.card->setSubtitleTracks({subtitle(3, QStringLiteral("eng")), subtitle(4, QStringLiteral("deu"))});
         stage.open(1);
-        const QList<TrackRow *> rows = rowsOf(stage.card->subtitleList());
-        QCOMPARE(labelsOf(stage.card->subtitleList()),
+        const QList<TrackRow *> rows = rowsOf(testsupport::named<QWidget>(stage.card, "TrackCardSubtitleList"));
+        QCOMPARE(labelsOf(testsupport::named<QWidget>(stage.card, "TrackCardSubtitleList")),
                  QStringList({QStringLiteral("Disable"), QStringLiteral("ENG"), QStringLiteral("DEU")}));
         QCOMPARE(rows.first()->trackId(), -1);
         QVERIFY(rows.first()->isSelected());
@@ -277,7 +281,7 @@ private slots:
         Stage stage;
         stage.card->setAudioTracks({audio(1, QStringLiteral(" eng "), true), audio(2, QStringLiteral("spa"))});
         stage.open(0);
-        const QList<TrackRow *> rows = rowsOf(stage.card->audioList());
+        const QList<TrackRow *> rows = rowsOf(testsupport::named<QWidget>(stage.card, "TrackCardAudioList"));
         QCOMPARE(stage.card->selectedAudioRow(), rows.first());
         QSignalSpy chosen(stage.card, &PlayerTrackOverlay::audioTrackSelected);
         QSignalSpy subtitles(stage.card, &PlayerTrackOverlay::subtitleTrackSelected);
@@ -300,10 +304,12 @@ private slots:
     {
         Stage stage;
         stage.card->setAudioTracks({audio(1, QStringLiteral("eng"))});
-        QCOMPARE(labelsOf(stage.card->audioList()), QStringList{QStringLiteral("ENG")});
-        QVERIFY(stage.card->tabBar()->tabs().isEmpty());
+        QCOMPARE(labelsOf(testsupport::named<QWidget>(stage.card, "TrackCardAudioList")),
+                 QStringList{QStringLiteral("ENG")});
+        QVERIFY(testsupport::named<xui::TabBar>(stage.card, "TrackCardTabs")->tabs().isEmpty());
         stage.open(0);
-        QCOMPARE(stage.card->tabBar()->tabs(), QStringList{QStringLiteral("Audio")});
+        QCOMPARE(testsupport::named<xui::TabBar>(stage.card, "TrackCardTabs")->tabs(),
+                 QStringList{QStringLiteral("Audio")});
     }
 
     void listsFollowWhileTheCardIsUp()
@@ -312,14 +318,17 @@ private slots:
         stage.card->setAudioTracks({audio(1, QStringLiteral("eng"), true)});
         stage.open(0);
         stage.card->setSubtitleTracks({subtitle(5, QStringLiteral("eng"))});
-        QCOMPARE(stage.card->tabBar()->tabs(), QStringList({QStringLiteral("Audio"), QStringLiteral("Subtitles")}));
+        QCOMPARE(testsupport::named<xui::TabBar>(stage.card, "TrackCardTabs")->tabs(),
+                 QStringList({QStringLiteral("Audio"), QStringLiteral("Subtitles")}));
         QCOMPARE(stage.card->currentPage(), 0);
-        QCOMPARE(labelsOf(stage.card->subtitleList()), QStringList({QStringLiteral("Disable"), QStringLiteral("ENG")}));
+        QCOMPARE(labelsOf(testsupport::named<QWidget>(stage.card, "TrackCardSubtitleList")),
+                 QStringList({QStringLiteral("Disable"), QStringLiteral("ENG")}));
         // The audio list goes away under the user: the card turns to subtitles.
         stage.card->setAudioTracks({});
-        QCOMPARE(stage.card->tabBar()->tabs(), QStringList{QStringLiteral("Subtitles")});
+        QCOMPARE(testsupport::named<xui::TabBar>(stage.card, "TrackCardTabs")->tabs(),
+                 QStringList{QStringLiteral("Subtitles")});
         QCOMPARE(stage.card->currentPage(), 1);
-        QCOMPARE(stage.card->stack()->currentIndex(), 1);
+        QCOMPARE(testsupport::named<QStackedWidget>(stage.card, "TrackCardStack")->currentIndex(), 1);
     }
 
     // ---- Size, scale and closing ----
@@ -349,8 +358,8 @@ private slots:
         QCOMPARE(card->size(), size);
         QCOMPARE(card->minimumSize(), size);
         QCOMPARE(card->maximumSize(), size);
-        QCOMPARE(card->audioArea()->minimumHeight(), listHeight);
-        QCOMPARE(card->subtitleArea()->minimumHeight(), listHeight);
+        QCOMPARE(testsupport::named<QScrollArea>(card, "TrackCardAudioArea")->minimumHeight(), listHeight);
+        QCOMPARE(testsupport::named<QScrollArea>(card, "TrackCardSubtitleArea")->minimumHeight(), listHeight);
         // A later, larger space lifts the earlier limits.
         card->fitToSize(QSize(1920, 1080));
         QCOMPARE(card->width(), card->uiScale() > 1 ? 440 : 400);
@@ -362,13 +371,13 @@ private slots:
         stage.card->setAudioTracks({audio(1, QStringLiteral("eng"), true)});
         stage.open(0);
         stage.card->setUiScale(1.1);
-        const QList<TrackRow *> rows = rowsOf(stage.card->audioList());
+        const QList<TrackRow *> rows = rowsOf(testsupport::named<QWidget>(stage.card, "TrackCardAudioList"));
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first()->scale(), 1.1);
         QCOMPARE(rows.first()->height(), 40);
-        QCOMPARE(stage.card->tabBar()->tabHeight(), 40);
-        QCOMPARE(stage.card->titleLabel()->font().pixelSize(), 15);
-        QCOMPARE(stage.card->closeButton()->size(), QSize(29, 29));
+        QCOMPARE(testsupport::named<xui::TabBar>(stage.card, "TrackCardTabs")->tabHeight(), 40);
+        QCOMPARE(testsupport::named<QLabel>(stage.card, "TrackCardTitle")->font().pixelSize(), 15);
+        QCOMPARE(testsupport::named<xui::IconButton>(stage.card, "TrackCardClose")->size(), QSize(29, 29));
         QCOMPARE(stage.card->selectedAudioRow(), rows.first());
     }
 
@@ -383,7 +392,7 @@ private slots:
         QVERIFY(timer->isActive());
 
         // Every kind of activity starts the ten seconds again.
-        const QList<TrackRow *> rows = rowsOf(stage.card->audioList());
+        const QList<TrackRow *> rows = rowsOf(testsupport::named<QWidget>(stage.card, "TrackCardAudioList"));
         timer->stop();
         QTest::mousePress(rows.first(), Qt::LeftButton);
         QVERIFY(timer->isActive());
@@ -409,7 +418,8 @@ private slots:
         Stage stage;
         stage.card->setAudioTracks({audio(1, QStringLiteral("eng"))});
         stage.open(0);
-        cardstest::closeCard(how, stage.card, stage.card->closeButton(), &stage.host);
+        cardstest::closeCard(how, stage.card, testsupport::named<xui::IconButton>(stage.card, "TrackCardClose"),
+                             &stage.host);
         QVERIFY(stage.card->isHidden());
         QVERIFY(!stage.idleTimer()->isActive());
     }
@@ -422,14 +432,16 @@ private slots:
             tracks.append(subtitle(i, QStringLiteral("Language %1").arg(i), i == 28));
         stage.card->setSubtitleTracks(tracks);
         stage.open(1);
-        QScrollBar *bar = stage.card->subtitleArea()->verticalScrollBar();
+        QScrollBar *bar = testsupport::named<QScrollArea>(stage.card, "TrackCardSubtitleArea")->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         QVERIFY(bar->value() > 0);
         TrackRow *row = stage.card->selectedSubtitleRow();
         QVERIFY(row);
-        const QPoint top = row->mapTo(stage.card->subtitleArea()->viewport(), QPoint(0, 0));
+        const QPoint top =
+            row->mapTo(testsupport::named<QScrollArea>(stage.card, "TrackCardSubtitleArea")->viewport(), QPoint(0, 0));
         QVERIFY(top.y() >= 0);
-        QVERIFY(top.y() + row->height() <= stage.card->subtitleArea()->viewport()->height());
+        QVERIFY(top.y() + row->height()
+                <= testsupport::named<QScrollArea>(stage.card, "TrackCardSubtitleArea")->viewport()->height());
     }
 
     void aNewLanguageReachesEveryText()
@@ -442,11 +454,15 @@ private slots:
         QCoreApplication::installTranslator(&translator);
         emit i18n::LanguageNotifier::instance()->languageChanged();
         QCoreApplication::removeTranslator(&translator);
-        QCOMPARE(stage.card->titleLabel()->text(), QStringLiteral("[Tracks]"));
-        QCOMPARE(stage.card->tabBar()->tabs(), QStringList({QStringLiteral("[Audio]"), QStringLiteral("[Subtitles]")}));
-        QCOMPARE(labelsOf(stage.card->audioList()), QStringList{QStringLiteral("[Track %1]").arg(1)});
-        QCOMPARE(labelsOf(stage.card->subtitleList()).first(), QStringLiteral("[Disable]"));
-        QCOMPARE(stage.card->noSubtitlesLabel()->text(), QStringLiteral("[No subtitles]"));
+        QCOMPARE(testsupport::named<QLabel>(stage.card, "TrackCardTitle")->text(), QStringLiteral("[Tracks]"));
+        QCOMPARE(testsupport::named<xui::TabBar>(stage.card, "TrackCardTabs")->tabs(),
+                 QStringList({QStringLiteral("[Audio]"), QStringLiteral("[Subtitles]")}));
+        QCOMPARE(labelsOf(testsupport::named<QWidget>(stage.card, "TrackCardAudioList")),
+                 QStringList{QStringLiteral("[Track %1]").arg(1)});
+        QCOMPARE(labelsOf(testsupport::named<QWidget>(stage.card, "TrackCardSubtitleList")).first(),
+                 QStringLiteral("[Disable]"));
+        QCOMPARE(testsupport::named<QLabel>(stage.card, "TrackCardNoSubtitles")->text(),
+                 QStringLiteral("[No subtitles]"));
     }
 
     void grabs()

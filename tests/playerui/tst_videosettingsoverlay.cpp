@@ -11,12 +11,13 @@
 #include "cardtest.h"
 #include "support/logcapture.h"
 #include "playeruitest.h"
-#include "player/ui/eqbandslider.h"
-#include "player/ui/equalizerpanel.h"
-#include "player/ui/videosettingsoverlay.h"
-#include "player/ui/vlcseekbar.h"
+#include "player/ui/cards/eqbandslider.h"
+#include "player/ui/cards/equalizerpanel.h"
+#include "player/ui/cards/videosettingsoverlay.h"
+#include "player/ui/chrome/vlcseekbar.h"
 #include "support/fakevideoengine.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "xui/gappedcombobox.h"
 #include "xui/iconbutton.h"
@@ -116,15 +117,20 @@ private slots:
         QCOMPARE(card.objectName(), QStringLiteral("VideoSettingsOverlay"));
         QVERIFY(card.isHidden());
         QVERIFY(card.hasMouseTracking());
-        QCOMPARE(card.tabBar()->tabs(), QStringList({QStringLiteral("Aspect"), QStringLiteral("Picture"),
-                                                     QStringLiteral("Deinterlace"), QStringLiteral("Equalizer")}));
-        QCOMPARE(card.tabBar()->tabHeight(), 32);
-        QCOMPARE(card.pages()->count(), 4);
-        QCOMPARE(card.resetButton()->toolTip(), QStringLiteral("Restore defaults"));
-        QCOMPARE(card.saveButton()->toolTip(), QStringLiteral("Save to playlist"));
-        QCOMPARE(card.resetButton()->svgPath(), QStringLiteral(":/icons/rotate-ccw.svg"));
-        QCOMPARE(card.saveButton()->svgPath(), QStringLiteral(":/icons/save.svg"));
-        QCOMPARE(card.resetButton()->width(), 26);
+        QCOMPARE(testsupport::named<xui::TabBar>(&card, "VideoSettingsTabs")->tabs(),
+                 QStringList({QStringLiteral("Aspect"), QStringLiteral("Picture"), QStringLiteral("Deinterlace"),
+                              QStringLiteral("Equalizer")}));
+        QCOMPARE(testsupport::named<xui::TabBar>(&card, "VideoSettingsTabs")->tabHeight(), 32);
+        QCOMPARE(testsupport::named<QStackedWidget>(&card, "VideoSettingsPages")->count(), 4);
+        QCOMPARE(testsupport::named<xui::IconButton>(&card, "VideoSettingsReset")->toolTip(),
+                 QStringLiteral("Restore defaults"));
+        QCOMPARE(testsupport::named<xui::IconButton>(&card, "VideoSettingsSave")->toolTip(),
+                 QStringLiteral("Save to playlist"));
+        QCOMPARE(testsupport::named<xui::IconButton>(&card, "VideoSettingsReset")->svgPath(),
+                 QStringLiteral(":/icons/rotate-ccw.svg"));
+        QCOMPARE(testsupport::named<xui::IconButton>(&card, "VideoSettingsSave")->svgPath(),
+                 QStringLiteral(":/icons/save.svg"));
+        QCOMPARE(testsupport::named<xui::IconButton>(&card, "VideoSettingsReset")->width(), 26);
         QCOMPARE(card.appliedHint()->text(), QStringLiteral("Saved"));
         QVERIFY(card.appliedHint()->isHidden());
         QCOMPARE(cardtest::timer(&card, "inactivityTimer")->interval(), 10000);
@@ -205,7 +211,7 @@ private slots:
         int previousY = -1;
         card.resize(600, 320);
         card.show();
-        card.tabBar()->setCurrentIndex(1, false);
+        testsupport::named<xui::TabBar>(&card, "VideoSettingsTabs")->setCurrentIndex(1, false);
         for (const auto &[option, caption] : rows) {
             QCOMPARE(card.adjustLabel(option)->text(), QLatin1String(caption));
             VlcSeekBar *slider = card.adjustSlider(option);
@@ -247,7 +253,7 @@ private slots:
     {
         Stage stage;
         stage.open();
-        stage.card->tabBar()->setCurrentIndex(1, false);
+        testsupport::named<xui::TabBar>(stage.card, "VideoSettingsTabs")->setCurrentIndex(1, false);
         Recorder recorder(stage.card);
         VlcSeekBar *saturation = stage.card->adjustSlider(4);
         const int y = saturation->height() / 2;
@@ -269,8 +275,8 @@ private slots:
     void theDeinterlaceLists()
     {
         VideoSettingsOverlay card;
-        xui::GappedComboBox *state = card.deinterlaceStateCombo();
-        xui::GappedComboBox *mode = card.deinterlaceModeCombo();
+        xui::GappedComboBox *state = testsupport::named<xui::GappedComboBox>(&card, "VideoSettingsDeinterlaceState");
+        xui::GappedComboBox *mode = testsupport::named<xui::GappedComboBox>(&card, "VideoSettingsDeinterlaceMode");
         QStringList stateTexts;
         QList<int> stateData;
         for (int i = 0; i < state->count(); ++i) {
@@ -323,8 +329,10 @@ private slots:
         Recorder recorder(&card);
         card.setDeinterlace(0, QStringLiteral("ivtc"));
         card.setDeinterlace(state, mode);
-        QCOMPARE(card.deinterlaceStateCombo()->currentText(), stateText);
-        QCOMPARE(card.deinterlaceModeCombo()->currentText(), modeText);
+        QCOMPARE(testsupport::named<xui::GappedComboBox>(&card, "VideoSettingsDeinterlaceState")->currentText(),
+                 stateText);
+        QCOMPARE(testsupport::named<xui::GappedComboBox>(&card, "VideoSettingsDeinterlaceMode")->currentText(),
+                 modeText);
         QVERIFY(recorder.events.isEmpty());
     }
 
@@ -335,10 +343,11 @@ private slots:
         stage.card->setDeinterlace(0, QString());
         Recorder recorder(stage.card);
         LogCapture log;
-        xui::GappedComboBox *mode = stage.card->deinterlaceModeCombo();
+        xui::GappedComboBox *mode = testsupport::named<xui::GappedComboBox>(stage.card, "VideoSettingsDeinterlaceMode");
         mode->setCurrentIndex(4);
         emit mode->activated(4); // the user's pick of "Bob"
-        xui::GappedComboBox *state = stage.card->deinterlaceStateCombo();
+        xui::GappedComboBox *state =
+            testsupport::named<xui::GappedComboBox>(stage.card, "VideoSettingsDeinterlaceState");
         state->setCurrentIndex(0);
         emit state->activated(0);
         QCOMPARE(recorder.events,
@@ -360,17 +369,17 @@ private slots:
         card.setEqualizerBands(kTenBands);
         card.setEqualizerState(true, {1.5f, -3.0f}, 6.0f);
         card.setEqualizerPreset(3);
-        player::EqualizerPanel *panel = card.equalizerPanel();
+        player::EqualizerPanel *panel = testsupport::named<player::EqualizerPanel>(&card, "EqualizerPanel");
         QCOMPARE(panel->presetNames(), kPresets);
         QCOMPARE(panel->bandFrequencies(), kTenBands);
-        QVERIFY(panel->enabledSwitch()->isChecked());
-        QCOMPARE(panel->preampSlider()->value(), 6.0f);
+        QVERIFY(testsupport::named<xui::ToggleSwitch>(panel, "EqualizerEnabled")->isChecked());
+        QCOMPARE(testsupport::named<player::EqBandSlider>(panel, "EqualizerPreamp")->value(), 6.0f);
         QCOMPARE(panel->bandSliders().at(1)->value(), -3.0f);
         QCOMPARE(panel->presetLabel()->text(), QStringLiteral("Dance"));
         card.setEqualizerPreset(-1);
         QCOMPARE(panel->presetLabel()->text(), QStringLiteral("Custom"));
         card.setEqualizerEnabled(false);
-        QVERIFY(!panel->enabledSwitch()->isChecked());
+        QVERIFY(!testsupport::named<xui::ToggleSwitch>(panel, "EqualizerEnabled")->isChecked());
         QVERIFY(recorder.events.isEmpty());
     }
 
@@ -380,13 +389,13 @@ private slots:
         stage.card->setEqualizerPresets(kPresets);
         stage.card->setEqualizerBands(kTenBands);
         stage.open();
-        stage.card->tabBar()->setCurrentIndex(3, false);
+        testsupport::named<xui::TabBar>(stage.card, "VideoSettingsTabs")->setCurrentIndex(3, false);
         Recorder recorder(stage.card);
         LogCapture log;
-        player::EqualizerPanel *panel = stage.card->equalizerPanel();
-        QTest::mousePress(panel->enabledSwitch(), Qt::LeftButton);
-        QTest::mouseClick(panel->nextButton(), Qt::LeftButton);
-        player::EqBandSlider *pre = panel->preampSlider();
+        player::EqualizerPanel *panel = testsupport::named<player::EqualizerPanel>(stage.card, "EqualizerPanel");
+        QTest::mousePress(testsupport::named<xui::ToggleSwitch>(panel, "EqualizerEnabled"), Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<QPushButton>(panel, "EqualizerNextPreset"), Qt::LeftButton);
+        player::EqBandSlider *pre = testsupport::named<player::EqBandSlider>(panel, "EqualizerPreamp");
         QTest::mousePress(pre, Qt::LeftButton, {}, QPoint(pre->width() / 2, pre->trackRect().top() - 1));
         pre->setValue(5.0f);
         player::EqBandSlider *band = panel->bandSliders().at(4);
@@ -417,11 +426,15 @@ private slots:
         stage.card->setEqualizerBands(engine.equalizerBandFrequencies());
         stage.card->setEqualizerState(false, engine.bandAmps, engine.equalizerPreamp());
         stage.open();
-        stage.card->tabBar()->setCurrentIndex(3, false);
+        testsupport::named<xui::TabBar>(stage.card, "VideoSettingsTabs")->setCurrentIndex(3, false);
 
-        player::EqBandSlider *band = stage.card->equalizerPanel()->bandSliders().at(7);
+        player::EqBandSlider *band =
+            testsupport::named<player::EqualizerPanel>(stage.card, "EqualizerPanel")->bandSliders().at(7);
         QTest::mousePress(band, Qt::LeftButton, {}, QPoint(band->width() / 2, band->valueToY(6.0f)));
-        cardtest::wheel(stage.card->equalizerPanel()->preampSlider(), -120);
+        cardtest::wheel(
+            testsupport::named<player::EqBandSlider>(
+                testsupport::named<player::EqualizerPanel>(stage.card, "EqualizerPanel"), "EqualizerPreamp"),
+            -120);
 
         const QList<testsupport::FakeVideoEngine::Call> bands = engine.calls(QStringLiteral("setEqualizerBand"));
         QCOMPARE(bands.size(), 1);
@@ -437,8 +450,8 @@ private slots:
         stage.open();
         Recorder recorder(stage.card);
         LogCapture log;
-        QTest::mouseClick(stage.card->saveButton(), Qt::LeftButton);
-        QTest::mouseClick(stage.card->resetButton(), Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<xui::IconButton>(stage.card, "VideoSettingsSave"), Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<xui::IconButton>(stage.card, "VideoSettingsReset"), Qt::LeftButton);
         QCOMPARE(recorder.events, QStringList({QStringLiteral("save"), QStringLiteral("restore")}));
         const QList<LogCapture::Message> messages = log.entries();
         QStringList infos;
@@ -510,8 +523,8 @@ private slots:
             QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), stage.card->mapToGlobal(QPointF(5, 5)));
             QCoreApplication::sendEvent(stage.card, &enter);
         } else if (what == QLatin1String("tab")) {
-            stage.card->tabBar()->setCurrentIndex(2, false);
-            QCOMPARE(stage.card->pages()->currentIndex(), 2);
+            testsupport::named<xui::TabBar>(stage.card, "VideoSettingsTabs")->setCurrentIndex(2, false);
+            QCOMPARE(testsupport::named<QStackedWidget>(stage.card, "VideoSettingsPages")->currentIndex(), 2);
         } else {
             QTest::mouseClick(stage.card->aspectButtons().at(1), Qt::LeftButton);
         }
@@ -542,11 +555,11 @@ private slots:
     {
         Stage stage;
         stage.open();
-        stage.card->tabBar()->setCurrentIndex(3, false);
+        testsupport::named<xui::TabBar>(stage.card, "VideoSettingsTabs")->setCurrentIndex(3, false);
         stage.card->dismiss();
         stage.open();
-        QCOMPARE(stage.card->pages()->currentIndex(), 3);
-        QCOMPARE(stage.card->tabBar()->currentIndex(), 3);
+        QCOMPARE(testsupport::named<QStackedWidget>(stage.card, "VideoSettingsPages")->currentIndex(), 3);
+        QCOMPARE(testsupport::named<xui::TabBar>(stage.card, "VideoSettingsTabs")->currentIndex(), 3);
         // Escape reaches the card through the focus.
         QCOMPARE(stage.backdrop.focusWidget(), stage.card);
     }
@@ -584,36 +597,43 @@ private slots:
         Stage stage;
         stage.card->setUiScale(1.1);
         stage.open();
-        QCOMPARE(stage.card->tabBar()->tabHeight(), 35);
+        QCOMPARE(testsupport::named<xui::TabBar>(stage.card, "VideoSettingsTabs")->tabHeight(), 35);
         QCOMPARE(stage.card->aspectButtons().first()->minimumHeight(), 35);
         QCOMPARE(stage.card->adjustLabel(2)->width(), 86);
         QCOMPARE(stage.card->adjustSlider(2)->height(), 22);
-        QCOMPARE(stage.card->deinterlaceModeCombo()->minimumHeight(), 35);
+        QCOMPARE(testsupport::named<xui::GappedComboBox>(stage.card, "VideoSettingsDeinterlaceMode")->minimumHeight(),
+                 35);
         QCOMPARE(stage.card->aspectButtons().first()->font().pixelSize(), 12); // 11 × 1.1
-        QCOMPARE(stage.card->resetButton()->width(), 29);
+        QCOMPARE(testsupport::named<xui::IconButton>(stage.card, "VideoSettingsReset")->width(), 29);
     }
 
     void aLanguageSwitch()
     {
         VideoSettingsOverlay card;
-        card.tabBar()->setCurrentIndex(2, false);
+        testsupport::named<xui::TabBar>(&card, "VideoSettingsTabs")->setCurrentIndex(2, false);
         cardtest::MarkingTranslator translator("player::VideoSettingsOverlay");
         QCoreApplication::installTranslator(&translator);
         emit i18n::LanguageNotifier::instance()->languageChanged();
         QCoreApplication::removeTranslator(&translator);
-        QCOMPARE(card.tabBar()->tabs(), cardtest::strings({"[Aspect]", "[Picture]", "[Deinterlace]", "[Equalizer]"}));
-        QCOMPARE(card.resetButton()->toolTip(), QStringLiteral("[Restore defaults]"));
-        QCOMPARE(card.saveButton()->toolTip(), QStringLiteral("[Save to playlist]"));
+        QCOMPARE(testsupport::named<xui::TabBar>(&card, "VideoSettingsTabs")->tabs(),
+                 cardtest::strings({"[Aspect]", "[Picture]", "[Deinterlace]", "[Equalizer]"}));
+        QCOMPARE(testsupport::named<xui::IconButton>(&card, "VideoSettingsReset")->toolTip(),
+                 QStringLiteral("[Restore defaults]"));
+        QCOMPARE(testsupport::named<xui::IconButton>(&card, "VideoSettingsSave")->toolTip(),
+                 QStringLiteral("[Save to playlist]"));
         QCOMPARE(card.appliedHint()->text(), QStringLiteral("[Saved]"));
         QCOMPARE(card.aspectButtons().first()->text(), QStringLiteral("[Default]"));
         QCOMPARE(card.aspectButtons().at(1)->text(), QStringLiteral("16:9"));
         QCOMPARE(card.adjustLabel(4)->text(), QStringLiteral("[Saturation]"));
-        QCOMPARE(card.deinterlaceStateCombo()->itemText(1), QStringLiteral("[On]"));
-        QCOMPARE(card.deinterlaceModeCombo()->itemText(0), QStringLiteral("[Auto]"));
-        QCOMPARE(card.deinterlaceModeCombo()->itemText(7), QStringLiteral("Yadif"));
+        QCOMPARE(testsupport::named<xui::GappedComboBox>(&card, "VideoSettingsDeinterlaceState")->itemText(1),
+                 QStringLiteral("[On]"));
+        QCOMPARE(testsupport::named<xui::GappedComboBox>(&card, "VideoSettingsDeinterlaceMode")->itemText(0),
+                 QStringLiteral("[Auto]"));
+        QCOMPARE(testsupport::named<xui::GappedComboBox>(&card, "VideoSettingsDeinterlaceMode")->itemText(7),
+                 QStringLiteral("Yadif"));
         // The strip's highlight goes back to the first tab; the page stays.
-        QCOMPARE(card.tabBar()->currentIndex(), 0);
-        QCOMPARE(card.pages()->currentIndex(), 2);
+        QCOMPARE(testsupport::named<xui::TabBar>(&card, "VideoSettingsTabs")->currentIndex(), 0);
+        QCOMPARE(testsupport::named<QStackedWidget>(&card, "VideoSettingsPages")->currentIndex(), 2);
     }
 
     void grabs()
@@ -631,7 +651,7 @@ private slots:
         const char *names[] = {"videosettings-aspect", "videosettings-picture", "videosettings-deinterlace",
                                "videosettings-equalizer"};
         for (int page = 0; page < 4; ++page) {
-            stage.card->tabBar()->setCurrentIndex(page, false);
+            testsupport::named<xui::TabBar>(stage.card, "VideoSettingsTabs")->setCurrentIndex(page, false);
             testsupport::saveGrabs(&stage.backdrop, QLatin1String(names[page]));
         }
         stage.card->setUiScale(1.1);

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "player/ui/playermoverequests.h"
+#include "player/ui/windows/playermoverequests.h"
 
 namespace testsupport {
 

@@ -11,7 +11,7 @@
 
 #include "storage/categoryrow.h"
 #include "player/ui/playbackcontext.h"
-#include "player/ui/player.h"
+#include "player/ui/core/player.h"
 #include "storage/contentrow.h"
 #include "xtreamcodes/mapping/generalinformation.h"
 

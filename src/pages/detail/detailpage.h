@@ -14,8 +14,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "player/ui/player.h"
-#include "player/ui/playermoverequests.h"
+#include "player/ui/core/player.h"
+#include "player/ui/windows/playermoverequests.h"
 #include "records/series.h"
 #include "records/vod.h"
 #include "storage/contentrow.h"

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-#include "player/ui/overlaycard.h"
+#include "player/ui/cards/overlaycard.h"
 #include "storage/categoryrow.h"
 #include "storage/contentrow.h"
 #include "storage/epgprogrammerow.h"

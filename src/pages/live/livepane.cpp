@@ -22,7 +22,7 @@
 #include "pages/live/livechanneloverlay.h"
 #include "pages/live/livepane_p.h"
 #include "player/engine/sleeptimer.h"
-#include "player/ui/playbackbadgerow.h"
+#include "player/ui/pagecontrols/playbackbadgerow.h"
 #include "storage/playlistdb.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"

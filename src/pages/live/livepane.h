@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "pages/live/playerforward.h"
-#include "player/ui/playermoverequests.h"
+#include "player/ui/windows/playermoverequests.h"
 #include "storage/categoryrow.h"
 #include "storage/contentrow.h"
 #include "storage/epgprogrammerow.h"

@@ -3,4 +3,4 @@
 #pragma once
 
 #include "player/ui/playbackcontext.h"
-#include "player/ui/player.h"
+#include "player/ui/core/player.h"

@@ -13,8 +13,8 @@
 
 #include "account/apiclient.h"
 #include "session/playlistsession.h"
-#include "player/ui/player.h"
-#include "player/ui/playermoverequests.h"
+#include "player/ui/core/player.h"
+#include "player/ui/windows/playermoverequests.h"
 #include "storage/contentrow.h"
 #include "storage/playlistdb.h"
 #include "storage/syncchanges.h"

@@ -11,7 +11,7 @@
 #include "detailpagefixture.h"
 #include "pages/detail/detailnowplayingpanel.h"
 #include "player/engine/sleeptimer.h"
-#include "player/ui/playbackbadgerow.h"
+#include "player/ui/pagecontrols/playbackbadgerow.h"
 #include "settings/keys.h"
 #include "support/layeranswers.h"
 #include "support/markingtranslator.h"

@@ -25,7 +25,7 @@
 #include "pages/detail/scenecountmenu.h"
 #include "pages/detail/scenepreviewdialog.h"
 #include "player/silentoutputs.h"
-#include "player/ui/player.h"
+#include "player/ui/core/player.h"
 #include "support/clipmaker.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"

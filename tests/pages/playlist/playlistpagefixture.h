@@ -7,10 +7,11 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "player/ui/player.h"
-#include "player/ui/videosurface.h"
+#include "player/ui/core/player.h"
+#include "player/ui/core/videosurface.h"
 #include "storage/syncchanges.h"
 #include "support/fakevideoengine.h"
+#include "support/named.h"
 #include "xui/toast.h"
 
 namespace playlistpagetest {
@@ -25,7 +26,9 @@ inline void installFakeEngine()
 // The fake engine behind a player made after installFakeEngine().
 inline testsupport::FakeVideoEngine *engineOf(const player::Player *player)
 {
-    return player ? qobject_cast<testsupport::FakeVideoEngine *>(player->surface()->engine()) : nullptr;
+    return player ? qobject_cast<testsupport::FakeVideoEngine *>(
+               testsupport::named<player::VideoSurface>(player, "VideoSurface")->engine())
+                  : nullptr;
 }
 
 // The browser's live player: the one player inside the browser.

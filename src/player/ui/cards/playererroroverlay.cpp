@@ -1,0 +1,134 @@
+#include "player/ui/cards/playererroroverlay.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "logger/logger.h"
+#include "player/ui/cards/messagecard.h"
+#include "player/ui/cards/overlaycard.h"
+#include "theme/icons.h"
+#include "theme/theme.h"
+#include "theme/themerecord.h"
+#include "theme/typography.h"
+
+namespace player {
+
+namespace {
+
+constexpr int kIconSide = 36;
+constexpr int kTitleLimit = 120;
+constexpr int kDetailLimit = 240;
+constexpr int kRadius = 14;
+
+// The text, or its first limit − 3 characters and "..." when it is longer.
+QString clipped(const QString &text, int limit)
+{
+    if (text.size() <= limit)
+        return text;
+    return text.left(limit - 3) + QStringLiteral("...");
+}
+
+} // namespace
+
+PlayerErrorOverlay::PlayerErrorOverlay(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PlayerErrorOverlay"));
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+
+    const messagecard::Parts parts = messagecard::build(this);
+    m_layout = parts.layout;
+    m_iconLabel = parts.icon;
+    m_iconLabel->setObjectName(QStringLiteral("PlayerErrorIcon"));
+    m_titleLabel = parts.title;
+    m_titleLabel->setObjectName(QStringLiteral("PlayerErrorTitle"));
+    m_detailLabel = parts.text;
+    m_detailLabel->setObjectName(QStringLiteral("PlayerErrorDetail"));
+    setFixedWidth(m_cardWidth);
+    renderIcon();
+
+    messagecard::followTheme(this, parts, [this] { renderIcon(); });
+    hide();
+}
+
+void PlayerErrorOverlay::showError(const QString &title, const QString &detail)
+{
+    // The engine's detail may carry the stream's URL, whose credentials stay
+    // out of the log and off the screen (screenshots go into issue reports).
+    const QString safeTitle = logger::redactUrlsInText(title);
+    const QString safeDetail = logger::redactUrlsInText(detail);
+    qCCritical(logger::lcPlayer).noquote()
+        << QStringLiteral("error title=\"%1\" detail=\"%2\"").arg(safeTitle, safeDetail);
+    m_titleLabel->setText(clipped(safeTitle, kTitleLimit));
+    m_detailLabel->setText(clipped(safeDetail, kDetailLimit));
+    m_detailLabel->setVisible(!m_detailLabel->text().isEmpty());
+    adjustSize();
+    show();
+    raise();
+}
+
+void PlayerErrorOverlay::clearError()
+{
+    hide();
+    m_titleLabel->clear();
+    m_detailLabel->clear();
+}
+
+void PlayerErrorOverlay::fitToSize(const QSize &available)
+{
+    m_cardWidth = messagecard::widthFor(available.width(), m_scale);
+    setFixedWidth(m_cardWidth);
+    adjustSize();
+    updateGeometry();
+}
+
+void PlayerErrorOverlay::setUiScale(const double &factor)
+{
+    if (qFuzzyCompare(factor, m_scale))
+        return;
+    m_scale = factor;
+    if (isVisible())
+        applyMetrics();
+    else
+        m_metricsDirty = true;
+}
+
+void PlayerErrorOverlay::renderIcon()
+{
+    const int side = qRound(kIconSide * m_scale);
+    m_iconLabel->setFixedSize(side, side);
+    m_iconLabel->setPixmap(icons::pixmap(QStringLiteral(":/icons/circle-alert.svg"),
+                                         theme::parseColor(theme::current()->errorText), QSize(side, side)));
+}
+
+void PlayerErrorOverlay::applyMetrics()
+{
+    m_titleLabel->setFont(typography::scaled(typography::subtitle(), m_scale));
+    m_detailLabel->setFont(typography::scaled(typography::body(), m_scale));
+    renderIcon();
+    adjustSize();
+    update();
+}
+
+void PlayerErrorOverlay::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_metricsDirty) {
+        m_metricsDirty = false;
+        applyMetrics();
+    }
+}
+
+void PlayerErrorOverlay::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    OverlayCard::paintCardShape(&painter, rect(), 224, 58, qRound(kRadius * m_scale));
+}
+
+} // namespace player

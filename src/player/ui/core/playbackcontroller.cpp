@@ -1,0 +1,637 @@
+#include "player/ui/core/playbackcontroller.h"
+
+#include <QDateTime>
+#include <QMetaEnum>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+
+#include "logger/logger.h"
+#include "platform/platform.h"
+#include "player/engine/engineconfig.h"
+#include "player/engine/ivideoengine.h"
+#include "player/ui/core/player_p.h"
+
+namespace player {
+
+namespace {
+
+constexpr int kDispatchDelayMs = 50;
+constexpr int kConnectWatchdogMs = 12000;
+constexpr int kCastTransitionMs = 10000;
+constexpr int kPresentationFallbackMs = 1500;
+constexpr int kLiveTickMs = 1000;
+constexpr double kAdvancedSec = 0.05;
+constexpr int kProgressCheckMs = 350;
+constexpr qint64 kStablePlaybackMs = 10000;
+
+} // namespace
+
+PlaybackController::PlaybackController(IVideoEngine *engine, bool followCasting, QObject *parent)
+    : QObject(parent)
+    , m_engine(engine)
+{
+    setObjectName(QStringLiteral("PlaybackController"));
+    m_castTransitionTimer = makeTimer(playertimers::kCastTransition, kCastTransitionMs, true);
+    connect(m_castTransitionTimer, &QTimer::timeout, this, &PlaybackController::onCastTransitionTimeout);
+    m_presentationFallbackTimer = makeTimer(playertimers::kPresentationFallback, kPresentationFallbackMs, true);
+    connect(m_presentationFallbackTimer, &QTimer::timeout, this, [this] {
+        if (!m_seekPresentationSet)
+            presentLiveSeek();
+    });
+    m_liveTick = makeTimer(playertimers::kLiveTick, kLiveTickMs, false);
+    connect(m_liveTick, &QTimer::timeout, this, &PlaybackController::onLiveTick);
+    m_connectWatchdog = makeTimer(playertimers::kConnectWatchdog, kConnectWatchdogMs, true);
+    connect(m_connectWatchdog, &QTimer::timeout, this, &PlaybackController::onConnectWatchdog);
+    m_reconnectTimer = makeTimer(playertimers::kReconnect, 0, true);
+    connect(m_reconnectTimer, &QTimer::timeout, this, &PlaybackController::reconnect);
+    connectEngine(followCasting);
+}
+
+PlaybackController::~PlaybackController()
+{
+    if (m_screenSaverHeld) {
+        platform::releaseScreenSaver();
+        m_screenSaverHeld = false;
+    }
+    shutdown();
+}
+
+QTimer *PlaybackController::makeTimer(const char *name, int intervalMs, bool singleShot)
+{
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(intervalMs);
+    timer->setSingleShot(singleShot);
+    return timer;
+}
+
+void PlaybackController::connectEngine(bool followCasting)
+{
+    IVideoEngine *e = m_engine;
+    if (!e)
+        return;
+    connect(e, &IVideoEngine::framePresented, this, &PlaybackController::onFramePresented);
+    connect(e, &IVideoEngine::errorMessage, this, &PlaybackController::onEngineError);
+    connect(e, &IVideoEngine::streamEndReached, this, &PlaybackController::onStreamEndReached);
+    connect(e, &IVideoEngine::streamStopped, this, &PlaybackController::onStreamStopped);
+    connect(e, &IVideoEngine::pausedChanged, this, &PlaybackController::onPausedChanged);
+    connect(e, &IVideoEngine::mutedChanged, this, &PlaybackController::engineMutedChanged);
+    connect(e, &IVideoEngine::bufferingChanged, this, &PlaybackController::onBufferingChanged);
+    connect(e, &IVideoEngine::bufferingPercentChanged, this, &PlaybackController::onBufferingPercentChanged);
+    connect(e, &IVideoEngine::playingStarted, this, &PlaybackController::onPlayingStarted);
+    connect(e, &IVideoEngine::seekableChanged, this, &PlaybackController::onSeekableChanged);
+    if (followCasting) {
+        connect(e, &IVideoEngine::renderersChanged, this, &PlaybackController::onRenderersChanged);
+        connect(e, &IVideoEngine::castingChanged, this, &PlaybackController::onCastingChanged);
+    }
+    connect(e, &IVideoEngine::positionChanged, this, &PlaybackController::onPositionChanged);
+    connect(e, &IVideoEngine::durationChanged, this, &PlaybackController::onDurationChanged);
+    connect(e, &IVideoEngine::audioTracksChanged, this, [this](const QList<AudioTrack> &tracks) {
+        if (isInactive())
+            return;
+        m_audioTracks = tracks;
+        emit audioTracksChanged(tracks);
+    });
+    connect(e, &IVideoEngine::subtitleTracksChanged, this, [this](const QList<SubtitleTrack> &tracks) {
+        if (isInactive())
+            return;
+        m_subtitleTracks = tracks;
+        emit subtitleTracksChanged(tracks);
+    });
+    connect(e, &IVideoEngine::statsChanged, this, [this](const StatsSnapshot &stats) {
+        if (isInactive())
+            return;
+        m_lastStats = stats;
+        m_bufferingPercent = stats.bufferingPercent;
+        emit statsChanged(stats);
+    });
+    connect(e, &IVideoEngine::trackDetailsChanged, this, [this](const StreamTracks &tracks) {
+        if (isInactive())
+            return;
+        m_trackDetails = tracks;
+        emit trackDetailsChanged(tracks);
+    });
+}
+
+IVideoEngine *PlaybackController::live() const
+{
+    return m_shutDown ? nullptr : m_engine.data();
+}
+
+// ---- Queries ------------------------------------------------------------
+
+bool PlaybackController::isInactive() const
+{
+    return m_state == State::Idle || m_state == State::Stopped || m_state == State::Ended || m_state == State::Error;
+}
+
+QString PlaybackController::stateName(int state)
+{
+    const QMetaEnum meta = QMetaEnum::fromType<State>();
+    if (const char *key = meta.valueToKey(state))
+        return QLatin1String(key);
+    return QStringLiteral("state%1").arg(state);
+}
+
+bool PlaybackController::isLivePresentation() const
+{
+    if (m_context.m3uSource) {
+        if (m_seekPresentationSet)
+            return !m_finitePresentation;
+        if (m_durationSec > 1.0)
+            return false;
+    }
+    return m_context.kind == PlaybackContext::Live;
+}
+
+double PlaybackController::dvrBehindSec() const
+{
+    if (m_context.kind != PlaybackContext::Timeshift || m_context.timeshiftStartUtc <= 0)
+        return 0;
+    const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+    const double behind = double(nowMs / 1000) - (double(m_context.timeshiftStartUtc) + m_positionSec);
+    return qBound(0.0, behind, m_dvrWindowSec);
+}
+
+double PlaybackController::liveElapsedSec() const
+{
+    return double(QDateTime::currentMSecsSinceEpoch() - m_livePresentationStartMs) / 1000.0;
+}
+
+QString PlaybackController::statsSummary() const
+{
+    const StatsSnapshot &s = m_lastStats;
+    return QStringLiteral("readBytes=%1 inBitrate=%2 decodedV=%3 decodedA=%4 lostV=%5 corrupted=%6 discont=%7")
+        .arg(s.readBytes)
+        .arg(double(s.inputBitrate), 0, 'f', 1)
+        .arg(s.decodedVideo)
+        .arg(s.decodedAudio)
+        .arg(s.lostPictures)
+        .arg(s.demuxCorrupted)
+        .arg(s.demuxDiscontinuity);
+}
+
+// ---- Play ---------------------------------------------------------------
+
+void PlaybackController::setContext(const PlaybackContext &context)
+{
+    if (m_shutDown)
+        return;
+    endCastTransition();
+    const bool sameUrl = context.url == m_context.url;
+    m_context = context;
+    if (!sameUrl) {
+        m_playbackRate = 1.0f;
+        emit playbackRateChanged(1.0f);
+        emit streamKeyChanged(context.url);
+    }
+    m_reconnectAttempts = 0;
+
+    const bool resumable = context.resumePositionSec > 0
+                           && (context.kind == PlaybackContext::Movie || context.kind == PlaybackContext::Episode);
+    if (resumable && context.autoResume) {
+        m_pendingSeekSec = context.resumePositionSec;
+        m_resumeOfferPending = false;
+    } else {
+        m_pendingSeekSec = -1;
+        m_resumeOfferPending = resumable;
+    }
+}
+
+void PlaybackController::open(const QString &url, const QString &title, const QStringList &mediaOptions)
+{
+    if (m_shutDown)
+        return;
+    m_stopRequested = false;
+    m_endReached = false;
+    m_reconnectPending = false;
+    m_awaitingFirstFrame = true;
+    m_engineBuffering = false;
+    m_enginePaused = false;
+    m_openingPhase = true;
+    m_playbackProgressed = false;
+    m_framesFlowing = false;
+    clearTrackData();
+    resetSeekPresentation();
+    m_errorKind = NoError;
+    m_errorDetail.clear();
+
+    emit bufferingIndicatorChanged();
+    setState(State::Connecting);
+    m_connectWatchdog->start();
+
+    qCInfo(logger::lcPlayer).noquote()
+        << QStringLiteral("play title=\"%1\" url=%2").arg(title, logger::redactUrl(QUrl(url, QUrl::TolerantMode)));
+
+    ++m_dispatchGeneration;
+    m_dispatchPending = true;
+    const quint64 token = m_dispatchGeneration;
+    QTimer::singleShot(kDispatchDelayMs, this,
+                       [this, token, url, title, mediaOptions] { dispatch(token, url, title, mediaOptions); });
+
+    applyVolumeToEngine();
+    QTimer::singleShot(0, this, [this] { applyVolumeToEngine(); });
+}
+
+void PlaybackController::dispatch(quint64 token, const QString &url, const QString &title, const QStringList &options)
+{
+    if (m_shutDown)
+        return;
+    if (token != m_dispatchGeneration || m_stopRequested) {
+        qCInfo(logger::lcPlayer).noquote() << QStringLiteral("play dispatch superseded title=\"%1\"").arg(title);
+        return;
+    }
+    m_dispatchPending = false;
+    m_openLatencyTimer.start();
+    if (m_engine)
+        m_engine->setLivePresentation(isLivePresentation());
+    emit dispatchReady(url, title, options);
+}
+
+void PlaybackController::stop()
+{
+    if (m_shutDown)
+        return;
+    ++m_dispatchGeneration; // a pending dispatch or reconnect is stale now
+    m_stopRequested = true;
+    m_awaitingFirstFrame = false;
+    m_dispatchPending = false;
+    m_openingPhase = false;
+    m_engineBuffering = false;
+    m_enginePaused = false;
+    m_openLatencyTimer.invalidate();
+    m_presentationFallbackTimer->stop();
+    m_liveTick->stop();
+    emit bufferingIndicatorChanged();
+    if (IVideoEngine *engine = live())
+        engine->stop();
+    if (m_state != State::Idle && m_state != State::Error)
+        setState(State::Stopped);
+}
+
+void PlaybackController::shutdown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    for (QTimer *timer :
+         {m_connectWatchdog, m_castTransitionTimer, m_presentationFallbackTimer, m_liveTick, m_reconnectTimer})
+        timer->stop();
+    if (m_engine)
+        disconnect(m_engine, nullptr, this, nullptr);
+}
+
+// ---- State machine ----------------------------------------------------------
+
+void PlaybackController::setState(State state)
+{
+    if (state == m_state)
+        return;
+    qCDebug(logger::lcPlayer).noquote()
+        << QStringLiteral("state %1 to %2").arg(stateName(int(m_state)), stateName(int(state)));
+    m_state = state;
+
+    if (state == State::Ended && !isLivePresentation())
+        emit hideVideoRequested();
+
+    if (state == State::Playing && !m_screenSaverHeld) {
+        platform::inhibitScreenSaver();
+        m_screenSaverHeld = true;
+    } else if (state != State::Playing && m_screenSaverHeld) {
+        platform::releaseScreenSaver();
+        m_screenSaverHeld = false;
+    }
+
+    if (state == State::Connecting || state == State::Buffering)
+        m_connectWatchdog->start();
+    else
+        m_connectWatchdog->stop();
+
+    if (state == State::Playing) {
+        m_playbackProgressed = true;
+        completeOpeningPhase();
+    }
+    if (isInactive())
+        clearPlaybackSession();
+    emit stateChanged(state);
+}
+
+void PlaybackController::clearTrackData()
+{
+    m_audioTracks.clear();
+    m_subtitleTracks.clear();
+    m_trackDetails.clear();
+    m_lastStats = StatsSnapshot();
+    m_lastStats.bufferingPercent = 100.0f;
+}
+
+void PlaybackController::clearPlaybackSession()
+{
+    m_seekPresentationSet = false;
+    m_finitePresentation = false;
+    m_dvrWindowActive = false;
+    m_positionSec = 0;
+    m_durationSec = 0;
+    m_presentationFallbackTimer->stop();
+    m_liveTick->stop();
+    m_resumeOfferPending = false;
+    m_pendingSeekSec = -1;
+    clearTrackData();
+    m_awaitingFirstFrame = false;
+    m_bufferingPercent = 100.0f;
+    m_engineBuffering = false;
+    m_openingPhase = false;
+    m_playbackProgressed = false;
+    emit sessionCleared();
+}
+
+// ---- Opening phase ----------------------------------------------------------------
+
+void PlaybackController::completeOpeningPhase()
+{
+    if (!m_openingPhase || m_awaitingFirstFrame || m_engineBuffering || !m_playbackProgressed)
+        return;
+    m_openingPhase = false;
+    if (m_openLatencyTimer.isValid()) {
+        const qint64 ms = m_openLatencyTimer.elapsed();
+        m_openLatencyTimer.invalidate();
+        qCInfo(logger::lcPlayer).noquote() << QStringLiteral("opening phase complete latency=%1ms").arg(ms);
+        emit openLatencyMeasured(ms);
+    } else {
+        qCInfo(logger::lcPlayer).noquote() << QStringLiteral("opening phase complete");
+    }
+    emit bufferingIndicatorChanged();
+}
+
+void PlaybackController::onFramePresented()
+{
+    if (m_dispatchPending)
+        return; // a frame of the stream before
+    markLiveRecovered();
+    onFirstFramePresented();
+    if (!m_framesFlowing) {
+        m_framesFlowing = true;
+        emit bufferingIndicatorChanged();
+    }
+    emit framePresented();
+}
+
+void PlaybackController::onFirstFramePresented()
+{
+    if (!m_awaitingFirstFrame)
+        return;
+    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("first frame presented");
+    m_awaitingFirstFrame = false;
+    m_reconnectPending = false;
+    m_stableTimer.start();
+    completeOpeningPhase();
+    emit bufferingIndicatorChanged();
+    applyVolumeToEngine();
+}
+
+void PlaybackController::scheduleProgressCheck()
+{
+    if (m_shutDown)
+        return;
+    const double remembered = m_positionSec;
+    QTimer::singleShot(kProgressCheckMs, this, [this, remembered] {
+        if (m_shutDown || !(m_positionSec > remembered + kAdvancedSec))
+            return;
+        if (m_awaitingFirstFrame) {
+            m_awaitingFirstFrame = false;
+            m_engineBuffering = false;
+        } else if (m_engineBuffering) {
+            m_engineBuffering = false;
+        } else if (m_playbackProgressed) {
+            return;
+        }
+        m_playbackProgressed = true;
+        completeOpeningPhase();
+        emit bufferingIndicatorChanged();
+    });
+}
+
+// ---- Engine state signals ----------------------------------------------------------------
+
+void PlaybackController::onBufferingChanged(bool buffering)
+{
+    if (m_dispatchPending)
+        return;
+    if (buffering && !m_engineBuffering)
+        m_framesFlowing = false; // a stall shows the spinner until the picture moves again
+    m_engineBuffering = buffering;
+    if (buffering) {
+        emit bufferingIndicatorChanged();
+        if (m_state == State::Playing || m_state == State::Paused)
+            setState(State::Buffering);
+        return;
+    }
+    completeOpeningPhase();
+    emit bufferingIndicatorChanged();
+    if (m_state == State::Buffering)
+        setState(m_enginePaused ? State::Paused : State::Playing);
+}
+
+void PlaybackController::onBufferingPercentChanged(float percent)
+{
+    m_bufferingPercent = percent;
+    emit bufferingPercentChanged(percent);
+    if (percent < 100.0f && (m_state == State::Playing || m_state == State::Paused))
+        setState(State::Buffering);
+}
+
+void PlaybackController::onPausedChanged(bool paused)
+{
+    switch (m_state) {
+    case State::Idle:
+    case State::Stopped:
+    case State::Ended:
+    case State::Error: return; // the bar shows "play" while nothing plays
+    case State::Connecting: emit pauseReported(paused); return;
+    default: break;
+    }
+    emit pauseReported(paused);
+    m_enginePaused = paused;
+    if (paused) {
+        if (m_state == State::Playing || m_state == State::Buffering)
+            setState(State::Paused);
+    } else if (m_state == State::Paused) {
+        setState(m_engineBuffering ? State::Buffering : State::Playing);
+    }
+}
+
+void PlaybackController::onPlayingStarted()
+{
+    markLiveRecovered();
+    resolvePlayingState();
+    applyVolumeToEngine();
+    emit engineStarted();
+    if (m_castTransitionPending) {
+        endCastTransition();
+        m_resumeOfferPending = false;
+    } else {
+        autoResumeCasting();
+    }
+    if (!m_castTransitionPending)
+        emit resumeOfferDue();
+}
+
+void PlaybackController::resolvePlayingState()
+{
+    if (m_state != State::Connecting && m_state != State::Buffering)
+        return;
+    if (m_engineBuffering)
+        setState(State::Buffering);
+    else
+        setState(m_enginePaused ? State::Paused : State::Playing);
+}
+
+void PlaybackController::markLiveRecovered()
+{
+    if (m_stopRequested || m_endReached || !isLivePresentation())
+        return;
+    if (m_state != State::Stopped && m_state != State::Ended)
+        return;
+    qCDebug(logger::lcPlayer).noquote()
+        << QStringLiteral("live stream recovered state=%1").arg(stateName(int(m_state)));
+    setState(m_enginePaused ? State::Paused : State::Playing);
+}
+
+// ---- Errors --------------------------------------------------------------------------
+
+void PlaybackController::failWith(int kind, const QString &detail, bool stopEngine)
+{
+    m_errorKind = kind;
+    m_errorDetail = detail;
+    emit errorRaised();
+    m_awaitingFirstFrame = false;
+    // The opening phase is over too: otherwise the spinner would stay above the error card.
+    m_openingPhase = false;
+    m_engineBuffering = false;
+    emit bufferingIndicatorChanged();
+    if (stopEngine) {
+        if (IVideoEngine *engine = live())
+            engine->stop();
+    }
+    setState(State::Error);
+}
+
+void PlaybackController::onEngineError(const QString &message)
+{
+    emit errorMessage(message);
+    qCCritical(logger::lcPlayer).noquote()
+        << QStringLiteral("playback error detail=\"%1\" %2").arg(message, statsSummary());
+    failWith(EngineError, message, false);
+}
+
+void PlaybackController::onConnectWatchdog()
+{
+    if (m_state != State::Connecting && m_state != State::Buffering)
+        return;
+    qCCritical(logger::lcPlayer).noquote()
+        << QStringLiteral("connect watchdog tripped state=%1 %2").arg(stateName(int(m_state)), statsSummary());
+    failWith(StartTimeout, QString(), true);
+}
+
+// ---- Live interruption and reconnect ----------------------------------------------------
+
+void PlaybackController::handleLiveInterruption()
+{
+    if (m_shutDown || m_stopRequested || !isLivePresentation() || m_reconnectPending || m_awaitingFirstFrame
+        || m_state == State::Error || m_context.url.isEmpty())
+        return;
+    const LiveReconnectSettings settings = loadLiveReconnectSettings();
+    if (!settings.enabled) {
+        qCWarning(logger::lcPlayer).noquote() << QStringLiteral("live source interrupted, auto-reconnect disabled");
+        failWith(LiveSourceClosed, QString(), true);
+        return;
+    }
+    if (m_reconnectAttempts >= settings.maxAttempts) {
+        qCWarning(logger::lcPlayer).noquote()
+            << QStringLiteral("live reconnect exhausted attempts=%1").arg(m_reconnectAttempts);
+        failWith(LiveSourceClosed, QString(), true);
+        return;
+    }
+    m_reconnectPending = true;
+    ++m_reconnectAttempts;
+    qCWarning(logger::lcPlayer).noquote()
+        << QStringLiteral("live source interrupted, reconnecting attempt=%1 max=%2 delay=%3ms")
+               .arg(m_reconnectAttempts)
+               .arg(settings.maxAttempts)
+               .arg(settings.delayMs);
+    m_awaitingFirstFrame = true;
+    m_openingPhase = true;
+    m_framesFlowing = false;
+    setState(State::Buffering);
+    emit bufferingIndicatorChanged();
+    m_reconnectToken = m_dispatchGeneration;
+    m_reconnectRequest = m_context;
+    m_reconnectTimer->start(settings.delayMs);
+}
+
+void PlaybackController::reconnect()
+{
+    if (m_shutDown || m_stopRequested || m_reconnectToken != m_dispatchGeneration || !isLivePresentation())
+        return;
+    emit reopenRequested(m_reconnectRequest.url, m_reconnectRequest.title, m_reconnectRequest.mediaOptions);
+}
+
+void PlaybackController::onLiveTick()
+{
+    if (m_reconnectAttempts > 0 && m_state == State::Playing && m_stableTimer.isValid()
+        && m_stableTimer.elapsed() > kStablePlaybackMs) {
+        qCDebug(logger::lcPlayer).noquote() << QStringLiteral("live playback stable, reconnect budget reset");
+        m_reconnectAttempts = 0;
+    }
+    if (m_seekPresentationSet && !m_finitePresentation)
+        emit liveTicked();
+}
+
+void PlaybackController::onStreamStopped()
+{
+    if (m_castTransitionPending) {
+        qCDebug(logger::lcPlayer).noquote()
+            << QStringLiteral("stream stopped during cast transition; engine restart handles it");
+        return;
+    }
+    const bool liveStream = isLivePresentation();
+    const QLatin1String liveText(liveStream ? "true" : "false");
+    if (m_stopRequested) {
+        qCDebug(logger::lcPlayer).noquote()
+            << QStringLiteral("stream stopped reason=user state=%1 live=%2").arg(stateName(int(m_state)), liveText);
+    } else if (m_state == State::Ended || m_state == State::Error) {
+        qCDebug(logger::lcPlayer).noquote()
+            << QStringLiteral("stream stopped reason=%1 state=%2 live=%3")
+                   .arg(QLatin1String(m_state == State::Ended ? "ended" : "error"), stateName(int(m_state)), liveText);
+    } else {
+        qCWarning(logger::lcPlayer).noquote() << QStringLiteral("stream stopped unexpectedly state=%1 live=%2 %3")
+                                                     .arg(stateName(int(m_state)), liveText, statsSummary());
+    }
+    if (liveStream && !m_endReached) {
+        IVideoEngine *engine = live();
+        const bool enginePlaying = engine && engine->isPlaying();
+        if (!enginePlaying && !m_stopRequested && m_state != State::Error)
+            handleLiveInterruption();
+        return;
+    }
+    if (m_state == State::Playing || m_state == State::Paused || m_state == State::Buffering)
+        setState(State::Ended);
+}
+
+void PlaybackController::onStreamEndReached()
+{
+    if (isLivePresentation()) {
+        qCWarning(logger::lcPlayer).noquote() << QStringLiteral("live stream end reached, source closed state=%1 %2")
+                                                     .arg(stateName(int(m_state)), statsSummary());
+        handleLiveInterruption();
+        return;
+    }
+    qCInfo(logger::lcPlayer).noquote() << QStringLiteral("stream ended state=%1").arg(stateName(int(m_state)));
+    if (m_state == State::Playing || m_state == State::Paused || m_state == State::Buffering) {
+        m_endReached = true;
+        setState(State::Ended);
+    }
+}
+
+} // namespace player

@@ -1,8 +1,0 @@
-#include "player/ui/playermoverequests.h"
-
-namespace player {
-
-// Out of line, so that the type information lives in this library only.
-PlayerMoveRequests::~PlayerMoveRequests() = default;
-
-} // namespace player
