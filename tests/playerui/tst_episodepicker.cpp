@@ -16,6 +16,7 @@
 #include "player/ui/cards/episoderow.h"
 #include "player/ui/cards/seasonrow.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
@@ -29,6 +30,7 @@ using player::EpisodeRow;
 using player::EpisodeSeason;
 using player::SeasonRow;
 using Host = playeruitest::InputRecorder;
+using testsupport::named;
 
 namespace {
 
@@ -60,7 +62,7 @@ QList<Row *> shownRows(QWidget *list)
 QList<int> episodeIds(const EpisodePickerOverlay &picker)
 {
     QList<int> ids;
-    const QList<EpisodeRow *> rows = shownRows<EpisodeRow>(picker.episodesList());
+    const QList<EpisodeRow *> rows = shownRows<EpisodeRow>(named<QWidget>(&picker, "episodePickerEpisodeList"));
     for (const EpisodeRow *row : rows)
         ids.append(row->episodeId());
     return ids;
@@ -68,7 +70,7 @@ QList<int> episodeIds(const EpisodePickerOverlay &picker)
 
 int markedEpisode(const EpisodePickerOverlay &picker)
 {
-    const QList<EpisodeRow *> rows = shownRows<EpisodeRow>(picker.episodesList());
+    const QList<EpisodeRow *> rows = shownRows<EpisodeRow>(named<QWidget>(&picker, "episodePickerEpisodeList"));
     int marked = 0;
     for (const EpisodeRow *row : rows) {
         if (row->isCurrent()) {
@@ -113,13 +115,14 @@ private slots:
         QCOMPARE(picker.currentSeasonIndex(), 0);
         QCOMPARE(picker.currentEpisodeId(), 0);
         QCOMPARE(picker.topMargin(), 12);
-        QCOMPARE(picker.titleButton()->text(), QStringLiteral("Episodes"));
-        QCOMPARE(picker.titleButton()->toolTip(), QStringLiteral("Browse seasons"));
-        QCOMPARE(picker.prevButton()->toolTip(), QStringLiteral("Previous season"));
-        QCOMPARE(picker.nextButton()->toolTip(), QStringLiteral("Next season"));
-        QCOMPARE(picker.closeButton()->toolTip(), QStringLiteral("Close"));
-        QCOMPARE(picker.prevButton()->size(), QSize(30, 30));
-        QCOMPARE(picker.stack()->currentWidget(), picker.episodesArea());
+        QCOMPARE(named<QPushButton>(&picker, "episodePickerTitle")->text(), QStringLiteral("Episodes"));
+        QCOMPARE(named<QPushButton>(&picker, "episodePickerTitle")->toolTip(), QStringLiteral("Browse seasons"));
+        QCOMPARE(named<xui::IconButton>(&picker, "episodePickerPrev")->toolTip(), QStringLiteral("Previous season"));
+        QCOMPARE(named<xui::IconButton>(&picker, "episodePickerNext")->toolTip(), QStringLiteral("Next season"));
+        QCOMPARE(named<xui::IconButton>(&picker, "episodePickerClose")->toolTip(), QStringLiteral("Close"));
+        QCOMPARE(named<xui::IconButton>(&picker, "episodePickerPrev")->size(), QSize(30, 30));
+        QCOMPARE(named<QStackedWidget>(&picker, "episodePickerPages")->currentWidget(),
+                 named<QScrollArea>(&picker, "episodePickerEpisodes"));
         // No inactivity close.
         QVERIFY(picker.findChildren<QTimer *>().isEmpty());
     }
@@ -218,40 +221,43 @@ private slots:
         QSignalSpy selected(stage.picker, &EpisodePickerOverlay::episodeSelected);
         for (const int step : std::as_const(steps)) {
             if (step == 0) {
-                QTest::mouseClick(stage.picker->prevButton(), Qt::LeftButton);
+                QTest::mouseClick(named<xui::IconButton>(stage.picker, "episodePickerPrev"), Qt::LeftButton);
             } else if (step == 1) {
-                QTest::mouseClick(stage.picker->nextButton(), Qt::LeftButton);
+                QTest::mouseClick(named<xui::IconButton>(stage.picker, "episodePickerNext"), Qt::LeftButton);
             } else {
-                QTest::mouseClick(stage.picker->titleButton(), Qt::LeftButton);
+                QTest::mouseClick(named<QPushButton>(stage.picker, "episodePickerTitle"), Qt::LeftButton);
                 QVERIFY(stage.picker->seasonsPageShown());
-                QCOMPARE(stage.picker->stack()->currentWidget(), stage.picker->seasonsArea());
-                QCOMPARE(stage.picker->titleButton()->text(), QStringLiteral("Seasons"));
-                QVERIFY(stage.picker->prevButton()->isHidden());
-                const QList<SeasonRow *> rows = shownRows<SeasonRow>(stage.picker->seasonsList());
+                QCOMPARE(named<QStackedWidget>(stage.picker, "episodePickerPages")->currentWidget(),
+                         named<QScrollArea>(stage.picker, "episodePickerSeasons"));
+                QCOMPARE(named<QPushButton>(stage.picker, "episodePickerTitle")->text(), QStringLiteral("Seasons"));
+                QVERIFY(named<xui::IconButton>(stage.picker, "episodePickerPrev")->isHidden());
+                const QList<SeasonRow *> rows =
+                    shownRows<SeasonRow>(named<QWidget>(stage.picker, "episodePickerSeasonList"));
                 QCOMPARE(rows.size(), 3);
                 QCOMPARE(rows.at(1)->countText(), QStringLiteral("2"));
                 QCOMPARE(rows.at(stage.picker->currentSeasonIndex())->isCurrent(), true);
                 QTest::mouseClick(rows.at(step - 2), Qt::LeftButton);
                 QVERIFY(!stage.picker->seasonsPageShown());
-                QCOMPARE(stage.picker->stack()->currentWidget(), stage.picker->episodesArea());
+                QCOMPARE(named<QStackedWidget>(stage.picker, "episodePickerPages")->currentWidget(),
+                         named<QScrollArea>(stage.picker, "episodePickerEpisodes"));
             }
         }
         QCOMPARE(stage.picker->currentSeasonIndex(), season);
         QCOMPARE(episodeIds(*stage.picker), episodes);
-        QCOMPARE(stage.picker->titleButton()->text(),
+        QCOMPARE(named<QPushButton>(stage.picker, "episodePickerTitle")->text(),
                  QString(threeSeasons().at(season).title).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        QVERIFY(stage.picker->prevButton()->isVisible());
-        QVERIFY(stage.picker->nextButton()->isVisible());
-        QCOMPARE(stage.picker->prevButton()->isEnabled(), prevEnabled);
-        QCOMPARE(stage.picker->nextButton()->isEnabled(), nextEnabled);
+        QVERIFY(named<xui::IconButton>(stage.picker, "episodePickerPrev")->isVisible());
+        QVERIFY(named<xui::IconButton>(stage.picker, "episodePickerNext")->isVisible());
+        QCOMPARE(named<xui::IconButton>(stage.picker, "episodePickerPrev")->isEnabled(), prevEnabled);
+        QCOMPARE(named<xui::IconButton>(stage.picker, "episodePickerNext")->isEnabled(), nextEnabled);
         // A step that leads nowhere is dimmed.
         const theme::Theme *t = theme::current();
         const auto tint = [](xui::IconButton *button) {
             return QColor::fromRgba(testsupport::ink(button->iconPixmap()));
         };
-        QVERIFY(testsupport::nearColour(tint(stage.picker->prevButton()),
+        QVERIFY(testsupport::nearColour(tint(named<xui::IconButton>(stage.picker, "episodePickerPrev")),
                                         theme::parseColor(prevEnabled ? t->playerIcon : t->playerIconDisabled)));
-        QVERIFY(testsupport::nearColour(tint(stage.picker->nextButton()),
+        QVERIFY(testsupport::nearColour(tint(named<xui::IconButton>(stage.picker, "episodePickerNext")),
                                         theme::parseColor(nextEnabled ? t->playerIcon : t->playerIconDisabled)));
         // Browsing seasons never changes the playing episode.
         QCOMPARE(stage.picker->currentEpisodeId(), 12);
@@ -266,11 +272,12 @@ private slots:
         stage.picker->setSeasons(threeSeasons());
         stage.picker->open();
         xui::setAnimationsInstant(false);
-        QTest::mouseClick(stage.picker->titleButton(), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(stage.picker, "episodePickerTitle"), Qt::LeftButton);
         QPropertyAnimation *fade = stage.picker->fadeAnimation();
         QCOMPARE(fade->state(), QAbstractAnimation::Running);
         QCOMPARE(fade->duration(), 180);
-        auto *effect = static_cast<QGraphicsOpacityEffect *>(stage.picker->stack()->graphicsEffect());
+        auto *effect = static_cast<QGraphicsOpacityEffect *>(
+            named<QStackedWidget>(stage.picker, "episodePickerPages")->graphicsEffect());
         QVERIFY(effect->isEnabled());
         fade->setCurrentTime(0);
         QCOMPARE(effect->opacity(), 0.0);
@@ -284,12 +291,13 @@ private slots:
         Stage stage;
         stage.picker->setSeasons({threeSeasons().first()});
         stage.picker->open();
-        QVERIFY(stage.picker->prevButton()->isHidden());
-        QVERIFY(stage.picker->nextButton()->isHidden());
-        QTest::mouseClick(stage.picker->titleButton(), Qt::LeftButton);
+        QVERIFY(named<xui::IconButton>(stage.picker, "episodePickerPrev")->isHidden());
+        QVERIFY(named<xui::IconButton>(stage.picker, "episodePickerNext")->isHidden());
+        QTest::mouseClick(named<QPushButton>(stage.picker, "episodePickerTitle"), Qt::LeftButton);
         QVERIFY(!stage.picker->seasonsPageShown());
-        QCOMPARE(stage.picker->stack()->currentWidget(), stage.picker->episodesArea());
-        QCOMPARE(stage.picker->titleButton()->text(), QStringLiteral("Season 1"));
+        QCOMPARE(named<QStackedWidget>(stage.picker, "episodePickerPages")->currentWidget(),
+                 named<QScrollArea>(stage.picker, "episodePickerEpisodes"));
+        QCOMPARE(named<QPushButton>(stage.picker, "episodePickerTitle")->text(), QStringLiteral("Season 1"));
     }
 
     void noSeasonsAtAll()
@@ -299,14 +307,14 @@ private slots:
         stage.picker->open();
         QVERIFY(stage.picker->isHidden());
         QVERIFY(!stage.picker->isOpen());
-        QCOMPARE(stage.picker->titleButton()->text(), QStringLiteral("Episodes"));
+        QCOMPARE(named<QPushButton>(stage.picker, "episodePickerTitle")->text(), QStringLiteral("Episodes"));
         // Emptying the list of an open picker clears it.
         stage.picker->setSeasons(threeSeasons());
         stage.picker->open();
         stage.picker->setSeasons({});
         QVERIFY(episodeIds(*stage.picker).isEmpty());
-        QCOMPARE(stage.picker->titleButton()->text(), QStringLiteral("Episodes"));
-        QVERIFY(stage.picker->prevButton()->isHidden());
+        QCOMPARE(named<QPushButton>(stage.picker, "episodePickerTitle")->text(), QStringLiteral("Episodes"));
+        QVERIFY(named<xui::IconButton>(stage.picker, "episodePickerPrev")->isHidden());
     }
 
     // ---- Rows and the playing episode ----
@@ -325,7 +333,7 @@ private slots:
         QFETCH(QString, badge);
         EpisodePickerOverlay picker;
         picker.setSeasons({{QStringLiteral("Season 1"), {{5, number, QStringLiteral("Episode")}}}});
-        const QList<EpisodeRow *> rows = shownRows<EpisodeRow>(picker.episodesList());
+        const QList<EpisodeRow *> rows = shownRows<EpisodeRow>(named<QWidget>(&picker, "episodePickerEpisodeList"));
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first()->numberText(), badge);
         QCOMPARE(rows.first()->title(), QStringLiteral("Episode"));
@@ -393,7 +401,8 @@ private slots:
         stage.picker->setCurrentEpisode(12);
         stage.picker->open();
         QSignalSpy selected(stage.picker, &EpisodePickerOverlay::episodeSelected);
-        const QList<EpisodeRow *> rows = shownRows<EpisodeRow>(stage.picker->episodesList());
+        const QList<EpisodeRow *> rows =
+            shownRows<EpisodeRow>(named<QWidget>(stage.picker, "episodePickerEpisodeList"));
         const cardstest::PlayerLog log;
         QTest::mouseClick(rows.at(1), Qt::LeftButton); // the playing one
         QCOMPARE(selected.count(), 0);
@@ -437,7 +446,7 @@ private slots:
         stage.picker->setSeasons(threeSeasons());
         xui::setAnimationsInstant(false);
         stage.picker->open();
-        QPropertyAnimation *slide = stage.picker->slideAnimation();
+        QPropertyAnimation *slide = named<QPropertyAnimation>(stage.picker, "episodePickerSlide");
         QCOMPARE(slide->state(), QAbstractAnimation::Running);
         QCOMPARE(slide->duration(), 200);
         QCOMPARE(slide->easingCurve().type(), QEasingCurve::OutCirc);
@@ -478,7 +487,7 @@ private slots:
         stage.picker->open();
         QSignalSpy closed(stage.picker, &EpisodePickerOverlay::closed);
         switch (how) {
-        case 0: QTest::mouseClick(stage.picker->closeButton(), Qt::LeftButton); break;
+        case 0: QTest::mouseClick(named<xui::IconButton>(stage.picker, "episodePickerClose"), Qt::LeftButton); break;
         case 1: QTest::keyClick(stage.picker, Qt::Key_Escape); break;
         default: {
             const Qt::MouseButton button = how == 2 ? Qt::LeftButton : (how == 3 ? Qt::MiddleButton : Qt::RightButton);
@@ -514,7 +523,7 @@ private slots:
         stage.picker->setCurrentEpisode(138);
         stage.picker->open();
         cardstest::settle();
-        QScrollArea *area = stage.picker->episodesArea();
+        QScrollArea *area = named<QScrollArea>(stage.picker, "episodePickerEpisodes");
         QVERIFY(area->verticalScrollBar()->value() > 0);
         EpisodeRow *row = stage.picker->currentEpisodeRow();
         const QPoint top = row->mapTo(area->viewport(), QPoint(0, 0));
@@ -531,17 +540,19 @@ private slots:
         stage.picker->setCurrentEpisode(11);
         stage.picker->open();
         stage.picker->setUiScale(1.1);
-        const QList<EpisodeRow *> rows = shownRows<EpisodeRow>(stage.picker->episodesList());
+        const QList<EpisodeRow *> rows =
+            shownRows<EpisodeRow>(named<QWidget>(stage.picker, "episodePickerEpisodeList"));
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.first()->scale(), 1.1);
         QCOMPARE(rows.first()->height(), 46);
         QCOMPARE(markedEpisode(*stage.picker), 11);
-        QCOMPARE(stage.picker->titleButton()->font().pixelSize(), 15);
-        QCOMPARE(stage.picker->prevButton()->size(), QSize(33, 33));
-        QCOMPARE(stage.picker->prevButton()->svgIconSize(), 15);
+        QCOMPARE(named<QPushButton>(stage.picker, "episodePickerTitle")->font().pixelSize(), 15);
+        QCOMPARE(named<xui::IconButton>(stage.picker, "episodePickerPrev")->size(), QSize(33, 33));
+        QCOMPARE(named<xui::IconButton>(stage.picker, "episodePickerPrev")->svgIconSize(), 15);
         // The step that leads nowhere stays dimmed at the new size.
-        QVERIFY(testsupport::nearColour(QColor::fromRgba(testsupport::ink(stage.picker->prevButton()->iconPixmap())),
-                                        theme::parseColor(theme::current()->playerIconDisabled)));
+        QVERIFY(testsupport::nearColour(
+            QColor::fromRgba(testsupport::ink(named<xui::IconButton>(stage.picker, "episodePickerPrev")->iconPixmap())),
+            theme::parseColor(theme::current()->playerIconDisabled)));
     }
 
     void aNewLanguage()
@@ -549,14 +560,15 @@ private slots:
         Stage stage;
         stage.picker->setSeasons(threeSeasons());
         stage.picker->open();
-        QTest::mouseClick(stage.picker->titleButton(), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(stage.picker, "episodePickerTitle"), Qt::LeftButton);
         cardstest::MarkingTranslator translator("player::EpisodePickerOverlay");
         QCoreApplication::installTranslator(&translator);
         emit i18n::LanguageNotifier::instance()->languageChanged();
         QCoreApplication::removeTranslator(&translator);
-        QCOMPARE(stage.picker->titleButton()->text(), QStringLiteral("[Seasons]"));
-        QCOMPARE(stage.picker->closeButton()->toolTip(), QStringLiteral("[Close]"));
-        QCOMPARE(shownRows<EpisodeRow>(stage.picker->episodesList()).first()->numberText(), QStringLiteral("[E01]"));
+        QCOMPARE(named<QPushButton>(stage.picker, "episodePickerTitle")->text(), QStringLiteral("[Seasons]"));
+        QCOMPARE(named<xui::IconButton>(stage.picker, "episodePickerClose")->toolTip(), QStringLiteral("[Close]"));
+        QCOMPARE(shownRows<EpisodeRow>(named<QWidget>(stage.picker, "episodePickerEpisodeList")).first()->numberText(),
+                 QStringLiteral("[E01]"));
     }
 
     void grabs()
@@ -574,7 +586,7 @@ private slots:
         picker->open();
         cardstest::settle();
         testsupport::saveGrabs(&backdrop, QStringLiteral("picker-episodes"));
-        QTest::mouseClick(picker->titleButton(), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(picker, "episodePickerTitle"), Qt::LeftButton);
         cardstest::settle();
         testsupport::saveGrabs(&backdrop, QStringLiteral("picker-seasons"));
     }

@@ -103,18 +103,24 @@ EpisodePickerOverlay::EpisodePickerOverlay(QWidget *parent)
     buildHeader(layout);
 
     m_stack = new xui::FadingStack(kFadeMs, this);
+    m_stack->setObjectName(QStringLiteral("episodePickerPages"));
     m_stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_episodesArea = new GutterScrollArea(m_stack);
+    m_episodesArea->setObjectName(QStringLiteral("episodePickerEpisodes"));
     m_episodesList = new QWidget;
+    m_episodesList->setObjectName(QStringLiteral("episodePickerEpisodeList"));
     m_episodesLayout = rows::setUpListPage(m_episodesArea, m_episodesList, kRowSpacing);
     m_seasonsArea = new GutterScrollArea(m_stack);
+    m_seasonsArea->setObjectName(QStringLiteral("episodePickerSeasons"));
     m_seasonsList = new QWidget;
+    m_seasonsList->setObjectName(QStringLiteral("episodePickerSeasonList"));
     m_seasonsLayout = rows::setUpListPage(m_seasonsArea, m_seasonsList, kRowSpacing);
     m_stack->addWidget(m_episodesArea);
     m_stack->addWidget(m_seasonsArea);
     layout->addWidget(m_stack, 1);
 
     m_slideAnimation = new QPropertyAnimation(this, "pos", this);
+    m_slideAnimation->setObjectName(QStringLiteral("episodePickerSlide"));
     connect(m_slideAnimation, &QPropertyAnimation::finished, this, [this] {
         if (!m_isOpen)
             hide();
@@ -131,8 +137,10 @@ void EpisodePickerOverlay::buildHeader(QVBoxLayout *layout)
     header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(8);
     m_prevButton = makeHeaderIconButton(kPrevIcon, kHeaderButtonSize, QString());
+    m_prevButton->setObjectName(QStringLiteral("episodePickerPrev"));
     header->addWidget(m_prevButton, 0, Qt::AlignVCenter);
     m_titleButton = new QPushButton(this);
+    m_titleButton->setObjectName(QStringLiteral("episodePickerTitle"));
     m_titleButton->setCursor(Qt::PointingHandCursor);
     m_titleButton->setFocusPolicy(Qt::NoFocus);
     m_titleButton->setFont(typography::label());
@@ -149,8 +157,10 @@ void EpisodePickerOverlay::buildHeader(QVBoxLayout *layout)
     });
     header->addWidget(m_titleButton, 1, Qt::AlignVCenter);
     m_nextButton = makeHeaderIconButton(kNextIcon, kHeaderButtonSize, QString());
+    m_nextButton->setObjectName(QStringLiteral("episodePickerNext"));
     header->addWidget(m_nextButton, 0, Qt::AlignVCenter);
     m_closeButton = makeCloseButton(kHeaderButtonSize);
+    m_closeButton->setObjectName(QStringLiteral("episodePickerClose"));
     header->addWidget(m_closeButton, 0, Qt::AlignVCenter);
     layout->addLayout(header);
 

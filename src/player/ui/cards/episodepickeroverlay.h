@@ -58,17 +58,7 @@ public:
     bool seasonsPageShown() const { return m_seasonsPageShown; }
     int topMargin() const { return m_topMargin; }
     int shownX() const { return m_shownX; }
-    xui::IconButton *prevButton() const { return m_prevButton; }
-    QPushButton *titleButton() const { return m_titleButton; }
-    xui::IconButton *nextButton() const { return m_nextButton; }
-    xui::IconButton *closeButton() const { return m_closeButton; }
-    QStackedWidget *stack() const { return m_stack; }
-    QScrollArea *episodesArea() const { return m_episodesArea; }
-    QWidget *episodesList() const { return m_episodesList; }
-    QScrollArea *seasonsArea() const { return m_seasonsArea; }
-    QWidget *seasonsList() const { return m_seasonsList; }
     EpisodeRow *currentEpisodeRow() const { return m_currentEpisodeRow; }
-    QPropertyAnimation *slideAnimation() const { return m_slideAnimation; }
     QPropertyAnimation *fadeAnimation() const { return m_stack->fadeAnimation(); }
 
 signals:
