@@ -36,6 +36,7 @@ TotpDialog::TotpDialog(QWidget *parent)
     bodyLayout->setContentsMargins(24, 20, 24, 24);
     bodyLayout->setSpacing(12);
     m_codeField = new TextField(QString(), body);
+    m_codeField->setObjectName(QStringLiteral("totpCode"));
     m_codeField->setMaxLength(kCodeLength);
     // Only digits can be typed or pasted; a paste with anything else is refused whole.
     m_codeField->lineEdit()->setValidator(

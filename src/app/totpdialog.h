@@ -26,8 +26,6 @@ public:
     // Leaves the busy state and shows the text under the code; the code stays.
     void showError(const QString &text);
 
-    TextField *codeField() const { return m_codeField; }
-
 signals:
     // Exactly six digits were confirmed; the dialog is busy from then on.
     void submitted(QString code);

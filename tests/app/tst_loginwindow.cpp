@@ -710,25 +710,26 @@ void TestLoginWindow::twoFactor()
     QSignalSpy finished(dialog.data(), &xui::TotpDialog::finished);
     // The page is idle behind the dialog; the dialog has the focus.
     checkIdle();
-    QTRY_COMPARE(QApplication::focusWidget(), dialog->codeField()->lineEdit());
+    QTRY_COMPARE(QApplication::focusWidget(), named<xui::TextField>(dialog, "totpCode")->lineEdit());
 
     // A wrong code: the dialog stays with the message under the code.
-    QTest::keyClicks(dialog->codeField()->lineEdit(), QStringLiteral("000000"));
-    QTest::keyClick(dialog->codeField()->lineEdit(), Qt::Key_Return);
+    QTest::keyClicks(named<xui::TextField>(dialog, "totpCode")->lineEdit(), QStringLiteral("000000"));
+    QTest::keyClick(named<xui::TextField>(dialog, "totpCode")->lineEdit(), Qt::Key_Return);
     QVERIFY(dialog->isBusy());
     QTRY_COMPARE(failed.count(), 1);
     QVERIFY(dialog);
     QVERIFY(LayerAnswers::isPresented(dialog));
     QVERIFY(!dialog->isBusy());
-    QCOMPARE(dialog->codeField()->errorText(), QStringLiteral("That two-factor code isn't right."));
+    QCOMPARE(named<xui::TextField>(dialog, "totpCode")->errorText(),
+             QStringLiteral("That two-factor code isn't right."));
     QCOMPARE(finished.count(), 0);
     const HttpRequest wrong = m_service->requests(QStringLiteral("/v1/auth/login")).last();
     QCOMPARE(bodyValue(wrong, "totp_code"), QStringLiteral("000000"));
 
     // The right code signs in and closes the dialog with 1.
-    dialog->codeField()->lineEdit()->clear();
-    QTest::keyClicks(dialog->codeField()->lineEdit(), kTotpCode);
-    QTest::keyClick(dialog->codeField()->lineEdit(), Qt::Key_Return);
+    named<xui::TextField>(dialog, "totpCode")->lineEdit()->clear();
+    QTest::keyClicks(named<xui::TextField>(dialog, "totpCode")->lineEdit(), kTotpCode);
+    QTest::keyClick(named<xui::TextField>(dialog, "totpCode")->lineEdit(), Qt::Key_Return);
     QTRY_COMPARE(signedIn.count(), 1);
     QCOMPARE(signedIn.first().first().value<ApiClient::UserFull>().email, kGuardedEmail);
     QCOMPARE(finished.count(), 1);
@@ -747,7 +748,7 @@ void TestLoginWindow::twoFactorClosedByTheUser()
     signInWith(kGuardedEmail, kGuardedPassword);
     QTRY_VERIFY(openTotpDialog(m_window));
     QPointer<xui::TotpDialog> first = openTotpDialog(m_window);
-    QTest::keyClick(first->codeField()->lineEdit(), Qt::Key_Escape);
+    QTest::keyClick(named<xui::TextField>(first.data(), "totpCode")->lineEdit(), Qt::Key_Escape);
     QTRY_VERIFY(first.isNull());
     QVERIFY(!LayerAnswers::topLayer(m_window));
     checkIdle();
@@ -769,8 +770,8 @@ void TestLoginWindow::twoFactorThenConnectionFailure()
     LayerAnswers answers;
     bool dialogGone = false;
     answers.next().run([&](QWidget *) { dialogGone = !LayerAnswers::isPresented(dialog); }).accept();
-    QTest::keyClicks(dialog->codeField()->lineEdit(), kTotpCode);
-    QTest::keyClick(dialog->codeField()->lineEdit(), Qt::Key_Return);
+    QTest::keyClicks(named<xui::TextField>(dialog, "totpCode")->lineEdit(), kTotpCode);
+    QTest::keyClick(named<xui::TextField>(dialog, "totpCode")->lineEdit(), Qt::Key_Return);
     QTRY_COMPARE(answers.presented(), 1);
     QCOMPARE(answers.titles(), QStringList({QStringLiteral("Connection problem")}));
     QVERIFY(dialogGone);
@@ -1062,9 +1063,9 @@ void TestLoginWindow::grabs()
     signInWith(kGuardedEmail, kGuardedPassword);
     QTRY_VERIFY(openTotpDialog(m_window));
     xui::TotpDialog *dialog = openTotpDialog(m_window);
-    QTest::keyClicks(dialog->codeField()->lineEdit(), QStringLiteral("000000"));
-    QTest::keyClick(dialog->codeField()->lineEdit(), Qt::Key_Return);
-    QTRY_VERIFY(dialog->codeField()->hasError());
+    QTest::keyClicks(named<xui::TextField>(dialog, "totpCode")->lineEdit(), QStringLiteral("000000"));
+    QTest::keyClick(named<xui::TextField>(dialog, "totpCode")->lineEdit(), Qt::Key_Return);
+    QTRY_VERIFY(named<xui::TextField>(dialog, "totpCode")->hasError());
     testsupport::saveGrabs(m_window, QStringLiteral("login-two-factor") + suffix);
     dialog->reject();
 

@@ -13,6 +13,7 @@
 #include "support/testenvironment.h"
 #include "support/markingtranslator.h"
 #include "support/layerwindow.h"
+#include "support/named.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -23,6 +24,7 @@
 #include "xui/textfield.h"
 
 using testsupport::LayerAnswers;
+using testsupport::named;
 using xui::TotpDialog;
 
 namespace {
@@ -46,7 +48,7 @@ xui::Button *verifyButton(TotpDialog *dialog)
 
 QLineEdit *input(TotpDialog *dialog)
 {
-    return dialog->codeField()->lineEdit();
+    return named<xui::TextField>(dialog, "totpCode")->lineEdit();
 }
 
 } // namespace
@@ -92,7 +94,7 @@ private slots:
         QCOMPARE(footer->minimumHeight(), 56);
         QCOMPARE(footer->maximumHeight(), 56);
         QVERIFY(dialog.styleSheet().contains(QStringLiteral("QWidget#TotpDialogFooter")));
-        QCOMPARE(dialog.codeField()->label()->text(), QStringLiteral("6-digit code"));
+        QCOMPARE(named<xui::TextField>(&dialog, "totpCode")->label()->text(), QStringLiteral("6-digit code"));
         QCOMPARE(input(&dialog)->placeholderText(), QStringLiteral("123456"));
         QCOMPARE(input(&dialog)->maxLength(), 6);
         QCOMPARE(cancelButton(&dialog)->text(), QStringLiteral("Cancel"));
@@ -163,11 +165,12 @@ private slots:
             QTest::mouseClick(verifyButton(&dialog), Qt::LeftButton);
         if (!sent) {
             QCOMPARE(submitted.count(), 0);
-            QCOMPARE(dialog.codeField()->errorText(), QStringLiteral("Enter the 6-digit code."));
+            QCOMPARE(named<xui::TextField>(&dialog, "totpCode")->errorText(),
+                     QStringLiteral("Enter the 6-digit code."));
             QVERIFY(!dialog.isBusy());
             // The message goes with the next edit.
             QTest::keyClick(input(&dialog), Qt::Key_1);
-            QVERIFY(!dialog.codeField()->hasError());
+            QVERIFY(!named<xui::TextField>(&dialog, "totpCode")->hasError());
             return;
         }
         QCOMPARE(submitted.count(), 1);
@@ -230,8 +233,9 @@ private slots:
         QVERIFY(dialog.isBusy());
         dialog.showError(QStringLiteral("That two-factor code isn't right."));
         QVERIFY(!dialog.isBusy());
-        QCOMPARE(dialog.codeField()->errorText(), QStringLiteral("That two-factor code isn't right."));
-        QVERIFY(dialog.codeField()->messageLabel()->isVisibleTo(&dialog));
+        QCOMPARE(named<xui::TextField>(&dialog, "totpCode")->errorText(),
+                 QStringLiteral("That two-factor code isn't right."));
+        QVERIFY(named<xui::TextField>(&dialog, "totpCode")->messageLabel()->isVisibleTo(&dialog));
         QCOMPARE(input(&dialog)->text(), QStringLiteral("000000"));
         QVERIFY(input(&dialog)->isEnabled());
         QVERIFY(cancelButton(&dialog)->isEnabled());
@@ -249,7 +253,7 @@ private slots:
         const int idleHeight = dialog.height();
         QTest::keyClicks(input(&dialog), QStringLiteral("12"));
         QTest::keyClick(input(&dialog), Qt::Key_Return);
-        QLabel *message = dialog.codeField()->messageLabel();
+        QLabel *message = named<xui::TextField>(&dialog, "totpCode")->messageLabel();
         QVERIFY(message->isVisibleTo(&dialog));
         QVERIFY(dialog.height() > idleHeight);
         const QRect messageRect(message->mapTo(&dialog, QPoint(0, 0)), message->size());
@@ -296,7 +300,7 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(verifyButton(&dialog)->text(), QStringLiteral("[Verifying…]"));
         QCOMPARE(dialog.findChild<xui::DialogHeader *>()->title(), QStringLiteral("[Two-factor authentication]"));
-        QCOMPARE(dialog.codeField()->label()->text(), QStringLiteral("[6-digit code]"));
+        QCOMPARE(named<xui::TextField>(&dialog, "totpCode")->label()->text(), QStringLiteral("[6-digit code]"));
         QCOMPARE(cancelButton(&dialog)->text(), QStringLiteral("[Cancel]"));
         emit i18n::LanguageNotifier::instance()->languageChanged();
         QCOMPARE(verifyButton(&dialog)->text(), QStringLiteral("Verifying…"));
