@@ -36,6 +36,7 @@
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
@@ -423,7 +424,8 @@ private slots:
         QVERIFY(startSignedIn());
         openFromDashboard(QStringLiteral("Home"));
         xui::PlaylistDetailPage *page = m_window->playlistPage();
-        const QList<player::Player *> players = page->browser()->findChildren<player::Player *>();
+        const QList<player::Player *> players =
+            testsupport::named<xui::CategoryBrowserView>(page, "CategoryBrowserView")->findChildren<player::Player *>();
         QVERIFY(!players.isEmpty());
         player::Player *live = players.first();
         QWidget *home = live->parentWidget();
@@ -466,7 +468,9 @@ private slots:
         QVERIFY(startSignedIn());
         openFromDashboard(QStringLiteral("Home"));
         xui::PlaylistDetailPage *page = m_window->playlistPage();
-        player::Player *live = page->browser()->findChildren<player::Player *>().first();
+        player::Player *live = testsupport::named<xui::CategoryBrowserView>(page, "CategoryBrowserView")
+                                   ->findChildren<player::Player *>()
+                                   .first();
         app::PlayerMoves *moves = m_window->playerMoves();
         // The page reaches the window's moves directly.
         QCOMPARE(page->playerMoves(), moves);

@@ -399,16 +399,6 @@ void LivePane::emitSelectedLater(const storage::ContentRow &row)
     QTimer::singleShot(0, this, [this, row] { playChannel(row); });
 }
 
-void LivePane::playChannel(const storage::ContentRow &row)
-{
-    if (!m_streamSource) {
-        emit contentSelected(row);
-        return;
-    }
-    if (const std::optional<player::PlaybackContext> context = m_streamSource(row))
-        playInlinePreview(*context, row);
-}
-
 void LivePane::refreshFavoriteState()
 {
     if (!m_db)

@@ -14,7 +14,7 @@
 #include "player/engine/tracktypes.h"
 #include "player/ui/playbackcontroller.h"
 #include "player/ui/episodelist.h"
-#include "player/ui/playbackcontext.h"
+#include "records/playbackcontext.h"
 #include "player/ui/playercontrolbar.h"
 #include "xui/playerview.h"
 

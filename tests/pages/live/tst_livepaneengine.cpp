@@ -92,13 +92,14 @@ void TestLivePaneEngine::chosenChannelPlaysLocalStream()
     QCOMPARE(pane->channelList()->count(), 2);
 
     // The stream source turns a channel into its address, as the playlist page does.
-    pane->setStreamSource([&server](const storage::ContentRow &row) {
+    const livetest::FunctionSource source([&server](const storage::ContentRow &row) {
         player::PlaybackContext ctx;
         ctx.url = server.url(QStringLiteral("/live/u/p/%1.ts").arg(row.xtreamId)).toString();
         ctx.title = row.name;
         ctx.kind = player::PlaybackContext::Live;
         return std::optional<player::PlaybackContext>(ctx);
     });
+    pane->setPlaybackSource(&source);
     testsupport::RecordingPlayerMoves moves;
     pane->setPlayerMoves(&moves);
     emit pane->channelList()->itemActivated(pane->channelList()->item(0));

@@ -338,7 +338,7 @@ void TestLivePanePreview::channelPlaysInPlace_data()
     QTest::newRow("menu play") << 2 << true;
 }
 
-// With a stream source the pane asks it once and plays the channel itself;
+// With a playback source the pane asks it once and plays the channel itself;
 // nothing is handed out for a page above to answer.
 void TestLivePanePreview::channelPlaysInPlace()
 {
@@ -350,7 +350,7 @@ void TestLivePanePreview::channelPlaysInPlace()
     if (route == 1)
         rig.play(m_rows.at(1));
     QList<int> asked;
-    rig.pane->setStreamSource([&asked, known](const storage::ContentRow &row) {
+    const livetest::FunctionSource source([&asked, known](const storage::ContentRow &row) {
         asked << row.xtreamId;
         std::optional<player::PlaybackContext> context;
         if (known) {
@@ -361,7 +361,10 @@ void TestLivePanePreview::channelPlaysInPlace()
         }
         return context;
     });
+    rig.pane->setPlaybackSource(&source);
     QSignalSpy selected(rig.pane, &LivePane::contentSelected);
+    QSignalSpy started(rig.pane, &LivePane::channelPlaybackStarted);
+    QSignalSpy unplayable(rig.pane, &LivePane::channelUnplayable);
     const int plays = rig.engine->count(QStringLiteral("play"));
 
     if (route == 0) {
@@ -394,6 +397,12 @@ void TestLivePanePreview::channelPlaysInPlace()
     QCOMPARE(rig.engine->count(QStringLiteral("play")), plays + (known ? 1 : 0));
     if (!known)
         QCOMPARE(rig.pane->nowPlayingId(), route == 1 ? 102 : -1);
+    // What the page must learn comes after the fact: the channel in play, or
+    // that nothing could be built for it.
+    QCOMPARE(started.size(), known ? 1 : 0);
+    QCOMPARE(unplayable.size(), known ? 0 : 1);
+    const QSignalSpy &told = known ? started : unplayable;
+    QCOMPARE(told.first().first().value<storage::ContentRow>().xtreamId, 102);
 }
 
 void TestLivePanePreview::latencyBadge()

@@ -84,6 +84,7 @@
 #include "support/browsercatcher.h"
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "theme/accent.h"
 #include "theme/theme.h"
@@ -214,7 +215,7 @@ class TestDemoWindow : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Summary,
                                  kDemowindowLoadTimeoutMs);
         grabStep(grabName + QStringLiteral("-summary"));
-        click(playlistPage()->continueButton());
+        click(testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton"));
         QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
     }
 
@@ -265,10 +266,10 @@ class TestDemoWindow : public QObject {
         if (!QTest::qWaitFor(ready, kDemowindowLoadTimeoutMs))
             return nullptr;
         if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
-            playlistPage()->continueButton()->click();
+            testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton")->click();
         if (!QTest::qWaitFor([this] { return playlistPage()->state() == PlaylistDetailPage::State::Browsing; }))
             return nullptr;
-        return playlistPage()->browser();
+        return testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView");
     }
 
     // Opens an item of a grid (movies or series) by a click on its poster and
@@ -319,7 +320,8 @@ class TestDemoWindow : public QObject {
 
     void clickTab(const QString &value)
     {
-        xui::SegmentedControl *rail = playlistPage()->browser()->tabRail();
+        xui::SegmentedControl *rail =
+            testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView")->tabRail();
         for (const xui::SegmentedControl::Segment &segment : rail->segments()) {
             if (segment.value.toString() == value) {
                 QTest::mouseClick(rail, Qt::LeftButton, {}, segment.rect.center());
@@ -403,7 +405,8 @@ private slots:
 
         // The Xtream Codes playlist: first blocking sync, summary, Continue.
         openPlaylist(DemoService::kXtreamPlaylistName, QStringLiteral("xtream"));
-        CategoryBrowserView *browser = playlistPage()->browser();
+        CategoryBrowserView *browser =
+            testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView");
         QVERIFY(browser->isXtream());
 
         // Live TV: a double click on the first channel plays it in the live pane.
@@ -524,9 +527,10 @@ private slots:
                                      || playlistPage()->state() == PlaylistDetailPage::State::Browsing,
                                  kDemowindowLoadTimeoutMs);
         if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
-            click(playlistPage()->continueButton());
+            click(testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton"));
         QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
-        CategoryBrowserView *browser = playlistPage()->browser();
+        CategoryBrowserView *browser =
+            testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView");
 
         clickTab(QStringLiteral("live"));
         xui::LivePane *live = browser->livePane();
@@ -783,9 +787,10 @@ private slots:
                                          || playlistPage()->state() == PlaylistDetailPage::State::Browsing),
                                  kDemowindowLoadTimeoutMs);
         if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
-            click(playlistPage()->continueButton());
+            click(testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton"));
         QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
-        CategoryBrowserView *browser = playlistPage()->browser();
+        CategoryBrowserView *browser =
+            testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView");
 
         // Four channels from the live pane into Multi Screen, as its channel menu sends them.
         clickTab(QStringLiteral("live"));
@@ -893,10 +898,11 @@ private slots:
                                      || playlistPage()->state() == PlaylistDetailPage::State::Browsing,
                                  kDemowindowLoadTimeoutMs);
         if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
-            click(playlistPage()->continueButton());
+            click(testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton"));
         QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
         clickTab(QStringLiteral("live"));
-        xui::LivePane *live = playlistPage()->browser()->livePane();
+        xui::LivePane *live =
+            testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView")->livePane();
         QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 0 && live->channelList()->isVisible(),
                                  kDemowindowLoadTimeoutMs);
         player::Player *player = live->player();
@@ -992,7 +998,7 @@ private slots:
         }
         if (currentPage() != static_cast<QWidget *>(playlistPage())
             || playlistPage()->state() != PlaylistDetailPage::State::Browsing
-            || !playlistPage()->browser()->isXtream()) {
+            || !testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView")->isXtream()) {
             if (currentPage() != static_cast<QWidget *>(m_window->dashboard()))
                 fromSidebar(&xui::Sidebar::playlistsEntry);
             DashboardPage *dashboard = m_window->dashboard();
@@ -1004,10 +1010,11 @@ private slots:
                                          || playlistPage()->state() == PlaylistDetailPage::State::Browsing,
                                      kDemowindowLoadTimeoutMs);
             if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
-                click(playlistPage()->continueButton());
+                click(testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton"));
             QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
         }
-        CategoryBrowserView *browser = playlistPage()->browser();
+        CategoryBrowserView *browser =
+            testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView");
         clickTab(QStringLiteral("account"));
         QTRY_VERIFY(browser->accountView());
         xui::AccountView *view = browser->accountView();
