@@ -117,23 +117,9 @@ public:
     void showChannelMenu(const QPoint &pos);
 
     // ---- Read access (the browser, the main window and tests) -------------
+    // Parts are found by their object names (LiveChannelList, LivePlayerHost ...).
     player::Player *player() const { return m_player; }
-    QWidget *playerHost() const { return m_playerHost; }
-    pane_chrome::GutterListWidget *channelList() const { return m_channelList; }
-    LiveChannelDelegate *rowDelegate() const { return m_rowDelegate; }
-    QStackedWidget *listStack() const { return m_listStack; }
-    QWidget *leftColumn() const { return m_leftColumn; }
-    EpgNowNextStrip *nowNextStrip() const { return m_nowNextStrip; }
-    LatencyBadge *latencyBadge() const { return m_latencyBadge; }
-    Badge *catchupBadge() const { return m_catchupBadge; }
-    Text *titleText() const { return m_title; }
     FavoriteButton *favoriteButton() const { return m_favoriteButton; }
-    IconButton *guideButton() const { return m_guideButton; }
-    IconButton *sleepButton() const { return m_sleepButton; }
-    EmptyState *emptyState() const { return m_emptyState; }
-    LiveChannelOverlay *channelOverlay() const { return m_channelOverlay; }
-    QTimer *flushTimer() const { return m_flushTimer; }
-    QTimer *guideTickTimer() const { return m_guideTickTimer; }
     const storage::ContentRow &selectedChannel() const { return m_selectedChannel; }
     int nowPlayingId() const { return m_nowPlayingId; }
     bool isPreviewStopped() const { return m_previewStopped; }

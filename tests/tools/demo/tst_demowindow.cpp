@@ -412,7 +412,7 @@ private slots:
         // Live TV: a double click on the first channel plays it in the live pane.
         clickTab(QStringLiteral("live"));
         xui::LivePane *live = browser->livePane();
-        QListWidget *channels = live->channelList();
+        QListWidget *channels = testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList");
         QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
         QListWidgetItem *first = channels->item(0);
         player::Player *player = live->player();
@@ -489,8 +489,10 @@ private slots:
         // The M3U playlist: its own first sync and summary, then its channels.
         openPlaylist(DemoService::kM3uPlaylistName, QStringLiteral("m3u"));
         QVERIFY(!browser->isXtream());
-        QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 0 && live->channelList()->isVisible(),
-                                 kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->count() > 0
+                && testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->isVisible(),
+            kDemowindowLoadTimeoutMs);
         grabStep(QStringLiteral("m3u-channels"));
 
         // Sign out: back at the sign-in page, the password gone.
@@ -534,7 +536,7 @@ private slots:
 
         clickTab(QStringLiteral("live"));
         xui::LivePane *live = browser->livePane();
-        QListWidget *channels = live->channelList();
+        QListWidget *channels = testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList");
         QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
         const QPoint row = channels->visualItemRect(channels->item(0)).center();
 
@@ -570,7 +572,7 @@ private slots:
         QTest::mouseMove(player, player->rect().center());
         QTRY_VERIFY(listButton->isVisible());
         click(listButton);
-        xui::LiveChannelOverlay *overlay = live->channelOverlay();
+        xui::LiveChannelOverlay *overlay = testsupport::named<xui::LiveChannelOverlay>(live, "LiveChannelOverlay");
         QVERIFY(overlay);
         QTRY_VERIFY(overlay->isOpen() && overlay->isVisible());
         const QString firstCategory = overlay->titleButton()->text();
@@ -601,8 +603,9 @@ private slots:
         // The guide button opens the drawer on the playing channel.
         xui::EpgGuideDrawer *drawer = browser->guideDrawer();
         QVERIFY(drawer);
-        QTRY_VERIFY_WITH_TIMEOUT(live->guideButton()->isVisible(), kDemowindowLoadTimeoutMs);
-        click(live->guideButton());
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<xui::IconButton>(live, "LiveGuideButton")->isVisible(),
+                                 kDemowindowLoadTimeoutMs);
+        click(testsupport::named<xui::IconButton>(live, "LiveGuideButton"));
         QTRY_VERIFY_WITH_TIMEOUT(drawer->outerStack()->currentWidget() == drawer->contentPage(),
                                  kDemowindowLoadTimeoutMs);
         QCOMPARE(drawer->channel().xtreamId, secondChannel);
@@ -628,7 +631,7 @@ private slots:
         if (drawer->isOpen())
             drawer->closeDrawer();
         QTRY_VERIFY(!drawer->isVisible());
-        click(live->guideButton());
+        click(testsupport::named<xui::IconButton>(live, "LiveGuideButton"));
         QTRY_VERIFY_WITH_TIMEOUT(drawer->outerStack()->currentWidget() == drawer->contentPage(),
                                  kDemowindowLoadTimeoutMs);
         QTRY_VERIFY(drawer->model()->rowCount() > 0);
@@ -903,13 +906,21 @@ private slots:
         clickTab(QStringLiteral("live"));
         xui::LivePane *live =
             testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView")->livePane();
-        QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 0 && live->channelList()->isVisible(),
-                                 kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->count() > 0
+                && testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->isVisible(),
+            kDemowindowLoadTimeoutMs);
         player::Player *player = live->player();
         QSignalSpy frames(player, &player::Player::framePresented);
-        const QPoint row = live->channelList()->visualItemRect(live->channelList()->item(0)).center();
-        QTest::mouseClick(live->channelList()->viewport(), Qt::LeftButton, {}, row);
-        QTest::mouseDClick(live->channelList()->viewport(), Qt::LeftButton, {}, row);
+        const QPoint row =
+            testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")
+                ->visualItemRect(
+                    testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->item(0))
+                .center();
+        QTest::mouseClick(testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->viewport(),
+                          Qt::LeftButton, {}, row);
+        QTest::mouseDClick(testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->viewport(),
+                           Qt::LeftButton, {}, row);
         QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 10, kDemowindowPlaybackTimeoutMs);
         const QRect video(player->mapTo(m_window.get(), QPoint(0, 0)), player->size());
 
@@ -1145,7 +1156,7 @@ private slots:
         QVERIFY(browser);
         clickTab(QStringLiteral("live"));
         xui::LivePane *live = browser->livePane();
-        QListWidget *channels = live->channelList();
+        QListWidget *channels = testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList");
         QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
         const QList<int> archives = m_service->catalogue()->archiveChannelIds();
         QListWidgetItem *archive = nullptr;
@@ -1163,8 +1174,9 @@ private slots:
         QVERIFY(player->currentContext().dvrAvailable);
 
         xui::EpgGuideDrawer *drawer = browser->guideDrawer();
-        QTRY_VERIFY_WITH_TIMEOUT(live->guideButton()->isVisible(), kDemowindowLoadTimeoutMs);
-        click(live->guideButton());
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<xui::IconButton>(live, "LiveGuideButton")->isVisible(),
+                                 kDemowindowLoadTimeoutMs);
+        click(testsupport::named<xui::IconButton>(live, "LiveGuideButton"));
         QTRY_VERIFY_WITH_TIMEOUT(drawer->outerStack()->currentWidget() == drawer->contentPage(),
                                  kDemowindowLoadTimeoutMs);
         QVERIFY(archives.contains(drawer->channel().xtreamId));
@@ -1238,7 +1250,8 @@ private slots:
         CategoryBrowserView *browser = browsePlaylist(DemoService::kM3uPlaylistName);
         QVERIFY(browser);
         QVERIFY(!browser->isXtream());
-        QListWidget *channels = browser->livePane()->channelList();
+        QListWidget *channels =
+            testsupport::named<xui::pane_chrome::GutterListWidget>(browser->livePane(), "LiveChannelList");
         QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
         // The guide manager's first look at the guide comes a little after the
         // playlist opens; the rows then show what is on.
