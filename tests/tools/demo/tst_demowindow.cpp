@@ -606,7 +606,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<xui::IconButton>(live, "LiveGuideButton")->isVisible(),
                                  kDemowindowLoadTimeoutMs);
         click(testsupport::named<xui::IconButton>(live, "LiveGuideButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(drawer->outerStack()->currentWidget() == drawer->contentPage(),
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<QStackedWidget>(drawer, "GuideOuterStack")->currentWidget()
+                                     == testsupport::named<QWidget>(drawer, "GuideContentPage"),
                                  kDemowindowLoadTimeoutMs);
         QCOMPARE(drawer->channel().xtreamId, secondChannel);
         QTRY_VERIFY(drawer->model()->rowCount() > 0);
@@ -632,10 +633,12 @@ private slots:
             drawer->closeDrawer();
         QTRY_VERIFY(!drawer->isVisible());
         click(testsupport::named<xui::IconButton>(live, "LiveGuideButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(drawer->outerStack()->currentWidget() == drawer->contentPage(),
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<QStackedWidget>(drawer, "GuideOuterStack")->currentWidget()
+                                     == testsupport::named<QWidget>(drawer, "GuideContentPage"),
                                  kDemowindowLoadTimeoutMs);
         QTRY_VERIFY(drawer->model()->rowCount() > 0);
-        QCOMPARE(drawer->innerStack()->currentWidget(), static_cast<QWidget *>(drawer->list()));
+        QCOMPARE(testsupport::named<QStackedWidget>(drawer, "GuideInnerStack")->currentWidget(),
+                 static_cast<QWidget *>(testsupport::named<QListView>(drawer, "GuideProgrammeList")));
         grabStep(QStringLiteral("guide-after-switch"));
         i18n::setLanguage(m_language);
         if (storedLanguage.isValid())
@@ -656,7 +659,7 @@ private slots:
                 onAir = i;
         }
         QVERIFY(onAir >= 0);
-        QListView *programmes = drawer->list();
+        QListView *programmes = testsupport::named<QListView>(drawer, "GuideProgrammeList");
         programmes->scrollTo(drawer->model()->index(onAir));
         QSignalSpy catchup(browser, &CategoryBrowserView::catchupRequested);
         const QRect card = programmes->visualRect(drawer->model()->index(onAir));
@@ -1177,7 +1180,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<xui::IconButton>(live, "LiveGuideButton")->isVisible(),
                                  kDemowindowLoadTimeoutMs);
         click(testsupport::named<xui::IconButton>(live, "LiveGuideButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(drawer->outerStack()->currentWidget() == drawer->contentPage(),
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<QStackedWidget>(drawer, "GuideOuterStack")->currentWidget()
+                                     == testsupport::named<QWidget>(drawer, "GuideContentPage"),
                                  kDemowindowLoadTimeoutMs);
         QVERIFY(archives.contains(drawer->channel().xtreamId));
         QVERIFY(drawer->channel().catchup);
@@ -1191,7 +1195,7 @@ private slots:
         }
         QVERIFY(past >= 0);
         const QModelIndex programme = drawer->model()->index(past);
-        QListView *programmes = drawer->list();
+        QListView *programmes = testsupport::named<QListView>(drawer, "GuideProgrammeList");
         programmes->scrollTo(programme);
         grabStep(QStringLiteral("guide-catch-up"));
         QSignalSpy frames(player, &player::Player::framePresented);
