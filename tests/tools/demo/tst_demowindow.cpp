@@ -839,7 +839,8 @@ private slots:
             .run([this](QWidget *layer) {
                 auto *info = qobject_cast<xui::StreamProbeDialog *>(layer);
                 QVERIFY(info);
-                QTRY_VERIFY_WITH_TIMEOUT(info->copyButton()->isEnabled(), kDemowindowPlaybackTimeoutMs);
+                QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<xui::Button>(info, "StreamProbeCopy")->isEnabled(),
+                                         kDemowindowPlaybackTimeoutMs);
                 QVERIFY(info->report().contains(QLatin1String("Video"))
                         || info->report().contains(QLatin1String("VIDEO")));
                 grabStep(QStringLiteral("stream-info"));
