@@ -1,13 +1,7 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include <QList>
-#include <QPoint>
 #include <QPointer>
-#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -20,7 +14,6 @@
 #include "storage/syncchanges.h"
 #include "xtreamcodes/mapping/generalinformation.h"
 
-class QDateTime;
 class QHideEvent;
 class QLabel;
 class QLocale;

@@ -572,7 +572,7 @@ private slots:
         QTest::mouseMove(player, player->rect().center());
         QTRY_VERIFY(listButton->isVisible());
         click(listButton);
-        xui::LiveChannelOverlay *overlay = testsupport::named<xui::LiveChannelOverlay>(live, "LiveChannelOverlay");
+        xui::LiveChannelOverlay *overlay = testsupport::named<xui::LiveChannelOverlay>(player, "LiveChannelOverlay");
         QVERIFY(overlay);
         QTRY_VERIFY(overlay->isOpen() && overlay->isVisible());
         const QString firstCategory = overlay->titleButton()->text();
