@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QListView>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSqlDatabase>
@@ -169,7 +170,10 @@ int main(int argc, char **argv)
 
     // Open once and wait out the spinner's pause.
     drawer->openForChannel(guideChannel(1));
-    while (drawer->outerStack()->currentWidget() != drawer->contentPage())
+    // The drawer's parts by object name, as its style sheet finds them.
+    auto *outerStack = drawer->findChild<QStackedWidget *>(QStringLiteral("GuideOuterStack"));
+    auto *contentPage = drawer->findChild<QWidget *>(QStringLiteral("GuideContentPage"));
+    while (outerStack->currentWidget() != contentPage)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
     // A reload: the open drawer re-targeted at another channel, to its first day's rows.
@@ -188,7 +192,7 @@ int main(int argc, char **argv)
 
     // A day switch: a click on a segment until that day's rows are in the list.
     QList<double> switches;
-    xui::SegmentedControl *days = drawer->daySelector();
+    xui::SegmentedControl *days = drawer->findChild<xui::SegmentedControl *>(QStringLiteral("GuideDaySelector"));
     if (days->segments().size() < 3) {
         out() << "the drawer offered fewer than three days\n";
         return 1;
@@ -209,7 +213,7 @@ int main(int argc, char **argv)
         while (drawer->model()->rowCount() == 0
                || drawer->model()->index(0).data(xui::EpgProgrammeModel::StartUtcRole).toLongLong() == before)
             QApplication::processEvents();
-        drawer->list()->viewport()->repaint();
+        drawer->findChild<QListView *>(QStringLiteral("GuideProgrammeList"))->viewport()->repaint();
         switches << timer.nsecsElapsed() / 1e6;
         // Back to the first day for the next round.
         const QVariant first = days->segments().at(0).value;

@@ -132,6 +132,8 @@ int main(int argc, char **argv)
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *pane = new xui::LivePane(&db, &window);
+    // The pane's parts by object name, as its style sheet finds them.
+    auto *channels = pane->findChild<xui::pane_chrome::GutterListWidget *>(QStringLiteral("LiveChannelList"));
     layout->addWidget(pane);
     window.show();
     QApplication::processEvents();
@@ -162,21 +164,20 @@ int main(int argc, char **argv)
         timer.start();
         pane->showCategory(category);
         calls << timer.nsecsElapsed() / 1e6;
-        emit pane->channelList()->itemActivated(pane->channelList()->item(0));
-        pane->channelList()->viewport()->repaint();
+        emit channels->itemActivated(channels->item(0));
+        channels->viewport()->repaint();
         firstScreens << timer.nsecsElapsed() / 1e6;
         probe.start();
         // The list fills from rows it reads as it goes: done when it holds the
         // category's count and nothing waits.
         const int total = pane->placeholderCount();
-        while (pane->channelList()->count() < total || pane->pendingRowCount() > 0)
+        while (channels->count() < total || pane->pendingRowCount() > 0)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         buildStalls << probe.stopMs();
         wholeLists << timer.nsecsElapsed() / 1e6;
-        benchfigure::check(pane->channelList()->count() == kChannels,
-                           QStringLiteral("the list holds the category's %1 channels, has %2")
-                               .arg(kChannels)
-                               .arg(pane->channelList()->count()));
+        benchfigure::check(
+            channels->count() == kChannels,
+            QStringLiteral("the list holds the category's %1 channels, has %2").arg(kChannels).arg(channels->count()));
     }
     out() << "show category: call " << median(calls) << " ms, first screen " << median(firstScreens)
           << " ms, whole list " << median(wholeLists) << " ms; catalogue reads alone " << median(bare) << " ms\n";
@@ -197,15 +198,15 @@ int main(int argc, char **argv)
 
     // Scrolling the whole category by pages, each step painted.
     {
-        QScrollBar *bar = pane->channelList()->verticalScrollBar();
-        pane->channelList()->doItemsLayout();
+        QScrollBar *bar = channels->verticalScrollBar();
+        channels->doItemsLayout();
         double longest = 0;
         QList<double> steps;
         for (int value = 0; value <= bar->maximum(); value += bar->pageStep()) {
             QElapsedTimer timer;
             timer.start();
             bar->setValue(value);
-            pane->channelList()->viewport()->repaint();
+            channels->viewport()->repaint();
             QApplication::processEvents();
             const double ms = timer.nsecsElapsed() / 1e6;
             steps << ms;
@@ -235,7 +236,7 @@ int main(int argc, char **argv)
                 QElapsedTimer timer;
                 timer.start();
                 pane->searchField()->setText(typed.left(i));
-                pane->channelList()->viewport()->repaint();
+                channels->viewport()->repaint();
                 keystrokes << timer.nsecsElapsed() / 1e6;
                 byKeystroke[i - 1] << keystrokes.last();
             }
@@ -248,8 +249,7 @@ int main(int argc, char **argv)
         }
         const double longest = *std::max_element(keystrokes.cbegin(), keystrokes.cend());
         out() << "all-channels search: " << keystrokes.size() << " keystrokes, median " << median(keystrokes)
-              << " ms, longest " << longest << " ms, " << pane->channelList()->count() << " matches of \"" << typed
-              << "\"\n";
+              << " ms, longest " << longest << " ms, " << channels->count() << " matches of \"" << typed << "\"\n";
         benchfigure::emitTime(QStringLiteral("livepane.search.keystroke"),
                               QStringLiteral("one keystroke of an all-channels search over 20,000 channels (median)"),
                               median(keystrokes));
@@ -261,7 +261,7 @@ int main(int argc, char **argv)
         benchfigure::emitTime(QStringLiteral("livepane.search.keystroke_slowest"),
                               QStringLiteral("slowest keystroke of the all-channels search, median over the runs"),
                               slowest);
-        benchfigure::check(pane->channelList()->count() > 0, QStringLiteral("\"%1\" matches some channel").arg(typed));
+        benchfigure::check(channels->count() > 0, QStringLiteral("\"%1\" matches some channel").arg(typed));
     }
     out().flush();
     return benchfigure::exitStatus();

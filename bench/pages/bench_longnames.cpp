@@ -173,6 +173,8 @@ int main(int argc, char **argv)
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         auto *pane = new xui::LivePane(&db, &window);
+        // The pane's parts by object name, as its style sheet finds them.
+        auto *channels = pane->findChild<xui::pane_chrome::GutterListWidget *>(QStringLiteral("LiveChannelList"));
         layout->addWidget(pane);
         window.show();
         QApplication::processEvents();
@@ -182,13 +184,12 @@ int main(int argc, char **argv)
         category.name = hugeName(QStringLiteral("Category "));
         probe.start();
         pane->showCategory(category);
-        pane->channelList()->viewport()->repaint();
+        channels->viewport()->repaint();
         QApplication::processEvents();
         liveMs = probe.stopMs();
-        liveMs = std::max(liveMs, longestPaint(pane->channelList()->viewport(), probe));
-        benchfigure::check(
-            pane->channelList()->count() == 1,
-            QStringLiteral("the live pane lists the one channel, has %1").arg(pane->channelList()->count()));
+        liveMs = std::max(liveMs, longestPaint(channels->viewport(), probe));
+        benchfigure::check(channels->count() == 1,
+                           QStringLiteral("the live pane lists the one channel, has %1").arg(channels->count()));
     }
 
     // The poster grid on the movie category.

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "session/playbacksource.h"
 #include "session/offlinemode.h"
 #include "imagecache/service.h"
 #include "logger/logger.h"
@@ -33,6 +34,7 @@ PlaylistSession::PlaylistSession(ApiClient *api, const Config &config, QObject *
     : QObject(parent)
     , m_config(config)
     , m_api(api)
+    , m_playbackSource(std::make_unique<PlaybackSource>(this))
 {
     m_db = new storage::PlaylistDb(this);
     // The worker moves itself to its own thread, so it takes no parent; the

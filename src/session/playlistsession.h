@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QElapsedTimer>
@@ -29,6 +30,8 @@ class Client;
 }
 
 namespace app {
+
+class PlaybackSource;
 
 // The object behind one playlist page: it opens one playlist at a time on its
 // catalogue database, decides between the stored catalogue, a silent sync
@@ -83,13 +86,22 @@ public:
     const QElapsedTimer &parseTimer() const { return m_parseTimer; }
     qint64 parseBytes() const { return m_parseBytes; }
 
+    // What a row is played as, which decides the address built for it.
+    enum class StreamKind : int {
+        Live,
+        Movie,
+        Episode
+    };
+
     // The URL to play for a catalogue row of the open playlist; empty when none
-    // can be built. `type`: 1 movie, 2 series episode, anything else live.
-    QString streamUrlFor(const storage::ContentRow &row, int type) const;
+    // can be built.
+    QString streamUrlFor(const storage::ContentRow &row, StreamKind kind) const;
     // The open playlist's credentials with the stream host its settings choose.
     xtreamcodes::StreamEndpoint streamEndpoint() const;
     // The libVLC media options of the open playlist.
     QStringList playerMediaOptions() const;
+    // What the players of the open playlist are given for its rows.
+    const PlaybackSource *playbackSource() const { return m_playbackSource.get(); }
 
 signals:
     void loadStarted();
@@ -197,6 +209,7 @@ private:
     QElapsedTimer m_syncTimer;
     qint64 m_parseBytes = 0;
     QTimer *m_watchdog = nullptr;
+    std::unique_ptr<PlaybackSource> m_playbackSource;
 };
 
 } // namespace app

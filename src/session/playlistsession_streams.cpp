@@ -9,14 +9,7 @@
 
 namespace app {
 
-namespace {
-
-constexpr int kTypeMovie = 1;
-constexpr int kTypeEpisode = 2;
-
-} // namespace
-
-QString PlaylistSession::streamUrlFor(const storage::ContentRow &row, int type) const
+QString PlaylistSession::streamUrlFor(const storage::ContentRow &row, StreamKind kind) const
 {
     // A stored URL (M3U channels, favourites) always wins over the builders.
     if (!row.url.isEmpty()) {
@@ -33,13 +26,13 @@ QString PlaylistSession::streamUrlFor(const storage::ContentRow &row, int type) 
     }
 
     const xtreamcodes::StreamEndpoint endpoint = streamEndpoint();
-    switch (type) {
-    case kTypeMovie: return xtreamcodes::movieStreamUrl(endpoint, row.xtreamId, row.containerExtension);
-    case kTypeEpisode: return xtreamcodes::seriesStreamUrl(endpoint, row.xtreamId, row.containerExtension);
-    default:
-        return xtreamcodes::liveStreamUrl(endpoint, settings::loadConnection(m_playlist.public_id).streamFormat,
-                                          row.xtreamId);
+    switch (kind) {
+    case StreamKind::Movie: return xtreamcodes::movieStreamUrl(endpoint, row.xtreamId, row.containerExtension);
+    case StreamKind::Episode: return xtreamcodes::seriesStreamUrl(endpoint, row.xtreamId, row.containerExtension);
+    case StreamKind::Live: break;
     }
+    return xtreamcodes::liveStreamUrl(endpoint, settings::loadConnection(m_playlist.public_id).streamFormat,
+                                      row.xtreamId);
 }
 
 xtreamcodes::StreamEndpoint PlaylistSession::streamEndpoint() const

@@ -37,8 +37,8 @@
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
-#include "support/testenvironment.h"
 #include "support/named.h"
+#include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
 #include "xui/button.h"
@@ -441,7 +441,8 @@ private slots:
         openFromDashboard(QStringLiteral("Home"));
         xui::PlaylistDetailPage *page =
             testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
-        const QList<player::Player *> players = page->browser()->findChildren<player::Player *>();
+        const QList<player::Player *> players =
+            testsupport::named<xui::CategoryBrowserView>(page, "CategoryBrowserView")->findChildren<player::Player *>();
         QVERIFY(!players.isEmpty());
         player::Player *live = players.first();
         QWidget *home = live->parentWidget();
@@ -485,7 +486,9 @@ private slots:
         openFromDashboard(QStringLiteral("Home"));
         xui::PlaylistDetailPage *page =
             testsupport::namedOrNull<xui::PlaylistDetailPage>(m_window.get(), "PlaylistDetailPage");
-        player::Player *live = page->browser()->findChildren<player::Player *>().first();
+        player::Player *live = testsupport::named<xui::CategoryBrowserView>(page, "CategoryBrowserView")
+                                   ->findChildren<player::Player *>()
+                                   .first();
         app::PlayerMoves *moves = named<app::PlayerMoves>(m_window.get(), "PlayerMoves");
         // The page reaches the window's moves directly.
         QCOMPARE(page->playerMoves(), moves);

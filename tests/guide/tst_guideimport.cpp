@@ -19,6 +19,7 @@
 #include "playerui/playertest.h"
 #include "support/eventdrain.h"
 #include "support/localhttpserver.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/gutterlistwidget.h"
@@ -201,9 +202,9 @@ void TstGuideImport::zonelessGuideReachesTheLivePane()
     livetest::PaneWindow window(catalogue.db(), QSize(1300, 900));
     QVERIFY(window.exposed);
     window.pane->showCategory(livetest::liveCategory(category));
-    QListWidget *list = window.pane->channelList();
+    QListWidget *list = testsupport::named<xui::pane_chrome::GutterListWidget>(window.pane, "LiveChannelList");
     QCOMPARE(list->count(), 3);
-    xui::EpgNowNextStrip *strip = window.pane->nowNextStrip();
+    xui::EpgNowNextStrip *strip = testsupport::named<xui::EpgNowNextStrip>(window.pane, "EpgNowNextStrip");
     for (int row = 0; row < list->count(); ++row) {
         const QString channel = list->item(row)->data(xui::LiveChannelDelegate::EpgChannelRole).toString();
         const qint64 before = QDateTime::currentSecsSinceEpoch();

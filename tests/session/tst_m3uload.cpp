@@ -541,7 +541,7 @@ void TstM3uLoad::reimportKeepsFavourites()
     QCOMPARE(favourites.first().name, favourite.name);
     QCOMPARE(favourites.first().url, favourite.url);
     // The favourite plays from its stored URL.
-    QCOMPARE(session.streamUrlFor(favourites.first(), 0), favourite.url);
+    QCOMPARE(session.streamUrlFor(favourites.first(), app::PlaylistSession::StreamKind::Live), favourite.url);
 }
 
 void TstM3uLoad::freshAndStaleCache()

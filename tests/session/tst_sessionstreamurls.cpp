@@ -208,7 +208,7 @@ void TstSessionStreamUrls::streamUrl()
     const QString want = QString(expected)
                              .replace(QLatin1String("{base}"), m_panel.baseUrl())
                              .replace(QLatin1String("{host}"), hostAndPort);
-    QCOMPARE(session.streamUrlFor(makeRow(row), type), want);
+    QCOMPARE(session.streamUrlFor(makeRow(row), app::PlaylistSession::StreamKind(type)), want);
 
     const xtreamcodes::StreamEndpoint endpoint = session.streamEndpoint();
     QCOMPARE(endpoint.valid, setup != Setup::M3uPlain);

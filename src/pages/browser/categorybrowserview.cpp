@@ -141,6 +141,8 @@ void CategoryBrowserView::buildPanes(QHBoxLayout *body)
     connect(m_livePane, &LivePane::streamInfoRequested, this, &CategoryBrowserView::streamInfoRequested);
     connect(m_livePane, &LivePane::timeshiftSeekRequested, this, &CategoryBrowserView::timeshiftSeekRequested);
     connect(m_livePane, &LivePane::goLiveRequested, this, &CategoryBrowserView::goLiveRequested);
+    connect(m_livePane, &LivePane::channelPlaybackStarted, this, &CategoryBrowserView::liveChannelStarted);
+    connect(m_livePane, &LivePane::channelUnplayable, this, &CategoryBrowserView::liveChannelUnplayable);
     connect(m_livePane, &LivePane::favoritesChanged, this, &CategoryBrowserView::refreshFavoriteState);
     connect(m_livePane, &LivePane::playbackActiveChanged, this, [this](bool active) { setTabPlaying(Live, active); });
     m_contentStack->addWidget(m_livePane);
@@ -355,10 +357,9 @@ void CategoryBrowserView::warmupLivePlayer()
         m_livePane->warmupPlayer();
 }
 
-void CategoryBrowserView::setLiveStreamSource(
-    std::function<std::optional<player::PlaybackContext>(const storage::ContentRow &channel)> source)
+void CategoryBrowserView::setPlaybackSource(const app::PlaybackSource *source)
 {
-    m_livePane->setStreamSource(std::move(source));
+    m_livePane->setPlaybackSource(source);
 }
 
 void CategoryBrowserView::setPlayerMoves(player::PlayerMoveRequests *moves)

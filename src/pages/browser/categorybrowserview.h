@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "storage/categoryrow.h"
-#include "player/ui/playbackcontext.h"
+#include "records/playbackcontext.h"
 #include "player/ui/core/player.h"
 #include "storage/contentrow.h"
 #include "xtreamcodes/mapping/generalinformation.h"
@@ -19,6 +19,10 @@ class QHBoxLayout;
 class QLineEdit;
 class QListWidgetItem;
 class QStackedWidget;
+
+namespace app {
+class PlaybackSource;
+}
 
 namespace guide {
 class EpgManager;
@@ -101,10 +105,9 @@ public:
     void ensureAccountView();
     void setTabPlaying(Type tab, bool playing);
     void warmupLivePlayer();
-    // Handed on to the live pane: what plays a channel there (see
-    // LivePane::StreamSource), and where its player's moves go.
-    void setLiveStreamSource(
-        std::function<std::optional<player::PlaybackContext>(const storage::ContentRow &channel)> source);
+    // Handed on to the live pane: what a channel there plays with (see
+    // LivePane::setPlaybackSource), and where its player's moves go.
+    void setPlaybackSource(const app::PlaybackSource *source);
     void setPlayerMoves(player::PlayerMoveRequests *moves);
     void stopLivePreview();
     void releaseLivePreview();
@@ -157,6 +160,9 @@ signals:
     void catchupRequested(storage::ContentRow channel, qlonglong startUtc);
     void accountEpgConfigChanged();
     void allContentTabsBrowsed();
+    // Relayed from the live pane (LivePane::channelPlaybackStarted, channelUnplayable).
+    void liveChannelStarted(storage::ContentRow channel);
+    void liveChannelUnplayable(storage::ContentRow channel);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -64,7 +64,6 @@ public:
     Text *metaLabel() const { return m_metaLabel; }
     Text *plotLabel() const { return m_plotLabel; }
     // Single shot, one second; while it runs clicks are swallowed.
-    QTimer *clickGuardTimer() const { return m_clickGuardTimer; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

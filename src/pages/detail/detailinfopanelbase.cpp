@@ -118,8 +118,11 @@ DetailInfoPanelBase::DetailInfoPanelBase(const QString &kind, QWidget *parent)
     m_metaLayout->setSpacing(kRowSpacing);
     m_metaRow->setMinimumWidth(1);
     m_ratingBadge = new RatingBadge(m_metaRow);
+    m_ratingBadge->setObjectName(prefix + QStringLiteral("Rating"));
     m_yearBadge = metaBadge(QStringLiteral(":/icons/calendar.svg"), m_metaRow);
+    m_yearBadge->setObjectName(prefix + QStringLiteral("Year"));
     m_durationBadge = metaBadge(QStringLiteral(":/icons/clock.svg"), m_metaRow);
+    m_durationBadge->setObjectName(prefix + QStringLiteral("Duration"));
     m_metaLayout->addWidget(m_ratingBadge);
     m_metaLayout->addWidget(m_yearBadge);
     m_metaLayout->addWidget(m_durationBadge);
@@ -131,6 +134,7 @@ DetailInfoPanelBase::DetailInfoPanelBase(const QString &kind, QWidget *parent)
     genreLayout->setSpacing(0);
     genreLayout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_genreBadge = metaBadge(QStringLiteral(":/icons/film.svg"), m_genreRow);
+    m_genreBadge->setObjectName(prefix + QStringLiteral("GenreBadge"));
     // The badge is elided to the width on every resize; a minimum taken from
     // its text would keep the column from ever getting narrower.
     m_genreBadge->setMinimumWidth(1);
@@ -156,7 +160,9 @@ DetailInfoPanelBase::DetailInfoPanelBase(const QString &kind, QWidget *parent)
     creditsLayout->setContentsMargins(0, 0, 0, 0);
     creditsLayout->setSpacing(kDetailInfoPanelBaseColumnSpacing);
     m_directorLabel = new Text(QString(), Text::Body, Text::Tertiary, m_creditsBox);
+    m_directorLabel->setObjectName(prefix + QStringLiteral("Director"));
     m_castLabel = new Text(QString(), Text::Body, Text::Tertiary, m_creditsBox);
+    m_castLabel->setObjectName(prefix + QStringLiteral("Cast"));
     for (Text *label : {m_directorLabel, m_castLabel}) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);

@@ -39,17 +39,7 @@ public:
 
     QLabel *posterLabel() const { return m_posterLabel; }
     Text *titleLabel() const { return m_title; }
-    QWidget *metaRow() const { return m_metaRow; }
-    QWidget *genreRow() const { return m_genreRow; }
-    RatingBadge *ratingBadge() const { return m_ratingBadge; }
-    Badge *yearBadge() const { return m_yearBadge; }
-    Badge *durationBadge() const { return m_durationBadge; }
-    Badge *genreBadge() const { return m_genreBadge; }
     Text *plotLabel() const { return m_plotLabel; }
-    Text *directorLabel() const { return m_directorLabel; }
-    Text *castLabel() const { return m_castLabel; }
-    QWidget *creditsBox() const { return m_creditsBox; }
-    QWidget *detailsBox() const { return m_detailsBox; }
     QString genreText() const { return m_genreText; }
     QString plotText() const { return m_plotText; }
     QString castText() const { return m_castText; }

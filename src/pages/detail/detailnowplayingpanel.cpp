@@ -47,6 +47,7 @@ DetailNowPlayingPanel::DetailNowPlayingPanel(QWidget *parent)
     m_codeBadge->setFont(typography::captionBold());
     m_titleLabel = new Text(QString(), Text::Subtitle, this);
     m_seasonBadge = new Badge(QString(), Badge::AccentSoft, this);
+    m_seasonBadge->setObjectName(QStringLiteral("DetailNowPlayingSeason"));
     top->addWidget(m_codeBadge, 0, Qt::AlignVCenter);
     top->addWidget(m_titleLabel, 1, Qt::AlignVCenter);
     top->addWidget(m_seasonBadge, 0, Qt::AlignVCenter);

@@ -35,7 +35,6 @@ public:
 
     Badge *codeBadge() const { return m_codeBadge; }
     Text *titleLabel() const { return m_titleLabel; }
-    Badge *seasonBadge() const { return m_seasonBadge; }
     Text *metaLabel() const { return m_metaLabel; }
     Text *plotLabel() const { return m_plotLabel; }
     QString titleText() const { return m_titleText; }

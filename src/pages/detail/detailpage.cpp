@@ -612,7 +612,7 @@ void DetailPage::openStreamInfo()
     if (!m_playlistSession || !m_contentPanel)
         return;
     const storage::ContentRow &row = m_contentPanel->currentRow();
-    const QString url = m_playlistSession->streamUrlFor(row, 1);
+    const QString url = m_playlistSession->streamUrlFor(row, app::PlaylistSession::StreamKind::Movie);
     if (url.isEmpty()) {
         showUrlBuildFailure("stream info url build failed name=\"%1\"", row.name);
         return;

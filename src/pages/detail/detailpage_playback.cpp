@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "session/playbacksource.h"
 #include "session/playlistsession.h"
 #include "logger/logger.h"
 #include "pages/detail/detailcontentpanel.h"
@@ -82,27 +83,22 @@ void DetailPage::playMovie(bool autoResume, double startSec)
         return;
     stopContentFade();
     const storage::ContentRow row = m_contentPanel->currentRow();
-    const QString url = m_playlistSession->streamUrlFor(row, 1);
-    if (url.isEmpty()) {
+    std::optional<player::PlaybackContext> context = m_playlistSession->playbackSource()->movie(row);
+    if (!context) {
         showUrlBuildFailure("movie play url build failed name=\"%1\"", row.name);
         return;
     }
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("movie play name=\"%1\" url=%2")
-                                              .arg(row.name, logger::redactUrl(QUrl(url, QUrl::TolerantMode)));
+                                              .arg(row.name, logger::redactUrl(QUrl(context->url, QUrl::TolerantMode)));
     saveProgress();
-    player::PlaybackContext context;
-    context.url = url;
-    context.title = row.name;
-    context.kind = player::PlaybackContext::Movie;
-    context.autoResume = autoResume;
-    context.settingsScope = m_playlistSession->playlist().public_id;
-    context.mediaOptions = m_playlistSession->playerMediaOptions();
+    context->autoResume = autoResume;
     m_playingEpisodeId = 0;
     m_progressKind = QStringLiteral("movie");
     m_progressSeriesId = 0;
     m_progressId = row.xtreamId;
-    context.resumePositionSec = startSec >= 0 ? startSec : resumePositionFor(m_progressKind, m_progressId);
-    beginPlayback(context);
+    // Read after the progress above was saved: playing the same movie again resumes where it is.
+    context->resumePositionSec = startSec >= 0 ? startSec : resumePositionFor(m_progressKind, m_progressId);
+    beginPlayback(*context);
 }
 
 void DetailPage::openScenePreview(int sceneCount)
@@ -110,7 +106,7 @@ void DetailPage::openScenePreview(int sceneCount)
     if (!m_playlistSession || !m_contentPanel)
         return;
     const storage::ContentRow row = m_contentPanel->currentRow();
-    const QString url = m_playlistSession->streamUrlFor(row, 1);
+    const QString url = m_playlistSession->streamUrlFor(row, app::PlaylistSession::StreamKind::Movie);
     if (url.isEmpty()) {
         showUrlBuildFailure("scene preview url build failed name=\"%1\"", row.name);
         return;
@@ -139,8 +135,8 @@ void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart
     row.containerExtension = episode.container_extension.value_or(QStringLiteral("mkv"));
     if (episode.info.movie_image)
         row.iconUrl = *episode.info.movie_image;
-    const QString url = m_playlistSession->streamUrlFor(row, 2);
-    if (url.isEmpty()) {
+    std::optional<player::PlaybackContext> context = m_playlistSession->playbackSource()->episode(row);
+    if (!context) {
         showUrlBuildFailure("episode play url build failed name=\"%1\"", row.name);
         return;
     }
@@ -150,12 +146,6 @@ void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart
                                               .arg(episode.episode_num.value_or(0))
                                               .arg(row.name);
     saveProgress();
-    player::PlaybackContext context;
-    context.url = url;
-    context.title = row.name;
-    context.kind = player::PlaybackContext::Episode;
-    context.settingsScope = m_playlistSession->playlist().public_id;
-    context.mediaOptions = m_playlistSession->playerMediaOptions();
     m_playingEpisodeId = episode.id.value_or(0);
     m_progressKind = QStringLiteral("episode");
     m_progressId = row.xtreamId;
@@ -167,8 +157,8 @@ void DetailPage::playEpisode(const xtreamcodes::Episode &episode, bool fromStart
         updatePlayerHostGeometry();
     }
     if (!fromStart)
-        context.resumePositionSec = resumePositionFor(m_progressKind, m_progressId);
-    beginPlayback(context);
+        context->resumePositionSec = resumePositionFor(m_progressKind, m_progressId);
+    beginPlayback(*context);
 }
 
 void DetailPage::beginPlayback(const player::PlaybackContext &context)

@@ -78,11 +78,15 @@ void DetailSeriesPanel::buildLayout()
     sectionLayout->setSpacing(kSectionSpacing);
 
     m_episodeCountLabel = new Text(QString(), Text::Label, m_episodesSection);
+
+    m_episodeCountLabel->setObjectName(QStringLiteral("DetailEpisodeCount"));
     m_episodeCountLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_episodeCountLabel->hide();
     sectionLayout->addWidget(m_episodeCountLabel);
 
     m_seasonsRow = new QWidget(m_episodesSection);
+
+    m_seasonsRow->setObjectName(QStringLiteral("DetailSeasonsRow"));
     m_seasonsRow->setAttribute(Qt::WA_TranslucentBackground);
     m_seasonsRow->setFixedHeight(kSeasonsRowHeight);
     m_seasonsRow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -90,10 +94,12 @@ void DetailSeriesPanel::buildLayout()
     m_seasonsRowLayout->setContentsMargins(0, 0, 0, 0);
     m_seasonsRowLayout->setSpacing(0);
     m_seasonCarousel = new HCarousel(m_seasonsRow);
+    m_seasonCarousel->setObjectName(QStringLiteral("DetailSeasonCarousel"));
     m_seasonCarousel->setScrollStep(kCarouselStep);
     m_seasonCarousel->setFixedHeight(kSeasonsRowHeight);
     m_seasonCarousel->setRightMargin(kCarouselRightMargin);
     m_seasonChips = new SegmentedControl;
+    m_seasonChips->setObjectName(QStringLiteral("DetailSeasonChips"));
     m_seasonCarousel->addItem(m_seasonChips);
     m_seasonsRowLayout->addWidget(m_seasonCarousel);
     sectionLayout->addWidget(m_seasonsRow);

@@ -86,14 +86,9 @@ public:
 
     const storage::ContentRow &row() const { return m_row; }
     DetailSeriesInfoPanel *infoPanel() const { return m_infoPanel; }
-    SegmentedControl *seasonChips() const { return m_seasonChips; }
-    HCarousel *seasonCarousel() const { return m_seasonCarousel; }
     QScrollArea *scrollArea() const { return m_scrollArea; }
-    QWidget *seasonsRow() const { return m_seasonsRow; }
     QWidget *stickyBar() const { return m_stickyBar; }
     bool isStuck() const { return m_stuck; }
-    Text *episodeCountLabel() const { return m_episodeCountLabel; }
-    QWidget *episodesHost() const { return m_episodesHost; }
     QWidget *currentPage() const { return m_currentPage; }
     QStringList seasonKeys() const { return m_seasonKeys; }
     QString currentKey() const { return m_currentKey; }

@@ -95,6 +95,7 @@ void ScenePreviewDialog::buildUi()
     statusRow->addWidget(m_statusLabel, 0, Qt::AlignVCenter);
     statusRow->addStretch(1);
     m_marquee = new MarqueeLine(body);
+    m_marquee->setObjectName(QStringLiteral("ScenePreviewMarquee"));
     statusRow->addWidget(m_marquee, 0, Qt::AlignVCenter);
     bodyLayout->addLayout(statusRow);
 

@@ -51,9 +51,6 @@ public:
     int scenesDone() const { return m_scenesDone; }
     int scenesCaptured() const { return m_scenesCaptured; }
     QList<SceneCell *> cells() const { return m_cells; }
-    Text *statusLabel() const { return m_statusLabel; }
-    MarqueeLine *marquee() const { return m_marquee; }
-    QScrollArea *scrollArea() const { return m_scrollArea; }
     int columns() const { return m_columns; }
     media::SceneSheetWorker *worker() const { return m_worker; }
     QThread *workerThread() const { return m_workerThread; }

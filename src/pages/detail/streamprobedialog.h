@@ -39,9 +39,6 @@ public:
     QString url() const { return m_url; }
     QString title() const { return m_title; }
     QString report() const { return m_report; }
-    Text *statusLabel() const { return m_statusLabel; }
-    QPlainTextEdit *textView() const { return m_textView; }
-    Button *copyButton() const { return m_copyButton; }
     Button *closeButton() const { return m_closeButton; }
     // The probe's thread and worker while they exist.
     QThread *probeThread() const { return m_thread; }

@@ -121,9 +121,12 @@ void EpgGuideDrawer::buildHeader()
 void EpgGuideDrawer::buildBody()
 {
     m_outerStack = new QStackedWidget(contentWidget());
+    m_outerStack->setObjectName(QStringLiteral("GuideOuterStack"));
     m_outerStack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     m_loadingPage = new QWidget(m_outerStack);
+
+    m_loadingPage->setObjectName(QStringLiteral("GuideLoadingPage"));
     auto *loading = new QHBoxLayout(m_loadingPage);
     loading->setContentsMargins(0, 0, 0, 0);
     m_spinner = new Spinner(m_loadingPage, kSpinnerDiameter);
@@ -135,10 +138,13 @@ void EpgGuideDrawer::buildBody()
     m_outerStack->addWidget(m_loadingPage);
 
     m_contentPage = new QWidget(m_outerStack);
+
+    m_contentPage->setObjectName(QStringLiteral("GuideContentPage"));
     auto *content = new QVBoxLayout(m_contentPage);
     content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(12);
     m_carousel = new HCarousel(m_contentPage);
+    m_carousel->setObjectName(QStringLiteral("GuideDayCarousel"));
     m_carousel->setScrollStep(kCarouselStep);
     m_carousel->setFixedHeight(kCarouselHeight);
     m_daySelector = new SegmentedControl(m_carousel);
@@ -149,6 +155,8 @@ void EpgGuideDrawer::buildBody()
     content->addWidget(m_carousel);
 
     m_innerStack = new QStackedWidget(m_contentPage);
+
+    m_innerStack->setObjectName(QStringLiteral("GuideInnerStack"));
     m_innerStack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_list = new QListView(m_innerStack);
     m_list->setObjectName(QStringLiteral("GuideProgrammeList"));
@@ -167,6 +175,7 @@ void EpgGuideDrawer::buildBody()
     });
     m_model = new EpgProgrammeModel(this);
     m_delegate = new EpgProgrammeDelegate(this);
+    m_delegate->setObjectName(QStringLiteral("guideProgrammeDelegate"));
     m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
     m_innerStack->addWidget(m_list);
@@ -182,9 +191,12 @@ void EpgGuideDrawer::buildBody()
     contentLayout()->addWidget(m_outerStack, 1);
 
     m_opacity = new QGraphicsOpacityEffect(m_innerStack);
+
+    m_opacity->setObjectName(QStringLiteral("guideListOpacity"));
     m_opacity->setOpacity(1.0);
     m_innerStack->setGraphicsEffect(m_opacity);
     m_fade = new QPropertyAnimation(m_opacity, "opacity", this);
+    m_fade->setObjectName(QStringLiteral("guideListFade"));
     m_fade->setEasingCurve(QEasingCurve::OutCubic);
     m_fade->setDuration(kFadeInMs);
 }

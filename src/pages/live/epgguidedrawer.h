@@ -65,23 +65,8 @@ public:
     int epgShiftHours() const { return m_shiftHours; }
     int hoverRow() const { return m_hoverRow; }
     GuideEmpty emptyReason() const { return m_emptyReason; }
-    Text *titleLabel() const { return m_titleLabel; }
-    Text *overlineLabel() const { return m_overlineLabel; }
-    Text *emptyLabel() const { return m_emptyLabel; }
-    QStackedWidget *outerStack() const { return m_outerStack; }
-    QStackedWidget *innerStack() const { return m_innerStack; }
-    QWidget *loadingPage() const { return m_loadingPage; }
-    QWidget *contentPage() const { return m_contentPage; }
     Spinner *spinner() const { return m_spinner; }
-    SegmentedControl *daySelector() const { return m_daySelector; }
-    HCarousel *dayCarousel() const { return m_carousel; }
-    QListView *list() const { return m_list; }
     EpgProgrammeModel *model() const { return m_model; }
-    EpgProgrammeDelegate *delegate() const { return m_delegate; }
-    IconButton *closeButton() const { return m_closeButton; }
-    QGraphicsOpacityEffect *opacityEffect() const { return m_opacity; }
-    QPropertyAnimation *fadeAnimation() const { return m_fade; }
-    QTimer *loadTimer() const { return m_loadTimer; }
     // The row whose play button lies under pos (list viewport coordinates), -1 for none.
     int playButtonRowAt(const QPoint &pos) const;
 

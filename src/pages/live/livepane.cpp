@@ -127,6 +127,7 @@ void LivePane::buildLeftColumn(QVBoxLayout *column)
     m_channelList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_channelList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_rowDelegate = new LiveChannelDelegate(m_channelList);
+    m_rowDelegate->setObjectName(QStringLiteral("LiveRowDelegate"));
     m_rowDelegate->setView(m_channelList);
     m_channelList->setItemDelegate(m_rowDelegate);
     m_channelList->viewport()->setAutoFillBackground(false);
@@ -157,6 +158,7 @@ void LivePane::buildLeftColumn(QVBoxLayout *column)
     emptyLayout->addStretch();
     m_emptyState = new EmptyState(QStringLiteral(":/icons/tv.svg"), tr("No live channels"),
                                   tr("This playlist has no live channels."), EmptyState::Medium, emptyPage);
+    m_emptyState->setObjectName(QStringLiteral("LiveEmptyState"));
     emptyLayout->addWidget(m_emptyState, 0, Qt::AlignHCenter);
     emptyLayout->addStretch();
     m_listStack->addWidget(emptyPage);
@@ -397,16 +399,6 @@ void LivePane::emitSelectedLater(const storage::ContentRow &row)
 {
     // After the click that chose the row has been handled in full.
     QTimer::singleShot(0, this, [this, row] { playChannel(row); });
-}
-
-void LivePane::playChannel(const storage::ContentRow &row)
-{
-    if (!m_streamSource) {
-        emit contentSelected(row);
-        return;
-    }
-    if (const std::optional<player::PlaybackContext> context = m_streamSource(row))
-        playInlinePreview(*context, row);
 }
 
 void LivePane::refreshFavoriteState()

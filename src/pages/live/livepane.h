@@ -31,6 +31,10 @@ namespace player {
 class PlaybackBadgeRow;
 }
 
+namespace app {
+class PlaybackSource;
+}
+
 namespace xui {
 
 class Badge;
@@ -53,8 +57,8 @@ class GutterListWidget;
 // channels of the chosen category (or of all categories, paged), on the right
 // the inline preview player with the channel's title, latency, now and next,
 // playback badges and the favourite, guide and sleep-timer buttons. Activating
-// a channel plays it in place, through the stream source the playlist page
-// gives the pane; the player's moves (fullscreen, picture-in-picture) go
+// a channel plays it in place, with what the playback source the playlist page
+// gives the pane builds for it; the player's moves (fullscreen, picture-in-picture) go
 // straight to the window's player moves. GUI thread only.
 class LivePane : public QWidget {
     Q_OBJECT
@@ -70,15 +74,12 @@ public:
     // Rows of a category read at a time while its list fills.
     static constexpr int kCategoryChunk = 200;
 
-    // What plays a channel, or nothing when no address can be built (the source
-    // has then told the person why). Asked right before the pane plays it.
-    using StreamSource = std::function<std::optional<player::PlaybackContext>(const storage::ContentRow &channel)>;
-
     explicit LivePane(storage::PlaylistDb *db, QWidget *parent = nullptr);
 
-    // With a source, an activated channel plays here; without one (a pane
-    // shown alone) the pane hands the row out with contentSelected.
-    void setStreamSource(StreamSource source) { m_streamSource = std::move(source); }
+    // With a source, an activated channel plays here, with what the source
+    // builds for it; without one (a pane shown alone) the pane hands the row
+    // out with contentSelected. The source outlives the pane's use of it.
+    void setPlaybackSource(const app::PlaybackSource *source) { m_playbackSource = source; }
     // Where the player's fullscreen and picture-in-picture requests go; unset,
     // they go nowhere.
     void setPlayerMoves(player::PlayerMoveRequests *moves) { m_playerMoves = moves; }
@@ -116,23 +117,9 @@ public:
     void showChannelMenu(const QPoint &pos);
 
     // ---- Read access (the browser, the main window and tests) -------------
+    // Parts are found by their object names (LiveChannelList, LivePlayerHost ...).
     player::Player *player() const { return m_player; }
-    QWidget *playerHost() const { return m_playerHost; }
-    pane_chrome::GutterListWidget *channelList() const { return m_channelList; }
-    LiveChannelDelegate *rowDelegate() const { return m_rowDelegate; }
-    QStackedWidget *listStack() const { return m_listStack; }
-    QWidget *leftColumn() const { return m_leftColumn; }
-    EpgNowNextStrip *nowNextStrip() const { return m_nowNextStrip; }
-    LatencyBadge *latencyBadge() const { return m_latencyBadge; }
-    Badge *catchupBadge() const { return m_catchupBadge; }
-    Text *titleText() const { return m_title; }
     FavoriteButton *favoriteButton() const { return m_favoriteButton; }
-    IconButton *guideButton() const { return m_guideButton; }
-    IconButton *sleepButton() const { return m_sleepButton; }
-    EmptyState *emptyState() const { return m_emptyState; }
-    LiveChannelOverlay *channelOverlay() const { return m_channelOverlay; }
-    QTimer *flushTimer() const { return m_flushTimer; }
-    QTimer *guideTickTimer() const { return m_guideTickTimer; }
     const storage::ContentRow &selectedChannel() const { return m_selectedChannel; }
     int nowPlayingId() const { return m_nowPlayingId; }
     bool isPreviewStopped() const { return m_previewStopped; }
@@ -152,6 +139,11 @@ signals:
     void goLiveRequested();
     void favoritesChanged();
     void playbackActiveChanged(bool active);
+    // A channel activated here (its list, its menu, the player's restart or
+    // channel list) started to play with what the playback source built.
+    void channelPlaybackStarted(storage::ContentRow row);
+    // The playback source built nothing for an activated channel; nothing plays.
+    void channelUnplayable(storage::ContentRow row);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -198,7 +190,8 @@ private:
     void onItemActivated(QListWidgetItem *item);
     void selectChannel(const storage::ContentRow &row);
     void emitSelectedLater(const storage::ContentRow &row);
-    // Plays the channel through the stream source, or hands it out without one.
+    // Plays the channel with what the playback source builds for it, or hands
+    // it out without a source (livepane_playback.cpp).
     void playChannel(const storage::ContentRow &row);
     void toggleFullscreen();
 
@@ -246,7 +239,7 @@ private:
     EmptyState *m_emptyState = nullptr;
     int m_placeholderCount = 0;
     player::Player *m_player = nullptr;
-    StreamSource m_streamSource;
+    const app::PlaybackSource *m_playbackSource = nullptr;
     QPointer<player::PlayerMoveRequests> m_playerMoves;
     LiveChannelOverlay *m_channelOverlay = nullptr;
     std::function<bool(const storage::CategoryRow &)> m_lockedCategoryCheck;

@@ -20,6 +20,7 @@
 #include "player/engine/sleeptimer.h"
 #include "player/ui/pagecontrols/playbackbadgerow.h"
 #include "player/ui/pagecontrols/sleeptimermenu.h"
+#include "session/playbacksource.h"
 #include "storage/playlistdb.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -241,6 +242,23 @@ void LivePane::playInlinePreview(const player::PlaybackContext &ctx, const stora
     // So that F reaches the pane, unless the user is typing a search.
     if (!m_searchField->hasFocus())
         setFocus(Qt::OtherFocusReason);
+}
+
+void LivePane::playChannel(const storage::ContentRow &row)
+{
+    if (!m_playbackSource) {
+        emit contentSelected(row);
+        return;
+    }
+    if (const std::optional<player::PlaybackContext> context = m_playbackSource->live(row)) {
+        qCInfo(logger::lcPlayer()).noquote()
+            << QStringLiteral("play name=\"%1\" dvr=%2")
+                   .arg(row.name, row.catchup ? QStringLiteral("true") : QStringLiteral("false"));
+        playInlinePreview(*context, row);
+        emit channelPlaybackStarted(row);
+    } else {
+        emit channelUnplayable(row);
+    }
 }
 
 void LivePane::onPlaybackStateChanged(player::Player::PlaybackState state)

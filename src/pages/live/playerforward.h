@@ -2,5 +2,5 @@
 // channel plays with, and the player itself, whose state type cannot be declared ahead.
 #pragma once
 
-#include "player/ui/playbackcontext.h"
+#include "records/playbackcontext.h"
 #include "player/ui/core/player.h"

@@ -13,6 +13,7 @@
 #include "i18n/i18n.h"
 #include "logger/logger.h"
 #include "pages/browser/categorybrowserview.h"
+#include "pages/detail/detailoverlays.h"
 #include "pages/settings/logsdialog.h"
 #include "player/engine/trackdelaystore.h"
 #include "theme/icons.h"
@@ -74,7 +75,10 @@ PlaylistDetailPage::~PlaylistDetailPage() = default;
 
 void PlaylistDetailPage::construct()
 {
+    m_detailOverlays = new DetailOverlays(this);
+    connectDetailOverlays();
     m_parseTicker->setObjectName(QStringLiteral("parseTicker"));
+    m_session->setObjectName(QStringLiteral("playlistSession"));
     connectSession();
     m_parseTicker->setInterval(kParseTickMs);
     connect(m_parseTicker, &QTimer::timeout, this, &PlaylistDetailPage::onParseTick);
@@ -96,11 +100,15 @@ void PlaylistDetailPage::construct()
     column->setContentsMargins(16, 0, 16, 20);
     column->setSpacing(20);
     m_stack = new QStackedWidget(m_contentColumn);
+    m_stack->setObjectName(QStringLiteral("playlistStack"));
     column->addWidget(m_stack, 1);
 
     m_loadingPane = buildLoadingPane();
+    m_loadingPane->setObjectName(QStringLiteral("playlistLoadingPane"));
     m_errorPane = buildErrorPane();
+    m_errorPane->setObjectName(QStringLiteral("playlistErrorPane"));
     m_summaryPane = buildSummaryPane();
+    m_summaryPane->setObjectName(QStringLiteral("playlistSummaryPane"));
     m_stack->addWidget(m_loadingPane);
     m_stack->addWidget(m_errorPane);
     m_stack->addWidget(m_summaryPane);
@@ -118,11 +126,13 @@ QWidget *PlaylistDetailPage::buildLoadingPane()
     layout->addStretch(1);
 
     m_loadingTitle = new Text(QString(), Text::H6, pane);
+    m_loadingTitle->setObjectName(QStringLiteral("playlistLoadingTitle"));
     m_loadingTitle->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_loadingTitle, 0, Qt::AlignHCenter);
     layout->addSpacing(16);
 
     m_progress = new ProgressBar(pane);
+    m_progress->setObjectName(QStringLiteral("playlistProgressBar"));
     m_progress->setThickness(4);
     m_progress->setFixedWidth(kProgressWidth);
     m_progress->setIndeterminate(true);
@@ -135,6 +145,7 @@ QWidget *PlaylistDetailPage::buildLoadingPane()
     layout->addSpacing(12);
 
     m_loadingSubtitle = new QLabel(pane);
+    m_loadingSubtitle->setObjectName(QStringLiteral("playlistLoadingSubtitle"));
     m_loadingSubtitle->setAlignment(Qt::AlignCenter);
     m_loadingSubtitle->setTextFormat(Qt::PlainText);
     m_loadingSubtitle->setMinimumHeight(18);
@@ -145,6 +156,7 @@ QWidget *PlaylistDetailPage::buildLoadingPane()
     layout->addSpacing(16);
 
     m_cancelButton = new Button(QString(), Button::Outline, Button::Small, pane);
+    m_cancelButton->setObjectName(QStringLiteral("playlistCancelButton"));
     connect(m_cancelButton, &Button::clicked, this, &PlaylistDetailPage::backToListRequested);
     layout->addWidget(m_cancelButton, 0, Qt::AlignHCenter);
     layout->addStretch(1);
@@ -161,6 +173,7 @@ QWidget *PlaylistDetailPage::buildLoadingPane()
     layout->addSpacing(12);
 
     m_loadingFootnote = new QLabel(pane);
+    m_loadingFootnote->setObjectName(QStringLiteral("playlistLoadingFootnote"));
     m_loadingFootnote->setAlignment(Qt::AlignCenter);
     m_loadingFootnote->setTextFormat(Qt::RichText);
     m_loadingFootnote->setFont(typography::bodyLarge());
@@ -198,12 +211,14 @@ QWidget *PlaylistDetailPage::buildErrorPane()
     cardLayout->addSpacing(16);
 
     m_errorTitle = new Text(QString(), Text::H3, card);
+    m_errorTitle->setObjectName(QStringLiteral("playlistErrorTitle"));
     m_errorTitle->setAlignment(Qt::AlignCenter);
     cardLayout->addWidget(m_errorTitle, 0, Qt::AlignHCenter);
     cardLayout->addSpacing(12);
 
     // The message and the detail may carry a provider's words: plain text only.
     m_errorMessage = new Text(QString(), Text::BodyLarge, Text::Tertiary, card);
+    m_errorMessage->setObjectName(QStringLiteral("playlistErrorMessage"));
     m_errorMessage->setTextFormat(Qt::PlainText);
     m_errorMessage->setAlignment(Qt::AlignCenter);
     m_errorMessage->setWordWrap(true);
@@ -211,6 +226,7 @@ QWidget *PlaylistDetailPage::buildErrorPane()
     cardLayout->addWidget(m_errorMessage);
 
     m_errorDetail = new QLabel(card);
+    m_errorDetail->setObjectName(QStringLiteral("playlistErrorDetail"));
     m_errorDetail->setTextFormat(Qt::PlainText);
     m_errorDetail->setAlignment(Qt::AlignCenter);
     m_errorDetail->setWordWrap(true);
@@ -231,8 +247,10 @@ QWidget *PlaylistDetailPage::buildErrorPane()
     buttons->setSpacing(12);
     buttons->addStretch();
     m_backButton = new BackButton(QString(), card);
+    m_backButton->setObjectName(QStringLiteral("playlistBackButton"));
     buttons->addWidget(m_backButton);
     m_retryButton = new Button(QString(), Button::Primary, Button::Small, card);
+    m_retryButton->setObjectName(QStringLiteral("playlistRetryButton"));
     m_retryButton->setPill(true);
     m_retryButton->setMinimumWidth(160);
     buttons->addWidget(m_retryButton);
@@ -241,6 +259,7 @@ QWidget *PlaylistDetailPage::buildErrorPane()
     cardLayout->addSpacing(16);
 
     m_logsLink = new Link(QString(), Link::Small, card);
+    m_logsLink->setObjectName(QStringLiteral("playlistLogsLink"));
     cardLayout->addWidget(m_logsLink, 0, Qt::AlignHCenter);
     cardLayout->addSpacing(12);
 
@@ -541,7 +560,7 @@ void PlaylistDetailPage::releaseCacheBindings(const QString &publicId)
 
 bool PlaylistDetailPage::isPrepared() const
 {
-    return m_browser && !m_detailOverlays.empty();
+    return m_browser && !m_detailOverlays->isEmpty();
 }
 
 void PlaylistDetailPage::ensureAccountView()

@@ -1,13 +1,7 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include <QList>
-#include <QPoint>
 #include <QPointer>
-#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -20,7 +14,6 @@
 #include "storage/syncchanges.h"
 #include "xtreamcodes/mapping/generalinformation.h"
 
-class QDateTime;
 class QHideEvent;
 class QLabel;
 class QLocale;
@@ -34,6 +27,7 @@ namespace xui {
 class BackButton;
 class Button;
 class CategoryBrowserView;
+class DetailOverlays;
 class DetailPage;
 class Link;
 class ProgressBar;
@@ -43,8 +37,9 @@ class Text;
 // the session does: a loading pane while the catalogue is fetched, an error
 // pane with a retry, the summary of a foreground sync, then the catalogue
 // browser. It follows silent syncs without leaving the browser, routes a
-// chosen movie or series to a detail page laid over the window's content and
-// plays everything else, and releases the playlist when the person leaves.
+// chosen movie or series to a detail page laid over the window's content (its
+// DetailOverlays) and plays everything else with what the session's playback
+// source builds, and releases the playlist when the person leaves.
 //
 // The main window makes one page and reuses it for every playlist; a test can
 // host the page alone.
@@ -66,8 +61,8 @@ public:
 
     // The widget whose rectangle the detail overlays cover (null: the page).
     // The window sets it right after constructing the page.
-    void setOverlayHost(QWidget *host) { m_overlayHost = host; }
-    QWidget *overlayHost() const { return m_overlayHost; }
+    void setOverlayHost(QWidget *host);
+    QWidget *overlayHost() const;
     // Where the players of the live pane and of the detail pages send their
     // fullscreen and picture-in-picture requests, and where the page closes the
     // picture-in-picture window of a player it stops. The window sets it right
@@ -89,56 +84,21 @@ public:
     void ensureAccountView();
     const xtreamcodes::GeneralInformation &serverInfo() const;
 
-    // State and parts, for the window and for tests.
+    // State, for the window and for tests.
     State state() const { return m_state; }
-    app::PlaylistSession *session() const { return m_session; }
-    CategoryBrowserView *browser() const { return m_browser; }
-    QStackedWidget *stack() const { return m_stack; }
-    QWidget *loadingPane() const { return m_loadingPane; }
-    QWidget *errorPane() const { return m_errorPane; }
-    QWidget *summaryPane() const { return m_summaryPane; }
     bool isSilentSyncActive() const { return m_silentSyncActive; }
     const storage::ContentRow &lastLiveRow() const { return m_lastLiveRow; }
     QTimer *parseTicker() const { return m_parseTicker; }
     // Detail pages built so far, in order; open and minimized ones are visible.
     QList<DetailPage *> detailPages() const;
 
-    // The loading pane.
-    Text *loadingTitle() const { return m_loadingTitle; }
-    QLabel *loadingSubtitle() const { return m_loadingSubtitle; }
-    ProgressBar *progressBar() const { return m_progress; }
-    QLabel *loadingFootnote() const { return m_loadingFootnote; }
-    Button *cancelButton() const { return m_cancelButton; }
-    // The error pane.
-    Text *errorTitle() const { return m_errorTitle; }
-    Text *errorMessage() const { return m_errorMessage; }
-    QLabel *errorDetail() const { return m_errorDetail; }
-    Button *retryButton() const { return m_retryButton; }
-    BackButton *backButton() const { return m_backButton; }
-    Link *logsLink() const { return m_logsLink; }
-    // The summary pane.
-    Text *summaryTitle() const { return m_summaryTitle; }
-    Text *summaryElapsed() const { return m_summaryElapsed; }
-    QVBoxLayout *summaryRows() const { return m_summaryRows; }
-    QLabel *summarySentence() const { return m_summarySentence; }
-    Link *detailsLink() const { return m_detailsLink; }
-    Text *summaryNote() const { return m_summaryNote; }
-    Button *continueButton() const { return m_continueButton; }
-
-    // The rule of the summary sentence and of the catch-up timing, open to tests.
+    // The rule of the summary sentence, open to tests.
     struct SummaryPart {
         int count = 0;
         QString noun;
     };
     static QString buildSummarySentence(const storage::SyncContentDiff &diff);
     static QString joinSummaryParts(const QLocale &locale, const QList<SummaryPart> &parts, const char *colour);
-    // Minutes of a time-shift request starting at targetUtcSec: what lies
-    // between it and now, plus four hours.
-    static qint64 timeshiftDurationMinutes(qint64 nowUtcSec, qint64 targetUtcSec);
-    // Seconds the panel's clock is ahead of UTC, from its server information.
-    static qint64 serverOffsetSeconds(const xtreamcodes::GeneralInformation &info, const QDateTime &nowUtc);
-    // Where an open detail page sits in a host of that size.
-    static QRect detailPageRectFor(const QSize &host);
 
 signals:
     void backToListRequested();
@@ -153,20 +113,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    // One movie or series detail page over the overlay host.
-    struct DetailOverlay {
-        enum : int {
-            Free = 0,
-            Open = 1,
-            Minimized = 2
-        };
-        DetailPage *page = nullptr;
-        QWidget *backdrop = nullptr;
-        int state = Free;
-        bool pillMoved = false;
-        QPoint pillPos{-1, -1};
-    };
-
     void construct();
     bool isCurrentInPageStack() const;
     void releaseOnLeave();
@@ -205,11 +151,12 @@ private:
     void openSyncChanges();
 
     void routeContentSelection(const storage::ContentRow &row);
+    // Plays a live channel chosen elsewhere (favourites, search, going live
+    // again) in the browser's live pane: remembered, detail pages closed.
     void playContent(const storage::ContentRow &row);
-    // What plays a live channel in the browser's live pane: remembers it for
-    // going live again and closes the detail pages. Nothing, with a warning to
-    // the person, when no address can be built.
-    std::optional<player::PlaybackContext> liveContextFor(const storage::ContentRow &row);
+    // A channel the live pane started by itself: remembered for going live
+    // again; the detail pages close.
+    void onLiveChannelStarted(const storage::ContentRow &row);
     void goLive();
     void sendToMultiScreen(const storage::ContentRow &row);
     void timeshiftSeek(qlonglong targetUtcSec);
@@ -217,24 +164,11 @@ private:
     void showStreamInfo(const storage::ContentRow &row);
     void onAccountEpgConfigChanged();
     void warnNoUrl(const storage::ContentRow &row, const char *logText);
-
-    DetailOverlay &acquireDetailOverlay();
-    void buildOverlay(DetailOverlay &overlay);
-    void showDetailOverlay(DetailOverlay &overlay);
-    void minimizeDetailOverlay(DetailOverlay &overlay);
-    void restoreDetailOverlay(DetailOverlay &overlay);
-    void closeDetailOverlay(DetailOverlay &overlay);
-    void onDetailPlaybackStarting(DetailOverlay &overlay);
-    void relayoutDetailOverlays();
-    QWidget *hostWidget() const;
-    QRect detailPageRect() const;
-    QRect pillRect(int slot) const;
-    int minimizedBefore(const DetailOverlay &overlay) const;
+    void connectDetailOverlays();
 
     State m_state = State::Loading;
-    QWidget *m_overlayHost = nullptr;
     QPointer<player::PlayerMoveRequests> m_playerMoves;
-    std::vector<std::unique_ptr<DetailOverlay>> m_detailOverlays;
+    DetailOverlays *m_detailOverlays = nullptr;
     ApiClient *m_api = nullptr;
     storage::ContentRow m_lastLiveRow;
     QStackedWidget *m_stack = nullptr;

@@ -72,11 +72,13 @@ QWidget *PlaylistDetailPage::buildSummaryPane()
     col->addSpacing(12);
 
     m_summaryTitle = new Text(QString(), Text::H3, column);
+    m_summaryTitle->setObjectName(QStringLiteral("playlistSummaryTitle"));
     m_summaryTitle->setAlignment(Qt::AlignCenter);
     col->addWidget(m_summaryTitle);
     col->addSpacing(4);
 
     m_summaryElapsed = new Text(QString(), Text::BodyLarge, Text::Tertiary, column);
+    m_summaryElapsed->setObjectName(QStringLiteral("playlistSummaryElapsed"));
     m_summaryElapsed->setAlignment(Qt::AlignCenter);
     col->addWidget(m_summaryElapsed);
     col->addSpacing(20);
@@ -85,12 +87,14 @@ QWidget *PlaylistDetailPage::buildSummaryPane()
     col->addSpacing(20);
 
     m_summaryRows = new QVBoxLayout;
+    m_summaryRows->setObjectName(QStringLiteral("playlistSummaryRows"));
     m_summaryRows->setContentsMargins(0, 0, 0, 0);
     m_summaryRows->setSpacing(16);
     col->addLayout(m_summaryRows);
     col->addSpacing(20);
 
     m_summarySentence = new QLabel(column);
+    m_summarySentence->setObjectName(QStringLiteral("playlistSummarySentence"));
     m_summarySentence->setAlignment(Qt::AlignCenter);
     m_summarySentence->setWordWrap(true);
     m_summarySentence->setTextFormat(Qt::RichText);
@@ -100,10 +104,12 @@ QWidget *PlaylistDetailPage::buildSummaryPane()
     col->addSpacing(12);
 
     m_detailsLink = new Link(QString(), Link::Regular, column);
+    m_detailsLink->setObjectName(QStringLiteral("playlistDetailsLink"));
     connect(m_detailsLink, &Link::clicked, this, &PlaylistDetailPage::openSyncChanges);
     col->addWidget(m_detailsLink, 0, Qt::AlignHCenter);
 
     m_summaryNote = new Text(QString(), Text::BodySmall, Text::Tertiary, column);
+    m_summaryNote->setObjectName(QStringLiteral("playlistSummaryNote"));
     m_summaryNote->setAlignment(Qt::AlignCenter);
     m_summaryNote->setWordWrap(true);
     m_summaryNote->hide();
@@ -113,6 +119,7 @@ QWidget *PlaylistDetailPage::buildSummaryPane()
     col->addSpacing(16);
 
     m_continueButton = new Button(QString(), Button::Primary, Button::Medium, column);
+    m_continueButton->setObjectName(QStringLiteral("playlistContinueButton"));
     m_continueButton->setMinimumWidth(180);
     connect(m_continueButton, &Button::clicked, this, &PlaylistDetailPage::showBrowser);
     col->addWidget(m_continueButton, 0, Qt::AlignHCenter);

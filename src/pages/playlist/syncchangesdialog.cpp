@@ -165,11 +165,14 @@ SyncChangesDialog::SyncChangesDialog(QWidget *parent)
     root->addWidget(m_header);
 
     m_tabsRow = new QWidget(this);
+
+    m_tabsRow->setObjectName(QStringLiteral("SyncChangesTabsRow"));
     m_tabsRow->setContentsMargins(24, 16, 24, 0);
     auto *tabsLayout = new QHBoxLayout(m_tabsRow);
     tabsLayout->setContentsMargins(0, 0, 0, 0);
     tabsLayout->setSpacing(0);
     m_tabBar = new TabBar(m_tabsRow);
+    m_tabBar->setObjectName(QStringLiteral("SyncChangesTabBar"));
     tabsLayout->addStretch(1);
     tabsLayout->addWidget(m_tabBar);
     tabsLayout->addStretch(1);
@@ -180,6 +183,7 @@ SyncChangesDialog::SyncChangesDialog(QWidget *parent)
     bodyLayout->setContentsMargins(24, 16, 24, 20);
     bodyLayout->setSpacing(0);
     m_paneStack = new StableStackedWidget(body);
+    m_paneStack->setObjectName(QStringLiteral("SyncChangesPaneStack"));
     bodyLayout->addWidget(m_paneStack);
     root->addWidget(body, 1);
 
@@ -192,6 +196,7 @@ SyncChangesDialog::SyncChangesDialog(QWidget *parent)
     footerLayout->setSpacing(8);
     footerLayout->addStretch(0);
     m_closeButton = new Button(QString(), Button::Primary, Button::Small, m_footer);
+    m_closeButton->setObjectName(QStringLiteral("SyncChangesCloseButton"));
     m_closeButton->setMinimumWidth(96);
     footerLayout->addWidget(m_closeButton);
     root->addWidget(m_footer);

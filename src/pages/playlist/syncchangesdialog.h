@@ -26,12 +26,6 @@ public:
     void preparePanes();
     void retranslateUi();
 
-    DialogHeader *header() const { return m_header; }
-    QWidget *tabsRow() const { return m_tabsRow; }
-    TabBar *tabBar() const { return m_tabBar; }
-    StableStackedWidget *paneStack() const { return m_paneStack; }
-    Button *closeButton() const { return m_closeButton; }
-
 protected:
     void showEvent(QShowEvent *event) override;
 

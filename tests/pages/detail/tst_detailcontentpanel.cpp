@@ -17,6 +17,7 @@
 #include "pages/detail/detailseriespanel.h"
 #include "support/grabwriter.h"
 #include "support/localhttpserver.h"
+#include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
@@ -296,7 +297,8 @@ private slots:
             series->selectSeason(QStringLiteral("2"));
             detailtest::settle();
             QScrollBar *bar = panel->seriesScroll()->verticalScrollBar();
-            bar->setValue(series->seasonsRow()->mapTo(series, QPoint(0, 0)).y() + 60);
+            bar->setValue(testsupport::named<QWidget>(series, "DetailSeasonsRow")->mapTo(series, QPoint(0, 0)).y()
+                          + 60);
             QVERIFY(series->isStuck());
         }
         detailtest::settle();

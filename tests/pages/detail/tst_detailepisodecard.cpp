@@ -11,6 +11,7 @@
 #include "imagecache/service.h"
 #include "pages/detail/detailepisodecard.h"
 #include "support/localhttpserver.h"
+#include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
@@ -230,21 +231,21 @@ private slots:
 
         QTest::mouseClick(card.get(), Qt::LeftButton, {}, inside);
         QCOMPARE(runs, 1);
-        QVERIFY(card->clickGuardTimer()->isActive());
-        QCOMPARE(card->clickGuardTimer()->interval(), 1000);
-        QVERIFY(card->clickGuardTimer()->isSingleShot());
-        QCOMPARE(card->clickGuardTimer()->timerType(), Qt::PreciseTimer);
+        QVERIFY(testsupport::named<QTimer>(card.get(), "clickGuardTimer")->isActive());
+        QCOMPARE(testsupport::named<QTimer>(card.get(), "clickGuardTimer")->interval(), 1000);
+        QVERIFY(testsupport::named<QTimer>(card.get(), "clickGuardTimer")->isSingleShot());
+        QCOMPARE(testsupport::named<QTimer>(card.get(), "clickGuardTimer")->timerType(), Qt::PreciseTimer);
         // A second click while the guard runs (as 300 ms later) is swallowed.
         QTest::mouseClick(card.get(), Qt::LeftButton, {}, inside);
         QCOMPARE(runs, 1);
 
         // The second is over: the test lets the guard run out now.
-        card->clickGuardTimer()->start(0);
-        QTRY_VERIFY(!card->clickGuardTimer()->isActive());
+        testsupport::named<QTimer>(card.get(), "clickGuardTimer")->start(0);
+        QTRY_VERIFY(!testsupport::named<QTimer>(card.get(), "clickGuardTimer")->isActive());
         QTest::mouseClick(card.get(), Qt::LeftButton, {}, inside);
         QCOMPARE(runs, 2);
-        card->clickGuardTimer()->start(0);
-        QTRY_VERIFY(!card->clickGuardTimer()->isActive());
+        testsupport::named<QTimer>(card.get(), "clickGuardTimer")->start(0);
+        QTRY_VERIFY(!testsupport::named<QTimer>(card.get(), "clickGuardTimer")->isActive());
 
         // Right button, release outside, and press-leave-release run nothing.
         QTest::mouseClick(card.get(), Qt::RightButton, {}, inside);
@@ -267,7 +268,7 @@ private slots:
         QVERIFY(card->isPressed());
         QTest::mouseRelease(card.get(), Qt::LeftButton, {}, QPoint(250, 57));
         QVERIFY(!card->isPressed());
-        QVERIFY(!card->clickGuardTimer()->isActive());
+        QVERIFY(!testsupport::named<QTimer>(card.get(), "clickGuardTimer")->isActive());
     }
 
     // A click whose action ends the card (a new series replaces its cards).

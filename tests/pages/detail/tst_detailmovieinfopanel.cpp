@@ -12,6 +12,7 @@
 #include "pages/detail/detailmovieinfopanel.h"
 #include "pages/detail/detailtext.h"
 #include "support/localhttpserver.h"
+#include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/shadow.h"
@@ -90,13 +91,13 @@ private slots:
         for (const char *name : {"DetailMovieInfo", "DetailMovieTitleRow", "DetailMovieDetails",
                                  "DetailMovieMetaPrimary", "DetailMovieGenre", "DetailMoviePlot", "DetailMovieCredits"})
             QVERIFY2(panel.findChild<QWidget *>(QLatin1String(name)), name);
-        QVERIFY(panel.detailsBox()->isHidden());
+        QVERIFY(testsupport::named<QWidget>(&panel, "DetailMovieDetails")->isHidden());
         QVERIFY(panel.favoriteButton()->isHidden());
         QCOMPARE(panel.favoriteButton()->size(), QSize(32, 32));
         QVERIFY(panel.progressChip()->isHidden());
         QVERIFY(panel.isWatchProgressEnabled());
         QVERIFY(panel.posterUrl().isEmpty());
-        QCOMPARE(panel.yearBadge()->font().pixelSize(), 12);
+        QCOMPARE(testsupport::named<xui::Badge>(&panel, "DetailMovieYear")->font().pixelSize(), 12);
     }
 
     void rowThenDetails()
@@ -104,38 +105,43 @@ private slots:
         const auto panel = shownPanel();
         panel->setRow(movieRow(QStringLiteral("Row Name"), url(QStringLiteral("/posters/unknown-row.png"))));
         QCOMPARE(panel->titleLabel()->text(), QStringLiteral("Row Name"));
-        QVERIFY(panel->detailsBox()->isHidden());
+        QVERIFY(testsupport::named<QWidget>(panel.get(), "DetailMovieDetails")->isHidden());
         QVERIFY(showsPlaceholder(*panel));
         QVERIFY(panel->posterUrl().isEmpty()); // no fetch for the row's poster
         QVERIFY(!panel->details());
 
         panel->setMovieInfo(detailtest::vodInfo(QStringLiteral("movie_full.json"), base()));
         QCOMPARE(panel->titleLabel()->text(), QStringLiteral("The <b>Long</b> Night & Day"));
-        QVERIFY(!panel->ratingBadge()->isHidden());
-        QCOMPARE(panel->ratingBadge()->text(), QStringLiteral("★ 7.8"));
-        QCOMPARE(panel->yearBadge()->text(), QStringLiteral("2021")); // the release date before the year
-        QCOMPARE(panel->durationBadge()->text(), QStringLiteral("1h 30m"));
-        QVERIFY(!panel->genreBadge()->isHidden());
+        QVERIFY(!testsupport::named<xui::RatingBadge>(panel.get(), "DetailMovieRating")->isHidden());
+        QCOMPARE(testsupport::named<xui::RatingBadge>(panel.get(), "DetailMovieRating")->text(),
+                 QStringLiteral("★ 7.8"));
+        QCOMPARE(testsupport::named<xui::Badge>(panel.get(), "DetailMovieYear")->text(),
+                 QStringLiteral("2021")); // the release date before the year
+        QCOMPARE(testsupport::named<xui::Badge>(panel.get(), "DetailMovieDuration")->text(), QStringLiteral("1h 30m"));
+        QVERIFY(!testsupport::named<xui::Badge>(panel.get(), "DetailMovieGenreBadge")->isHidden());
         QCOMPARE(panel->genreText(), QStringLiteral("Drama, Mystery, Thriller"));
         QVERIFY(panel->plotText().startsWith(QStringLiteral("A lighthouse keeper")));
         QVERIFY(panel->plotText().endsWith(QStringLiteral("believed.")));
-        QCOMPARE(panel->castLabel()->text(), QStringLiteral("Cast: Mira Solberg, <i>Tomas</i> Reyes, Ines Kovac"));
-        QCOMPARE(panel->directorLabel()->text(), QStringLiteral("Director: Ada Lindqvist"));
-        QVERIFY(!panel->detailsBox()->isHidden());
-        QVERIFY(!panel->metaRow()->isHidden());
-        QVERIFY(!panel->creditsBox()->isHidden());
+        QCOMPARE(testsupport::named<xui::Text>(panel.get(), "DetailMovieCast")->text(),
+                 QStringLiteral("Cast: Mira Solberg, <i>Tomas</i> Reyes, Ines Kovac"));
+        QCOMPARE(testsupport::named<xui::Text>(panel.get(), "DetailMovieDirector")->text(),
+                 QStringLiteral("Director: Ada Lindqvist"));
+        QVERIFY(!testsupport::named<QWidget>(panel.get(), "DetailMovieDetails")->isHidden());
+        QVERIFY(!testsupport::named<QWidget>(panel.get(), "DetailMovieMetaPrimary")->isHidden());
+        QVERIFY(!testsupport::named<QWidget>(panel.get(), "DetailMovieCredits")->isHidden());
         QCOMPARE(panel->posterUrl(), url(QStringLiteral("/posters/long-night.png")));
 
         // Titles, plots and credits from the provider are never markup.
         for (const QLabel *label :
              {static_cast<QLabel *>(panel->titleLabel()), static_cast<QLabel *>(panel->plotLabel()),
-              static_cast<QLabel *>(panel->castLabel()), static_cast<QLabel *>(panel->directorLabel())})
+              static_cast<QLabel *>(testsupport::named<xui::Text>(panel.get(), "DetailMovieCast")),
+              static_cast<QLabel *>(testsupport::named<xui::Text>(panel.get(), "DetailMovieDirector"))})
             QCOMPARE(label->textFormat(), Qt::PlainText);
 
         // A new row drops everything the details brought.
         panel->setRow(movieRow(QStringLiteral("Next")));
         QCOMPARE(panel->titleLabel()->text(), QStringLiteral("Next"));
-        QVERIFY(panel->detailsBox()->isHidden());
+        QVERIFY(testsupport::named<QWidget>(panel.get(), "DetailMovieDetails")->isHidden());
         QVERIFY(panel->plotLabel()->isHidden());
         QVERIFY(panel->castText().isEmpty());
         QVERIFY(!panel->details());
@@ -147,8 +153,8 @@ private slots:
         panel->setRow(movieRow(QStringLiteral("Bare Movie")));
         panel->setMovieInfo(detailtest::vodInfo(QStringLiteral("movie_bare.json")));
         QCOMPARE(panel->titleLabel()->text(), QStringLiteral("Bare Movie"));
-        QVERIFY(panel->detailsBox()->isHidden());
-        QVERIFY(panel->ratingBadge()->isHidden());
+        QVERIFY(testsupport::named<QWidget>(panel.get(), "DetailMovieDetails")->isHidden());
+        QVERIFY(testsupport::named<xui::RatingBadge>(panel.get(), "DetailMovieRating")->isHidden());
         QVERIFY(showsPlaceholder(*panel));
         QVERIFY(panel->posterUrl().isEmpty());
     }
@@ -159,14 +165,16 @@ private slots:
         panel->setRow(movieRow(QStringLiteral("Row Name")));
         panel->setMovieInfo(detailtest::vodInfo(QStringLiteral("movie_empty_fields.json")));
         QCOMPARE(panel->titleLabel()->text(), QString()); // present but empty
-        QVERIFY(panel->ratingBadge()->isHidden());
-        QCOMPARE(panel->yearBadge()->text(), QStringLiteral("2019")); // unreadable date: the year
-        QCOMPARE(panel->durationBadge()->text(), QStringLiteral("01:42:00"));
-        QVERIFY(panel->genreBadge()->isHidden());    // blank
-        QVERIFY(panel->plotLabel()->isHidden());     // blank plot, the description is not used
-        QVERIFY(panel->directorLabel()->isHidden()); // "-"
-        QVERIFY(!panel->castLabel()->isHidden());
-        QCOMPARE(panel->castLabel()->text(), QStringLiteral("Cast: -"));
+        QVERIFY(testsupport::named<xui::RatingBadge>(panel.get(), "DetailMovieRating")->isHidden());
+        QCOMPARE(testsupport::named<xui::Badge>(panel.get(), "DetailMovieYear")->text(),
+                 QStringLiteral("2019")); // unreadable date: the year
+        QCOMPARE(testsupport::named<xui::Badge>(panel.get(), "DetailMovieDuration")->text(),
+                 QStringLiteral("01:42:00"));
+        QVERIFY(testsupport::named<xui::Badge>(panel.get(), "DetailMovieGenreBadge")->isHidden()); // blank
+        QVERIFY(panel->plotLabel()->isHidden()); // blank plot, the description is not used
+        QVERIFY(testsupport::named<xui::Text>(panel.get(), "DetailMovieDirector")->isHidden()); // "-"
+        QVERIFY(!testsupport::named<xui::Text>(panel.get(), "DetailMovieCast")->isHidden());
+        QCOMPARE(testsupport::named<xui::Text>(panel.get(), "DetailMovieCast")->text(), QStringLiteral("Cast: -"));
     }
 
     void plotAndCastFallbacks()
@@ -176,7 +184,8 @@ private slots:
         panel->setMovieInfo(detailtest::vodInfoJson(
             R"({"info": {"description": "  From the description.  ", "actors": "Only Actors"}, "movie_data": {}})"));
         QCOMPARE(panel->plotText(), QStringLiteral("From the description."));
-        QCOMPARE(panel->castLabel()->text(), QStringLiteral("Cast: Only Actors"));
+        QCOMPARE(testsupport::named<xui::Text>(panel.get(), "DetailMovieCast")->text(),
+                 QStringLiteral("Cast: Only Actors"));
         QCOMPARE(panel->titleLabel()->text(), QStringLiteral("Row"));
     }
 
@@ -202,10 +211,10 @@ private slots:
         const auto panel = shownPanel();
         panel->setRow(movieRow(QStringLiteral("Row")));
         panel->setMovieInfo(detailtest::vodInfoJson("{\"info\": " + info + ", \"movie_data\": {}}"));
-        QCOMPARE(panel->durationBadge()->isHidden(), badge.isEmpty());
+        QCOMPARE(testsupport::named<xui::Badge>(panel.get(), "DetailMovieDuration")->isHidden(), badge.isEmpty());
         if (!badge.isEmpty())
-            QCOMPARE(panel->durationBadge()->text(), badge);
-        QCOMPARE(panel->detailsBox()->isHidden(), badge.isEmpty());
+            QCOMPARE(testsupport::named<xui::Badge>(panel.get(), "DetailMovieDuration")->text(), badge);
+        QCOMPARE(testsupport::named<QWidget>(panel.get(), "DetailMovieDetails")->isHidden(), badge.isEmpty());
     }
 
     void narrowPanels_data()
@@ -233,8 +242,11 @@ private slots:
         QCOMPARE(panel.plotLabel()->text().contains(QLatin1Char('\n')), plotWrapped);
         if (!plotWrapped)
             QCOMPARE(panel.plotLabel()->text(), panel.plotText());
-        QCOMPARE(panel.genreBadge()->text() != panel.genreText(), genreElided);
-        QVERIFY(panel.genreBadge()->toolTip().contains(QStringLiteral("Drama, Mystery, Thriller")));
+        QCOMPARE(testsupport::named<xui::Badge>(&panel, "DetailMovieGenreBadge")->text() != panel.genreText(),
+                 genreElided);
+        QVERIFY(testsupport::named<xui::Badge>(&panel, "DetailMovieGenreBadge")
+                    ->toolTip()
+                    .contains(QStringLiteral("Drama, Mystery, Thriller")));
         if (plotWrapped) {
             const QFontMetrics metrics(panel.plotLabel()->font());
             const int lines = int(panel.plotLabel()->text().count(QLatin1Char('\n'))) + 1;
@@ -296,8 +308,10 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCOMPARE(panel->width(), width);
 
-        const QWidget *row = panel->metaRow();
-        const QList<QWidget *> chips{panel->ratingBadge(), panel->yearBadge(), panel->durationBadge(),
+        const QWidget *row = testsupport::named<QWidget>(panel, "DetailMovieMetaPrimary");
+        const QList<QWidget *> chips{testsupport::named<xui::RatingBadge>(panel, "DetailMovieRating"),
+                                     testsupport::named<xui::Badge>(panel, "DetailMovieYear"),
+                                     testsupport::named<xui::Badge>(panel, "DetailMovieDuration"),
                                      panel->progressChip()};
         int shown = 0;
         int right = -1;
@@ -328,20 +342,20 @@ private slots:
         QVERIFY(panel->progressChip()->isHidden());
         panel->setWatchProgress(0, 5400);
         QVERIFY(panel->progressChip()->isHidden());
-        QVERIFY(panel->detailsBox()->isHidden());
+        QVERIFY(testsupport::named<QWidget>(panel.get(), "DetailMovieDetails")->isHidden());
 
         // Only the chip: the meta row and the details box show to hold it.
         panel->setWatchProgress(600, 5400);
         QVERIFY(!panel->progressChip()->isHidden());
-        QVERIFY(!panel->metaRow()->isHidden());
-        QVERIFY(!panel->detailsBox()->isHidden());
-        QVERIFY(panel->ratingBadge()->isHidden());
-        QVERIFY(panel->genreRow()->isHidden());
+        QVERIFY(!testsupport::named<QWidget>(panel.get(), "DetailMovieMetaPrimary")->isHidden());
+        QVERIFY(!testsupport::named<QWidget>(panel.get(), "DetailMovieDetails")->isHidden());
+        QVERIFY(testsupport::named<xui::RatingBadge>(panel.get(), "DetailMovieRating")->isHidden());
+        QVERIFY(testsupport::named<QWidget>(panel.get(), "DetailMovieGenre")->isHidden());
         QCOMPARE(panel->progressChip()->progress(), 600.0 / 5400.0);
 
         panel->setWatchProgressEnabled(false);
         QVERIFY(panel->progressChip()->isHidden());
-        QVERIFY(panel->detailsBox()->isHidden());
+        QVERIFY(testsupport::named<QWidget>(panel.get(), "DetailMovieDetails")->isHidden());
         panel->setWatchProgress(600, 5400);
         QVERIFY(panel->progressChip()->isHidden());
         panel->setWatchProgressEnabled(true); // only the next call shows it
@@ -448,11 +462,12 @@ private slots:
         const auto panel = shownPanel();
         panel->setRow(movieRow(QStringLiteral("Row")));
         panel->setMovieInfo(detailtest::vodInfo(QStringLiteral("movie_full.json"), base()));
-        panel->castLabel()->setText(QStringLiteral("stale"));
+        testsupport::named<xui::Text>(panel.get(), "DetailMovieCast")->setText(QStringLiteral("stale"));
         emit i18n::LanguageNotifier::instance()->languageChanged();
-        QCOMPARE(panel->castLabel()->text(), QStringLiteral("Cast: Mira Solberg, <i>Tomas</i> Reyes, Ines Kovac"));
-        QCOMPARE(panel->durationBadge()->text(), QStringLiteral("1h 30m"));
-        QVERIFY(!panel->detailsBox()->isHidden());
+        QCOMPARE(testsupport::named<xui::Text>(panel.get(), "DetailMovieCast")->text(),
+                 QStringLiteral("Cast: Mira Solberg, <i>Tomas</i> Reyes, Ines Kovac"));
+        QCOMPARE(testsupport::named<xui::Badge>(panel.get(), "DetailMovieDuration")->text(), QStringLiteral("1h 30m"));
+        QVERIFY(!testsupport::named<QWidget>(panel.get(), "DetailMovieDetails")->isHidden());
     }
 };
 

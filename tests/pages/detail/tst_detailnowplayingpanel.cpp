@@ -8,6 +8,7 @@
 #include "i18n/languagenotifier.h"
 #include "pages/detail/detailnowplayingpanel.h"
 #include "pages/detail/detailtext.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/badge.h"
@@ -105,8 +106,8 @@ private slots:
         QCOMPARE(panel->codeBadge()->isHidden(), code.isEmpty());
         if (!code.isEmpty())
             QCOMPARE(panel->codeBadge()->text(), code);
-        QCOMPARE(panel->seasonBadge()->text(), season);
-        QVERIFY(panel->seasonBadge()->isVisible());
+        QCOMPARE(testsupport::named<xui::Badge>(panel, "DetailNowPlayingSeason")->text(), season);
+        QVERIFY(testsupport::named<xui::Badge>(panel, "DetailNowPlayingSeason")->isVisible());
         QCOMPARE(panel->width(), 600);
         QCOMPARE(panel->height(), panel->heightForAvailableWidth(600));
     }
@@ -199,8 +200,8 @@ private slots:
                           QStringLiteral("Winter"));
         QCOMPARE(panel->titleLabel()->text(), metrics.elidedText(title, Qt::ElideRight, 300));
         panel->setAvailableWidth(300);
-        const int room =
-            300 - panel->codeBadge()->sizeHint().width() - 8 - panel->seasonBadge()->sizeHint().width() - 8;
+        const int room = 300 - panel->codeBadge()->sizeHint().width() - 8
+                         - testsupport::named<xui::Badge>(panel, "DetailNowPlayingSeason")->sizeHint().width() - 8;
         QCOMPARE(panel->titleLabel()->text(), metrics.elidedText(title, Qt::ElideRight, room));
         QVERIFY(panel->titleLabel()->toolTip().contains(title));
     }

@@ -8,6 +8,7 @@
 #include "imagecache/service.h"
 #include "pages/detail/detailseriesinfopanel.h"
 #include "support/localhttpserver.h"
+#include "support/named.h"
 #include "support/pixels.h"
 #include "support/testenvironment.h"
 #include "theme/shadow.h"
@@ -91,7 +92,7 @@ private slots:
              {"DetailSeriesCover", "DetailSeriesInfo", "DetailSeriesTitleRow", "DetailSeriesDetails",
               "DetailSeriesMetaPrimary", "DetailSeriesGenre", "DetailSeriesPlot", "DetailSeriesCredits"})
             QVERIFY2(panel.findChild<QWidget *>(QLatin1String(name)), name);
-        QVERIFY(panel.detailsBox()->isHidden());
+        QVERIFY(testsupport::named<QWidget>(&panel, "DetailSeriesDetails")->isHidden());
         QVERIFY(panel.favoriteButton()->isHidden());
     }
 
@@ -103,18 +104,20 @@ private slots:
         QCOMPARE(panel->titleLabel()->text(), QStringLiteral("Row Name"));
         panel->setSeriesInfo(detailtest::seriesInfo(QStringLiteral("series_numbered.json"), base()));
         QCOMPARE(panel->titleLabel()->text(), QStringLiteral("Harbour Lights"));
-        QCOMPARE(panel->ratingBadge()->text(), QStringLiteral("★ 8.1"));
-        QCOMPARE(panel->yearBadge()->text(), QStringLiteral("2018"));
-        QCOMPARE(panel->durationBadge()->text(), QStringLiteral("42 min/ep"));
+        QCOMPARE(testsupport::named<xui::RatingBadge>(panel, "DetailSeriesRating")->text(), QStringLiteral("★ 8.1"));
+        QCOMPARE(testsupport::named<xui::Badge>(panel, "DetailSeriesYear")->text(), QStringLiteral("2018"));
+        QCOMPARE(testsupport::named<xui::Badge>(panel, "DetailSeriesDuration")->text(), QStringLiteral("42 min/ep"));
         QCOMPARE(panel->genreText(), QStringLiteral("Drama"));
-        QCOMPARE(panel->directorLabel()->text(), QStringLiteral("Director: Kari Moe"));
-        QCOMPARE(panel->castLabel()->text(), QStringLiteral("Cast: Lena Ford, Arne Vik"));
+        QCOMPARE(testsupport::named<xui::Text>(panel, "DetailSeriesDirector")->text(),
+                 QStringLiteral("Director: Kari Moe"));
+        QCOMPARE(testsupport::named<xui::Text>(panel, "DetailSeriesCast")->text(),
+                 QStringLiteral("Cast: Lena Ford, Arne Vik"));
         QVERIFY(panel->plotHeight() > 0);
-        QVERIFY(!panel->detailsBox()->isHidden());
+        QVERIFY(!testsupport::named<QWidget>(panel, "DetailSeriesDetails")->isHidden());
         QVERIFY(detailseriesinfopanelShowsPlaceholder(*panel)); // the details leave the poster alone
         for (const QLabel *label :
              {static_cast<QLabel *>(panel->titleLabel()), static_cast<QLabel *>(panel->plotLabel()),
-              static_cast<QLabel *>(panel->castLabel())})
+              static_cast<QLabel *>(testsupport::named<xui::Text>(panel, "DetailSeriesCast"))})
             QCOMPARE(label->textFormat(), Qt::PlainText);
     }
 
@@ -125,8 +128,9 @@ private slots:
         panel->setRow(seriesRow(QStringLiteral("Row Name")));
         panel->setSeriesInfo(detailtest::seriesInfo(QStringLiteral("series_odd.json"), base()));
         QCOMPARE(panel->titleLabel()->text(), QStringLiteral("Odd Keys")); // title when there is no name
-        QCOMPARE(panel->ratingBadge()->text(), QStringLiteral("★ 4.2"));   // the five-based rating
-        QVERIFY(panel->durationBadge()->isHidden());                       // run time 0
+        QCOMPARE(testsupport::named<xui::RatingBadge>(panel, "DetailSeriesRating")->text(),
+                 QStringLiteral("★ 4.2"));                                                  // the five-based rating
+        QVERIFY(testsupport::named<xui::Badge>(panel, "DetailSeriesDuration")->isHidden()); // run time 0
         QVERIFY(panel->plotLabel()->isHidden());
         QCOMPARE(panel->plotHeight(), 0);
     }
@@ -166,9 +170,9 @@ private slots:
         DetailSeriesInfoPanel panel;
         panel.setRow(seriesRow(QStringLiteral("Row")));
         panel.setSeriesInfo(detailtest::seriesInfoJson("{\"info\": " + info + "}"));
-        QCOMPARE(panel.durationBadge()->isHidden(), badge.isEmpty());
+        QCOMPARE(testsupport::named<xui::Badge>(&panel, "DetailSeriesDuration")->isHidden(), badge.isEmpty());
         if (!badge.isEmpty())
-            QCOMPARE(panel.durationBadge()->text(), badge);
+            QCOMPARE(testsupport::named<xui::Badge>(&panel, "DetailSeriesDuration")->text(), badge);
     }
 
     void heightFollowsTheContent()
@@ -192,10 +196,12 @@ private slots:
         QCOMPARE(panel->height(), expected);
         // Title row, 12 px, then meta, genre, plot and credits 12 px apart.
         const int titleRow = qMax(32, panel->titleLabel()->heightForWidth(column - 32 - 8));
-        const int credits =
-            panel->directorLabel()->heightForWidth(column) + 12 + panel->castLabel()->heightForWidth(column);
-        QCOMPARE(expected, titleRow + 12 + panel->metaRow()->sizeHint().height() + 12
-                               + panel->genreRow()->sizeHint().height() + 12 + panel->plotHeight() + 12 + credits);
+        const int credits = testsupport::named<xui::Text>(panel, "DetailSeriesDirector")->heightForWidth(column) + 12
+                            + testsupport::named<xui::Text>(panel, "DetailSeriesCast")->heightForWidth(column);
+        QCOMPARE(expected, titleRow + 12
+                               + testsupport::named<QWidget>(panel, "DetailSeriesMetaPrimary")->sizeHint().height() + 12
+                               + testsupport::named<QWidget>(panel, "DetailSeriesGenre")->sizeHint().height() + 12
+                               + panel->plotHeight() + 12 + credits);
 
         // Narrow blocks have no column: exactly the poster's height.
         for (int width : {1, 100, 164}) {

@@ -13,6 +13,7 @@
 #include "pages/detail/detailseriesinfopanel.h"
 #include "pages/detail/detailseriespanel.h"
 #include "support/localhttpserver.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -60,7 +61,8 @@ xtreamcodes::SeriesInfo generatedSeries(int seasons, int episodes)
 QStringList chipLabels(const DetailSeriesPanel &panel)
 {
     QStringList labels;
-    for (const xui::SegmentedControl::Segment &segment : panel.seasonChips()->segments())
+    for (const xui::SegmentedControl::Segment &segment :
+         testsupport::named<xui::SegmentedControl>(&panel, "DetailSeasonChips")->segments())
         labels << segment.label;
     return labels;
 }
@@ -104,7 +106,10 @@ struct Rig {
     }
 
     QScrollBar *bar() const { return area.verticalScrollBar(); }
-    int rowTop() const { return panel->seasonsRow()->mapTo(panel, QPoint(0, 0)).y(); }
+    int rowTop() const
+    {
+        return testsupport::named<QWidget>(panel, "DetailSeasonsRow")->mapTo(panel, QPoint(0, 0)).y();
+    }
 };
 
 } // namespace
@@ -136,10 +141,11 @@ private slots:
         DetailSeriesPanel panel;
         QCOMPARE(panel.objectName(), QStringLiteral("DetailSeriesPanel"));
         QVERIFY(panel.findChild<QWidget *>(QStringLiteral("DetailSeriesEpisodes")));
-        QCOMPARE(panel.episodesHost()->objectName(), QStringLiteral("DetailEpisodesHost"));
-        QVERIFY(panel.episodeCountLabel()->isHidden());
-        QCOMPARE(panel.seasonsRow()->height(), 44);
-        QCOMPARE(panel.seasonCarousel()->scrollStep(), 180);
+        QCOMPARE(testsupport::named<QWidget>(&panel, "DetailEpisodesHost")->objectName(),
+                 QStringLiteral("DetailEpisodesHost"));
+        QVERIFY(testsupport::named<xui::Text>(&panel, "DetailEpisodeCount")->isHidden());
+        QCOMPARE(testsupport::named<QWidget>(&panel, "DetailSeasonsRow")->height(), 44);
+        QCOMPARE(testsupport::named<xui::HCarousel>(&panel, "DetailSeasonCarousel")->scrollStep(), 180);
         QVERIFY(!panel.scrollArea());
         QVERIFY(!panel.stickyBar());
         QCOMPARE(panel.minimumSizeHint().width(), 0);
@@ -156,8 +162,9 @@ private slots:
         QCOMPARE(chipLabels(*panel), (QStringList{QStringLiteral("Season 1"), QStringLiteral("The Second Winter"),
                                                   QStringLiteral("Season 10")}));
         QCOMPARE(panel->currentKey(), QStringLiteral("1"));
-        QCOMPARE(panel->seasonChips()->value().toString(), QStringLiteral("1"));
-        QCOMPARE(panel->episodeCountLabel()->text(), QStringLiteral("Episode · 2"));
+        QCOMPARE(testsupport::named<xui::SegmentedControl>(panel, "DetailSeasonChips")->value().toString(),
+                 QStringLiteral("1"));
+        QCOMPARE(testsupport::named<xui::Text>(panel, "DetailEpisodeCount")->text(), QStringLiteral("Episode · 2"));
         QCOMPARE(cardIds(*panel), (QList<int>{101, 102}));
         QCOMPARE(panel->firstEpisode()->id, 101);
         QCOMPARE(panel->fallbackArt(), base() + QStringLiteral("/series/harbour.png"));
@@ -171,7 +178,7 @@ private slots:
 
         // The record says 8, the list holds 10: the line shows 8, the page 10 cards.
         panel->selectSeason(QStringLiteral("2"));
-        QCOMPARE(panel->episodeCountLabel()->text(), QStringLiteral("Episode · 8"));
+        QCOMPARE(testsupport::named<xui::Text>(panel, "DetailEpisodeCount")->text(), QStringLiteral("Episode · 8"));
         QCOMPARE(panel->currentCards().size(), 10);
         QCOMPARE(panel->infoPanel()->posterUrl(), base() + QStringLiteral("/seasons/two.png"));
         QCOMPARE(panel->firstEpisode()->id, 201);
@@ -223,8 +230,8 @@ private slots:
         panel->setSeriesInfo(detailtest::seriesInfoJson(
             "{\"info\": {\"name\": \"Empty\", \"cover\": \"ftp://nowhere/c.png\"}, \"episodes\": {\"1\": []}}"));
         QVERIFY(panel->seasonKeys().isEmpty());
-        QVERIFY(panel->seasonChips()->segments().isEmpty());
-        QVERIFY(panel->episodeCountLabel()->isHidden());
+        QVERIFY(testsupport::named<xui::SegmentedControl>(panel, "DetailSeasonChips")->segments().isEmpty());
+        QVERIFY(testsupport::named<xui::Text>(panel, "DetailEpisodeCount")->isHidden());
         QVERIFY(!panel->currentPage());
         QVERIFY(!panel->firstEpisode());
         // No season picture: the series' cover is asked for.
@@ -249,17 +256,18 @@ private slots:
         // Cards fill the host's width.
         detailtest::settle();
         for (const DetailEpisodeCard *card : panel->currentCards())
-            QCOMPARE(card->width(), panel->episodesHost()->width());
+            QCOMPARE(card->width(), testsupport::named<QWidget>(panel, "DetailEpisodesHost")->width());
 
         // A key without episodes: an empty page.
         panel->selectSeason(QStringLiteral("9"));
         QCOMPARE(panel->currentKey(), QStringLiteral("9"));
         QVERIFY(panel->currentCards().isEmpty());
-        QVERIFY(panel->episodeCountLabel()->isHidden());
+        QVERIFY(testsupport::named<xui::Text>(panel, "DetailEpisodeCount")->isHidden());
         QVERIFY(!panel->firstEpisode());
 
         // A pick among the chips selects the season too.
-        emit panel->seasonChips()->valueChanged(QVariant(QStringLiteral("3")));
+        emit testsupport::named<xui::SegmentedControl>(panel, "DetailSeasonChips")
+            ->valueChanged(QVariant(QStringLiteral("3")));
         QCOMPARE(panel->currentKey(), QStringLiteral("3"));
         QCOMPARE(cardIds(*panel), (QList<int>{301, 302, 303, 304}));
     }
@@ -291,7 +299,8 @@ private slots:
 
         panel->setCurrentEpisode(212, true);
         QCOMPARE(panel->currentKey(), QStringLiteral("2"));
-        QCOMPARE(panel->seasonChips()->value().toString(), QStringLiteral("2"));
+        QCOMPARE(testsupport::named<xui::SegmentedControl>(panel, "DetailSeasonChips")->value().toString(),
+                 QStringLiteral("2"));
         DetailEpisodeCard *card = cardOf(*panel, 212);
         QVERIFY(card->isPlaying());
         QVERIFY(card->isPlayingActive());
@@ -367,13 +376,13 @@ private slots:
         QVERIFY(card.isNull()); // at once, not deferred
         QCOMPARE(panel->pageCount(), 0);
         QVERIFY(!panel->currentPage());
-        QVERIFY(panel->episodeCountLabel()->isHidden());
+        QVERIFY(testsupport::named<xui::Text>(panel, "DetailEpisodeCount")->isHidden());
         QVERIFY(panel->progress().isEmpty());
         QVERIFY(panel->seasonKeys().isEmpty());
         QCOMPARE(panel->currentEpisodeId(), 102);
         QCOMPARE(panel->row().name, QStringLiteral("New"));
         // The old series' seasons do not stand under the new title.
-        QVERIFY(panel->seasonChips()->segments().isEmpty());
+        QVERIFY(testsupport::named<xui::SegmentedControl>(panel, "DetailSeasonChips")->segments().isEmpty());
         QVERIFY(!panel->firstEpisode());
     }
 
@@ -405,10 +414,11 @@ private slots:
         panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Lang")));
         panel->setSeriesInfo(detailtest::seriesInfo(QStringLiteral("series_numbered.json"), base()));
         panel->selectSeason(QStringLiteral("2"));
-        panel->episodeCountLabel()->setText(QStringLiteral("stale"));
+        testsupport::named<xui::Text>(panel, "DetailEpisodeCount")->setText(QStringLiteral("stale"));
         emit i18n::LanguageNotifier::instance()->languageChanged();
-        QCOMPARE(panel->seasonChips()->value().toString(), QStringLiteral("2"));
-        QCOMPARE(panel->episodeCountLabel()->text(), QStringLiteral("Episode · 8"));
+        QCOMPARE(testsupport::named<xui::SegmentedControl>(&rig.area, "DetailSeasonChips")->value().toString(),
+                 QStringLiteral("2"));
+        QCOMPARE(testsupport::named<xui::Text>(panel, "DetailEpisodeCount")->text(), QStringLiteral("Episode · 8"));
         QCOMPARE(chipLabels(*panel).size(), 3);
     }
 
@@ -428,12 +438,14 @@ private slots:
         rig.bar()->setValue(top);
         QVERIFY(!panel->isStuck());
         QVERIFY(!panel->stickyBar() || panel->stickyBar()->isHidden());
-        QCOMPARE(panel->seasonCarousel()->parentWidget(), panel->seasonsRow());
+        QCOMPARE(testsupport::named<xui::HCarousel>(&rig.area, "DetailSeasonCarousel")->parentWidget(),
+                 testsupport::named<QWidget>(panel, "DetailSeasonsRow"));
 
         // The chips keep their selection and their scroll position.
         panel->selectSeason(QStringLiteral("9"));
         detailtest::settle();
-        const int carouselScroll = panel->seasonCarousel()->scrollBar()->value();
+        const int carouselScroll =
+            testsupport::named<xui::HCarousel>(&rig.area, "DetailSeasonCarousel")->scrollBar()->value();
         QVERIFY(carouselScroll > 0);
 
         rig.bar()->setValue(top + 1);
@@ -444,27 +456,33 @@ private slots:
         QCOMPARE(bar->parentWidget(), rig.area.viewport());
         QVERIFY(bar->isVisible());
         QCOMPARE(bar->geometry(),
-                 QRect(panel->seasonsRow()->mapTo(panel, QPoint(0, 0)).x(), 0, panel->seasonsRow()->width(), 60));
-        QCOMPARE(panel->seasonCarousel()->parentWidget(), bar);
+                 QRect(testsupport::named<QWidget>(panel, "DetailSeasonsRow")->mapTo(panel, QPoint(0, 0)).x(), 0,
+                       testsupport::named<QWidget>(panel, "DetailSeasonsRow")->width(), 60));
+        QCOMPARE(testsupport::named<xui::HCarousel>(&rig.area, "DetailSeasonCarousel")->parentWidget(), bar);
         detailtest::settle();
-        QCOMPARE(panel->seasonCarousel()->geometry().top(), 8);
-        QCOMPARE(panel->seasonsRow()->height(), 44); // the content below does not move
-        QCOMPARE(panel->seasonChips()->value().toString(), QStringLiteral("9"));
-        QCOMPARE(panel->seasonCarousel()->scrollBar()->value(), carouselScroll);
+        QCOMPARE(testsupport::named<xui::HCarousel>(&rig.area, "DetailSeasonCarousel")->geometry().top(), 8);
+        QCOMPARE(testsupport::named<QWidget>(panel, "DetailSeasonsRow")->height(),
+                 44); // the content below does not move
+        QCOMPARE(testsupport::named<xui::SegmentedControl>(&rig.area, "DetailSeasonChips")->value().toString(),
+                 QStringLiteral("9"));
+        QCOMPARE(testsupport::named<xui::HCarousel>(&rig.area, "DetailSeasonCarousel")->scrollBar()->value(),
+                 carouselScroll);
 
         // A wider window: the bar follows the row's width.
         rig.area.resize(900, 420);
         detailtest::settle();
         QVERIFY(panel->isStuck());
-        QCOMPARE(bar->width(), panel->seasonsRow()->width());
+        QCOMPARE(bar->width(), testsupport::named<QWidget>(panel, "DetailSeasonsRow")->width());
         QVERIFY(bar->width() > 700);
 
         rig.bar()->setValue(top);
         QVERIFY(!panel->isStuck());
         QVERIFY(bar->isHidden());
-        QCOMPARE(panel->seasonCarousel()->parentWidget(), panel->seasonsRow());
-        QVERIFY(panel->seasonCarousel()->isVisible());
-        QCOMPARE(panel->seasonCarousel()->scrollBar()->value(), carouselScroll);
+        QCOMPARE(testsupport::named<xui::HCarousel>(&rig.area, "DetailSeasonCarousel")->parentWidget(),
+                 testsupport::named<QWidget>(panel, "DetailSeasonsRow"));
+        QVERIFY(testsupport::named<xui::HCarousel>(&rig.area, "DetailSeasonCarousel")->isVisible());
+        QCOMPARE(testsupport::named<xui::HCarousel>(&rig.area, "DetailSeasonCarousel")->scrollBar()->value(),
+                 carouselScroll);
     }
 
     void anotherSeriesUnsticks()
@@ -479,7 +497,8 @@ private slots:
         panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Next")));
         QVERIFY(!panel->isStuck());
         QVERIFY(panel->stickyBar()->isHidden());
-        QCOMPARE(panel->seasonCarousel()->parentWidget(), panel->seasonsRow());
+        QCOMPARE(testsupport::named<xui::HCarousel>(panel, "DetailSeasonCarousel")->parentWidget(),
+                 testsupport::named<QWidget>(panel, "DetailSeasonsRow"));
     }
 
     void neverSticksWithoutSeasonsOrArea()
@@ -489,7 +508,7 @@ private slots:
             rig.panel->setRow(detailseriespanelSeriesRow(QStringLiteral("No seasons")));
             rig.panel->setSeriesInfo(detailtest::seriesInfoJson(R"({"info": {"name": "None"}})"));
             // Room to scroll well past the (empty) seasons row.
-            rig.panel->episodesHost()->setMinimumHeight(2000);
+            testsupport::named<QWidget>(rig.panel, "DetailEpisodesHost")->setMinimumHeight(2000);
             detailtest::settle();
             QVERIFY(rig.bar()->maximum() > rig.rowTop() + 1);
             rig.bar()->setValue(rig.bar()->maximum());
@@ -520,7 +539,8 @@ private slots:
         rig.area.hide();
         panel->updateStickyState();
         QVERIFY(!panel->isStuck());
-        QCOMPARE(panel->seasonCarousel()->parentWidget(), panel->seasonsRow());
+        QCOMPARE(testsupport::named<xui::HCarousel>(panel, "DetailSeasonCarousel")->parentWidget(),
+                 testsupport::named<QWidget>(panel, "DetailSeasonsRow"));
     }
 
     void barFollowsTheTheme()
@@ -551,7 +571,8 @@ private slots:
         panel->setRow(detailseriespanelSeriesRow(QStringLiteral("Gone")));
         panel->setSeriesInfo(generatedSeries(3, 12));
         detailtest::settle();
-        area.verticalScrollBar()->setValue(panel->seasonsRow()->mapTo(panel, QPoint(0, 0)).y() + 10);
+        area.verticalScrollBar()->setValue(
+            testsupport::named<QWidget>(panel, "DetailSeasonsRow")->mapTo(panel, QPoint(0, 0)).y() + 10);
         QPointer<QWidget> bar = panel->stickyBar();
         QVERIFY(bar);
         delete area.takeWidget();

@@ -31,6 +31,7 @@
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
 #include "support/localhttpserver.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
@@ -212,9 +213,10 @@ void TestScenePreviewDialog::sheetFollowsTheCount()
     QCOMPARE(dialog.cells().first()->size(), cell);
     QCOMPARE(dialog.minimumWidth(), width);
     QCOMPARE(dialog.maximumWidth(), width);
-    QCOMPARE(dialog.scrollArea()->minimumHeight(), scrollHeight);
-    QCOMPARE(dialog.statusLabel()->text(), QStringLiteral("Capturing 0 / %1").arg(cells));
-    QVERIFY(dialog.marquee()->isRunning());
+    QCOMPARE(testsupport::named<QScrollArea>(&dialog, "ScenePreviewScroll")->minimumHeight(), scrollHeight);
+    QCOMPARE(testsupport::named<xui::Text>(&dialog, "ScenePreviewStatus")->text(),
+             QStringLiteral("Capturing 0 / %1").arg(cells));
+    QVERIFY(testsupport::named<xui::MarqueeLine>(&dialog, "ScenePreviewMarquee")->isRunning());
 }
 
 void TestScenePreviewDialog::statusCountsTheReports()
@@ -225,11 +227,12 @@ void TestScenePreviewDialog::statusCountsTheReports()
                                idleWorkers(&worker), m_window.get());
     dialog->show();
     QVERIFY(worker);
-    QCOMPARE(dialog->statusLabel()->textFormat(), Qt::PlainText);
+    QCOMPARE(testsupport::named<xui::Text>(dialog, "ScenePreviewStatus")->textFormat(), Qt::PlainText);
     emit worker->frameReady(0, 0, frame(Qt::red));
     emit worker->frameFailed(1, 450000);
     emit worker->frameReady(99, 5000, frame(Qt::green)); // counted, no cell changes
-    QTRY_COMPARE(dialog->statusLabel()->text(), QStringLiteral("Capturing 3 / 8"));
+    QTRY_COMPARE(testsupport::named<xui::Text>(dialog, "ScenePreviewStatus")->text(),
+                 QStringLiteral("Capturing 3 / 8"));
     QVERIFY(dialog->cells().at(0)->hasFrame());
     QCOMPARE(dialog->cells().at(0)->timeText(), QStringLiteral("00:00:00"));
     QCOMPARE(dialog->cells().at(0)->toolTip(), QStringLiteral("Play from 00:00:00"));
@@ -239,9 +242,9 @@ void TestScenePreviewDialog::statusCountsTheReports()
 
     // Finishing early still ends the capture; with a frame the title shows.
     emit worker->finished(2, 8);
-    QTRY_COMPARE(dialog->statusLabel()->text(), QStringLiteral("<i>Alpha</i>"));
-    QVERIFY(!dialog->marquee()->isRunning());
-    QVERIFY(dialog->marquee()->isHidden());
+    QTRY_COMPARE(testsupport::named<xui::Text>(dialog, "ScenePreviewStatus")->text(), QStringLiteral("<i>Alpha</i>"));
+    QVERIFY(!testsupport::named<xui::MarqueeLine>(dialog, "ScenePreviewMarquee")->isRunning());
+    QVERIFY(testsupport::named<xui::MarqueeLine>(dialog, "ScenePreviewMarquee")->isHidden());
     QCOMPARE(dialog->scenesDone(), 8);
     dialog->reject();
     delete dialog.data();
@@ -250,7 +253,8 @@ void TestScenePreviewDialog::statusCountsTheReports()
     dialog = new ScenePreviewDialog(QStringLiteral("http://127.0.0.1:1/movie/1.mp4"), QString(), 4,
                                     idleWorkers(&worker), m_window.get());
     emit worker->finished(0, 4);
-    QTRY_COMPARE(dialog->statusLabel()->text(), QStringLiteral("Could not load a preview for this title."));
+    QTRY_COMPARE(testsupport::named<xui::Text>(dialog, "ScenePreviewStatus")->text(),
+                 QStringLiteral("Could not load a preview for this title."));
     delete dialog.data();
 }
 
@@ -468,7 +472,7 @@ void TestScenePreviewDialog::servedClipAndChosenScenePlaysThere()
     answers.next().run([&](QWidget *) {
         QTRY_VERIFY_WITH_TIMEOUT(dialog->scenesDone() >= count, 60000);
         QCOMPARE(dialog->scenesCaptured(), count);
-        QCOMPARE(dialog->statusLabel()->text(), QStringLiteral("Sixty"));
+        QCOMPARE(testsupport::named<xui::Text>(dialog, "ScenePreviewStatus")->text(), QStringLiteral("Sixty"));
         testsupport::saveGrabs(dialog, QStringLiteral("sheet-%1").arg(count));
         SceneCell *cell = dialog->cells().at(choose);
         expected = cell->positionMs();

@@ -23,6 +23,7 @@
 #include "support/layeranswers.h"
 #include "support/layerwindow.h"
 #include "support/localhttpserver.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
@@ -155,22 +156,23 @@ void TestStreamProbeDialog::reportOfAServedClipAndCopy()
     const QString url =
         m_server.url(QStringLiteral("/movie/ann/pw/5.mp4")).toString() + QStringLiteral("?token=s3cret");
     QPointer<StreamProbeDialog> dialog = open(url, QStringLiteral("<b>Pattern</b>"));
-    QCOMPARE(dialog->statusLabel()->text(), QStringLiteral("Reading stream information for \"<b>Pattern</b>\"\u2026"));
-    QCOMPARE(dialog->statusLabel()->textFormat(), Qt::PlainText);
-    QVERIFY(!dialog->copyButton()->isEnabled());
+    QCOMPARE(testsupport::named<xui::Text>(dialog, "StreamProbeStatus")->text(),
+             QStringLiteral("Reading stream information for \"<b>Pattern</b>\"\u2026"));
+    QCOMPARE(testsupport::named<xui::Text>(dialog, "StreamProbeStatus")->textFormat(), Qt::PlainText);
+    QVERIFY(!testsupport::named<xui::Button>(dialog, "StreamProbeCopy")->isEnabled());
 
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->copyButton()->isEnabled(), 20000);
-    const QString report = dialog->textView()->toPlainText();
+    QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<xui::Button>(dialog, "StreamProbeCopy")->isEnabled(), 20000);
+    const QString report = testsupport::named<QPlainTextEdit>(dialog, "StreamProbeReport")->toPlainText();
     QCOMPARE(report, dialog->report());
     QVERIFY2(report.contains(QStringLiteral("/movie/***/***/5.mp4?token=***")), qPrintable(report));
     QVERIFY(!report.contains(QLatin1String("s3cret")) && !report.contains(QLatin1String("/ann/pw/")));
     QVERIFY(report.contains(QLatin1String("h264")));
-    QCOMPARE(dialog->statusLabel()->text(), QStringLiteral("<b>Pattern</b>"));
-    QCOMPARE(dialog->textView()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(testsupport::named<xui::Text>(dialog, "StreamProbeStatus")->text(), QStringLiteral("<b>Pattern</b>"));
+    QCOMPARE(testsupport::named<QPlainTextEdit>(dialog, "StreamProbeReport")->lineWrapMode(), QPlainTextEdit::NoWrap);
     testsupport::saveGrabs(dialog, QStringLiteral("report"));
 
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(dialog->copyButton(), Qt::LeftButton);
+    QTest::mouseClick(testsupport::named<xui::Button>(dialog, "StreamProbeCopy"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), report);
     const QList<xui::Toast *> toasts = dialog->findChildren<xui::Toast *>();
     QCOMPARE(toasts.size(), 1);
@@ -199,10 +201,10 @@ void TestStreamProbeDialog::unreadableStreams()
     QFETCH(QString, url);
     QPointer<StreamProbeDialog> dialog = open(url, QStringLiteral("News"));
     const QString failure = QStringLiteral("Could not read stream information for this channel.");
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->statusLabel()->text(), failure, 20000);
-    QCOMPARE(dialog->statusLabel()->tone(), xui::Text::Error);
-    QVERIFY(dialog->textView()->toPlainText().isEmpty());
-    QVERIFY(!dialog->copyButton()->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::named<xui::Text>(dialog, "StreamProbeStatus")->text(), failure, 20000);
+    QCOMPARE(testsupport::named<xui::Text>(dialog, "StreamProbeStatus")->tone(), xui::Text::Error);
+    QVERIFY(testsupport::named<QPlainTextEdit>(dialog, "StreamProbeReport")->toPlainText().isEmpty());
+    QVERIFY(!testsupport::named<xui::Button>(dialog, "StreamProbeCopy")->isEnabled());
     if (qstrcmp(QTest::currentDataTag(), "not found") == 0)
         testsupport::saveGrabs(dialog, QStringLiteral("failed"));
     dialog->reject();
@@ -256,7 +258,7 @@ void TestStreamProbeDialog::closeAsTheProbeFinishes()
         if (round % 2 == 1)
             testsupport::drainEvents();
         QVERIFY(dialog->report().isEmpty());
-        QCOMPARE(dialog->statusLabel()->text(), probing);
+        QCOMPARE(testsupport::named<xui::Text>(dialog, "StreamProbeStatus")->text(), probing);
         delete dialog;
     }
     QTRY_VERIFY_WITH_TIMEOUT(

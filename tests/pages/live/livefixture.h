@@ -4,7 +4,9 @@
 // storage layer into a real SQLite file, guide rows around the current time, and
 // a local server that answers logo requests with generated PNGs.
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include <QColor>
 #include <QDateTime>
@@ -15,6 +17,7 @@
 
 #include "imagecache/service.h"
 #include "pages/live/livepane.h"
+#include "session/playbacksource.h"
 #include "storage/cataloguefixture.h"
 #include "storage/playlistdb.h"
 #include "support/localhttpserver.h"
@@ -187,6 +190,25 @@ struct PaneWindow {
     QWidget window;
     xui::LivePane *pane = nullptr;
     bool exposed = false;
+};
+
+// A playback source without a session: each live channel plays with what the
+// test's function builds for it (nothing: no address).
+class FunctionSource : public app::PlaybackSource {
+public:
+    using Build = std::function<std::optional<player::PlaybackContext>(const storage::ContentRow &channel)>;
+    explicit FunctionSource(Build build)
+        : app::PlaybackSource(nullptr)
+        , m_build(std::move(build))
+    {
+    }
+    std::optional<player::PlaybackContext> live(const storage::ContentRow &channel) const override
+    {
+        return m_build(channel);
+    }
+
+private:
+    Build m_build;
 };
 
 } // namespace livetest

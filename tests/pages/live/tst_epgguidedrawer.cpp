@@ -28,6 +28,7 @@
 #include "settings/playlistsettings.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
@@ -63,20 +64,24 @@ struct Rig {
     bool open(const storage::ContentRow &channel)
     {
         drawer->openForChannel(channel);
-        return QTest::qWaitFor([this] { return drawer->outerStack()->currentWidget() == drawer->contentPage(); },
-                               livetest::kWaitMs);
+        return QTest::qWaitFor(
+            [this] {
+                return testsupport::named<QStackedWidget>(drawer, "GuideOuterStack")->currentWidget()
+                       == testsupport::named<QWidget>(drawer, "GuideContentPage");
+            },
+            livetest::kWaitMs);
     }
     QStringList dayLabels() const
     {
         QStringList labels;
-        for (const auto &segment : drawer->daySelector()->segments())
+        for (const auto &segment : testsupport::named<xui::SegmentedControl>(drawer, "GuideDaySelector")->segments())
             labels << segment.label;
         return labels;
     }
     QStringList dayValues() const
     {
         QStringList values;
-        for (const auto &segment : drawer->daySelector()->segments())
+        for (const auto &segment : testsupport::named<xui::SegmentedControl>(drawer, "GuideDaySelector")->segments())
             values << segment.value.toString();
         return values;
     }
@@ -93,7 +98,7 @@ struct Rig {
     // day renders on the next turn.
     bool clickDay(int index)
     {
-        xui::SegmentedControl *days = drawer->daySelector();
+        xui::SegmentedControl *days = testsupport::named<xui::SegmentedControl>(drawer, "GuideDaySelector");
         if (index >= days->segments().size())
             return false;
         const QVariant value = days->segments().at(index).value;
@@ -105,8 +110,9 @@ struct Rig {
     {
         return QTest::qWaitFor(
             [this] {
-                return drawer->fadeAnimation()->state() == QAbstractAnimation::Stopped
-                       && drawer->opacityEffect()->opacity() > 0.99;
+                return testsupport::named<QPropertyAnimation>(drawer, "guideListFade")->state()
+                           == QAbstractAnimation::Stopped
+                       && testsupport::named<QGraphicsOpacityEffect>(drawer, "guideListOpacity")->opacity() > 0.99;
             },
             livetest::kWaitMs);
     }
@@ -254,11 +260,12 @@ void TestEpgGuideDrawer::daysAndRows()
              (QStringList{today.addDays(-1).toString(Qt::ISODate), today.toString(Qt::ISODate),
                           today.addDays(1).toString(Qt::ISODate), today.addDays(3).toString(Qt::ISODate)}));
     // The day on which the programme on air began comes first and is shown.
-    QCOMPARE(rig.drawer->daySelector()->currentIndex(), 0);
+    QCOMPARE(testsupport::named<xui::SegmentedControl>(rig.drawer, "GuideDaySelector")->currentIndex(), 0);
     QCOMPARE(rig.titles(), QStringList{QStringLiteral("Overnight")});
     QVERIFY(rig.drawer->model()->index(0).data(EpgProgrammeModel::OnAirRole).toBool());
     QCOMPARE(rig.drawer->emptyReason(), Empty::None);
-    QCOMPARE(rig.drawer->innerStack()->currentWidget(), rig.drawer->list());
+    QCOMPARE(testsupport::named<QStackedWidget>(rig.drawer, "GuideInnerStack")->currentWidget(),
+             testsupport::named<QListView>(rig.drawer, "GuideProgrammeList"));
 
     // The film across midnight is on both days; the breakfast after it only on the second.
     QVERIFY(rig.clickDay(1));
@@ -326,13 +333,14 @@ void TestEpgGuideDrawer::emptyStates()
     Rig rig(withDatabase ? catalogue->db() : nullptr);
     QVERIFY(rig.open(channelRow(9, QString(), epgId, false)));
     QCOMPARE(int(rig.drawer->emptyReason()), reason);
-    QCOMPARE(rig.drawer->emptyLabel()->text(), message);
-    QCOMPARE(rig.drawer->innerStack()->currentWidget(), rig.drawer->emptyLabel());
+    QCOMPARE(testsupport::named<xui::Text>(rig.drawer, "GuideEmptyLabel")->text(), message);
+    QCOMPARE(testsupport::named<QStackedWidget>(rig.drawer, "GuideInnerStack")->currentWidget(),
+             testsupport::named<xui::Text>(rig.drawer, "GuideEmptyLabel"));
     QVERIFY(rig.dayLabels().isEmpty());
     QCOMPARE(rig.drawer->model()->rowCount(), 0);
     // A nameless channel is still titled.
-    QCOMPARE(rig.drawer->titleLabel()->text(), QStringLiteral("Channel"));
-    QCOMPARE(rig.drawer->overlineLabel()->text(), QStringLiteral("PROGRAM GUIDE"));
+    QCOMPARE(testsupport::named<xui::Text>(rig.drawer, "GuideTitle")->text(), QStringLiteral("Channel"));
+    QCOMPARE(testsupport::named<xui::Text>(rig.drawer, "GuideOverline")->text(), QStringLiteral("PROGRAM GUIDE"));
 }
 
 void TestEpgGuideDrawer::catchupMarksAndClick()
@@ -353,9 +361,10 @@ void TestEpgGuideDrawer::catchupMarksAndClick()
     QVERIFY(rig.open(channel));
     // The channel declares three archive days; the drawer offers one.
     QCOMPARE(rig.drawer->model()->catchupWindowSecs(), EpgGuideDrawer::kCatchupWindowSecs);
-    QCOMPARE(rig.drawer->titleLabel()->textFormat(), Qt::PlainText);
-    QCOMPARE(rig.drawer->titleLabel()->text(), channel.name);
-    QCOMPARE(rig.drawer->titleLabel()->toolTip(), QStringLiteral("<qt>Catch-up &lt;i&gt;TV&lt;/i&gt;</qt>"));
+    QCOMPARE(testsupport::named<xui::Text>(rig.drawer, "GuideTitle")->textFormat(), Qt::PlainText);
+    QCOMPARE(testsupport::named<xui::Text>(rig.drawer, "GuideTitle")->text(), channel.name);
+    QCOMPARE(testsupport::named<xui::Text>(rig.drawer, "GuideTitle")->toolTip(),
+             QStringLiteral("<qt>Catch-up &lt;i&gt;TV&lt;/i&gt;</qt>"));
 
     EpgProgrammeModel *model = rig.drawer->model();
     int onAir = -1;
@@ -372,7 +381,7 @@ void TestEpgGuideDrawer::catchupMarksAndClick()
     }
     QVERIFY(onAir >= 0);
 
-    QListView *list = rig.drawer->list();
+    QListView *list = testsupport::named<QListView>(rig.drawer, "GuideProgrammeList");
     QTRY_VERIFY_WITH_TIMEOUT(list->visualRect(model->index(onAir)).isValid(), livetest::kWaitMs);
     const QPoint button = xui::EpgProgrammeDelegate::playButtonRect(list->visualRect(model->index(onAir))).center();
     const auto send = [list](QEvent::Type type, const QPoint &pos) {
@@ -383,7 +392,7 @@ void TestEpgGuideDrawer::catchupMarksAndClick()
     // Hover marks the button and shows the hand.
     send(QEvent::MouseMove, button);
     QCOMPARE(rig.drawer->hoverRow(), onAir);
-    QCOMPARE(rig.drawer->delegate()->hoverRow(), onAir);
+    QCOMPARE(testsupport::named<xui::EpgProgrammeDelegate>(rig.drawer, "guideProgrammeDelegate")->hoverRow(), onAir);
     QCOMPARE(list->viewport()->cursor().shape(), Qt::PointingHandCursor);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(list->viewport(), &leave);
@@ -403,7 +412,8 @@ void TestEpgGuideDrawer::catchupMarksAndClick()
     QCOMPARE(requests.first().at(0).value<storage::ContentRow>().xtreamId, 11);
     QCOMPARE(requests.first().at(1).toLongLong(), now - 1200);
     QVERIFY(!rig.drawer->isOpen());
-    QCOMPARE(rig.drawer->outerStack()->currentWidget(), rig.drawer->loadingPage());
+    QCOMPARE(testsupport::named<QStackedWidget>(rig.drawer, "GuideOuterStack")->currentWidget(),
+             testsupport::named<QWidget>(rig.drawer, "GuideLoadingPage"));
 }
 
 void TestEpgGuideDrawer::noPlayButtonWithoutCatchup()
@@ -417,7 +427,7 @@ void TestEpgGuideDrawer::noPlayButtonWithoutCatchup()
     EpgProgrammeModel *model = rig.drawer->model();
     QCOMPARE(model->rowCount(), 1);
     QVERIFY(!model->index(0).data(EpgProgrammeModel::CatchupRole).toBool());
-    QListView *list = rig.drawer->list();
+    QListView *list = testsupport::named<QListView>(rig.drawer, "GuideProgrammeList");
     QTRY_VERIFY_WITH_TIMEOUT(list->visualRect(model->index(0)).isValid(), livetest::kWaitMs);
     const QPoint button = xui::EpgProgrammeDelegate::playButtonRect(list->visualRect(model->index(0))).center();
     QCOMPARE(rig.drawer->playButtonRowAt(button), -1);
@@ -441,16 +451,18 @@ void TestEpgGuideDrawer::retargetWhileOpen()
     QSignalSpy opened(rig.drawer, &xui::SlideOverDrawer::opened);
     rig.drawer->openForChannel(channelRow(22, QStringLiteral("Two"), QStringLiteral("two.tv"), true));
     // At once: no slide, no pause, the content page stays.
-    QCOMPARE(rig.drawer->titleLabel()->text(), QStringLiteral("Two"));
-    QCOMPARE(rig.drawer->outerStack()->currentWidget(), rig.drawer->contentPage());
-    QVERIFY(!rig.drawer->loadTimer()->isActive());
+    QCOMPARE(testsupport::named<xui::Text>(rig.drawer, "GuideTitle")->text(), QStringLiteral("Two"));
+    QCOMPARE(testsupport::named<QStackedWidget>(rig.drawer, "GuideOuterStack")->currentWidget(),
+             testsupport::named<QWidget>(rig.drawer, "GuideContentPage"));
+    QVERIFY(!testsupport::named<QTimer>(rig.drawer, "guideLoadTimer")->isActive());
     QCOMPARE(rig.titles(), QStringList{QStringLiteral("Second")});
     QCOMPARE(opened.size(), 0);
     QVERIFY(rig.drawer->model()->catchupEnabled());
 
     // Closing returns to the loading page; the next opening pauses again.
     rig.drawer->closeDrawer();
-    QCOMPARE(rig.drawer->outerStack()->currentWidget(), rig.drawer->loadingPage());
+    QCOMPARE(testsupport::named<QStackedWidget>(rig.drawer, "GuideOuterStack")->currentWidget(),
+             testsupport::named<QWidget>(rig.drawer, "GuideLoadingPage"));
     rig.drawer->openForChannel(channelRow(21, QStringLiteral("One"), QStringLiteral("one.tv"), false));
     QCOMPARE(rig.drawer->model()->rowCount(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(rig.titles(), QStringList{QStringLiteral("First")}, livetest::kWaitMs);
@@ -487,12 +499,14 @@ void TestEpgGuideDrawer::newestDayWinsTheCrossFade()
     // A day chosen during a fade-out replaces the one still waiting.
     resets.clear();
     QVERIFY(rig.clickDay(3));
-    QTRY_VERIFY_WITH_TIMEOUT(rig.drawer->fadeAnimation()->state() == QAbstractAnimation::Running, livetest::kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<QPropertyAnimation>(rig.drawer, "guideListFade")->state()
+                                 == QAbstractAnimation::Running,
+                             livetest::kWaitMs);
     QVERIFY(rig.clickDay(0));
     QTRY_COMPARE_WITH_TIMEOUT(rig.titles(), QStringList{QStringLiteral("Day 0")}, livetest::kWaitMs);
     QVERIFY(rig.waitForFade());
     QCOMPARE(rig.titles(), QStringList{QStringLiteral("Day 0")});
-    QCOMPARE(rig.drawer->daySelector()->currentIndex(), 0);
+    QCOMPARE(testsupport::named<xui::SegmentedControl>(rig.drawer, "GuideDaySelector")->currentIndex(), 0);
     // Day 3 never reached the list: one reset, for day 0.
     QCOMPARE(resets.size(), 1);
 }
@@ -533,7 +547,8 @@ void TestEpgGuideDrawer::languageSwitch()
     QTRY_COMPARE_WITH_TIMEOUT(rig.titles().size(), 2, livetest::kWaitMs);
     QVERIFY(rig.waitForFade());
     QCOMPARE(rig.titles().size(), 2);
-    QCOMPARE(rig.drawer->innerStack()->currentWidget(), rig.drawer->list());
+    QCOMPARE(testsupport::named<QStackedWidget>(rig.drawer, "GuideInnerStack")->currentWidget(),
+             testsupport::named<QListView>(rig.drawer, "GuideProgrammeList"));
     QCOMPARE(rig.dayLabels(), QStringList{QStringLiteral("Heute")});
     i18n::setLanguage(QStringLiteral("en-US"));
 }

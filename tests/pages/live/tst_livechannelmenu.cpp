@@ -22,6 +22,7 @@
 #include "playerui/playertest.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
@@ -55,9 +56,10 @@ struct LivechannelmenuRig : livetest::PaneWindow {
     }
     QListWidgetItem *itemFor(int xtreamId) const
     {
-        for (int i = 0; i < pane->channelList()->count(); ++i) {
+        for (int i = 0; i < testsupport::named<xui::pane_chrome::GutterListWidget>(pane, "LiveChannelList")->count();
+             ++i) {
             if (pane->shownRows().at(i).xtreamId == xtreamId)
-                return pane->channelList()->item(i);
+                return testsupport::named<xui::pane_chrome::GutterListWidget>(pane, "LiveChannelList")->item(i);
         }
         return nullptr;
     }
@@ -67,9 +69,12 @@ struct LivechannelmenuRig : livetest::PaneWindow {
         QListWidgetItem *item = itemFor(xtreamId);
         if (!item)
             return nullptr;
-        pane->channelList()->scrollToItem(item);
-        pane->showChannelMenu(pane->channelList()->visualItemRect(item).center());
-        return pane->channelList()->findChild<xui::InlinePopupMenu *>(QStringLiteral("LiveChannelMenu"));
+        testsupport::named<xui::pane_chrome::GutterListWidget>(pane, "LiveChannelList")->scrollToItem(item);
+        pane->showChannelMenu(testsupport::named<xui::pane_chrome::GutterListWidget>(pane, "LiveChannelList")
+                                  ->visualItemRect(item)
+                                  .center());
+        return testsupport::named<xui::pane_chrome::GutterListWidget>(pane, "LiveChannelList")
+            ->findChild<xui::InlinePopupMenu *>(QStringLiteral("LiveChannelMenu"));
     }
     static QList<QPushButton *> items(xui::InlinePopupMenu *menu)
     {
@@ -247,12 +252,16 @@ void TestLiveChannelMenu::noMenuOffARow()
     rig.pane->showCategory(livetest::liveCategory(m_news));
     QTRY_COMPARE_WITH_TIMEOUT(rig.pane->shownRows().size(), 5, livetest::kWaitMs);
     // Below the last row.
-    rig.pane->showChannelMenu(QPoint(20, rig.pane->channelList()->viewport()->height() - 4));
-    QVERIFY(!rig.pane->channelList()->findChild<xui::InlinePopupMenu *>());
+    rig.pane->showChannelMenu(QPoint(
+        20,
+        testsupport::named<xui::pane_chrome::GutterListWidget>(rig.pane, "LiveChannelList")->viewport()->height() - 4));
+    QVERIFY(!testsupport::named<xui::pane_chrome::GutterListWidget>(rig.pane, "LiveChannelList")
+                 ->findChild<xui::InlinePopupMenu *>());
     // Nor without a catalogue.
     livetest::PaneWindow bare(nullptr, QSize(800, 600));
     bare.pane->showChannelMenu(QPoint(20, 20));
-    QVERIFY(!bare.pane->channelList()->findChild<xui::InlinePopupMenu *>());
+    QVERIFY(!testsupport::named<xui::pane_chrome::GutterListWidget>(bare.pane, "LiveChannelList")
+                 ->findChild<xui::InlinePopupMenu *>());
 }
 
 void TestLiveChannelMenu::actions_data()

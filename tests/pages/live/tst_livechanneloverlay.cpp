@@ -23,6 +23,7 @@
 #include "playerui/playertest.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/animations.h"
@@ -169,7 +170,7 @@ void TestLiveChannelOverlay::opensOverThePlayingChannelAndSwitches()
 
     // The player's channel-list button opens the card over the video.
     emit rig.pane->player()->channelListRequested();
-    LiveChannelOverlay *overlay = rig.pane->channelOverlay();
+    LiveChannelOverlay *overlay = testsupport::named<xui::LiveChannelOverlay>(rig.pane, "LiveChannelOverlay");
     QVERIFY(overlay);
     QVERIFY(overlay->isOpen());
     QVERIFY(overlay->isVisible());

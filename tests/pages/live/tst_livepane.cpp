@@ -18,6 +18,7 @@
 #include "playerui/playertest.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "xui/badge.h"
@@ -50,7 +51,10 @@ struct LivepaneRig : livetest::PaneWindow {
         : PaneWindow(db, size)
     {
     }
-    xui::pane_chrome::GutterListWidget *list() const { return pane->channelList(); }
+    xui::pane_chrome::GutterListWidget *list() const
+    {
+        return testsupport::named<xui::pane_chrome::GutterListWidget>(pane, "LiveChannelList");
+    }
     QListWidgetItem *item(int row) const { return list()->item(row); }
     QStringList names() const
     {
@@ -174,11 +178,11 @@ void TestLivePane::categoryFillsInBatches()
     QCOMPARE(rig.list()->count(), 50);
     // The first screen is all that was read; the rest is read as the list fills.
     QCOMPARE(rig.pane->pendingRowCount(), 0);
-    QVERIFY(rig.pane->flushTimer()->isActive());
-    QCOMPARE(rig.pane->flushTimer()->interval(), 16);
+    QVERIFY(testsupport::named<QTimer>(rig.pane, "liveFlushTimer")->isActive());
+    QCOMPARE(testsupport::named<QTimer>(rig.pane, "liveFlushTimer")->interval(), 16);
     QCOMPARE(rig.pane->placeholderCount(), 80);
     QTRY_COMPARE_WITH_TIMEOUT(rig.list()->count(), 80, livetest::kWaitMs);
-    QVERIFY(!rig.pane->flushTimer()->isActive());
+    QVERIFY(!testsupport::named<QTimer>(rig.pane, "liveFlushTimer")->isActive());
     QCOMPARE(rig.pane->shownRows().size(), 80);
     // Items and shown rows correspond one to one, in order.
     for (int i = 0; i < 80; ++i) {
@@ -227,7 +231,7 @@ void TestLivePane::allChannelsPage()
     QCOMPARE(rig.pane->loadedCount(), 1000);
     QCOMPARE(rig.pane->pendingRowCount(), 0);
     QCOMPARE(rig.pane->searchField()->placeholderText(), QStringLiteral("Search in 2500 live channels"));
-    QVERIFY(rig.pane->guideTickTimer()->isActive());
+    QVERIFY(testsupport::named<QTimer>(rig.pane, "liveGuideTickTimer")->isActive());
 
     rig.scrollToEnd();
     QCOMPARE(rig.list()->count(), 2000);
@@ -469,8 +473,8 @@ void TestLivePane::guideDataOnRows()
     QVERIFY(!row(2)->data(LiveChannelDelegate::HasNowRole).toBool()); // guide id without programme
     QVERIFY(!row(3)->data(LiveChannelDelegate::HasNowRole).toBool()); // no guide id
     QVERIFY(!row(4)->data(LiveChannelDelegate::HasNowRole).toBool()); // only a later programme
-    QVERIFY(rig.pane->guideTickTimer()->isActive());
-    QCOMPARE(rig.pane->guideTickTimer()->interval(), 60000);
+    QVERIFY(testsupport::named<QTimer>(rig.pane, "liveGuideTickTimer")->isActive());
+    QCOMPARE(testsupport::named<QTimer>(rig.pane, "liveGuideTickTimer")->interval(), 60000);
     // Direct sources: present and not blank.
     QVERIFY(!row(0)->data(LiveChannelDelegate::DirectSourceRole).toBool());
     QVERIFY(row(1)->data(LiveChannelDelegate::DirectSourceRole).toBool());
@@ -479,12 +483,12 @@ void TestLivePane::guideDataOnRows()
     rig.pane->setShowEpg(false);
     for (int i = 0; i < rig.list()->count(); ++i)
         QVERIFY(!row(i)->data(LiveChannelDelegate::HasNowRole).toBool());
-    QVERIFY(!rig.pane->guideTickTimer()->isActive());
+    QVERIFY(!testsupport::named<QTimer>(rig.pane, "liveGuideTickTimer")->isActive());
     rig.pane->showCategory(category(m_news));
     QVERIFY(!row(0)->data(LiveChannelDelegate::HasNowRole).toBool());
     rig.pane->setShowEpg(true);
     QCOMPARE(row(0)->data(LiveChannelDelegate::NowTitleRole).toString(), QStringLiteral("Headlines"));
-    QVERIFY(rig.pane->guideTickTimer()->isActive());
+    QVERIFY(testsupport::named<QTimer>(rig.pane, "liveGuideTickTimer")->isActive());
 }
 
 void TestLivePane::favouriteMarksAndButton()
@@ -503,7 +507,8 @@ void TestLivePane::favouriteMarksAndButton()
     QVERIFY(!rig.pane->favoriteButton()->isEnabled());
 
     // The button toggles what the catalogue holds, whatever it showed.
-    emit rig.pane->channelList()->itemActivated(rig.item(0));
+    emit testsupport::named<xui::pane_chrome::GutterListWidget>(rig.pane, "LiveChannelList")
+        ->itemActivated(rig.item(0));
     QVERIFY(rig.pane->favoriteButton()->isEnabled());
     emit rig.pane->favoriteButton()->favoriteToggled();
     QCOMPARE(changed.size(), 1);
@@ -570,9 +575,9 @@ void TestLivePane::activationIsDeferredAndSelects()
     // Emitted after the activating event has been handled, never at once.
     QCOMPARE(selected.size(), 0);
     QCOMPARE(rig.pane->selectedChannel().xtreamId, 101);
-    QCOMPARE(rig.pane->titleText()->text(), QStringLiteral("Morning News"));
-    QVERIFY(rig.pane->catchupBadge()->isVisible());
-    QVERIFY(rig.pane->guideButton()->isVisible());
+    QCOMPARE(testsupport::named<xui::Text>(rig.pane, "LiveChannelTitle")->text(), QStringLiteral("Morning News"));
+    QVERIFY(testsupport::named<xui::Badge>(rig.pane, "LiveCatchupBadge")->isVisible());
+    QVERIFY(testsupport::named<xui::IconButton>(rig.pane, "LiveGuideButton")->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(selected.size(), 1, livetest::kWaitMs);
     QCOMPARE(selected.first().first().value<storage::ContentRow>().xtreamId, 101);
     // The pane never plays by itself.
@@ -580,8 +585,8 @@ void TestLivePane::activationIsDeferredAndSelects()
     QCOMPARE(rig.pane->nowPlayingId(), -1);
 
     emit rig.list()->itemActivated(rig.item(3)); // City Talk: no catch-up, no guide id
-    QVERIFY(!rig.pane->catchupBadge()->isVisible());
-    QVERIFY(!rig.pane->guideButton()->isVisible());
+    QVERIFY(!testsupport::named<xui::Badge>(rig.pane, "LiveCatchupBadge")->isVisible());
+    QVERIFY(!testsupport::named<xui::IconButton>(rig.pane, "LiveGuideButton")->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(selected.size(), 2, livetest::kWaitMs);
 }
 
@@ -589,15 +594,15 @@ void TestLivePane::emptyStateAndChannelList()
 {
     LivepaneRig rig(m_catalogue->db());
     rig.pane->showEmptyState();
-    QCOMPARE(rig.pane->listStack()->currentIndex(), 1);
-    QVERIFY(!rig.pane->playerHost()->isVisible());
+    QCOMPARE(testsupport::named<QStackedWidget>(rig.pane, "LiveListStack")->currentIndex(), 1);
+    QVERIFY(!testsupport::named<QWidget>(rig.pane, "LivePlayerHost")->isVisible());
     QVERIFY(!rig.pane->searchField()->isEnabled());
     QCOMPARE(rig.pane->searchField()->placeholderText(), QStringLiteral("Search live channels"));
-    QVERIFY(rig.pane->emptyState()->isVisible());
+    QVERIFY(testsupport::named<xui::EmptyState>(rig.pane, "LiveEmptyState")->isVisible());
     testsupport::saveGrabs(&rig.window, QStringLiteral("empty"));
     rig.pane->showChannelList(false);
-    QCOMPARE(rig.pane->listStack()->currentIndex(), 0);
-    QVERIFY(rig.pane->playerHost()->isVisible());
+    QCOMPARE(testsupport::named<QStackedWidget>(rig.pane, "LiveListStack")->currentIndex(), 0);
+    QVERIFY(testsupport::named<QWidget>(rig.pane, "LivePlayerHost")->isVisible());
     QVERIFY(!rig.pane->searchField()->isEnabled());
     rig.pane->showChannelList(true);
     QVERIFY(rig.pane->searchField()->isEnabled());
@@ -615,11 +620,11 @@ void TestLivePane::clearSelectionForgetsTheChannel()
     QCOMPARE(rig.pane->selectedChannel().xtreamId, 101);
     rig.pane->clearSelection();
     QCOMPARE(rig.pane->selectedChannel().xtreamId, 0);
-    QCOMPARE(rig.pane->titleText()->text(), QStringLiteral("Select a channel"));
-    QVERIFY(!rig.pane->catchupBadge()->isVisible());
+    QCOMPARE(testsupport::named<xui::Text>(rig.pane, "LiveChannelTitle")->text(), QStringLiteral("Select a channel"));
+    QVERIFY(!testsupport::named<xui::Badge>(rig.pane, "LiveCatchupBadge")->isVisible());
     QVERIFY(!rig.pane->favoriteButton()->isEnabled());
-    QVERIFY(!rig.pane->guideButton()->isVisible());
-    QVERIFY(!rig.pane->flushTimer()->isActive());
+    QVERIFY(!testsupport::named<xui::IconButton>(rig.pane, "LiveGuideButton")->isVisible());
+    QVERIFY(!testsupport::named<QTimer>(rig.pane, "liveFlushTimer")->isActive());
 }
 
 void TestLivePane::leftColumnWidth_data()
@@ -639,17 +644,19 @@ void TestLivePane::leftColumnWidth()
     LivepaneRig rig(m_catalogue->db(), QSize(paneWidth, 700));
     QVERIFY(rig.exposed);
     QTRY_COMPARE_WITH_TIMEOUT(rig.pane->width(), paneWidth, livetest::kWaitMs);
-    QCOMPARE(rig.pane->leftColumn()->width(), columnWidth);
+    QCOMPARE(testsupport::named<QWidget>(rig.pane, "LiveLeftColumn")->width(), columnWidth);
 }
 
 void TestLivePane::texts()
 {
     LivepaneRig rig(m_catalogue->db());
-    QCOMPARE(rig.pane->titleText()->text(), QStringLiteral("Select a channel"));
-    QCOMPARE(rig.pane->titleText()->textFormat(), Qt::PlainText);
-    QCOMPARE(rig.pane->guideButton()->toolTip(), QStringLiteral("Program guide"));
+    QCOMPARE(testsupport::named<xui::Text>(rig.pane, "LiveChannelTitle")->text(), QStringLiteral("Select a channel"));
+    QCOMPARE(testsupport::named<xui::Text>(rig.pane, "LiveChannelTitle")->textFormat(), Qt::PlainText);
+    QCOMPARE(testsupport::named<xui::IconButton>(rig.pane, "LiveGuideButton")->toolTip(),
+             QStringLiteral("Program guide"));
     QCOMPARE(rig.pane->searchField()->placeholderText(), QStringLiteral("Search live channels"));
-    QCOMPARE(rig.pane->sleepButton()->toolTip(), QStringLiteral("Sleep timer"));
+    QCOMPARE(testsupport::named<xui::IconButton>(rig.pane, "LiveSleepButton")->toolTip(),
+             QStringLiteral("Sleep timer"));
     rig.pane->showCategory(category(m_news));
     emit rig.list()->itemActivated(rig.item(0));
     testsupport::drainEvents();

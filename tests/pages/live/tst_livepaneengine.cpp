@@ -19,6 +19,7 @@
 #include "support/clipmaker.h"
 #include "support/grabwriter.h"
 #include "support/localhttpserver.h"
+#include "support/named.h"
 #include "support/recordingplayermoves.h"
 #include "support/testenvironment.h"
 #include "support/transportstreamloop.h"
@@ -89,22 +90,25 @@ void TestLivePaneEngine::chosenChannelPlaysLocalStream()
     QVERIFY(window.exposed);
     LivePane *pane = window.pane;
     pane->showCategory(livetest::liveCategory(cat, QStringLiteral("Local")));
-    QCOMPARE(pane->channelList()->count(), 2);
+    QCOMPARE(testsupport::named<xui::pane_chrome::GutterListWidget>(pane, "LiveChannelList")->count(), 2);
 
     // The stream source turns a channel into its address, as the playlist page does.
-    pane->setStreamSource([&server](const storage::ContentRow &row) {
+    const livetest::FunctionSource source([&server](const storage::ContentRow &row) {
         player::PlaybackContext ctx;
         ctx.url = server.url(QStringLiteral("/live/u/p/%1.ts").arg(row.xtreamId)).toString();
         ctx.title = row.name;
         ctx.kind = player::PlaybackContext::Live;
         return std::optional<player::PlaybackContext>(ctx);
     });
+    pane->setPlaybackSource(&source);
     testsupport::RecordingPlayerMoves moves;
     pane->setPlayerMoves(&moves);
-    emit pane->channelList()->itemActivated(pane->channelList()->item(0));
+    emit testsupport::named<xui::pane_chrome::GutterListWidget>(pane, "LiveChannelList")
+        ->itemActivated(testsupport::named<xui::pane_chrome::GutterListWidget>(pane, "LiveChannelList")->item(0));
     QTRY_VERIFY_WITH_TIMEOUT(pane->player()->state() == State::Playing, kPlaybackTimeoutMs);
-    QCOMPARE(pane->rowDelegate()->activeStreamId(), 7);
-    QCOMPARE(pane->rowDelegate()->activeState(), int(RowState::Playing));
+    QCOMPARE(testsupport::named<xui::LiveChannelDelegate>(pane, "LiveRowDelegate")->activeStreamId(), 7);
+    QCOMPARE(testsupport::named<xui::LiveChannelDelegate>(pane, "LiveRowDelegate")->activeState(),
+             int(RowState::Playing));
     QVERIFY(!server.requests(QStringLiteral("/live/u/p/7.ts")).isEmpty());
     testsupport::saveGrabs(&window.window, QStringLiteral("playing-real"));
 
@@ -115,9 +119,11 @@ void TestLivePaneEngine::chosenChannelPlaysLocalStream()
 
     emit player::SleepTimer::instance()->fired();
     QVERIFY(pane->isPreviewStopped());
-    QCOMPARE(pane->rowDelegate()->activeState(), int(RowState::Stopped));
+    QCOMPARE(testsupport::named<xui::LiveChannelDelegate>(pane, "LiveRowDelegate")->activeState(),
+             int(RowState::Stopped));
     QTRY_VERIFY_WITH_TIMEOUT(pane->player()->isInactive(), kPlaybackTimeoutMs);
-    QCOMPARE(pane->rowDelegate()->activeState(), int(RowState::Stopped));
+    QCOMPARE(testsupport::named<xui::LiveChannelDelegate>(pane, "LiveRowDelegate")->activeState(),
+             int(RowState::Stopped));
 }
 
 QTEST_MAIN(TestLivePaneEngine)

@@ -26,6 +26,7 @@
 #include "playerui/playertest.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/recordingplayermoves.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
@@ -49,7 +50,10 @@ struct LivepanepreviewRig : livetest::PaneWindow {
         , active(std::make_unique<QSignalSpy>(pane, &LivePane::playbackActiveChanged))
     {
     }
-    xui::LiveChannelDelegate *delegate() const { return pane->rowDelegate(); }
+    xui::LiveChannelDelegate *delegate() const
+    {
+        return testsupport::named<xui::LiveChannelDelegate>(pane, "LiveRowDelegate");
+    }
     Player *player() const { return pane->player(); }
 
     // Plays a row as the browser does and waits until the engine has it.
@@ -232,7 +236,7 @@ void TestLivePanePreview::releaseForgetsThePlayingChannel()
     QCOMPARE(rig.player()->state(), State::Idle);
     QCOMPARE(rig.pane->nowPlayingId(), -1);
     QCOMPARE(rig.delegate()->activeStreamId(), -1);
-    QVERIFY(!rig.pane->guideTickTimer()->isActive());
+    QVERIFY(!testsupport::named<QTimer>(rig.pane, "liveGuideTickTimer")->isActive());
     QCOMPARE(rig.pane->selectedChannel().xtreamId, 101);
 }
 
@@ -319,11 +323,11 @@ void TestLivePanePreview::playerRequestsAreRelayed()
     QCOMPARE(selected.first().first().value<storage::ContentRow>().xtreamId, 101);
     // The channel-list button makes the overlay once and keeps it.
     emit rig.player()->channelListRequested();
-    QVERIFY(rig.pane->channelOverlay());
-    QCOMPARE(rig.pane->channelOverlay()->parent(), rig.player());
-    auto *overlay = rig.pane->channelOverlay();
+    QVERIFY(testsupport::named<xui::LiveChannelOverlay>(rig.pane, "LiveChannelOverlay"));
+    QCOMPARE(testsupport::named<xui::LiveChannelOverlay>(rig.pane, "LiveChannelOverlay")->parent(), rig.player());
+    auto *overlay = testsupport::named<xui::LiveChannelOverlay>(rig.pane, "LiveChannelOverlay");
     emit rig.player()->channelListRequested();
-    QCOMPARE(rig.pane->channelOverlay(), overlay);
+    QCOMPARE(testsupport::named<xui::LiveChannelOverlay>(rig.pane, "LiveChannelOverlay"), overlay);
 }
 
 void TestLivePanePreview::channelPlaysInPlace_data()
@@ -338,7 +342,7 @@ void TestLivePanePreview::channelPlaysInPlace_data()
     QTest::newRow("menu play") << 2 << true;
 }
 
-// With a stream source the pane asks it once and plays the channel itself;
+// With a playback source the pane asks it once and plays the channel itself;
 // nothing is handed out for a page above to answer.
 void TestLivePanePreview::channelPlaysInPlace()
 {
@@ -346,11 +350,13 @@ void TestLivePanePreview::channelPlaysInPlace()
     QFETCH(bool, known);
     LivepanepreviewRig rig(m_catalogue->db());
     rig.pane->showCategory(livepanepreviewCategory(m_news));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.pane->channelList()->count(), 12, livetest::kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        testsupport::named<xui::pane_chrome::GutterListWidget>(rig.pane, "LiveChannelList")->count(), 12,
+        livetest::kWaitMs);
     if (route == 1)
         rig.play(m_rows.at(1));
     QList<int> asked;
-    rig.pane->setStreamSource([&asked, known](const storage::ContentRow &row) {
+    const livetest::FunctionSource source([&asked, known](const storage::ContentRow &row) {
         asked << row.xtreamId;
         std::optional<player::PlaybackContext> context;
         if (known) {
@@ -361,15 +367,20 @@ void TestLivePanePreview::channelPlaysInPlace()
         }
         return context;
     });
+    rig.pane->setPlaybackSource(&source);
     QSignalSpy selected(rig.pane, &LivePane::contentSelected);
+    QSignalSpy started(rig.pane, &LivePane::channelPlaybackStarted);
+    QSignalSpy unplayable(rig.pane, &LivePane::channelUnplayable);
     const int plays = rig.engine->count(QStringLiteral("play"));
 
     if (route == 0) {
-        emit rig.pane->channelList()->itemActivated(rig.pane->channelList()->item(1));
+        emit testsupport::named<xui::pane_chrome::GutterListWidget>(rig.pane, "LiveChannelList")
+            ->itemActivated(
+                testsupport::named<xui::pane_chrome::GutterListWidget>(rig.pane, "LiveChannelList")->item(1));
     } else if (route == 1) {
         emit rig.player()->restartRequested();
     } else {
-        QListWidget *list = rig.pane->channelList();
+        QListWidget *list = testsupport::named<xui::pane_chrome::GutterListWidget>(rig.pane, "LiveChannelList");
         rig.pane->showChannelMenu(list->visualItemRect(list->item(1)).center());
         auto *menu = list->findChild<xui::InlinePopupMenu *>(QStringLiteral("LiveChannelMenu"));
         QVERIFY(menu);
@@ -394,13 +405,19 @@ void TestLivePanePreview::channelPlaysInPlace()
     QCOMPARE(rig.engine->count(QStringLiteral("play")), plays + (known ? 1 : 0));
     if (!known)
         QCOMPARE(rig.pane->nowPlayingId(), route == 1 ? 102 : -1);
+    // What the page must learn comes after the fact: the channel in play, or
+    // that nothing could be built for it.
+    QCOMPARE(started.size(), known ? 1 : 0);
+    QCOMPARE(unplayable.size(), known ? 0 : 1);
+    const QSignalSpy &told = known ? started : unplayable;
+    QCOMPARE(told.first().first().value<storage::ContentRow>().xtreamId, 102);
 }
 
 void TestLivePanePreview::latencyBadge()
 {
     LivepanepreviewRig rig(m_catalogue->db());
     rig.pane->showCategory(livepanepreviewCategory(m_news));
-    xui::LatencyBadge *badge = rig.pane->latencyBadge();
+    xui::LatencyBadge *badge = testsupport::named<xui::LatencyBadge>(rig.pane, "LiveLatencyBadge");
     QVERIFY(badge->isHidden());
     rig.play(m_rows.at(0));
     QVERIFY(badge->isVisible());
@@ -425,7 +442,7 @@ void TestLivePanePreview::latencyBadge()
     QCOMPARE(badge->percent(), 100.0f);
     emit rig.player()->bufferingPercentChanged(10);
     QCOMPARE(badge->percent(), 100.0f);
-    testsupport::saveGrabs(rig.pane->playerHost(), QStringLiteral("latency"));
+    testsupport::saveGrabs(testsupport::named<QWidget>(rig.pane, "LivePlayerHost"), QStringLiteral("latency"));
 
     rig.pane->stopPreview();
     QVERIFY(badge->isHidden());
@@ -436,12 +453,14 @@ void TestLivePanePreview::sleepTimer()
 {
     LivepanepreviewRig rig(m_catalogue->db());
     rig.pane->showCategory(livepanepreviewCategory(m_news));
-    QCOMPARE(rig.pane->sleepButton()->toolTip(), QStringLiteral("Sleep timer"));
+    QCOMPARE(testsupport::named<xui::IconButton>(rig.pane, "LiveSleepButton")->toolTip(),
+             QStringLiteral("Sleep timer"));
     player::SleepTimer::instance()->arm(45);
-    QCOMPARE(rig.pane->sleepButton()->toolTip(), QStringLiteral("Sleep timer · stops in 45m"));
+    QCOMPARE(testsupport::named<xui::IconButton>(rig.pane, "LiveSleepButton")->toolTip(),
+             QStringLiteral("Sleep timer · stops in 45m"));
 
     // The button opens the sleep-timer menu above itself.
-    QTest::mouseClick(rig.pane->sleepButton(), Qt::LeftButton);
+    QTest::mouseClick(testsupport::named<xui::IconButton>(rig.pane, "LiveSleepButton"), Qt::LeftButton);
     QPointer<xui::SleepTimerMenu> menu;
     QTRY_VERIFY_WITH_TIMEOUT((menu = rig.window.findChild<xui::SleepTimerMenu *>()) != nullptr, livetest::kWaitMs);
     menu->close();
@@ -473,7 +492,8 @@ void TestLivePanePreview::sleepTimerFiresWhileStopped()
     emit player::SleepTimer::instance()->fired();
     QCOMPARE(rig.engine->count(QStringLiteral("stop")), stops);
     QVERIFY(rig.active->isEmpty());
-    QCOMPARE(rig.pane->sleepButton()->toolTip(), QStringLiteral("Sleep timer"));
+    QCOMPARE(testsupport::named<xui::IconButton>(rig.pane, "LiveSleepButton")->toolTip(),
+             QStringLiteral("Sleep timer"));
 }
 
 void TestLivePanePreview::playerSize_data()
@@ -491,7 +511,7 @@ void TestLivePanePreview::playerSize()
     QFETCH(int, expectedHeight);
     LivepanepreviewRig rig(m_catalogue->db(), window);
     QVERIFY(rig.exposed);
-    const int hostWidth = rig.pane->playerHost()->width();
+    const int hostWidth = testsupport::named<QWidget>(rig.pane, "LivePlayerHost")->width();
     QVERIFY(hostWidth >= 320);
     const int height = expectedHeight < 0 ? std::min(9 * hostWidth / 16, 640) : expectedHeight;
     QTRY_COMPARE_WITH_TIMEOUT(rig.player()->size(), QSize(hostWidth, height), livetest::kWaitMs);
@@ -507,17 +527,20 @@ void TestLivePanePreview::nowAndNext()
 {
     LivepanepreviewRig rig(m_catalogue->db());
     rig.pane->showCategory(livepanepreviewCategory(m_news));
-    xui::EpgNowNextStrip *strip = rig.pane->nowNextStrip();
+    xui::EpgNowNextStrip *strip = testsupport::named<xui::EpgNowNextStrip>(rig.pane, "EpgNowNextStrip");
     QVERIFY(strip->isHidden());
-    emit rig.pane->channelList()->itemActivated(rig.pane->channelList()->item(0));
+    emit testsupport::named<xui::pane_chrome::GutterListWidget>(rig.pane, "LiveChannelList")
+        ->itemActivated(testsupport::named<xui::pane_chrome::GutterListWidget>(rig.pane, "LiveChannelList")->item(0));
     QVERIFY(strip->isVisible());
     QCOMPARE(strip->nowSlot().title, QStringLiteral("Headlines"));
     QCOMPARE(strip->nextSlot().title, QStringLiteral("Weather"));
-    emit rig.pane->channelList()->itemActivated(rig.pane->channelList()->item(1));
+    emit testsupport::named<xui::pane_chrome::GutterListWidget>(rig.pane, "LiveChannelList")
+        ->itemActivated(testsupport::named<xui::pane_chrome::GutterListWidget>(rig.pane, "LiveChannelList")->item(1));
     QCOMPARE(strip->nowSlot().title, QStringLiteral("Open end"));
     QCOMPARE(strip->nowSlot().stopUtc, qint64(0));
     QVERIFY(!strip->nextSlot().valid);
-    emit rig.pane->channelList()->itemActivated(rig.pane->channelList()->item(5));
+    emit testsupport::named<xui::pane_chrome::GutterListWidget>(rig.pane, "LiveChannelList")
+        ->itemActivated(testsupport::named<xui::pane_chrome::GutterListWidget>(rig.pane, "LiveChannelList")->item(5));
     QVERIFY(strip->isHidden());
     rig.pane->clearSelection();
     QVERIFY(strip->isHidden());

@@ -25,6 +25,7 @@
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/localhttpserver.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "support/xtreampaneldouble.h"
 #include "xui/animations.h"
@@ -89,7 +90,8 @@ struct HostedPage {
 
 QTimer *watchdogOf(PlaylistDetailPage &page)
 {
-    return page.session()->findChild<QTimer *>(QLatin1String(app::PlaylistSession::kWatchdogName));
+    return testsupport::named<app::PlaylistSession>(&page, "playlistSession")
+        ->findChild<QTimer *>(QLatin1String(app::PlaylistSession::kWatchdogName));
 }
 
 } // namespace
@@ -140,23 +142,28 @@ private slots:
         // After each phase title the page shows that title (connected after the page's own slot).
         QStringList mismatches;
         int titles = 0;
-        connect(page.session(), &app::PlaylistSession::phaseTitleChanged, &page, [&](const QString &title) {
-            ++titles;
-            if (page.loadingTitle()->text() != title)
-                mismatches.append(title);
-        });
+        connect(testsupport::named<app::PlaylistSession>(&page, "playlistSession"),
+                &app::PlaylistSession::phaseTitleChanged, &page, [&](const QString &title) {
+                    ++titles;
+                    if (testsupport::named<xui::Text>(&page, "playlistLoadingTitle")->text() != title)
+                        mismatches.append(title);
+                });
         QStringList progressTexts;
-        connect(page.session(), &app::PlaylistSession::syncProgress, &page, [&](const QString &, int, int total) {
-            if (total > 0)
-                progressTexts.append(page.loadingSubtitle()->text());
-        });
+        connect(testsupport::named<app::PlaylistSession>(&page, "playlistSession"), &app::PlaylistSession::syncProgress,
+                &page, [&](const QString &, int, int total) {
+                    if (total > 0)
+                        progressTexts.append(testsupport::named<QLabel>(&page, "playlistLoadingSubtitle")->text());
+                });
 
         const ApiClient::Playlist playlist = playlistFor(QStringLiteral("panel_first"));
         page.openPlaylist(playlist, true);
         QCOMPARE(page.state(), PlaylistDetailPage::State::Loading);
-        QCOMPARE(page.stack()->currentWidget(), page.loadingPane());
-        QCOMPARE(page.loadingFootnote()->textFormat(), Qt::RichText);
-        QVERIFY(page.loadingFootnote()->text().contains(QStringLiteral("Updating your “Panel panel_first” playlist…")));
+        QCOMPARE(testsupport::named<QStackedWidget>(&page, "playlistStack")->currentWidget(),
+                 testsupport::named<QWidget>(&page, "playlistLoadingPane"));
+        QCOMPARE(testsupport::named<QLabel>(&page, "playlistLoadingFootnote")->textFormat(), Qt::RichText);
+        QVERIFY(testsupport::named<QLabel>(&page, "playlistLoadingFootnote")
+                    ->text()
+                    .contains(QStringLiteral("Updating your “Panel panel_first” playlist…")));
         testsupport::saveGrabs(&page, QStringLiteral("loading"));
 
         QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kLoadTimeoutMs);
@@ -166,20 +173,25 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("  ·  ")) && text.endsWith(QLatin1Char('%')), qPrintable(text));
         QCOMPARE(syncStarted.count(), 1);
         QCOMPARE(settled.count(), 0);
-        QCOMPARE(page.summaryRows()->count(), 3);
-        QVERIFY(page.summarySentence()->isHidden()); // a first load names no changes
+        QCOMPARE(testsupport::named<QVBoxLayout>(&page, "playlistSummaryRows")->count(), 3);
+        QVERIFY(
+            testsupport::named<QLabel>(&page, "playlistSummarySentence")->isHidden()); // a first load names no changes
 
-        QTest::mouseClick(page.continueButton(), Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<xui::Button>(&page, "playlistContinueButton"), Qt::LeftButton);
         QCOMPARE(page.state(), PlaylistDetailPage::State::Browsing);
-        QVERIFY(page.browser());
-        QCOMPARE(page.stack()->currentWidget(), page.browser());
-        QCOMPARE(page.browser()->publicId(), playlist.public_id);
-        QCOMPARE(page.browser()->playlistId(), playlist.id);
-        QVERIFY(page.browser()->isXtream());
+        QVERIFY(testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView"));
+        QCOMPARE(testsupport::named<QStackedWidget>(&page, "playlistStack")->currentWidget(),
+                 testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView"));
+        QCOMPARE(testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView")->publicId(),
+                 playlist.public_id);
+        QCOMPARE(testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView")->playlistId(), playlist.id);
+        QVERIFY(testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView")->isXtream());
         QCOMPARE(settled.count(), 0);
 
         // Second open: a stale catalogue with silent sync on.
-        page.session()->database()->setLastFullSyncAt(QDateTime::currentMSecsSinceEpoch() - 48LL * 3600 * 1000);
+        testsupport::named<app::PlaylistSession>(&page, "playlistSession")
+            ->database()
+            ->setLastFullSyncAt(QDateTime::currentMSecsSinceEpoch() - 48LL * 3600 * 1000);
         settings::CacheSettings cache;
         cache.silentSync = true;
         settings::saveCache(playlist.public_id, cache);
@@ -216,9 +228,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kLoadTimeoutMs);
         m_panel.setVodStreams(movies);
 
-        QCOMPARE(playlistpagetest::plainOf(page.summarySentence()->text()),
+        QCOMPARE(playlistpagetest::plainOf(testsupport::named<QLabel>(&page, "playlistSummarySentence")->text()),
                  QStringLiteral("Since the last update, 2 movies removed."));
-        QVERIFY(!page.detailsLink()->isHidden());
+        QVERIFY(!testsupport::named<xui::Link>(&page, "playlistDetailsLink")->isHidden());
         testsupport::saveGrabs(&page, QStringLiteral("summary-changes"));
         page.releaseResources();
     }
@@ -235,15 +247,17 @@ private slots:
         playlist.url = m_m3uServer.url(QStringLiteral("/list.m3u")).toString();
         playlist.api_support = false;
         page.openPlaylist(playlist, false);
-        QVERIFY(page.loadingFootnote()->text().contains(QStringLiteral("Local &lt;list&gt;")));
+        QVERIFY(testsupport::named<QLabel>(&page, "playlistLoadingFootnote")
+                    ->text()
+                    .contains(QStringLiteral("Local &lt;list&gt;")));
         QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kLoadTimeoutMs);
         QCOMPARE(syncStarted.count(), 1);
         QVERIFY(!page.parseTicker()->isActive());
-        QCOMPARE(page.summaryRows()->count(), 2);
-        QVERIFY(page.detailsLink()->isHidden());
-        QTest::mouseClick(page.continueButton(), Qt::LeftButton);
+        QCOMPARE(testsupport::named<QVBoxLayout>(&page, "playlistSummaryRows")->count(), 2);
+        QVERIFY(testsupport::named<xui::Link>(&page, "playlistDetailsLink")->isHidden());
+        QTest::mouseClick(testsupport::named<xui::Button>(&page, "playlistContinueButton"), Qt::LeftButton);
         QCOMPARE(page.state(), PlaylistDetailPage::State::Browsing);
-        QVERIFY(!page.browser()->isXtream());
+        QVERIFY(!testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView")->isXtream());
         page.releaseResources();
     }
 
@@ -258,8 +272,8 @@ private slots:
         const ApiClient::Playlist playlist = playlistFor(QStringLiteral("panel_timeshift"), 3);
         page.openPlaylist(playlist, true);
         QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kLoadTimeoutMs);
-        QTest::mouseClick(page.continueButton(), Qt::LeftButton);
-        player::Player *live = livePlayerOf(page.browser());
+        QTest::mouseClick(testsupport::named<xui::Button>(&page, "playlistContinueButton"), Qt::LeftButton);
+        player::Player *live = livePlayerOf(testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView"));
         QVERIFY(live);
         FakeVideoEngine *engine = engineOf(live);
         QVERIFY(engine);
@@ -271,14 +285,16 @@ private slots:
         channel.xtreamId = 4242;
         channel.catchup = true;
         channel.catchupDays = 2;
-        emit page.browser()->contentSelected(channel);
-        const QString liveUrl = page.session()->streamUrlFor(channel, 0);
+        emit testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView")->contentSelected(channel);
+        const QString liveUrl = testsupport::named<app::PlaylistSession>(&page, "playlistSession")
+                                    ->streamUrlFor(channel, app::PlaylistSession::StreamKind::Live);
         QVERIFY2(liveUrl.contains(QStringLiteral("/live") + credentials), qPrintable(liveUrl));
         QTRY_COMPARE(engine->url, liveUrl);
         QCOMPARE(live->currentContext().kind, int(player::PlaybackContext::Live));
         QVERIFY(!live->currentContext().m3uSource);
         QCOMPARE(live->currentContext().settingsScope, playlist.public_id);
-        QCOMPARE(live->currentContext().mediaOptions, page.session()->playerMediaOptions());
+        QCOMPARE(live->currentContext().mediaOptions,
+                 testsupport::named<app::PlaylistSession>(&page, "playlistSession")->playerMediaOptions());
 
         const QRegularExpression timeshift(
             QStringLiteral("/timeshift%1(\\d+)/\\d{4}-\\d\\d-\\d\\d:\\d\\d-\\d\\d/(\\d+)\\.ts$")
@@ -304,7 +320,8 @@ private slots:
         storage::ContentRow archive = channel;
         archive.name = QStringLiteral("Archive");
         archive.xtreamId = 77;
-        emit page.browser()->catchupRequested(archive, start);
+        emit testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView")
+            ->catchupRequested(archive, start);
         QTRY_VERIFY(timeshift.match(engine->url).hasMatch());
         QCOMPARE(timeshift.match(engine->url).captured(2), QStringLiteral("77"));
         QCOMPARE(page.lastLiveRow().name, QStringLiteral("Archive"));
@@ -326,22 +343,24 @@ private slots:
         const ApiClient::Playlist playlist = playlistFor(QStringLiteral("panel_failing"), 3);
         page.openPlaylist(playlist, true);
         QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Error, kLoadTimeoutMs);
-        QCOMPARE(page.stack()->currentWidget(), page.errorPane());
-        QCOMPARE(page.errorTitle()->text(), QStringLiteral("Something went wrong"));
-        QVERIFY(!page.errorMessage()->text().isEmpty());
-        QCOMPARE(page.errorMessage()->textFormat(), Qt::PlainText);
-        QVERIFY(!page.errorDetail()->text().contains(m_panel.password()));
+        QCOMPARE(testsupport::named<QStackedWidget>(&page, "playlistStack")->currentWidget(),
+                 testsupport::named<QWidget>(&page, "playlistErrorPane"));
+        QCOMPARE(testsupport::named<xui::Text>(&page, "playlistErrorTitle")->text(),
+                 QStringLiteral("Something went wrong"));
+        QVERIFY(!testsupport::named<xui::Text>(&page, "playlistErrorMessage")->text().isEmpty());
+        QCOMPARE(testsupport::named<xui::Text>(&page, "playlistErrorMessage")->textFormat(), Qt::PlainText);
+        QVERIFY(!testsupport::named<QLabel>(&page, "playlistErrorDetail")->text().contains(m_panel.password()));
         QCOMPARE(settled.count(), 0); // the foreground sync had announced itself
         testsupport::saveGrabs(&page, QStringLiteral("error"));
 
         m_panel.clearFaults();
-        QTest::mouseClick(page.retryButton(), Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<xui::Button>(&page, "playlistRetryButton"), Qt::LeftButton);
         QCOMPARE(page.state(), PlaylistDetailPage::State::Loading);
         QTRY_COMPARE_WITH_TIMEOUT(page.state(), PlaylistDetailPage::State::Summary, kLoadTimeoutMs);
         QCOMPARE(back.count(), 0);
 
         QVERIFY(!xui::LogsDialog::current());
-        QTest::mouseClick(page.logsLink(), Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<xui::Link>(&page, "playlistLogsLink"), Qt::LeftButton);
         QVERIFY(xui::LogsDialog::current());
         QVERIFY(xui::LogsDialog::current()->isVisible());
         xui::LogsDialog::current()->close();
@@ -376,10 +395,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_panel.requestCount(route) > 0, kLoadTimeoutMs);
         QCOMPARE(page->state(), PlaylistDetailPage::State::Loading);
 
-        SignalLog log(page->session());
+        SignalLog log(testsupport::named<app::PlaylistSession>(page, "playlistSession"));
         hosted.stack->setCurrentWidget(hosted.dashboard);
-        QTRY_VERIFY(page->session()->playlist().public_id.isEmpty());
-        QVERIFY(!page->session()->database()->isOpen());
+        QTRY_VERIFY(testsupport::named<app::PlaylistSession>(page, "playlistSession")->playlist().public_id.isEmpty());
+        QVERIFY(!testsupport::named<app::PlaylistSession>(page, "playlistSession")->database()->isOpen());
         QVERIFY(!watchdogOf(*page)->isActive());
         QVERIFY(!page->parseTicker()->isActive());
         m_panel.clearFaults();
@@ -402,19 +421,22 @@ private slots:
         QWidget &window = hosted.window;
         window.setProperty("xui/trayHide", true);
         window.hide();
-        QCOMPARE(page->session()->playlist().public_id, playlist.public_id);
+        QCOMPARE(testsupport::named<app::PlaylistSession>(page, "playlistSession")->playlist().public_id,
+                 playlist.public_id);
         window.setProperty("xui/trayHide", false);
         window.show();
         window.hide(); // the page is still the stack's current page
-        QCOMPARE(page->session()->playlist().public_id, playlist.public_id);
+        QCOMPARE(testsupport::named<app::PlaylistSession>(page, "playlistSession")->playlist().public_id,
+                 playlist.public_id);
         window.show();
 
         page->releaseCacheBindings(QString());
         page->releaseCacheBindings(QStringLiteral("another"));
         page->releaseCacheBindings(playlist.public_id.toUpper());
-        QCOMPARE(page->session()->playlist().public_id, playlist.public_id);
+        QCOMPARE(testsupport::named<app::PlaylistSession>(page, "playlistSession")->playlist().public_id,
+                 playlist.public_id);
         page->releaseCacheBindings(playlist.public_id);
-        QVERIFY(page->session()->playlist().public_id.isEmpty());
+        QVERIFY(testsupport::named<app::PlaylistSession>(page, "playlistSession")->playlist().public_id.isEmpty());
     }
 
     // ---- Single signals ----------------------------------------------------
@@ -440,34 +462,39 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, value);
         PlaylistDetailPage page(nullptr);
-        emit page.session()->progressDeterminate(1, 2, QStringLiteral("before"));
-        emit page.session()->syncProgress(QStringLiteral("live"), current, total);
-        QCOMPARE(page.loadingSubtitle()->text(), text);
-        QVERIFY(!page.progressBar()->isIndeterminate());
-        QVERIFY(qFuzzyCompare(page.progressBar()->value(), value));
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")
+            ->progressDeterminate(1, 2, QStringLiteral("before"));
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")
+            ->syncProgress(QStringLiteral("live"), current, total);
+        QCOMPARE(testsupport::named<QLabel>(&page, "playlistLoadingSubtitle")->text(), text);
+        QVERIFY(!testsupport::named<xui::ProgressBar>(&page, "playlistProgressBar")->isIndeterminate());
+        QVERIFY(qFuzzyCompare(testsupport::named<xui::ProgressBar>(&page, "playlistProgressBar")->value(), value));
     }
 
     void determinateWithoutTotalShowsAnEmptyBar()
     {
         PlaylistDetailPage page(nullptr);
-        emit page.session()->progressDeterminate(5, 0, QStringLiteral("Waiting"));
-        QCOMPARE(page.progressBar()->value(), 0.0);
-        QCOMPARE(page.loadingSubtitle()->text(), QStringLiteral("Waiting"));
-        emit page.session()->workerPhaseChanged(QStringLiteral("Saving"));
-        QCOMPARE(page.loadingTitle()->text(), QStringLiteral("Saving"));
-        QVERIFY(page.loadingSubtitle()->text().isEmpty());
-        QVERIFY(page.progressBar()->isIndeterminate());
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")
+            ->progressDeterminate(5, 0, QStringLiteral("Waiting"));
+        QCOMPARE(testsupport::named<xui::ProgressBar>(&page, "playlistProgressBar")->value(), 0.0);
+        QCOMPARE(testsupport::named<QLabel>(&page, "playlistLoadingSubtitle")->text(), QStringLiteral("Waiting"));
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")
+            ->workerPhaseChanged(QStringLiteral("Saving"));
+        QCOMPARE(testsupport::named<xui::Text>(&page, "playlistLoadingTitle")->text(), QStringLiteral("Saving"));
+        QVERIFY(testsupport::named<QLabel>(&page, "playlistLoadingSubtitle")->text().isEmpty());
+        QVERIFY(testsupport::named<xui::ProgressBar>(&page, "playlistProgressBar")->isIndeterminate());
     }
 
     void parseTickShowsSizeAndTime()
     {
         PlaylistDetailPage page(nullptr);
-        emit page.session()->parseStarted(2048);
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")->parseStarted(2048);
         QVERIFY(page.parseTicker()->isActive());
         QCOMPARE(page.parseTicker()->interval(), 80);
         // No parse clock runs (nothing is parsed): the time reads as zero.
-        QTRY_COMPARE(page.loadingSubtitle()->text(), QStringLiteral("Parsing 0 B  ·  0.0s"));
-        emit page.session()->parseFinished();
+        QTRY_COMPARE(testsupport::named<QLabel>(&page, "playlistLoadingSubtitle")->text(),
+                     QStringLiteral("Parsing 0 B  ·  0.0s"));
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")->parseFinished();
         QVERIFY(!page.parseTicker()->isActive());
     }
 
@@ -489,23 +516,24 @@ private slots:
         PlaylistDetailPage page(nullptr);
         page.show();
         QSignalSpy settled(&page, &PlaylistDetailPage::loadSettled);
-        emit page.session()->failed(QStringLiteral("The server returned an error while syncing."), technical);
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")
+            ->failed(QStringLiteral("The server returned an error while syncing."), technical);
         QCOMPARE(page.state(), PlaylistDetailPage::State::Error);
         QCOMPARE(settled.count(), 1);
-        QCOMPARE(page.errorDetail()->isHidden(), shown.isEmpty());
-        QCOMPARE(page.errorDetail()->text(), shown);
-        QCOMPARE(page.errorDetail()->textFormat(), Qt::PlainText);
+        QCOMPARE(testsupport::named<QLabel>(&page, "playlistErrorDetail")->isHidden(), shown.isEmpty());
+        QCOMPARE(testsupport::named<QLabel>(&page, "playlistErrorDetail")->text(), shown);
+        QCOMPARE(testsupport::named<QLabel>(&page, "playlistErrorDetail")->textFormat(), Qt::PlainText);
     }
 
     void retryWithoutPlaylistGoesBack()
     {
         PlaylistDetailPage page(nullptr);
         QSignalSpy back(&page, &PlaylistDetailPage::backToListRequested);
-        emit page.session()->failed(QStringLiteral("No playlist"));
-        QTest::mouseClick(page.retryButton(), Qt::LeftButton);
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")->failed(QStringLiteral("No playlist"));
+        QTest::mouseClick(testsupport::named<xui::Button>(&page, "playlistRetryButton"), Qt::LeftButton);
         QCOMPARE(back.count(), 1);
-        QTest::mouseClick(page.backButton(), Qt::LeftButton);
-        QTest::mouseClick(page.cancelButton(), Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<xui::BackButton>(&page, "playlistBackButton"), Qt::LeftButton);
+        QTest::mouseClick(testsupport::named<xui::Button>(&page, "playlistCancelButton"), Qt::LeftButton);
         QCOMPARE(back.count(), 3);
     }
 
@@ -525,13 +553,14 @@ private slots:
         page.resize(800, 600);
         page.show();
         QSignalSpy silent(&page, &PlaylistDetailPage::silentSyncActiveChanged);
-        emit page.session()->failed(QStringLiteral("Shown")); // the error pane stays while the toast shows
-        emit page.session()->silentSyncStarted();
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")
+            ->failed(QStringLiteral("Shown")); // the error pane stays while the toast shows
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")->silentSyncStarted();
         QVERIFY(page.isSilentSyncActive());
         storage::SyncContentDiff diff;
         if (changed)
             diff.live.added.append({QStringLiteral("New"), QString()});
-        emit page.session()->silentSyncFinished(diff);
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")->silentSyncFinished(diff);
         QCOMPARE(silent.count(), 2);
         QCOMPARE(silent.at(1).at(0).toBool(), false);
         QCOMPARE(page.state(), PlaylistDetailPage::State::Error);
@@ -543,12 +572,13 @@ private slots:
         PlaylistDetailPage page(nullptr);
         page.show();
         QSignalSpy silent(&page, &PlaylistDetailPage::silentSyncActiveChanged);
-        emit page.session()->silentSyncStarted();
-        emit page.session()->failed(QStringLiteral("Timed out"), QStringLiteral("detail"));
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")->silentSyncStarted();
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")
+            ->failed(QStringLiteral("Timed out"), QStringLiteral("detail"));
         QCOMPARE(silent.count(), 2);
         QCOMPARE(silent.at(1).at(0).toBool(), false);
         QCOMPARE(page.state(), PlaylistDetailPage::State::Loading);
-        QVERIFY(page.errorMessage()->text().isEmpty());
+        QVERIFY(testsupport::named<xui::Text>(&page, "playlistErrorMessage")->text().isEmpty());
         QCOMPARE(toastTexts(&page), QStringList());
     }
 
@@ -558,7 +588,7 @@ private slots:
     {
         PlaylistDetailPage page(nullptr);
         QSignalSpy silent(&page, &PlaylistDetailPage::silentSyncActiveChanged);
-        emit page.session()->silentSyncStarted();
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")->silentSyncStarted();
         page.releaseResources();
         QVERIFY(!page.isSilentSyncActive());
         QCOMPARE(silent.count(), 2);
@@ -570,29 +600,34 @@ private slots:
         PlaylistDetailPage page(nullptr);
         QSignalSpy settled(&page, &PlaylistDetailPage::loadSettled);
         QSignalSpy started(&page, &PlaylistDetailPage::syncStarted);
-        emit page.session()->loadStarted();
-        emit page.session()->syncStarting();
-        emit page.session()->readyToBrowse();
-        emit page.session()->failed(QStringLiteral("x"));
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")->loadStarted();
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")->syncStarting();
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")->readyToBrowse();
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")->failed(QStringLiteral("x"));
         QCOMPARE(started.count(), 1);
         QCOMPARE(settled.count(), 0);
-        emit page.session()->loadStarted(); // a new load re-arms the pair
-        emit page.session()->readyToBrowse();
-        emit page.session()->syncStarting();
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")
+            ->loadStarted(); // a new load re-arms the pair
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")->readyToBrowse();
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")->syncStarting();
         QCOMPARE(started.count(), 1);
         QCOMPARE(settled.count(), 1);
         QCOMPARE(page.state(), PlaylistDetailPage::State::Browsing);
-        QCOMPARE(page.stack()->currentWidget(), page.browser());
+        QCOMPARE(testsupport::named<QStackedWidget>(&page, "playlistStack")->currentWidget(),
+                 testsupport::named<xui::CategoryBrowserView>(&page, "CategoryBrowserView"));
     }
 
     void languageSwitchKeepsTheErrorMessage()
     {
         PlaylistDetailPage page(nullptr);
-        emit page.session()->failed(QStringLiteral("Provider said no"));
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")
+            ->failed(QStringLiteral("Provider said no"));
         emit i18n::LanguageNotifier::instance()->languageChanged();
-        QCOMPARE(page.errorMessage()->text(), QStringLiteral("Provider said no"));
-        QCOMPARE(page.retryButton()->text(), QStringLiteral("Try again"));
-        QCOMPARE(page.backButton()->text(), QStringLiteral("Back to playlists"));
+        QCOMPARE(testsupport::named<xui::Text>(&page, "playlistErrorMessage")->text(),
+                 QStringLiteral("Provider said no"));
+        QCOMPARE(testsupport::named<xui::Button>(&page, "playlistRetryButton")->text(), QStringLiteral("Try again"));
+        QCOMPARE(testsupport::named<xui::BackButton>(&page, "playlistBackButton")->text(),
+                 QStringLiteral("Back to playlists"));
         QCOMPARE(page.state(), PlaylistDetailPage::State::Error);
     }
 };

@@ -1,7 +1,7 @@
 // What the playlist page does with a chosen item: movies and series open a
 // detail page over the host, anything else plays; a channel of the live pane
-// plays in place; the players' moves; Multi Screen, stream information,
-// time-shift timing and the overlay geometry.
+// plays in place; the players' moves; Multi Screen, stream information and the
+// overlay geometry.
 
 #include <memory>
 
@@ -13,12 +13,14 @@
 
 #include "pages/browser/categorybrowserview.h"
 #include "pages/playlist/playlistdetailpage.h"
+#include "pages/detail/detailoverlays.h"
 #include "pages/detail/detailpage.h"
 #include "playlistpagefixture.h"
 #include "player/ui/core/player.h"
 #include "player/ui/windows/multiscreenwindow.h"
 #include "support/eventdrain.h"
 #include "support/layeranswers.h"
+#include "support/named.h"
 #include "support/recordingplayermoves.h"
 #include "support/testenvironment.h"
 #include "xui/animations.h"
@@ -113,8 +115,8 @@ private slots:
     {
         QFETCH(QString, type);
         QFETCH(int, overlay);
-        emit m_page->browser()->contentSelected(
-            rowOf(type, QStringLiteral("Item"), QStringLiteral("http://127.0.0.1:9/a.ts")));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->contentSelected(rowOf(type, QStringLiteral("Item"), QStringLiteral("http://127.0.0.1:9/a.ts")));
         xui::DetailPage *detail = m_page->detailPages().first();
         if (overlay < 0) {
             QVERIFY(detail->isHidden());
@@ -129,14 +131,16 @@ private slots:
 
     void aSecondChoiceWhileMinimizedTakesAnotherOverlay()
     {
-        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("First")));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("First")));
         xui::DetailPage *first = m_page->detailPages().at(0);
         emit first->minimizeRequested();
         QVERIFY(first->isMinimized());
         // The pill: min(1000 - 100, 340) wide, 51 px from the right, 31 px above the bottom.
         QCOMPARE(first->geometry(), QRect(1000 - 340 - 51, 600 - 95, 340, 64));
 
-        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("series"), QStringLiteral("Second")));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->contentSelected(rowOf(QStringLiteral("series"), QStringLiteral("Second")));
         QCOMPARE(m_page->detailPages().size(), 2);
         xui::DetailPage *second = m_page->detailPages().at(1);
         QVERIFY(second->isVisible() && second->isSeriesMode());
@@ -155,7 +159,8 @@ private slots:
         QCOMPARE(m_moves->count(Moves::PipDismiss), 2);
         QCOMPARE(m_moves->requests.last().player, second->player());
         // Both records are free again and reused before any new one.
-        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Third")));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Third")));
         QCOMPARE(m_page->detailPages().size(), 2);
     }
 
@@ -163,7 +168,8 @@ private slots:
     // page builds; the player's go-live request replays it.
     void aChannelPlaysInTheLivePlayer()
     {
-        player::Player *live = livePlayerOf(m_page->browser());
+        player::Player *live =
+            livePlayerOf(testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView"));
         QVERIFY(live);
         FakeVideoEngine *engine = engineOf(live);
         QVERIFY(engine);
@@ -171,7 +177,7 @@ private slots:
             rowOf(QStringLiteral("live"), QStringLiteral("News"), QStringLiteral("http://127.0.0.1:9/news.ts"));
         row.catchup = true;
         row.catchupDays = 3;
-        emit m_page->browser()->contentSelected(row);
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")->contentSelected(row);
 
         QTRY_COMPARE(playsOf(engine), 1);
         QCOMPARE(engine->url, row.url);
@@ -207,7 +213,9 @@ private slots:
     {
         QFETCH(bool, detail);
         QFETCH(bool, pip);
-        player::Player *source = detail ? m_page->detailPages().first()->player() : livePlayerOf(m_page->browser());
+        player::Player *source =
+            detail ? m_page->detailPages().first()->player()
+                   : livePlayerOf(testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView"));
         QVERIFY(source);
         if (pip)
             emit source->pipRequested();
@@ -240,7 +248,8 @@ private slots:
     void aLiveChannelPlaysInPlace()
     {
         QFETCH(QString, url);
-        player::Player *live = livePlayerOf(m_page->browser());
+        player::Player *live =
+            livePlayerOf(testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView"));
         QVERIFY(live);
         FakeVideoEngine *engine = engineOf(live);
         storage::ContentRow row = rowOf(QStringLiteral("live"), QStringLiteral("News"), url);
@@ -250,12 +259,14 @@ private slots:
         player::PlaybackContext shown;
         shown.url = QStringLiteral("http://127.0.0.1:9/shown.ts");
         shown.kind = player::PlaybackContext::Live;
-        m_page->browser()->playInlinePreview(shown, row);
+        testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")->playInlinePreview(shown, row);
         QTRY_COMPARE(playsOf(engine), 1);
-        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Film")));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Film")));
         QVERIFY(m_page->detailPages().first()->isVisible());
 
-        QSignalSpy handedUp(m_page->browser(), &xui::CategoryBrowserView::contentSelected);
+        QSignalSpy handedUp(testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView"),
+                            &xui::CategoryBrowserView::contentSelected);
         emit live->restartRequested();
         testsupport::drainEvents();
         QCOMPARE(handedUp.count(), 0);
@@ -277,12 +288,15 @@ private slots:
     // Warming reaches the live player and the first detail player only.
     void prewarmWarmsTheLiveAndTheFirstDetailPlayer()
     {
-        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("First")));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("First")));
         emit m_page->detailPages().at(0)->minimizeRequested();
-        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Second")));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Second")));
         QCOMPARE(m_page->detailPages().size(), 2);
         m_page->prewarmPlayers();
-        QVERIFY(engineOf(livePlayerOf(m_page->browser()))->initialized);
+        QVERIFY(engineOf(livePlayerOf(testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")))
+                    ->initialized);
         QVERIFY(engineOf(m_page->detailPages().at(0)->player())->initialized);
         QVERIFY(!engineOf(m_page->detailPages().at(1)->player())->initialized);
     }
@@ -291,12 +305,15 @@ private slots:
     // stops its own player.
     void detailPlaybackStopsTheLivePreview()
     {
-        player::Player *live = livePlayerOf(m_page->browser());
-        emit m_page->browser()->contentSelected(
-            rowOf(QStringLiteral("live"), QStringLiteral("News"), QStringLiteral("http://127.0.0.1:9/news.ts")));
+        player::Player *live =
+            livePlayerOf(testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView"));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->contentSelected(
+                rowOf(QStringLiteral("live"), QStringLiteral("News"), QStringLiteral("http://127.0.0.1:9/news.ts")));
         QTRY_COMPARE(playsOf(engineOf(live)), 1);
 
-        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Film")));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Film")));
         xui::DetailPage *detail = m_page->detailPages().first();
         player::PlaybackContext movie;
         movie.url = QStringLiteral("http://127.0.0.1:9/film.mp4");
@@ -320,7 +337,8 @@ private slots:
     // is being destroyed.
     void aWindowClosedOverAMinimizedPageGoesQuietly()
     {
-        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Film")));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Film")));
         QPointer<xui::DetailPage> detail = m_page->detailPages().first();
         emit detail->minimizeRequested();
         QVERIFY(detail->isMinimized());
@@ -332,7 +350,8 @@ private slots:
 
     void aDraggedPillComesBackToItsPlace()
     {
-        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Film")));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Film")));
         xui::DetailPage *detail = m_page->detailPages().first();
         emit detail->minimizeRequested();
         detail->move(100, 120);
@@ -350,20 +369,27 @@ private slots:
 
     void playingLiveClosesOverlays()
     {
-        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Film")));
-        emit m_page->browser()->contentSelected(
-            rowOf(QStringLiteral("live"), QStringLiteral("News"), QStringLiteral("http://127.0.0.1:9/n.ts")));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->contentSelected(rowOf(QStringLiteral("movie"), QStringLiteral("Film")));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->contentSelected(
+                rowOf(QStringLiteral("live"), QStringLiteral("News"), QStringLiteral("http://127.0.0.1:9/n.ts")));
         QVERIFY(m_page->detailPages().first()->isHidden());
-        QCOMPARE(m_page->browser()->currentTab(), xui::CategoryBrowserView::Live);
+        QCOMPARE(testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")->currentTab(),
+                 xui::CategoryBrowserView::Live);
     }
 
     void noUrlWarnsAndKeepsTheLastRow()
     {
-        emit m_page->browser()->contentSelected(
-            rowOf(QStringLiteral("live"), QStringLiteral("Kept"), QStringLiteral("http://127.0.0.1:9/k.ts")));
-        emit m_page->browser()->contentSelected(rowOf(QStringLiteral("live"), QStringLiteral("<No URL>")));
-        emit m_page->browser()->multiScreenRequested(rowOf(QStringLiteral("live"), QStringLiteral("<No URL>")));
-        emit m_page->browser()->streamInfoRequested(rowOf(QStringLiteral("live"), QStringLiteral("<No URL>")));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->contentSelected(
+                rowOf(QStringLiteral("live"), QStringLiteral("Kept"), QStringLiteral("http://127.0.0.1:9/k.ts")));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->contentSelected(rowOf(QStringLiteral("live"), QStringLiteral("<No URL>")));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->multiScreenRequested(rowOf(QStringLiteral("live"), QStringLiteral("<No URL>")));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->streamInfoRequested(rowOf(QStringLiteral("live"), QStringLiteral("<No URL>")));
         QCOMPARE(m_page->lastLiveRow().name, QStringLiteral("Kept"));
         const QString warning = QStringLiteral("Could not build a URL for \"<No URL>\".");
         QCOMPARE(toastTexts(m_page), (QStringList{warning, warning, warning}));
@@ -371,9 +397,10 @@ private slots:
 
     void goLiveWithoutAnythingPlayedDoesNothing()
     {
-        emit m_page->browser()->goLiveRequested();
-        emit m_page->browser()->catchupRequested(rowOf(QStringLiteral("live"), QStringLiteral("No id")), 100);
-        emit m_page->browser()->timeshiftSeekRequested(100);
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")->goLiveRequested();
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->catchupRequested(rowOf(QStringLiteral("live"), QStringLiteral("No id")), 100);
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")->timeshiftSeekRequested(100);
         QVERIFY(m_page->lastLiveRow().name.isEmpty());
         QCOMPARE(toastTexts(m_page), QStringList());
     }
@@ -381,8 +408,9 @@ private slots:
     void multiScreen()
     {
         const auto send = [this](const QString &name) {
-            emit m_page->browser()->multiScreenRequested(
-                rowOf(QStringLiteral("live"), name, QStringLiteral("http://127.0.0.1:9/%1.ts").arg(name)));
+            emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+                ->multiScreenRequested(
+                    rowOf(QStringLiteral("live"), name, QStringLiteral("http://127.0.0.1:9/%1.ts").arg(name)));
         };
         send(QStringLiteral("One"));
         send(QStringLiteral("One"));
@@ -405,8 +433,9 @@ private slots:
         answers.next()
             .run([](QWidget *layer) { QCOMPARE(layer->objectName(), QStringLiteral("StreamProbeDialog")); })
             .reject();
-        emit m_page->browser()->streamInfoRequested(
-            rowOf(QStringLiteral("live"), QStringLiteral("News"), QStringLiteral("http://127.0.0.1:9/n.ts")));
+        emit testsupport::named<xui::CategoryBrowserView>(m_page, "CategoryBrowserView")
+            ->streamInfoRequested(
+                rowOf(QStringLiteral("live"), QStringLiteral("News"), QStringLiteral("http://127.0.0.1:9/n.ts")));
         QCOMPARE(answers.presented(), 1);
         testsupport::drainEvents();
         QVERIFY(m_page->findChildren<QWidget *>(QStringLiteral("StreamProbeDialog")).isEmpty());
@@ -425,42 +454,7 @@ private slots:
     {
         QFETCH(QSize, host);
         QFETCH(QRect, rect);
-        QCOMPARE(PlaylistDetailPage::detailPageRectFor(host), rect);
-    }
-
-    void timeshiftDuration_data()
-    {
-        QTest::addColumn<qint64>("ago");
-        QTest::addColumn<qint64>("minutes");
-        QTest::newRow("future") << qint64(-3600) << qint64(240);
-        QTest::newRow("90 minutes ago") << qint64(90 * 60) << qint64(330);
-        QTest::newRow("partial minute") << qint64(119) << qint64(241);
-    }
-
-    void timeshiftDuration()
-    {
-        QFETCH(qint64, ago);
-        QFETCH(qint64, minutes);
-        const qint64 now = 1700000000;
-        QCOMPARE(PlaylistDetailPage::timeshiftDurationMinutes(now, now - ago), minutes);
-    }
-
-    void serverOffset()
-    {
-        const QDateTime winter(QDate(2024, 1, 15), QTime(12, 0), Qt::UTC);
-        const QDateTime summer(QDate(2024, 7, 15), QTime(12, 0), Qt::UTC);
-        xtreamcodes::GeneralInformation info;
-        QCOMPARE(PlaylistDetailPage::serverOffsetSeconds(info, winter), 0);
-        info.server_info.timezone = QStringLiteral("Europe/Berlin");
-        QCOMPARE(PlaylistDetailPage::serverOffsetSeconds(info, winter), 3600);
-        QCOMPARE(PlaylistDetailPage::serverOffsetSeconds(info, summer), 7200);
-        info.server_info.timezone = QStringLiteral("Not/AZone");
-        QCOMPARE(PlaylistDetailPage::serverOffsetSeconds(info, winter), 0);
-        // Both clocks win over the zone.
-        info.server_info.timezone = QStringLiteral("Europe/Berlin");
-        info.server_info.timestamp_now = winter;
-        info.server_info.time_now = winter.addSecs(-5 * 3600);
-        QCOMPARE(PlaylistDetailPage::serverOffsetSeconds(info, winter), -5 * 3600);
+        QCOMPARE(xui::DetailOverlays::pageRectFor(host), rect);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "pages/playlist/playlistdetailpage.h"
 #include "playlistpagefixture.h"
 #include "support/grabwriter.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
@@ -42,7 +43,7 @@ Counts counts(int live, int vod, int series, int m3u = 0, int liveCategories = 0
 QStringList rowsOf(const PlaylistDetailPage &page)
 {
     QStringList rows;
-    QVBoxLayout *layout = page.summaryRows();
+    QVBoxLayout *layout = testsupport::named<QVBoxLayout>(&page, "playlistSummaryRows");
     for (int i = 0; i < layout->count(); ++i) {
         QWidget *row = layout->itemAt(i)->widget();
         QStringList badges;
@@ -72,7 +73,8 @@ class TestPlaylistSummary : public QObject {
     static void finish(PlaylistDetailPage &page, const storage::SyncContentDiff &diff, qlonglong elapsedMs, bool xtream,
                        const Counts &before, const Counts &after)
     {
-        emit page.session()->finished(before, after, diff, elapsedMs, xtream, QStringLiteral("Provider"));
+        emit testsupport::named<app::PlaylistSession>(&page, "playlistSession")
+            ->finished(before, after, diff, elapsedMs, xtream, QStringLiteral("Provider"));
     }
 
 private slots:
@@ -159,18 +161,20 @@ private slots:
         finish(page, diff, 12345, xtream, before, xtream ? counts(1200, 1, 34) : counts(0, 0, 0, 1, 7));
 
         QCOMPARE(page.state(), PlaylistDetailPage::State::Summary);
-        QCOMPARE(page.stack()->currentWidget(), page.summaryPane());
+        QCOMPARE(testsupport::named<QStackedWidget>(&page, "playlistStack")->currentWidget(),
+                 testsupport::named<QWidget>(&page, "playlistSummaryPane"));
         QCOMPARE(settled.count(), 0);
-        QCOMPARE(page.summaryTitle()->text(), QStringLiteral("Playlist updated"));
-        QCOMPARE(page.summaryElapsed()->text(), QStringLiteral("12.3s"));
+        QCOMPARE(testsupport::named<xui::Text>(&page, "playlistSummaryTitle")->text(),
+                 QStringLiteral("Playlist updated"));
+        QCOMPARE(testsupport::named<xui::Text>(&page, "playlistSummaryElapsed")->text(), QStringLiteral("12.3s"));
         QCOMPARE(rowsOf(page), rows);
-        QCOMPARE(page.summarySentence()->isHidden(), sentence.isEmpty());
+        QCOMPARE(testsupport::named<QLabel>(&page, "playlistSummarySentence")->isHidden(), sentence.isEmpty());
         if (!sentence.isEmpty())
-            QCOMPARE(plainOf(page.summarySentence()->text()), sentence);
-        QCOMPARE(!page.detailsLink()->isHidden(), link);
-        QCOMPARE(page.summaryNote()->isHidden(), note.isEmpty());
+            QCOMPARE(plainOf(testsupport::named<QLabel>(&page, "playlistSummarySentence")->text()), sentence);
+        QCOMPARE(!testsupport::named<xui::Link>(&page, "playlistDetailsLink")->isHidden(), link);
+        QCOMPARE(testsupport::named<xui::Text>(&page, "playlistSummaryNote")->isHidden(), note.isEmpty());
         if (!note.isEmpty())
-            QCOMPARE(page.summaryNote()->text(), note);
+            QCOMPARE(testsupport::named<xui::Text>(&page, "playlistSummaryNote")->text(), note);
         testsupport::saveGrabs(&page, QStringLiteral("summary-%1")
                                           .arg(QString::fromLatin1(QTest::currentDataTag()))
                                           .replace(QLatin1Char(' '), QLatin1Char('-')));
@@ -194,12 +198,12 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         finish(page, diff, 12345, true, counts(5, 5, 5), counts(liveTotal, 1, 34));
-        xui::Text *note = page.summaryNote();
+        xui::Text *note = testsupport::named<xui::Text>(&page, "playlistSummaryNote");
         QVERIFY(note->isVisible());
         QWidget *column = note->parentWidget();
         QTRY_COMPARE(note->width(), column->width());
         QCOMPARE(note->height(), note->heightForWidth(note->width()));
-        QWidget *row = page.summaryRows()->itemAt(0)->widget();
+        QWidget *row = testsupport::named<QVBoxLayout>(&page, "playlistSummaryRows")->itemAt(0)->widget();
         const QList<xui::Badge *> badges = row->findChildren<xui::Badge *>();
         QCOMPARE(badges.size(), 2);
         for (xui::Badge *badge : badges) {
@@ -241,7 +245,7 @@ private slots:
         QFETCH(QString, text);
         PlaylistDetailPage page(nullptr);
         finish(page, {}, ms, true, counts(0, 0, 0), counts(1, 1, 1));
-        QCOMPARE(page.summaryElapsed()->text(), text);
+        QCOMPARE(testsupport::named<xui::Text>(&page, "playlistSummaryElapsed")->text(), text);
     }
 
     // Another fill replaces the rows instead of adding to them.
@@ -261,9 +265,11 @@ private slots:
         finish(page, diffOf(2, 0, 0, 0, 0, 0), 10, true, counts(1, 1, 1), counts(3, 1, 1));
         emit i18n::LanguageNotifier::instance()->languageChanged();
         QCOMPARE(page.state(), PlaylistDetailPage::State::Summary);
-        QCOMPARE(page.stack()->currentWidget(), page.summaryPane());
-        QCOMPARE(plainOf(page.summarySentence()->text()), QStringLiteral("Since the last update, 2 channels added."));
-        QCOMPARE(page.summaryRows()->count(), 3);
+        QCOMPARE(testsupport::named<QStackedWidget>(&page, "playlistStack")->currentWidget(),
+                 testsupport::named<QWidget>(&page, "playlistSummaryPane"));
+        QCOMPARE(plainOf(testsupport::named<QLabel>(&page, "playlistSummarySentence")->text()),
+                 QStringLiteral("Since the last update, 2 channels added."));
+        QCOMPARE(testsupport::named<QVBoxLayout>(&page, "playlistSummaryRows")->count(), 3);
     }
 
     void viewDetailsNeedsAnXtreamSession()
@@ -273,8 +279,8 @@ private slots:
         PlaylistDetailPage page(nullptr);
         page.show();
         finish(page, diffOf(2, 0, 0, 0, 0, 0), 10, true, counts(1, 1, 1), counts(3, 1, 1));
-        QVERIFY(!page.detailsLink()->isHidden());
-        QTest::mouseClick(page.detailsLink(), Qt::LeftButton);
+        QVERIFY(!testsupport::named<xui::Link>(&page, "playlistDetailsLink")->isHidden());
+        QTest::mouseClick(testsupport::named<xui::Link>(&page, "playlistDetailsLink"), Qt::LeftButton);
         QVERIFY(page.findChildren<QWidget *>(QStringLiteral("SyncChangesDialog")).isEmpty());
         QCOMPARE(page.state(), PlaylistDetailPage::State::Summary);
     }

@@ -11,6 +11,7 @@
 #include "support/layeranswers.h"
 #include "support/testenvironment.h"
 #include "support/layerwindow.h"
+#include "support/named.h"
 #include "xui/animations.h"
 #include "xui/badge.h"
 #include "xui/button.h"
@@ -86,12 +87,12 @@ private slots:
         QFETCH(QStringList, tabs);
         SyncChangesDialog dialog(m_window);
         dialog.populate(diff);
-        QCOMPARE(dialog.paneStack()->count(), tabs.size());
-        QCOMPARE(dialog.tabsRow()->isHidden(), tabs.isEmpty());
+        QCOMPARE(testsupport::named<xui::StableStackedWidget>(&dialog, "SyncChangesPaneStack")->count(), tabs.size());
+        QCOMPARE(testsupport::named<QWidget>(&dialog, "SyncChangesTabsRow")->isHidden(), tabs.isEmpty());
         if (!tabs.isEmpty()) {
-            QCOMPARE(dialog.tabBar()->tabs(), tabs);
-            QCOMPARE(dialog.tabBar()->currentIndex(), 0);
-            QCOMPARE(dialog.paneStack()->currentIndex(), 0);
+            QCOMPARE(testsupport::named<xui::TabBar>(&dialog, "SyncChangesTabBar")->tabs(), tabs);
+            QCOMPARE(testsupport::named<xui::TabBar>(&dialog, "SyncChangesTabBar")->currentIndex(), 0);
+            QCOMPARE(testsupport::named<xui::StableStackedWidget>(&dialog, "SyncChangesPaneStack")->currentIndex(), 0);
         }
     }
 
@@ -99,7 +100,7 @@ private slots:
     {
         SyncChangesDialog dialog(m_window);
         dialog.populate(diffOf(0, 0, 3, 0, 0, 0));
-        QWidget *page = dialog.paneStack()->widget(0);
+        QWidget *page = testsupport::named<xui::StableStackedWidget>(&dialog, "SyncChangesPaneStack")->widget(0);
         QCOMPARE(badgeTexts(page), (QStringList{QStringLiteral("3"), QStringLiteral("0")}));
         QCOMPARE(columnNames(page, 0), (QStringList{QStringLiteral("New movie 1"), QStringLiteral("New movie 2"),
                                                     QStringLiteral("New movie 3")}));
@@ -120,7 +121,7 @@ private slots:
         QFETCH(int, count);
         SyncChangesDialog dialog(m_window);
         dialog.populate(diffOf(count, 0, 0, 0, 0, 0));
-        QWidget *page = dialog.paneStack()->widget(0);
+        QWidget *page = testsupport::named<xui::StableStackedWidget>(&dialog, "SyncChangesPaneStack")->widget(0);
         const QStringList names = columnNames(page, 0);
         QCOMPARE(names.size(), count);
         QCOMPARE(names.last(), QStringLiteral("New channel %1").arg(count));
@@ -135,7 +136,7 @@ private slots:
         diff.series.added.append({QStringLiteral("<b>Bold</b> & <i>co</i>"), QString()});
         SyncChangesDialog dialog(m_window);
         dialog.populate(diff);
-        QWidget *page = dialog.paneStack()->widget(0);
+        QWidget *page = testsupport::named<xui::StableStackedWidget>(&dialog, "SyncChangesPaneStack")->widget(0);
         const QList<QScrollArea *> scrolls = page->findChildren<QScrollArea *>();
         auto *name = scrolls.first()->widget()->findChild<xui::Text *>();
         QCOMPARE(name->text(), QStringLiteral("<b>Bold</b> & <i>co</i>"));
@@ -149,11 +150,13 @@ private slots:
             .run([](QWidget *layer) {
                 auto *dialog = qobject_cast<SyncChangesDialog *>(layer);
                 QVERIFY(dialog);
-                QCOMPARE(QApplication::focusWidget(), dialog->closeButton());
+                QCOMPARE(QApplication::focusWidget(),
+                         testsupport::named<xui::Button>(dialog, "SyncChangesCloseButton"));
                 const QSize before = dialog->size();
                 QVERIFY(before.width() >= 600 && before.width() <= 720);
-                dialog->tabBar()->setCurrentIndex(2, false);
-                QCOMPARE(dialog->paneStack()->currentIndex(), 2);
+                testsupport::named<xui::TabBar>(dialog, "SyncChangesTabBar")->setCurrentIndex(2, false);
+                QCOMPARE(testsupport::named<xui::StableStackedWidget>(dialog, "SyncChangesPaneStack")->currentIndex(),
+                         2);
                 QApplication::processEvents();
                 QCOMPARE(dialog->size(), before);
                 testsupport::saveGrabs(dialog, QStringLiteral("sync-changes"));
@@ -173,7 +176,8 @@ private slots:
         LayerAnswers answers;
         answers.next().run([](QWidget *layer) {
             auto *dialog = qobject_cast<SyncChangesDialog *>(layer);
-            QTest::mouseClick(dialog->header()->closeButton(), Qt::LeftButton);
+            QTest::mouseClick(testsupport::named<xui::DialogHeader>(dialog, "DialogHeader")->closeButton(),
+                              Qt::LeftButton);
         });
         SyncChangesDialog dialog(m_window);
         dialog.populate(diffOf(1, 0, 0, 0, 0, 0));
@@ -185,13 +189,14 @@ private slots:
     {
         SyncChangesDialog dialog(m_window);
         dialog.populate(diffOf(1, 0, 1, 0, 0, 0));
-        dialog.tabBar()->setCurrentIndex(1, false);
+        testsupport::named<xui::TabBar>(&dialog, "SyncChangesTabBar")->setCurrentIndex(1, false);
         dialog.retranslateUi();
-        QCOMPARE(dialog.header()->title(), QStringLiteral("Sync changes"));
-        QCOMPARE(dialog.closeButton()->text(), QStringLiteral("Close"));
-        QCOMPARE(dialog.paneStack()->count(), 2);
-        QCOMPARE(dialog.tabBar()->currentIndex(), 0);
-        QCOMPARE(dialog.paneStack()->currentIndex(), 0);
+        QCOMPARE(testsupport::named<xui::DialogHeader>(&dialog, "DialogHeader")->title(),
+                 QStringLiteral("Sync changes"));
+        QCOMPARE(testsupport::named<xui::Button>(&dialog, "SyncChangesCloseButton")->text(), QStringLiteral("Close"));
+        QCOMPARE(testsupport::named<xui::StableStackedWidget>(&dialog, "SyncChangesPaneStack")->count(), 2);
+        QCOMPARE(testsupport::named<xui::TabBar>(&dialog, "SyncChangesTabBar")->currentIndex(), 0);
+        QCOMPARE(testsupport::named<xui::StableStackedWidget>(&dialog, "SyncChangesPaneStack")->currentIndex(), 0);
     }
 };
 

@@ -471,7 +471,8 @@ void TestDemoService::streamsAnswerWithMedia()
     }
 
     storage::ContentRow row;
-    int rowType = 0;
+    using Kind = app::PlaylistSession::StreamKind;
+    Kind rowType = Kind::Live;
     if (which == Which::M3u) {
         // An M3U playlist lists every entry as a channel; its address tells the kind.
         const QList<storage::ContentRow> rows = session->database()->contentFor(0, QStringLiteral("live"), 0, 0, 1000);
@@ -489,12 +490,12 @@ void TestDemoService::streamsAnswerWithMedia()
             info.value(QStringLiteral("episodes")).toObject().value(QStringLiteral("1")).toArray().first().toObject();
         row.xtreamId = episode.value(QStringLiteral("id")).toString().toInt();
         row.containerExtension = episode.value(QStringLiteral("container_extension")).toString();
-        rowType = 2;
+        rowType = Kind::Episode;
     } else {
         const QList<storage::ContentRow> rows = session->database()->contentFor(0, type, 0, 0, 1);
         QCOMPARE(rows.size(), 1);
         row = rows.first();
-        rowType = type == QLatin1String("movie") ? 1 : 0;
+        rowType = type == QLatin1String("movie") ? Kind::Movie : Kind::Live;
     }
     const QString url = session->streamUrlFor(row, rowType);
     settings::saveConnection(publicId, saved);
@@ -523,7 +524,7 @@ void TestDemoService::moviesAnswerByteRanges()
     QVERIFY(session);
     const QList<storage::ContentRow> rows = session->database()->contentFor(0, QStringLiteral("movie"), 0, 0, 1);
     QCOMPARE(rows.size(), 1);
-    const QString url = session->streamUrlFor(rows.first(), 1);
+    const QString url = session->streamUrlFor(rows.first(), app::PlaylistSession::StreamKind::Movie);
     int status = 0;
     const QByteArray whole = head(url, 64 * 1024 * 1024, &status);
     QCOMPARE(status, 200);
@@ -688,7 +689,8 @@ void TestDemoService::pastProgrammesAndTrailersPlay()
         return row.xtreamId == catalogue->longFilmId();
     });
     QVERIFY(film != films.cend());
-    const QByteArray longClip = head(session->streamUrlFor(*film, 1), 64 * 1024 * 1024, &status);
+    const QByteArray longClip =
+        head(session->streamUrlFor(*film, app::PlaylistSession::StreamKind::Movie), 64 * 1024 * 1024, &status);
     QCOMPARE(status, 200);
     QCOMPARE(mediaKind(longClip), QStringLiteral("mp4"));
     const QByteArray trailer = head(catalogue->trailerUrl(catalogue->longFilmId()), 64 * 1024 * 1024, &status);

@@ -84,6 +84,7 @@
 #include "support/browsercatcher.h"
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
+#include "support/named.h"
 #include "support/testenvironment.h"
 #include "support/named.h"
 #include "theme/accent.h"
@@ -222,7 +223,7 @@ class TestDemoWindow : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(playlistPage()->state() == PlaylistDetailPage::State::Summary,
                                  kDemowindowLoadTimeoutMs);
         grabStep(grabName + QStringLiteral("-summary"));
-        click(playlistPage()->continueButton());
+        click(testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton"));
         QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
     }
 
@@ -285,10 +286,10 @@ class TestDemoWindow : public QObject {
         if (!QTest::qWaitFor(ready, kDemowindowLoadTimeoutMs))
             return nullptr;
         if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
-            playlistPage()->continueButton()->click();
+            testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton")->click();
         if (!QTest::qWaitFor([this] { return playlistPage()->state() == PlaylistDetailPage::State::Browsing; }))
             return nullptr;
-        return playlistPage()->browser();
+        return testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView");
     }
 
     // Opens an item of a grid (movies or series) by a click on its poster and
@@ -339,8 +340,8 @@ class TestDemoWindow : public QObject {
 
     void clickTab(const QString &value)
     {
-        xui::SegmentedControl *rail =
-            testsupport::named<xui::SegmentedControl>(playlistPage()->browser(), "browserTabRail");
+        xui::SegmentedControl *rail = testsupport::named<xui::SegmentedControl>(
+            testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView"), "browserTabRail");
         for (const xui::SegmentedControl::Segment &segment : rail->segments()) {
             if (segment.value.toString() == value) {
                 QTest::mouseClick(rail, Qt::LeftButton, {}, segment.rect.center());
@@ -426,13 +427,14 @@ private slots:
 
         // The Xtream Codes playlist: first blocking sync, summary, Continue.
         openPlaylist(DemoService::kXtreamPlaylistName, QStringLiteral("xtream"));
-        CategoryBrowserView *browser = playlistPage()->browser();
+        CategoryBrowserView *browser =
+            testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView");
         QVERIFY(browser->isXtream());
 
         // Live TV: a double click on the first channel plays it in the live pane.
         clickTab(QStringLiteral("live"));
         xui::LivePane *live = testsupport::named<xui::LivePane>(browser, "LivePane");
-        QListWidget *channels = live->channelList();
+        QListWidget *channels = testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList");
         QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
         QListWidgetItem *first = channels->item(0);
         player::Player *player = live->player();
@@ -509,8 +511,10 @@ private slots:
         // The M3U playlist: its own first sync and summary, then its channels.
         openPlaylist(DemoService::kM3uPlaylistName, QStringLiteral("m3u"));
         QVERIFY(!browser->isXtream());
-        QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 0 && live->channelList()->isVisible(),
-                                 kDemowindowLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->count() > 0
+                && testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->isVisible(),
+            kDemowindowLoadTimeoutMs);
         grabStep(QStringLiteral("m3u-channels"));
 
         // Sign out: back at the sign-in page, the password gone.
@@ -549,13 +553,14 @@ private slots:
                                      || playlistPage()->state() == PlaylistDetailPage::State::Browsing,
                                  kDemowindowLoadTimeoutMs);
         if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
-            click(playlistPage()->continueButton());
+            click(testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton"));
         QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
-        CategoryBrowserView *browser = playlistPage()->browser();
+        CategoryBrowserView *browser =
+            testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView");
 
         clickTab(QStringLiteral("live"));
         xui::LivePane *live = testsupport::named<xui::LivePane>(browser, "LivePane");
-        QListWidget *channels = live->channelList();
+        QListWidget *channels = testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList");
         QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
         const QPoint row = channels->visualItemRect(channels->item(0)).center();
 
@@ -591,7 +596,7 @@ private slots:
         QTest::mouseMove(player, player->rect().center());
         QTRY_VERIFY(listButton->isVisible());
         click(listButton);
-        xui::LiveChannelOverlay *overlay = live->channelOverlay();
+        xui::LiveChannelOverlay *overlay = testsupport::named<xui::LiveChannelOverlay>(player, "LiveChannelOverlay");
         QVERIFY(overlay);
         QTRY_VERIFY(overlay->isOpen() && overlay->isVisible());
         const QString firstCategory = overlay->titleButton()->text();
@@ -622,9 +627,11 @@ private slots:
         // The guide button opens the drawer on the playing channel.
         xui::EpgGuideDrawer *drawer = testsupport::named<xui::EpgGuideDrawer>(browser->window(), "guideDrawer");
         QVERIFY(drawer);
-        QTRY_VERIFY_WITH_TIMEOUT(live->guideButton()->isVisible(), kDemowindowLoadTimeoutMs);
-        click(live->guideButton());
-        QTRY_VERIFY_WITH_TIMEOUT(drawer->outerStack()->currentWidget() == drawer->contentPage(),
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<xui::IconButton>(live, "LiveGuideButton")->isVisible(),
+                                 kDemowindowLoadTimeoutMs);
+        click(testsupport::named<xui::IconButton>(live, "LiveGuideButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<QStackedWidget>(drawer, "GuideOuterStack")->currentWidget()
+                                     == testsupport::named<QWidget>(drawer, "GuideContentPage"),
                                  kDemowindowLoadTimeoutMs);
         QCOMPARE(drawer->channel().xtreamId, secondChannel);
         QTRY_VERIFY(drawer->model()->rowCount() > 0);
@@ -649,11 +656,13 @@ private slots:
         if (drawer->isOpen())
             drawer->closeDrawer();
         QTRY_VERIFY(!drawer->isVisible());
-        click(live->guideButton());
-        QTRY_VERIFY_WITH_TIMEOUT(drawer->outerStack()->currentWidget() == drawer->contentPage(),
+        click(testsupport::named<xui::IconButton>(live, "LiveGuideButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<QStackedWidget>(drawer, "GuideOuterStack")->currentWidget()
+                                     == testsupport::named<QWidget>(drawer, "GuideContentPage"),
                                  kDemowindowLoadTimeoutMs);
         QTRY_VERIFY(drawer->model()->rowCount() > 0);
-        QCOMPARE(drawer->innerStack()->currentWidget(), static_cast<QWidget *>(drawer->list()));
+        QCOMPARE(testsupport::named<QStackedWidget>(drawer, "GuideInnerStack")->currentWidget(),
+                 static_cast<QWidget *>(testsupport::named<QListView>(drawer, "GuideProgrammeList")));
         grabStep(QStringLiteral("guide-after-switch"));
         i18n::setLanguage(m_language);
         if (storedLanguage.isValid())
@@ -674,7 +683,7 @@ private slots:
                 onAir = i;
         }
         QVERIFY(onAir >= 0);
-        QListView *programmes = drawer->list();
+        QListView *programmes = testsupport::named<QListView>(drawer, "GuideProgrammeList");
         programmes->scrollTo(drawer->model()->index(onAir));
         QSignalSpy catchup(browser, &CategoryBrowserView::catchupRequested);
         const QRect card = programmes->visualRect(drawer->model()->index(onAir));
@@ -818,9 +827,10 @@ private slots:
                                          || playlistPage()->state() == PlaylistDetailPage::State::Browsing),
                                  kDemowindowLoadTimeoutMs);
         if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
-            click(playlistPage()->continueButton());
+            click(testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton"));
         QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
-        CategoryBrowserView *browser = playlistPage()->browser();
+        CategoryBrowserView *browser =
+            testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView");
 
         // Four channels from the live pane into Multi Screen, as its channel menu sends them.
         clickTab(QStringLiteral("live"));
@@ -863,7 +873,8 @@ private slots:
             .run([this](QWidget *layer) {
                 auto *info = qobject_cast<xui::StreamProbeDialog *>(layer);
                 QVERIFY(info);
-                QTRY_VERIFY_WITH_TIMEOUT(info->copyButton()->isEnabled(), kDemowindowPlaybackTimeoutMs);
+                QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<xui::Button>(info, "StreamProbeCopy")->isEnabled(),
+                                         kDemowindowPlaybackTimeoutMs);
                 QVERIFY(info->report().contains(QLatin1String("Video"))
                         || info->report().contains(QLatin1String("VIDEO")));
                 grabStep(QStringLiteral("stream-info"));
@@ -930,17 +941,26 @@ private slots:
                                      || playlistPage()->state() == PlaylistDetailPage::State::Browsing,
                                  kDemowindowLoadTimeoutMs);
         if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
-            click(playlistPage()->continueButton());
+            click(testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton"));
         QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
         clickTab(QStringLiteral("live"));
-        xui::LivePane *live = testsupport::named<xui::LivePane>(playlistPage()->browser(), "LivePane");
-        QTRY_VERIFY_WITH_TIMEOUT(live->channelList()->count() > 0 && live->channelList()->isVisible(),
-                                 kDemowindowLoadTimeoutMs);
+        xui::LivePane *live = testsupport::named<xui::LivePane>(
+            testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView"), "LivePane");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->count() > 0
+                && testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->isVisible(),
+            kDemowindowLoadTimeoutMs);
         player::Player *player = live->player();
         QSignalSpy frames(player, &player::Player::framePresented);
-        const QPoint row = live->channelList()->visualItemRect(live->channelList()->item(0)).center();
-        QTest::mouseClick(live->channelList()->viewport(), Qt::LeftButton, {}, row);
-        QTest::mouseDClick(live->channelList()->viewport(), Qt::LeftButton, {}, row);
+        const QPoint row =
+            testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")
+                ->visualItemRect(
+                    testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->item(0))
+                .center();
+        QTest::mouseClick(testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->viewport(),
+                          Qt::LeftButton, {}, row);
+        QTest::mouseDClick(testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList")->viewport(),
+                           Qt::LeftButton, {}, row);
         QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 10, kDemowindowPlaybackTimeoutMs);
         const QRect video(player->mapTo(m_window.get(), QPoint(0, 0)), player->size());
 
@@ -1034,7 +1054,7 @@ private slots:
         }
         if (currentPage() != static_cast<QWidget *>(playlistPage())
             || playlistPage()->state() != PlaylistDetailPage::State::Browsing
-            || !playlistPage()->browser()->isXtream()) {
+            || !testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView")->isXtream()) {
             if (currentPage()
                 != static_cast<QWidget *>(testsupport::namedOrNull<DashboardPage>(m_window.get(), "DashboardPage")))
                 fromSidebar("SidebarPlaylists");
@@ -1049,10 +1069,11 @@ private slots:
                                          || playlistPage()->state() == PlaylistDetailPage::State::Browsing,
                                      kDemowindowLoadTimeoutMs);
             if (playlistPage()->state() == PlaylistDetailPage::State::Summary)
-                click(playlistPage()->continueButton());
+                click(testsupport::named<xui::Button>(playlistPage(), "playlistContinueButton"));
             QTRY_VERIFY(playlistPage()->state() == PlaylistDetailPage::State::Browsing);
         }
-        CategoryBrowserView *browser = playlistPage()->browser();
+        CategoryBrowserView *browser =
+            testsupport::named<xui::CategoryBrowserView>(playlistPage(), "CategoryBrowserView");
         clickTab(QStringLiteral("account"));
         QTRY_VERIFY(testsupport::namedOrNull<xui::AccountView>(browser, "AccountViewRoot"));
         xui::AccountView *view = testsupport::named<xui::AccountView>(browser, "AccountViewRoot");
@@ -1187,7 +1208,7 @@ private slots:
         QVERIFY(browser);
         clickTab(QStringLiteral("live"));
         xui::LivePane *live = testsupport::named<xui::LivePane>(browser, "LivePane");
-        QListWidget *channels = live->channelList();
+        QListWidget *channels = testsupport::named<xui::pane_chrome::GutterListWidget>(live, "LiveChannelList");
         QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
         const QList<int> archives = m_service->catalogue()->archiveChannelIds();
         QListWidgetItem *archive = nullptr;
@@ -1205,9 +1226,11 @@ private slots:
         QVERIFY(player->currentContext().dvrAvailable);
 
         xui::EpgGuideDrawer *drawer = testsupport::named<xui::EpgGuideDrawer>(browser->window(), "guideDrawer");
-        QTRY_VERIFY_WITH_TIMEOUT(live->guideButton()->isVisible(), kDemowindowLoadTimeoutMs);
-        click(live->guideButton());
-        QTRY_VERIFY_WITH_TIMEOUT(drawer->outerStack()->currentWidget() == drawer->contentPage(),
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<xui::IconButton>(live, "LiveGuideButton")->isVisible(),
+                                 kDemowindowLoadTimeoutMs);
+        click(testsupport::named<xui::IconButton>(live, "LiveGuideButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::named<QStackedWidget>(drawer, "GuideOuterStack")->currentWidget()
+                                     == testsupport::named<QWidget>(drawer, "GuideContentPage"),
                                  kDemowindowLoadTimeoutMs);
         QVERIFY(archives.contains(drawer->channel().xtreamId));
         QVERIFY(drawer->channel().catchup);
@@ -1221,7 +1244,7 @@ private slots:
         }
         QVERIFY(past >= 0);
         const QModelIndex programme = drawer->model()->index(past);
-        QListView *programmes = drawer->list();
+        QListView *programmes = testsupport::named<QListView>(drawer, "GuideProgrammeList");
         programmes->scrollTo(programme);
         grabStep(QStringLiteral("guide-catch-up"));
         QSignalSpy frames(player, &player::Player::framePresented);
@@ -1281,7 +1304,8 @@ private slots:
         CategoryBrowserView *browser = browsePlaylist(DemoService::kM3uPlaylistName);
         QVERIFY(browser);
         QVERIFY(!browser->isXtream());
-        QListWidget *channels = testsupport::named<xui::LivePane>(browser, "LivePane")->channelList();
+        QListWidget *channels = testsupport::named<xui::pane_chrome::GutterListWidget>(
+            testsupport::named<xui::LivePane>(browser, "LivePane"), "LiveChannelList");
         QTRY_VERIFY_WITH_TIMEOUT(channels->count() > 0 && channels->isVisible(), kDemowindowLoadTimeoutMs);
         // The guide manager's first look at the guide comes a little after the
         // playlist opens; the rows then show what is on.

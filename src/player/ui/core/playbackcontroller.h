@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "player/engine/tracktypes.h"
-#include "player/ui/playbackcontext.h"
+#include "records/playbackcontext.h"
 
 class QTimer;
 

@@ -12,7 +12,7 @@
 #include "player/ui/chrome/playercontrolbar.h"
 #include "player/ui/core/playbackcontroller.h"
 #include "player/ui/core/playerframe.h"
-#include "player/ui/playbackcontext.h"
+#include "records/playbackcontext.h"
 #include "xui/playerview.h"
 
 namespace player {

@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "logger/logger.h"
-#include "player/ui/playbackcontext.h"
+#include "records/playbackcontext.h"
 #include "player/ui/core/player.h"
 #include "player/ui/core/playerstyles.h"
 #include "theme/theme.h"
