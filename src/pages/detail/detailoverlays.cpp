@@ -7,7 +7,7 @@
 
 #include "logger/logger.h"
 #include "pages/detail/detailpage.h"
-#include "player/ui/player.h"
+#include "player/ui/core/player.h"
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QRect>
 
-#include "player/ui/playermoverequests.h"
+#include "player/ui/windows/playermoverequests.h"
 #include "storage/contentrow.h"
 
 class QSize;
