@@ -248,6 +248,9 @@ private:
     QString searchCondition(const QString &type, const QString &column, bool m3u) const;
     QString searchIndexOf(const QString &table) const;
     bool walksCategory(const char *linkType, const QString &table, int categoryId, int offset, int limit) const;
+    // The ids of a listing in its order, as one statement (the category's id
+    // bound first); empty for an unknown type.
+    QString contentOrderStatement(int categoryId, const QString &type, int sort, bool walk) const;
     static QString joinIds(const QSet<int> &ids);
 
     QSqlDatabase m_db;

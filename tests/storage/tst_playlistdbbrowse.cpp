@@ -548,6 +548,10 @@ void TstPlaylistDbBrowse::pagesAfterARow()
             QVERIFY(!next->isEmpty());
             const QList<ContentRow> byOffset = source.contentFor(categoryId, type, sort, offset, limit);
             QCOMPARE(idsOf(*next), idsOf(byOffset));
+            // A page read by offset is the listing's slice, numbered from its place.
+            QCOMPARE(idsOf(byOffset), idsOf(whole.mid(offset, limit)));
+            for (int i = 0; i < byOffset.size(); ++i)
+                QCOMPARE(byOffset.at(i).id, whole.at(offset + i).id);
             for (int i = 0; i < next->size(); ++i) {
                 QCOMPARE(next->at(i).id, byOffset.at(i).id);
                 QCOMPARE(next->at(i).categoryId, byOffset.at(i).categoryId);
@@ -564,6 +568,10 @@ void TstPlaylistDbBrowse::pagesAfterARow()
     }
     // A row that left the catalogue has no place to go on from.
     QVERIFY(!source.contentAfter(categoryId, type, sort, 987654, 10, 11));
+    // Past the end of the listing a page by offset holds nothing.
+    QVERIFY(source.contentFor(categoryId, type, sort, int(whole.size()), 10).isEmpty());
+    QCOMPARE(idsOf(source.contentFor(categoryId, type, sort, int(whole.size()) - 1, 10)),
+             idsOf(whole.mid(whole.size() - 1)));
 }
 
 // A category of an Xtream Codes playlist without a provider id is locked by

@@ -133,6 +133,25 @@ private slots:
         QVERIFY(bare.secondaryLabel()->isHidden());
     }
 
+    // The picture, the name and the category are painted where the labels
+    // stand: the placeholder in the muted colour on the left, the name in the
+    // primary colour above the category in the muted one.
+    void thePictureAndTextsArePainted()
+    {
+        ResultChip chip(
+            resultchipRowOf(QStringLiteral("movie"), QStringLiteral("WWWWWWWW"), QStringLiteral("MMMMMMMM")));
+        chip.resize(288, 64);
+        const QImage image = painted(chip);
+        const QColor primary = theme::parseColor(theme::current()->textPrimary);
+        QVERIFY(testsupport::showsColour(cell(image, QRect(10, 6, 48, 48)), muted()));
+        QVERIFY(!testsupport::showsColour(cell(image, QRect(10, 6, 48, 48)), primary));
+        const QImage title = cell(image, QRect(68, 6, 180, 26));
+        const QImage category = cell(image, QRect(68, 34, 180, 22));
+        QVERIFY(testsupport::showsColour(title, primary));
+        QVERIFY(!testsupport::showsColour(category, primary));
+        QVERIFY(testsupport::showsColour(category, muted()));
+    }
+
     void longTextsAreElided_data()
     {
         QTest::addColumn<int>("width");
