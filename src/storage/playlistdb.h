@@ -217,6 +217,9 @@ public:
     // contentForIds(-1, "live", …) for channels named by row id, in the order
     // given, numbered from firstNumber; rows no longer in the catalogue are left out.
     QList<ContentRow> channelsForRowIds(const QList<int> &rowIds, int firstNumber) const;
+    // The same for channels that stand apart in the list: each numbered with
+    // its own entry of `numbers`, read at once.
+    QList<ContentRow> channelsForRowIds(const QList<int> &rowIds, const QList<int> &numbers) const;
 
     // Guide programmes; times are UTC seconds.
     std::optional<EpgProgrammeRow> currentProgramme(const QString &channelId, qint64 t) const;
@@ -260,6 +263,17 @@ private:
     QString m_publicId;
     CategoryFilter m_categoryFilter;
     QStringList m_searchIndexes; // content tables whose search index this file holds
+    // allChannelNames' last answer, for as long as no connection has written
+    // to the file and the filter is the same: a search over all channels asks
+    // for every name on each keystroke.
+    struct ChannelNames {
+        QString statement;
+        qint64 changes = -1;
+        qint64 dataVersion = -1;
+        QStringList names;
+        QList<int> rowIds;
+    };
+    mutable ChannelNames m_channelNames;
 };
 
 } // namespace storage

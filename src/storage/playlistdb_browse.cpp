@@ -825,6 +825,18 @@ QList<ContentRow> PlaylistDb::channelsForRowIds(const QList<int> &rowIds, int fi
     return contentForIds(-1, u"live"_s, ids, firstNumber);
 }
 
+QList<ContentRow> PlaylistDb::channelsForRowIds(const QList<int> &rowIds, const QList<int> &numbers) const
+{
+    QList<ContentRow> rows = channelsForRowIds(rowIds, 1);
+    // Where a channel has gone, which number each row stands for is not known;
+    // the caller sees the short list. An M3U channel's number is its row id.
+    if (rows.size() != rowIds.size() || numbers.size() != rowIds.size() || isM3uPlaylist())
+        return rows;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rows[i].id = numbers.at(i);
+    return rows;
+}
+
 std::optional<QList<ContentRow>> PlaylistDb::contentAfter(int categoryId, const QString &type, int sort, int afterId,
                                                           int limit, int firstNumber) const
 {

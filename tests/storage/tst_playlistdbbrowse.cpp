@@ -331,6 +331,21 @@ void TstPlaylistDbBrowse::pagingByOrder()
         const QList<ContentRow> gapped = db.channelsForRowIds({rowIds.at(0), 987654, rowIds.at(1)}, 1);
         QCOMPARE(gapped.size(), 2);
         QCOMPARE(gapped.at(1).id, m3u ? whole.at(1).id : 3);
+        // Channels apart in the list, read together, each with its place.
+        if (whole.size() >= 3) {
+            const qsizetype last = whole.size() - 1;
+            const QList<ContentRow> apart = db.channelsForRowIds({rowIds.at(0), rowIds.at(last)}, {1, int(last) + 1});
+            QCOMPARE(idsOf(apart), idsOf(QList<ContentRow>{whole.at(0), whole.at(last)}));
+            QCOMPARE(apart.at(0).id, whole.at(0).id);
+            QCOMPARE(apart.at(1).id, whole.at(last).id);
+        }
+        // The names read again after a write are the names written.
+        const QString rename =
+            u"UPDATE %1 SET name = ? WHERE id = ?"_qs.arg(m3u ? u"m3u_channels"_qs : u"live_streams"_qs);
+        QVERIFY(fixture::exec(fixture::connectionOf(db), rename, {u"Renamed"_qs, rowIds.at(0)}));
+        QVERIFY(db.allChannelNames().contains(u"Renamed"_qs));
+        QVERIFY(fixture::exec(fixture::connectionOf(db), rename, {names.at(0), rowIds.at(0)}));
+        QCOMPARE(db.allChannelNames(), names);
     }
 }
 
