@@ -383,11 +383,11 @@ void ResultChip::paintEvent(QPaintEvent *event)
         painter.drawPixmap(mark, icons::heartPixmap(markSize));
 }
 
-// Where the labels would stand: the picture at the top of the space within
-// the margins, the texts beside it, centred one above the other.
+// Where the labels would stand: the picture centred on the left within the
+// margins, the texts beside it, centred one above the other.
 QRect ResultChip::pictureRect() const
 {
-    return QRect(kMarginLeft, kMarginVertical, kPictureSize, kPictureSize);
+    return QRect(kMarginLeft, (height() - kPictureSize) / 2, kPictureSize, kPictureSize);
 }
 
 void ResultChip::paintContent(QPainter &painter) const
@@ -402,7 +402,8 @@ void ResultChip::paintContent(QPainter &painter) const
     const int textWidth = qMax(0, width() - left - kMarginRight);
     const int inner = height() - 2 * kMarginVertical;
     const int block = titleHeight + (secondary ? kTextSpacing + secondaryHeight : 0);
-    const int top = kMarginVertical + (inner - block) / 2;
+    // The space above takes the odd pixel, as the box layout gives it.
+    const int top = kMarginVertical + (inner - block + 1) / 2;
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     painter.setFont(titleFont);
     painter.setPen(colour(Text::colorFor(Text::Primary).toLatin1().constData()));

@@ -133,23 +133,27 @@ private slots:
         QVERIFY(bare.secondaryLabel()->isHidden());
     }
 
-    // The picture, the name and the category are painted where the labels
-    // stand: the placeholder in the muted colour on the left, the name in the
-    // primary colour above the category in the muted one.
-    void thePictureAndTextsArePainted()
+    // The chip paints its picture and texts itself until its labels are asked
+    // for; then the labels show them, pixel for pixel the same.
+    void paintedAsItsLabelsShowIt_data()
     {
-        ResultChip chip(
-            resultchipRowOf(QStringLiteral("movie"), QStringLiteral("WWWWWWWW"), QStringLiteral("MMMMMMMM")));
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("category");
+        QTest::newRow("poster, two lines") << QStringLiteral("movie") << QStringLiteral("Science Fiction");
+        QTest::newRow("logo, one line") << QStringLiteral("live") << QString();
+    }
+    void paintedAsItsLabelsShowIt()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, category);
+        ResultChip chip(resultchipRowOf(type, QStringLiteral("Star Wars: The Long Title Goes On"), category));
         chip.resize(288, 64);
-        const QImage image = painted(chip);
-        const QColor primary = theme::parseColor(theme::current()->textPrimary);
-        QVERIFY(testsupport::showsColour(cell(image, QRect(10, 6, 48, 48)), muted()));
-        QVERIFY(!testsupport::showsColour(cell(image, QRect(10, 6, 48, 48)), primary));
-        const QImage title = cell(image, QRect(68, 6, 180, 26));
-        const QImage category = cell(image, QRect(68, 34, 180, 22));
-        QVERIFY(testsupport::showsColour(title, primary));
-        QVERIFY(!testsupport::showsColour(category, primary));
-        QVERIFY(testsupport::showsColour(category, muted()));
+        chip.show();
+        const QImage own = painted(chip);
+        QVERIFY(testsupport::showsColour(cell(own, QRect(68, 6, 180, 52)),
+                                         theme::parseColor(theme::current()->textPrimary)));
+        QVERIFY(chip.titleLabel());
+        QCOMPARE(painted(chip), own);
     }
 
     void longTextsAreElided_data()
