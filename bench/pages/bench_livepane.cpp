@@ -229,6 +229,8 @@ int main(int argc, char **argv)
         const QString typed = QStringLiteral("news 1999");
         QList<double> keystrokes;
         QList<QList<double>> byKeystroke(typed.size());
+        QString worstText;
+        int worstRun = 0;
         for (int run = 0; run < kRuns; ++run) {
             pane->searchField()->clear();
             QApplication::processEvents();
@@ -239,6 +241,10 @@ int main(int argc, char **argv)
                 channels->viewport()->repaint();
                 keystrokes << timer.nsecsElapsed() / 1e6;
                 byKeystroke[i - 1] << keystrokes.last();
+                if (keystrokes.last() >= *std::max_element(keystrokes.cbegin(), keystrokes.cend())) {
+                    worstText = typed.left(i);
+                    worstRun = run + 1;
+                }
             }
         }
         // The slowest keystroke, each taken at its median over the runs.
@@ -256,8 +262,10 @@ int main(int argc, char **argv)
         // The frame's budget holds for every keystroke, so the worst one of any
         // run is held to it; the median over the runs stands beside it for reading.
         benchfigure::emitTime(QStringLiteral("livepane.search.keystroke_max"),
-                              QStringLiteral("slowest keystroke of the all-channels search, any run"), longest, {}, {},
-                              kKeystrokeBudgetMs);
+                              QStringLiteral("slowest keystroke of the all-channels search, any run (\"%1\" in run %2)")
+                                  .arg(worstText)
+                                  .arg(worstRun),
+                              longest, {}, {}, kKeystrokeBudgetMs);
         benchfigure::emitTime(QStringLiteral("livepane.search.keystroke_slowest"),
                               QStringLiteral("slowest keystroke of the all-channels search, median over the runs"),
                               slowest);

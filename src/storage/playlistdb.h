@@ -228,6 +228,9 @@ public:
     // contentForIds(-1, "live", …) for channels named by row id, in the order
     // given, numbered from firstNumber; rows no longer in the catalogue are left out.
     QList<ContentRow> channelsForRowIds(const QList<int> &rowIds, int firstNumber) const;
+    // The same for channels that stand apart in the list: each numbered with
+    // its own entry of `numbers`, read at once.
+    QList<ContentRow> channelsForRowIds(const QList<int> &rowIds, const QList<int> &numbers) const;
 
     // Guide programmes; times are UTC seconds.
     std::optional<EpgProgrammeRow> currentProgramme(const QString &channelId, qint64 t) const;
@@ -265,6 +268,9 @@ private:
     struct TypedPage;
     std::optional<QSqlQuery> typedPage(const TypedPage &page, const QString &order, int categoryId, int offset,
                                        int limit) const;
+    // The ids of a listing in its order, as one statement (the category's id
+    // bound first); empty for an unknown type.
+    QString contentOrderStatement(int categoryId, const QString &type, int sort, bool walk) const;
     static QString joinIds(const QSet<int> &ids);
 
     QSqlDatabase m_db;
@@ -274,6 +280,17 @@ private:
     QString m_publicId;
     CategoryFilter m_categoryFilter;
     QStringList m_searchIndexes; // content tables whose search index this file holds
+    // allChannelNames' last answer, for as long as no connection has written
+    // to the file and the filter is the same: a search over all channels asks
+    // for every name on each keystroke.
+    struct ChannelNames {
+        QString statement;
+        qint64 changes = -1;
+        qint64 dataVersion = -1;
+        QStringList names;
+        QList<int> rowIds;
+    };
+    mutable ChannelNames m_channelNames;
 };
 
 } // namespace storage

@@ -596,6 +596,37 @@ QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, in
     if (!isOpen())
         return rows;
 
+    // A page deep in a listing read with OFFSET reads every row before it.
+    // The row just before the page is found on the order's index alone, which
+    // holds the ids, and the page is read on from it by key.
+    if (offset > 0 && limit > 0) {
+        const char *linkType = type == "live"_L1 ? "live" : type == "movie"_L1 ? "movie" : "series";
+        const QString table = type == "live"_L1    ? u"live_streams"_s
+                              : type == "movie"_L1 ? u"vod_streams"_s
+                                                   : u"series"_s;
+        const bool walk = categoryId > 0 && !isM3uPlaylist() && walksCategory(linkType, table, categoryId, offset, 1);
+        const QString statement = contentOrderStatement(categoryId, type, sort, walk);
+        if (!statement.isEmpty()) {
+            QSqlQuery before(m_db);
+            before.setForwardOnly(true);
+            before.prepare(statement + u" LIMIT 1 OFFSET ?"_s);
+            if (categoryId > 0)
+                before.addBindValue(categoryId);
+            before.addBindValue(offset - 1);
+            if (before.exec()) {
+                // Nothing stands before the page: nothing stands in it either.
+                if (!before.next())
+                    return rows;
+                const std::optional<QList<ContentRow>> page =
+                    contentAfter(categoryId, type, sort, before.value(0).toInt(), limit, offset + 1);
+                if (page)
+                    return *page;
+            } else {
+                sql::warnFailed("contentFor"_L1, before);
+            }
+        }
+    }
+
     if (isM3uPlaylist()) {
         const QList<M3uChannelRow> channels = m3uChannelsFor(categoryId, offset, limit);
         rows.reserve(channels.size());
@@ -621,14 +652,8 @@ QList<ContentRow> PlaylistDb::contentFor(int categoryId, const QString &type, in
     return rows;
 }
 
-// A deep page through OFFSET steps over every row before it, and an order
-// without an index sorts the whole category for each page. A caller that pages
-// through a large category reads the order once and then each page by its ids.
-QList<int> PlaylistDb::contentOrderFor(int categoryId, const QString &type, int sort) const
+QString PlaylistDb::contentOrderStatement(int categoryId, const QString &type, int sort, bool walk) const
 {
-    QList<int> ids;
-    if (!isOpen())
-        return ids;
     QString statement;
     if (isM3uPlaylist()) {
         statement = QStringLiteral("SELECT id FROM m3u_channels");
@@ -640,27 +665,39 @@ QList<int> PlaylistDb::contentOrderFor(int categoryId, const QString &type, int 
     } else if (type == "live"_L1) {
         statement = QStringLiteral("SELECT ls.stream_id FROM live_streams ls");
         if (categoryId > 0)
-            statement += categoryJoin("live", "ls.stream_id");
+            statement += categoryJoin("live", "ls.stream_id", walk);
         else
             appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"live"_s, u"ls.stream_id"_s));
         statement += orderBy(liveOrderKeys());
     } else if (type == "movie"_L1) {
         statement = QStringLiteral("SELECT vs.stream_id FROM vod_streams vs");
         if (categoryId > 0)
-            statement += categoryJoin("movie", "vs.stream_id");
+            statement += categoryJoin("movie", "vs.stream_id", walk);
         else
             appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"movie"_s, u"vs.stream_id"_s));
         statement += orderBy(movieOrderKeys(sort));
     } else if (type == "series"_L1) {
         statement = QStringLiteral("SELECT s.series_id FROM series s");
         if (categoryId > 0)
-            statement += categoryJoin("series", "s.series_id");
+            statement += categoryJoin("series", "s.series_id", walk);
         else
             appendCondition(statement, u" WHERE "_s, linkExclusionClause(u"series"_s, u"s.series_id"_s));
         statement += orderBy(seriesOrderKeys(sort));
-    } else {
-        return ids;
     }
+    return statement;
+}
+
+// A deep page through OFFSET steps over every row before it, and an order
+// without an index sorts the whole category for each page. A caller that pages
+// through a large category reads the order once and then each page by its ids.
+QList<int> PlaylistDb::contentOrderFor(int categoryId, const QString &type, int sort) const
+{
+    QList<int> ids;
+    if (!isOpen())
+        return ids;
+    const QString statement = contentOrderStatement(categoryId, type, sort, false);
+    if (statement.isEmpty())
+        return ids;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     query.prepare(statement);
@@ -768,6 +805,18 @@ QList<ContentRow> PlaylistDb::channelsForRowIds(const QList<int> &rowIds, int fi
     for (const int id : rowIds)
         ids << streamIds.value(id, 0);
     return contentForIds(-1, u"live"_s, ids, firstNumber);
+}
+
+QList<ContentRow> PlaylistDb::channelsForRowIds(const QList<int> &rowIds, const QList<int> &numbers) const
+{
+    QList<ContentRow> rows = channelsForRowIds(rowIds, 1);
+    // Where a channel has gone, which number each row stands for is not known;
+    // the caller sees the short list. An M3U channel's number is its row id.
+    if (rows.size() != rowIds.size() || numbers.size() != rowIds.size() || isM3uPlaylist())
+        return rows;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rows[i].id = numbers.at(i);
+    return rows;
 }
 
 std::optional<QList<ContentRow>> PlaylistDb::contentAfter(int categoryId, const QString &type, int sort, int afterId,

@@ -248,17 +248,40 @@ QStringList PlaylistDb::allChannelNames(QList<int> *rowIds) const
             statement += u" WHERE "_s + clause;
         statement += u" ORDER BY ls.num, ls.name"_s;
     }
+    // This connection's writes and the file's version (which another
+    // connection's commit moves) tell whether the names read last still stand.
+    qint64 changes = -1;
+    qint64 dataVersion = -1;
+    {
+        QSqlQuery stamp(m_db);
+        stamp.setForwardOnly(true);
+        if (stamp.exec(u"SELECT total_changes(), (SELECT data_version FROM pragma_data_version)"_s) && stamp.next()) {
+            changes = stamp.value(0).toLongLong();
+            dataVersion = stamp.value(1).toLongLong();
+        }
+    }
+    ChannelNames &kept = m_channelNames;
+    if (changes >= 0 && kept.changes == changes && kept.dataVersion == dataVersion && kept.statement == statement) {
+        if (rowIds)
+            *rowIds = kept.rowIds;
+        return kept.names;
+    }
+    kept = ChannelNames();
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!query.exec(statement)) {
         sql::warnFailed("allChannelNames"_L1, query);
         return names;
     }
+    QList<int> ids;
     while (query.next()) {
         names << query.value(0).toString();
-        if (rowIds)
-            rowIds->append(query.value(1).toInt());
+        ids.append(query.value(1).toInt());
     }
+    if (changes >= 0)
+        kept = {statement, changes, dataVersion, names, ids};
+    if (rowIds)
+        *rowIds = ids;
     return names;
 }
 

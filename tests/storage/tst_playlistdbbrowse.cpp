@@ -331,6 +331,21 @@ void TstPlaylistDbBrowse::pagingByOrder()
         const QList<ContentRow> gapped = db.channelsForRowIds({rowIds.at(0), 987654, rowIds.at(1)}, 1);
         QCOMPARE(gapped.size(), 2);
         QCOMPARE(gapped.at(1).id, m3u ? whole.at(1).id : 3);
+        // Channels apart in the list, read together, each with its place.
+        if (whole.size() >= 3) {
+            const qsizetype last = whole.size() - 1;
+            const QList<ContentRow> apart = db.channelsForRowIds({rowIds.at(0), rowIds.at(last)}, {1, int(last) + 1});
+            QCOMPARE(idsOf(apart), idsOf(QList<ContentRow>{whole.at(0), whole.at(last)}));
+            QCOMPARE(apart.at(0).id, whole.at(0).id);
+            QCOMPARE(apart.at(1).id, whole.at(last).id);
+        }
+        // The names read again after a write are the names written.
+        const QString rename =
+            u"UPDATE %1 SET name = ? WHERE id = ?"_qs.arg(m3u ? u"m3u_channels"_qs : u"live_streams"_qs);
+        QVERIFY(fixture::exec(fixture::connectionOf(db), rename, {u"Renamed"_qs, rowIds.at(0)}));
+        QVERIFY(db.allChannelNames().contains(u"Renamed"_qs));
+        QVERIFY(fixture::exec(fixture::connectionOf(db), rename, {names.at(0), rowIds.at(0)}));
+        QCOMPARE(db.allChannelNames(), names);
     }
 }
 
@@ -548,6 +563,10 @@ void TstPlaylistDbBrowse::pagesAfterARow()
             QVERIFY(!next->isEmpty());
             const QList<ContentRow> byOffset = source.contentFor(categoryId, type, sort, offset, limit);
             QCOMPARE(idsOf(*next), idsOf(byOffset));
+            // A page read by offset is the listing's slice, numbered from its place.
+            QCOMPARE(idsOf(byOffset), idsOf(whole.mid(offset, limit)));
+            for (int i = 0; i < byOffset.size(); ++i)
+                QCOMPARE(byOffset.at(i).id, whole.at(offset + i).id);
             for (int i = 0; i < next->size(); ++i) {
                 QCOMPARE(next->at(i).id, byOffset.at(i).id);
                 QCOMPARE(next->at(i).categoryId, byOffset.at(i).categoryId);
@@ -564,6 +583,10 @@ void TstPlaylistDbBrowse::pagesAfterARow()
     }
     // A row that left the catalogue has no place to go on from.
     QVERIFY(!source.contentAfter(categoryId, type, sort, 987654, 10, 11));
+    // Past the end of the listing a page by offset holds nothing.
+    QVERIFY(source.contentFor(categoryId, type, sort, int(whole.size()), 10).isEmpty());
+    QCOMPARE(idsOf(source.contentFor(categoryId, type, sort, int(whole.size()) - 1, 10)),
+             idsOf(whole.mid(whole.size() - 1)));
 }
 
 // A category of an Xtream Codes playlist without a provider id is locked by

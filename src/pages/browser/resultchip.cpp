@@ -34,6 +34,12 @@ constexpr int kActionRightInset = 36;
 constexpr int kMarkRightInset = 28;
 // Picture, margins, spacing and the action spot that the texts leave free.
 constexpr int kTextReserve = 106;
+// The chip's margins around the picture and the texts, and the gaps.
+constexpr int kMarginLeft = 10;
+constexpr int kMarginRight = 12;
+constexpr int kMarginVertical = 6;
+constexpr int kPictureSpacing = 10;
+constexpr int kTextSpacing = 2;
 constexpr int kMinimumTextWidth = 20;
 constexpr int kPressedAlpha = 36;
 constexpr int kHoveredAlpha = 14;
@@ -117,45 +123,9 @@ ResultChip::ResultChip(const storage::ContentRow &row, QWidget *parent)
 
     m_kind = row.type;
     m_posterShape = m_kind == "movie"_L1 || m_kind == "series"_L1;
-
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(10, 6, 12, 6);
-    layout->setSpacing(10);
-
-    m_posterLabel = new QLabel(this);
-    m_posterLabel->setFixedSize(kPictureSize, kPictureSize);
-    m_posterLabel->setAlignment(Qt::AlignCenter);
-    m_posterLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    // Provider names are plain text; the labels show elided copies, so the
-    // layout must not size the chip by them.
-    m_titleLabel = new Text(QString(), Text::BodyStrong, this);
-    m_titleLabel->setTextFormat(Qt::PlainText);
-    m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_titleLabel->setWordWrap(false);
-    m_titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Provider names are plain text, shown elided.
     m_name = row.name;
-    m_titleLabel->setToolTip(m_name.toHtmlEscaped());
-
-    m_secondaryLabel = new Text(QString(), Text::Caption, Text::Muted, this);
-    m_secondaryLabel->setTextFormat(Qt::PlainText);
-    m_secondaryLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_secondaryLabel->setWordWrap(false);
-    m_secondaryLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_secondaryText = row.categoryName.trimmed();
-    m_secondaryLabel->setVisible(!m_secondaryText.isEmpty());
-    if (!m_secondaryText.isEmpty())
-        m_secondaryLabel->setToolTip(m_secondaryText.toHtmlEscaped());
-
-    auto *texts = new QVBoxLayout;
-    texts->setContentsMargins(0, 0, 0, 0);
-    texts->setSpacing(2);
-    texts->addStretch();
-    texts->addWidget(m_titleLabel);
-    texts->addWidget(m_secondaryLabel);
-    texts->addStretch();
-    layout->addWidget(m_posterLabel);
-    layout->addLayout(texts, 1);
 
     applyPlaceholder();
 
@@ -186,21 +156,93 @@ ResultChip::ResultChip(const storage::ContentRow &row, QWidget *parent)
         }
     }
 
-    ensurePolished();
-    m_titleLabel->ensurePolished();
-    elideTexts();
-
     theme::onAppearanceChanged(this, [this] {
         m_removeIcon = QPixmap();
         if (m_onRemove)
             renderRemoveIcon();
-        if (m_posterLabel->property(kPlaceholderProperty).toBool())
+        if (m_placeholder)
             applyPlaceholder();
         update();
     });
 }
 
 ResultChip::~ResultChip() = default;
+
+QLabel *ResultChip::posterLabel() const
+{
+    const_cast<ResultChip *>(this)->buildLabels();
+    return m_posterLabel;
+}
+
+Text *ResultChip::titleLabel() const
+{
+    const_cast<ResultChip *>(this)->buildLabels();
+    return m_titleLabel;
+}
+
+Text *ResultChip::secondaryLabel() const
+{
+    const_cast<ResultChip *>(this)->buildLabels();
+    return m_secondaryLabel;
+}
+
+// The picture and the texts as child widgets, laid out where the chip paints
+// them: made once, for the callers that ask for them.
+void ResultChip::buildLabels()
+{
+    if (m_posterLabel)
+        return;
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(kMarginLeft, kMarginVertical, kMarginRight, kMarginVertical);
+    layout->setSpacing(kPictureSpacing);
+
+    m_posterLabel = new QLabel(this);
+    m_posterLabel->setFixedSize(kPictureSize, kPictureSize);
+    m_posterLabel->setAlignment(Qt::AlignCenter);
+    m_posterLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // The labels show elided copies, so the layout must not size the chip by them.
+    m_titleLabel = new Text(QString(), Text::BodyStrong, this);
+    m_titleLabel->setTextFormat(Qt::PlainText);
+    m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_titleLabel->setWordWrap(false);
+    m_titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_titleLabel->setToolTip(m_name.toHtmlEscaped());
+
+    m_secondaryLabel = new Text(QString(), Text::Caption, Text::Muted, this);
+    m_secondaryLabel->setTextFormat(Qt::PlainText);
+    m_secondaryLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_secondaryLabel->setWordWrap(false);
+    m_secondaryLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_secondaryLabel->setVisible(!m_secondaryText.isEmpty());
+    if (!m_secondaryText.isEmpty())
+        m_secondaryLabel->setToolTip(m_secondaryText.toHtmlEscaped());
+
+    auto *texts = new QVBoxLayout;
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(kTextSpacing);
+    texts->addStretch();
+    texts->addWidget(m_titleLabel);
+    texts->addWidget(m_secondaryLabel);
+    texts->addStretch();
+    layout->addWidget(m_posterLabel);
+    layout->addLayout(texts, 1);
+
+    m_posterLabel->setPixmap(m_picture);
+    m_posterLabel->setProperty(kPlaceholderProperty, m_placeholder);
+    ensurePolished();
+    m_titleLabel->ensurePolished();
+    m_elidedWidth = -1;
+    elideTexts();
+    if (isVisible()) {
+        m_posterLabel->show();
+        m_titleLabel->show();
+        if (!m_secondaryText.isEmpty())
+            m_secondaryLabel->show();
+        layout->activate();
+    }
+    update();
+}
 
 void ResultChip::setOnRemove(std::function<void()> callback)
 {
@@ -299,7 +341,11 @@ void ResultChip::leaveEvent(QEvent *event)
 void ResultChip::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
-    elideTexts();
+    // Painted texts are elided when they are painted: a chip goes through
+    // several widths as it is placed and laid out, and most chips of a long
+    // list are never painted at all.
+    if (m_titleLabel)
+        elideTexts();
 }
 
 void ResultChip::paintEvent(QPaintEvent *event)
@@ -322,6 +368,11 @@ void ResultChip::paintEvent(QPaintEvent *event)
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(outline);
 
+    if (!m_posterLabel) {
+        elideTexts();
+        paintContent(painter);
+    }
+
     const QRect mark = markRect();
     const QSize markSize(kMarkSize, kMarkSize);
     if (m_onRemove && m_hovered && !m_removeIcon.isNull())
@@ -332,10 +383,54 @@ void ResultChip::paintEvent(QPaintEvent *event)
         painter.drawPixmap(mark, icons::heartPixmap(markSize));
 }
 
+// Where the labels would stand: the picture centred on the left within the
+// margins, the texts beside it, centred one above the other.
+QRect ResultChip::pictureRect() const
+{
+    return QRect(kMarginLeft, (height() - kPictureSize) / 2, kPictureSize, kPictureSize);
+}
+
+void ResultChip::paintContent(QPainter &painter) const
+{
+    painter.drawPixmap(pictureRect().topLeft(), m_picture);
+    const QFont titleFont = Text::fontFor(Text::BodyStrong);
+    const QFont secondaryFont = Text::fontFor(Text::Caption);
+    const int titleHeight = QFontMetrics(titleFont).height();
+    const bool secondary = !m_secondaryText.isEmpty();
+    const int secondaryHeight = secondary ? QFontMetrics(secondaryFont).height() : 0;
+    const int left = kMarginLeft + kPictureSize + kPictureSpacing;
+    const int textWidth = qMax(0, width() - left - kMarginRight);
+    const int inner = height() - 2 * kMarginVertical;
+    const int block = titleHeight + (secondary ? kTextSpacing + secondaryHeight : 0);
+    // The space above takes the odd pixel, as the box layout gives it.
+    const int top = kMarginVertical + (inner - block + 1) / 2;
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    painter.setFont(titleFont);
+    painter.setPen(colour(Text::colorFor(Text::Primary).toLatin1().constData()));
+    painter.drawText(QRect(left, top, textWidth, titleHeight), flags, m_titleShown);
+    if (secondary) {
+        painter.setFont(secondaryFont);
+        painter.setPen(colour(Text::colorFor(Text::Muted).toLatin1().constData()));
+        painter.drawText(QRect(left, top + titleHeight + kTextSpacing, textWidth, secondaryHeight), flags,
+                         m_secondaryShown);
+    }
+}
+
+void ResultChip::applyPicture(const QPixmap &picture, bool placeholder)
+{
+    m_picture = picture;
+    m_placeholder = placeholder;
+    if (m_posterLabel) {
+        m_posterLabel->setPixmap(m_picture);
+        m_posterLabel->setProperty(kPlaceholderProperty, placeholder);
+    } else {
+        update(pictureRect());
+    }
+}
+
 void ResultChip::applyPlaceholder()
 {
-    m_posterLabel->setPixmap(placeholderCanvas(m_kind));
-    m_posterLabel->setProperty(kPlaceholderProperty, true);
+    applyPicture(placeholderCanvas(m_kind), true);
 }
 
 void ResultChip::applyImage(const QImage &image)
@@ -363,8 +458,7 @@ void ResultChip::applyImage(const QImage &image)
         painter.drawImage(target, scaled);
         painter.setRenderHints(hints);
     }
-    m_posterLabel->setPixmap(canvas);
-    m_posterLabel->setProperty(kPlaceholderProperty, false);
+    applyPicture(canvas, false);
 }
 
 void ResultChip::elideTexts()
@@ -376,11 +470,17 @@ void ResultChip::elideTexts()
     if (available == m_elidedWidth)
         return;
     m_elidedWidth = available;
-    m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_name, Qt::ElideRight, available));
-    if (m_secondaryLabel && !m_secondaryText.isEmpty()) {
-        m_secondaryLabel->setText(
-            m_secondaryLabel->fontMetrics().elidedText(m_secondaryText, Qt::ElideRight, available));
+    if (m_titleLabel) {
+        m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_name, Qt::ElideRight, available));
+        if (!m_secondaryText.isEmpty())
+            m_secondaryLabel->setText(
+                m_secondaryLabel->fontMetrics().elidedText(m_secondaryText, Qt::ElideRight, available));
+        return;
     }
+    m_titleShown = QFontMetrics(Text::fontFor(Text::BodyStrong)).elidedText(m_name, Qt::ElideRight, available);
+    if (!m_secondaryText.isEmpty())
+        m_secondaryShown =
+            QFontMetrics(Text::fontFor(Text::Caption)).elidedText(m_secondaryText, Qt::ElideRight, available);
 }
 
 void ResultChip::renderRemoveIcon()

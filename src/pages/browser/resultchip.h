@@ -10,6 +10,7 @@
 #include "storage/contentrow.h"
 
 class QLabel;
+class QPainter;
 class QImage;
 
 namespace xui {
@@ -21,6 +22,10 @@ class Text;
 // right edge one action mark (a remove cross, a filled heart, or an outline
 // heart offering to make it a favourite). Its owner reacts through plain
 // callbacks, not signals.
+//
+// A column holds hundreds of chips, so a chip is one widget that paints its
+// picture and texts itself; the labels the accessors return are made on the
+// first call to one of them, and from then on they show the picture and texts.
 class ResultChip : public QFrame {
     Q_OBJECT
 
@@ -42,9 +47,9 @@ public:
     bool isHovered() const { return m_hovered; }
     QString name() const { return m_name; }
     QString secondaryText() const { return m_secondaryText; }
-    QLabel *posterLabel() const { return m_posterLabel; }
-    Text *titleLabel() const { return m_titleLabel; }
-    Text *secondaryLabel() const { return m_secondaryLabel; }
+    QLabel *posterLabel() const;
+    Text *titleLabel() const;
+    Text *secondaryLabel() const;
     bool hasRemoveIcon() const { return !m_removeIcon.isNull(); }
     // The 32 x 32 spot at the right edge that takes the action mark's clicks.
     QRect actionRect() const;
@@ -60,6 +65,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void buildLabels();
+    QRect pictureRect() const;
+    void paintContent(QPainter &painter) const;
+    void applyPicture(const QPixmap &picture, bool placeholder);
     void applyPlaceholder();
     void applyImage(const QImage &image);
     void elideTexts();
@@ -71,6 +80,10 @@ private:
     Text *m_titleLabel = nullptr;
     Text *m_secondaryLabel = nullptr;
     QPixmap m_removeIcon;
+    QPixmap m_picture;
+    bool m_placeholder = true;
+    QString m_titleShown;
+    QString m_secondaryShown;
     bool m_favorite = false;
     bool m_posterShape = false;
     QString m_kind;

@@ -200,8 +200,8 @@ std::optional<QList<storage::ContentRow>> LivePane::readMatchesOfPage(int size) 
 {
     if (m_matchingIds.size() != qsizetype(m_matchingRows.size()))
         return std::nullopt;
-    // Each run of adjacent matches is one read, numbered from its place in the
-    // list as a page read numbers it; a page of many short runs is read whole.
+    // The runs of adjacent matches, numbered from their place in the list as a
+    // page read numbers them; a page of many short runs is read whole.
     constexpr int kMostRuns = 32;
     QList<std::pair<int, int>> runs; // first row, row count
     for (int i = m_loadedCount; i < m_loadedCount + size; ++i) {
@@ -214,14 +214,20 @@ std::optional<QList<storage::ContentRow>> LivePane::readMatchesOfPage(int size) 
         else
             runs.append({i, 1});
     }
-    QList<storage::ContentRow> rows;
+    // The runs are read together, each row numbered from its place.
+    QList<int> ids;
+    QList<int> numbers;
     for (const auto &[first, count] : std::as_const(runs)) {
-        const QList<storage::ContentRow> read = m_db->channelsForRowIds(m_matchingIds.mid(first, count), first + 1);
-        // A row gone since the names were read: the page tells what stands now.
-        if (read.size() != count)
-            return std::nullopt;
-        rows += read;
+        ids += m_matchingIds.mid(first, count);
+        for (int i = first; i < first + count; ++i)
+            numbers << i + 1;
     }
+    if (ids.isEmpty())
+        return QList<storage::ContentRow>();
+    const QList<storage::ContentRow> rows = m_db->channelsForRowIds(ids, numbers);
+    // A row gone since the names were read: the page tells what stands now.
+    if (rows.size() != ids.size())
+        return std::nullopt;
     return rows;
 }
 

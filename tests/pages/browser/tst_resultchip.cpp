@@ -133,6 +133,29 @@ private slots:
         QVERIFY(bare.secondaryLabel()->isHidden());
     }
 
+    // The chip paints its picture and texts itself until its labels are asked
+    // for; then the labels show them, pixel for pixel the same.
+    void paintedAsItsLabelsShowIt_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("category");
+        QTest::newRow("poster, two lines") << QStringLiteral("movie") << QStringLiteral("Science Fiction");
+        QTest::newRow("logo, one line") << QStringLiteral("live") << QString();
+    }
+    void paintedAsItsLabelsShowIt()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, category);
+        ResultChip chip(resultchipRowOf(type, QStringLiteral("Star Wars: The Long Title Goes On"), category));
+        chip.resize(288, 64);
+        chip.show();
+        const QImage own = painted(chip);
+        QVERIFY(testsupport::showsColour(cell(own, QRect(68, 6, 180, 52)),
+                                         theme::parseColor(theme::current()->textPrimary)));
+        QVERIFY(chip.titleLabel());
+        QCOMPARE(painted(chip), own);
+    }
+
     void longTextsAreElided_data()
     {
         QTest::addColumn<int>("width");
