@@ -215,9 +215,8 @@ void EpgManager::startWorker(bool validateSoon)
     m_worker->setDatabasePath(m_databasePath);
     m_worker->setPublicId(m_playlist.public_id);
     m_worker->setCancelFlag(m_cancelFlag);
-    m_worker->moveToThread(m_thread.get());
+    util::moveToOwnedThread(m_worker, m_thread);
 
-    connect(m_thread.get(), &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &EpgWorker::started, this, &EpgManager::onWorkerStarted);
     connect(m_worker, &EpgWorker::completed, this, &EpgManager::onWorkerCompleted);
     connect(m_worker, &EpgWorker::failed, this, &EpgManager::onWorkerFailed);

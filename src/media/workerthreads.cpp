@@ -37,6 +37,12 @@ QThread *WorkerThreads::create(const QString &objectName)
     return thread;
 }
 
+void WorkerThreads::quit(QObject *thread)
+{
+    if (auto *t = qobject_cast<QThread *>(thread))
+        t->quit();
+}
+
 void WorkerThreads::add(QThread *thread, const CancelToken &token)
 {
     prune();

@@ -4,9 +4,10 @@
 #include <memory>
 
 #include <QDeadlineTimer>
+#include <QObject>
+#include <QThread>
 
 class QString;
-class QThread;
 
 namespace media {
 
@@ -24,6 +25,30 @@ public:
     // A new, not yet started thread for such a worker, with the given object
     // name; it deletes itself once it has finished.
     static QThread *create(const QString &objectName);
+    // Starts `worker` on a new thread of its own named `objectName` and takes
+    // note of it with the worker's cancel flag: the thread calls `run` once it
+    // has started, quits as soon as the worker sends `lastSignal` (directly, on
+    // the worker's thread, so a busy GUI thread never keeps it) and then deletes
+    // the worker and itself. Connect to the worker's signals first. Returns the
+    // thread, to watch its end and to `quit` it.
+    template <class Worker, class... Args>
+    static QObject *start(Worker *worker, const QString &objectName, void (Worker::*run)(),
+                          void (Worker::*lastSignal)(Args...))
+    {
+        QThread *thread = create(objectName);
+        // Taken first: once started, the worker may finish and go at any moment.
+        const CancelToken token = worker->cancelToken();
+        worker->moveToThread(thread);
+        QObject::connect(thread, &QThread::started, worker, run);
+        QObject::connect(worker, lastSignal, thread, &QThread::quit, Qt::DirectConnection);
+        QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+        thread->start(QThread::InheritPriority);
+        add(thread, token);
+        return thread;
+    }
+    // Asks a thread that `start` made to end once its worker has returned: it
+    // never waits, and a null or already deleted thread is ignored.
+    static void quit(QObject *thread);
     // Takes note of a started worker thread and its worker's cancel flag. The
     // thread is forgotten once it has finished or been deleted.
     static void add(QThread *thread, const CancelToken &token);

@@ -64,4 +64,10 @@ OwnedThread makeOwnedThread(const QString &objectName)
     return thread;
 }
 
+void moveToOwnedThread(QObject *worker, const OwnedThread &thread)
+{
+    worker->moveToThread(thread.get());
+    QObject::connect(thread.get(), &QThread::finished, worker, &QObject::deleteLater);
+}
+
 } // namespace util

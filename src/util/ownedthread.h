@@ -25,4 +25,7 @@ using OwnedThread = std::unique_ptr<QThread, ThreadStopper>;
 // debuggers and in `ps -L`).
 OwnedThread makeOwnedThread(const QString &objectName);
 
+// Moves `worker` into the owned thread, where it is deleted as the thread ends.
+void moveToOwnedThread(QObject *worker, const OwnedThread &thread);
+
 } // namespace util

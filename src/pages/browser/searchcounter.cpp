@@ -1,7 +1,5 @@
 #include "pages/browser/searchcounter.h"
 
-#include <QThread>
-
 #include "storage/countreader.h"
 
 namespace xui {
@@ -20,8 +18,7 @@ SearchCounter::SearchCounter(QObject *parent)
     , m_worker(new Worker)
     , m_latestRun(std::make_shared<std::atomic<int>>(0))
 {
-    m_worker->moveToThread(m_thread.get());
-    connect(m_thread.get(), &QThread::finished, m_worker, &QObject::deleteLater);
+    util::moveToOwnedThread(m_worker, m_thread);
     m_thread->start();
 }
 

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollArea>
-#include <QThread>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -146,31 +145,24 @@ void ScenePreviewDialog::retranslate()
 
 void ScenePreviewDialog::start(const WorkerFactory &factory)
 {
-    QThread *thread = media::WorkerThreads::create(QStringLiteral("SceneSheetWorker"));
     media::SceneSheetWorker *worker = factory ? factory(m_url, m_requestedCount, kMaxFrameWidth)
                                               : new media::SceneSheetWorker(m_url, m_requestedCount, kMaxFrameWidth);
     // Provider addresses open over the network only, never as local files.
     worker->setProtocolWhitelist(QByteArray(media::kNetworkProtocols));
-    m_workerThread = thread;
     m_worker = worker;
     m_cancel = worker->cancelToken();
-    worker->moveToThread(thread);
 
     using W = media::SceneSheetWorker;
-    connect(thread, &QThread::started, worker, &W::run);
     connect(worker, &W::frameReady, this, &ScenePreviewDialog::onFrameReady, Qt::QueuedConnection);
     connect(worker, &W::frameFailed, this, &ScenePreviewDialog::onFrameFailed, Qt::QueuedConnection);
     connect(worker, &W::finished, this, &ScenePreviewDialog::onFinished, Qt::QueuedConnection);
-    connect(worker, &W::finished, thread, &QThread::quit, Qt::DirectConnection);
-    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
 
     qCInfo(logger::lcPlayer).noquote() << QStringLiteral("scene preview start count=%1 url=%2")
                                               .arg(m_requestedCount)
                                               .arg(logger::redactUrl(QUrl(m_url, QUrl::TolerantMode)));
     updateStatus();
     m_marquee->start();
-    thread->start(QThread::InheritPriority);
-    media::WorkerThreads::add(thread, m_cancel);
+    m_workerThread = media::WorkerThreads::start(worker, QStringLiteral("SceneSheetWorker"), &W::run, &W::finished);
 }
 
 void ScenePreviewDialog::onFrameReady(int index, qint64 positionMs, const QImage &image)
@@ -234,8 +226,7 @@ void ScenePreviewDialog::stopWorker()
     // thread object lives and dies on this thread, so asking it to quit is safe.
     if (m_cancel)
         m_cancel->store(1, std::memory_order_relaxed);
-    if (m_workerThread)
-        m_workerThread->quit();
+    media::WorkerThreads::quit(m_workerThread);
     m_worker = nullptr;
     m_workerThread = nullptr;
     if (m_marquee)

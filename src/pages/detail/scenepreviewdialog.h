@@ -6,7 +6,6 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
-#include <QThread>
 
 #include "media/scenesheetworker.h"
 #include "xui/layerwidget.h"
@@ -53,7 +52,7 @@ public:
     QList<SceneCell *> cells() const { return m_cells; }
     int columns() const { return m_columns; }
     media::SceneSheetWorker *worker() const { return m_worker; }
-    QThread *workerThread() const { return m_workerThread; }
+    QObject *workerThread() const { return m_workerThread; }
 
 private:
     void buildUi();
@@ -79,7 +78,7 @@ private:
     QScrollArea *m_scrollArea = nullptr;
     QList<SceneCell *> m_cells;
     // Read by the accessors only: once started, the worker is never touched here.
-    QPointer<QThread> m_workerThread;
+    QPointer<QObject> m_workerThread;
     QPointer<media::SceneSheetWorker> m_worker;
     media::CancelToken m_cancel;
 };

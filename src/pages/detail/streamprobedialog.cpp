@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QThread>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -142,24 +141,17 @@ void StreamProbeDialog::retranslate()
 
 void StreamProbeDialog::startProbe(const WorkerFactory &factory)
 {
-    QThread *thread = media::WorkerThreads::create(QStringLiteral("StreamInfoWorker"));
     media::StreamInfoWorker *worker = factory ? factory(m_url) : new media::StreamInfoWorker(m_url);
     // Provider addresses open over the network only, never as local files.
     worker->setProtocolWhitelist(QByteArray(media::kNetworkProtocols));
-    m_thread = thread;
     m_worker = worker;
     m_cancel = worker->cancelToken();
-    worker->moveToThread(thread);
-
-    connect(thread, &QThread::started, worker, &media::StreamInfoWorker::run);
     connect(worker, &media::StreamInfoWorker::ready, this, &StreamProbeDialog::onProbeReady, Qt::QueuedConnection);
-    connect(worker, &media::StreamInfoWorker::ready, thread, &QThread::quit, Qt::DirectConnection);
-    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
 
     qCInfo(logger::lcPlayer).noquote()
         << QStringLiteral("stream info probe start url=%1").arg(logger::redactUrl(QUrl(m_url, QUrl::TolerantMode)));
-    thread->start(QThread::InheritPriority);
-    media::WorkerThreads::add(thread, m_cancel);
+    m_thread = media::WorkerThreads::start(worker, QStringLiteral("StreamInfoWorker"), &media::StreamInfoWorker::run,
+                                           &media::StreamInfoWorker::ready);
 }
 
 void StreamProbeDialog::onProbeReady(const QString &report, bool ok)
@@ -197,8 +189,7 @@ void StreamProbeDialog::stopProbe()
     // object lives and dies on this thread, so asking it to quit is safe.
     if (m_cancel)
         m_cancel->store(1, std::memory_order_relaxed);
-    if (m_thread)
-        m_thread->quit();
+    media::WorkerThreads::quit(m_thread);
     m_worker = nullptr;
     m_thread = nullptr;
 }

@@ -4,7 +4,6 @@
 
 #include <QPointer>
 #include <QString>
-#include <QThread>
 
 #include "media/streaminfoworker.h"
 #include "xui/layerwidget.h"
@@ -41,7 +40,7 @@ public:
     QString report() const { return m_report; }
     Button *closeButton() const { return m_closeButton; }
     // The probe's thread and worker while they exist.
-    QThread *probeThread() const { return m_thread; }
+    QObject *probeThread() const { return m_thread; }
     media::StreamInfoWorker *probeWorker() const { return m_worker; }
 
 private:
@@ -69,7 +68,7 @@ private:
     Button *m_closeButton = nullptr;
     Button *m_copyButton = nullptr;
     // Read by the accessors only: once started, the worker is never touched here.
-    QPointer<QThread> m_thread;
+    QPointer<QObject> m_thread;
     QPointer<media::StreamInfoWorker> m_worker;
     media::CancelToken m_cancel;
 };

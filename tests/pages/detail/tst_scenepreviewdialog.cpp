@@ -345,7 +345,7 @@ void TestScenePreviewDialog::closeNeverWaitsForTheWorker()
             return double_;
         },
         m_window.get());
-    QPointer<QThread> thread = dialog->workerThread();
+    QPointer<QThread> thread = qobject_cast<QThread *>(dialog->workerThread());
     QVERIFY(worker && thread);
     QVERIFY(!worker->protocolWhitelist().isEmpty());
     testsupport::LayerAnswers answers;
@@ -370,7 +370,7 @@ void TestScenePreviewDialog::closeAsTheWorkerFinishes()
                 return new QuickSceneWorker(url, count, maxWidth, (round % 40) * 250);
             },
             m_window.get());
-        threads << dialog->workerThread();
+        threads << qobject_cast<QThread *>(dialog->workerThread());
         dialog->reject();
         QVERIFY(!dialog->worker());
         // Every other round the closed dialog stays a while, so that what its

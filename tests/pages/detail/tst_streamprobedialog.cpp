@@ -224,7 +224,7 @@ void TestStreamProbeDialog::closeNeverWaitsForTheProbe()
             return stuck;
         },
         m_window.get());
-    thread = dialog->probeThread();
+    thread = qobject_cast<QThread *>(dialog->probeThread());
     QVERIFY(worker && thread);
     QVERIFY(!worker->protocolWhitelist().isEmpty());
 
@@ -250,7 +250,7 @@ void TestStreamProbeDialog::closeAsTheProbeFinishes()
         auto *dialog = new StreamProbeDialog(
             QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"),
             [round](const QString &url) { return new QuickProbeWorker(url, (round % 40) * 250); }, m_window.get());
-        threads << dialog->probeThread();
+        threads << qobject_cast<QThread *>(dialog->probeThread());
         dialog->reject();
         QVERIFY(!dialog->probeWorker());
         // Every other round the closed dialog stays a while, so that the report
@@ -280,7 +280,7 @@ void TestStreamProbeDialog::letGoProbesAreWaitedForAtShutdown()
         StreamProbeDialog dialog(
             QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"),
             [](const QString &url) { return new CancellableProbeWorker(url); }, m_window.get());
-        heeding = dialog.probeThread();
+        heeding = qobject_cast<QThread *>(dialog.probeThread());
     }
     QVERIFY(heeding);
     QVERIFY(media::WorkerThreads::shutdown(QDeadlineTimer(20000)));
@@ -293,7 +293,7 @@ void TestStreamProbeDialog::letGoProbesAreWaitedForAtShutdown()
         StreamProbeDialog dialog(
             QStringLiteral("http://127.0.0.1:1/live/1.ts"), QStringLiteral("News"),
             [release](const QString &url) { return new StuckWorker(url, release); }, m_window.get());
-        stuck = dialog.probeThread();
+        stuck = qobject_cast<QThread *>(dialog.probeThread());
     }
     QVERIFY(stuck);
     QVERIFY(!media::WorkerThreads::shutdown(QDeadlineTimer(50)));
