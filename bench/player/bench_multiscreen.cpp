@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardPaths>
@@ -86,6 +87,11 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("bench_multiscreen"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QTextStream out(stdout);
+
+    // Benchmarks live one folder beside the program's; borrow its engine folder.
+    const QString engineLink = QCoreApplication::applicationDirPath() + QStringLiteral("/engine");
+    if (!QFileInfo::exists(engineLink))
+        QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/engine"), engineLink);
 
     player::VlcParamList params = player::defaultInstanceParams();
     params << player::VlcParam{QStringLiteral("aout"), QStringLiteral("adummy")};

@@ -76,15 +76,19 @@ public:
 
     double opacity() const { return m_opacity; }
     double scale() const { return m_scale; }
+    // Only the logo's area is repainted as it changes: the scrim around it
+    // stays as it is, and a whole-window repaint per animation frame costs
+    // tens of milliseconds where the window is composed in software.
     void setOpacity(double opacity)
     {
         m_opacity = opacity;
-        update();
+        update(dirtyLogoRect());
     }
     void setScale(double scale)
     {
+        const QRect before = dirtyLogoRect();
         m_scale = scale;
-        update();
+        update(before.united(dirtyLogoRect()));
     }
 
     // Settles the logo, holds it and fades it out; the animation belongs to
@@ -121,14 +125,24 @@ protected:
         const QSizeF logo = m_logo.defaultSize();
         if (!m_logo.isValid() || m_opacity <= 0.0 || logo.width() <= 0 || logo.height() <= 0)
             return;
-        const double k = std::min(0.18 * width() / logo.width(), 0.11 * height() / logo.height());
-        const QSizeF drawn = logo * (m_scale * k);
-        const QRectF target(QPointF((width() - drawn.width()) / 2.0, (height() - drawn.height()) / 2.0), drawn);
         painter.setOpacity(m_opacity);
-        m_logo.render(&painter, target);
+        m_logo.render(&painter, logoRect());
     }
 
 private:
+    // Where the logo is drawn at the current scale; empty without a logo.
+    QRectF logoRect() const
+    {
+        const QSizeF logo = m_logo.defaultSize();
+        if (!m_logo.isValid() || logo.width() <= 0 || logo.height() <= 0)
+            return {};
+        const double k = std::min(0.18 * width() / logo.width(), 0.11 * height() / logo.height());
+        const QSizeF drawn = logo * (m_scale * k);
+        return {QPointF((width() - drawn.width()) / 2.0, (height() - drawn.height()) / 2.0), drawn};
+    }
+    // The logo's area in whole pixels, with a pixel to spare for its antialiased edge.
+    QRect dirtyLogoRect() const { return logoRect().toAlignedRect().adjusted(-1, -1, 1, 1); }
+
     static constexpr int kSettleMs = 500;
     static constexpr int kHoldMs = 700;
     static constexpr int kFadeMs = 300;
@@ -143,8 +157,9 @@ QWidget *makeStandbyOverlay(QWidget *parent)
     return new StandbyOverlay(parent);
 }
 
-// Closed windows' tiles wait here, parked on a widget that is never shown,
-// until their players have been shut down one per turn of the event loop.
+// The context of the drain's turns: a widget that is never shown, outliving
+// any window, while closed windows' tiles wait hidden until their players
+// have been shut down one per turn of the event loop.
 QWidget *drainHost()
 {
     static QPointer<QWidget> host;
@@ -620,8 +635,12 @@ void MultiScreenWindow::finishStandbyClose()
     m_closing = false;
     if (!taken.isEmpty()) {
         logInfo(QStringLiteral("background drain queued count=%1").arg(taken.size()));
+        // The tiles stay hidden where they are, out of the grid, until their
+        // turn. Moving one out of the window would restyle every widget of its
+        // player (the window's style sheet no longer reaching them), 15-20 ms a
+        // tile on a busy machine, all of it in this one pass; the tile goes a
+        // turn or so later anyway.
         for (MultiScreenTile *tile : taken) {
-            tile->setParent(drainHost());
             tile->hide();
             drainQueue().append(tile);
         }
