@@ -157,9 +157,8 @@ QWidget *makeStandbyOverlay(QWidget *parent)
     return new StandbyOverlay(parent);
 }
 
-// The context of the drain's turns: a widget that is never shown, outliving
-// any window, while closed windows' tiles wait hidden until their players
-// have been shut down one per turn of the event loop.
+// Closed windows' tiles wait here, parked on a widget that is never shown,
+// until their players have been shut down one per turn of the event loop.
 QWidget *drainHost()
 {
     static QPointer<QWidget> host;
@@ -635,12 +634,8 @@ void MultiScreenWindow::finishStandbyClose()
     m_closing = false;
     if (!taken.isEmpty()) {
         logInfo(QStringLiteral("background drain queued count=%1").arg(taken.size()));
-        // The tiles stay hidden where they are, out of the grid, until their
-        // turn. Moving one out of the window would restyle every widget of its
-        // player (the window's style sheet no longer reaching them), 15-20 ms a
-        // tile on a busy machine, all of it in this one pass; the tile goes a
-        // turn or so later anyway.
         for (MultiScreenTile *tile : taken) {
+            tile->setParent(drainHost());
             tile->hide();
             drainQueue().append(tile);
         }
