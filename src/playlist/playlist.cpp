@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include <QtGlobal>
 #if defined(Q_OS_LINUX)
@@ -1006,7 +1007,25 @@ qsizetype maxEntries(QByteArrayView bytes)
 // one buffer used again for the next: the decoded copy of a whole body would
 // take twice its size on top of it, and the entries take their own copies of
 // their texts anyway.
-Playlist parseUtf8(QByteArrayView bytes)
+// Gives the pages of bytes that have been read back to the system; a later
+// read of them would see zeros. Only whole pages inside the range go.
+void discardPages(const char *begin, const char *end)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_DONTNEED)
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr first = (quintptr(begin) + page - 1) & ~(page - 1);
+    const quintptr last = quintptr(end) & ~(page - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+#else
+    Q_UNUSED(begin);
+    Q_UNUSED(end);
+#endif
+}
+
+// `bytes` own their data alone when `discardRead` is set: each stretch read
+// is let go of at once, so that the body shrinks while the entries grow.
+Playlist parseUtf8(QByteArrayView bytes, bool discardRead = false)
 {
     constexpr qsizetype kStretchBytes = 256 << 10;
     LineParser parser;
@@ -1043,6 +1062,9 @@ Playlist parseUtf8(QByteArrayView bytes)
             parser.addLine(text.sliced(lineStart, lineEnd - lineStart));
             lineStart = lineEnd + 1;
         }
+        // The entries hold copies of their texts; the bytes are done with.
+        if (discardRead)
+            discardPages(data + from, data + end);
         from = end;
     }
     return parser.finish();
@@ -1085,6 +1107,28 @@ Playlist Playlist::fromBytes(const QByteArray &bytes)
     }
     qCDebug(logger::lcPlaylists).noquote() << QStringLiteral("parse bytes size=%1").arg(bytes.size());
     return timedParse([&] { return parseUtf8(bytes); });
+}
+
+Playlist Playlist::fromBytes(QByteArray &&bytes)
+{
+    QByteArray owned = std::move(bytes);
+    const QStringConverter::Encoding encoding =
+        QStringConverter::encodingForData(owned).value_or(QStringConverter::Utf8);
+    if (encoding != QStringConverter::Utf8) {
+        QStringDecoder decoder(encoding);
+        QString text = decoder.decode(std::exchange(owned, QByteArray()));
+        return fromText(text);
+    }
+    // Pages can only be let go of where no one else reads the bytes, and
+    // only a body of many pages has any worth the calls.
+    constexpr qsizetype kDiscardFrom = 1 << 20;
+    const bool discard = owned.isDetached() && owned.size() >= kDiscardFrom;
+    qCDebug(logger::lcPlaylists).noquote() << QStringLiteral("parse bytes size=%1").arg(owned.size());
+    return timedParse([&] {
+        Playlist parsed = parseUtf8(owned, discard);
+        owned = QByteArray();
+        return parsed;
+    });
 }
 
 Playlist Playlist::fromFile(const QString &path)
