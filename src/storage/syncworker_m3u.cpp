@@ -164,9 +164,13 @@ ImportedItems importedItemsOf(const QList<playlist::Entry> &entries)
             items.groupOrder.append(group);
         }
     }
-    // Equal URLs keep their order, so the last of each run is the later entry.
-    std::stable_sort(items.channels.begin(), items.channels.end(),
-                     [](const ImportedItems::Channel &a, const ImportedItems::Channel &b) { return a.url < b.url; });
+    // Equal URLs in entry order, so the last of each run is the later entry;
+    // a sort that keeps order by itself would take a buffer of half the list.
+    std::sort(items.channels.begin(), items.channels.end(),
+              [](const ImportedItems::Channel &a, const ImportedItems::Channel &b) {
+                  const int order = a.url.compare(b.url);
+                  return order < 0 || (order == 0 && a.entry < b.entry);
+              });
     qsizetype kept = 0;
     for (qsizetype i = 0; i < items.channels.size(); ++i) {
         if (i + 1 < items.channels.size() && items.channels.at(i + 1).url == items.channels.at(i).url)
