@@ -1,10 +1,9 @@
 // An M3U playlist as the program takes it in: downloaded from 127.0.0.1 (Python's
 // http.server in a process of its own) on the program's network thread the way a playlist session does (its size cap
 // and deadline, progress reported to this thread, the body handed over when done), parsed from the bytes on a thread of
-// its own that lets the body go when done, and imported by the catalogue writer (pauses 0). Each stage stands beside a
-// baseline measured in the same run: curl fetching the same URL, a bare line
-// reader over the same text (one string per line), and the sqlite3 tool
-// importing the same rows into the same schema in one transaction (.import, one
+// its own that lets the body go as it reads, and imported by the catalogue writer (pauses 0). Each stage stands beside
+// a baseline measured in the same run: curl fetching the same URL, a bare line reader over the same text (one string
+// per line), and the sqlite3 tool importing the same rows into the same schema in one transaction (.import, one
 // prepared insert, then the search index refilled as the writer does), before and
 // after the pipeline. Also the longest stall of a 10 ms timer on this (GUI)
 // thread over the whole pipeline, and its peak memory against the body's size.
@@ -278,10 +277,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "download failed: %s\n", qPrintable(fetched.errorString));
 
     // As the playlist session parses: from the bytes, on a pool thread whose
-    // task holds the only copy of the body and lets it go when it ends.
+    // task holds the only copy of the body and hands it to the parse.
     stage.restart();
-    QFuture<playlist::Playlist> parsing =
-        QtConcurrent::run([body = std::move(fetched).body]() { return playlist::Playlist::fromBytes(body); });
+    QFuture<playlist::Playlist> parsing = QtConcurrent::run(
+        [body = std::move(fetched).body]() mutable { return playlist::Playlist::fromBytes(std::move(body)); });
     playlist::Playlist parsed = await(parsing);
     parsing = {};
     const qsizetype parsedCount = parsed.entries.size();

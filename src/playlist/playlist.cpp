@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include <QtGlobal>
 #if defined(Q_OS_LINUX)
@@ -343,38 +344,16 @@ private:
     Playlist &m_playlist;
 };
 
-// Asks the system to back a large block that is about to be filled with huge
-// pages: the list of a large playlist takes hundreds of megabytes, and taking
-// them 4 KiB at a time costs one page fault each, which on a virtual machine
-// can take longer than the whole parse.
-void adviseHugePages(const void *data, qsizetype bytes, qsizetype minBytes = 8 << 20)
-{
-#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
-    if (bytes < minBytes)
-        return;
-    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr begin = (quintptr(data) + page - 1) & ~(page - 1);
-    const quintptr end = (quintptr(data) + quintptr(bytes)) & ~(page - 1);
-    // Only a hint: where it is refused, the pages come as they always do.
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(bytes);
-    Q_UNUSED(minBytes);
-#endif
-}
-
 // The texts of one entry that are its own (its name, the attributes whose
 // values do not repeat from entry to entry, and its URL where the lines stay
 // in memory until then), copied into a block that the strings of many entries
 // share: one allocation for hundreds of entries instead of one for each text.
-// In a large playlist these texts are most of the parse's memory, which a
-// fresh process touches for the first time while it parses; taken in blocks
-// of megabytes they come in huge pages, and a page fault no longer costs as
-// much as parsing an entry. Each text ends in a zero in the block, as every
-// string does; a string that is changed later gets a block of its own, as any
-// shared string does, and the block goes when its last string does.
+// Each text ends in a zero in the block, as every string does; a string that
+// is changed later gets a block of its own, as any shared string does, and the
+// block goes when its last string does. The blocks (and the list of entries)
+// take the system's ordinary pages: asked for huge pages, a busy machine
+// compacts its memory while the parse waits for them, which made a first
+// parse in a fresh process take twice as long.
 class LineTexts {
 public:
     // A later text for the same field replaces the earlier one.
@@ -424,10 +403,9 @@ public:
 
 private:
     // The first block is small, so that a short playlist takes little; each
-    // next one doubles up to the largest, which huge pages back.
+    // next one doubles up to the largest.
     static constexpr qsizetype kFirstBlockChars = 8 << 10;
     static constexpr qsizetype kLargestBlockChars = 2 << 20;
-    static constexpr qsizetype kHugePage = 2 << 20;
 
     // Room for `chars` more characters in the current block, or a new block.
     bool reserve(qsizetype chars)
@@ -436,17 +414,11 @@ private:
             return true;
         const qsizetype next = m_block.d ? qMin(m_blockChars * 2, kLargestBlockChars) : kFirstBlockChars;
         const qsizetype size = qMax(next, chars);
-        // A block of huge pages starts on one: the pages of a block that
-        // starts anywhere else are the system's small ones up to its first
-        // boundary, and its last huge page is cut at its end.
-        const qsizetype bytes = size * qsizetype(sizeof(char16_t));
         QArrayData *header = nullptr;
-        void *data = QArrayData::allocate(&header, sizeof(char16_t), bytes >= kHugePage ? kHugePage : alignof(char16_t),
-                                          size, QArrayData::KeepSize);
+        void *data = QArrayData::allocate(&header, sizeof(char16_t), alignof(char16_t), size, QArrayData::KeepSize);
         if (!header || !data)
             return false;
         QString::DataPointer block(static_cast<QTypedArrayData<char16_t> *>(header), static_cast<char16_t *>(data));
-        adviseHugePages(block.ptr, bytes, kHugePage);
         m_block = std::move(block);
         m_blockChars = next;
         m_free = m_block.ptr;
@@ -909,7 +881,6 @@ void LineParser::addLine(QStringView line)
 void LineParser::reserve(qsizetype entries)
 {
     m_result.entries.reserve(entries);
-    adviseHugePages(m_result.entries.constData(), m_result.entries.capacity() * qsizetype(sizeof(Entry)));
 }
 
 Playlist LineParser::finish()
@@ -1006,7 +977,25 @@ qsizetype maxEntries(QByteArrayView bytes)
 // one buffer used again for the next: the decoded copy of a whole body would
 // take twice its size on top of it, and the entries take their own copies of
 // their texts anyway.
-Playlist parseUtf8(QByteArrayView bytes)
+// Gives the pages of bytes that have been read back to the system; a later
+// read of them would see zeros. Only whole pages inside the range go.
+void discardPages(const char *begin, const char *end)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_DONTNEED)
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr first = (quintptr(begin) + page - 1) & ~(page - 1);
+    const quintptr last = quintptr(end) & ~(page - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
+#else
+    Q_UNUSED(begin);
+    Q_UNUSED(end);
+#endif
+}
+
+// `bytes` own their data alone when `discardRead` is set: each stretch read
+// is let go of at once, so that the body shrinks while the entries grow.
+Playlist parseUtf8(QByteArrayView bytes, bool discardRead = false)
 {
     constexpr qsizetype kStretchBytes = 256 << 10;
     LineParser parser;
@@ -1043,6 +1032,9 @@ Playlist parseUtf8(QByteArrayView bytes)
             parser.addLine(text.sliced(lineStart, lineEnd - lineStart));
             lineStart = lineEnd + 1;
         }
+        // The entries hold copies of their texts; the bytes are done with.
+        if (discardRead)
+            discardPages(data + from, data + end);
         from = end;
     }
     return parser.finish();
@@ -1085,6 +1077,28 @@ Playlist Playlist::fromBytes(const QByteArray &bytes)
     }
     qCDebug(logger::lcPlaylists).noquote() << QStringLiteral("parse bytes size=%1").arg(bytes.size());
     return timedParse([&] { return parseUtf8(bytes); });
+}
+
+Playlist Playlist::fromBytes(QByteArray &&bytes)
+{
+    QByteArray owned = std::move(bytes);
+    const QStringConverter::Encoding encoding =
+        QStringConverter::encodingForData(owned).value_or(QStringConverter::Utf8);
+    if (encoding != QStringConverter::Utf8) {
+        QStringDecoder decoder(encoding);
+        QString text = decoder.decode(std::exchange(owned, QByteArray()));
+        return fromText(text);
+    }
+    // Pages can only be let go of where no one else reads the bytes, and
+    // only a body of many pages has any worth the calls.
+    constexpr qsizetype kDiscardFrom = 1 << 20;
+    const bool discard = owned.isDetached() && owned.size() >= kDiscardFrom;
+    qCDebug(logger::lcPlaylists).noquote() << QStringLiteral("parse bytes size=%1").arg(owned.size());
+    return timedParse([&] {
+        Playlist parsed = parseUtf8(owned, discard);
+        owned = QByteArray();
+        return parsed;
+    });
 }
 
 Playlist Playlist::fromFile(const QString &path)

@@ -33,6 +33,9 @@ struct Playlist {
     // Bytes as downloaded, decoded as fromFile decodes a file: by its
     // byte-order mark, else as UTF-8.
     static Playlist fromBytes(const QByteArray &bytes);
+    // The same for bytes handed over: the parse lets go of what it has read
+    // as it goes, so that a large body does not stay beside its entries.
+    static Playlist fromBytes(QByteArray &&bytes);
     static Playlist fromFile(const QString &path);
 };
 

@@ -182,7 +182,7 @@ private:
     void onM3uDownloadProgress(qint64 received, qint64 total);
     void onM3uDownloaded(const QFuture<net::FetchResult> &finished, Generation generation);
     void abortM3uDownload();
-    void parseM3uBody(const QByteArray &body, Generation generation);
+    void parseM3uBody(QByteArray body, Generation generation);
     void importM3uEntries(QList<playlist::Entry> entries, Generation generation);
 
     // Completion.

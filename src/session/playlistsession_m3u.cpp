@@ -167,13 +167,13 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
     qCInfo(logger::lcPlaylists()).noquote()
         << QStringLiteral("m3u downloaded size=%1 name=\"%2\"").arg(human::bytes(body.size()), m_playlist.name);
 
-    QTimer::singleShot(m_config.phasePauseMs, this, [this, body = std::move(body), generation] {
+    QTimer::singleShot(m_config.phasePauseMs, this, [this, body = std::move(body), generation]() mutable {
         if (isCurrent(generation))
-            parseM3uBody(body, generation);
+            parseM3uBody(std::move(body), generation);
     });
 }
 
-void PlaylistSession::parseM3uBody(const QByteArray &body, Generation generation)
+void PlaylistSession::parseM3uBody(QByteArray body, Generation generation)
 {
     emit phaseTitleChanged(tr("Parsing playlist"));
     m_parseBytes = body.size();
@@ -217,8 +217,12 @@ void PlaylistSession::parseM3uBody(const QByteArray &body, Generation generation
                                    importM3uEntries(std::move(entries), generation);
                            });
     });
-    watcher->setFuture(
-        QtConcurrent::run(QThreadPool::globalInstance(), [body] { return playlist::Playlist::fromBytes(body); }));
+    // The task holds the only copy of the body and hands it to the parse,
+    // which lets it go as it reads: the body and its entries never stand in
+    // memory side by side in full.
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [body = std::move(body)]() mutable {
+        return playlist::Playlist::fromBytes(std::move(body));
+    }));
 }
 
 void PlaylistSession::importM3uEntries(QList<playlist::Entry> entries, Generation generation)

@@ -3,6 +3,7 @@
 // group name. Also the plain append of ready channel rows.
 #include "storage/syncworker.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QSet>
@@ -126,38 +127,100 @@ int channelReportInterval(int total)
 // What the entries bring, by the keys the change lists compare: the channels
 // by URL and the groups, in the order they first appear.
 struct ImportedItems {
-    ChannelMap channels;
+    // The index of the entry that stands for each URL (of a URL given twice,
+    // the later entry), sorted by URL. A map of URLs to names and groups
+    // would take about as much memory again as the entries' own texts, on
+    // top of them, at the moment the import needs the most.
+    struct Channel {
+        QString url;
+        qsizetype entry;
+    };
+    QList<Channel> channels;
     QStringList groupOrder;
     QSet<QString> groups;
+
+    bool hasUrl(const QString &url) const
+    {
+        const auto found =
+            std::lower_bound(channels.cbegin(), channels.cend(), url,
+                             [](const Channel &channel, const QString &key) { return channel.url < key; });
+        return found != channels.cend() && found->url == url;
+    }
 };
 
 ImportedItems importedItemsOf(const QList<playlist::Entry> &entries)
 {
     ImportedItems items;
     items.channels.reserve(entries.size());
-    for (const playlist::Entry &entry : entries) {
-        const QString url = capText(entry.url.trimmed(), kMaxUrlChars, "url");
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const playlist::Entry &entry = entries.at(i);
+        QString url = capText(entry.url.trimmed(), kMaxUrlChars, "url");
         if (url.isEmpty())
             continue;
+        items.channels.append({std::move(url), i});
         const QString group = groupKeyOf(entry);
-        QString name = capText(entry.name, kMaxNameChars, "name").trimmed();
-        if (name.isEmpty())
-            name = url;
-        items.channels.insert(url, {name, group});
         if (!items.groups.contains(group)) {
             items.groups.insert(group);
             items.groupOrder.append(group);
         }
     }
+    // Equal URLs in entry order, so the last of each run is the later entry;
+    // a sort that keeps order by itself would take a buffer of half the list.
+    std::sort(items.channels.begin(), items.channels.end(),
+              [](const ImportedItems::Channel &a, const ImportedItems::Channel &b) {
+                  const int order = a.url.compare(b.url);
+                  return order < 0 || (order == 0 && a.entry < b.entry);
+              });
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < items.channels.size(); ++i) {
+        if (i + 1 < items.channels.size() && items.channels.at(i + 1).url == items.channels.at(i).url)
+            continue;
+        if (kept != i)
+            items.channels[kept] = std::move(items.channels[i]);
+        ++kept;
+    }
+    items.channels.resize(kept);
     return items;
+}
+
+// The channel of an entry as the change lists show it: its name (its URL when
+// it has none) and its group.
+SyncChangeEntry changeEntryOf(const playlist::Entry &entry, const QString &url)
+{
+    QString name = capText(entry.name, kMaxNameChars, "name").trimmed();
+    if (name.isEmpty())
+        name = url;
+    return {name, groupKeyOf(entry)};
+}
+
+// The channels added and removed: the stored ones against the imported ones,
+// by URL, each list sorted by name.
+SyncTypeDiff channelChanges(const ChannelMap &before, const ImportedItems &items, const QList<playlist::Entry> &entries)
+{
+    SyncTypeDiff diff;
+    qsizetype added = 0;
+    for (const ImportedItems::Channel &channel : items.channels)
+        added += before.contains(channel.url) ? 0 : 1;
+    diff.added.reserve(added);
+    for (const ImportedItems::Channel &channel : items.channels) {
+        if (!before.contains(channel.url))
+            diff.added.append(changeEntryOf(entries.at(channel.entry), channel.url));
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!items.hasUrl(it.key()))
+            diff.removed.append({it.value().first, it.value().second});
+    }
+    sortChangeEntries(diff.added);
+    sortChangeEntries(diff.removed);
+    return diff;
 }
 
 // The change lists of the import: the stored channels and categories against
 // the imported ones.
 void fillChanges(M3uImportResult &result, const ChannelMap &beforeChannels, const QSet<QString> &beforeCategories,
-                 const ImportedItems &items)
+                 const ImportedItems &items, const QList<playlist::Entry> &entries)
 {
-    SyncTypeDiff channels = buildChangeEntries(beforeChannels, items.channels);
+    SyncTypeDiff channels = channelChanges(beforeChannels, items, entries);
     SyncTypeDiff categories = buildChangeEntries(beforeCategories, items.groups);
     result.channelsAdded = std::move(channels.added);
     result.channelsRemoved = std::move(channels.removed);
@@ -229,7 +292,7 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
         const ChannelMap beforeChannels = readStoredChannels(db);
         const QSet<QString> beforeCategories = readStoredLiveCategories(db);
         ImportedItems items = importedItemsOf(entries);
-        fillChanges(result, beforeChannels, beforeCategories, items);
+        fillChanges(result, beforeChannels, beforeCategories, items, entries);
         groupOrder = std::move(items.groupOrder);
     }
 

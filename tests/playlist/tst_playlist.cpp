@@ -641,6 +641,13 @@ void TestPlaylist::fromBytesDecodesAsFromFile()
         QCOMPARE(downloaded.entries.at(i).tvgId, fromDisk.entries.at(i).tvgId);
         QCOMPARE(downloaded.entries.at(i).url, fromDisk.entries.at(i).url);
     }
+    // Handed over, the bytes decode alike.
+    const Playlist handed = Playlist::fromBytes(QByteArray(bytes.constData(), bytes.size()));
+    QCOMPARE(handed.ok, fromDisk.ok);
+    QCOMPARE(handed.warnings, fromDisk.warnings);
+    QCOMPARE(handed.entries.size(), fromDisk.entries.size());
+    for (qsizetype i = 0; i < handed.entries.size(); ++i)
+        QCOMPARE(handed.entries.at(i).name, fromDisk.entries.at(i).name);
     if (!name.isEmpty()) {
         QVERIFY(downloaded.ok);
         QVERIFY(downloaded.warnings.isEmpty());
@@ -657,9 +664,9 @@ void TestPlaylist::longBytesReadAsTheirText_data()
     // Enough entries to fill several of the stretches the bytes are decoded
     // in, so that stretches end between an entry's lines and beside letters
     // of several bytes.
-    const auto many = [](const char *stray) {
+    const auto many = [](const char *stray, int entries = 6000) {
         QByteArray bytes = "#EXTM3U\r\n";
-        for (int i = 0; i < 6000; ++i) {
+        for (int i = 0; i < entries; ++i) {
             const QByteArray n = QByteArray::number(i);
             bytes += "#EXTINF:-1 tvg-id=\"k\xC3\xB6ln" + n + "\" group-title=\"Gr\xE2\x98\x85 "
                      + QByteArray::number(i % 7) + "\",K\xC3\xB6ln \xF0\x9F\x93\xBA" + (i % 97 == 0 ? stray : "") + n
@@ -669,6 +676,8 @@ void TestPlaylist::longBytesReadAsTheirText_data()
         return bytes;
     };
     QTest::newRow("many entries") << many("");
+    // Handed over, bytes of many pages are let go of as they are read.
+    QTest::newRow("many pages of entries") << many("", 30000);
     QTest::newRow("bytes that do not decode, no last line feed") << many("\xC3\xFF") + "#EXTINF:-1,Last\nhttp://h/z.ts";
     QTest::newRow("line longer than a stretch") << "#EXTM3U\n#EXTINF:-1 tvg-logo=\"" + QByteArray(700000, 'a')
                                                        + "\",Long \xC3\xA9\nhttp://h/long.ts\n"
@@ -695,6 +704,24 @@ void TestPlaylist::longBytesReadAsTheirText()
     for (qsizetype i = 0; i < text.entries.size(); ++i) {
         for (const QString &name : fields)
             QCOMPARE(field(downloaded.entries.at(i), name), field(text.entries.at(i), name));
+    }
+
+    // Bytes handed over read the same, whether the parse owns them alone or
+    // someone else still holds them; what that holder reads stays unchanged.
+    const QByteArray original(bytes.constData(), bytes.size());
+    QByteArray shared = bytes;
+    const Playlist handedShared = Playlist::fromBytes(std::move(shared));
+    QCOMPARE(bytes, original);
+    const Playlist handedOwned = Playlist::fromBytes(QByteArray(bytes.constData(), bytes.size()));
+    for (const Playlist *handed : {&handedShared, &handedOwned}) {
+        QCOMPARE(handed->ok, text.ok);
+        QCOMPARE(handed->warnings, text.warnings);
+        QCOMPARE(handed->headerAttributes, text.headerAttributes);
+        QCOMPARE(handed->entries.size(), text.entries.size());
+        for (qsizetype i = 0; i < text.entries.size(); ++i) {
+            for (const QString &name : fields)
+                QCOMPARE(field(handed->entries.at(i), name), field(text.entries.at(i), name));
+        }
     }
 }
 
