@@ -22,6 +22,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "../common/enginefolder.h"
 #include "../common/benchfigure.h"
 #include "player/engine/engineconfig.h"
 #include "player/ui/windows/multiscreentile.h"
@@ -88,10 +89,7 @@ int main(int argc, char **argv)
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QTextStream out(stdout);
 
-    // Benchmarks live one folder beside the program's; borrow its engine folder.
-    const QString engineLink = QCoreApplication::applicationDirPath() + QStringLiteral("/engine");
-    if (!QFileInfo::exists(engineLink))
-        QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/engine"), engineLink);
+    benchengine::borrowEngineFolder();
 
     player::VlcParamList params = player::defaultInstanceParams();
     params << player::VlcParam{QStringLiteral("aout"), QStringLiteral("adummy")};

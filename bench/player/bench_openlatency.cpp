@@ -35,6 +35,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include "../common/enginefolder.h"
 #include "../common/benchfigure.h"
 #include "player/engine/engineconfig.h"
 #include "player/ui/core/player.h"
@@ -349,10 +350,7 @@ int main(int argc, char **argv)
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QTextStream out(stdout);
 
-    // Benchmarks live one folder beside the program's; borrow its engine folder.
-    const QString engineLink = QCoreApplication::applicationDirPath() + QStringLiteral("/engine");
-    if (!QFileInfo::exists(engineLink))
-        QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/engine"), engineLink);
+    benchengine::borrowEngineFolder();
 
     player::VlcParamList params = player::defaultInstanceParams();
     params << player::VlcParam{QStringLiteral("aout"), QStringLiteral("adummy")};

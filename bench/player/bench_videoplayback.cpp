@@ -30,6 +30,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "../common/enginefolder.h"
 #include "../common/benchfigure.h"
 #include "player/engine/engineconfig.h"
 #include "player/engine/vlc3engine.h"
@@ -187,10 +188,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // Benchmarks live one folder beside the program's; borrow its engine folder.
-    const QString engineLink = QCoreApplication::applicationDirPath() + QStringLiteral("/engine");
-    if (!QFileInfo::exists(engineLink))
-        QFile::link(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/engine"), engineLink);
+    benchengine::borrowEngineFolder();
 
     player::VlcParamList params = player::defaultInstanceParams();
     params << player::VlcParam{QStringLiteral("aout"), QStringLiteral("adummy")};
