@@ -1,14 +1,15 @@
 // The log viewer following a flood: 1,000,000 lines from eight threads while
 // the viewer is open at the bottom. Measures the longest GUI-thread pass (the
 // batches going into the list, the scroll, the paint) in CPU and wall time
-// against the same flood without a viewer, the records a full waiting list
-// pushed out before a batch took them, and the resident size from the moment the list first held its 5,000
-// rows to the end.
+// against the same flood without a viewer, the records the viewer misses at
+// the end against the logger's own ring of the newest 5,000, and the resident
+// size from the moment the list first held its 5,000 rows to the end.
 
 #include <time.h>
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_set>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -135,6 +136,21 @@ Flood flood(xui::LogsDialog *dialog)
     return result;
 }
 
+// Records of the logger's ring (the newest it keeps, as many as the list
+// holds) that the viewer's list does not hold once the flood is over.
+int missingFromViewer(const xui::LogsDialog &dialog)
+{
+    std::unordered_set<quint64> shown;
+    const xui::LogModel *model = dialog.model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        shown.insert(model->entryAt(row)->sequence);
+    const QList<logger::Entry> ring = logger::entries();
+    int missing = 0;
+    for (qsizetype i = std::max<qsizetype>(0, ring.size() - xui::LogModel::kCapacity); i < ring.size(); ++i)
+        missing += shown.count(ring.at(i).sequence) ? 0 : 1;
+    return missing;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -164,7 +180,7 @@ int main(int argc, char **argv)
           << " ms; longest GUI-thread pass " << viewed.longestCpuMs << " ms of CPU, " << viewed.longestMs
           << " ms of wall time (without a viewer " << bare.longestCpuMs << " ms and " << bare.longestMs
           << " ms); most records waiting " << dialog.pendingPeak() << ", " << dialog.droppedCount()
-          << " pushed out unseen; resident " << viewed.fullAtMiB << " MiB when the list was full, at most "
+          << " left the full waiting list; resident " << viewed.fullAtMiB << " MiB when the list was full, at most "
           << viewed.peakAfterFullMiB << " MiB after\n";
     out().flush();
     benchfigure::emitFigure({QStringLiteral("logsdialog.flood.longest_pass"),
@@ -180,14 +196,17 @@ int main(int argc, char **argv)
     benchfigure::emitTime(QStringLiteral("logsdialog.flood.longest_pass_wall"),
                           QStringLiteral("the same pass in wall time, other processes of the machine included"),
                           viewed.longestMs, bare.longestMs, QStringLiteral("the same flood without a viewer"));
-    // The waiting list holds at most its capacity, so its peak cannot show a
-    // loss; what it pushed out unseen does.
-    benchfigure::emitFigure({QStringLiteral("logsdialog.flood.dropped"),
-                             QStringLiteral("records pushed out of the waiting list before a batch took them "
-                                            "(its peak: %1 of %2)")
-                                 .arg(dialog.pendingPeak())
-                                 .arg(xui::LogsDialog::kPendingCapacity),
-                             double(dialog.droppedCount()),
+    // A full waiting list lets its oldest records go, as the list itself would
+    // in the same batch; what counts is that the viewer ends up holding the
+    // newest records the logger holds, none missing.
+    const int missing = missingFromViewer(dialog);
+    benchfigure::emitFigure({QStringLiteral("logsdialog.flood.missing"),
+                             QStringLiteral("records of the logger's newest %1 missing from the viewer's list after "
+                                            "the flood (%2 left the full waiting list, as they would have left the "
+                                            "list in the same batch)")
+                                 .arg(xui::LogModel::kCapacity)
+                                 .arg(dialog.droppedCount()),
+                             double(missing),
                              QStringLiteral("records"),
                              {},
                              {},
