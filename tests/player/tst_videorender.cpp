@@ -67,6 +67,24 @@ Nv12Sample nv12Of(const QColor &c)
     return {quint8(16.0 + 219.0 * luma + 0.5), quint8(128.0 + 224.0 * cb + 0.5), quint8(128.0 + 224.0 * cr + 0.5)};
 }
 
+// Hands the widget `count` pictures of one colour the way libVLC's video thread does.
+void deliverFrames(VlcVideoWidget *widget, const unsigned *pitches, const unsigned *lines, const QColor &colour,
+                   int count)
+{
+    const Nv12Sample sample = nv12Of(colour);
+    for (int i = 0; i < count; ++i) {
+        void *planes[2] = {};
+        void *picture = VlcVideoWidget::lockFrame(widget, planes);
+        std::memset(planes[0], sample.y, size_t(pitches[0]) * lines[0]);
+        auto *uv = static_cast<quint8 *>(planes[1]);
+        for (size_t at = 0; at + 1 < size_t(pitches[1]) * lines[1]; at += 2) {
+            uv[at] = sample.u;
+            uv[at + 1] = sample.v;
+        }
+        VlcVideoWidget::displayFrame(widget, picture);
+    }
+}
+
 } // namespace
 
 class TestVideoRender : public QObject {
@@ -82,6 +100,7 @@ private slots:
     void userAspectAndHiddenVideo();
     void nextStreamOfAnotherSizeIsDrawn();
     void framesFromTheVideoThreadRepaintOnlyThePicture();
+    void canvasStandsAsideWithoutAPicture();
 
 private:
     QString clip(const QString &name, const QString &size, const QStringList &extra,
@@ -296,20 +315,7 @@ void TestVideoRender::framesFromTheVideoThreadRepaintOnlyThePicture()
     QCOMPARE(VlcVideoWidget::formatSetup(&opaque, chroma, &width, &height, pitches, lines), 1u);
 
     const QColor colour(0x30, 0x70, 0xC0);
-    const Nv12Sample sample = nv12Of(colour);
-    const auto deliver = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            void *planes[2] = {};
-            void *picture = VlcVideoWidget::lockFrame(widget, planes);
-            std::memset(planes[0], sample.y, size_t(pitches[0]) * lines[0]);
-            auto *uv = static_cast<quint8 *>(planes[1]);
-            for (size_t at = 0; at + 1 < size_t(pitches[1]) * lines[1]; at += 2) {
-                uv[at] = sample.u;
-                uv[at + 1] = sample.v;
-            }
-            VlcVideoWidget::displayFrame(widget, picture);
-        }
-    };
+    const auto deliver = [&](int count) { deliverFrames(widget, pitches, lines, colour, count); };
 
     // The first picture settles the window's first paints.
     std::thread(deliver, 1).join();
@@ -329,6 +335,61 @@ void TestVideoRender::framesFromTheVideoThreadRepaintOnlyThePicture()
     QVERIFY(!image.isNull());
     const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
     QVERIFY2(near(centre, colour), qPrintable(describe(centre)));
+}
+
+// With nothing to draw but the background the OpenGL canvas stands aside and the widget
+// paints the colour itself, so that repaints of the window around an opening stream (its
+// turning spinner) are no OpenGL compositions of the whole window. The next picture, or
+// the picture shown again, brings the canvas back.
+void TestVideoRender::canvasStandsAsideWithoutAPicture()
+{
+    QWidget window;
+    window.resize(640, 480);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *widget = new VlcVideoWidget(&window);
+    layout->addWidget(widget);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(widget->hasOpenGl());
+    auto *canvas = widget->findChild<QWidget *>();
+    QVERIFY(canvas);
+    QSignalSpy presented(widget, &VlcVideoWidget::framePresented);
+
+    char chroma[5] = "I420";
+    unsigned width = 320;
+    unsigned height = 180;
+    unsigned pitches[3] = {};
+    unsigned lines[3] = {};
+    void *opaque = widget;
+    QCOMPARE(VlcVideoWidget::formatSetup(&opaque, chroma, &width, &height, pitches, lines), 1u);
+    const QColor colour(0x30, 0x70, 0xC0);
+    const auto centreOf = [widget] {
+        const QImage image = widget->grabFrame();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+
+    deliverFrames(widget, pitches, lines, colour, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, 5000);
+    QVERIFY(!canvas->isHidden());
+    QVERIFY2(near(centreOf(), colour), qPrintable(describe(centreOf())));
+
+    // A new stream opens: no picture until its first one.
+    widget->clearFrame();
+    QVERIFY(canvas->isHidden());
+    QVERIFY2(near(centreOf(), Qt::black), qPrintable(describe(centreOf())));
+    deliverFrames(widget, pitches, lines, colour, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 2, 5000);
+    QVERIFY(!canvas->isHidden());
+    QVERIFY2(near(centreOf(), colour), qPrintable(describe(centreOf())));
+
+    // Hidden video comes back with the picture it had.
+    widget->setVideoHidden(true);
+    QVERIFY(canvas->isHidden());
+    QVERIFY2(near(centreOf(), Qt::black), qPrintable(describe(centreOf())));
+    widget->setVideoHidden(false);
+    QVERIFY(!canvas->isHidden());
+    QVERIFY2(near(centreOf(), colour), qPrintable(describe(centreOf())));
 }
 
 QTEST_MAIN(TestVideoRender)

@@ -131,6 +131,10 @@ public:
         }
     }
 
+    // Whether a context has been made for the canvas; before that, showing it is what
+    // makes one.
+    bool hasContext() const { return m_hookedContext != nullptr; }
+
 protected:
     void initializeGL() override;
     void paintGL() override;
@@ -369,10 +373,13 @@ void VlcVideoWidget::detachController()
 
 void VlcVideoWidget::setVideoHidden(bool hidden)
 {
+    bool drawable = false;
     {
         const QMutexLocker lock(&m_frameMutex);
         m_videoHidden = hidden;
+        drawable = !hidden && m_frameReady;
     }
+    showCanvas(drawable);
     updateVideo();
 }
 
@@ -382,7 +389,21 @@ void VlcVideoWidget::clearFrame()
         const QMutexLocker lock(&m_frameMutex);
         m_frameReady = false;
     }
+    showCanvas(false);
     updateVideo();
+}
+
+// With nothing to draw but the background, the canvas stands aside and the widget paints
+// the same colour itself. A visible OpenGL canvas makes every repaint of the window (a
+// turning spinner over an opening stream, a fading chrome) a full OpenGL composition of
+// the window; without it those repaints cost little, and the GUI thread stays free for
+// the steps that open the stream. A canvas without a context yet stays up, so that its
+// context is made when the window first shows, not in the way of a first picture.
+void VlcVideoWidget::showCanvas(bool shown)
+{
+    if (!m_canvas || m_canvas->isHidden() != shown || (!shown && !m_canvas->hasContext()))
+        return;
+    m_canvas->setVisible(shown);
 }
 
 void VlcVideoWidget::setHoldFrames(bool hold)
@@ -607,12 +628,16 @@ void VlcVideoWidget::requestRepaint(quint64 stream)
     QMetaObject::invokeMethod(
         this,
         [this, stream] {
-            updateVideo();
             bool current = false;
+            bool drawable = false;
             {
                 const QMutexLocker lock(&m_frameMutex);
                 current = stream == m_stream;
+                drawable = m_frameReady && !m_videoHidden;
             }
+            if (current && drawable)
+                showCanvas(true);
+            updateVideo();
             if (current)
                 emit framePresented();
         },
@@ -621,7 +646,7 @@ void VlcVideoWidget::requestRepaint(quint64 stream)
 
 QImage VlcVideoWidget::grabFrame()
 {
-    if (m_canvas)
+    if (m_canvas && !m_canvas->isHidden())
         return m_canvas->grabFramebuffer();
     return grab().toImage();
 }
@@ -639,7 +664,8 @@ void VlcVideoWidget::updateVideo()
 
 void VlcVideoWidget::paintEvent(QPaintEvent * /*event*/)
 {
-    // Only seen without OpenGL; otherwise the canvas covers the widget.
+    // Seen without OpenGL, and while the canvas stands aside with no picture to draw;
+    // otherwise the canvas covers the widget.
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
 }

@@ -27,7 +27,8 @@ class VlcVideoCanvas;
 // The drawing happens in an OpenGL child that fills the widget. Where no OpenGL context can
 // be made (the offscreen platform, a broken driver) the child is never created, since a
 // QOpenGLWidget without a context brings the window down when it is flushed; the widget
-// then shows only the background.
+// then shows only the background. While there is no picture to draw (a stream opening,
+// the video hidden) the child is hidden too and the widget paints the background itself.
 class VlcVideoWidget : public QWidget {
     Q_OBJECT
 public:
@@ -106,6 +107,7 @@ protected:
 private:
     friend class VlcVideoCanvas;
     void requestRepaint(quint64 stream);
+    void showCanvas(bool shown);
 
     QPointer<VlcController> m_controller;
     // Read by libVLC's video output thread in formatSetup; the controller outlives the

@@ -227,7 +227,9 @@ void PlaybackController::open(const QString &url, const QString &title, const QS
     ++m_dispatchGeneration;
     m_dispatchPending = true;
     const quint64 token = m_dispatchGeneration;
-    QTimer::singleShot(kDispatchDelayMs, this,
+    // A precise timer: a coarse one may come several milliseconds late, and every one of
+    // them is added to the wait for the first picture.
+    QTimer::singleShot(kDispatchDelayMs, Qt::PreciseTimer, this,
                        [this, token, url, title, mediaOptions] { dispatch(token, url, title, mediaOptions); });
 
     applyVolumeToEngine();
