@@ -27,6 +27,8 @@
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 #include "support/transportstreamloop.h"
+#include "theme/theme.h"
+#include "theme/themerecord.h"
 
 using testsupport::LogCapture;
 
@@ -84,6 +86,33 @@ int shutDownCount(const QList<QPointer<MultiScreenTile>> &tiles)
     return count;
 }
 
+// Counts the style changes that reach the given widgets or anything inside them.
+class StyleChangeCounter : public QObject {
+public:
+    explicit StyleChangeCounter(const QList<QPointer<MultiScreenTile>> &roots)
+        : m_roots(roots)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~StyleChangeCounter() override { qApp->removeEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            for (const QPointer<MultiScreenTile> &root : std::as_const(m_roots))
+                m_count += root && (widget == root || root->isAncestorOf(widget));
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<MultiScreenTile>> m_roots;
+    int m_count = 0;
+};
+
 // Where a tile sits in the grid; (-1, -1) when it is in none.
 QPoint cellOf(MultiScreenWindow *window, MultiScreenTile *tile)
 {
@@ -116,6 +145,8 @@ private slots:
     void standbyCloseDrainsOnePlayerPerTurn();
     void shutdownDuringStandbyLeavesNothingRunning();
     void shutdownFlushesTheDrain();
+    void parkingTheTilesRestylesNoWidget();
+    void windowBackgroundIsTheVideoBackground();
     void emptyCloseHidesAtOnceAndRaisesTheMainWindow();
     void grabs();
 
@@ -499,6 +530,38 @@ void TestMultiScreenWindow::emptyCloseHidesAtOnceAndRaisesTheMainWindow()
     QCOMPARE(settings.value(player::windowkeys::kMultiScreenPos).toPoint(), window->pos());
     QVERIFY(main.isVisible());
     QVERIFY(!main.isMinimized());
+}
+
+void TestMultiScreenWindow::parkingTheTilesRestylesNoWidget()
+{
+    // A player has a couple of hundred widgets; styling them all again as the
+    // tiles move to the drain host would cost tens of milliseconds a tile, all
+    // in the pass that ends the standby.
+    const QList<QPointer<MultiScreenTile>> tiles = openTiles(2);
+    QCOMPARE(tiles.size(), 2);
+    MultiScreenWindow *window = MultiScreenWindow::existing();
+    window->close();
+    StyleChangeCounter styleChanges(tiles);
+    fireStandbyTimer(window);
+    QCOMPARE(MultiScreenWindow::drainingTiles().size(), 2);
+    for (const QPointer<MultiScreenTile> &tile : tiles) {
+        QVERIFY(tile->parentWidget());
+        QCOMPARE(tile->parentWidget()->objectName(), QStringLiteral("MultiScreenDrainHost"));
+        QVERIFY(tile->isHidden());
+    }
+    QCOMPARE(styleChanges.count(), 0);
+}
+
+void TestMultiScreenWindow::windowBackgroundIsTheVideoBackground()
+{
+    MultiScreenWindow::shutdown();
+    MultiScreenWindow *window = MultiScreenWindow::instance();
+    window->resize(1164, 660);
+    const QImage picture = window->grab().toImage();
+    const QColor videoBg = theme::parseColor(theme::current()->videoBg);
+    // Corners of the empty page, away from its empty state.
+    for (const QPoint &at : {QPoint(2, 2), QPoint(picture.width() - 3, picture.height() - 3)})
+        QCOMPARE(picture.pixelColor(at).rgb(), videoBg.rgb());
 }
 
 void TestMultiScreenWindow::grabs()

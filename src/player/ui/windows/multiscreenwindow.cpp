@@ -257,12 +257,13 @@ MultiScreenWindow::MultiScreenWindow()
     setObjectName(QStringLiteral("MultiScreenWindow"));
     setAttribute(Qt::WA_StyledBackground, true);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The background comes from the palette alone, never from a style sheet: a
+    // sheet on the window would put every widget of every tile under style-sheet
+    // styling, and parking a closed window's tiles on the drain host would then
+    // style each of their couple of hundred widgets again, tens of milliseconds a
+    // tile, all in the pass that ends the standby.
     styles::fillWithVideoBackground(this);
     theme::onAppearanceChanged(this, [this] { styles::fillWithVideoBackground(this); });
-    theme::bindStyleSheet(this, [] {
-        return QStringLiteral("QWidget#MultiScreenWindow { background: %1; }")
-            .arg(QLatin1String(theme::current()->videoBg));
-    });
     platform::setTitleBarColor(this, kTitleBarColour);
     setMinimumSize(kMinWidth, kMinHeight);
 
