@@ -266,6 +266,8 @@ private:
     // next search; a statement that does not prepare is returned unkept, with
     // its error. Callers finish() it after reading.
     std::shared_ptr<QSqlQuery> searchStatement(const QString &statement) const;
+    // isM3uPlaylist() on a kept statement.
+    bool searchesM3u() const;
     bool walksCategory(const char *linkType, const QString &table, int categoryId, int offset, int limit) const;
     // The executed query of a page of one of the provider's content tables
     // (live, movies, series) in the given ORDER BY; none while closed, or when

@@ -181,6 +181,15 @@ std::shared_ptr<QSqlQuery> PlaylistDb::searchStatement(const QString &statement)
     return query;
 }
 
+bool PlaylistDb::searchesM3u() const
+{
+    const std::shared_ptr<QSqlQuery> kindKept = searchStatement(u"SELECT value FROM meta WHERE key = 'kind'"_s);
+    QSqlQuery &kind = *kindKept;
+    const bool m3u = kind.exec() && kind.next() && kind.value(0).toString() == "m3u"_L1;
+    kind.finish();
+    return m3u;
+}
+
 // The match on the name column and the browse filter; the term is the one bound value.
 QString PlaylistDb::searchCondition(const QString &type, const QString &column, bool m3u) const
 {
@@ -202,7 +211,7 @@ PlaylistDb::CountQuery PlaylistDb::searchCountQuery(const QString &text, const Q
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || !isOpen() || !sql::isLinkType(type))
         return count;
-    const bool m3u = isM3uPlaylist();
+    const bool m3u = searchesM3u();
     if (m3u && type != "live"_L1)
         return count;
 
@@ -320,11 +329,7 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || !isOpen() || !sql::isLinkType(type))
         return rows;
-    // isM3uPlaylist(), on the kept statement.
-    const std::shared_ptr<QSqlQuery> kindKept = searchStatement(u"SELECT value FROM meta WHERE key = 'kind'"_s);
-    QSqlQuery &kind = *kindKept;
-    const bool m3u = kind.exec() && kind.next() && kind.value(0).toString() == "m3u"_L1;
-    kind.finish();
+    const bool m3u = searchesM3u();
     if (m3u && type != "live"_L1)
         return rows;
 
