@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QHash>
@@ -261,6 +262,12 @@ private:
     QString categoryExclusionClause(const QString &categoryColumn) const;
     QString searchCondition(const QString &type, const QString &column, bool m3u) const;
     QString searchIndexOf(const QString &table) const;
+    // The prepared statement of `statement` on this connection, kept for the
+    // next search; a statement that does not prepare is returned unkept, with
+    // its error. Callers finish() it after reading.
+    std::shared_ptr<QSqlQuery> searchStatement(const QString &statement) const;
+    // isM3uPlaylist() on a kept statement.
+    bool searchesM3u() const;
     bool walksCategory(const char *linkType, const QString &table, int categoryId, int offset, int limit) const;
     // The executed query of a page of one of the provider's content tables
     // (live, movies, series) in the given ORDER BY; none while closed, or when
@@ -291,6 +298,10 @@ private:
         QList<int> rowIds;
     };
     mutable ChannelNames m_channelNames;
+    // The search's statements, prepared once per connection: each keystroke
+    // runs the same dozen of them, and preparing them anew took about as long
+    // as running them. Emptied before the connection closes.
+    mutable QHash<QString, std::shared_ptr<QSqlQuery>> m_searchStatements;
 };
 
 } // namespace storage

@@ -81,31 +81,29 @@ QString searchTable(const QString &type, bool m3u)
     return type == "movie"_L1 ? u"vod_streams"_s : u"live_streams"_s;
 }
 
-// The rows the index names for the term, as long as they are at most `cap`;
-// nothing when there are more or the index cannot be read. For a phrase, which
-// is matched against the stored names, also the rows whose folded name is not
-// written yet (the backfill at the next opening writes it), as the index knows
-// nothing of them. One evaluation of the index answers both how many candidates
-// there are and which.
-std::optional<QList<qint64>> fewCandidates(const QSqlDatabase &db, const QString &index, const QString &table,
-                                           const SearchTerm &term, int cap)
+// The rows the index names for the term, as a JSON array of row ids, as long as
+// they are at most `cap`; nothing when there are more or the index cannot be
+// read. For a phrase, which is matched against the stored names, also the rows
+// whose folded name is not written yet (the backfill at the next opening writes
+// it), as the index knows nothing of them. One evaluation of the index answers
+// both how many candidates there are and which, in one row: the array goes to
+// the statement that checks them as it is.
+QString fewCandidatesStatement(const QString &index, const QString &table, bool exact)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    QString statement = QStringLiteral("SELECT rowid FROM %1 WHERE %1 MATCH ?").arg(index);
-    if (!term.matchIsExact)
-        statement += QStringLiteral(" UNION ALL SELECT id FROM %1 WHERE folded_name IS NULL").arg(table);
-    query.prepare(statement + u" LIMIT ?"_s);
-    query.addBindValue(term.match);
-    query.addBindValue(cap + 1);
-    if (!query.exec())
-        return std::nullopt;
-    QList<qint64> ids;
-    while (query.next()) {
-        if (ids.size() == cap)
-            return std::nullopt;
-        ids << query.value(0).toLongLong();
-    }
+    QString inner = QStringLiteral("SELECT rowid AS id FROM %1 WHERE %1 MATCH ?").arg(index);
+    if (!exact)
+        inner += QStringLiteral(" UNION ALL SELECT id FROM %1 WHERE folded_name IS NULL").arg(table);
+    return u"SELECT count(*), json_group_array(id) FROM ("_s + inner + u" LIMIT ?)"_s;
+}
+
+std::optional<QString> fewCandidates(QSqlQuery &query, const SearchTerm &term, int cap)
+{
+    query.bindValue(0, term.match);
+    query.bindValue(1, cap + 1);
+    std::optional<QString> ids;
+    if (query.exec() && query.next() && query.value(0).toInt() <= cap)
+        ids = query.value(1).toString();
+    query.finish();
     return ids;
 }
 
@@ -120,16 +118,12 @@ QString candidateClause(const QString &index, const QString &table, bool exact)
         .arg(index, table);
 }
 
-// How many candidates are worth reading for a page of `limit` rows of a table:
-// see kEntriesPerVisit. The largest row id stands for the table's size; it is
-// one step down the table's tree, where a count would read every row.
-int candidateCap(const QSqlDatabase &db, const QString &table, int limit)
+// How many candidates are worth reading for a page of `limit` rows of a table
+// of about `rows` rows: see kEntriesPerVisit. The largest row id stands for the
+// table's size; it is one step down the table's tree, where a count would read
+// every row.
+int candidateCap(qint64 rows, int limit)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    qint64 rows = 0;
-    if (query.exec(QStringLiteral("SELECT max(id) FROM %1").arg(table)) && query.next())
-        rows = query.value(0).toLongLong();
     const double pageRows = limit < 0 ? double(rows) : double(limit);
     return int(
         qBound(kLeastCandidates, qint64(std::sqrt(pageRows * double(rows) / kEntriesPerVisit)), kMostCandidates));
@@ -159,14 +153,51 @@ const QString kIdsClause = u"t.id IN (SELECT value FROM json_each(?))"_s;
 // this connection is open, and searches then read the names again.
 QString PlaylistDb::searchIndexOf(const QString &table) const
 {
-    if (!m_searchIndexes.contains(table) || !searchindex::exists(m_db, table))
+    if (!m_searchIndexes.contains(table))
         return {};
-    return searchindex::indexName(table);
+    const std::shared_ptr<QSqlQuery> queryKept = searchStatement(searchindex::existsStatement());
+    QSqlQuery &query = *queryKept;
+    query.bindValue(0, searchindex::indexName(table));
+    const bool exists = query.exec() && query.next();
+    query.finish();
+    return exists ? searchindex::indexName(table) : QString();
 }
+
+std::shared_ptr<QSqlQuery> PlaylistDb::searchStatement(const QString &statement) const
+{
+    // Statements differ only by the filter's ids and the table; a handful of
+    // them is all a session uses, so the keeping is bounded for safety only.
+    constexpr qsizetype kMostKept = 64;
+    const auto found = m_searchStatements.constFind(statement);
+    if (found != m_searchStatements.constEnd())
+        return *found;
+    auto query = std::make_shared<QSqlQuery>(m_db);
+    query->setForwardOnly(true);
+    if (!query->prepare(statement))
+        return query;
+    if (m_searchStatements.size() >= kMostKept)
+        m_searchStatements.clear();
+    m_searchStatements.insert(statement, query);
+    return query;
+}
+
+bool PlaylistDb::searchesM3u() const
+{
+    const std::shared_ptr<QSqlQuery> kindKept = searchStatement(u"SELECT value FROM meta WHERE key = 'kind'"_s);
+    QSqlQuery &kind = *kindKept;
+    const bool m3u = kind.exec() && kind.next() && kind.value(0).toString() == "m3u"_L1;
+    kind.finish();
+    return m3u;
+}
+
 // The match on the name column and the browse filter; the term is the one bound value.
 QString PlaylistDb::searchCondition(const QString &type, const QString &column, bool m3u) const
 {
-    QString condition = column + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    // A pattern bound as it is would make SQLite prepare the statement again
+    // for every new text, in case the text let an index answer the LIKE; the
+    // pattern starts with a wildcard, so none can, and the unary plus (which
+    // leaves the text as it is) keeps the prepared statement.
+    QString condition = column + QStringLiteral(" LIKE +? ESCAPE '\\'");
     const QString clause =
         m3u ? categoryExclusionClause(u"t.category_id"_s) : linkExclusionClause(type, searchIdColumn(type));
     if (!clause.isEmpty())
@@ -180,7 +211,7 @@ PlaylistDb::CountQuery PlaylistDb::searchCountQuery(const QString &text, const Q
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || !isOpen() || !sql::isLinkType(type))
         return count;
-    const bool m3u = isM3uPlaylist();
+    const bool m3u = searchesM3u();
     if (m3u && type != "live"_L1)
         return count;
 
@@ -298,7 +329,7 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || !isOpen() || !sql::isLinkType(type))
         return rows;
-    const bool m3u = isM3uPlaylist();
+    const bool m3u = searchesM3u();
     if (m3u && type != "live"_L1)
         return rows;
 
@@ -358,42 +389,53 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
         return row;
     };
     const QLatin1StringView failure = m3u ? "searchContent(m3u)"_L1 : "searchContent"_L1;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
 
     // Few candidates: they are checked and put in catalogue order by id, which
     // also counts them, and only the page is read out with its category names.
     // Common matches are found sooner by walking the table in its order.
     const QString index = term.match.isEmpty() ? QString() : searchIndexOf(table);
-    const std::optional<QList<qint64>> candidates =
-        index.isEmpty() ? std::nullopt : fewCandidates(m_db, index, table, term, candidateCap(m_db, table, limit));
+    std::optional<QString> candidates;
+    if (!index.isEmpty()) {
+        const std::shared_ptr<QSqlQuery> largestKept =
+            searchStatement(QStringLiteral("SELECT max(id) FROM %1").arg(table));
+        QSqlQuery &largest = *largestKept;
+        const qint64 tableRows = largest.exec() && largest.next() ? largest.value(0).toLongLong() : 0;
+        largest.finish();
+        candidates = fewCandidates(*searchStatement(fewCandidatesStatement(index, table, term.matchIsExact)), term,
+                                   candidateCap(tableRows, limit));
+    }
     if (candidates) {
-        query.prepare(QStringLiteral("SELECT t.id FROM %1 t WHERE ").arg(table)
-                      + searchCondition(type, term.column, m3u) + u" AND "_s + kIdsClause + order);
-        query.addBindValue(term.pattern);
-        query.addBindValue(idArray(*candidates));
-        if (query.exec()) {
+        const std::shared_ptr<QSqlQuery> checkKept =
+            searchStatement(QStringLiteral("SELECT t.id FROM %1 t WHERE ").arg(table)
+                            + searchCondition(type, term.column, m3u) + u" AND "_s + kIdsClause + order);
+        QSqlQuery &check = *checkKept;
+        check.bindValue(0, term.pattern);
+        check.bindValue(1, *candidates);
+        if (check.exec()) {
             QList<qint64> matches;
-            while (query.next())
-                matches << query.value(0).toLongLong();
+            while (check.next())
+                matches << check.value(0).toLongLong();
+            check.finish();
             if (total)
                 *total = int(matches.size());
             if (limit >= 0 && matches.size() > limit)
                 matches.resize(limit);
             if (matches.isEmpty())
                 return rows;
-            query.finish();
-            query.prepare(selectRows(true) + kIdsClause);
-            query.addBindValue(idArray(matches));
-            if (!query.exec()) {
-                sql::warnFailed(failure, query);
+            const std::shared_ptr<QSqlQuery> pageKept = searchStatement(selectRows(true) + kIdsClause);
+            QSqlQuery &page = *pageKept;
+            page.bindValue(0, idArray(matches));
+            if (!page.exec()) {
+                sql::warnFailed(failure, page);
+                page.finish();
                 return rows;
             }
             const int rowIdColumn = m3u ? 6 : 4;
             QHash<qint64, ContentRow> byId;
             byId.reserve(matches.size());
-            while (query.next())
-                byId.insert(query.value(rowIdColumn).toLongLong(), readRow(query));
+            while (page.next())
+                byId.insert(page.value(rowIdColumn).toLongLong(), readRow(page));
+            page.finish();
             rows.reserve(matches.size());
             for (const qint64 id : std::as_const(matches)) {
                 const auto found = byId.constFind(id);
@@ -407,21 +449,25 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
         }
         // A json_each the engine lacks, or an index dropped under the search:
         // the walk below answers all the same.
-        query.finish();
+        check.finish();
     }
 
-    query.prepare(selectRows(false) + searchCondition(type, term.column, m3u) + order + u" LIMIT ?"_s);
-    query.addBindValue(term.pattern);
-    query.addBindValue(limit);
-    if (!query.exec()) {
-        sql::warnFailed(failure, query);
+    const std::shared_ptr<QSqlQuery> walkKept =
+        searchStatement(selectRows(false) + searchCondition(type, term.column, m3u) + order + u" LIMIT ?"_s);
+    QSqlQuery &walk = *walkKept;
+    walk.bindValue(0, term.pattern);
+    walk.bindValue(1, limit);
+    if (!walk.exec()) {
+        sql::warnFailed(failure, walk);
+        walk.finish();
         return rows;
     }
-    while (query.next()) {
-        rows << readRow(query);
+    while (walk.next()) {
+        rows << readRow(walk);
         if (!m3u)
             rows.last().id = int(rows.size());
     }
+    walk.finish();
     if (total)
         *total = limit >= 0 && rows.size() == limit ? -1 : int(rows.size());
     return rows;

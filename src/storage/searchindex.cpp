@@ -27,10 +27,15 @@ QString indexName(const QString &table)
     return table + u"_search"_s;
 }
 
+QString existsStatement()
+{
+    return u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"_s;
+}
+
 bool exists(const QSqlDatabase &db, const QString &table)
 {
     QSqlQuery query(db);
-    query.prepare(u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"_s);
+    query.prepare(existsStatement());
     query.addBindValue(indexName(table));
     return query.exec() && query.next();
 }

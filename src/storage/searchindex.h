@@ -19,6 +19,9 @@ QString indexName(const QString &table);
 
 // Whether the file holds the index of `table`.
 bool exists(const QSqlDatabase &db, const QString &table);
+// The statement exists() runs, its one value the index's name: for a caller
+// that keeps it prepared.
+QString existsStatement();
 
 // Creates the index of `table` and fills it from the table when the file has
 // none. False when it could not be made (an SQLite without FTS5 or its trigram

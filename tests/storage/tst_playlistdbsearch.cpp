@@ -122,6 +122,7 @@ private slots:
     void sameAsPlainQuery();
     void indexDroppedWhileOpen_data();
     void indexDroppedWhileOpen();
+    void keptStatementsFollowTheFile();
 };
 
 void TstPlaylistDbSearch::initTestCase()
@@ -300,9 +301,15 @@ void TstPlaylistDbSearch::indexDroppedWhileOpen_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("limit");
-    QTest::newRow("few matches") << u"crème"_qs << -1;
-    QTest::newRow("phrase") << u"\"Straße\""_qs << -1;
-    QTest::newRow("common matches") << u"common title"_qs << 3;
+    // Whether the same search ran before the drop, so that its statements
+    // were prepared against the index.
+    QTest::addColumn<bool>("searchedBefore");
+    for (const bool before : {false, true}) {
+        const char *when = before ? " after a search" : "";
+        QTest::addRow("few matches%s", when) << u"crème"_qs << -1 << before;
+        QTest::addRow("phrase%s", when) << u"\"Straße\""_qs << -1 << before;
+        QTest::addRow("common matches%s", when) << u"common title"_qs << 3 << before;
+    }
 }
 
 // A writer whose index refresh failed drops the index on its own connection; a
@@ -311,6 +318,7 @@ void TstPlaylistDbSearch::indexDroppedWhileOpen()
 {
     QFETCH(QString, text);
     QFETCH(int, limit);
+    QFETCH(bool, searchedBefore);
 
     PlaylistDb db;
     QVERIFY(db.open(4, u"search-dropped-%1"_qs.arg(QString::fromLatin1(QTest::currentDataTag())).replace(u' ', u'-')));
@@ -318,6 +326,8 @@ void TstPlaylistDbSearch::indexDroppedWhileOpen()
     const QList<int> expected = plainSearch(db, text, limit);
     const int total = int(plainSearch(db, text, -1).size());
     QVERIFY(total > 0);
+    if (searchedBefore)
+        QCOMPARE(playlistdbsearchIdsOf(db.searchContent(text, u"movie"_qs, limit), false), expected);
     {
         QSqlDatabase writer = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"dropping-writer"_qs);
         writer.setDatabaseName(db.databasePath());
@@ -331,6 +341,36 @@ void TstPlaylistDbSearch::indexDroppedWhileOpen()
     QCOMPARE(playlistdbsearchIdsOf(db.searchContent(text, u"movie"_qs, limit, &counted), false), expected);
     QCOMPARE(counted < 0 ? db.searchContentCount(text, u"movie"_qs) : counted, total);
     QCOMPARE(db.searchContentCount(text, u"movie"_qs), total);
+}
+
+// The search keeps its statements prepared between searches: rows written since,
+// a playlist kind set since and another file opened since are all seen.
+void TstPlaylistDbSearch::keptStatementsFollowTheFile()
+{
+    PlaylistDb db;
+    QVERIFY(db.open(5, u"search-kept"_qs));
+    QVERIFY(db.upsertVodStreams(wildMovies()));
+    for (const QString &text : {u"crème"_qs, u"common title"_qs})
+        QCOMPARE(playlistdbsearchIdsOf(db.searchContent(text, u"movie"_qs, 5), false), plainSearch(db, text, 5));
+
+    QList<storage::VodStreamRow> more = wildMovies();
+    more << fixture::movie(5000, 0, u"Crème Nouvelle"_qs, {1});
+    more.last().num = -1; // first in the catalogue order
+    more << fixture::movie(5001, 0, u"Common Title Zero"_qs, {1});
+    more.last().num = -1;
+    QVERIFY(db.upsertVodStreams(more));
+    for (const QString &text : {u"crème"_qs, u"common title"_qs}) {
+        const QList<int> found = playlistdbsearchIdsOf(db.searchContent(text, u"movie"_qs, 5), false);
+        QCOMPARE(found, plainSearch(db, text, 5));
+        QVERIFY(found.contains(5000) || found.contains(5001));
+    }
+
+    QVERIFY(db.setMeta(u"kind"_qs, u"m3u"_qs));
+    QVERIFY(db.searchContent(u"crème"_qs, u"movie"_qs, 5).isEmpty());
+
+    QVERIFY(db.open(6, u"search-kept-other"_qs));
+    QVERIFY(db.upsertVodStreams({fixture::movie(7, 0, u"Crème Seule"_qs, {1})}));
+    QCOMPARE(playlistdbsearchIdsOf(db.searchContent(u"crème"_qs, u"movie"_qs, 5), false), QList<int>{7});
 }
 
 QTEST_GUILESS_MAIN(TstPlaylistDbSearch)
