@@ -272,28 +272,31 @@ QStringList PlaylistDb::allChannelNames(QList<int> *rowIds) const
     qint64 dataVersion = -1;
     const bool stamped = channelNamesStamp(&changes, &dataVersion);
     ChannelNames &kept = m_channelNames;
-    if (stamped && kept.complete && kept.changes == changes && kept.dataVersion == dataVersion
-        && kept.statement == statement) {
-        if (rowIds)
-            *rowIds = kept.rowIds;
-        return kept.names;
+    if (!stamped || kept.changes != changes || kept.dataVersion != dataVersion || kept.statement != statement)
+        kept = {statement, changes, dataVersion, {}, {}, false};
+    if (!kept.complete) {
+        // Names read in steps before stand: only the rest is read.
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        query.prepare(statement + u" LIMIT -1 OFFSET ?"_s);
+        query.addBindValue(int(kept.names.size()));
+        if (!query.exec()) {
+            sql::warnFailed("allChannelNames"_L1, query);
+            kept = ChannelNames();
+            return names;
+        }
+        while (query.next()) {
+            kept.names << query.value(0).toString();
+            kept.rowIds.append(query.value(1).toInt());
+        }
+        kept.complete = true;
     }
-    kept = ChannelNames();
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.exec(statement)) {
-        sql::warnFailed("allChannelNames"_L1, query);
-        return names;
-    }
-    QList<int> ids;
-    while (query.next()) {
-        names << query.value(0).toString();
-        ids.append(query.value(1).toInt());
-    }
-    if (stamped)
-        kept = {statement, changes, dataVersion, names, ids, true};
+    names = kept.names;
     if (rowIds)
-        *rowIds = ids;
+        *rowIds = kept.rowIds;
+    // Without the file's stamp nothing tells when they go stale: not kept.
+    if (!stamped)
+        kept = ChannelNames();
     return names;
 }
 
