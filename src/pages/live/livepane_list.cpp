@@ -207,27 +207,19 @@ std::optional<QList<storage::ContentRow>> LivePane::readMatchesOfPage(int size) 
 {
     if (m_matchingIds.size() != m_matchingNames.size())
         return std::nullopt;
-    // The runs of adjacent matches, numbered from their place in the list as a
-    // page read numbers them; a page of many short runs is read whole.
-    constexpr int kMostRuns = 32;
-    QList<std::pair<int, int>> runs; // first row, row count
+    // The matches, each numbered from its place in the list as a page read
+    // numbers it. A row read by its id costs about four times one read in a
+    // page: a page where more than a fifth of the rows match is read whole.
+    constexpr int kMostById = kPageSize / 5;
+    QList<int> ids;
+    QList<int> numbers;
     for (int i = m_loadedCount; i < m_loadedCount + size; ++i) {
         if (!m_matchingRows[size_t(i)])
             continue;
-        if (!runs.isEmpty() && runs.last().first + runs.last().second == i)
-            ++runs.last().second;
-        else if (runs.size() == kMostRuns)
+        if (ids.size() == kMostById)
             return std::nullopt;
-        else
-            runs.append({i, 1});
-    }
-    // The runs are read together, each row numbered from its place.
-    QList<int> ids;
-    QList<int> numbers;
-    for (const auto &[first, count] : std::as_const(runs)) {
-        ids += m_matchingIds.mid(first, count);
-        for (int i = first; i < first + count; ++i)
-            numbers << i + 1;
+        ids << m_matchingIds.at(i);
+        numbers << i + 1;
     }
     if (ids.isEmpty())
         return QList<storage::ContentRow>();
