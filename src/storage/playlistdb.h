@@ -228,7 +228,8 @@ public:
     // Reads up to `limit` more of those names (and row ids) into what
     // allChannelNames answers from, for a caller that cuts the read into steps;
     // false while steps are left, true once all of them are in and still stand
-    // (or cannot be read). A write to the file between steps starts over.
+    // (or cannot be read). A write to the file between steps starts over. With
+    // a limit of 0 it reads nothing and tells whether they are in.
     bool readChannelNamesAhead(int limit) const;
     // contentForIds(-1, "live", …) for channels named by row id, in the order
     // given, numbered from firstNumber; rows no longer in the catalogue are left out.

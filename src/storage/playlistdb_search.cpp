@@ -303,7 +303,7 @@ QStringList PlaylistDb::allChannelNames(QList<int> *rowIds) const
 bool PlaylistDb::readChannelNamesAhead(int limit) const
 {
     // Names that cannot be read leave no step to take; allChannelNames tries again.
-    if (!isOpen() || limit <= 0)
+    if (!isOpen())
         return true;
     const QString statement = channelNamesStatement();
     qint64 changes = -1;
@@ -314,8 +314,8 @@ bool PlaylistDb::readChannelNamesAhead(int limit) const
     // Names read in earlier steps from another state of the file start over.
     if (kept.changes != changes || kept.dataVersion != dataVersion || kept.statement != statement)
         kept = {statement, changes, dataVersion, {}, {}, false};
-    if (kept.complete)
-        return true;
+    if (kept.complete || limit <= 0)
+        return kept.complete;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     query.prepare(statement + u" LIMIT ? OFFSET ?"_s);

@@ -362,8 +362,10 @@ void TstPlaylistDbBrowse::pagingByOrder()
         // Asked for all of them part way: the rest is read to the same answer.
         QVERIFY(fixture::exec(fixture::connectionOf(db), rename, {names.at(0), rowIds.at(0)}));
         QCOMPARE(db.readChannelNamesAhead(1), whole.size() < 1);
+        QVERIFY(!db.readChannelNamesAhead(0));
         QCOMPARE(db.allChannelNames(&steppedIds), names);
         QCOMPARE(steppedIds, rowIds);
+        QVERIFY(db.readChannelNamesAhead(0));
     }
 }
 

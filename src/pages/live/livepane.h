@@ -263,9 +263,6 @@ private:
     std::vector<bool> m_matchingRows;
     // The id of each of those rows, for reading the matches of a page alone.
     QList<int> m_matchingIds;
-    // Whether the flush timer's last step found every channel name read: while
-    // the catalogue stands, a keystroke then has them from what it keeps.
-    bool m_namesReadAhead = false;
     QSet<int> m_favoriteIds;
     QWidget *m_leftColumn = nullptr;
 };

@@ -135,9 +135,8 @@ void LivePane::flushPendingRows()
     }
     // All channels: a search needs every name, read here a page at a time
     // while the list is looked at, so that a keystroke finds them in.
-    if (m_paging && m_db)
-        m_namesReadAhead = m_db->readChannelNamesAhead(kPageSize);
-    if (m_pendingRows.isEmpty() && m_categoryComplete && (!m_paging || m_namesReadAhead))
+    const bool namesIn = !m_paging || !m_db || m_db->readChannelNamesAhead(kPageSize);
+    if (m_pendingRows.isEmpty() && m_categoryComplete && namesIn)
         m_flushTimer->stop();
 }
 
@@ -153,7 +152,7 @@ void LivePane::showAllChannels()
     setSearchPlaceholderCount(m_totalCount);
     refreshEpgNow();
     // With the names in, the first page too reads only the rows that match.
-    if (m_namesReadAhead)
+    if (!m_searchText.trimmed().isEmpty() && m_db->readChannelNamesAhead(0))
         markMatchingRows();
     loadNextPage(kPageSize);
     // A search keeps few rows of a page; without more the list could not scroll and
