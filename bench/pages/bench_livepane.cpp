@@ -226,6 +226,18 @@ int main(int argc, char **argv)
     // keystrokes match few rows, so the pane reads page after page for them.
     {
         pane->showCategory(all);
+        // A person looks at the list before typing; meanwhile the pane reads the
+        // names a search needs, a page per tick of its flush timer, each tick
+        // within a frame.
+        auto *flushTimer = pane->findChild<QTimer *>(QStringLiteral("liveFlushTimer"));
+        probe.start();
+        while (flushTimer->isActive())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double readAheadStall = probe.stopMs();
+        out() << "names read ahead: longest stall " << readAheadStall << " ms\n";
+        benchfigure::emitTime(QStringLiteral("livepane.search.read_ahead_stall"),
+                              QStringLiteral("longest GUI-thread stall while the names of all channels are read ahead"),
+                              readAheadStall, {}, {}, kKeystrokeBudgetMs);
         const QString typed = QStringLiteral("news 1999");
         QList<double> keystrokes;
         QList<QList<double>> byKeystroke(typed.size());

@@ -226,6 +226,12 @@ public:
     // With `rowIds`, also the row id of each of them, read from the same index
     // walk: what channelsForRowIds takes.
     QStringList allChannelNames(QList<int> *rowIds = nullptr) const;
+    // Reads up to `limit` more of those names (and row ids) into what
+    // allChannelNames answers from, for a caller that cuts the read into steps;
+    // false while steps are left, true once all of them are in and still stand
+    // (or cannot be read). A write to the file between steps starts over. With
+    // a limit of 0 it reads nothing and tells whether they are in.
+    bool readChannelNamesAhead(int limit) const;
     // contentForIds(-1, "live", …) for channels named by row id, in the order
     // given, numbered from firstNumber; rows no longer in the catalogue are left out.
     QList<ContentRow> channelsForRowIds(const QList<int> &rowIds, int firstNumber) const;
@@ -268,6 +274,8 @@ private:
     std::shared_ptr<QSqlQuery> searchStatement(const QString &statement) const;
     // isM3uPlaylist() on a kept statement.
     bool searchesM3u() const;
+    QString channelNamesStatement() const;
+    bool channelNamesStamp(qint64 *changes, qint64 *dataVersion) const;
     bool walksCategory(const char *linkType, const QString &table, int categoryId, int offset, int limit) const;
     // The executed query of a page of one of the provider's content tables
     // (live, movies, series) in the given ORDER BY; none while closed, or when
@@ -289,13 +297,14 @@ private:
     QStringList m_searchIndexes; // content tables whose search index this file holds
     // allChannelNames' last answer, for as long as no connection has written
     // to the file and the filter is the same: a search over all channels asks
-    // for every name on each keystroke.
+    // for every name on each keystroke. Incomplete while read in steps.
     struct ChannelNames {
         QString statement;
         qint64 changes = -1;
         qint64 dataVersion = -1;
         QStringList names;
         QList<int> rowIds;
+        bool complete = false;
     };
     mutable ChannelNames m_channelNames;
     // The search's statements, prepared once per connection: each keystroke

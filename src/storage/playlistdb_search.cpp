@@ -257,13 +257,8 @@ int PlaylistDb::searchContentCount(const QString &text, const QString &type) con
     return qMax(0, runCountQuery(m_db, searchCountQuery(text, type)));
 }
 
-QStringList PlaylistDb::allChannelNames(QList<int> *rowIds) const
+QString PlaylistDb::channelNamesStatement() const
 {
-    QStringList names;
-    if (rowIds)
-        rowIds->clear();
-    if (!isOpen())
-        return names;
     // The order index holds the name and the row id: the walk reads no table row.
     QString statement;
     if (isM3uPlaylist()) {
@@ -279,41 +274,97 @@ QStringList PlaylistDb::allChannelNames(QList<int> *rowIds) const
             statement += u" WHERE "_s + clause;
         statement += u" ORDER BY ls.num, ls.name"_s;
     }
-    // This connection's writes and the file's version (which another
-    // connection's commit moves) tell whether the names read last still stand.
+    return statement;
+}
+
+// This connection's writes and the file's version (which another connection's
+// commit moves) tell whether the names read last still stand; false when they
+// cannot be read.
+bool PlaylistDb::channelNamesStamp(qint64 *changes, qint64 *dataVersion) const
+{
+    QSqlQuery stamp(m_db);
+    stamp.setForwardOnly(true);
+    if (!stamp.exec(u"SELECT total_changes(), (SELECT data_version FROM pragma_data_version)"_s) || !stamp.next())
+        return false;
+    *changes = stamp.value(0).toLongLong();
+    *dataVersion = stamp.value(1).toLongLong();
+    return true;
+}
+
+QStringList PlaylistDb::allChannelNames(QList<int> *rowIds) const
+{
+    QStringList names;
+    if (rowIds)
+        rowIds->clear();
+    if (!isOpen())
+        return names;
+    const QString statement = channelNamesStatement();
     qint64 changes = -1;
     qint64 dataVersion = -1;
-    {
-        QSqlQuery stamp(m_db);
-        stamp.setForwardOnly(true);
-        if (stamp.exec(u"SELECT total_changes(), (SELECT data_version FROM pragma_data_version)"_s) && stamp.next()) {
-            changes = stamp.value(0).toLongLong();
-            dataVersion = stamp.value(1).toLongLong();
-        }
-    }
+    const bool stamped = channelNamesStamp(&changes, &dataVersion);
     ChannelNames &kept = m_channelNames;
-    if (changes >= 0 && kept.changes == changes && kept.dataVersion == dataVersion && kept.statement == statement) {
-        if (rowIds)
-            *rowIds = kept.rowIds;
-        return kept.names;
+    if (!stamped || kept.changes != changes || kept.dataVersion != dataVersion || kept.statement != statement)
+        kept = {statement, changes, dataVersion, {}, {}, false};
+    if (!kept.complete) {
+        // Names read in steps before stand: only the rest is read.
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        query.prepare(statement + u" LIMIT -1 OFFSET ?"_s);
+        query.addBindValue(int(kept.names.size()));
+        if (!query.exec()) {
+            sql::warnFailed("allChannelNames"_L1, query);
+            kept = ChannelNames();
+            return names;
+        }
+        while (query.next()) {
+            kept.names << query.value(0).toString();
+            kept.rowIds.append(query.value(1).toInt());
+        }
+        kept.complete = true;
     }
-    kept = ChannelNames();
+    names = kept.names;
+    if (rowIds)
+        *rowIds = kept.rowIds;
+    // Without the file's stamp nothing tells when they go stale: not kept.
+    if (!stamped)
+        kept = ChannelNames();
+    return names;
+}
+
+bool PlaylistDb::readChannelNamesAhead(int limit) const
+{
+    // Names that cannot be read leave no step to take; allChannelNames tries again.
+    if (!isOpen())
+        return true;
+    const QString statement = channelNamesStatement();
+    qint64 changes = -1;
+    qint64 dataVersion = -1;
+    if (!channelNamesStamp(&changes, &dataVersion))
+        return true;
+    ChannelNames &kept = m_channelNames;
+    // Names read in earlier steps from another state of the file start over.
+    if (kept.changes != changes || kept.dataVersion != dataVersion || kept.statement != statement)
+        kept = {statement, changes, dataVersion, {}, {}, false};
+    if (kept.complete || limit <= 0)
+        return kept.complete;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!query.exec(statement)) {
-        sql::warnFailed("allChannelNames"_L1, query);
-        return names;
+    query.prepare(statement + u" LIMIT ? OFFSET ?"_s);
+    query.addBindValue(limit);
+    query.addBindValue(int(kept.names.size()));
+    if (!query.exec()) {
+        sql::warnFailed("readChannelNamesAhead"_L1, query);
+        kept = ChannelNames();
+        return true;
     }
-    QList<int> ids;
+    int read = 0;
     while (query.next()) {
-        names << query.value(0).toString();
-        ids.append(query.value(1).toInt());
+        kept.names << query.value(0).toString();
+        kept.rowIds.append(query.value(1).toInt());
+        ++read;
     }
-    if (changes >= 0)
-        kept = {statement, changes, dataVersion, names, ids};
-    if (rowIds)
-        *rowIds = ids;
-    return names;
+    kept.complete = read < limit;
+    return kept.complete;
 }
 
 QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &type, int limit) const

@@ -346,6 +346,26 @@ void TstPlaylistDbBrowse::pagingByOrder()
         QVERIFY(db.allChannelNames().contains(u"Renamed"_qs));
         QVERIFY(fixture::exec(fixture::connectionOf(db), rename, {names.at(0), rowIds.at(0)}));
         QCOMPARE(db.allChannelNames(), names);
+        // Read in steps of two, with a write after the first step: the reading
+        // starts over, and what it ends with is what a single read gives.
+        QVERIFY(fixture::exec(fixture::connectionOf(db), rename, {u"Stepped"_qs, rowIds.at(0)}));
+        QCOMPARE(db.readChannelNamesAhead(2), whole.size() < 2);
+        QVERIFY(fixture::exec(fixture::connectionOf(db), rename, {names.at(0), rowIds.at(0)}));
+        int steps = 1;
+        while (!db.readChannelNamesAhead(2))
+            ++steps;
+        QCOMPARE(steps, int(whole.size() / 2 + 1));
+        QList<int> steppedIds;
+        QCOMPARE(db.allChannelNames(&steppedIds), names);
+        QCOMPARE(steppedIds, rowIds);
+        QVERIFY(db.readChannelNamesAhead(2));
+        // Asked for all of them part way: the rest is read to the same answer.
+        QVERIFY(fixture::exec(fixture::connectionOf(db), rename, {names.at(0), rowIds.at(0)}));
+        QCOMPARE(db.readChannelNamesAhead(1), whole.size() < 1);
+        QVERIFY(!db.readChannelNamesAhead(0));
+        QCOMPARE(db.allChannelNames(&steppedIds), names);
+        QCOMPARE(steppedIds, rowIds);
+        QVERIFY(db.readChannelNamesAhead(0));
     }
 }
 

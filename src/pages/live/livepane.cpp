@@ -349,6 +349,7 @@ void LivePane::clearBrowse()
     m_shownRows.clear();
     // Paging belongs to the list it filled.
     m_paging = false;
+    m_matchingNames.clear();
     m_matchingRows.clear();
     m_matchingIds.clear();
     forgetProgrammesNow();

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "pages/live/playerforward.h"
@@ -180,6 +181,7 @@ private:
     bool programmesNowCurrent(qint64 now) const;
     void forgetProgrammesNow();
     void markMatchingRows();
+    void markMatchingRowsUpTo(int end);
     void refreshRowsEpg();
     void onGuideTick();
     void refreshFavoriteKeys();
@@ -253,9 +255,11 @@ private:
     // guide), or only those of the channels in m_programmesLookedUp.
     bool m_programmesNowWhole = false;
     QSet<QString> m_programmesLookedUp;
-    // All-channels search: per row of the full list, in its order, whether its
-    // name holds the search text; empty while not known. Pages without a match
-    // are passed over unread.
+    // All-channels search: the name of each row of the full list, in its order;
+    // empty while not read.
+    QStringList m_matchingNames;
+    // Per row from the first, whether its name holds the search text, as far as
+    // the pages read needed to know. Pages without a match are passed over unread.
     std::vector<bool> m_matchingRows;
     // The id of each of those rows, for reading the matches of a page alone.
     QList<int> m_matchingIds;

@@ -133,7 +133,10 @@ void LivePane::flushPendingRows()
         m_pendingRows.remove(0, n);
         m_channelList->setUpdatesEnabled(true);
     }
-    if (m_pendingRows.isEmpty() && m_categoryComplete)
+    // All channels: a search needs every name, read here a page at a time
+    // while the list is looked at, so that a keystroke finds them in.
+    const bool namesIn = !m_paging || !m_db || m_db->readChannelNamesAhead(kPageSize);
+    if (m_pendingRows.isEmpty() && m_categoryComplete && namesIn)
         m_flushTimer->stop();
 }
 
@@ -146,16 +149,18 @@ void LivePane::showAllChannels()
     m_totalCount = m_db->contentCountFor(-1, kLiveType);
     m_loadedCount = 0;
     m_paging = true;
-    m_matchingRows.clear();
-    m_matchingIds.clear();
     setSearchPlaceholderCount(m_totalCount);
     refreshEpgNow();
+    // With the names in, the first page too reads only the rows that match.
+    if (!m_searchText.trimmed().isEmpty() && m_db->readChannelNamesAhead(0))
+        markMatchingRows();
     loadNextPage(kPageSize);
     // A search keeps few rows of a page; without more the list could not scroll and
     // the matches further down would never be read.
     fillUntilScrollable();
     refreshNowNext();
     m_guideTickTimer->start();
+    m_flushTimer->start();
 }
 
 void LivePane::loadNextPage(int count)
@@ -166,7 +171,8 @@ void LivePane::loadNextPage(int count)
     std::optional<QList<storage::ContentRow>> rows;
     int read = size;
     // A page where no name holds the search text would add nothing to the list.
-    if (!m_matchingRows.empty()) {
+    if (!m_matchingNames.isEmpty()) {
+        markMatchingRowsUpTo(m_loadedCount + size);
         const auto first = m_matchingRows.cbegin() + m_loadedCount;
         if (std::find(first, first + size, true) == first + size) {
             m_loadedCount += size;
@@ -198,29 +204,21 @@ void LivePane::loadNextPage(int count)
 // the caller reads the page.
 std::optional<QList<storage::ContentRow>> LivePane::readMatchesOfPage(int size) const
 {
-    if (m_matchingIds.size() != qsizetype(m_matchingRows.size()))
+    if (m_matchingIds.size() != m_matchingNames.size())
         return std::nullopt;
-    // The runs of adjacent matches, numbered from their place in the list as a
-    // page read numbers them; a page of many short runs is read whole.
-    constexpr int kMostRuns = 32;
-    QList<std::pair<int, int>> runs; // first row, row count
+    // The matches, each numbered from its place in the list as a page read
+    // numbers it. A row read by its id costs about four times one read in a
+    // page: a page where more than a fifth of the rows match is read whole.
+    constexpr int kMostById = kPageSize / 5;
+    QList<int> ids;
+    QList<int> numbers;
     for (int i = m_loadedCount; i < m_loadedCount + size; ++i) {
         if (!m_matchingRows[size_t(i)])
             continue;
-        if (!runs.isEmpty() && runs.last().first + runs.last().second == i)
-            ++runs.last().second;
-        else if (runs.size() == kMostRuns)
+        if (ids.size() == kMostById)
             return std::nullopt;
-        else
-            runs.append({i, 1});
-    }
-    // The runs are read together, each row numbered from its place.
-    QList<int> ids;
-    QList<int> numbers;
-    for (const auto &[first, count] : std::as_const(runs)) {
-        ids += m_matchingIds.mid(first, count);
-        for (int i = first; i < first + count; ++i)
-            numbers << i + 1;
+        ids << m_matchingIds.at(i);
+        numbers << i + 1;
     }
     if (ids.isEmpty())
         return QList<storage::ContentRow>();
@@ -260,7 +258,7 @@ void LivePane::fillUntilScrollable()
 void LivePane::markMatchingRows()
 {
     const QString needle = m_searchText.trimmed();
-    if (needle.isEmpty() || !m_matchingRows.empty() || !m_db)
+    if (needle.isEmpty() || !m_matchingNames.isEmpty() || !m_db)
         return;
     QList<int> ids;
     const QStringList names = m_db->allChannelNames(&ids);
@@ -268,10 +266,20 @@ void LivePane::markMatchingRows()
     // every page is read.
     if (names.size() != m_totalCount)
         return;
+    m_matchingNames = names;
     m_matchingIds = ids;
+    m_matchingRows.clear();
     m_matchingRows.reserve(names.size());
-    for (const QString &name : names)
-        m_matchingRows.push_back(name.contains(needle, Qt::CaseInsensitive));
+}
+
+// The names are looked at as far as the pages read need: a common text fills
+// the screen from the first page.
+void LivePane::markMatchingRowsUpTo(int end)
+{
+    const QString needle = m_searchText.trimmed();
+    const int last = std::min<int>(end, int(m_matchingNames.size()));
+    for (int i = int(m_matchingRows.size()); i < last; ++i)
+        m_matchingRows.push_back(m_matchingNames.at(i).contains(needle, Qt::CaseInsensitive));
 }
 
 void LivePane::onScrolled(int value)
@@ -293,6 +301,7 @@ void LivePane::resetList()
     m_channelList->clear();
     m_channelList->scrollToTop();
     m_shownRows.clear();
+    m_matchingNames.clear();
     m_matchingRows.clear();
     m_matchingIds.clear();
     m_rowDelegate->setPressedRow(-1);

@@ -250,12 +250,19 @@ void TestLivePane::allChannelsSearchFindsEveryMatch_data()
     QTest::addColumn<QString>("search");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<bool>("allRead");
-    // Both matches lie beyond the first page of 1,000 rows.
-    QTest::newRow("rare, far down") << QStringLiteral("ZEBRA")
-                                    << QStringList{QStringLiteral("Zebra One"), QStringLiteral("zebra two")} << true;
-    QTest::newRow("none at all") << QStringLiteral("no such channel") << QStringList() << true;
-    // Plenty of matches on the first page: reading stops once the list scrolls.
-    QTest::newRow("common") << QStringLiteral("bulk") << QStringList() << false;
+    // Typed once the pane has read every name ahead, page by page on its timer,
+    // or right away.
+    QTest::addColumn<bool>("namesReadAhead");
+    for (const bool ahead : {false, true}) {
+        const char *when = ahead ? ", names read ahead" : "";
+        // Both matches lie beyond the first page of 1,000 rows.
+        QTest::addRow("rare, far down%s", when)
+            << QStringLiteral("ZEBRA") << QStringList{QStringLiteral("Zebra One"), QStringLiteral("zebra two")} << true
+            << ahead;
+        QTest::addRow("none at all%s", when) << QStringLiteral("no such channel") << QStringList() << true << ahead;
+        // Plenty of matches on the first page: reading stops once the list scrolls.
+        QTest::addRow("common%s", when) << QStringLiteral("bulk") << QStringList() << false << ahead;
+    }
 }
 
 void TestLivePane::allChannelsSearchFindsEveryMatch()
@@ -263,9 +270,15 @@ void TestLivePane::allChannelsSearchFindsEveryMatch()
     QFETCH(QString, search);
     QFETCH(QStringList, expected);
     QFETCH(bool, allRead);
+    QFETCH(bool, namesReadAhead);
     LivepaneRig rig(m_catalogue->db());
     QVERIFY(rig.exposed);
     rig.pane->showCategory(allChannels());
+    if (namesReadAhead) {
+        auto *flush = testsupport::named<QTimer>(rig.pane, "liveFlushTimer");
+        QVERIFY(flush->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!flush->isActive(), livetest::kWaitMs);
+    }
     rig.pane->searchField()->setText(search);
     if (!expected.isEmpty() || allRead)
         QCOMPARE(rig.names(), expected);
