@@ -277,20 +277,21 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "download failed: %s\n", qPrintable(fetched.errorString));
 
     // As the playlist session parses: from the bytes, on a pool thread whose
-    // task holds the only copy of the body and hands it to the parse.
+    // task holds the only copy of the body and hands it on with the result;
+    // the import reads the entries again in batches as it writes them.
     stage.restart();
-    QFuture<playlist::Playlist> parsing = QtConcurrent::run(
-        [body = std::move(fetched).body]() mutable { return playlist::Playlist::fromBytes(std::move(body)); });
-    playlist::Playlist parsed = await(parsing);
+    QFuture<std::pair<playlist::Playlist, playlist::EntryBatches>> parsing = QtConcurrent::run(
+        [body = std::move(fetched).body]() mutable { return playlist::EntryBatches::read(std::move(body)); });
+    std::pair<playlist::Playlist, playlist::EntryBatches> parsed = await(parsing);
     parsing = {};
-    const qsizetype parsedCount = parsed.entries.size();
-    const bool parsedOk = parsed.ok;
+    const qsizetype parsedCount = parsed.second.size();
+    const bool parsedOk = parsed.first.ok;
     const double parseMs = elapsedMs(stage);
     const qint64 parseStall = std::exchange(longestStall, 0);
     const double parsePeak = benchfigure::statusMiB("VmHWM");
 
     stage.restart();
-    const storage::M3uImportResult imported = await(worker.importM3uPlaylist(std::move(parsed.entries)));
+    const storage::M3uImportResult imported = await(worker.importM3uBatches(std::move(parsed.second)));
     const double importMs = elapsedMs(stage);
     const double totalMs = elapsedMs(total);
     probe.stop();
