@@ -1,6 +1,7 @@
 #include "playlist/playlist.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -41,14 +42,26 @@ const QRegularExpression &seriesPattern()
     return pattern;
 }
 
-bool isKeyChar(QChar c)
+// ASCII characters of an attribute key, looked up: the test runs for every
+// character of every "#EXTINF:" line.
+constexpr auto kAsciiKeyChars = [] {
+    std::array<bool, 0x80> keyChars{};
+    for (char16_t u = 0; u < 0x80; ++u) {
+        keyChars[u] = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-'
+                      || u == u'.' || u == u'_';
+    }
+    return keyChars;
+}();
+
+Q_NEVER_INLINE bool isOtherKeyChar(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+
+inline bool isKeyChar(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u < 0x80) {
-        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-'
-               || u == u'.' || u == u'_';
-    }
-    return c.isLetterOrNumber();
+    return u < 0x80 ? kAsciiKeyChars[u] : isOtherKeyChar(c);
 }
 
 // The first `c` at or after `from`, -1 when there is none. The library's
@@ -802,6 +815,9 @@ public:
     }
 
     void reserve(qsizetype entries);
+    // Lines up to the next call hold no NUL character: they need not be
+    // looked through for one each.
+    void setNulFree(bool nulFree) { m_nulFree = nulFree; }
     void addLine(QStringView line);
     Playlist finish();
     // The receiver of the batches declined one: the rest is not read.
@@ -823,6 +839,7 @@ private:
     LineTexts m_texts;
     DecodedOption m_lastOption;
     bool m_linesStay = false;
+    bool m_nulFree = false;
     // Lines read without their NUL characters; the entry's texts may point
     // into them until its URL line has been stored.
     QList<QString> m_cleanedLines;
@@ -849,7 +866,7 @@ void LineParser::addLine(QStringView line)
         line = line.mid(1);
     // A NUL would cut a name or a URL short wherever it is passed on as C
     // text (the database, the player); it stands for nothing in a playlist.
-    if (indexOfChar(line, u'\0') >= 0) {
+    if (!m_nulFree && indexOfChar(line, u'\0') >= 0) {
         QString cleaned = line.toString();
         cleaned.remove(QChar(u'\0'));
         line = m_cleanedLines.emplaceBack(std::move(cleaned));
@@ -980,6 +997,7 @@ qsizetype maxEntries(QStringView text)
 // line out of the text.
 void feedText(LineParser &parser, QStringView text)
 {
+    parser.setNulFree(indexOfChar(text, u'\0') < 0);
     qsizetype from = 0;
     while (from < text.size() && !parser.stopped()) {
         qsizetype end = indexOfChar(text, u'\n', from);
@@ -996,33 +1014,6 @@ Playlist parseText(QStringView text)
     parser.reserve(maxEntries(text));
     feedText(parser, text);
     return parser.finish();
-}
-
-// maxEntries for UTF-8 bytes. Only ASCII white space is skipped at the start
-// of a line, so a line that starts with other white space may be miscounted;
-// the count only sizes the list.
-qsizetype maxEntries(QByteArrayView bytes)
-{
-    qsizetype extinfLines = 0;
-    qsizetype urlLines = 0;
-    const char *const data = bytes.data();
-    const qsizetype size = bytes.size();
-    qsizetype from = 0;
-    while (from < size) {
-        const void *newline = std::memchr(data + from, '\n', size_t(size - from));
-        const qsizetype end = newline ? static_cast<const char *>(newline) - data : size;
-        qsizetype p = from;
-        while (p < end && (data[p] == ' ' || (data[p] >= '\t' && data[p] <= '\r')))
-            ++p;
-        if (p < end) {
-            if (data[p] != '#')
-                ++urlLines;
-            else if (QByteArrayView(data + p, end - p).startsWith("#EXTINF:"))
-                ++extinfLines;
-        }
-        from = end + 1;
-    }
-    return std::min(extinfLines, urlLines);
 }
 
 // Bytes in UTF-8 (with or without a byte-order mark), parsed as fromText parses
@@ -1070,6 +1061,9 @@ void feedUtf8(LineParser &parser, QByteArrayView bytes, bool discardRead)
                 end = next ? static_cast<const char *>(next) - data + 1 : size;
             }
         }
+        // A NUL byte is a NUL character in UTF-8 and nothing else is: one look
+        // through the bytes spares each line its own.
+        parser.setNulFree(std::memchr(data + from, '\0', size_t(end - from)) == nullptr);
         const qsizetype needed = decoder.requiredSpace(end - from);
         if (buffer.size() < needed)
             buffer.resize(needed);
@@ -1092,8 +1086,11 @@ void feedUtf8(LineParser &parser, QByteArrayView bytes, bool discardRead)
 
 Playlist parseUtf8(QByteArrayView bytes, bool discardRead = false)
 {
+    // The list grows as it fills: counting the entries first would take a
+    // pass of its own over the bytes, while growing moves no entry (the
+    // system remaps the pages of a large list) and leaves the room it has
+    // not used untouched.
     LineParser parser;
-    parser.reserve(maxEntries(bytes));
     feedUtf8(parser, bytes, discardRead);
     return parser.finish();
 }
