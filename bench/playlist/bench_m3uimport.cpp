@@ -1,7 +1,8 @@
 // An M3U playlist as the program takes it in: downloaded from 127.0.0.1 (Python's
 // http.server in a process of its own) on the program's network thread the way a playlist session does (its size cap
 // and deadline, progress reported to this thread, the body handed over when done), parsed from the bytes on a thread of
-// its own that lets the body go as it reads, and imported by the catalogue writer (pauses 0). Each stage stands beside
+// its own that judges the playlist and counts its entries, and imported by the catalogue writer (pauses 0), which
+// reads the entries again in batches and lets the body go as it writes them. Each stage stands beside
 // a baseline measured in the same run: curl fetching the same URL, a bare line reader over the same text (one string
 // per line), and the sqlite3 tool importing the same rows into the same schema in one transaction (.import, one
 // prepared insert, then the search index refilled as the writer does), before and

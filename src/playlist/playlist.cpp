@@ -910,10 +910,12 @@ void LineParser::addLine(QStringView line)
         if (m_take && m_result.entries.size() >= m_batchSize)
             handOver();
     } else if (line.startsWith(u"#EXTINF:")) {
+        // The entry is only ever filled while pending, and starts afresh
+        // once stored.
         if (m_pending) {
             m_warnings.addLazy([&] { return QStringLiteral("EXTINF without URL at line %1").arg(m_lineNumber); });
+            m_entry = Entry();
         }
-        m_entry = Entry();
         m_texts.clear();
         readExtinf(line, m_entry, m_shared, m_texts);
         if (!m_linesStay)
