@@ -1,7 +1,8 @@
 // An M3U playlist as the program takes it in: downloaded from 127.0.0.1 (Python's
 // http.server in a process of its own) on the program's network thread the way a playlist session does (its size cap
 // and deadline, progress reported to this thread, the body handed over when done), parsed from the bytes on a thread of
-// its own that lets the body go as it reads, and imported by the catalogue writer (pauses 0). Each stage stands beside
+// its own that judges the playlist and counts its entries, and imported by the catalogue writer (pauses 0), which
+// reads the entries again in batches and lets the body go as it writes them. Each stage stands beside
 // a baseline measured in the same run: curl fetching the same URL, a bare line reader over the same text (one string
 // per line), and the sqlite3 tool importing the same rows into the same schema in one transaction (.import, one
 // prepared insert, then the search index refilled as the writer does), before and
@@ -277,20 +278,21 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "download failed: %s\n", qPrintable(fetched.errorString));
 
     // As the playlist session parses: from the bytes, on a pool thread whose
-    // task holds the only copy of the body and hands it to the parse.
+    // task holds the only copy of the body and hands it on with the result;
+    // the import reads the entries again in batches as it writes them.
     stage.restart();
-    QFuture<playlist::Playlist> parsing = QtConcurrent::run(
-        [body = std::move(fetched).body]() mutable { return playlist::Playlist::fromBytes(std::move(body)); });
-    playlist::Playlist parsed = await(parsing);
+    QFuture<std::pair<playlist::Playlist, playlist::EntryBatches>> parsing = QtConcurrent::run(
+        [body = std::move(fetched).body]() mutable { return playlist::EntryBatches::read(std::move(body)); });
+    std::pair<playlist::Playlist, playlist::EntryBatches> parsed = await(parsing);
     parsing = {};
-    const qsizetype parsedCount = parsed.entries.size();
-    const bool parsedOk = parsed.ok;
+    const qsizetype parsedCount = parsed.second.size();
+    const bool parsedOk = parsed.first.ok;
     const double parseMs = elapsedMs(stage);
     const qint64 parseStall = std::exchange(longestStall, 0);
     const double parsePeak = benchfigure::statusMiB("VmHWM");
 
     stage.restart();
-    const storage::M3uImportResult imported = await(worker.importM3uPlaylist(std::move(parsed.entries)));
+    const storage::M3uImportResult imported = await(worker.importM3uBatches(std::move(parsed.second)));
     const double importMs = elapsedMs(stage);
     const double totalMs = elapsedMs(total);
     probe.stop();

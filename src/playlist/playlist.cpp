@@ -1,6 +1,7 @@
 #include "playlist/playlist.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -41,14 +42,26 @@ const QRegularExpression &seriesPattern()
     return pattern;
 }
 
-bool isKeyChar(QChar c)
+// ASCII characters of an attribute key, looked up: the test runs for every
+// character of every "#EXTINF:" line.
+constexpr auto kAsciiKeyChars = [] {
+    std::array<bool, 0x80> keyChars{};
+    for (char16_t u = 0; u < 0x80; ++u) {
+        keyChars[u] = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-'
+                      || u == u'.' || u == u'_';
+    }
+    return keyChars;
+}();
+
+Q_NEVER_INLINE bool isOtherKeyChar(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+
+inline bool isKeyChar(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u < 0x80) {
-        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-'
-               || u == u'.' || u == u'_';
-    }
-    return c.isLetterOrNumber();
+    return u < 0x80 ? kAsciiKeyChars[u] : isOtherKeyChar(c);
 }
 
 // The first `c` at or after `from`, -1 when there is none. The library's
@@ -356,6 +369,13 @@ private:
 // parse in a fresh process take twice as long.
 class LineTexts {
 public:
+    // Entries read in batches go batch by batch; smaller blocks let the
+    // texts of a batch go with it instead of staying for later batches' sake.
+    explicit LineTexts(qsizetype largestBlockChars = kLargestBlockChars)
+        : m_largestBlockChars(largestBlockChars)
+    {
+    }
+
     // A later text for the same field replaces the earlier one.
     void set(QString *target, QStringView text)
     {
@@ -412,7 +432,7 @@ private:
     {
         if (m_block.d && m_end - m_free >= chars)
             return true;
-        const qsizetype next = m_block.d ? qMin(m_blockChars * 2, kLargestBlockChars) : kFirstBlockChars;
+        const qsizetype next = m_block.d ? qMin(m_blockChars * 2, m_largestBlockChars) : kFirstBlockChars;
         const qsizetype size = qMax(next, chars);
         QArrayData *header = nullptr;
         void *data = QArrayData::allocate(&header, sizeof(char16_t), alignof(char16_t), size, QArrayData::KeepSize);
@@ -431,6 +451,7 @@ private:
         QStringView text;
     };
     QVarLengthArray<Text, 8> m_texts;
+    qsizetype m_largestBlockChars = kLargestBlockChars;
     QString::DataPointer m_block;
     qsizetype m_blockChars = 0;
     char16_t *m_free = nullptr;
@@ -783,11 +804,31 @@ public:
     {
     }
 
+    // Entries go to `take`, `size` at a time, instead of into the playlist.
+    LineParser(bool linesStay, const EntryBatches::Sink &take, qsizetype size)
+        : m_texts(kBatchBlockChars)
+        , m_linesStay(linesStay)
+        , m_take(&take)
+        , m_batchSize(std::max<qsizetype>(size, 1))
+    {
+        m_result.entries.reserve(m_batchSize);
+    }
+
     void reserve(qsizetype entries);
+    // Lines up to the next call hold no NUL character: they need not be
+    // looked through for one each.
+    void setNulFree(bool nulFree) { m_nulFree = nulFree; }
     void addLine(QStringView line);
     Playlist finish();
+    // The receiver of the batches declined one: the rest is not read.
+    bool stopped() const { return m_stopped; }
+    qsizetype handedOut() const { return m_handedOut; }
 
 private:
+    static constexpr qsizetype kBatchBlockChars = 64 << 10;
+
+    void handOver();
+
     Playlist m_result;
     Warnings m_warnings{m_result};
     qint64 m_lineNumber = 0;
@@ -798,10 +839,25 @@ private:
     LineTexts m_texts;
     DecodedOption m_lastOption;
     bool m_linesStay = false;
+    bool m_nulFree = false;
     // Lines read without their NUL characters; the entry's texts may point
     // into them until its URL line has been stored.
     QList<QString> m_cleanedLines;
+    const EntryBatches::Sink *m_take = nullptr;
+    qsizetype m_batchSize = 0;
+    qsizetype m_handedOut = 0;
+    bool m_stopped = false;
 };
+
+void LineParser::handOver()
+{
+    if (m_result.entries.isEmpty() || m_stopped)
+        return;
+    m_handedOut += m_result.entries.size();
+    m_stopped = !(*m_take)(std::exchange(m_result.entries, QList<Entry>()));
+    if (!m_stopped)
+        m_result.entries.reserve(m_batchSize);
+}
 
 void LineParser::addLine(QStringView line)
 {
@@ -810,7 +866,7 @@ void LineParser::addLine(QStringView line)
         line = line.mid(1);
     // A NUL would cut a name or a URL short wherever it is passed on as C
     // text (the database, the player); it stands for nothing in a playlist.
-    if (indexOfChar(line, u'\0') >= 0) {
+    if (!m_nulFree && indexOfChar(line, u'\0') >= 0) {
         QString cleaned = line.toString();
         cleaned.remove(QChar(u'\0'));
         line = m_cleanedLines.emplaceBack(std::move(cleaned));
@@ -851,11 +907,15 @@ void LineParser::addLine(QStringView line)
         m_entry = Entry();
         m_pending = false;
         m_cleanedLines.clear();
+        if (m_take && m_result.entries.size() >= m_batchSize)
+            handOver();
     } else if (line.startsWith(u"#EXTINF:")) {
+        // The entry is only ever filled while pending, and starts afresh
+        // once stored.
         if (m_pending) {
             m_warnings.addLazy([&] { return QStringLiteral("EXTINF without URL at line %1").arg(m_lineNumber); });
+            m_entry = Entry();
         }
-        m_entry = Entry();
         m_texts.clear();
         readExtinf(line, m_entry, m_shared, m_texts);
         if (!m_linesStay)
@@ -885,9 +945,16 @@ void LineParser::reserve(qsizetype entries)
 
 Playlist LineParser::finish()
 {
+    if (m_take) {
+        handOver();
+        m_result.entries = QList<Entry>();
+        // A parse cut short by its receiver has no verdict to give.
+        if (m_stopped)
+            return std::move(m_result);
+    }
     if (m_pending)
         m_warnings.add(QStringLiteral("Dangling #EXTINF with no URL at end of file"));
-    if (!m_headerSeen && m_result.entries.isEmpty()) {
+    if (!m_headerSeen && m_result.entries.isEmpty() && m_handedOut == 0) {
         m_result.ok = false;
         m_result.error = QCoreApplication::translate("playlist", "Not a valid M3U playlist (no #EXTM3U or entries)");
     }
@@ -930,46 +997,25 @@ qsizetype maxEntries(QStringView text)
 // also drop a carriage return before a line feed (or at the end), which the
 // parser trims off every line anyway. Read in place, without copying each
 // line out of the text.
-Playlist parseText(QStringView text)
+void feedText(LineParser &parser, QStringView text)
 {
-    LineParser parser(true);
-    parser.reserve(maxEntries(text));
+    parser.setNulFree(indexOfChar(text, u'\0') < 0);
     qsizetype from = 0;
-    while (from < text.size()) {
+    while (from < text.size() && !parser.stopped()) {
         qsizetype end = indexOfChar(text, u'\n', from);
         if (end < 0)
             end = text.size();
         parser.addLine(text.sliced(from, end - from));
         from = end + 1;
     }
-    return parser.finish();
 }
 
-// maxEntries for UTF-8 bytes. Only ASCII white space is skipped at the start
-// of a line, so a line that starts with other white space may be miscounted;
-// the count only sizes the list.
-qsizetype maxEntries(QByteArrayView bytes)
+Playlist parseText(QStringView text)
 {
-    qsizetype extinfLines = 0;
-    qsizetype urlLines = 0;
-    const char *const data = bytes.data();
-    const qsizetype size = bytes.size();
-    qsizetype from = 0;
-    while (from < size) {
-        const void *newline = std::memchr(data + from, '\n', size_t(size - from));
-        const qsizetype end = newline ? static_cast<const char *>(newline) - data : size;
-        qsizetype p = from;
-        while (p < end && (data[p] == ' ' || (data[p] >= '\t' && data[p] <= '\r')))
-            ++p;
-        if (p < end) {
-            if (data[p] != '#')
-                ++urlLines;
-            else if (QByteArrayView(data + p, end - p).startsWith("#EXTINF:"))
-                ++extinfLines;
-        }
-        from = end + 1;
-    }
-    return std::min(extinfLines, urlLines);
+    LineParser parser(true);
+    parser.reserve(maxEntries(text));
+    feedText(parser, text);
+    return parser.finish();
 }
 
 // Bytes in UTF-8 (with or without a byte-order mark), parsed as fromText parses
@@ -995,17 +1041,15 @@ void discardPages(const char *begin, const char *end)
 
 // `bytes` own their data alone when `discardRead` is set: each stretch read
 // is let go of at once, so that the body shrinks while the entries grow.
-Playlist parseUtf8(QByteArrayView bytes, bool discardRead = false)
+void feedUtf8(LineParser &parser, QByteArrayView bytes, bool discardRead)
 {
     constexpr qsizetype kStretchBytes = 256 << 10;
-    LineParser parser;
-    parser.reserve(maxEntries(bytes));
     QStringDecoder decoder(QStringConverter::Utf8);
     QString buffer;
     const char *const data = bytes.data();
     const qsizetype size = bytes.size();
     qsizetype from = 0;
-    while (from < size) {
+    while (from < size && !parser.stopped()) {
         // A stretch ends after its last line feed; a line longer than a stretch
         // makes one of its own.
         qsizetype end = std::min(from + kStretchBytes, size);
@@ -1019,13 +1063,16 @@ Playlist parseUtf8(QByteArrayView bytes, bool discardRead = false)
                 end = next ? static_cast<const char *>(next) - data + 1 : size;
             }
         }
+        // A NUL byte is a NUL character in UTF-8 and nothing else is: one look
+        // through the bytes spares each line its own.
+        parser.setNulFree(std::memchr(data + from, '\0', size_t(end - from)) == nullptr);
         const qsizetype needed = decoder.requiredSpace(end - from);
         if (buffer.size() < needed)
             buffer.resize(needed);
         QChar *const begin = buffer.data();
         const QStringView text(begin, decoder.appendToBuffer(begin, QByteArrayView(data + from, end - from)) - begin);
         qsizetype lineStart = 0;
-        while (lineStart < text.size()) {
+        while (lineStart < text.size() && !parser.stopped()) {
             qsizetype lineEnd = indexOfChar(text, u'\n', lineStart);
             if (lineEnd < 0)
                 lineEnd = text.size();
@@ -1037,19 +1084,31 @@ Playlist parseUtf8(QByteArrayView bytes, bool discardRead = false)
             discardPages(data + from, data + end);
         from = end;
     }
+}
+
+Playlist parseUtf8(QByteArrayView bytes, bool discardRead = false)
+{
+    // The list grows as it fills: counting the entries first would take a
+    // pass of its own over the bytes, while growing moves no entry (the
+    // system remaps the pages of a large list) and leaves the room it has
+    // not used untouched.
+    LineParser parser;
+    feedUtf8(parser, bytes, discardRead);
     return parser.finish();
 }
 
 // Runs a parse and logs its outcome with the time it took.
+// `entries` counts them where the parse did not keep them.
 template <typename Parse>
-Playlist timedParse(Parse parse)
+Playlist timedParse(Parse parse, const qsizetype *entries = nullptr)
 {
     const qint64 started = QDateTime::currentMSecsSinceEpoch();
     Playlist result = parse();
     const qint64 elapsed = QDateTime::currentMSecsSinceEpoch() - started;
     if (result.ok) {
-        qCInfo(logger::lcPlaylists).noquote()
-            << QStringLiteral("parsed channels=%1 elapsed=%2ms").arg(result.entries.size()).arg(elapsed);
+        qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("parsed channels=%1 elapsed=%2ms")
+                                                     .arg(entries ? *entries : result.entries.size())
+                                                     .arg(elapsed);
     } else {
         qCCritical(logger::lcPlaylists).noquote() << QStringLiteral("parse failed error=\"%1\"").arg(result.error);
     }
@@ -1099,6 +1158,78 @@ Playlist Playlist::fromBytes(QByteArray &&bytes)
         owned = QByteArray();
         return parsed;
     });
+}
+
+std::pair<Playlist, EntryBatches> EntryBatches::read(QByteArray bytes)
+{
+    // Batches that are dropped at once: the bytes are kept, not the entries.
+    constexpr qsizetype kCountedBatch = 1024;
+    const EntryBatches::Sink drop = [](QList<Entry> &&) { return true; };
+    EntryBatches batches;
+    qsizetype entries = 0;
+    const auto count = [&](LineParser &parser) {
+        Playlist parsed = parser.finish();
+        entries = parser.handedOut();
+        return parsed;
+    };
+    const QStringConverter::Encoding encoding =
+        QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
+    Playlist outcome;
+    if (encoding != QStringConverter::Utf8) {
+        QStringDecoder decoder(encoding);
+        batches.m_text = decoder.decode(std::exchange(bytes, QByteArray()));
+        qCDebug(logger::lcPlaylists).noquote() << QStringLiteral("parse string chars=%1").arg(batches.m_text.size());
+        outcome = timedParse(
+            [&] {
+                LineParser parser(true, drop, kCountedBatch);
+                feedText(parser, batches.m_text);
+                return count(parser);
+            },
+            &entries);
+    } else {
+        batches.m_utf8 = std::move(bytes);
+        qCDebug(logger::lcPlaylists).noquote() << QStringLiteral("parse bytes size=%1").arg(batches.m_utf8.size());
+        outcome = timedParse(
+            [&] {
+                LineParser parser(false, drop, kCountedBatch);
+                feedUtf8(parser, batches.m_utf8, false);
+                return count(parser);
+            },
+            &entries);
+    }
+    batches.m_entries = entries;
+    return {std::move(outcome), std::move(batches)};
+}
+
+bool EntryBatches::forEach(qsizetype batchSize, const Sink &take) const
+{
+    if (!m_text.isNull()) {
+        LineParser parser(true, take, batchSize);
+        feedText(parser, m_text);
+        parser.finish();
+        return !parser.stopped();
+    }
+    LineParser parser(false, take, batchSize);
+    feedUtf8(parser, m_utf8, false);
+    parser.finish();
+    return !parser.stopped();
+}
+
+bool EntryBatches::takeEach(qsizetype batchSize, const Sink &take)
+{
+    QByteArray utf8 = std::exchange(m_utf8, QByteArray());
+    QString text = std::exchange(m_text, QString());
+    m_entries = 0;
+    LineParser parser(!text.isNull(), take, batchSize);
+    if (!text.isNull()) {
+        feedText(parser, text);
+    } else {
+        // As in Playlist::fromBytes: only bytes no one else reads can go.
+        constexpr qsizetype kDiscardFrom = 1 << 20;
+        feedUtf8(parser, utf8, utf8.isDetached() && utf8.size() >= kDiscardFrom);
+    }
+    parser.finish();
+    return !parser.stopped();
 }
 
 Playlist Playlist::fromFile(const QString &path)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -37,6 +40,38 @@ struct Playlist {
     // as it goes, so that a large body does not stay beside its entries.
     static Playlist fromBytes(QByteArray &&bytes);
     static Playlist fromFile(const QString &path);
+};
+
+// A downloaded playlist kept as the bytes it came in. Reading it once tells
+// whether it is a playlist and how many entries it has; its entries are read
+// again, a batch at a time, where they are needed, so that the whole list of
+// them never stands in memory beside its text.
+class EntryBatches {
+public:
+    // Takes one batch; answering false stops the reading.
+    using Sink = std::function<bool(QList<Entry> &&batch)>;
+
+    EntryBatches() = default;
+
+    // Parses the bytes as Playlist::fromBytes does and logs as it does. The
+    // playlist comes without its entries; the batches read them.
+    static std::pair<Playlist, EntryBatches> read(QByteArray bytes);
+
+    // The number of entries.
+    qsizetype size() const { return m_entries; }
+
+    // Hands the entries over in playlist order, at most `batchSize` at a
+    // time; false when `take` stopped the reading.
+    bool forEach(qsizetype batchSize, const Sink &take) const;
+    // The same for the last reading: the bytes go as they are read, and
+    // nothing is left to read afterwards.
+    bool takeEach(qsizetype batchSize, const Sink &take);
+
+private:
+    // UTF-8 bytes as they came; a text in another encoding is kept decoded.
+    QByteArray m_utf8;
+    QString m_text;
+    qsizetype m_entries = 0;
 };
 
 Playlist parseLines(QTextStream &in);

@@ -25,6 +25,10 @@
 
 class QTimer;
 
+namespace playlist {
+class EntryBatches;
+}
+
 namespace xtreamcodes {
 class Client;
 }
@@ -183,7 +187,7 @@ private:
     void onM3uDownloaded(const QFuture<net::FetchResult> &finished, Generation generation);
     void abortM3uDownload();
     void parseM3uBody(QByteArray body, Generation generation);
-    void importM3uEntries(QList<playlist::Entry> entries, Generation generation);
+    void importM3uEntries(playlist::EntryBatches entries, Generation generation);
 
     // Completion.
     void syncFinish(Generation generation);

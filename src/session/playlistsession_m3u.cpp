@@ -182,16 +182,18 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation)
     emit parseStarted(m_parseBytes);
     m_worker->attach(m_db->databasePath());
 
-    auto *watcher = new QFutureWatcher<playlist::Playlist>(this);
-    connect(watcher, &QFutureWatcher<playlist::Playlist>::finished, this, [this, watcher, generation] {
+    using Parsed = std::pair<playlist::Playlist, playlist::EntryBatches>;
+    auto *watcher = new QFutureWatcher<Parsed>(this);
+    connect(watcher, &QFutureWatcher<Parsed>::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
         // A parse that threw leaves no result; it is reported like unreadable text.
-        playlist::Playlist parsed;
+        Parsed read;
         if (watcher->future().resultCount() > 0) {
-            parsed = watcher->future().takeResult();
+            read = watcher->future().takeResult();
         } else {
-            parsed.ok = false;
+            read.first.ok = false;
         }
+        const playlist::Playlist &parsed = read.first;
         if (!isCurrent(generation))
             return;
         emit parseFinished();
@@ -205,27 +207,28 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation)
                                             : parsed.error);
             return;
         }
-        if (parsed.entries.isEmpty()) {
+        if (read.second.size() == 0) {
             qCWarning(logger::lcPlaylists()).noquote()
                 << QStringLiteral("m3u parse produced no entries name=\"%1\"").arg(m_playlist.name);
             failLoad(tr("Playlist downloaded but contains no entries."));
             return;
         }
-        QTimer::singleShot(m_config.phasePauseMs, this,
-                           [this, entries = std::move(parsed.entries), generation]() mutable {
-                               if (isCurrent(generation))
-                                   importM3uEntries(std::move(entries), generation);
-                           });
+        QTimer::singleShot(m_config.phasePauseMs, this, [this, entries = std::move(read.second), generation]() mutable {
+            if (isCurrent(generation))
+                importM3uEntries(std::move(entries), generation);
+        });
     });
-    // The task holds the only copy of the body and hands it to the parse,
-    // which lets it go as it reads: the body and its entries never stand in
-    // memory side by side in full.
+    // The parse reads the body once to judge it and count its entries, and
+    // keeps the body instead of the entries: the import reads them again in
+    // batches as it writes them, letting the body go as it goes, so that the
+    // whole list of entries never stands in memory. The task holds the only
+    // copy of the body and hands it on with the result.
     watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [body = std::move(body)]() mutable {
-        return playlist::Playlist::fromBytes(std::move(body));
+        return playlist::EntryBatches::read(std::move(body));
     }));
 }
 
-void PlaylistSession::importM3uEntries(QList<playlist::Entry> entries, Generation generation)
+void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, Generation generation)
 {
     const auto importFailed = [this, generation] {
         if (!isCurrent(generation))
@@ -238,7 +241,7 @@ void PlaylistSession::importM3uEntries(QList<playlist::Entry> entries, Generatio
     // like a failed one, so a blocking load never waits for a summary that
     // cannot come.
     sessionsteps::whenDone(
-        m_worker->importM3uPlaylist(std::move(entries)), this,
+        m_worker->importM3uBatches(std::move(entries)), this,
         [this, generation, importFailed](storage::M3uImportResult result) {
             if (!isCurrent(generation))
                 return;

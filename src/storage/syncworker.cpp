@@ -16,6 +16,7 @@
 
 #include "logger/logger.h"
 #include "storage/connection.h"
+#include "storage/m3uentrysource.h"
 #include "storage/playlistdb.h"
 #include "storage/rowbinding.h"
 #include "storage/schema.h"
@@ -115,7 +116,20 @@ QFuture<SyncWriteResult> SyncWorker::insertSeries(QList<SeriesRow> rows)
 
 QFuture<M3uImportResult> SyncWorker::importM3uPlaylist(QList<playlist::Entry> entries)
 {
-    return post<M3uImportResult>([this, entries = std::move(entries)] { return runImportM3u(entries); });
+    return post<M3uImportResult>([this, entries = std::move(entries)] {
+        M3uEntryList source(entries);
+        return runImportM3u(source);
+    });
+}
+
+QFuture<M3uImportResult> SyncWorker::importM3uBatches(playlist::EntryBatches entries)
+{
+    // The job holds the only copy of the bytes, so that the import can let
+    // them go while it writes.
+    return post<M3uImportResult>([this, entries = std::move(entries)]() mutable {
+        M3uEntryBatches source(std::move(entries));
+        return runImportM3u(source);
+    });
 }
 
 QFuture<bool> SyncWorker::insertM3uChannels(QList<M3uChannelRow> rows)

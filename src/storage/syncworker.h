@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QFuture>
@@ -18,7 +19,13 @@
 
 class QSqlDatabase;
 
+namespace playlist {
+class EntryBatches;
+}
+
 namespace storage {
+
+class M3uEntrySource;
 
 // Result of replacing one content table: the items the new list brought and the
 // stored items it no longer has. The lists are computed before the write, so
@@ -66,6 +73,9 @@ public:
     QFuture<SyncWriteResult> insertVodStreams(QList<VodStreamRow> rows);
     QFuture<SyncWriteResult> insertSeries(QList<SeriesRow> rows);
     QFuture<M3uImportResult> importM3uPlaylist(QList<playlist::Entry> entries);
+    // The same import from a playlist kept as its bytes: the entries are read
+    // in batches, and the bytes go as the channels are written.
+    QFuture<M3uImportResult> importM3uBatches(playlist::EntryBatches entries);
     QFuture<bool> insertM3uChannels(QList<M3uChannelRow> rows);
     QFuture<bool> markFullSync();
     QFuture<bool> clearAllContent();
@@ -98,12 +108,15 @@ private:
     SyncWriteResult runInsertLiveStreams(const QList<LiveStreamRow> &rows);
     SyncWriteResult runInsertVodStreams(const QList<VodStreamRow> &rows);
     SyncWriteResult runInsertSeries(const QList<SeriesRow> &rows);
-    M3uImportResult runImportM3u(const QList<playlist::Entry> &entries);
+    M3uImportResult runImportM3u(M3uEntrySource &entries);
     // Steps of the M3U import inside its transaction; false rolls it back.
-    bool writeM3uCatalogue(QSqlDatabase &db, const QList<playlist::Entry> &entries, const QStringList &groupOrder);
+    // `seen` is shown every entry the channel step reads, in list order.
+    using M3uEntrySeen = std::function<void(const playlist::Entry &)>;
+    bool writeM3uCatalogue(QSqlDatabase &db, M3uEntrySource &entries, const QStringList &groupOrder,
+                           const M3uEntrySeen &seen);
     bool writeM3uCategories(const QSqlDatabase &db, const QStringList &groupOrder, QHash<QString, int> &categoryIds);
-    bool writeM3uChannels(const QSqlDatabase &db, const QList<playlist::Entry> &entries,
-                          const QHash<QString, int> &categoryIds);
+    bool writeM3uChannels(const QSqlDatabase &db, M3uEntrySource &entries, const QHash<QString, int> &categoryIds,
+                          const M3uEntrySeen &seen);
     bool runInsertM3uChannels(const QList<M3uChannelRow> &rows);
     bool runMarkFullSync();
     bool runClearAllContent();

@@ -4,7 +4,11 @@
 #include "storage/syncworker.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include <QSet>
 #include <QSqlDatabase>
@@ -15,6 +19,7 @@
 
 #include "logger/logger.h"
 #include "storage/categoryrow.h"
+#include "storage/m3uentrysource.h"
 #include "storage/rowbinding.h"
 #include "storage/rowbuilders.h"
 #include "storage/schema.h"
@@ -124,63 +129,201 @@ int channelReportInterval(int total)
     return total >= sql::kLargeListRows ? total / 100 : kChannelReportInterval;
 }
 
+// Texts kept compactly while an import gathers them: copied into large
+// blocks, a character a byte where every character is Latin-1 (nearly every
+// URL), else as UTF-16. Compared as QString compares (by UTF-16 code units).
+class CompactTexts {
+public:
+    struct Text {
+        const void *data = nullptr;
+        qsizetype size = 0;
+        bool wide = false;
+
+        char16_t at(qsizetype i) const
+        {
+            return wide ? static_cast<const char16_t *>(data)[i] : char16_t(static_cast<const uchar *>(data)[i]);
+        }
+
+        QString toString() const
+        {
+            QString text(size, Qt::Uninitialized);
+            for (qsizetype i = 0; i < size; ++i)
+                text[i] = QChar(at(i));
+            return text;
+        }
+    };
+
+    Text add(QStringView text)
+    {
+        bool wide = false;
+        for (const QChar c : text) {
+            if (c.unicode() > 0xff) {
+                wide = true;
+                break;
+            }
+        }
+        const qsizetype bytes = wide ? text.size() * qsizetype(sizeof(char16_t)) : text.size();
+        char *place = room(bytes, wide);
+        if (wide) {
+            std::copy_n(text.utf16(), text.size(), reinterpret_cast<char16_t *>(place));
+        } else {
+            for (qsizetype i = 0; i < text.size(); ++i)
+                place[i] = char(uchar(text.at(i).unicode()));
+        }
+        return {place, text.size(), wide};
+    }
+
+    static int compare(const Text &a, const Text &b)
+    {
+        const qsizetype common = std::min(a.size, b.size);
+        if (!a.wide && !b.wide) {
+            const int order = common > 0 ? std::memcmp(a.data, b.data, size_t(common)) : 0;
+            if (order != 0)
+                return order;
+        } else {
+            for (qsizetype i = 0; i < common; ++i) {
+                if (a.at(i) != b.at(i))
+                    return a.at(i) < b.at(i) ? -1 : 1;
+            }
+        }
+        return a.size == b.size ? 0 : (a.size < b.size ? -1 : 1);
+    }
+
+    static int compare(const Text &a, QStringView b)
+    {
+        const qsizetype common = std::min(a.size, b.size());
+        for (qsizetype i = 0; i < common; ++i) {
+            if (a.at(i) != b.at(i).unicode())
+                return a.at(i) < b.at(i).unicode() ? -1 : 1;
+        }
+        return a.size == b.size() ? 0 : (a.size < b.size() ? -1 : 1);
+    }
+
+private:
+    static constexpr qsizetype kBlockBytes = 1 << 20;
+
+    char *room(qsizetype bytes, bool wide)
+    {
+        if (wide)
+            m_free += (quintptr(m_free) & 1); // UTF-16 starts on an even address
+        if (m_blocks.empty() || m_end - m_free < bytes) {
+            const qsizetype size = std::max(kBlockBytes, bytes);
+            m_blocks.emplace_back(new char[size_t(size)]);
+            m_free = m_blocks.back().get();
+            m_end = m_free + size;
+        }
+        char *place = m_free;
+        m_free += bytes;
+        return place;
+    }
+
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char *m_free = nullptr;
+    char *m_end = nullptr;
+};
+
 // What the entries bring, by the keys the change lists compare: the channels
 // by URL and the groups, in the order they first appear.
 struct ImportedItems {
     // The index of the entry that stands for each URL (of a URL given twice,
-    // the later entry), sorted by URL. A map of URLs to names and groups
-    // would take about as much memory again as the entries' own texts, on
-    // top of them, at the moment the import needs the most.
+    // the later entry), sorted by URL. The URLs are kept compactly: beside
+    // the playlist's own text, a list of them as strings would take about
+    // half as much memory again at the moment the import needs the most.
     struct Channel {
-        QString url;
-        qsizetype entry;
+        const void *url;
+        quint32 urlSize : 31; // URLs are cut to kMaxUrlChars
+        quint32 urlWide : 1;
+        qint32 entry;
+
+        CompactTexts::Text text() const { return {url, qsizetype(urlSize), urlWide != 0}; }
     };
+    CompactTexts urls;
     QList<Channel> channels;
     QStringList groupOrder;
     QSet<QString> groups;
+    // The name and group of entries that may be added and carry a text too
+    // long for the change lists, which are cut (and logged) in URL order.
+    QHash<qint32, std::pair<QString, QString>> oversized;
 
     bool hasUrl(const QString &url) const
     {
         const auto found =
-            std::lower_bound(channels.cbegin(), channels.cend(), url,
-                             [](const Channel &channel, const QString &key) { return channel.url < key; });
-        return found != channels.cend() && found->url == url;
+            std::lower_bound(channels.cbegin(), channels.cend(), url, [](const Channel &channel, const QString &key) {
+                return CompactTexts::compare(channel.text(), key) < 0;
+            });
+        return found != channels.cend() && CompactTexts::compare(found->text(), url) == 0;
     }
 };
 
-ImportedItems importedItemsOf(const QList<playlist::Entry> &entries)
+bool isOversized(const playlist::Entry &entry)
 {
-    ImportedItems items;
+    return entry.name.size() > kMaxNameChars || entry.groupTitle.size() > kMaxNameChars;
+}
+
+// One reading of the entries gathers their URLs and groups.
+void gatherImportedItems(M3uEntrySource &entries, const ChannelMap &before, ImportedItems &items)
+{
     items.channels.reserve(entries.size());
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const playlist::Entry &entry = entries.at(i);
-        QString url = capText(entry.url.trimmed(), kMaxUrlChars, "url");
-        if (url.isEmpty())
-            continue;
-        items.channels.append({std::move(url), i});
-        const QString group = groupKeyOf(entry);
-        if (!items.groups.contains(group)) {
-            items.groups.insert(group);
-            items.groupOrder.append(group);
-        }
-    }
-    // Equal URLs in entry order, so the last of each run is the later entry;
-    // a sort that keeps order by itself would take a buffer of half the list.
+    qint32 index = 0;
+    entries.forEach(
+        [&](const QList<playlist::Entry> &batch) {
+            for (const playlist::Entry &entry : batch) {
+                const qint32 i = index++;
+                const QString url = capText(entry.url.trimmed(), kMaxUrlChars, "url");
+                if (url.isEmpty())
+                    continue;
+                const CompactTexts::Text text = items.urls.add(url);
+                items.channels.append({text.data, quint32(text.size), text.wide ? 1u : 0u, i});
+                if (isOversized(entry) && !before.contains(url))
+                    items.oversized.insert(i, {entry.name, entry.groupTitle});
+                const QString group = groupKeyOf(entry);
+                if (!items.groups.contains(group)) {
+                    items.groups.insert(group);
+                    items.groupOrder.append(group);
+                }
+            }
+            return true;
+        },
+        false);
+}
+
+// Equal URLs in entry order, so the last of each run is the later entry;
+// a sort that keeps order by itself would take a buffer of half the list.
+void keepLaterOfEachUrl(ImportedItems &items)
+{
     std::sort(items.channels.begin(), items.channels.end(),
               [](const ImportedItems::Channel &a, const ImportedItems::Channel &b) {
-                  const int order = a.url.compare(b.url);
+                  const int order = CompactTexts::compare(a.text(), b.text());
                   return order < 0 || (order == 0 && a.entry < b.entry);
               });
     qsizetype kept = 0;
     for (qsizetype i = 0; i < items.channels.size(); ++i) {
-        if (i + 1 < items.channels.size() && items.channels.at(i + 1).url == items.channels.at(i).url)
+        if (i + 1 < items.channels.size()
+            && CompactTexts::compare(items.channels.at(i + 1).text(), items.channels.at(i).text()) == 0)
             continue;
         if (kept != i)
-            items.channels[kept] = std::move(items.channels[i]);
+            items.channels[kept] = items.channels[i];
         ++kept;
     }
     items.channels.resize(kept);
-    return items;
+}
+
+// text cut as capText cuts it, for a text whose cut has been logged already.
+QString cutText(const QString &text, int limit)
+{
+    if (text.size() <= limit)
+        return text;
+    qsizetype keep = limit;
+    if (keep > 0 && text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return text.left(keep);
+}
+
+// A text of its own, not a part of the block of texts it was read into: the
+// change lists outlive the entries, and must not keep their blocks.
+QString ownCopy(const QString &text)
+{
+    return text.isEmpty() ? text : QString(text.constData(), text.size());
 }
 
 // The channel of an entry as the change lists show it: its name (its URL when
@@ -193,46 +336,90 @@ SyncChangeEntry changeEntryOf(const playlist::Entry &entry, const QString &url)
     return {name, groupKeyOf(entry)};
 }
 
-// The channels added and removed: the stored ones against the imported ones,
-// by URL, each list sorted by name.
-SyncTypeDiff channelChanges(const ChannelMap &before, const ImportedItems &items, const QList<playlist::Entry> &entries)
-{
-    SyncTypeDiff diff;
-    qsizetype added = 0;
-    for (const ImportedItems::Channel &channel : items.channels)
-        added += before.contains(channel.url) ? 0 : 1;
-    diff.added.reserve(added);
-    for (const ImportedItems::Channel &channel : items.channels) {
-        if (!before.contains(channel.url))
-            diff.added.append(changeEntryOf(entries.at(channel.entry), channel.url));
+// The channels added, named as the entries are read again: each added
+// channel has its place in URL order, which the sort by name starts from.
+class AddedChannels {
+public:
+    // The channels of `items` that `before` lacks; of those with an oversized
+    // text the change entry is made here, logging its cut.
+    AddedChannels(const ChannelMap &before, const ImportedItems &items)
+        : m_groups(items.groups)
+    {
+        for (const ImportedItems::Channel &channel : items.channels) {
+            if (!before.isEmpty() && before.contains(channel.text().toString()))
+                continue;
+            const qint32 place = qint32(m_size++);
+            const auto oversized = items.oversized.constFind(channel.entry);
+            if (oversized != items.oversized.cend()) {
+                playlist::Entry entry;
+                entry.name = oversized->first;
+                entry.groupTitle = oversized->second;
+                m_made.append({place, changeEntryOf(entry, channel.text().toString())});
+            } else {
+                m_places.append({channel.entry, place});
+            }
+        }
+        m_places.squeeze();
+        std::sort(m_places.begin(), m_places.end(), [](const Place &a, const Place &b) { return a.entry < b.entry; });
     }
+
+    // Shown every entry in list order, from the first one on.
+    void see(const playlist::Entry &entry)
+    {
+        const qint32 index = m_seen++;
+        if (m_named.size() >= m_places.size() || m_places.at(m_named.size()).entry != index)
+            return;
+        if (m_named.isEmpty())
+            m_named.reserve(m_places.size());
+        const QString url = cutText(entry.url.trimmed(), kMaxUrlChars);
+        const QString name = cutText(entry.name, kMaxNameChars).trimmed();
+        const QString group = entry.groupTitle.isEmpty() ? QString::fromLatin1(kUncategorizedGroup) : entry.groupTitle;
+        const auto known = m_groups.constFind(group);
+        m_named.append({ownCopy(name.isEmpty() ? url : name), known != m_groups.cend() ? *known : ownCopy(group)});
+    }
+
+    bool complete() const { return m_named.size() == m_places.size(); }
+    qint32 seen() const { return m_seen; }
+    qsizetype size() const { return m_size; }
+
+    // The list in URL order, then sorted by name.
+    QList<SyncChangeEntry> take()
+    {
+        QList<SyncChangeEntry> added(m_size);
+        for (qsizetype i = 0; i < m_named.size(); ++i)
+            added[m_places.at(i).place] = std::move(m_named[i]);
+        for (std::pair<qint32, SyncChangeEntry> &made : m_made)
+            added[made.first] = std::move(made.second);
+        m_named = {};
+        m_made = {};
+        sortChangeEntries(added);
+        return added;
+    }
+
+private:
+    struct Place {
+        qint32 entry;
+        qint32 place;
+    };
+
+    QSet<QString> m_groups;
+    qsizetype m_size = 0;
+    QList<Place> m_places;          // by entry
+    QList<SyncChangeEntry> m_named; // in the order of m_places
+    QList<std::pair<qint32, SyncChangeEntry>> m_made;
+    qint32 m_seen = 0;
+};
+
+// The channels removed: the stored ones whose URL the import lacks, sorted by name.
+QList<SyncChangeEntry> removedChannels(const ChannelMap &before, const ImportedItems &items)
+{
+    QList<SyncChangeEntry> removed;
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         if (!items.hasUrl(it.key()))
-            diff.removed.append({it.value().first, it.value().second});
+            removed.append({it.value().first, it.value().second});
     }
-    sortChangeEntries(diff.added);
-    sortChangeEntries(diff.removed);
-    return diff;
-}
-
-// The change lists of the import: the stored channels and categories against
-// the imported ones.
-void fillChanges(M3uImportResult &result, const ChannelMap &beforeChannels, const QSet<QString> &beforeCategories,
-                 const ImportedItems &items, const QList<playlist::Entry> &entries)
-{
-    SyncTypeDiff channels = channelChanges(beforeChannels, items, entries);
-    SyncTypeDiff categories = buildChangeEntries(beforeCategories, items.groups);
-    result.channelsAdded = std::move(channels.added);
-    result.channelsRemoved = std::move(channels.removed);
-    result.categoriesAdded = std::move(categories.added);
-    result.categoriesRemoved = std::move(categories.removed);
-    qCInfo(logger::lcPlaylists).noquote()
-        << QStringLiteral("m3u diff channelsAdded=%1 channelsRemoved=%2 categoriesAdded=%3 "
-                          "categoriesRemoved=%4")
-               .arg(result.channelsAdded.size())
-               .arg(result.channelsRemoved.size())
-               .arg(result.categoriesAdded.size())
-               .arg(result.categoriesRemoved.size());
+    sortChangeEntries(removed);
+    return removed;
 }
 
 bool wipeCatalogue(const QSqlDatabase &db)
@@ -277,7 +464,7 @@ void repointLiveFavorites(const QSqlDatabase &db)
 
 } // namespace
 
-M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
+M3uImportResult SyncWorker::runImportM3u(M3uEntrySource &entries)
 {
     M3uImportResult result;
     qCInfo(logger::lcPlaylists).noquote() << QStringLiteral("importing m3u channels count=%1").arg(entries.size());
@@ -286,36 +473,72 @@ M3uImportResult SyncWorker::runImportM3u(const QList<playlist::Entry> &entries)
     QSqlDatabase db = connection();
 
     QStringList groupOrder;
+    std::optional<AddedChannels> added;
     {
         // The before side, read outside the write transaction. The channel
         // maps are only needed for the change lists and go before the write.
         const ChannelMap beforeChannels = readStoredChannels(db);
         const QSet<QString> beforeCategories = readStoredLiveCategories(db);
-        ImportedItems items = importedItemsOf(entries);
-        fillChanges(result, beforeChannels, beforeCategories, items, entries);
+        ImportedItems items;
+        gatherImportedItems(entries, beforeChannels, items);
+        keepLaterOfEachUrl(items);
+        added.emplace(beforeChannels, items);
+        result.channelsRemoved = removedChannels(beforeChannels, items);
+        SyncTypeDiff categories = buildChangeEntries(beforeCategories, items.groups);
+        result.categoriesAdded = std::move(categories.added);
+        result.categoriesRemoved = std::move(categories.removed);
+        qCInfo(logger::lcPlaylists).noquote()
+            << QStringLiteral("m3u diff channelsAdded=%1 channelsRemoved=%2 categoriesAdded=%3 "
+                              "categoriesRemoved=%4")
+                   .arg(added->size())
+                   .arg(result.channelsRemoved.size())
+                   .arg(result.categoriesAdded.size())
+                   .arg(result.categoriesRemoved.size());
         groupOrder = std::move(items.groupOrder);
     }
+    const M3uEntrySeen see = [&added](const playlist::Entry &entry) { added->see(entry); };
+    // The added channels are named as the write reads the entries; where the
+    // write ends early, the rest are read for the list alone.
+    const auto finishAdded = [&] {
+        if (!added->complete()) {
+            const qint32 skipped = added->seen();
+            qint32 index = 0;
+            entries.forEach(
+                [&](const QList<playlist::Entry> &batch) {
+                    for (const playlist::Entry &entry : batch) {
+                        if (index++ >= skipped)
+                            added->see(entry);
+                    }
+                    return !added->complete();
+                },
+                true);
+        }
+        result.channelsAdded = added->take();
+    };
 
     if (!db.transaction()) {
         sql::logCritical(
             QStringLiteral("begin transaction failed op=importM3uPlaylist error=\"%1\"").arg(db.lastError().text()));
+        finishAdded();
         return result;
     }
     // Every failure in the write rolls the whole import back: the previous
     // catalogue and the favourites stay as they were.
-    if (!writeM3uCatalogue(db, entries, groupOrder)) {
+    if (!writeM3uCatalogue(db, entries, groupOrder, see)) {
         db.rollback();
+        finishAdded();
         shrinkLogAfterFailure();
         return result;
     }
+    finishAdded();
     result.success = sql::commitOrRollback(db, "importM3uPlaylist"_L1);
     if (!result.success)
         shrinkLogAfterFailure();
     return result;
 }
 
-bool SyncWorker::writeM3uCatalogue(QSqlDatabase &db, const QList<playlist::Entry> &entries,
-                                   const QStringList &groupOrder)
+bool SyncWorker::writeM3uCatalogue(QSqlDatabase &db, M3uEntrySource &entries, const QStringList &groupOrder,
+                                   const M3uEntrySeen &seen)
 {
     emit phaseChanged(tr("Clearing old cache"));
     if (m_timing.clearPauseMs > 0)
@@ -329,7 +552,7 @@ bool SyncWorker::writeM3uCatalogue(QSqlDatabase &db, const QList<playlist::Entry
         return false;
 
     emit phaseChanged(tr("Saving channels"));
-    if (!writeM3uChannels(db, entries, categoryIds) || !refreshSearchIndexes(db))
+    if (!writeM3uChannels(db, entries, categoryIds, seen) || !refreshSearchIndexes(db))
         return false;
     repointLiveFavorites(db);
     return true;
@@ -366,8 +589,8 @@ bool SyncWorker::writeM3uCategories(const QSqlDatabase &db, const QStringList &g
     return true;
 }
 
-bool SyncWorker::writeM3uChannels(const QSqlDatabase &db, const QList<playlist::Entry> &entries,
-                                  const QHash<QString, int> &categoryIds)
+bool SyncWorker::writeM3uChannels(const QSqlDatabase &db, M3uEntrySource &entries,
+                                  const QHash<QString, int> &categoryIds, const M3uEntrySeen &seen)
 {
     const int total = static_cast<int>(entries.size());
     const int step = channelReportInterval(total);
@@ -376,20 +599,34 @@ bool SyncWorker::writeM3uChannels(const QSqlDatabase &db, const QList<playlist::
     insert.prepare(QString::fromLatin1(kChannelInsert));
     M3uChannelRowBuilder rows;
     int position = 0;
-    for (const playlist::Entry &entry : entries) {
-        ++position;
-        // Entries without a URL still get their group's category when
-        // another entry of that group created it.
-        const int categoryId = categoryIds.value(groupKeyOf(entry), 0);
-        rowbinding::bindM3uChannelRow(insert, rows.build(categoryId, position, entry));
-        if (!insert.exec()) {
-            sql::logCritical(
-                QStringLiteral("insert failed table=m3u_channels error=\"%1\"").arg(insert.lastError().text()));
-            return false;
-        }
-        if (position % step == 0)
-            emit progress(u"m3u"_s, position, total);
-    }
+    bool written = true;
+    // The last reading of the entries: where it fails, the rest are still
+    // shown to `seen` for the change lists, without being written.
+    entries.forEach(
+        [&](const QList<playlist::Entry> &batch) {
+            for (const playlist::Entry &entry : batch) {
+                seen(entry);
+                if (!written)
+                    continue;
+                ++position;
+                // Entries without a URL still get their group's category when
+                // another entry of that group created it.
+                const int categoryId = categoryIds.value(groupKeyOf(entry), 0);
+                rowbinding::bindM3uChannelRow(insert, rows.build(categoryId, position, entry));
+                if (!insert.exec()) {
+                    sql::logCritical(
+                        QStringLiteral("insert failed table=m3u_channels error=\"%1\"").arg(insert.lastError().text()));
+                    written = false;
+                    continue;
+                }
+                if (position % step == 0)
+                    emit progress(u"m3u"_s, position, total);
+            }
+            return true;
+        },
+        true);
+    if (!written)
+        return false;
     emit progress(u"m3u"_s, total, total);
     return true;
 }

@@ -89,6 +89,8 @@ private slots:
     void longBytesReadAsTheirText_data();
     void longBytesReadAsTheirText();
     void nulCharactersRemoved();
+    void batchesReadAsTheWhole_data();
+    void batchesReadAsTheWhole();
 };
 
 void TestPlaylist::initTestCase()
@@ -748,6 +750,87 @@ void TestPlaylist::nulCharactersRemoved()
         QCOMPARE(int(first.kind), int(Entry::Kind::Live));
         QCOMPARE(result.entries.last().name, s("Clean"));
     }
+}
+
+void TestPlaylist::batchesReadAsTheWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("batchSize");
+
+    QByteArray many = "#EXTM3U x-tvg-url=\"http://g\"\n";
+    for (int i = 0; i < 2500; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        many += "#EXTINF:-1 tvg-id=\"k\xC3\xB6ln" + n + "\" group-title=\"G" + QByteArray::number(i % 5) + "\",Name "
+                + n + (i % 300 == 0 ? "\nhttp://h/orphan\n#EXTINF:-1,Dangling" : "") + "\n#EXTVLCOPT:http-user-agent=UA"
+                + n + "\n#EXTGRP:Extra\nhttp://h/" + n + ".ts|Referer=r" + n + "\n";
+    }
+    QTest::newRow("one entry a batch") << many << 1;
+    QTest::newRow("batches ending between entries of a stretch") << many << 7;
+    QTest::newRow("batches of a thousand") << many << 1000;
+    // 30000 entries: a body of many pages, let go of as the last reading goes.
+    QByteArray pages = "#EXTM3U\n";
+    for (int i = 0; i < 30000; ++i)
+        pages += "#EXTINF:-1 group-title=\"G\",Name " + QByteArray::number(i) + "\nhttp://h/" + QByteArray::number(i)
+                 + ".ts\n";
+    QTest::newRow("many pages") << pages << 1024;
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    QTest::newRow("utf-16 with mark") << QByteArray(utf16.encode(QString::fromUtf8(many.left(20000)))) << 3;
+    QTest::newRow("no playlist") << QByteArray("hello\nworld\n") << 10;
+    QTest::newRow("header alone") << QByteArray("#EXTM3U\n#EXTINF:-1,Dangling\n") << 10;
+}
+
+void TestPlaylist::batchesReadAsTheWhole()
+{
+    // The entries read in batches, again and again, are the entries of the
+    // whole parse, and the reading tells what the whole parse tells.
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, batchSize);
+
+    const Playlist whole = Playlist::fromBytes(bytes);
+    auto [outcome, batches] = playlist::EntryBatches::read(QByteArray(bytes.constData(), bytes.size()));
+    QCOMPARE(outcome.ok, whole.ok);
+    QCOMPARE(outcome.error, whole.error);
+    QCOMPARE(outcome.warnings, whole.warnings);
+    QCOMPARE(outcome.headerAttributes, whole.headerAttributes);
+    QVERIFY(outcome.entries.isEmpty());
+    QCOMPARE(batches.size(), whole.entries.size());
+
+    const QStringList fields = {s("duration"),    s("name"),          s("url"),          s("tvgId"),
+                                s("tvgName"),     s("tvgLogo"),       s("tvgChno"),      s("tvgShift"),
+                                s("tvgLanguage"), s("tvgCountry"),    s("tvgUrl"),       s("groupTitle"),
+                                s("extras"),      s("httpUserAgent"), s("httpReferrer"), s("httpCookie"),
+                                s("httpHeaders"), s("kodiProps"),     s("extGrp"),       s("kind")};
+    const auto readsAsWhole = [&](bool last) {
+        qsizetype next = 0;
+        bool sized = true;
+        const bool read = [&](const playlist::EntryBatches::Sink &take) {
+            return last ? batches.takeEach(batchSize, take) : std::as_const(batches).forEach(batchSize, take);
+        }([&](QList<Entry> &&batch) {
+            sized = sized && !batch.isEmpty() && batch.size() <= batchSize;
+            for (const Entry &entry : batch) {
+                for (const QString &name : fields) {
+                    if (next >= whole.entries.size() || field(entry, name) != field(whole.entries.at(next), name))
+                        sized = false;
+                }
+                ++next;
+            }
+            return true;
+        });
+        return read && sized && next == whole.entries.size();
+    };
+    QVERIFY(readsAsWhole(false));
+    QVERIFY(readsAsWhole(false));
+
+    // A receiver that declines a batch ends the reading there.
+    int taken = 0;
+    const bool finished = batches.forEach(batchSize, [&](QList<Entry> &&) { return ++taken < 2; });
+    QCOMPARE(finished, whole.entries.size() <= batchSize);
+    QCOMPARE(taken, std::min<qsizetype>(2, (whole.entries.size() + batchSize - 1) / batchSize));
+
+    QVERIFY(readsAsWhole(true));
+    // The last reading leaves nothing behind.
+    QCOMPARE(batches.size(), 0);
+    QVERIFY(batches.forEach(batchSize, [&](QList<Entry> &&) { return false; }));
 }
 
 QTEST_GUILESS_MAIN(TestPlaylist)

@@ -3,6 +3,7 @@
 // failed channel rolled back, progress and phases, and the plain channel append.
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QTest>
@@ -10,6 +11,7 @@
 
 #include "cataloguefixture.h"
 #include "playlist/entry.h"
+#include "playlist/playlist.h"
 #include "storage/playlistdb.h"
 #include "storage/rowbuilders.h"
 #include "storage/syncworker.h"
@@ -63,6 +65,8 @@ private slots:
     void oversizedNameAndGroupAreCut();
     void failedWriteLeavesNoLog_data();
     void failedWriteLeavesNoLog();
+    void batchesImportAsTheirList_data();
+    void batchesImportAsTheirList();
 
 private:
     QVariant value(const QString &statement, const QVariantList &values = {}) const
@@ -390,6 +394,83 @@ void TstSyncWorkerM3u::failedWriteLeavesNoLog()
     // The catalogue before the failed write is whole.
     QCOMPARE(count(*m_db, m3u ? u"SELECT COUNT(*) FROM m3u_channels"_s : u"SELECT COUNT(*) FROM live_streams"_s),
              kRows);
+}
+
+void TstSyncWorkerM3u::batchesImportAsTheirList_data()
+{
+    QTest::addColumn<bool>("storedBefore"); // channels stored beside, some kept, some gone
+    QTest::addColumn<QString>("refused");   // a channel name the catalogue refuses; empty: none
+
+    QTest::newRow("into an empty catalogue") << false << QString();
+    QTest::newRow("beside stored channels") << true << QString();
+    QTest::newRow("a write that fails in a later batch") << true << u"Channel 2500"_s;
+}
+
+// A playlist kept as its bytes is read in batches of about a thousand
+// entries. With URLs repeated across batch boundaries, equal names, entries
+// without a URL and one oversized name, it imports exactly as its whole list
+// of entries: the same rows, categories and change lists, also when the
+// write fails after a batch has gone.
+void TstSyncWorkerM3u::batchesImportAsTheirList()
+{
+    QFETCH(bool, storedBefore);
+    QFETCH(QString, refused);
+
+    QByteArray bytes = "#EXTM3U\n";
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray name = i == 1200 ? QByteArray(2000, 'N') : "Channel " + QByteArray::number(i % 2900);
+        bytes += "#EXTINF:-1 tvg-id=\"t" + QByteArray::number(i) + "\" group-title=\"G" + QByteArray::number(i % 7)
+                 + "\"," + name + "\n";
+        bytes += i % 500 == 3 ? QByteArray("  \n#EXTINF:-1,Lost\n") : QByteArray();
+        bytes += url(i % 1700).toUtf8() + "\n";
+    }
+    const QList<playlist::Entry> entries = playlist::Playlist::fromBytes(bytes).entries;
+
+    syncfixture::Catalogue other;
+    QVERIFY(other.open(u"m3ubatches"_s));
+    const auto cleanup = qScopeGuard([&] { other.close(); });
+    const QList<syncfixture::Catalogue *> catalogues{&m_catalogue, &other};
+    for (syncfixture::Catalogue *catalogue : catalogues) {
+        if (storedBefore) {
+            QList<playlist::Entry> stored;
+            for (int i = 1500; i < 2000; ++i)
+                stored << entry(QStringLiteral("Stored %1").arg(i), url(i), u"Old"_s);
+            QVERIFY(await(catalogue->worker->importM3uPlaylist(stored)).success);
+        }
+        if (!refused.isEmpty()) {
+            QVERIFY(fixture::exec(fixture::connectionOf(*catalogue->db),
+                                  u"CREATE TRIGGER refuse BEFORE INSERT ON m3u_channels WHEN NEW.name = '"_s + refused
+                                      + u"' BEGIN SELECT RAISE(ABORT, 'refused'); END"_s));
+        }
+    }
+
+    auto [outcome, batches] = playlist::EntryBatches::read(bytes);
+    QVERIFY(outcome.ok);
+    QCOMPARE(batches.size(), entries.size());
+    const storage::M3uImportResult fromList = await(m_worker->importM3uPlaylist(entries));
+    const storage::M3uImportResult fromBatches = await(other.worker->importM3uBatches(std::move(batches)));
+
+    QCOMPARE(fromBatches.success, refused.isEmpty());
+    QCOMPARE(fromList.success, fromBatches.success);
+    const auto texts = [](const QList<storage::SyncChangeEntry> &changes) {
+        QStringList lines;
+        for (const storage::SyncChangeEntry &change : changes)
+            lines << change.name + u" | "_s + change.detail;
+        return lines;
+    };
+    QCOMPARE(fromBatches.channelsAdded.size(), storedBefore ? 1500 : 1700);
+    QCOMPARE(texts(fromBatches.channelsAdded), texts(fromList.channelsAdded));
+    QCOMPARE(texts(fromBatches.channelsRemoved), texts(fromList.channelsRemoved));
+    QCOMPARE(texts(fromBatches.categoriesAdded), texts(fromList.categoriesAdded));
+    QCOMPARE(texts(fromBatches.categoriesRemoved), texts(fromList.categoriesRemoved));
+
+    const QString rows = u"SELECT group_concat(c.sort_index || '|' || c.name || '|' || ifnull(c.url, '') || '|' || "
+                         "ifnull(k.name, '') || '|' || ifnull(c.tvg_id, ''), ';') "
+                         "FROM (SELECT * FROM m3u_channels ORDER BY id) c LEFT JOIN categories k "
+                         "ON k.id = c.category_id"_s;
+    const QVariant listRows = fixture::scalar(fixture::connectionOf(*m_db), rows, {});
+    QVERIFY(!listRows.toString().isEmpty());
+    QCOMPARE(fixture::scalar(fixture::connectionOf(*other.db), rows, {}).toString(), listRows.toString());
 }
 
 QTEST_GUILESS_MAIN(TstSyncWorkerM3u)
