@@ -93,6 +93,14 @@ struct Comparison {
 
 constexpr int kRounds = 3;
 
+// A small guide reads in tens of milliseconds, where one descheduling of a
+// loaded machine moves a single round's ratio by a third: its median takes
+// more rounds.
+int roundsFor(int programmes)
+{
+    return programmes <= 10000 ? 9 : programmes <= 100000 ? 5 : kRounds;
+}
+
 // One walk or one read in a fresh process, so that neither inherits the other's
 // warm heap or caches: its seconds and what it read.
 QJsonObject runOnce(const char *what, int programmes, bool zoneless)
@@ -120,7 +128,8 @@ Comparison compare(int programmes, bool zoneless = false)
     Comparison c;
     QList<double> walks;
     QList<double> parses;
-    for (int round = 0; round < kRounds; ++round) {
+    const int rounds = roundsFor(programmes);
+    for (int round = 0; round < rounds; ++round) {
         const QJsonObject walk = runOnce("walk", programmes, zoneless);
         const QJsonObject read = runOnce("read", programmes, zoneless);
         if (walk.isEmpty() || read.isEmpty()) {
