@@ -85,6 +85,36 @@ void deliverFrames(VlcVideoWidget *widget, const unsigned *pitches, const unsign
     }
 }
 
+// A video widget filling a shown window, to which the tests hand pictures as
+// libVLC's video thread would, once the format callback has set it up for
+// 320x180 I420 pictures.
+struct PictureWindow {
+    QWidget window;
+    VlcVideoWidget *widget = nullptr;
+    unsigned pitches[3] = {};
+    unsigned lines[3] = {};
+
+    PictureWindow()
+    {
+        window.resize(640, 480);
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        widget = new VlcVideoWidget(&window);
+        layout->addWidget(widget);
+        window.show();
+    }
+    // The format callback's answer: 1 when the widget takes the pictures.
+    unsigned setUpFormat()
+    {
+        char chroma[5] = "I420";
+        unsigned width = 320;
+        unsigned height = 180;
+        void *opaque = widget;
+        return VlcVideoWidget::formatSetup(&opaque, chroma, &width, &height, pitches, lines);
+    }
+    void deliver(const QColor &colour, int count) { deliverFrames(widget, pitches, lines, colour, count); }
+};
+
 } // namespace
 
 class TestVideoRender : public QObject {
@@ -290,14 +320,9 @@ void TestVideoRender::nextStreamOfAnotherSizeIsDrawn()
 // under it, whose repaint would redraw and upload the window's whole backing store.
 void TestVideoRender::framesFromTheVideoThreadRepaintOnlyThePicture()
 {
-    QWidget window;
-    window.resize(640, 480);
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *widget = new VlcVideoWidget(&window);
-    layout->addWidget(widget);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PictureWindow shown;
+    VlcVideoWidget *widget = shown.widget;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
     QVERIFY(widget->hasOpenGl());
     // The picture is drawn by the widget's one child, its OpenGL canvas.
     auto *canvas = widget->findChild<QWidget *>();
@@ -305,17 +330,10 @@ void TestVideoRender::framesFromTheVideoThreadRepaintOnlyThePicture()
     PaintCounter widgetPaints(widget);
     PaintCounter canvasPaints(canvas);
     QSignalSpy presented(widget, &VlcVideoWidget::framePresented);
-
-    char chroma[5] = "I420";
-    unsigned width = 320;
-    unsigned height = 180;
-    unsigned pitches[3] = {};
-    unsigned lines[3] = {};
-    void *opaque = widget;
-    QCOMPARE(VlcVideoWidget::formatSetup(&opaque, chroma, &width, &height, pitches, lines), 1u);
+    QCOMPARE(shown.setUpFormat(), 1u);
 
     const QColor colour(0x30, 0x70, 0xC0);
-    const auto deliver = [&](int count) { deliverFrames(widget, pitches, lines, colour, count); };
+    const auto deliver = [&](int count) { shown.deliver(colour, count); };
 
     // The first picture settles the window's first paints.
     std::thread(deliver, 1).join();
@@ -343,33 +361,21 @@ void TestVideoRender::framesFromTheVideoThreadRepaintOnlyThePicture()
 // the picture shown again, brings the canvas back.
 void TestVideoRender::canvasStandsAsideWithoutAPicture()
 {
-    QWidget window;
-    window.resize(640, 480);
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *widget = new VlcVideoWidget(&window);
-    layout->addWidget(widget);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PictureWindow shown;
+    VlcVideoWidget *widget = shown.widget;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
     QVERIFY(widget->hasOpenGl());
     auto *canvas = widget->findChild<QWidget *>();
     QVERIFY(canvas);
     QSignalSpy presented(widget, &VlcVideoWidget::framePresented);
-
-    char chroma[5] = "I420";
-    unsigned width = 320;
-    unsigned height = 180;
-    unsigned pitches[3] = {};
-    unsigned lines[3] = {};
-    void *opaque = widget;
-    QCOMPARE(VlcVideoWidget::formatSetup(&opaque, chroma, &width, &height, pitches, lines), 1u);
+    QCOMPARE(shown.setUpFormat(), 1u);
     const QColor colour(0x30, 0x70, 0xC0);
     const auto centreOf = [widget] {
         const QImage image = widget->grabFrame();
         return image.pixelColor(image.width() / 2, image.height() / 2);
     };
 
-    deliverFrames(widget, pitches, lines, colour, 1);
+    shown.deliver(colour, 1);
     QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, 5000);
     QVERIFY(!canvas->isHidden());
     QVERIFY2(near(centreOf(), colour), qPrintable(describe(centreOf())));
@@ -378,7 +384,7 @@ void TestVideoRender::canvasStandsAsideWithoutAPicture()
     widget->clearFrame();
     QVERIFY(canvas->isHidden());
     QVERIFY2(near(centreOf(), Qt::black), qPrintable(describe(centreOf())));
-    deliverFrames(widget, pitches, lines, colour, 1);
+    shown.deliver(colour, 1);
     QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 2, 5000);
     QVERIFY(!canvas->isHidden());
     QVERIFY2(near(centreOf(), colour), qPrintable(describe(centreOf())));
