@@ -90,15 +90,22 @@ QString dropOversizedJson(QString json, const char *field)
 
 } // namespace
 
+QString cutText(const QString &text, int limit)
+{
+    if (text.size() <= limit)
+        return text;
+    qsizetype keep = limit;
+    if (keep > 0 && text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return text.left(keep);
+}
+
 QString capText(const QString &text, int limit, const char *field)
 {
     if (text.size() <= limit)
         return text;
     logCap(field, text.size(), limit);
-    qsizetype keep = limit;
-    if (keep > 0 && text.at(keep - 1).isHighSurrogate())
-        --keep;
-    return text.left(keep);
+    return cutText(text, limit);
 }
 
 std::optional<QString> capText(const std::optional<QString> &text, int limit, const char *field)

@@ -34,6 +34,8 @@ inline constexpr int kMaxLongTextChars = 65536; // descriptions, credits, extra 
 // text cut to at most limit characters (never inside a surrogate pair); field
 // names the column in the log line.
 QString capText(const QString &text, int limit, const char *field);
+// The same cut without the log line, for a text whose cut was logged already.
+QString cutText(const QString &text, int limit);
 std::optional<QString> capText(const std::optional<QString> &text, int limit, const char *field);
 
 LiveStreamRow toLiveStreamRow(const xtreamcodes::LiveStreamItem &item);

@@ -308,17 +308,6 @@ void keepLaterOfEachUrl(ImportedItems &items)
     items.channels.resize(kept);
 }
 
-// text cut as capText cuts it, for a text whose cut has been logged already.
-QString cutText(const QString &text, int limit)
-{
-    if (text.size() <= limit)
-        return text;
-    qsizetype keep = limit;
-    if (keep > 0 && text.at(keep - 1).isHighSurrogate())
-        --keep;
-    return text.left(keep);
-}
-
 // A text of its own, not a part of the block of texts it was read into: the
 // change lists outlive the entries, and must not keep their blocks.
 QString ownCopy(const QString &text)
