@@ -269,11 +269,9 @@ private:
     QString searchCondition(const QString &type, const QString &column, bool m3u) const;
     QString searchIndexOf(const QString &table) const;
     // The prepared statement of `statement` on this connection, kept for the
-    // next search; a statement that does not prepare is returned unkept, with
-    // its error. Callers finish() it after reading.
+    // next call (the search's, the playlist kind, the file's stamp); a statement that does not prepare is returned
+    // unkept, with its error. Callers finish() it after reading.
     std::shared_ptr<QSqlQuery> searchStatement(const QString &statement) const;
-    // isM3uPlaylist() on a kept statement.
-    bool searchesM3u() const;
     QString channelNamesStatement() const;
     bool channelNamesStamp(qint64 *changes, qint64 *dataVersion) const;
     bool walksCategory(const char *linkType, const QString &table, int categoryId, int offset, int limit) const;
@@ -307,8 +305,8 @@ private:
         bool complete = false;
     };
     mutable ChannelNames m_channelNames;
-    // The search's statements, prepared once per connection: each keystroke
-    // runs the same dozen of them, and preparing them anew took about as long
+    // Statements prepared once per connection: each search keystroke runs
+    // the same dozen of them, and preparing them anew took about as long
     // as running them. Emptied before the connection closes.
     mutable QHash<QString, std::shared_ptr<QSqlQuery>> m_searchStatements;
 };

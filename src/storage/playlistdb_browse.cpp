@@ -441,7 +441,15 @@ QString PlaylistDb::categoryExclusionClause(const QString &categoryColumn) const
 
 bool PlaylistDb::isM3uPlaylist() const
 {
-    return meta(QStringLiteral("kind")) == "m3u"_L1;
+    if (!isOpen())
+        return false;
+    // Asked on every search keystroke and every step of reading the channel
+    // names ahead: the statement is kept.
+    const std::shared_ptr<QSqlQuery> kindKept = searchStatement(u"SELECT value FROM meta WHERE key = 'kind'"_s);
+    QSqlQuery &kind = *kindKept;
+    const bool m3u = kind.exec() && kind.next() && kind.value(0).toString() == "m3u"_L1;
+    kind.finish();
+    return m3u;
 }
 
 // ---- categories -------------------------------------------------------------------------

@@ -181,15 +181,6 @@ std::shared_ptr<QSqlQuery> PlaylistDb::searchStatement(const QString &statement)
     return query;
 }
 
-bool PlaylistDb::searchesM3u() const
-{
-    const std::shared_ptr<QSqlQuery> kindKept = searchStatement(u"SELECT value FROM meta WHERE key = 'kind'"_s);
-    QSqlQuery &kind = *kindKept;
-    const bool m3u = kind.exec() && kind.next() && kind.value(0).toString() == "m3u"_L1;
-    kind.finish();
-    return m3u;
-}
-
 // The match on the name column and the browse filter; the term is the one bound value.
 QString PlaylistDb::searchCondition(const QString &type, const QString &column, bool m3u) const
 {
@@ -211,7 +202,7 @@ PlaylistDb::CountQuery PlaylistDb::searchCountQuery(const QString &text, const Q
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || !isOpen() || !sql::isLinkType(type))
         return count;
-    const bool m3u = searchesM3u();
+    const bool m3u = isM3uPlaylist();
     if (m3u && type != "live"_L1)
         return count;
 
@@ -282,13 +273,16 @@ QString PlaylistDb::channelNamesStatement() const
 // cannot be read.
 bool PlaylistDb::channelNamesStamp(qint64 *changes, qint64 *dataVersion) const
 {
-    QSqlQuery stamp(m_db);
-    stamp.setForwardOnly(true);
-    if (!stamp.exec(u"SELECT total_changes(), (SELECT data_version FROM pragma_data_version)"_s) || !stamp.next())
-        return false;
-    *changes = stamp.value(0).toLongLong();
-    *dataVersion = stamp.value(1).toLongLong();
-    return true;
+    const std::shared_ptr<QSqlQuery> stampKept =
+        searchStatement(u"SELECT total_changes(), (SELECT data_version FROM pragma_data_version)"_s);
+    QSqlQuery &stamp = *stampKept;
+    const bool read = stamp.exec() && stamp.next();
+    if (read) {
+        *changes = stamp.value(0).toLongLong();
+        *dataVersion = stamp.value(1).toLongLong();
+    }
+    stamp.finish();
+    return read;
 }
 
 QStringList PlaylistDb::allChannelNames(QList<int> *rowIds) const
@@ -380,7 +374,7 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || !isOpen() || !sql::isLinkType(type))
         return rows;
-    const bool m3u = searchesM3u();
+    const bool m3u = isM3uPlaylist();
     if (m3u && type != "live"_L1)
         return rows;
 
