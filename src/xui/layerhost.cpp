@@ -68,7 +68,12 @@ LayerHost::~LayerHost()
     // The layers belong to their creators, often as locals around exec(): they
     // leave with the host instead of being deleted as its children, and a
     // running exec() returns, since nothing could answer it any more.
-    const QList<LayerWidget *> layers = m_layers;
+    // Closed layers still parked here go the same way.
+    QList<LayerWidget *> layers = m_layers;
+    for (LayerWidget *parked : findChildren<LayerWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!layers.contains(parked))
+            layers.append(parked);
+    }
     m_layers.clear();
     for (LayerWidget *layer : layers) {
         layer->removeEventFilter(this);
@@ -104,7 +109,8 @@ void LayerHost::present(LayerWidget *layer)
     // The layer must know where it is stacked, whoever presented it, or its
     // done() could not take it off this stack.
     layer->m_host = this;
-    layer->setParent(this);
+    if (layer->parentWidget() != this)
+        layer->setParent(this);
     layer->installEventFilter(this);
     if (!m_layers.isEmpty())
         m_layers.last()->QWidget::setVisible(false);
@@ -137,7 +143,6 @@ void LayerHost::dismiss(LayerWidget *layer)
         setFocus(Qt::OtherFocusReason);
     layer->setLayerOpacity(0.0);
     detach(layer);
-    layer->setParent(nullptr);
     restoreBelow();
     updateScrim();
     hideWhenIdle();

@@ -13,8 +13,10 @@ class LayerWidget;
 // The per-window stack of layers: a transparent cover over the whole window
 // that dims it, swallows clicks outside the top layer, keeps it centred and
 // fitted, and gives the focus back when the last layer closes. Only the top
-// layer is visible. The host never owns its layers: they are detached when they
-// close and when the host itself goes away.
+// layer is visible. The host never owns its layers. A closed layer stays a
+// hidden child of the host, so that opening it again does not restyle and
+// re-lay out its whole tree (costly for a dialog with hundreds of widgets);
+// every layer is let go, unowned, when the host itself goes away.
 class LayerHost : public QWidget {
     Q_OBJECT
 
@@ -51,7 +53,7 @@ private:
     void fitLayer(LayerWidget *layer);
     void updateScrim();
     void fitToWindow();
-    // Hides the layer, takes it off the stack and out of the host's care.
+    // Hides the layer and takes it off the stack and out of the host's event filter.
     void detach(LayerWidget *layer);
     // Shows and focuses the new top layer, or gives the saved focus back.
     void restoreBelow();

@@ -62,7 +62,7 @@ int LayerWidget::exec()
 
     ExecState state;
     m_exec = &state;
-    if (parentWidget() != layerHost)
+    if (!isStacked())
         layerHost->present(this);
     QPointer<LayerWidget> self(this);
     const int code = state.ended ? state.result : state.loop.exec(QEventLoop::DialogExec);
@@ -86,7 +86,7 @@ void LayerWidget::setVisible(bool visible)
 {
     if (visible) {
         LayerHost *layerHost = host();
-        if (layerHost && parentWidget() != layerHost) {
+        if (layerHost && !isStacked()) {
             layerHost->present(this);
             return;
         }
@@ -116,6 +116,11 @@ LayerHost *LayerWidget::host()
     if (LayerHost *found = LayerHost::hostFor(from))
         m_host = found;
     return m_host;
+}
+
+bool LayerWidget::isStacked() const
+{
+    return m_host && m_host->m_layers.contains(const_cast<LayerWidget *>(this));
 }
 
 void LayerWidget::finish()
@@ -158,7 +163,7 @@ void LayerWidget::done(int result)
         return;
     m_result = result;
     m_closing = true;
-    if (m_host && parentWidget() == m_host) {
+    if (isStacked()) {
         m_host->dismiss(this);
         return;
     }

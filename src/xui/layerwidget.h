@@ -42,6 +42,9 @@ public:
 
     // The host of the anchor's window, looked up until one is found.
     LayerHost *host();
+    // Whether the layer is on its host's stack: open, shown or covered by a
+    // later layer. A closed layer stays a hidden child of the host.
+    bool isStacked() const;
 
     // Emits finished(result), then accepted() or rejected(), then ends a
     // running exec() with the result.

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "xui/layerwidget.h"
+
 namespace testsupport {
 
 namespace {
@@ -191,24 +193,27 @@ QWidget *LayerAnswers::topLayer(QWidget *window)
 
 bool LayerAnswers::isPresented(const QWidget *layer)
 {
-    return isLayer(layer) && layer->parentWidget() && layer->parentWidget()->objectName() == kHostName;
+    const auto *stacked = qobject_cast<const xui::LayerWidget *>(layer);
+    return stacked && stacked->isStacked();
 }
 
 bool LayerAnswers::eventFilter(QObject *watched, QEvent *event)
 {
-    // A layer is presented when a host adopts it and then shows it; a covered
-    // layer shown again when the one above it closes is not a new presentation.
+    // A layer is presented when it is shown on a host's stack after being off
+    // it; a covered layer (hidden on the stack) shown again when the one above
+    // it closes is not a new presentation. A closed layer is hidden off the stack.
     switch (event->type()) {
-    case QEvent::ParentChange:
+    case QEvent::Hide:
         if (isLayer(watched)) {
             if (isPresented(static_cast<QWidget *>(watched)))
-                m_arriving.insert(watched);
+                m_open.insert(watched);
             else
-                m_arriving.remove(watched);
+                m_open.remove(watched);
         }
         break;
     case QEvent::Show:
-        if (m_arriving.remove(watched) && isLayer(watched)) {
+        if (isLayer(watched) && isPresented(static_cast<QWidget *>(watched)) && !m_open.contains(watched)) {
+            m_open.insert(watched);
             QPointer<QWidget> layer(static_cast<QWidget *>(watched));
             m_layers.append(layer);
             m_titles.append(layer->windowTitle());

@@ -106,7 +106,8 @@ private:
     void closeUnanswered(const QPointer<QWidget> &layer, const char *why);
 
     QList<std::shared_ptr<Answer>> m_answers;
-    QSet<QObject *> m_arriving;
+    // Layers shown on a stack and not closed since.
+    QSet<QObject *> m_open;
     // Per layer, the number of its latest presentation among all seen.
     QHash<QObject *, int> m_latestPresentation;
     QList<QPointer<QWidget>> m_layers;

@@ -185,8 +185,9 @@ private slots:
         QStringList order;
         connect(&layer, &LayerWidget::finished, this, [&](int r) {
             order << QStringLiteral("finished %1").arg(r);
-            // The host has already let go of the layer.
-            QCOMPARE(layer.parentWidget(), nullptr);
+            // The layer is already off the stack.
+            QVERIFY(!layer.isStacked());
+            QVERIFY(layer.isHidden());
             QVERIFY(m_host->isHidden());
         });
         connect(&layer, &LayerWidget::accepted, this, [&] { order << QStringLiteral("accepted"); });
@@ -213,7 +214,7 @@ private slots:
         QVERIFY(layer.isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == &layer);
 
         layer.reject();
-        QCOMPARE(layer.parentWidget(), nullptr);
+        QVERIFY(!layer.isStacked());
         QVERIFY(layer.isHidden());
         QCOMPARE(layer.layerOpacity(), 0.0);
         QVERIFY(m_host->isHidden());
@@ -355,6 +356,38 @@ private slots:
         QTest::keyClick(layer.first, Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), layer.ok);
         layer.reject();
+    }
+
+    // Opening a layer again must not restyle its tree: for a dialog of a few
+    // hundred styled widgets that is most of the time it takes to open. It is
+    // still a new presentation, and closing it again still finishes it.
+    void reopeningAClosedLayerRestylesNothing()
+    {
+        TestLayer layer(m_window);
+        layer.setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid red; }"));
+        layer.show();
+        layer.reject();
+        QVERIFY(!layer.isStacked());
+
+        struct StyleChanges : QObject {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                count += event->type() == QEvent::StyleChange ? 1 : 0;
+                return false;
+            }
+        } changes;
+        qApp->installEventFilter(&changes);
+        QSignalSpy finished(&layer, &LayerWidget::finished);
+        LayerAnswers answers;
+        answers.next().reject();
+        QCOMPARE(layer.exec(), 0);
+        qApp->removeEventFilter(&changes);
+        QCOMPARE(changes.count, 0);
+        QCOMPARE(answers.presented(), 1);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(layer.isHidden());
+        QVERIFY(m_host->isHidden());
     }
 
     void twoLayersStack()
@@ -630,6 +663,10 @@ private slots:
 
     void hostDestroyedDetachesItsLayers()
     {
+        // A closed layer stays with the host, but is no more its to delete.
+        TestLayer closed(m_window);
+        closed.show();
+        closed.reject();
         TestLayer lower(m_window);
         TestLayer upper(m_window);
         lower.show();
@@ -639,6 +676,7 @@ private slots:
         m_host = nullptr;
         QCOMPARE(lower.parentWidget(), nullptr);
         QCOMPARE(upper.parentWidget(), nullptr);
+        QCOMPARE(closed.parentWidget(), nullptr);
         QVERIFY(lower.isHidden());
         QCOMPARE(LayerHost::hostFor(m_window), nullptr);
         // Without a host the layers behave as hostless ones.

@@ -463,6 +463,10 @@ void SettingsDialog::showEvent(QShowEvent *event)
 
 void SettingsDialog::hideEvent(QHideEvent *event)
 {
+    // Hidden off the stack is closed: the next show opens it again. Hidden
+    // under a later layer or with a minimised window keeps what was edited.
+    if (!isStacked())
+        m_loadOnShow = true;
     LayerWidget::hideEvent(event);
 }
 

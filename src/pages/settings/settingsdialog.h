@@ -193,9 +193,10 @@ private:
     DialogHeader *m_dialogHeader = nullptr;
     bool m_dirty = false;
     bool m_loading = false;
-    // Set whenever the layer host adopts or lets go of the dialog, so that the next
-    // show, the one that opens it, loads the stored values; a show under a layer
-    // that closed or after a restore from minimised keeps what was edited.
+    // Set when the dialog closes (hidden off its host's stack) or moves to another
+    // host, so that the next show, the one that opens it, loads the stored values;
+    // a show under a layer that closed or after a restore from minimised keeps
+    // what was edited.
     bool m_loadOnShow = true;
     // The account client and the e-mail requests this dialog is waiting for: only
     // their own answers show a notice.
