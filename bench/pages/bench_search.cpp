@@ -37,6 +37,7 @@
 
 #include "../common/benchcatalogue.h"
 #include "../common/benchfigure.h"
+#include "../common/stallprobe.h"
 #include "pages/browser/resultchip.h"
 #include "pages/browser/searchview.h"
 #include "settings/keys.h"
@@ -326,6 +327,37 @@ int main(int argc, char **argv)
     if (!bench.ready()) {
         out << "the search view has no typing pause timer\n";
         return 1;
+    }
+
+    // A person opens the tab and looks at it before typing; meanwhile the view
+    // reads the folded names a keystroke is answered from, a step per pass of
+    // the event loop. Read once as the view was shown; a write to the file
+    // makes them stale, and they are read again from the start as they would
+    // be after a sync, each step timed.
+    {
+        while (!bench.view().hasNamesReadAhead())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QSqlQuery(QSqlDatabase::database(db.connectionName(), false))
+            .exec(u"INSERT OR REPLACE INTO meta (key, value) VALUES ('bench', '1')"_s);
+        benchfigure::check(!bench.view().hasNamesReadAhead(), u"a write makes the names read ahead stale"_s);
+        auto *namesTimer = bench.view().findChild<QTimer *>(u"searchNamesTimer"_s);
+        benchfigure::check(namesTimer != nullptr, u"the search view reads the names ahead on a timer"_s);
+        benchprobe::StallProbe probe;
+        QElapsedTimer wall;
+        wall.start();
+        probe.start();
+        if (namesTimer)
+            namesTimer->start();
+        while (namesTimer && !bench.view().hasNamesReadAhead())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double stall = probe.stopMs();
+        const double readMs = wall.nsecsElapsed() / 1e6;
+        out << "names read ahead: " << readMs << " ms, longest stall " << stall << " ms\n";
+        benchfigure::emitTime(u"search.names.read_ahead_stall"_s,
+                              u"longest GUI-thread stall while the folded names of 250,000 items are read ahead"_s,
+                              stall, {}, {}, kModelBudgetMs);
+        benchfigure::emitTime(u"search.names.read_ahead_wall"_s,
+                              u"folded names of 250,000 items read ahead, wall time on an idle event loop"_s, readMs);
     }
 
     // Typing, one search per keystroke from the second letter on, with the

@@ -252,6 +252,7 @@ bool PlaylistDb::open(int playlistId, const QString &publicId)
 void PlaylistDb::close()
 {
     m_channelNames = ChannelNames();
+    m_searchNames.clear();
     m_searchStatements.clear();
     if (m_db.isOpen())
         m_db.close();

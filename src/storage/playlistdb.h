@@ -232,6 +232,14 @@ public:
     // (or cannot be read). A write to the file between steps starts over. With
     // a limit of 0 it reads nothing and tells whether they are in.
     bool readChannelNamesAhead(int limit) const;
+    // Reads up to `limit` more of the folded names of one content type ("live",
+    // "movie", "series") in catalogue order, under the filter in force, into
+    // what searchContent answers a plain (unquoted) text from without asking
+    // the file; false while steps are left, true once all of them are in and
+    // still stand, or where there is nothing to read. A write to the file or
+    // another filter between steps starts over. With a limit of 0 it reads
+    // nothing and tells whether they are in.
+    bool readSearchNamesAhead(const QString &type, int limit) const;
     // contentForIds(-1, "live", …) for channels named by row id, in the order
     // given, numbered from firstNumber; rows no longer in the catalogue are left out.
     QList<ContentRow> channelsForRowIds(const QList<int> &rowIds, int firstNumber) const;
@@ -274,6 +282,12 @@ private:
     std::shared_ptr<QSqlQuery> searchStatement(const QString &statement) const;
     QString channelNamesStatement() const;
     bool channelNamesStamp(qint64 *changes, qint64 *dataVersion) const;
+    QString searchNamesStatement(const QString &type, bool m3u) const;
+    // The ids of the rows whose kept folded name holds `folded`, in catalogue
+    // order, at most `limit` of them (-1: all), and in `total` (if given) how
+    // many there are; nothing while the names are not all read or no longer stand.
+    std::optional<QList<qint64>> keptNamesMatching(const QString &type, bool m3u, const QString &folded, int limit,
+                                                   int *total) const;
     bool walksCategory(const char *linkType, const QString &table, int categoryId, int offset, int limit) const;
     // The executed query of a page of one of the provider's content tables
     // (live, movies, series) in the given ORDER BY; none while closed, or when
@@ -305,6 +319,22 @@ private:
         bool complete = false;
     };
     mutable ChannelNames m_channelNames;
+    // The folded names of a content table in catalogue order, read in steps
+    // while the search is on screen, so that a keystroke finds its rows with
+    // one pass over memory instead of the trigram index and the table. Each
+    // name is ASCII lower-cased and ends with a NUL: a text that holds no NUL
+    // matches within one name, as LIKE (ASCII case-insensitive, reading up to
+    // a NUL) would match it.
+    struct SearchNames {
+        QString statement;
+        qint64 changes = -1;
+        qint64 dataVersion = -1;
+        QByteArray text;
+        QList<int> starts; // where each name begins in `text`
+        QList<qint64> rowIds;
+        bool complete = false;
+    };
+    mutable QHash<QString, SearchNames> m_searchNames; // by table
     // Statements prepared once per connection: each search keystroke runs
     // the same dozen of them, and preparing them anew took about as long
     // as running them. Emptied before the connection closes.

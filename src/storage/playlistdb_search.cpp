@@ -1,7 +1,9 @@
 // Catalogue search by folded name or, for a quoted phrase, by stored name.
 #include "storage/playlistdb.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include <QHash>
@@ -38,6 +40,8 @@ struct SearchTerm {
     // mode they are exactly those rows.
     QString match;
     bool matchIsExact = false;
+    // The folded text itself, unescaped; empty for a phrase.
+    QString folded;
 };
 
 // Phrase mode for a text in plain or typographic double quotes, else folded mode.
@@ -61,6 +65,7 @@ SearchTerm makeSearchTerm(const QString &trimmed)
         text = PlaylistDb::foldName(trimmed);
         term.match = searchindex::matchQuery(text);
         term.matchIsExact = true;
+        term.folded = text;
     }
     text.replace(u"\\"_s, u"\\\\"_s).replace(u"%"_s, u"\\%"_s).replace(u"_"_s, u"\\_"_s);
     term.pattern = QStringLiteral("%%%1%%").arg(text);
@@ -142,6 +147,21 @@ QString idArray(const QList<qint64> &ids)
     }
     text += u']';
     return text;
+}
+
+// A name as the kept names hold it: up to its first NUL, where LIKE stops
+// reading, in UTF-8 with ASCII letters lower-cased, as LIKE compares them.
+QByteArray likeKey(QString name)
+{
+    const qsizetype nul = name.indexOf(QChar(0));
+    if (nul >= 0)
+        name.truncate(nul);
+    QByteArray key = name.toUtf8();
+    for (char &c : key) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return key;
 }
 
 // The search's rows are chosen by id and then read in the order of `ids`.
@@ -361,6 +381,107 @@ bool PlaylistDb::readChannelNamesAhead(int limit) const
     return kept.complete;
 }
 
+QString PlaylistDb::searchNamesStatement(const QString &type, bool m3u) const
+{
+    // The order index holds the folded name and the row id: the walk reads no
+    // table row.
+    const QString table = searchTable(type, m3u);
+    const QString clause =
+        m3u ? categoryExclusionClause(u"t.category_id"_s) : linkExclusionClause(type, searchIdColumn(type));
+    return QStringLiteral("SELECT t.folded_name, t.id FROM %1 t").arg(table)
+           + (clause.isEmpty() ? QString() : u" WHERE "_s + clause)
+           + (m3u ? u" ORDER BY t.sort_index, t.name"_s : u" ORDER BY t.num, t.name"_s);
+}
+
+bool PlaylistDb::readSearchNamesAhead(const QString &type, int limit) const
+{
+    // Names that cannot be read leave no step to take; the search asks the file.
+    if (!isOpen() || !sql::isLinkType(type))
+        return true;
+    const bool m3u = isM3uPlaylist();
+    if (m3u && type != "live"_L1)
+        return true;
+    const QString statement = searchNamesStatement(type, m3u);
+    qint64 changes = -1;
+    qint64 dataVersion = -1;
+    if (!channelNamesStamp(&changes, &dataVersion))
+        return true;
+    SearchNames &kept = m_searchNames[searchTable(type, m3u)];
+    if (kept.changes != changes || kept.dataVersion != dataVersion || kept.statement != statement) {
+        kept = SearchNames();
+        kept.statement = statement;
+        kept.changes = changes;
+        kept.dataVersion = dataVersion;
+    }
+    if (kept.complete || limit <= 0)
+        return kept.complete;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(statement + u" LIMIT ? OFFSET ?"_s);
+    query.addBindValue(limit);
+    query.addBindValue(int(kept.starts.size()));
+    if (!query.exec()) {
+        sql::warnFailed("readSearchNamesAhead"_L1, query);
+        m_searchNames.remove(searchTable(type, m3u));
+        return true;
+    }
+    int read = 0;
+    while (query.next()) {
+        kept.starts.append(int(kept.text.size()));
+        kept.text += likeKey(query.value(0).toString());
+        kept.text += '\0';
+        kept.rowIds.append(query.value(1).toLongLong());
+        ++read;
+    }
+    kept.complete = read < limit;
+    return kept.complete;
+}
+
+std::optional<QList<qint64>> PlaylistDb::keptNamesMatching(const QString &type, bool m3u, const QString &folded,
+                                                           int limit, int *total) const
+{
+    const auto found = m_searchNames.constFind(searchTable(type, m3u));
+    if (found == m_searchNames.constEnd() || !found->complete)
+        return std::nullopt;
+    // A text that folds to nothing matches every name LIKE can read, and one
+    // that holds a NUL could match across two: the file answers those.
+    const QByteArray needle = likeKey(folded);
+    if (needle.isEmpty() || needle.size() != folded.toUtf8().size())
+        return std::nullopt;
+    qint64 changes = -1;
+    qint64 dataVersion = -1;
+    if (!channelNamesStamp(&changes, &dataVersion) || found->changes != changes || found->dataVersion != dataVersion
+        || found->statement != searchNamesStatement(type, m3u))
+        return std::nullopt;
+
+    const SearchNames &names = *found;
+    const char *const begin = names.text.constData();
+    const char *const end = begin + names.text.size();
+    QList<qint64> matches;
+    int count = 0;
+    for (const char *from = begin; from < end;) {
+        const auto *hit =
+            static_cast<const char *>(memmem(from, size_t(end - from), needle.constData(), size_t(needle.size())));
+        if (!hit)
+            break;
+        if (limit < 0 || count < limit) {
+            const auto next = std::upper_bound(names.starts.cbegin(), names.starts.cend(), int(hit - begin));
+            matches.append(names.rowIds.at(next - names.starts.cbegin() - 1));
+            from = next == names.starts.cend() ? end : begin + *next;
+        } else if (total) {
+            // Counted only: on past the end of this name.
+            const auto *nul = static_cast<const char *>(std::memchr(hit, 0, size_t(end - hit)));
+            from = nul ? nul + 1 : end;
+        } else {
+            break;
+        }
+        ++count;
+    }
+    if (total)
+        *total = count;
+    return matches;
+}
+
 QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &type, int limit) const
 {
     return searchContent(text, type, limit, nullptr);
@@ -434,6 +555,48 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
         return row;
     };
     const QLatin1StringView failure = m3u ? "searchContent(m3u)"_L1 : "searchContent"_L1;
+    // The rows of `matches` (row ids in catalogue order), read out with their
+    // category names and put back in that order.
+    const auto rowsByIds = [&](const QList<qint64> &matches) {
+        QList<ContentRow> found;
+        if (matches.isEmpty())
+            return found;
+        const std::shared_ptr<QSqlQuery> pageKept = searchStatement(selectRows(true) + kIdsClause);
+        QSqlQuery &page = *pageKept;
+        page.bindValue(0, idArray(matches));
+        if (!page.exec()) {
+            sql::warnFailed(failure, page);
+            page.finish();
+            return found;
+        }
+        const int rowIdColumn = m3u ? 6 : 4;
+        QHash<qint64, ContentRow> byId;
+        byId.reserve(matches.size());
+        while (page.next())
+            byId.insert(page.value(rowIdColumn).toLongLong(), readRow(page));
+        page.finish();
+        found.reserve(matches.size());
+        for (const qint64 id : matches) {
+            const auto row = byId.constFind(id);
+            if (row == byId.constEnd())
+                continue;
+            found << *row;
+            if (!m3u)
+                found.last().id = int(found.size());
+        }
+        return found;
+    };
+
+    // Names read ahead answer a plain text with one pass over memory.
+    if (!term.folded.isEmpty()) {
+        int counted = 0;
+        if (const std::optional<QList<qint64>> kept =
+                keptNamesMatching(type, m3u, term.folded, limit, total ? &counted : nullptr)) {
+            if (total)
+                *total = counted;
+            return rowsByIds(*kept);
+        }
+    }
 
     // Few candidates: they are checked and put in catalogue order by id, which
     // also counts them, and only the page is read out with its category names.
@@ -465,32 +628,7 @@ QList<ContentRow> PlaylistDb::searchContent(const QString &text, const QString &
                 *total = int(matches.size());
             if (limit >= 0 && matches.size() > limit)
                 matches.resize(limit);
-            if (matches.isEmpty())
-                return rows;
-            const std::shared_ptr<QSqlQuery> pageKept = searchStatement(selectRows(true) + kIdsClause);
-            QSqlQuery &page = *pageKept;
-            page.bindValue(0, idArray(matches));
-            if (!page.exec()) {
-                sql::warnFailed(failure, page);
-                page.finish();
-                return rows;
-            }
-            const int rowIdColumn = m3u ? 6 : 4;
-            QHash<qint64, ContentRow> byId;
-            byId.reserve(matches.size());
-            while (page.next())
-                byId.insert(page.value(rowIdColumn).toLongLong(), readRow(page));
-            page.finish();
-            rows.reserve(matches.size());
-            for (const qint64 id : std::as_const(matches)) {
-                const auto found = byId.constFind(id);
-                if (found == byId.constEnd())
-                    continue;
-                rows << *found;
-                if (!m3u)
-                    rows.last().id = int(rows.size());
-            }
-            return rows;
+            return rowsByIds(matches);
         }
         // A json_each the engine lacks, or an index dropped under the search:
         // the walk below answers all the same.

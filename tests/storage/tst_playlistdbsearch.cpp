@@ -95,6 +95,17 @@ QList<storage::VodStreamRow> wildMovies()
     return wild;
 }
 
+// Reads the folded names of `type` ahead in small steps, as the search view
+// does while it is on screen; false if they do not end up all in.
+bool readNamesAhead(const PlaylistDb &db, const QString &type, int step = 7)
+{
+    for (int steps = 0; steps < 100000; ++steps) {
+        if (db.readSearchNamesAhead(type, step))
+            return db.readSearchNamesAhead(type, 0);
+    }
+    return false;
+}
+
 QList<int> playlistdbsearchIdsOf(const QList<ContentRow> &rows, bool m3u)
 {
     QList<int> ids;
@@ -112,6 +123,8 @@ class TstPlaylistDbSearch : public QObject {
     PlaylistDb m_xtream;
     PlaylistDb m_m3u;
     PlaylistDb m_wild;
+    // The same file on a connection of its own, with the names read ahead.
+    PlaylistDb m_wildAhead;
     int m_hiddenGroup = 0;
 
 private slots:
@@ -123,6 +136,9 @@ private slots:
     void indexDroppedWhileOpen_data();
     void indexDroppedWhileOpen();
     void keptStatementsFollowTheFile();
+    void namesReadAheadFollowTheFile();
+    void namesReadAheadMatchAsLikeDoes_data();
+    void namesReadAheadMatchAsLikeDoes();
 };
 
 void TstPlaylistDbSearch::initTestCase()
@@ -159,6 +175,8 @@ void TstPlaylistDbSearch::initTestCase()
 
     QVERIFY(m_wild.open(3, u"search-wild"_qs));
     QVERIFY(m_wild.upsertVodStreams(wildMovies()));
+    QVERIFY(m_wildAhead.open(3, u"search-wild"_qs));
+    QVERIFY(readNamesAhead(m_wildAhead, u"movie"_qs, 100));
 }
 
 void TstPlaylistDbSearch::catalogueOrder_data()
@@ -170,25 +188,36 @@ void TstPlaylistDbSearch::catalogueOrder_data()
     QTest::addColumn<bool>("hide");
     QTest::addColumn<QList<int>>("expected");
     QTest::addColumn<int>("total"); // rows the search finds without a limit
+    // Whether the folded names were read ahead, so that a plain text is
+    // answered from them.
+    QTest::addColumn<bool>("ahead");
 
     const QList<int> all{5, 4, 2, 7, 3, 1};
-    for (const char *type : {"live", "movie", "series"}) {
-        const QString t = QString::fromLatin1(type);
-        QTest::addRow("%s all", type) << false << t << u"star"_qs << -1 << false << all << 6;
-        QTest::addRow("%s first three", type) << false << t << u"STAR"_qs << 3 << false << all.mid(0, 3) << 6;
-        QTest::addRow("%s phrase", type) << false << t << u"\"star\""_qs << 5 << false << all.mid(0, 5) << 6;
-        QTest::addRow("%s phrase of two words", type)
-            << false << t << u"\"Alpha star\""_qs << -1 << false << QList<int>{4, 3} << 2;
-        QTest::addRow("%s hidden in the way", type)
-            << false << t << u"star"_qs << 4 << true << QList<int>{5, 4, 2, 3} << 5;
-        QTest::addRow("%s no match", type) << false << t << u"zzz"_qs << 3 << false << QList<int>{} << 0;
+    for (const bool ahead : {false, true}) {
+        const char *when = ahead ? ", names read ahead" : "";
+        for (const char *type : {"live", "movie", "series"}) {
+            const QString t = QString::fromLatin1(type);
+            QTest::addRow("%s all%s", type, when) << false << t << u"star"_qs << -1 << false << all << 6 << ahead;
+            QTest::addRow("%s first three%s", type, when)
+                << false << t << u"STAR"_qs << 3 << false << all.mid(0, 3) << 6 << ahead;
+            QTest::addRow("%s phrase%s", type, when)
+                << false << t << u"\"star\""_qs << 5 << false << all.mid(0, 5) << 6 << ahead;
+            QTest::addRow("%s phrase of two words%s", type, when)
+                << false << t << u"\"Alpha star\""_qs << -1 << false << QList<int>{4, 3} << 2 << ahead;
+            QTest::addRow("%s hidden in the way%s", type, when)
+                << false << t << u"star"_qs << 4 << true << QList<int>{5, 4, 2, 3} << 5 << ahead;
+            QTest::addRow("%s no match%s", type, when)
+                << false << t << u"zzz"_qs << 3 << false << QList<int>{} << 0 << ahead;
+        }
+        // Positions 0 (the missing number) sort first as NULL numbers do.
+        QTest::addRow("m3u all%s", when) << true << u"live"_qs << u"star"_qs << -1 << false << all << 6 << ahead;
+        QTest::addRow("m3u first three%s", when)
+            << true << u"live"_qs << u"Star"_qs << 3 << false << all.mid(0, 3) << 6 << ahead;
+        QTest::addRow("m3u hidden in the way%s", when)
+            << true << u"live"_qs << u"star"_qs << 4 << true << QList<int>{5, 4, 2, 3} << 5 << ahead;
+        QTest::addRow("m3u movies%s", when)
+            << true << u"movie"_qs << u"star"_qs << -1 << false << QList<int>{} << 0 << ahead;
     }
-    // Positions 0 (the missing number) sort first as NULL numbers do.
-    QTest::newRow("m3u all") << true << u"live"_qs << u"star"_qs << -1 << false << all << 6;
-    QTest::newRow("m3u first three") << true << u"live"_qs << u"Star"_qs << 3 << false << all.mid(0, 3) << 6;
-    QTest::newRow("m3u hidden in the way")
-        << true << u"live"_qs << u"star"_qs << 4 << true << QList<int>{5, 4, 2, 3} << 5;
-    QTest::newRow("m3u movies") << true << u"movie"_qs << u"star"_qs << -1 << false << QList<int>{} << 0;
 }
 
 void TstPlaylistDbSearch::catalogueOrder()
@@ -200,6 +229,7 @@ void TstPlaylistDbSearch::catalogueOrder()
     QFETCH(bool, hide);
     QFETCH(QList<int>, expected);
     QFETCH(int, total);
+    QFETCH(bool, ahead);
 
     PlaylistDb &db = m3u ? m_m3u : m_xtream;
     PlaylistDb::CategoryFilter filter;
@@ -211,6 +241,8 @@ void TstPlaylistDbSearch::catalogueOrder()
         filter.hiddenM3u = {m_hiddenGroup};
     }
     db.setCategoryFilter(filter);
+    if (ahead)
+        QVERIFY(readNamesAhead(db, type));
     QCOMPARE(playlistdbsearchIdsOf(db.searchContent(text, type, limit), m3u), expected);
     QCOMPARE(db.searchContentCount(text, type), total);
     int counted = 0;
@@ -286,6 +318,11 @@ void TstPlaylistDbSearch::sameAsPlainQuery()
     int counted = 0;
     QCOMPARE(playlistdbsearchIdsOf(m_wild.searchContent(text, u"movie"_qs, limit, &counted), false), expected);
     QCOMPARE(counted < 0 ? m_wild.searchContentCount(text, u"movie"_qs) : counted, total);
+    QVERIFY(m_wildAhead.readSearchNamesAhead(u"movie"_qs, 0));
+    QCOMPARE(playlistdbsearchIdsOf(m_wildAhead.searchContent(text, u"movie"_qs, limit), false), expected);
+    counted = 0;
+    QCOMPARE(playlistdbsearchIdsOf(m_wildAhead.searchContent(text, u"movie"_qs, limit, &counted), false), expected);
+    QCOMPARE(counted < 0 ? m_wildAhead.searchContentCount(text, u"movie"_qs) : counted, total);
     // The count's statement is whole in itself: another connection to the file
     // answers it alike.
     QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"other-reader"_qs);
@@ -371,6 +408,76 @@ void TstPlaylistDbSearch::keptStatementsFollowTheFile()
     QVERIFY(db.open(6, u"search-kept-other"_qs));
     QVERIFY(db.upsertVodStreams({fixture::movie(7, 0, u"Crème Seule"_qs, {1})}));
     QCOMPARE(playlistdbsearchIdsOf(db.searchContent(u"crème"_qs, u"movie"_qs, 5), false), QList<int>{7});
+}
+
+// Names read ahead stand only as long as the file and the filter do: a write
+// between two steps starts the reading over, a write after it sends the search
+// back to the file until they are read again, and so does another filter.
+void TstPlaylistDbSearch::namesReadAheadFollowTheFile()
+{
+    PlaylistDb db;
+    QVERIFY(db.open(7, u"search-names-ahead"_qs));
+    QList<storage::VodStreamRow> movies = wildMovies();
+    QVERIFY(db.upsertVodStreams(movies));
+    QVERIFY(!db.readSearchNamesAhead(u"movie"_qs, 100));
+
+    movies << fixture::movie(5000, 0, u"Crème Nouvelle"_qs, {1});
+    movies.last().num = -1; // first in the catalogue order
+    QVERIFY(db.upsertVodStreams(movies));
+    QVERIFY(readNamesAhead(db, u"movie"_qs, 100));
+    for (const QString &text : {u"crème"_qs, u"common title 1"_qs}) {
+        for (const int limit : {-1, 5})
+            QCOMPARE(playlistdbsearchIdsOf(db.searchContent(text, u"movie"_qs, limit), false),
+                     plainSearch(db, text, limit));
+    }
+    QCOMPARE(playlistdbsearchIdsOf(db.searchContent(u"crème"_qs, u"movie"_qs, 1), false), QList<int>{5000});
+
+    movies << fixture::movie(5001, 0, u"Crème Dernière"_qs, {2});
+    movies.last().num = -2;
+    QVERIFY(db.upsertVodStreams(movies));
+    QCOMPARE(playlistdbsearchIdsOf(db.searchContent(u"crème"_qs, u"movie"_qs, 1), false), QList<int>{5001});
+    QVERIFY(!db.readSearchNamesAhead(u"movie"_qs, 0));
+    QVERIFY(readNamesAhead(db, u"movie"_qs, 100));
+    QCOMPARE(playlistdbsearchIdsOf(db.searchContent(u"crème"_qs, u"movie"_qs, 2), false), (QList<int>{5001, 5000}));
+
+    PlaylistDb::CategoryFilter filter;
+    filter.hiddenVod = {2};
+    db.setCategoryFilter(filter);
+    QCOMPARE(playlistdbsearchIdsOf(db.searchContent(u"crème"_qs, u"movie"_qs, 1), false), QList<int>{5000});
+    QVERIFY(!db.readSearchNamesAhead(u"movie"_qs, 0));
+    QVERIFY(readNamesAhead(db, u"movie"_qs, 100));
+    QCOMPARE(playlistdbsearchIdsOf(db.searchContent(u"crème"_qs, u"movie"_qs, 1), false), QList<int>{5000});
+}
+
+void TstPlaylistDbSearch::namesReadAheadMatchAsLikeDoes_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char *text : {"abc", "b", "tail", "x", "xa", "mixed", "st"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+// Folded names written by other means than this program's writers: ASCII
+// capitals (which LIKE folds) and a NUL (past which LIKE does not read).
+void TstPlaylistDbSearch::namesReadAheadMatchAsLikeDoes()
+{
+    QFETCH(QString, text);
+
+    PlaylistDb db;
+    QVERIFY(db.open(8, u"search-names-like"_qs));
+    QVERIFY(db.upsertVodStreams({fixture::movie(1, 0, u"one"_qs, {1}), fixture::movie(2, 0, u"two"_qs, {1}),
+                                 fixture::movie(3, 0, u"three"_qs, {1}), fixture::movie(4, 0, u"four"_qs, {1})}));
+    const QSqlDatabase connection = fixture::connectionOf(db);
+    QVERIFY(fixture::exec(connection, u"UPDATE vod_streams SET folded_name = 'AbC MiXed' WHERE stream_id = 1"_qs));
+    QVERIFY(fixture::exec(connection,
+                          u"UPDATE vod_streams SET folded_name = 'x' || char(0) || 'abc tail' WHERE stream_id = 2"_qs));
+    QVERIFY(fixture::exec(connection, u"UPDATE vod_streams SET folded_name = NULL WHERE stream_id = 3"_qs));
+    QVERIFY(fixture::exec(connection, u"UPDATE vod_streams SET folded_name = 'xabc st' WHERE stream_id = 4"_qs));
+    QVERIFY(readNamesAhead(db, u"movie"_qs));
+
+    const QList<int> expected = plainSearch(db, text, -1);
+    int counted = 0;
+    QCOMPARE(playlistdbsearchIdsOf(db.searchContent(text, u"movie"_qs, -1, &counted), false), expected);
+    QCOMPARE(counted, int(expected.size()));
 }
 
 QTEST_GUILESS_MAIN(TstPlaylistDbSearch)

@@ -129,6 +129,10 @@ SearchView::SearchView(storage::PlaylistDb *db, QWidget *parent)
     m_debounceTimer->setSingleShot(true);
     m_debounceTimer->setInterval(kTypingPauseMs);
     connect(m_debounceTimer, &QTimer::timeout, this, &SearchView::runSearch);
+    m_namesTimer = new QTimer(this);
+    m_namesTimer->setObjectName(u"searchNamesTimer"_s);
+    m_namesTimer->setInterval(0);
+    connect(m_namesTimer, &QTimer::timeout, this, &SearchView::readNamesAhead);
     m_counter = new SearchCounter(this);
     connect(m_counter, &SearchCounter::counted, this, &SearchView::onCounted);
     connect(m_searchField, &QLineEdit::textChanged, this, &SearchView::onTextChanged);
@@ -162,6 +166,34 @@ void SearchView::onTextChanged(const QString &text)
     runSearch();
 }
 
+// One step per pass while the view is on screen: a person opens the tab and
+// types for well over the time the names take, and the steps leave the
+// event loop free between them. Until they are in (or after a write to the
+// file) a search asks the file, with the same results.
+void SearchView::readNamesAhead()
+{
+    if (!m_db || !isVisible()) {
+        m_namesTimer->stop();
+        return;
+    }
+    for (const QString &type : {kSearchViewLive, kSearchViewMovie, kSearchViewSeries}) {
+        if (!m_db->readSearchNamesAhead(type, kNamesPerStep))
+            return;
+    }
+    m_namesTimer->stop();
+}
+
+bool SearchView::hasNamesReadAhead() const
+{
+    if (!m_db)
+        return false;
+    for (const QString &type : {kSearchViewLive, kSearchViewMovie, kSearchViewSeries}) {
+        if (!m_db->readSearchNamesAhead(type, 0))
+            return false;
+    }
+    return true;
+}
+
 void SearchView::runSearch()
 {
     const QString query = m_searchField->text().trimmed();
@@ -184,6 +216,9 @@ void SearchView::runSearch()
     }
     if (!m_db)
         return;
+    // Names that a write to the file made stale are read again.
+    if (isVisible())
+        m_namesTimer->start();
 
     qCDebug(logger::lcUi).noquote() << u"search query=\"%1\""_s.arg(query);
     m_elapsedLabel->hide();
@@ -554,6 +589,8 @@ bool SearchView::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (event->type() == QEvent::Resize && watched == m_searchField) {
         layoutFieldOverlays();
+    } else if (event->type() == QEvent::Show && watched == this && m_db) {
+        m_namesTimer->start();
     }
     return QWidget::eventFilter(watched, event);
 }

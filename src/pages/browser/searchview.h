@@ -44,6 +44,9 @@ public:
     static constexpr int kChipsPerBatch = 3;
     // Chips one column builds at most; the rest is counted, not shown.
     static constexpr int kMaxChipsPerColumn = 200;
+    // Folded names read ahead per pass of the event loop while the view is on
+    // screen (see readNamesAhead).
+    static constexpr int kNamesPerStep = 2000;
 
     explicit SearchView(storage::PlaylistDb *db, QWidget *parent = nullptr);
     ~SearchView() override;
@@ -64,6 +67,8 @@ public:
     bool isCounting() const { return m_countingRun.has_value(); }
     bool isPlacing() const { return isCounting() || !m_pendingChips.isEmpty(); }
     bool isShowingResults() const { return m_showingResults; }
+    // Whether the folded names of the three types are read ahead and stand.
+    bool hasNamesReadAhead() const;
 
 signals:
     void contentSelected(storage::ContentRow row);
@@ -93,6 +98,7 @@ private:
     };
 
     void onTextChanged(const QString &text);
+    void readNamesAhead();
     void runSearch();
     TypeResult searchType(const QString &query, const QString &type, int limitSetting) const;
     void onCounted(int run, const QList<int> &totals);
@@ -123,6 +129,9 @@ private:
     list_column::Column m_moviesColumn;
     list_column::Column m_seriesColumn;
     QTimer *m_debounceTimer = nullptr;
+    // Reads the catalogue's folded names in steps while the view is shown, so
+    // that a keystroke is answered from memory (PlaylistDb::readSearchNamesAhead).
+    QTimer *m_namesTimer = nullptr;
     SearchCounter *m_counter = nullptr;
     int m_run = 0;
     std::optional<CountingRun> m_countingRun;

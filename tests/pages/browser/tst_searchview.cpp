@@ -405,7 +405,11 @@ private slots:
     void aCountOfEveryMatchIsMadeAside()
     {
         panetest::setResultLimit(0);
+        // Names an earlier view read ahead would answer without a count: a
+        // write makes them stale, and a view that is not shown reads none.
+        QVERIFY(m_catalogue.db()->setMeta(QStringLiteral("search-test"), QStringLiteral("stale")));
         SearchView view(m_catalogue.db());
+        QVERIFY(!view.hasNamesReadAhead());
         auto *counter = view.findChild<xui::SearchCounter *>();
         QVERIFY(counter);
         QSignalSpy counted(counter, &xui::SearchCounter::counted);
@@ -435,6 +439,39 @@ private slots:
         QCOMPARE(countLine(view, kSearchviewMovies), QStringLiteral("1 result"));
         QCOMPARE(chipNames(view, kSearchviewMovies), QStringList{QStringLiteral("Numbat 1")});
         QVERIFY(!view.isPlacing());
+    }
+
+    // A view on screen reads the folded names ahead, and a common text is then
+    // answered and counted from them at once, with the same rows and counts.
+    void namesReadAheadWhileShown()
+    {
+        panetest::setResultLimit(0);
+        QVERIFY(m_catalogue.db()->setMeta(QStringLiteral("search-test"), QStringLiteral("shown")));
+        SearchView view(m_catalogue.db());
+        view.resize(1200, 700);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_VERIFY_WITH_TIMEOUT(view.hasNamesReadAhead(), 30000);
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("at"));
+        QVERIFY(firePause(view));
+        QVERIFY(!view.isCounting());
+        QVERIFY(placeAll(view));
+        QCOMPARE(view.movieCount(), 99 + 1 + 250);
+        QCOMPARE(countLine(view, kSearchviewMovies), QStringLiteral("350 results"));
+        QCOMPARE(chips(view, kSearchviewMovies).size(), SearchView::kMaxChipsPerColumn);
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("numbat"));
+        QVERIFY(firePause(view));
+        QVERIFY(placeAll(view));
+        QCOMPARE(chipNames(view, kSearchviewMovies), QStringList{QStringLiteral("Numbat 1")});
+
+        // A write makes them stale; the next search reads them again.
+        QVERIFY(m_catalogue.db()->setMeta(QStringLiteral("search-test"), QStringLiteral("written")));
+        QVERIFY(!view.hasNamesReadAhead());
+        testsupport::named<xui::GradientLineEdit>(&view, "searchField")->setText(QStringLiteral("wombat"));
+        QVERIFY(firePause(view));
+        QVERIFY(placeAll(view));
+        QCOMPARE(view.movieCount(), 99);
+        QTRY_VERIFY_WITH_TIMEOUT(view.hasNamesReadAhead(), 30000);
     }
 
     // Going idle in the middle of a placement ends it too.
