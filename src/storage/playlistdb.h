@@ -332,6 +332,7 @@ private:
         QByteArray text;
         QList<int> starts; // where each name begins in `text`
         QList<qint64> rowIds;
+        QVariantList lastKey; // number, name and identifier of the last row read
         bool complete = false;
     };
     mutable QHash<QString, SearchNames> m_searchNames; // by table

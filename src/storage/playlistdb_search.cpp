@@ -384,13 +384,17 @@ bool PlaylistDb::readChannelNamesAhead(int limit) const
 QString PlaylistDb::searchNamesStatement(const QString &type, bool m3u) const
 {
     // The order index holds the folded name and the row id: the walk reads no
-    // table row.
+    // table row. A provider's table is walked in full order (its identifier
+    // breaks the ties of number and name, as the index does), so that each
+    // step goes on from the key the last one ended at.
     const QString table = searchTable(type, m3u);
     const QString clause =
         m3u ? categoryExclusionClause(u"t.category_id"_s) : linkExclusionClause(type, searchIdColumn(type));
-    return QStringLiteral("SELECT t.folded_name, t.id FROM %1 t").arg(table)
-           + (clause.isEmpty() ? QString() : u" WHERE "_s + clause)
-           + (m3u ? u" ORDER BY t.sort_index, t.name"_s : u" ORDER BY t.num, t.name"_s);
+    const QString where = clause.isEmpty() ? QString() : u" WHERE "_s + clause;
+    if (m3u)
+        return QStringLiteral("SELECT t.folded_name, t.id FROM %1 t%2 ORDER BY t.sort_index, t.name").arg(table, where);
+    return QStringLiteral("SELECT t.folded_name, t.id, t.num, t.name, %3 FROM %1 t%2 ORDER BY t.num, t.name, %3")
+        .arg(table, where, searchIdColumn(type));
 }
 
 bool PlaylistDb::readSearchNamesAhead(const QString &type, int limit) const
@@ -415,11 +419,30 @@ bool PlaylistDb::readSearchNamesAhead(const QString &type, int limit) const
     }
     if (kept.complete || limit <= 0)
         return kept.complete;
+
+    // Past the last key read where it has a number and a name (rows without
+    // come first, and a NULL compares as nothing); else past as many rows.
+    QString step = statement;
+    const bool fromKey = kept.lastKey.size() == 3 && !kept.lastKey.at(0).isNull() && !kept.lastKey.at(1).isNull();
+    if (fromKey) {
+        const QString after = QStringLiteral("(t.num, t.name, %1) > (?, ?, ?)").arg(searchIdColumn(type));
+        const qsizetype order = step.lastIndexOf(u" ORDER BY "_s);
+        step.insert(order, (step.contains(u" WHERE "_s) ? u" AND "_s : u" WHERE "_s) + after);
+        step += u" LIMIT ?"_s;
+    } else {
+        step += u" LIMIT ? OFFSET ?"_s;
+    }
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(statement + u" LIMIT ? OFFSET ?"_s);
-    query.addBindValue(limit);
-    query.addBindValue(int(kept.starts.size()));
+    query.prepare(step);
+    if (fromKey) {
+        for (const QVariant &value : std::as_const(kept.lastKey))
+            query.addBindValue(value);
+        query.addBindValue(limit);
+    } else {
+        query.addBindValue(limit);
+        query.addBindValue(int(kept.starts.size()));
+    }
     if (!query.exec()) {
         sql::warnFailed("readSearchNamesAhead"_L1, query);
         m_searchNames.remove(searchTable(type, m3u));
@@ -431,6 +454,8 @@ bool PlaylistDb::readSearchNamesAhead(const QString &type, int limit) const
         kept.text += likeKey(query.value(0).toString());
         kept.text += '\0';
         kept.rowIds.append(query.value(1).toLongLong());
+        if (!m3u)
+            kept.lastKey = {query.value(2), query.value(3), query.value(4)};
         ++read;
     }
     kept.complete = read < limit;

@@ -241,8 +241,9 @@ void TstPlaylistDbSearch::catalogueOrder()
         filter.hiddenM3u = {m_hiddenGroup};
     }
     db.setCategoryFilter(filter);
+    // Steps of one end on a row without a number and within equal numbers.
     if (ahead)
-        QVERIFY(readNamesAhead(db, type));
+        QVERIFY(readNamesAhead(db, type, 1));
     QCOMPARE(playlistdbsearchIdsOf(db.searchContent(text, type, limit), m3u), expected);
     QCOMPARE(db.searchContentCount(text, type), total);
     int counted = 0;
@@ -418,7 +419,16 @@ void TstPlaylistDbSearch::namesReadAheadFollowTheFile()
     PlaylistDb db;
     QVERIFY(db.open(7, u"search-names-ahead"_qs));
     QList<storage::VodStreamRow> movies = wildMovies();
+    // Equal numbers and names: steps of one end within them.
+    for (int i = 0; i < 3; ++i) {
+        movies << fixture::movie(6000 + i, 0, u"Twin Peak"_qs, {1});
+        movies.last().num = 7;
+    }
     QVERIFY(db.upsertVodStreams(movies));
+    QVERIFY(readNamesAhead(db, u"movie"_qs, 1));
+    QCOMPARE(playlistdbsearchIdsOf(db.searchContent(u"twin"_qs, u"movie"_qs, -1), false),
+             (QList<int>{6000, 6001, 6002}));
+    QVERIFY(db.setMeta(u"names"_qs, u"stale"_qs));
     QVERIFY(!db.readSearchNamesAhead(u"movie"_qs, 100));
 
     movies << fixture::movie(5000, 0, u"Crème Nouvelle"_qs, {1});

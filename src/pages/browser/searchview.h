@@ -46,7 +46,7 @@ public:
     static constexpr int kMaxChipsPerColumn = 200;
     // Folded names read ahead per pass of the event loop while the view is on
     // screen (see readNamesAhead).
-    static constexpr int kNamesPerStep = 2000;
+    static constexpr int kNamesPerStep = 1000;
 
     explicit SearchView(storage::PlaylistDb *db, QWidget *parent = nullptr);
     ~SearchView() override;
