@@ -531,14 +531,13 @@ public:
                 *text.target = text.text.toString();
             return;
         }
+        // Each string holds the block: the references are taken at once.
+        m_block.d->ref_.fetchAndAddRelaxed(int(texts.size()));
         for (const Text &text : texts) {
             const qsizetype size = text.text.size();
             std::copy_n(text.text.utf16(), size, m_free);
             m_free[size] = u'\0';
-            QString::DataPointer part(m_block);
-            part.setBegin(m_free);
-            part.size = size;
-            *text.target = QString(std::move(part));
+            *text.target = QString(QString::DataPointer(m_block.d, m_free, size));
             m_free += size + 1;
         }
     }
@@ -601,16 +600,50 @@ constexpr Field kFields[] = {
 };
 constexpr qsizetype kLongestFieldName = 12;
 
-// The letters of a name of at most 16 ASCII characters packed into two words,
-// so that two names compare in two steps.
+// A name of at most 16 key characters, one byte each, packed into two words
+// with bit 0x20 set in every byte, so that two names compare in two steps.
+// Of the key characters, the bit turns capitals into small letters and
+// changes nothing else but "_", which no field name has; it makes a key
+// equal a field name exactly where its lower-cased copy does.
 struct PackedName {
     quint64 words[2] = {0, 0};
 
     constexpr void set(qsizetype i, char16_t c) { words[i / 8] |= quint64(c) << (i % 8 * 8); }
+    constexpr void fold()
+    {
+        words[0] |= kCaseBits;
+        words[1] |= kCaseBits;
+    }
     constexpr bool operator==(const PackedName &other) const
     {
         return words[0] == other.words[0] && words[1] == other.words[1];
     }
+
+    // An ASCII key of at most 16 characters, four at a time where the byte
+    // order allows.
+    static PackedName folded(QStringView key)
+    {
+        PackedName packed;
+        const char16_t *const d = key.utf16();
+        qsizetype i = 0;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        for (; key.size() - i >= 4; i += 4) {
+            quint64 four;
+            std::memcpy(&four, d + i, sizeof(four));
+            // The low bytes of four characters side by side.
+            four = (four | (four >> 8)) & 0x0000FFFF0000FFFFull;
+            four = (four | (four >> 16)) & 0x00000000FFFFFFFFull;
+            packed.words[i / 8] |= four << (i % 8 * 8);
+        }
+#endif
+        for (; i < key.size(); ++i)
+            packed.set(i, d[i]);
+        packed.fold();
+        return packed;
+    }
+
+private:
+    static constexpr quint64 kCaseBits = 0x2020202020202020ull;
 };
 
 constexpr auto kPackedFieldNames = [] {
@@ -618,6 +651,7 @@ constexpr auto kPackedFieldNames = [] {
     for (size_t f = 0; f < std::size(kFields); ++f) {
         for (qsizetype i = 0; i < kFields[f].name.size(); ++i)
             packed[f].set(i, char16_t(kFields[f].name.at(i).unicode()));
+        packed[f].fold();
     }
     return packed;
 }();
@@ -633,16 +667,14 @@ void applyAttribute(Entry &entry, Attributes &extras, RepeatedValues &shared, Li
         else
             texts.set(&(entry.*field.member), attribute.value);
     };
-    // An ASCII key is lowered in place, which equals lower-casing it, and
-    // compared whole with each name; a key longer than every name is none
-    // of them.
+    // An ASCII key is folded in place, which compares as its lower-cased
+    // copy does, and compared whole with each name; a key longer than every
+    // name is none of them.
     if (attribute.keyIsAscii) {
         if (key.size() <= kLongestFieldName) {
-            PackedName lowered;
-            for (qsizetype i = 0; i < key.size(); ++i)
-                lowered.set(i, asciiLower(key.at(i).unicode()));
+            const PackedName folded = PackedName::folded(key);
             for (size_t f = 0; f < std::size(kFields); ++f) {
-                if (kPackedFieldNames[f] == lowered) {
+                if (kFields[f].name.size() == key.size() && kPackedFieldNames[f] == folded) {
                     set(kFields[f]);
                     return;
                 }
