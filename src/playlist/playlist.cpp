@@ -476,6 +476,57 @@ private:
     Playlist &m_playlist;
 };
 
+// Takes the pages of a block that is being filled from its start from the
+// system a stretch at a time ahead of the filling, instead of one page fault
+// at a time as each is first written. The entries and texts of a large
+// playlist take tens of thousands of new pages; on a busy machine their
+// faults took nearly as long as the rest of the parse, and a good part of
+// that was taking them one by one. At most a stretch beyond what is filled
+// is taken, so the untouched end of a block stays free. Where the system
+// cannot do this, the pages come as they always did.
+class PagesAhead {
+public:
+    // The block [begin, end) is filled up to `filledTo` next. A block other
+    // than the last one (a new one, or the last one moved as it grew) is
+    // taken to have its pages up to there already.
+    void before(const void *begin, const void *filledTo, const void *end)
+    {
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+        const quintptr page = pageSize();
+        const auto to = quintptr(filledTo);
+        if (begin != m_begin) {
+            m_begin = begin;
+            m_ready = to & ~(page - 1);
+        }
+        if (to <= m_ready)
+            return;
+        // Whole pages from the first one not yet taken, up to the one that
+        // holds the block's last byte at most.
+        const quintptr last = (quintptr(end) + page - 1) & ~(page - 1);
+        const quintptr until = std::min(std::max((to + page - 1) & ~(page - 1), m_ready + kStretchBytes), last);
+        if (until > m_ready)
+            madvise(reinterpret_cast<void *>(m_ready), until - m_ready, MADV_POPULATE_WRITE);
+        m_ready = until;
+#else
+        Q_UNUSED(begin);
+        Q_UNUSED(filledTo);
+        Q_UNUSED(end);
+#endif
+    }
+
+private:
+    static constexpr quintptr kStretchBytes = 256 << 10;
+
+    static quintptr pageSize()
+    {
+        static const quintptr size = quintptr(sysconf(_SC_PAGESIZE));
+        return size;
+    }
+
+    const void *m_begin = nullptr;
+    quintptr m_ready = 0;
+};
+
 // The texts of one entry that are its own (its name, the attributes whose
 // values do not repeat from entry to entry, and its URL where the lines stay
 // in memory until then), copied into a block that the strings of many entries
@@ -531,6 +582,7 @@ public:
                 *text.target = text.text.toString();
             return;
         }
+        m_pagesAhead.before(m_block.ptr, m_free + total, m_end);
         // Each string holds the block: the references are taken at once.
         m_block.d->ref_.fetchAndAddRelaxed(int(texts.size()));
         for (const Text &text : texts) {
@@ -579,6 +631,7 @@ private:
     qsizetype m_blockChars = 0;
     char16_t *m_free = nullptr;
     char16_t *m_end = nullptr;
+    PagesAhead m_pagesAhead;
 };
 
 // The fixed fields an attribute may set.
@@ -1231,6 +1284,7 @@ private:
     RepeatedValues m_shared;
     RadioGroups m_radioGroups;
     LineAttributes m_attributes;
+    PagesAhead m_listPagesAhead;
     LineTexts m_texts;
     DecodedOption m_lastOption;
     // The "#EXTVLCOPT:" options read last: an entry mostly repeats the
@@ -1316,6 +1370,10 @@ void LineParser::addLine(QStringView line)
             *m_entry = Entry();
         } else {
             m_entry = &m_result.entries.emplaceBack();
+            // Room for the next entry is taken ahead as well.
+            const Entry *const list = m_result.entries.constData();
+            const Entry *const room = list + m_result.entries.capacity();
+            m_listPagesAhead.before(list, m_entry + 1 < room ? m_entry + 2 : room, room);
         }
         m_texts.clear();
         readExtinf(line, *m_entry, m_shared, m_texts, m_attributes);
