@@ -4,9 +4,14 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include <QtGlobal>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #if defined(Q_OS_LINUX)
 #include <sys/mman.h>
 #include <unistd.h>
@@ -64,6 +69,57 @@ inline bool isKeyChar(QChar c)
     return u < 0x80 ? kAsciiKeyChars[u] : isOtherKeyChar(c);
 }
 
+// The end of the run of ASCII key characters that starts at `p`; eight
+// characters at a time where there are as many left.
+qsizetype asciiKeyEnd(QStringView text, qsizetype p)
+{
+    const char16_t *const d = text.utf16();
+    const qsizetype len = text.size();
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; len - p >= 8; p += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + p));
+        // In unsigned 16 bits, x - low <= span tells low <= x <= low + span.
+        const auto within = [&](__m128i x, char16_t low, char16_t span) {
+            return _mm_cmpeq_epi16(
+                _mm_subs_epu16(_mm_sub_epi16(x, _mm_set1_epi16(short(low))), _mm_set1_epi16(short(span))), zero);
+        };
+        const __m128i letters = within(_mm_or_si128(chars, _mm_set1_epi16(0x20)), u'a', 25);
+        const __m128i digits = within(chars, u'0', 9);
+        const __m128i marks = _mm_or_si128(
+            _mm_cmpeq_epi16(chars, _mm_set1_epi16(u'-')),
+            _mm_or_si128(_mm_cmpeq_epi16(chars, _mm_set1_epi16(u'.')), _mm_cmpeq_epi16(chars, _mm_set1_epi16(u'_'))));
+        const uint keyChars = uint(_mm_movemask_epi8(_mm_or_si128(letters, _mm_or_si128(digits, marks))));
+        if (keyChars != 0xFFFF)
+            return p + qCountTrailingZeroBits(~keyChars) / 2;
+    }
+#endif
+    while (p < len && d[p] < 0x80 && kAsciiKeyChars[d[p]])
+        ++p;
+    return p;
+}
+
+// The text without white space at either end, as QStringView::trimmed gives
+// it; most texts have none, which is told here without calling the library.
+inline QStringView trimmedView(QStringView text)
+{
+    const char16_t *begin = text.utf16();
+    const char16_t *end = begin + text.size();
+    while (begin < end && QChar::isSpace(char32_t(*begin)))
+        ++begin;
+    while (end > begin && QChar::isSpace(char32_t(end[-1])))
+        --end;
+    return QStringView(begin, end);
+}
+
+// Whether a text starts with an ASCII prefix, compared in place.
+template <qsizetype N>
+inline bool startsWithAscii(QStringView text, const char16_t (&prefix)[N])
+{
+    constexpr qsizetype size = N - 1;
+    return text.size() >= size && std::memcmp(text.utf16(), prefix, size * sizeof(char16_t)) == 0;
+}
+
 // The first `c` at or after `from`, -1 when there is none. The library's
 // search reads many characters at a time; called directly, it spares each
 // call the general string search's set-up, which costs as much as reading a
@@ -76,14 +132,25 @@ qsizetype indexOfChar(QStringView text, char16_t c, qsizetype from = 0)
     return found == text.utf16() + text.size() ? -1 : found - text.utf16();
 }
 
-// The same for a short stretch such as a quoted value, where a plain loop
-// ends before the library's search has started.
+// The same for a short stretch such as a quoted value, where the library's
+// search costs more to call than to run: eight characters at a time in place.
 qsizetype indexOfCharNear(QStringView text, char16_t c, qsizetype from)
 {
-    const char16_t *data = text.utf16();
-    for (qsizetype i = from; i < text.size(); ++i) {
-        if (data[i] == c)
-            return i;
+    const char16_t *const data = text.utf16();
+    const char16_t *p = data + from;
+    const char16_t *const end = data + text.size();
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi16(short(c));
+    for (; end - p >= 8; p += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const int hits = _mm_movemask_epi8(_mm_cmpeq_epi16(chars, wanted));
+        if (hits != 0)
+            return p - data + (qCountTrailingZeroBits(uint(hits)) >> 1);
+    }
+#endif
+    for (; p < end; ++p) {
+        if (*p == c)
+            return p - data;
     }
     return -1;
 }
@@ -135,14 +202,23 @@ void forEachAttribute(QStringView text, Fn fn)
     }
 }
 
-// Short texts (keys, most values) are checked in place; longer ones by the
-// library, which reads many characters at a time.
+// Eight characters at a time where there are as many, in place: the
+// library's check costs more to call than most texts here take to read.
 bool isAscii(QStringView text)
 {
-    if (text.size() > 32)
-        return QtPrivate::isAscii(text);
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+#if defined(__SSE2__)
+    __m128i seen = _mm_setzero_si128();
+    for (; end - p >= 8; p += 8)
+        seen = _mm_or_si128(seen, _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(seen, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128()))
+        != 0xFFFF) {
+        return false;
+    }
+#endif
+    for (; p < end; ++p) {
+        if (*p >= 0x80)
             return false;
     }
     return true;
@@ -165,6 +241,39 @@ bool equalsFolded(QStringView text, QLatin1StringView lowerName)
     return true;
 }
 
+// The same against a lower-cased text.
+bool equalsFolded(QStringView text, QStringView lower)
+{
+    if (text.size() != lower.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (asciiLower(text.at(i).unicode()) != lower.at(i).unicode())
+            return false;
+    }
+    return true;
+}
+
+// A hash of a text, eight bytes at a time in place. It only finds texts met
+// before in one parse, where the library's hash, made to stand up to chosen
+// keys, costs more than the rest of the lookup.
+size_t textHash(QStringView text, size_t seed = 0)
+{
+    quint64 hash = quint64(seed) ^ (quint64(text.size()) * 0x9E3779B97F4A7C15ull);
+    const char16_t *p = text.utf16();
+    qsizetype left = text.size();
+    for (; left >= 4; left -= 4, p += 4) {
+        quint64 word;
+        std::memcpy(&word, p, sizeof(word));
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 32;
+    }
+    quint64 word = 0;
+    if (left > 0)
+        std::memcpy(&word, p, size_t(left) * sizeof(char16_t));
+    hash = (hash ^ word) * 0xC4CEB9FE1A85EC53ull;
+    return size_t(hash ^ (hash >> 29));
+}
+
 // Texts that repeat across a playlist (its groups, its languages) are held
 // once: a text equal to one met before shares that copy instead of holding
 // its own. Found by content, without building the text first.
@@ -174,7 +283,7 @@ public:
     {
         if (view.isEmpty())
             return view.toString();
-        const size_t hash = qHash(view);
+        const size_t hash = textHash(view);
         const auto known = m_texts.constFind(hash);
         if (known != m_texts.constEnd() && *known == view)
             return *known;
@@ -192,13 +301,15 @@ private:
     QHash<size_t, QString> m_texts;
 };
 
-// One attribute of an "#EXTINF:" line that is none of the fixed fields, as
-// written in the line.
-struct ExtraAttribute {
+// One attribute of an "#EXTINF:" line as written in the line.
+struct Attribute {
     QStringView key;
     QStringView value;
+    bool keyIsAscii = false;
 };
-using ExtraAttributes = QVarLengthArray<ExtraAttribute, 8>;
+// Attributes in the order written; the lists of one line are kept from line to
+// line, so that their room is taken once.
+using Attributes = std::vector<Attribute>;
 
 // Entries mostly repeat their group and their extra attributes and options.
 // Such values are shared with an equal earlier value instead of kept as
@@ -217,30 +328,39 @@ public:
     }
 
     // The extras of one line: an equal set met before (the same keys with the
-    // same values; keys are compared lower-cased, and of a key written twice
-    // the later value counts) is shared, a new one is built.
-    QHash<QString, QString> extras(const ExtraAttributes &attributes)
+    // same values in the same order; keys are compared lower-cased, and of a
+    // key written twice the later value counts) is shared, a new one is built.
+    QHash<QString, QString> extras(std::span<const Attribute> attributes)
     {
-        if (attributes.isEmpty())
+        if (attributes.empty())
             return {};
-        // Longer lists are rare and not worth the pairwise comparisons below.
-        if (attributes.size() > kMaxComparedAttributes)
+        // Longer lists, and keys beyond ASCII, are rare and not worth the
+        // comparisons below.
+        if (qsizetype(attributes.size()) > kMaxComparedAttributes)
             return build(attributes);
+        for (const Attribute &attribute : attributes) {
+            if (!attribute.keyIsAscii)
+                return build(attributes);
+        }
 
+        QVarLengthArray<const Attribute *, kMaxComparedAttributes> counted;
         size_t seed = 0;
-        qsizetype distinct = 0;
-        for (qsizetype i = 0; i < attributes.size(); ++i) {
+        for (qsizetype i = 0; i < qsizetype(attributes.size()); ++i) {
             if (!overridden(attributes, i)) {
-                seed = qHashMulti(seed, foldedKeyHash(attributes[i].key), attributes[i].value);
-                ++distinct;
+                counted.append(&attributes[i]);
+                seed = textHash(attributes[i].value, seed ^ foldedKeyHash(attributes[i].key));
             }
         }
         const auto known = m_extras.constFind(seed);
-        if (known != m_extras.constEnd() && sameExtras(*known, attributes, distinct))
-            return *known;
+        if (known != m_extras.constEnd() && sameExtras(*known, counted))
+            return known->made;
         QHash<QString, QString> made = build(attributes);
-        if (known == m_extras.constEnd() && m_extras.size() < kMaxDistinctExtras)
-            m_extras.insert(seed, made);
+        if (known == m_extras.constEnd() && m_extras.size() < kMaxDistinctExtras) {
+            KnownExtras kept{{}, made};
+            for (const Attribute *attribute : std::as_const(counted))
+                kept.pairs.append({lowerKey(attribute->key), attribute->value.toString()});
+            m_extras.insert(seed, std::move(kept));
+        }
         return made;
     }
 
@@ -249,6 +369,13 @@ private:
     // extras never repeat costs no more than this.
     static constexpr qsizetype kMaxDistinctExtras = 256;
     static constexpr qsizetype kMaxComparedAttributes = 16;
+
+    // A set of extras met before, with its pairs as they counted, in line
+    // order (keys lower-cased).
+    struct KnownExtras {
+        QList<std::pair<QString, QString>> pairs;
+        QHash<QString, QString> made;
+    };
 
     template <typename T>
     static void shareWithPrevious(T &value, T &previous)
@@ -261,12 +388,10 @@ private:
 
     static QString lowerKey(QStringView key) { return key.toString().toLower(); }
 
-    // Keys equal once lower-cased; ASCII keys (nearly all) are compared
-    // without building the lower-cased copies.
-    static bool sameKey(QStringView a, QStringView b)
+    // ASCII keys equal once lower-cased, compared without building the
+    // lower-cased copies.
+    static bool sameAsciiKey(QStringView a, QStringView b)
     {
-        if (!isAscii(a) || !isAscii(b))
-            return lowerKey(a) == lowerKey(b);
         if (a.size() != b.size())
             return false;
         for (qsizetype i = 0; i < a.size(); ++i) {
@@ -276,46 +401,40 @@ private:
         return true;
     }
 
-    // A later attribute with the same key replaces this one.
-    static bool overridden(const ExtraAttributes &attributes, qsizetype index)
+    // A later attribute with the same key replaces this one (all keys ASCII).
+    static bool overridden(std::span<const Attribute> attributes, qsizetype index)
     {
-        for (qsizetype later = index + 1; later < attributes.size(); ++later) {
-            if (sameKey(attributes[later].key, attributes[index].key))
+        for (qsizetype later = index + 1; later < qsizetype(attributes.size()); ++later) {
+            if (sameAsciiKey(attributes[later].key, attributes[index].key))
                 return true;
         }
         return false;
     }
 
-    // The hash of the lower-cased key, for ASCII keys without building it.
+    // The hash of the lower-cased key of an ASCII key, without building it.
     static size_t foldedKeyHash(QStringView key)
     {
-        if (!isAscii(key))
-            return qHash(lowerKey(key));
         size_t hash = 0;
         for (const QChar c : key)
             hash = hash * 31 + asciiLower(c.unicode());
         return hash;
     }
 
-    static QHash<QString, QString> build(const ExtraAttributes &attributes)
+    static QHash<QString, QString> build(std::span<const Attribute> attributes)
     {
         QHash<QString, QString> made;
-        for (const ExtraAttribute &attribute : attributes)
+        for (const Attribute &attribute : attributes)
             made.insert(lowerKey(attribute.key), attribute.value.toString());
         return made;
     }
 
-    static bool sameExtras(const QHash<QString, QString> &known, const ExtraAttributes &attributes, qsizetype distinct)
+    template <typename Counted>
+    static bool sameExtras(const KnownExtras &known, const Counted &counted)
     {
-        if (known.size() != distinct)
+        if (known.pairs.size() != counted.size())
             return false;
-        for (auto it = known.cbegin(); it != known.cend(); ++it) {
-            bool found = false;
-            for (qsizetype i = 0; i < attributes.size() && !found; ++i) {
-                found = attributes[i].value == it.value() && sameKey(attributes[i].key, it.key())
-                        && !overridden(attributes, i);
-            }
-            if (!found)
+        for (qsizetype i = 0; i < counted.size(); ++i) {
+            if (counted[i]->value != known.pairs[i].second || !equalsFolded(counted[i]->key, known.pairs[i].first))
                 return false;
         }
         return true;
@@ -324,7 +443,7 @@ private:
     SharedTexts m_texts;
     QHash<QString, QString> m_httpHeaders;
     QHash<QString, QString> m_kodiProps;
-    QHash<size_t, QHash<QString, QString>> m_extras;
+    QHash<size_t, KnownExtras> m_extras;
 };
 
 // Collects warnings up to the cap and counts the rest.
@@ -357,6 +476,57 @@ private:
     Playlist &m_playlist;
 };
 
+// Takes the pages of a block that is being filled from its start from the
+// system a stretch at a time ahead of the filling, instead of one page fault
+// at a time as each is first written. The entries and texts of a large
+// playlist take tens of thousands of new pages; on a busy machine their
+// faults took nearly as long as the rest of the parse, and a good part of
+// that was taking them one by one. At most a stretch beyond what is filled
+// is taken, so the untouched end of a block stays free. Where the system
+// cannot do this, the pages come as they always did.
+class PagesAhead {
+public:
+    // The block [begin, end) is filled up to `filledTo` next. A block other
+    // than the last one (a new one, or the last one moved as it grew) is
+    // taken to have its pages up to there already.
+    void before(const void *begin, const void *filledTo, const void *end)
+    {
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+        const quintptr page = pageSize();
+        const auto to = quintptr(filledTo);
+        if (begin != m_begin) {
+            m_begin = begin;
+            m_ready = to & ~(page - 1);
+        }
+        if (to <= m_ready)
+            return;
+        // Whole pages from the first one not yet taken, up to the one that
+        // holds the block's last byte at most.
+        const quintptr last = (quintptr(end) + page - 1) & ~(page - 1);
+        const quintptr until = std::min(std::max((to + page - 1) & ~(page - 1), m_ready + kStretchBytes), last);
+        if (until > m_ready)
+            madvise(reinterpret_cast<void *>(m_ready), until - m_ready, MADV_POPULATE_WRITE);
+        m_ready = until;
+#else
+        Q_UNUSED(begin);
+        Q_UNUSED(filledTo);
+        Q_UNUSED(end);
+#endif
+    }
+
+private:
+    static constexpr quintptr kStretchBytes = 256 << 10;
+
+    static quintptr pageSize()
+    {
+        static const quintptr size = quintptr(sysconf(_SC_PAGESIZE));
+        return size;
+    }
+
+    const void *m_begin = nullptr;
+    quintptr m_ready = 0;
+};
+
 // The texts of one entry that are its own (its name, the attributes whose
 // values do not repeat from entry to entry, and its URL where the lines stay
 // in memory until then), copied into a block that the strings of many entries
@@ -379,44 +549,47 @@ public:
     // A later text for the same field replaces the earlier one.
     void set(QString *target, QStringView text)
     {
-        for (qsizetype i = 0; i < m_texts.size(); ++i) {
+        for (qsizetype i = 0; i < m_count; ++i) {
             if (m_texts[i].target == target) {
-                m_texts.remove(i);
+                std::copy(m_texts.begin() + i + 1, m_texts.begin() + m_count, m_texts.begin() + i);
+                --m_count;
                 break;
             }
         }
-        // An empty text stays what it always was (empty, or null for a null view).
-        if (text.isEmpty())
+        // An empty text stays what it always was (empty, or null for a null
+        // view); more texts than an entry has fields take copies of their own.
+        if (text.isEmpty() || m_count == qsizetype(m_texts.size()))
             *target = text.toString();
         else
-            m_texts.append({target, text});
+            m_texts[m_count++] = {target, text};
     }
 
-    void clear() { m_texts.clear(); }
+    void clear() { m_count = 0; }
 
     // Copies the texts gathered so far into their fields; the text they were
     // read from may go after this.
     void store()
     {
-        const auto done = qScopeGuard([this] { m_texts.clear(); });
-        if (m_texts.isEmpty())
+        const auto done = qScopeGuard([this] { m_count = 0; });
+        if (m_count == 0)
             return;
+        const std::span<const Text> texts(m_texts.data(), size_t(m_count));
         qsizetype total = 0;
-        for (const Text &text : std::as_const(m_texts))
+        for (const Text &text : texts)
             total += text.text.size() + 1;
         if (!reserve(total)) {
-            for (const Text &text : std::as_const(m_texts))
+            for (const Text &text : texts)
                 *text.target = text.text.toString();
             return;
         }
-        for (const Text &text : std::as_const(m_texts)) {
+        m_pagesAhead.before(m_block.ptr, m_free + total, m_end);
+        // Each string holds the block: the references are taken at once.
+        m_block.d->ref_.fetchAndAddRelaxed(int(texts.size()));
+        for (const Text &text : texts) {
             const qsizetype size = text.text.size();
             std::copy_n(text.text.utf16(), size, m_free);
             m_free[size] = u'\0';
-            QString::DataPointer part(m_block);
-            part.setBegin(m_free);
-            part.size = size;
-            *text.target = QString(std::move(part));
+            *text.target = QString(QString::DataPointer(m_block.d, m_free, size));
             m_free += size + 1;
         }
     }
@@ -450,47 +623,114 @@ private:
         QString *target;
         QStringView text;
     };
-    QVarLengthArray<Text, 8> m_texts;
+    // The texts an entry has of its own: name, URL and four attributes.
+    std::array<Text, 6> m_texts;
+    qsizetype m_count = 0;
     qsizetype m_largestBlockChars = kLargestBlockChars;
     QString::DataPointer m_block;
     qsizetype m_blockChars = 0;
     char16_t *m_free = nullptr;
     char16_t *m_end = nullptr;
+    PagesAhead m_pagesAhead;
 };
 
+// The fixed fields an attribute may set.
+struct Field {
+    QLatin1StringView name;
+    QString Entry::*member;
+    bool repeats; // values that recur across entries, held once
+};
+constexpr Field kFields[] = {
+    {QLatin1StringView("tvg-id"), &Entry::tvgId, false},
+    {QLatin1StringView("tvg-name"), &Entry::tvgName, false},
+    {QLatin1StringView("tvg-logo"), &Entry::tvgLogo, false},
+    {QLatin1StringView("tvg-chno"), &Entry::tvgChno, false},
+    {QLatin1StringView("tvg-shift"), &Entry::tvgShift, true},
+    {QLatin1StringView("tvg-language"), &Entry::tvgLanguage, true},
+    {QLatin1StringView("tvg-country"), &Entry::tvgCountry, true},
+    {QLatin1StringView("tvg-url"), &Entry::tvgUrl, true},
+    {QLatin1StringView("group-title"), &Entry::groupTitle, true},
+};
+constexpr qsizetype kLongestFieldName = 12;
+
+// A name of at most 16 key characters, one byte each, packed into two words
+// with bit 0x20 set in every byte, so that two names compare in two steps.
+// Of the key characters, the bit turns capitals into small letters and
+// changes nothing else but "_", which no field name has; it makes a key
+// equal a field name exactly where its lower-cased copy does.
+struct PackedName {
+    quint64 words[2] = {0, 0};
+
+    constexpr void set(qsizetype i, char16_t c) { words[i / 8] |= quint64(c) << (i % 8 * 8); }
+    constexpr void fold()
+    {
+        words[0] |= kCaseBits;
+        words[1] |= kCaseBits;
+    }
+    constexpr bool operator==(const PackedName &other) const
+    {
+        return words[0] == other.words[0] && words[1] == other.words[1];
+    }
+
+    // An ASCII key of at most 16 characters, four at a time where the byte
+    // order allows.
+    static PackedName folded(QStringView key)
+    {
+        PackedName packed;
+        const char16_t *const d = key.utf16();
+        qsizetype i = 0;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        for (; key.size() - i >= 4; i += 4) {
+            quint64 four;
+            std::memcpy(&four, d + i, sizeof(four));
+            // The low bytes of four characters side by side.
+            four = (four | (four >> 8)) & 0x0000FFFF0000FFFFull;
+            four = (four | (four >> 16)) & 0x00000000FFFFFFFFull;
+            packed.words[i / 8] |= four << (i % 8 * 8);
+        }
+#endif
+        for (; i < key.size(); ++i)
+            packed.set(i, d[i]);
+        packed.fold();
+        return packed;
+    }
+
+private:
+    static constexpr quint64 kCaseBits = 0x2020202020202020ull;
+};
+
+constexpr auto kPackedFieldNames = [] {
+    std::array<PackedName, std::size(kFields)> packed{};
+    for (size_t f = 0; f < std::size(kFields); ++f) {
+        for (qsizetype i = 0; i < kFields[f].name.size(); ++i)
+            packed[f].set(i, char16_t(kFields[f].name.at(i).unicode()));
+        packed[f].fold();
+    }
+    return packed;
+}();
+
 // Sets the fixed field the key names, or else keeps the pair among the extras.
-void applyAttribute(Entry &entry, ExtraAttributes &extras, RepeatedValues &shared, LineTexts &texts, QStringView key,
-                    QStringView value)
+void applyAttribute(Entry &entry, Attributes &extras, RepeatedValues &shared, LineTexts &texts,
+                    const Attribute &attribute)
 {
-    struct Field {
-        QLatin1StringView name;
-        QString Entry::*member;
-        bool repeats; // values that recur across entries, held once
-    };
-    static constexpr Field kFields[] = {
-        {QLatin1StringView("tvg-id"), &Entry::tvgId, false},
-        {QLatin1StringView("tvg-name"), &Entry::tvgName, false},
-        {QLatin1StringView("tvg-logo"), &Entry::tvgLogo, false},
-        {QLatin1StringView("tvg-chno"), &Entry::tvgChno, false},
-        {QLatin1StringView("tvg-shift"), &Entry::tvgShift, true},
-        {QLatin1StringView("tvg-language"), &Entry::tvgLanguage, true},
-        {QLatin1StringView("tvg-country"), &Entry::tvgCountry, true},
-        {QLatin1StringView("tvg-url"), &Entry::tvgUrl, true},
-        {QLatin1StringView("group-title"), &Entry::groupTitle, true},
-    };
+    const QStringView key = attribute.key;
     const auto set = [&](const Field &field) {
         if (field.repeats)
-            entry.*field.member = shared.text(value);
+            entry.*field.member = shared.text(attribute.value);
         else
-            texts.set(&(entry.*field.member), value);
+            texts.set(&(entry.*field.member), attribute.value);
     };
-    // For an ASCII key, comparing with A-Z folded equals comparing the
-    // lower-cased key, and saves building it.
-    if (isAscii(key)) {
-        for (const Field &field : kFields) {
-            if (equalsFolded(key, field.name)) {
-                set(field);
-                return;
+    // An ASCII key is folded in place, which compares as its lower-cased
+    // copy does, and compared whole with each name; a key longer than every
+    // name is none of them.
+    if (attribute.keyIsAscii) {
+        if (key.size() <= kLongestFieldName) {
+            const PackedName folded = PackedName::folded(key);
+            for (size_t f = 0; f < std::size(kFields); ++f) {
+                if (kFields[f].name.size() == key.size() && kPackedFieldNames[f] == folded) {
+                    set(kFields[f]);
+                    return;
+                }
             }
         }
     } else {
@@ -502,7 +742,7 @@ void applyAttribute(Entry &entry, ExtraAttributes &extras, RepeatedValues &share
             }
         }
     }
-    extras.append({key, value});
+    extras.push_back(attribute);
 }
 
 // Splits "key=value" after a directive's prefix; the key must not start at 0.
@@ -575,29 +815,112 @@ qsizetype firstCommaOutsideQuotes(QStringView text)
     return -1;
 }
 
-void readExtinf(QStringView line, Entry &entry, RepeatedValues &shared, LineTexts &texts)
+// The head of an "#EXTINF:" line read as the comma search and the attribute
+// reader read it one after the other, in a single pass: the comma that ends
+// the head (-1 when there is none), the duration token and the attributes
+// before that comma. Both readers agree on every head whose quotes all open a
+// value right after "=": the comma search takes a quote anywhere else as the
+// start of a quoted stretch, the attribute reader as a character to skip.
+// Answers false at such a quote, and the line takes the two readers.
+bool readHead(QStringView rest, qsizetype *comma, QStringView *token, Attributes *attributes)
+{
+    const qsizetype len = rest.size();
+    qsizetype p = 0;
+    while (p < len && rest.at(p).isSpace())
+        ++p;
+    const qsizetype tokenStart = p;
+    while (p < len && !rest.at(p).isSpace() && rest.at(p) != u',') {
+        if (rest.at(p) == u'"')
+            return false;
+        ++p;
+    }
+    *token = rest.sliced(tokenStart, p - tokenStart);
+    while (true) {
+        while (p < len && rest.at(p).isSpace())
+            ++p;
+        if (p >= len) {
+            *comma = -1;
+            return true;
+        }
+        const QChar c = rest.at(p);
+        if (c == u',') {
+            *comma = p;
+            return true;
+        }
+        if (c == u'"')
+            return false;
+        const qsizetype keyStart = p;
+        p = asciiKeyEnd(rest, p);
+        // A key goes on past ASCII only with a letter or number.
+        const bool keyIsAscii = p >= len || rest.at(p).unicode() < 0x80 || !isOtherKeyChar(rest.at(p));
+        if (!keyIsAscii) {
+            while (p < len && isKeyChar(rest.at(p)))
+                ++p;
+        }
+        if (p == keyStart) {
+            ++p;
+            continue;
+        }
+        if (p >= len || rest.at(p) != u'=')
+            continue; // a key without a directly following "=" carries nothing
+        const QStringView key = rest.sliced(keyStart, p - keyStart);
+        ++p;
+        if (p < len && rest.at(p) == u'"') {
+            const qsizetype close = indexOfCharNear(rest, u'"', p + 1);
+            if (close < 0) {
+                // An unclosed value takes the rest, and no comma ends the head.
+                attributes->push_back({key, rest.sliced(p + 1), keyIsAscii});
+                *comma = -1;
+                return true;
+            }
+            attributes->push_back({key, rest.sliced(p + 1, close - p - 1), keyIsAscii});
+            p = close + 1;
+        } else {
+            const qsizetype valueStart = p;
+            while (p < len && !rest.at(p).isSpace() && rest.at(p) != u',')
+                ++p;
+            attributes->push_back({key, rest.sliced(valueStart, p - valueStart), keyIsAscii});
+        }
+    }
+}
+
+// The attribute lists of one line, kept for the next.
+struct LineAttributes {
+    Attributes all;
+    Attributes extras;
+};
+
+void readExtinf(QStringView line, Entry &entry, RepeatedValues &shared, LineTexts &texts, LineAttributes &lists)
 {
     const QStringView rest = line.mid(8);
 
-    const qsizetype comma = firstCommaOutsideQuotes(rest);
-    QStringView head = rest;
-    if (comma >= 0) {
-        texts.set(&entry.name, rest.mid(comma + 1).trimmed());
-        head = rest.left(comma);
+    qsizetype comma = -1;
+    QStringView token;
+    Attributes &attributes = lists.all;
+    attributes.clear();
+    if (!readHead(rest, &comma, &token, &attributes)) {
+        attributes.clear();
+        comma = firstCommaOutsideQuotes(rest);
+        const QStringView head = comma >= 0 ? rest.left(comma) : rest;
+        qsizetype p = 0;
+        while (p < head.size() && head.at(p).isSpace())
+            ++p;
+        const qsizetype tokenStart = p;
+        while (p < head.size() && !head.at(p).isSpace())
+            ++p;
+        token = head.mid(tokenStart, p - tokenStart);
+        forEachAttribute(head.mid(p), [&](QStringView key, QStringView value) {
+            attributes.push_back({key, value, isAscii(key)});
+        });
     }
+    if (comma >= 0)
+        texts.set(&entry.name, trimmedView(rest.mid(comma + 1)));
+    entry.duration = readDuration(token);
 
-    qsizetype p = 0;
-    while (p < head.size() && head.at(p).isSpace())
-        ++p;
-    const qsizetype tokenStart = p;
-    while (p < head.size() && !head.at(p).isSpace())
-        ++p;
-    entry.duration = readDuration(head.mid(tokenStart, p - tokenStart));
-
-    ExtraAttributes extras;
-    forEachAttribute(head.mid(p), [&](QStringView key, QStringView value) {
-        applyAttribute(entry, extras, shared, texts, key, value);
-    });
+    Attributes &extras = lists.extras;
+    extras.clear();
+    for (const Attribute &attribute : std::as_const(attributes))
+        applyAttribute(entry, extras, shared, texts, attribute);
     entry.extras = shared.extras(extras);
 }
 
@@ -643,18 +966,42 @@ struct SeriesMark {
 std::optional<SeriesMark> findSeriesMark(const QString &name)
 {
     const QStringView text(name);
-    for (const QChar c : text) {
-        if (c.isSurrogate()) {
+    std::optional<SeriesMark> found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+#if defined(__SSE2__)
+        // Most characters are neither an S (of either case, or long) nor a
+        // surrogate: eight at a time are passed over while none of them is.
+        // For ASCII, c | 0x20 is 's' for an S alone; beyond ASCII for none.
+        while (text.size() - i >= 8) {
+            const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.utf16() + i));
+            const __m128i esses =
+                _mm_or_si128(_mm_cmpeq_epi16(_mm_or_si128(chars, _mm_set1_epi16(0x20)), _mm_set1_epi16(u's')),
+                             _mm_cmpeq_epi16(chars, _mm_set1_epi16(short(u'\u017F'))));
+            const __m128i surrogates =
+                _mm_cmpeq_epi16(_mm_and_si128(chars, _mm_set1_epi16(short(0xF800))), _mm_set1_epi16(short(0xD800)));
+            const uint look = uint(_mm_movemask_epi8(_mm_or_si128(esses, surrogates)));
+            if (look != 0) {
+                i += qCountTrailingZeroBits(look) / 2;
+                break;
+            }
+            i += 8;
+        }
+        if (i >= text.size())
+            break;
+#endif
+        const char16_t c = text.at(i).unicode();
+        // One look at each character: most are neither an S nor a surrogate.
+        if (c < 0x80) {
+            if ((c | 0x20) != u's' || found)
+                continue;
+        } else if (QChar::isSurrogate(c)) {
             const QRegularExpressionMatch match = seriesPattern().match(name);
             if (!match.hasMatch())
                 return std::nullopt;
             return SeriesMark{match.capturedView(1).toInt(), match.capturedView(2).toInt()};
-        }
-    }
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c != u's' && c != u'S' && c != u'\u017F')
+        } else if (c != u'\u017F' || found) {
             continue;
+        }
         const bool wordBefore = i > 0 && isPatternWordChar(text.at(i - 1).unicode());
         if (wordBefore != (c == u'\u017F'))
             continue;
@@ -670,9 +1017,10 @@ std::optional<SeriesMark> findSeriesMark(const QString &name)
         const std::optional<int> episode = readMarkNumber(text, p);
         if (!episode || (p < text.size() && isPatternWordChar(text.at(p).unicode())))
             continue;
-        return SeriesMark{*season, *episode};
+        // The rest is still looked through for surrogates.
+        found = SeriesMark{*season, *episode};
     }
-    return std::nullopt;
+    return found;
 }
 
 // A text as its lower-cased copy reads, compared against lower-case ASCII
@@ -724,10 +1072,111 @@ bool markedAsRadio(const Entry &entry)
     return radio != entry.extras.constEnd() && radio->compare("true"_L1, Qt::CaseInsensitive) == 0;
 }
 
-void guessKind(Entry &entry)
+// Whether the lower-cased copy of a group contains "radio" or "radyo", told
+// in place while the group is ASCII, both words in one look: a match in an
+// ASCII start holds for the whole copy, as lower-casing maps those characters
+// alone. Nothing when a character beyond ASCII comes first.
+std::optional<bool> namesRadioInAscii(QStringView group)
 {
-    const LowerCased group(entry.groupTitle);
-    if (group.contains("radio"_L1) || group.contains("radyo"_L1) || markedAsRadio(entry)) {
+    const char16_t *const d = group.utf16();
+    const qsizetype size = group.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = d[i];
+        if (c >= 0x80)
+            return std::nullopt;
+        // For ASCII, c | 0x20 is a letter's lower case and no other
+        // character's; beyond ASCII it is no ASCII letter.
+        if ((c | 0x20) == u'r' && size - i >= 5 && (d[i + 1] | 0x20) == u'a' && (d[i + 2] | 0x20) == u'd'
+            && ((d[i + 3] | 0x20) == u'i' || (d[i + 3] | 0x20) == u'y') && (d[i + 4] | 0x20) == u'o') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The radio rule for groups. Other groups go through toLower, which costs
+// more than the rest of an entry; a playlist repeats its few groups, so the
+// verdict is kept for the next entry of the same group.
+class RadioGroups {
+public:
+    bool namesRadio(const QString &group)
+    {
+        if (const std::optional<bool> inAscii = namesRadioInAscii(group))
+            return *inAscii;
+        const size_t hash = textHash(group);
+        const auto known = m_verdicts.constFind(hash);
+        if (known != m_verdicts.constEnd() && known->first == group)
+            return known->second;
+        const QString lower = group.toLower();
+        const bool radio = lower.contains("radio"_L1) || lower.contains("radyo"_L1);
+        if (known == m_verdicts.constEnd() && m_verdicts.size() < kMaxVerdicts)
+            m_verdicts.insert(hash, {group, radio});
+        return radio;
+    }
+
+private:
+    static constexpr qsizetype kMaxVerdicts = 1024;
+
+    QHash<size_t, std::pair<QString, bool>> m_verdicts;
+};
+
+// Whether a text starts with a lower-case ASCII word once A-Z are lowered.
+bool startsWithFolded(QStringView text, QLatin1StringView word)
+{
+    return text.size() >= word.size() && equalsFolded(text.first(word.size()), word);
+}
+
+bool endsWithFolded(QStringView text, QLatin1StringView word)
+{
+    return text.size() >= word.size() && equalsFolded(text.last(word.size()), word);
+}
+
+// The kind the URL tells, by the last four rules of the guess. An ASCII URL
+// is read in place, and the words of its path are looked for in one pass;
+// other URLs go through their lower-cased copy.
+Entry::Kind kindOfUrl(const QString &url)
+{
+    if (!isAscii(url)) {
+        const LowerCased lower(url);
+        if (lower.endsWith(".m3u8"_L1) || lower.endsWith(".ts"_L1) || lower.contains("mpegts"_L1)
+            || lower.contains("/live/"_L1)) {
+            return Entry::Kind::Live;
+        }
+        if (lower.endsWith(".mp4"_L1) || lower.endsWith(".mkv"_L1) || lower.endsWith(".avi"_L1)
+            || lower.contains("/movie/"_L1)) {
+            return Entry::Kind::Movie;
+        }
+        return lower.contains("/series/"_L1) ? Entry::Kind::Series : Entry::Kind::Live;
+    }
+    const QStringView text(url);
+    if (endsWithFolded(text, ".m3u8"_L1) || endsWithFolded(text, ".ts"_L1))
+        return Entry::Kind::Live;
+    bool live = false;
+    bool movie = false;
+    bool series = false;
+    const char16_t *const d = text.utf16();
+    for (qsizetype i = 0; i < text.size() && !live; ++i) {
+        if (d[i] == u'/') {
+            const QStringView after = text.sliced(i + 1);
+            live = startsWithFolded(after, "live/"_L1);
+            movie = movie || startsWithFolded(after, "movie/"_L1);
+            series = series || startsWithFolded(after, "series/"_L1);
+        } else if ((d[i] | 0x20) == u'm') {
+            live = startsWithFolded(text.sliced(i + 1), "pegts"_L1);
+        }
+    }
+    if (live)
+        return Entry::Kind::Live;
+    if (endsWithFolded(text, ".mp4"_L1) || endsWithFolded(text, ".mkv"_L1) || endsWithFolded(text, ".avi"_L1)
+        || movie) {
+        return Entry::Kind::Movie;
+    }
+    return series ? Entry::Kind::Series : Entry::Kind::Live;
+}
+
+void guessKind(Entry &entry, RadioGroups &radioGroups)
+{
+    if (radioGroups.namesRadio(entry.groupTitle) || markedAsRadio(entry)) {
         entry.kind = Entry::Kind::Radio;
         return;
     }
@@ -737,17 +1186,7 @@ void guessKind(Entry &entry)
         entry.episodeNumber = mark->episode;
         return;
     }
-    const LowerCased url(entry.url);
-    if (url.endsWith(".m3u8"_L1) || url.endsWith(".ts"_L1) || url.contains("mpegts"_L1) || url.contains("/live/"_L1)) {
-        entry.kind = Entry::Kind::Live;
-    } else if (url.endsWith(".mp4"_L1) || url.endsWith(".mkv"_L1) || url.endsWith(".avi"_L1)
-               || url.contains("/movie/"_L1)) {
-        entry.kind = Entry::Kind::Movie;
-    } else if (url.contains("/series/"_L1)) {
-        entry.kind = Entry::Kind::Series;
-    } else {
-        entry.kind = Entry::Kind::Live;
-    }
+    entry.kind = kindOfUrl(entry.url);
 }
 
 void setHttpOption(Entry &entry, const QString &key, const QString &value);
@@ -797,8 +1236,9 @@ QStringView applyUrlOptions(QStringView line, Entry &entry, DecodedOption *last 
 // returns them (without their line feed).
 class LineParser {
 public:
-    // Lines that stay in memory until the parse ends (a whole text) let an
-    // entry's texts wait for its URL and go into one block with it.
+    // Lines that stay in memory until the parse ends (a whole text) or until
+    // linesGo() (a decoded stretch of one) let an entry's texts wait for its
+    // URL and go into one block with it, in one copy.
     explicit LineParser(bool linesStay = false)
         : m_linesStay(linesStay)
     {
@@ -815,6 +1255,9 @@ public:
     }
 
     void reserve(qsizetype entries);
+    // The lines given so far are about to go: the pending entry copies the
+    // texts it has from them. Only needed where the lines stay.
+    void linesGo() { m_texts.store(); }
     // Lines up to the next call hold no NUL character: they need not be
     // looked through for one each.
     void setNulFree(bool nulFree) { m_nulFree = nulFree; }
@@ -828,16 +1271,26 @@ private:
     static constexpr qsizetype kBatchBlockChars = 64 << 10;
 
     void handOver();
+    void applyVlcOption(QStringView option);
 
     Playlist m_result;
     Warnings m_warnings{m_result};
     qint64 m_lineNumber = 0;
     bool m_headerSeen = false;
     bool m_pending = false;
-    Entry m_entry;
+    // The pending entry, built in place at the end of the list: an entry
+    // built beside it and moved in costs as much again as filling it.
+    Entry *m_entry = nullptr;
     RepeatedValues m_shared;
+    RadioGroups m_radioGroups;
+    LineAttributes m_attributes;
+    PagesAhead m_listPagesAhead;
     LineTexts m_texts;
     DecodedOption m_lastOption;
+    // The "#EXTVLCOPT:" options read last: an entry mostly repeats the
+    // options of the entry before, a few lines of them.
+    std::array<DecodedOption, 4> m_vlcOptions;
+    size_t m_nextVlcOption = 0;
     bool m_linesStay = false;
     bool m_nulFree = false;
     // Lines read without their NUL characters; the entry's texts may point
@@ -872,12 +1325,12 @@ void LineParser::addLine(QStringView line)
         line = m_cleanedLines.emplaceBack(std::move(cleaned));
         m_warnings.addLazy([&] { return QStringLiteral("NUL characters removed at line %1").arg(m_lineNumber); });
     }
-    line = line.trimmed();
+    line = trimmedView(line);
     if (line.isEmpty())
         return;
 
-    const bool directive = line.startsWith(u'#');
-    if (directive && line.startsWith(u"#EXTM3U")) {
+    const bool directive = line.front() == u'#';
+    if (directive && startsWithAscii(line, u"#EXTM3U")) {
         m_headerSeen = true;
         const qsizetype space = line.indexOf(u' ');
         if (space >= 0)
@@ -897,45 +1350,67 @@ void LineParser::addLine(QStringView line)
         }
         // Where the lines do not stay, the other texts were stored with their
         // line; the URL goes into the same block all the same.
-        m_texts.set(&m_entry.url, applyUrlOptions(line, m_entry, &m_lastOption));
+        Entry &entry = *m_entry;
+        m_texts.set(&entry.url, applyUrlOptions(line, entry, &m_lastOption));
         m_texts.store();
-        if (m_entry.groupTitle.isEmpty() && !m_entry.extGrp.isEmpty())
-            m_entry.groupTitle = m_entry.extGrp;
-        guessKind(m_entry);
-        m_shared.share(m_entry);
-        m_result.entries.append(std::move(m_entry));
-        m_entry = Entry();
+        if (entry.groupTitle.isEmpty() && !entry.extGrp.isEmpty())
+            entry.groupTitle = entry.extGrp;
+        guessKind(entry, m_radioGroups);
+        m_shared.share(entry);
+        m_entry = nullptr;
         m_pending = false;
         m_cleanedLines.clear();
         if (m_take && m_result.entries.size() >= m_batchSize)
             handOver();
-    } else if (line.startsWith(u"#EXTINF:")) {
-        // The entry is only ever filled while pending, and starts afresh
-        // once stored.
+    } else if (startsWithAscii(line, u"#EXTINF:")) {
+        // The entry is only ever filled while pending; one left without its
+        // URL starts afresh.
         if (m_pending) {
             m_warnings.addLazy([&] { return QStringLiteral("EXTINF without URL at line %1").arg(m_lineNumber); });
-            m_entry = Entry();
+            *m_entry = Entry();
+        } else {
+            m_entry = &m_result.entries.emplaceBack();
+            // Room for the next entry is taken ahead as well.
+            const Entry *const list = m_result.entries.constData();
+            const Entry *const room = list + m_result.entries.capacity();
+            m_listPagesAhead.before(list, m_entry + 1 < room ? m_entry + 2 : room, room);
         }
         m_texts.clear();
-        readExtinf(line, m_entry, m_shared, m_texts);
+        readExtinf(line, *m_entry, m_shared, m_texts, m_attributes);
         if (!m_linesStay)
             m_texts.store();
         m_pending = true;
-    } else if (line.startsWith(u"#EXTGRP:")) {
+    } else if (startsWithAscii(line, u"#EXTGRP:")) {
         if (m_pending)
-            m_entry.extGrp = m_shared.text(line.mid(8).trimmed());
-    } else if (line.startsWith(u"#EXTVLCOPT:")) {
-        QStringView key;
-        QStringView value;
-        if (m_pending && splitOption(line.mid(11), &key, &value))
-            applyHttpOption(m_entry, key.toString(), value.toString());
-    } else if (line.startsWith(u"#KODIPROP:")) {
+            m_entry->extGrp = m_shared.text(trimmedView(line.mid(8)));
+    } else if (startsWithAscii(line, u"#EXTVLCOPT:")) {
+        if (m_pending)
+            applyVlcOption(line.sliced(11));
+    } else if (startsWithAscii(line, u"#KODIPROP:")) {
         QStringView key;
         QStringView value;
         if (m_pending && splitOption(line.mid(10), &key, &value))
-            m_entry.kodiProps.insert(key.toString(), value.toString());
+            m_entry->kodiProps.insert(key.toString(), value.toString());
     }
     // Other comments and directives are not used.
+}
+
+void LineParser::applyVlcOption(QStringView option)
+{
+    for (const DecodedOption &known : m_vlcOptions) {
+        if (!known.part.isNull() && option == known.part) {
+            setHttpOption(*m_entry, known.key, known.value);
+            return;
+        }
+    }
+    QStringView key;
+    QStringView value;
+    if (!splitOption(option, &key, &value))
+        return;
+    DecodedOption &kept = m_vlcOptions[m_nextVlcOption];
+    m_nextVlcOption = (m_nextVlcOption + 1) % m_vlcOptions.size();
+    kept = {option.toString(), key.toString().toLower(), value.toString()};
+    setHttpOption(*m_entry, kept.key, kept.value);
 }
 
 void LineParser::reserve(qsizetype entries)
@@ -945,6 +1420,9 @@ void LineParser::reserve(qsizetype entries)
 
 Playlist LineParser::finish()
 {
+    // An entry still waiting for its URL is none.
+    if (m_pending)
+        m_result.entries.removeLast();
     if (m_take) {
         handOver();
         m_result.entries = QList<Entry>();
@@ -1039,13 +1517,86 @@ void discardPages(const char *begin, const char *end)
 #endif
 }
 
+// Well-formed UTF-8 decoded as the library's decoder decodes it, sixteen bytes
+// at a time while they are ASCII, with the positions of the line feeds noted
+// on the way, so that the lines need no search of their own. A byte-order
+// mark at the start of a text (`textStart`) is dropped, as the decoder drops
+// it. Answers the number of characters written to `out`, which has room for
+// one character per byte (no byte gives more), or -1 where the bytes are not
+// well-formed: what such bytes become is the library decoder's to say.
+qsizetype decodeWellFormedUtf8(QByteArrayView bytes, bool textStart, char16_t *out, QList<qsizetype> &feeds)
+{
+    const auto *src = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = src + bytes.size();
+    char16_t *const first = out;
+    if (textStart && bytes.startsWith("\xEF\xBB\xBF"))
+        src += 3;
+    const auto isContinuation = [](uchar b) { return (b & 0xC0) == 0x80; };
+    while (src < end) {
+#if defined(__SSE2__)
+        if (end - src >= 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src));
+            const uint beyondAscii = uint(_mm_movemask_epi8(chunk));
+            // Widened whole: characters past the ASCII ones are written again
+            // below, and sixteen bytes still to read leave room for sixteen.
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(chunk, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), _mm_unpackhi_epi8(chunk, zero));
+            const uint ascii = beyondAscii == 0 ? 16 : qCountTrailingZeroBits(beyondAscii);
+            uint lineFeeds = uint(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))));
+            lineFeeds &= ascii == 16 ? 0xFFFFu : (1u << ascii) - 1;
+            for (; lineFeeds != 0; lineFeeds &= lineFeeds - 1)
+                feeds.append(out - first + qCountTrailingZeroBits(lineFeeds));
+            src += ascii;
+            out += ascii;
+            if (ascii == 16)
+                continue;
+        }
+#endif
+        const uchar lead = *src;
+        if (lead < 0x80) {
+            if (lead == '\n')
+                feeds.append(out - first);
+            *out++ = lead;
+            ++src;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            if (end - src < 2 || !isContinuation(src[1]))
+                return -1;
+            *out++ = char16_t(((lead & 0x1F) << 6) | (src[1] & 0x3F));
+            src += 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            // No overlong forms (E0 80-9F) and no surrogates (ED A0-BF).
+            const uchar low = lead == 0xE0 ? 0xA0 : 0x80;
+            const uchar high = lead == 0xED ? 0x9F : 0xBF;
+            if (end - src < 3 || src[1] < low || src[1] > high || !isContinuation(src[2]))
+                return -1;
+            *out++ = char16_t(((lead & 0x0F) << 12) | ((src[1] & 0x3F) << 6) | (src[2] & 0x3F));
+            src += 3;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            // No overlong forms (F0 80-8F) and nothing beyond U+10FFFF.
+            const uchar low = lead == 0xF0 ? 0x90 : 0x80;
+            const uchar high = lead == 0xF4 ? 0x8F : 0xBF;
+            if (end - src < 4 || src[1] < low || src[1] > high || !isContinuation(src[2]) || !isContinuation(src[3]))
+                return -1;
+            const char32_t code =
+                char32_t(((lead & 0x07) << 18) | ((src[1] & 0x3F) << 12) | ((src[2] & 0x3F) << 6) | (src[3] & 0x3F));
+            *out++ = QChar::highSurrogate(code);
+            *out++ = QChar::lowSurrogate(code);
+            src += 4;
+        } else {
+            return -1;
+        }
+    }
+    return out - first;
+}
+
 // `bytes` own their data alone when `discardRead` is set: each stretch read
 // is let go of at once, so that the body shrinks while the entries grow.
 void feedUtf8(LineParser &parser, QByteArrayView bytes, bool discardRead)
 {
     constexpr qsizetype kStretchBytes = 256 << 10;
-    QStringDecoder decoder(QStringConverter::Utf8);
     QString buffer;
+    QList<qsizetype> feeds;
     const char *const data = bytes.data();
     const qsizetype size = bytes.size();
     qsizetype from = 0;
@@ -1066,19 +1617,39 @@ void feedUtf8(LineParser &parser, QByteArrayView bytes, bool discardRead)
         // A NUL byte is a NUL character in UTF-8 and nothing else is: one look
         // through the bytes spares each line its own.
         parser.setNulFree(std::memchr(data + from, '\0', size_t(end - from)) == nullptr);
-        const qsizetype needed = decoder.requiredSpace(end - from);
+        // Each stretch ends after a line feed or at the end of the bytes, so
+        // that no character runs from one into the next, and the decoder
+        // can start afresh on each; only the first may drop a byte-order mark.
+        const QByteArrayView stretch(data + from, end - from);
+        const bool textStart = from == 0;
+        QStringDecoder decoder(QStringConverter::Utf8,
+                               textStart ? QStringConverter::Flag::Default : QStringConverter::Flag::ConvertInitialBom);
+        const qsizetype needed = std::max(stretch.size(), decoder.requiredSpace(stretch.size()));
         if (buffer.size() < needed)
             buffer.resize(needed);
-        QChar *const begin = buffer.data();
-        const QStringView text(begin, decoder.appendToBuffer(begin, QByteArrayView(data + from, end - from)) - begin);
-        qsizetype lineStart = 0;
-        while (lineStart < text.size() && !parser.stopped()) {
-            qsizetype lineEnd = indexOfChar(text, u'\n', lineStart);
-            if (lineEnd < 0)
-                lineEnd = text.size();
-            parser.addLine(text.sliced(lineStart, lineEnd - lineStart));
-            lineStart = lineEnd + 1;
+        char16_t *const begin = reinterpret_cast<char16_t *>(buffer.data());
+        feeds.clear();
+        qsizetype chars = decodeWellFormedUtf8(stretch, textStart, begin, feeds);
+        if (chars < 0) {
+            chars = reinterpret_cast<char16_t *>(decoder.appendToBuffer(buffer.data(), stretch)) - begin;
+            feeds.clear();
+            for (qsizetype feed = indexOfChar(QStringView(begin, chars), u'\n'); feed >= 0;
+                 feed = indexOfChar(QStringView(begin, chars), u'\n', feed + 1)) {
+                feeds.append(feed);
+            }
         }
+        const QStringView text(begin, chars);
+        qsizetype lineStart = 0;
+        for (const qsizetype feed : std::as_const(feeds)) {
+            if (parser.stopped())
+                break;
+            parser.addLine(text.sliced(lineStart, feed - lineStart));
+            lineStart = feed + 1;
+        }
+        if (lineStart < text.size() && !parser.stopped())
+            parser.addLine(text.sliced(lineStart));
+        // The next stretch is decoded into the same buffer.
+        parser.linesGo();
         // The entries hold copies of their texts; the bytes are done with.
         if (discardRead)
             discardPages(data + from, data + end);
@@ -1092,7 +1663,7 @@ Playlist parseUtf8(QByteArrayView bytes, bool discardRead = false)
     // pass of its own over the bytes, while growing moves no entry (the
     // system remaps the pages of a large list) and leaves the room it has
     // not used untouched.
-    LineParser parser;
+    LineParser parser(true);
     feedUtf8(parser, bytes, discardRead);
     return parser.finish();
 }
@@ -1191,7 +1762,7 @@ std::pair<Playlist, EntryBatches> EntryBatches::read(QByteArray bytes)
         qCDebug(logger::lcPlaylists).noquote() << QStringLiteral("parse bytes size=%1").arg(batches.m_utf8.size());
         outcome = timedParse(
             [&] {
-                LineParser parser(false, drop, kCountedBatch);
+                LineParser parser(true, drop, kCountedBatch);
                 feedUtf8(parser, batches.m_utf8, false);
                 return count(parser);
             },
@@ -1209,7 +1780,7 @@ bool EntryBatches::forEach(qsizetype batchSize, const Sink &take) const
         parser.finish();
         return !parser.stopped();
     }
-    LineParser parser(false, take, batchSize);
+    LineParser parser(true, take, batchSize);
     feedUtf8(parser, m_utf8, false);
     parser.finish();
     return !parser.stopped();
@@ -1220,7 +1791,7 @@ bool EntryBatches::takeEach(qsizetype batchSize, const Sink &take)
     QByteArray utf8 = std::exchange(m_utf8, QByteArray());
     QString text = std::exchange(m_text, QString());
     m_entries = 0;
-    LineParser parser(!text.isNull(), take, batchSize);
+    LineParser parser(true, take, batchSize);
     if (!text.isNull()) {
         feedText(parser, text);
     } else {
