@@ -1622,8 +1622,11 @@ void feedUtf8(LineParser &parser, QByteArrayView bytes, bool discardRead)
         // can start afresh on each; only the first may drop a byte-order mark.
         const QByteArrayView stretch(data + from, end - from);
         const bool textStart = from == 0;
-        QStringDecoder decoder(QStringConverter::Utf8,
-                               textStart ? QStringConverter::Flag::Default : QStringConverter::Flag::ConvertInitialBom);
+        // Stateless: bytes of a character cut off at the end of the body are
+        // replaced as the whole text's decoder replaces them, not dropped.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless
+                                                           | (textStart ? QStringConverter::Flag::Default
+                                                                        : QStringConverter::Flag::ConvertInitialBom));
         const qsizetype needed = std::max(stretch.size(), decoder.requiredSpace(stretch.size()));
         if (buffer.size() < needed)
             buffer.resize(needed);

@@ -681,6 +681,39 @@ void TestPlaylist::longBytesReadAsTheirText_data()
     // Handed over, bytes of many pages are let go of as they are read.
     QTest::newRow("many pages of entries") << many("", 30000);
     QTest::newRow("bytes that do not decode, no last line feed") << many("\xC3\xFF") + "#EXTINF:-1,Last\nhttp://h/z.ts";
+    // Each byte sequence that sits at an edge of well-formed UTF-8, inside a
+    // name, a value and a URL of the same entry: the stretch decoder must take
+    // the well-formed ones and hand the others to the same replacement as the
+    // whole text's decoder, at the start, middle and end of a line.
+    const std::pair<const char *, const char *> edges[] = {
+        {"last of two bytes", "\xDF\xBF"},
+        {"first of three bytes", "\xE0\xA0\x80"},
+        {"last before the surrogates", "\xED\x9F\xBF"},
+        {"first after the surrogates", "\xEE\x80\x80"},
+        {"noncharacter FFFF", "\xEF\xBF\xBF"},
+        {"first of four bytes", "\xF0\x90\x80\x80"},
+        {"last code point", "\xF4\x8F\xBF\xBF"},
+        {"mark inside a line", "\xEF\xBB\xBF"},
+        {"overlong two bytes", "\xC0\x80"},
+        {"overlong C1", "\xC1\xBF"},
+        {"overlong three bytes", "\xE0\x9F\xBF"},
+        {"overlong four bytes", "\xF0\x8F\xBF\xBF"},
+        {"surrogate", "\xED\xA0\x80"},
+        {"surrogate pair", "\xED\xA0\xBD\xED\xB2\xA9"},
+        {"beyond the last code point", "\xF4\x90\x80\x80"},
+        {"five bytes", "\xF8\x88\x80\x80\x80"},
+        {"lone continuation", "\x80"},
+        {"lead without its tail", "\xE2\x82"},
+        {"lead before a line feed", "\xF0\x9F\x93"},
+        {"bytes FE FF", "\xFE\xFF"},
+    };
+    for (const auto &[label, sequence] : edges) {
+        const QByteArray seq(sequence);
+        QByteArray one = "#EXTM3U\n#EXTINF:-1 tvg-id=\"" + seq + "id" + seq + "\" group-title=\"G" + seq + "\"," + seq
+                         + "Name " + seq + " x" + seq + "\nhttp://h/" + seq + ".ts\n"
+                         + "#EXTINF:-1,After\nhttp://h/after.ts" + seq;
+        QTest::addRow("%s", label) << one;
+    }
     QTest::newRow("line longer than a stretch") << "#EXTM3U\n#EXTINF:-1 tvg-logo=\"" + QByteArray(700000, 'a')
                                                        + "\",Long \xC3\xA9\nhttp://h/long.ts\n"
                                                        + "#EXTINF:-1,After\nhttp://h/after.ts\n";
