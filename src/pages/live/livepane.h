@@ -252,9 +252,12 @@ private:
     qint64 m_programmesNowAt = 0;
     qint64 m_programmesNowUntil = 0;
     // Whether m_programmesNow holds every channel's programme (read for the whole
-    // guide), or only those of the channels in m_programmesLookedUp.
+    // guide), or only those of the channels looked up in the current round.
     bool m_programmesNowWhole = false;
-    QSet<QString> m_programmesLookedUp;
+    // The round of lookups each channel was last looked up in; a new round
+    // begins whenever what was read is no longer what is on air.
+    QHash<QString, quint64> m_programmesLookedUp;
+    quint64 m_programmesRound = 0;
     // All-channels search: the name of each row of the full list, in its order;
     // empty while not read.
     QStringList m_matchingNames;

@@ -94,6 +94,10 @@ bool LivePane::matchesSearch(const storage::ContentRow &row) const
 void LivePane::setCategoryRows(const QList<storage::ContentRow> &rows)
 {
     m_categoryRows = rows;
+    // Room for every row of the category here and in the shown rows: a list of
+    // thousands of rows that grew while the list fills would copy itself into
+    // fresh memory within one tick.
+    m_categoryRows.reserve(std::max<qsizetype>(m_categoryTotal, rows.size()));
     resetList();
     setSearchPlaceholderCount(m_categoryComplete ? int(rows.size()) : m_categoryTotal);
     QList<storage::ContentRow> kept;
@@ -102,6 +106,7 @@ void LivePane::setCategoryRows(const QList<storage::ContentRow> &rows)
         if (matchesSearch(row))
             kept.append(row);
     }
+    m_shownRows.reserve(std::max<qsizetype>(m_categoryComplete ? 0 : m_categoryTotal, kept.size()));
     refreshFavoriteKeys();
     const int first = std::min<int>(kFirstBatch, int(kept.size()));
     // What is on air, for the rows about to be shown alone: a large category's
@@ -125,13 +130,14 @@ void LivePane::flushPendingRows()
         readMoreCategoryRows(kCategoryChunk);
     if (!m_pendingRows.isEmpty()) {
         refreshFavoriteKeys();
-        m_channelList->setUpdatesEnabled(false);
         const int n = std::min<int>(kFlushBatch, int(m_pendingRows.size()));
         refreshEpgNowFor(m_pendingRows.mid(0, n));
+        // Updates stay on: nothing paints while the rows go in, and turning them
+        // on again would repaint the whole list for rows that mostly land below
+        // it. The list lays itself out once after the batch and repaints then.
         for (int i = 0; i < n; ++i)
             appendChannelRow(m_pendingRows.at(i));
         m_pendingRows.remove(0, n);
-        m_channelList->setUpdatesEnabled(true);
     }
     // All channels: a search needs every name, read here a page at a time
     // while the list is looked at, so that a keystroke finds them in.
@@ -422,8 +428,11 @@ void LivePane::refreshEpgNowFor(const QList<storage::ContentRow> &rows)
     }
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     if (!programmesNowCurrent(now)) {
-        m_programmesNow.clear();
-        m_programmesLookedUp.clear();
+        // What was looked up is stale from here on: a new round of lookups
+        // starts. The old entries stay until a lookup of their channel replaces
+        // or drops them; emptying tables of a whole category at once would hold
+        // a flush tick for milliseconds.
+        ++m_programmesRound;
         // Room for the whole category at once: growing a large table while the
         // list fills would rehash it in the middle of a frame.
         m_programmesNow.reserve(m_categoryTotal);
@@ -438,10 +447,14 @@ void LivePane::refreshEpgNowFor(const QList<storage::ContentRow> &rows)
         return;
     QStringList missing;
     for (const storage::ContentRow &row : rows) {
-        if (!row.epgChannelId.isEmpty() && !m_programmesLookedUp.contains(row.epgChannelId)) {
-            m_programmesLookedUp.insert(row.epgChannelId);
-            missing.append(row.epgChannelId);
-        }
+        if (row.epgChannelId.isEmpty())
+            continue;
+        // Rounds count from 1: a channel never looked up has round 0.
+        quint64 &round = m_programmesLookedUp[row.epgChannelId];
+        if (round == m_programmesRound)
+            continue;
+        round = m_programmesRound;
+        missing.append(row.epgChannelId);
     }
     if (missing.size() > kMostProgrammeSeeks) {
         forgetProgrammesNow();
@@ -449,10 +462,16 @@ void LivePane::refreshEpgNowFor(const QList<storage::ContentRow> &rows)
         return;
     }
     const QHash<QString, storage::EpgProgrammeRow> found = m_db->currentProgrammesFor(missing, now);
-    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+    for (const QString &channel : std::as_const(missing)) {
+        const auto it = found.constFind(channel);
+        // Nothing on air now: what an earlier round found is over.
+        if (it == found.cend()) {
+            m_programmesNow.remove(channel);
+            continue;
+        }
         if (it->stopUtc)
             m_programmesNowUntil = std::min(m_programmesNowUntil, *it->stopUtc);
-        m_programmesNow.insert(it.key(), it.value());
+        m_programmesNow.insert(channel, it.value());
     }
 }
 

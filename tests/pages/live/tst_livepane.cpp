@@ -95,6 +95,7 @@ private slots:
     void allChannelsSearchMatchesLikeContains_data();
     void allChannelsSearchMatchesLikeContains();
     void guideWrittenBetweenKeystrokes();
+    void guideReplacedBetweenCategoryFills();
     void revealChannel_data();
     void revealChannel();
     void logoSharedByChannelsIsFetchedOnce();
@@ -357,6 +358,32 @@ void TestLivePane::guideWrittenBetweenKeystrokes()
     QCOMPARE(rig.item(1)->data(LiveChannelDelegate::NowTitleRole).toString(), QStringLiteral("Forecast"));
     rig.pane->searchField()->setText(QStringLiteral("weather 00"));
     QCOMPARE(rig.item(1)->data(LiveChannelDelegate::NowTitleRole).toString(), QStringLiteral("Forecast"));
+}
+
+// A category's rows look up what is on air channel by channel; a guide written
+// since (the browser then refreshes the pane's guide data) is what the rows of
+// the next fill show, a programme no longer in it included.
+void TestLivePane::guideReplacedBetweenCategoryFills()
+{
+    Catalogue catalogue(QStringLiteral("live-guide-replaced"));
+    const int news = catalogue.addCategory(10, QStringLiteral("News"));
+    QVERIFY(news > 0);
+    QVERIFY(catalogue.addChannels(Catalogue::numbered(3, 1, QStringLiteral("Weather")), 10));
+    const qint64 now = livetest::nowUtc();
+    QVERIFY(catalogue.addProgramme(QStringLiteral("ch1.tv"), now - 60, now + 3600, QStringLiteral("Forecast")));
+    LivepaneRig rig(catalogue.db());
+    rig.pane->showCategory(category(news));
+    QCOMPARE(rig.item(0)->data(LiveChannelDelegate::NowTitleRole).toString(), QStringLiteral("Forecast"));
+    QVERIFY(!rig.item(1)->data(LiveChannelDelegate::HasNowRole).toBool());
+
+    QVERIFY(fixture::exec(fixture::connectionOf(*catalogue.db()), QStringLiteral("DELETE FROM epg_programmes")));
+    QVERIFY(catalogue.addProgramme(QStringLiteral("ch2.tv"), now - 60, now + 3600, QStringLiteral("Storm watch")));
+    rig.pane->refreshEpg();
+    rig.pane->showCategory(category(news));
+    QCOMPARE(rig.list()->count(), 3);
+    QVERIFY(!rig.item(0)->data(LiveChannelDelegate::HasNowRole).toBool());
+    QVERIFY(rig.item(0)->data(LiveChannelDelegate::NowTitleRole).toString().isEmpty());
+    QCOMPARE(rig.item(1)->data(LiveChannelDelegate::NowTitleRole).toString(), QStringLiteral("Storm watch"));
 }
 
 void TestLivePane::revealChannel_data()
