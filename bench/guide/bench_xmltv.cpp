@@ -91,14 +91,14 @@ struct Comparison {
     bool ok = true;
 };
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 // A small guide reads in tens of milliseconds, where one descheduling of a
 // loaded machine moves a single round's ratio by a third: its median takes
 // more rounds.
 int roundsFor(int programmes)
 {
-    return programmes <= 10000 ? 9 : programmes <= 100000 ? 5 : kRounds;
+    return programmes <= 10000 ? 9 : kRounds;
 }
 
 // One walk or one read in a fresh process, so that neither inherits the other's
@@ -115,36 +115,38 @@ QJsonObject runOnce(const char *what, int programmes, bool zoneless)
     return QJsonDocument::fromJson(child.readAllStandardOutput().trimmed()).object();
 }
 
-double medianOf(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
-// Walk and read alternate, each once in a process of its own, so that a busy
-// machine slows both alike; the medians of the rounds count.
+// Walk and read alternate, each once in a process of its own. A busy machine
+// slows a walk and the read right after it alike, where it may slow one
+// round's read and another round's walk apart: the round whose ratio is the
+// median counts, with its own walk and read.
 Comparison compare(int programmes, bool zoneless = false)
 {
     Comparison c;
-    QList<double> walks;
-    QList<double> parses;
-    const int rounds = roundsFor(programmes);
-    for (int round = 0; round < rounds; ++round) {
+    struct Round {
+        double walk;
+        double parse;
+    };
+    QList<Round> rounds;
+    const int count = roundsFor(programmes);
+    for (int round = 0; round < count; ++round) {
         const QJsonObject walk = runOnce("walk", programmes, zoneless);
         const QJsonObject read = runOnce("read", programmes, zoneless);
         if (walk.isEmpty() || read.isEmpty()) {
             c.ok = false;
             return c;
         }
-        walks << walk.value(QStringLiteral("seconds")).toDouble();
-        parses << read.value(QStringLiteral("seconds")).toDouble();
+        rounds.append(
+            {walk.value(QStringLiteral("seconds")).toDouble(), read.value(QStringLiteral("seconds")).toDouble()});
         c.peak = std::max(c.peak, read.value(QStringLiteral("peak")).toDouble());
         c.rows = qsizetype(read.value(QStringLiteral("rows")).toDouble());
         c.xmlError = read.value(QStringLiteral("error")).toBool();
         c.skipped = read.value(QStringLiteral("skipped")).toInt();
     }
-    c.walk = medianOf(walks);
-    c.parse = medianOf(parses);
+    std::sort(rounds.begin(), rounds.end(),
+              [](const Round &a, const Round &b) { return a.parse * b.walk < b.parse * a.walk; });
+    const Round &median = rounds.at(rounds.size() / 2);
+    c.walk = median.walk;
+    c.parse = median.parse;
     return c;
 }
 
