@@ -29,11 +29,11 @@ void readProgrammeContent(XmlDocumentReader &document, RepeatedTexts &texts, sto
             continue;
         const QStringView name = r.name();
         if (name == "title"_L1 && row.title.isEmpty()) {
-            row.title = texts.shared(document.readElementText());
+            row.title = document.readElementText(texts);
         } else if (name == "desc"_L1 && !row.description) {
-            QString text = document.readElementText();
+            QString text = document.readElementText(texts);
             if (!text.isEmpty())
-                row.description = texts.shared(std::move(text));
+                row.description = std::move(text);
         } else {
             r.skipCurrentElement();
         }

@@ -575,6 +575,43 @@ QString XmlDocumentReader::readElementText()
     }
 }
 
+QString XmlDocumentReader::readElementText(RepeatedTexts &texts)
+{
+    QString single; // the one piece so far, needing no trim, as shared
+    bool haveSingle = false;
+    QString text; // the pieces, once there are more or the one needs a trim
+    bool built = false;
+    const auto finished = [&] { return built ? texts.shared(QStringView(text).trimmed()) : single; };
+    int depth = 0;
+    for (;;) {
+        switch (m_reader.readNext()) {
+        case QXmlStreamReader::Characters:
+        case QXmlStreamReader::EntityReference: {
+            const QStringView piece = m_reader.text();
+            if (built) {
+                text += piece;
+            } else if (!haveSingle && piece.trimmed().size() == piece.size()) {
+                single = texts.shared(piece);
+                haveSingle = true;
+            } else {
+                text = single;
+                text += piece;
+                built = true;
+            }
+            break;
+        }
+        case QXmlStreamReader::StartElement: ++depth; break;
+        case QXmlStreamReader::EndElement:
+            if (depth-- == 0)
+                return finished();
+            break;
+        case QXmlStreamReader::Invalid:
+        case QXmlStreamReader::EndDocument: return finished();
+        default: break;
+        }
+    }
+}
+
 // The bytes fed stop before an undecodable one; the reader then ran out of
 // input, or found a whole document before it.
 bool XmlDocumentReader::decodingStoppedTheRead() const

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QXmlStreamReader>
 
+#include "xmltv/repeatedtexts.h"
+
 namespace guide {
 
 // A QXmlStreamReader over a byte array, with what the three XMLTV readers need
@@ -66,6 +68,11 @@ public:
     // read error, the text read before it is returned. The reader must be on
     // a start element.
     QString readElementText();
+    // The same text, as `texts` shares it. Guides repeat their titles and
+    // descriptions: a text held in one piece is looked up while the stream
+    // reader still shows it, and one met shortly before comes back without
+    // a string of its own.
+    QString readElementText(RepeatedTexts &texts);
 
     // The bytes of the document handed to the stream reader so far.
     qint64 bytesRead() const;

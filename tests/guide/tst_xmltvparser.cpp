@@ -383,6 +383,17 @@ void TestXmltvParser::document_data()
         << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\"><title><br/></title>"
              "<title><i>In <b>deep</b></i> water</title><desc><p/></desc><desc><p>Para</p></desc></programme></tv>")
         << QStringList{xmltvparserS("c|") + noon + xmltvparserS("|-|In deep water|Para")} << 0 << 0 << false;
+    // Repeated texts share their storage: text added to one read after it
+    // must not reach the earlier rows, nor the rows after.
+    QTest::newRow("repeated texts stay whole")
+        << b("<tv><programme channel=\"c\" start=\"20240101120000 +0000\"><title>Tom</title><desc>D</desc>"
+             "</programme><programme channel=\"c\" start=\"20240101120000 +0000\"><title>Tom<b>X</b></title>"
+             "<desc>D &amp; E</desc></programme><programme channel=\"c\" start=\"20240101120000 +0000\">"
+             "<title>Tom</title><desc> D</desc></programme></tv>")
+        << QStringList{xmltvparserS("c|") + noon + xmltvparserS("|-|Tom|D"),
+                       xmltvparserS("c|") + noon + xmltvparserS("|-|TomX|D & E"),
+                       xmltvparserS("c|") + noon + xmltvparserS("|-|Tom|D")}
+        << 0 << 0 << false;
     // Offsets, UTC, real zones and summer-time abbreviations are read; a name
     // that is no zone is skipped and counted.
     QTest::newRow("zone names") << xmltvparserFixture(QFINDTESTDATA("data/zonenames.xml"))
