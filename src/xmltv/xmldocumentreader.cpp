@@ -541,38 +541,43 @@ qsizetype XmlDocumentReader::countStartTags(QLatin1StringView name) const
     return count;
 }
 
-QString XmlDocumentReader::readElementText()
+// Hands each piece of character data up to the current element's end tag to
+// `take`, that of elements inside it (a provider's "<br/>", a "<b>") included.
+template <typename TakePiece>
+void XmlDocumentReader::readElementPieces(TakePiece take)
 {
-    QString text;
-    // Only a string that was built from pieces, or needs trimming, is copied
-    // once more.
-    const auto finished = [&text] {
-        const QStringView trimmed = QStringView(text).trimmed();
-        if (trimmed.size() == text.size() && text.capacity() == text.size())
-            return std::move(text);
-        return trimmed.toString();
-    };
-    // Elements inside (a provider's "<br/>", a "<b>") add their own text.
     int depth = 0;
     for (;;) {
         switch (m_reader.readNext()) {
         case QXmlStreamReader::Characters:
-        case QXmlStreamReader::EntityReference:
-            if (text.isNull())
-                text = m_reader.text().toString();
-            else
-                text += m_reader.text();
-            break;
+        case QXmlStreamReader::EntityReference: take(m_reader.text()); break;
         case QXmlStreamReader::StartElement: ++depth; break;
         case QXmlStreamReader::EndElement:
             if (depth-- == 0)
-                return finished();
+                return;
             break;
         case QXmlStreamReader::Invalid:
-        case QXmlStreamReader::EndDocument: return finished();
+        case QXmlStreamReader::EndDocument: return;
         default: break;
         }
     }
+}
+
+QString XmlDocumentReader::readElementText()
+{
+    QString text;
+    readElementPieces([&text](QStringView piece) {
+        if (text.isNull())
+            text = piece.toString();
+        else
+            text += piece;
+    });
+    // Only a string that was built from pieces, or needs trimming, is copied
+    // once more.
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (trimmed.size() == text.size() && text.capacity() == text.size())
+        return text;
+    return trimmed.toString();
 }
 
 QString XmlDocumentReader::readElementText(RepeatedTexts &texts)
@@ -581,35 +586,19 @@ QString XmlDocumentReader::readElementText(RepeatedTexts &texts)
     bool haveSingle = false;
     QString text; // the pieces, once there are more or the one needs a trim
     bool built = false;
-    const auto finished = [&] { return built ? texts.shared(QStringView(text).trimmed()) : single; };
-    int depth = 0;
-    for (;;) {
-        switch (m_reader.readNext()) {
-        case QXmlStreamReader::Characters:
-        case QXmlStreamReader::EntityReference: {
-            const QStringView piece = m_reader.text();
-            if (built) {
-                text += piece;
-            } else if (!haveSingle && piece.trimmed().size() == piece.size()) {
-                single = texts.shared(piece);
-                haveSingle = true;
-            } else {
-                text = single;
-                text += piece;
-                built = true;
-            }
-            break;
+    readElementPieces([&](QStringView piece) {
+        if (built) {
+            text += piece;
+        } else if (!haveSingle && piece.trimmed().size() == piece.size()) {
+            single = texts.shared(piece);
+            haveSingle = true;
+        } else {
+            text = single;
+            text += piece;
+            built = true;
         }
-        case QXmlStreamReader::StartElement: ++depth; break;
-        case QXmlStreamReader::EndElement:
-            if (depth-- == 0)
-                return finished();
-            break;
-        case QXmlStreamReader::Invalid:
-        case QXmlStreamReader::EndDocument: return finished();
-        default: break;
-        }
-    }
+    });
+    return built ? texts.shared(QStringView(text).trimmed()) : single;
 }
 
 // The bytes fed stop before an undecodable one; the reader then ran out of

@@ -103,6 +103,8 @@ private:
     class StreamSource;
 
     void detectEncoding(QByteArrayView head);
+    template <typename TakePiece>
+    void readElementPieces(TakePiece take);
     QString entityBudgetError(qint64 budget) const;
     bool entityTextWithinLimit();
     bool decodingStoppedTheRead() const;

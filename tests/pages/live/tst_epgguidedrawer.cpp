@@ -129,6 +129,15 @@ void setTimeZone(const QByteArray &tz)
     tzset();
 }
 
+// A fixed zone in which it is now between noon and one o'clock, for a test
+// whose programmes around now must fall on one guide day whenever it runs.
+// The signs of the "Etc/GMT" names are the reverse of the offsets.
+QByteArray middayZone()
+{
+    const int hoursAhead = 12 - QDateTime::currentDateTimeUtc().time().hour(); // -11 to 12
+    return "Etc/GMT" + (hoursAhead > 0 ? "-" + QByteArray::number(hoursAhead) : "+" + QByteArray::number(-hoursAhead));
+}
+
 // The guide day of an instant, worked out from the zone itself.
 QDate guideDay(qint64 utc, const QByteArray &tz, int offset, int shift)
 {
@@ -525,7 +534,8 @@ void TestEpgGuideDrawer::languageSwitch()
 {
     QFETCH(bool, openDuringSwitch);
     QFETCH(bool, instant);
-    setTimeZone("Europe/Berlin");
+    // Both programmes on today's guide day, so that the one day reads "Heute".
+    setTimeZone(middayZone());
     std::unique_ptr<Catalogue> catalogue = newCatalogue(kUnset);
     QVERIFY(catalogue);
     const qint64 now = livetest::nowUtc();
