@@ -5458,6 +5458,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>This trailer link cannot be opened.</source>
         <translation>لا يمكن فتح رابط هذا الإعلان التشويقي.</translation>
     </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>تعذّر فتح الإعلان التشويقي في متصفح الويب.</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

@@ -5378,6 +5378,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>This trailer link cannot be opened.</source>
         <translation>Dieser Trailer-Link kann nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>Der Trailer konnte nicht in einem Webbrowser geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

@@ -5378,6 +5378,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>This trailer link cannot be opened.</source>
         <translation>No se puede abrir este enlace del tráiler.</translation>
     </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>No se pudo abrir el tráiler en un navegador web.</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

@@ -5378,6 +5378,10 @@ Connectez-vous une fois pour la télécharger&#xa0;; elle sera ensuite disponibl
         <source>This trailer link cannot be opened.</source>
         <translation>Ce lien de bande-annonce ne peut pas être ouvert.</translation>
     </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>La bande-annonce n&apos;a pas pu être ouverte dans un navigateur web.</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

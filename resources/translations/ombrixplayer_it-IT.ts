@@ -5378,6 +5378,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>This trailer link cannot be opened.</source>
         <translation>Impossibile aprire il link di questo trailer.</translation>
     </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>Impossibile aprire il trailer in un browser web.</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

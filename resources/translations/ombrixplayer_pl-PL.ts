@@ -5398,6 +5398,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>This trailer link cannot be opened.</source>
         <translation>Nie można otworzyć linku do tego zwiastuna.</translation>
     </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>Nie udało się otworzyć zwiastuna w przeglądarce internetowej.</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

@@ -5378,6 +5378,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>This trailer link cannot be opened.</source>
         <translation>Não é possível abrir este link de trailer.</translation>
     </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>Não foi possível abrir o trailer em um navegador da web.</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

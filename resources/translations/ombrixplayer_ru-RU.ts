@@ -5398,6 +5398,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>This trailer link cannot be opened.</source>
         <translation>Не удается открыть ссылку на этот трейлер.</translation>
     </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>Не удалось открыть трейлер в веб-браузере.</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

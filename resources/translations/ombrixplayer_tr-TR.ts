@@ -5358,6 +5358,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>This trailer link cannot be opened.</source>
         <translation>Bu fragman bağlantısı açılamıyor.</translation>
     </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>Fragman bir web tarayıcısında açılamadı.</translation>
+    </message>
 </context>
 <context>
     <name>xui::UpdateDialog</name>

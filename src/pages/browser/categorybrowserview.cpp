@@ -189,8 +189,8 @@ void CategoryBrowserView::buildGuideDrawer()
             }
         }
     }
+    // The drawer keeps the object name its background style sheet selects.
     m_guideDrawer = new EpgGuideDrawer(host);
-    m_guideDrawer->setObjectName(QStringLiteral("guideDrawer"));
     m_guideDrawer->setDatabase(m_db);
     connect(m_guideDrawer, &EpgGuideDrawer::catchupRequested, this, &CategoryBrowserView::catchupRequested);
     m_livePane->setGuideDrawer(m_guideDrawer);

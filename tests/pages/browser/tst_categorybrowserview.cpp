@@ -1,4 +1,9 @@
+#include <algorithm>
+
 #include <QApplication>
+#include <QDateTime>
+#include <QGraphicsOpacityEffect>
+#include <QListView>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -10,20 +15,25 @@
 #include "pages/browser/contentmodel.h"
 #include "pages/browser/gridpane.h"
 #include "pages/browser/parentalgate.h"
+#include "pages/live/epgguidedrawer.h"
 #include "pages/live/livepane.h"
 #include "pages/settings/hiddencategoriespanel.h"
 #include "settings/prefs.h"
 #include "support/eventdrain.h"
 #include "support/grabwriter.h"
 #include "support/layeranswers.h"
+#include "support/pixels.h"
 #include "support/testenvironment.h"
+#include "support/widgetpixels.h"
 #include "theme/theme.h"
+#include "theme/themerecord.h"
 #include "xui/animations.h"
 #include "xui/gradientlineedit.h"
 #include "xui/gutterlistwidget.h"
 #include "xui/inlinepopupmenu.h"
 #include "xui/layerhost.h"
 #include "xui/menuitembutton.h"
+#include "xui/playerview.h"
 #include "xui/segmentedcontrol.h"
 #include "xui/text.h"
 #include "xui/textfield.h"
@@ -62,6 +72,41 @@ QStringList railValues(const CategoryBrowserView &browser)
     for (const auto &segment : testsupport::named<xui::SegmentedControl>(&browser, "browserTabRail")->segments())
         values << segment.value.toString();
     return values;
+}
+
+// A video playing in the page, as loud as it gets: the drawer stacks active
+// players above its scrim, so nothing dims it.
+class LoudPlayer : public QWidget, public xui::PlayerView {
+public:
+    explicit LoudPlayer(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAutoFillBackground(true);
+        QPalette loud = palette();
+        loud.setColor(QPalette::Window, QColor(0, 255, 0));
+        setPalette(loud);
+    }
+    bool isPlaybackActive() const override { return true; }
+    void repaintVideo() override { update(); }
+};
+
+// The pixels of a drawer's grab that are neither one of its parts named here
+// nor inside a programme card, and differ from the colour.
+int strayPixels(const QImage &grab, const QList<QRect> &parts, const QColor &colour, QPoint *first)
+{
+    int stray = 0;
+    for (int y = 0; y < grab.height(); ++y) {
+        for (int x = 0; x < grab.width(); ++x) {
+            const QPoint at(x, y);
+            if (std::any_of(parts.begin(), parts.end(), [at](const QRect &part) { return part.contains(at); }))
+                continue;
+            if (!testsupport::nearColour(grab.pixelColor(at), colour, 6)) {
+                if (stray++ == 0)
+                    *first = at;
+            }
+        }
+    }
+    return stray;
 }
 
 } // namespace
@@ -653,6 +698,82 @@ private slots:
         QTest::mouseClick(testsupport::named<QListWidget>(m_browser, "browserCategoryList")->viewport(), Qt::LeftButton,
                           {}, QPoint(20, 20));
         QVERIFY(!field->hasFocus());
+    }
+
+    // The guide drawer as the browser hosts it, over a page and a playing video
+    // in loud colours: around and between its programme cards it shows the
+    // theme's window background, never what lies under it, and its close button
+    // keeps to the right end of the header, clear of the titles.
+    void guideDrawerCoversThePage()
+    {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(fixture::exec(
+                fixture::connectionOf(m_db),
+                QStringLiteral("INSERT INTO epg_programmes (channel_id, start_utc, stop_utc, title) "
+                               "VALUES (?, ?, ?, ?)"),
+                {QStringLiteral("bbc.uk"), now - 1800 + i * 1800, now + i * 1800, QStringLiteral("Show %1").arg(i)}));
+        }
+        open(1);
+        auto *page = new QWidget(m_browser);
+        page->setAutoFillBackground(true);
+        QPalette loud = page->palette();
+        loud.setColor(QPalette::Window, QColor(255, 0, 255));
+        page->setPalette(loud);
+        page->setGeometry(m_browser->rect());
+        page->show();
+        auto *video = new LoudPlayer(m_browser);
+        video->setGeometry(m_browser->width() / 3, 100, m_browser->width() / 2, 400);
+        video->show();
+
+        auto *drawer = m_window->findChild<xui::EpgGuideDrawer *>();
+        QVERIFY(drawer);
+        storage::ContentRow channel;
+        channel.type = QStringLiteral("live");
+        channel.xtreamId = 1;
+        channel.name = QStringLiteral("BBC");
+        channel.epgChannelId = QStringLiteral("bbc.uk");
+        drawer->openForChannel(channel);
+        QTRY_VERIFY(testsupport::named<QStackedWidget>(drawer, "GuideOuterStack")->currentWidget()
+                    == testsupport::named<QWidget>(drawer, "GuideContentPage"));
+        auto *list = testsupport::named<QListView>(drawer, "GuideProgrammeList");
+        QTRY_VERIFY(list->isVisible() && list->model()->rowCount() > 0);
+        QTRY_VERIFY(testsupport::named<QGraphicsOpacityEffect>(drawer, "guideListOpacity")->opacity() > 0.99);
+
+        const auto inDrawer = [drawer](const QWidget *part) {
+            return QRect(part->mapTo(drawer, QPoint(0, 0)), part->size());
+        };
+        const QRect close = inDrawer(testsupport::named<QWidget>(drawer, "GuideCloseButton"));
+        const QRect overline = inDrawer(testsupport::named<QWidget>(drawer, "GuideOverline"));
+        const QRect title = inDrawer(testsupport::named<QWidget>(drawer, "GuideTitle"));
+        QCOMPARE(close.right(), drawer->width() - 20 - 1);
+        QCOMPARE(close.top(), 16);
+        QVERIFY(!close.intersects(overline) && !close.intersects(title));
+
+        QList<QRect> parts{close, overline, title, inDrawer(testsupport::named<QWidget>(drawer, "GuideDayCarousel"))};
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QRect item = list->visualRect(list->model()->index(row, 0));
+            // The card: the row less 8 px at each side and 10 at the bottom,
+            // with a pixel of its antialiased edge.
+            parts << QRect(list->viewport()->mapTo(drawer, item.topLeft()), item.size()).adjusted(7, -1, -7, -9);
+        }
+        QStringList strays;
+        testsupport::saveGrabs(drawer, QStringLiteral("guide-drawer-over-a-loud-page"), [&](QWidget *widget) {
+            const QImage image = testsupport::paintedAfresh(*widget);
+            QPoint first;
+            const int stray = strayPixels(image, parts, theme::parseColor(theme::current()->windowBg), &first);
+            if (stray > 0) {
+                strays << QStringLiteral("%1: %2 pixels, the first at %3,%4 is %5")
+                              .arg(theme::currentThemeId())
+                              .arg(stray)
+                              .arg(first.x())
+                              .arg(first.y())
+                              .arg(image.pixelColor(first).name());
+            }
+            return image;
+        });
+        QVERIFY2(strays.isEmpty(), qPrintable(strays.join(QStringLiteral("; "))));
+        drawer->closeDrawer();
     }
 
     void grabs()
