@@ -247,7 +247,8 @@ public:
     // its own entry of `numbers`, read at once.
     QList<ContentRow> channelsForRowIds(const QList<int> &rowIds, const QList<int> &numbers) const;
 
-    // Guide programmes; times are UTC seconds.
+    // Guide programmes; times are UTC seconds. What is on now and what comes
+    // next are chosen by storage::takesGuideSlot, alike in every read.
     std::optional<EpgProgrammeRow> currentProgramme(const QString &channelId, qint64 t) const;
     std::optional<EpgProgrammeRow> nextProgramme(const QString &channelId, qint64 t) const;
     QHash<QString, EpgProgrammeRow> currentProgrammesForAllChannels(qint64 t) const;
