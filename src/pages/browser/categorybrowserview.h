@@ -3,8 +3,10 @@
 #include <functional>
 #include <optional>
 
+#include <QAbstractItemView>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -193,7 +195,16 @@ private:
     storage::CategoryRow allRow() const;
     QString categoryKeyOf(const storage::CategoryRow &row) const;
     int categoryIndexOf(int id) const;
-    int listRowOf(int id) const;
+    // The position of a category among the rows the list shows (placed or
+    // still to come), -1 when it shows none with that id.
+    int listedPositionOf(int id) const;
+    // Makes the category's row current (the list's signals blocked) and
+    // scrolls to it, now or as soon as its row is placed.
+    void selectListed(int id, QAbstractItemView::ScrollHint hint);
+    void placeListedRows(int count);
+    void forgetListedRows();
+    void schedulePlacing();
+    void pickCategory(int index);
 
     storage::PlaylistDb *m_db = nullptr;
     xtreamcodes::Client *m_xtreamClient = nullptr;
@@ -210,6 +221,14 @@ private:
     GradientLineEdit *m_filterField = nullptr;
     QString m_filterText;
     pane_chrome::GutterListWidget *m_categoryList = nullptr;
+    // The rows of categories the list shows, in order; a long list is placed
+    // over several passes of the event loop, the first rows at once.
+    QList<int> m_listedRows;
+    QSet<QString> m_listedLocks;
+    int m_listGeneration = 0;
+    bool m_placingScheduled = false;
+    int m_selectWhenListed = 0;
+    QAbstractItemView::ScrollHint m_selectHint = QAbstractItemView::EnsureVisible;
     QStackedWidget *m_contentStack = nullptr;
     QHash<int, QWidget *> m_panes;
     LivePane *m_livePane = nullptr;

@@ -46,6 +46,9 @@ constexpr int kFilterIcon = 14;
 constexpr int kListIcon = 16;
 constexpr int kGutter = 8;
 constexpr int kMenuWidth = 200;
+// Rows placed at once on a fill, and in each later pass of the event loop.
+constexpr int kFirstListedRows = 200;
+constexpr int kListedRowsPerPass = 2000;
 
 // Paints the whole of a category row: pill background, icon, name, count and
 // lock mark. The two lock pixmaps are made once per theme and accent.
@@ -264,6 +267,7 @@ void CategoryBrowserView::loadCategories()
 
 void CategoryBrowserView::setCategories(const QList<storage::CategoryRow> &list)
 {
+    forgetListedRows();
     m_categories.clear();
     const storage::CategoryRow all = allRow();
     if (!all.name.isEmpty())
@@ -304,7 +308,7 @@ void CategoryBrowserView::setCategories(const QList<storage::CategoryRow> &list)
     rebuildCategoryList();
     updateFilterPlaceholder();
 
-    if (m_categoryList->count() == 0)
+    if (m_listedRows.isEmpty())
         return;
     const QString section = sectionKey();
     int remembered = m_rememberedCategories.value(section, 0);
@@ -315,16 +319,11 @@ void CategoryBrowserView::setCategories(const QList<storage::CategoryRow> &list)
     }
     qCDebug(logger::lcUi).noquote()
         << QStringLiteral("position restore type=%1 category=%2 src=%3").arg(section).arg(remembered).arg(source);
-    int row = remembered != 0 ? listRowOf(remembered) : -1;
-    if (row < 0)
-        row = m_categoryList->count() > 1 ? 1 : 0;
-    {
-        const QSignalBlocker blocker(m_categoryList);
-        m_categoryList->setCurrentRow(row);
-    }
-    m_categoryList->scrollToItem(m_categoryList->item(row), QAbstractItemView::PositionAtCenter);
-    const int index = categoryIndexOf(m_categoryList->item(row)->data(Qt::UserRole).toInt());
-    m_currentCategory = index >= 0 ? m_categories.at(index) : storage::CategoryRow();
+    int position = remembered != 0 ? listedPositionOf(remembered) : -1;
+    if (position < 0)
+        position = m_listedRows.size() > 1 ? 1 : 0;
+    m_currentCategory = m_categories.at(m_listedRows.at(position));
+    selectListed(m_currentCategory.id, QAbstractItemView::PositionAtCenter);
     if (pane)
         pane->setLoading(true);
     showCategory(m_currentCategory);
@@ -333,30 +332,58 @@ void CategoryBrowserView::setCategories(const QList<storage::CategoryRow> &list)
 void CategoryBrowserView::rebuildCategoryList()
 {
     const QListWidgetItem *current = m_categoryList->currentItem();
-    const int rememberedId = current ? current->data(Qt::UserRole).toInt() : 0;
+    const int rememberedId = current ? current->data(Qt::UserRole).toInt() : m_selectWhenListed;
     const QString filter = m_filterText.trimmed();
-    const QString section = sectionKey();
     // One read of each list for the whole fill, not two per row.
-    QSet<QString> locks;
     QSet<QString> hidden;
+    m_listedLocks.clear();
     if (!m_publicId.isEmpty()) {
-        locks = toSet(prefs::lockedCategories(m_publicId, m_isXtream));
+        m_listedLocks = toSet(prefs::lockedCategories(m_publicId, m_isXtream));
         hidden = toSet(prefs::hiddenCategories(m_publicId, m_isXtream));
     }
-    const QIcon folder = icons::folderIcon(kListIcon);
-    const QSignalBlocker blocker(m_categoryList);
-    m_categoryList->clear();
-    int selectRow = -1;
-    for (const storage::CategoryRow &row : std::as_const(m_categories)) {
-        const bool isAll = row.id == -1;
-        const QString key = isAll ? QString() : categoryKeyOf(row);
-        if (!isAll) {
-            if (hidden.contains(key))
+    ++m_listGeneration;
+    m_listedRows.clear();
+    m_listedRows.reserve(m_categories.size());
+    for (int i = 0; i < m_categories.size(); ++i) {
+        const storage::CategoryRow &row = m_categories.at(i);
+        if (row.id != -1) {
+            if (!hidden.isEmpty() && hidden.contains(categoryKeyOf(row)))
                 continue;
             if (!filter.isEmpty() && !storage::shownCategoryName(row.name).contains(filter, Qt::CaseInsensitive))
                 continue;
         }
-        auto *item = new QListWidgetItem(m_categoryList);
+        m_listedRows.append(i);
+    }
+    {
+        const QSignalBlocker blocker(m_categoryList);
+        m_categoryList->clear();
+    }
+    // The selection survives without reloading the pane.
+    m_selectWhenListed = 0;
+    if (rememberedId != 0 && listedPositionOf(rememberedId) >= 0) {
+        m_selectWhenListed = rememberedId;
+        m_selectHint = QAbstractItemView::EnsureVisible;
+    }
+    // A first screen and more at once; a long list goes on in later passes.
+    placeListedRows(kFirstListedRows);
+    schedulePlacing();
+}
+
+void CategoryBrowserView::placeListedRows(int count)
+{
+    const int first = m_categoryList->count();
+    const int end = int(std::min<qsizetype>(m_listedRows.size(), qsizetype(first) + count));
+    if (first >= end)
+        return;
+    const QIcon folder = icons::folderIcon(kListIcon);
+    int selectRow = -1;
+    const QSignalBlocker blocker(m_categoryList);
+    for (int position = first; position < end; ++position) {
+        const storage::CategoryRow &row = m_categories.at(m_listedRows.at(position));
+        const bool isAll = row.id == -1;
+        // Filled before it joins the list, so that none of its roles is
+        // announced to the view one by one.
+        auto *item = new QListWidgetItem;
         if (isAll) {
             const char *icon = m_currentTab == Movies   ? ":/icons/film.svg"
                                : m_currentTab == Series ? ":/icons/clapperboard.svg"
@@ -368,27 +395,72 @@ void CategoryBrowserView::rebuildCategoryList()
         item->setText(storage::shownCategoryName(row.name));
         item->setData(Qt::UserRole, row.id);
         item->setData(kCountRole, isAll ? m_allCount : m_categoryCounts.value(row.id, 0));
-        item->setData(kLockRole, !isAll && locks.contains(key) ? 1 : 0);
-        if (rememberedId != 0 && row.id == rememberedId)
-            selectRow = m_categoryList->count() - 1;
+        item->setData(kLockRole, !isAll && !m_listedLocks.isEmpty() && m_listedLocks.contains(categoryKeyOf(row)) ? 1 : 0);
+        m_categoryList->addItem(item);
+        if (m_selectWhenListed != 0 && row.id == m_selectWhenListed)
+            selectRow = position;
     }
-    if (selectRow >= 0)
+    if (selectRow >= 0) {
+        m_selectWhenListed = 0;
         m_categoryList->setCurrentRow(selectRow);
+        m_categoryList->scrollToItem(m_categoryList->item(selectRow), m_selectHint);
+    }
+}
+
+void CategoryBrowserView::schedulePlacing()
+{
+    if (m_placingScheduled || m_categoryList->count() >= m_listedRows.size())
+        return;
+    m_placingScheduled = true;
+    const int generation = m_listGeneration;
+    QTimer::singleShot(0, this, [this, generation] {
+        m_placingScheduled = false;
+        if (generation != m_listGeneration)
+            return schedulePlacing();
+        placeListedRows(kListedRowsPerPass);
+        schedulePlacing();
+    });
+}
+
+void CategoryBrowserView::forgetListedRows()
+{
+    ++m_listGeneration;
+    m_listedRows.clear();
+    m_listedLocks.clear();
+    m_selectWhenListed = 0;
+}
+
+int CategoryBrowserView::listedPositionOf(int id) const
+{
+    for (int position = 0; position < m_listedRows.size(); ++position) {
+        if (m_categories.at(m_listedRows.at(position)).id == id)
+            return position;
+    }
+    return -1;
+}
+
+void CategoryBrowserView::selectListed(int id, QAbstractItemView::ScrollHint hint)
+{
+    const int position = listedPositionOf(id);
+    if (position < 0)
+        return;
+    if (position >= m_categoryList->count()) {
+        m_selectWhenListed = id;
+        m_selectHint = hint;
+        return;
+    }
+    m_selectWhenListed = 0;
+    {
+        const QSignalBlocker blocker(m_categoryList);
+        m_categoryList->setCurrentRow(position);
+    }
+    m_categoryList->scrollToItem(m_categoryList->item(position), hint);
 }
 
 int CategoryBrowserView::categoryIndexOf(int id) const
 {
     for (int i = 0; i < m_categories.size(); ++i) {
         if (m_categories.at(i).id == id)
-            return i;
-    }
-    return -1;
-}
-
-int CategoryBrowserView::listRowOf(int id) const
-{
-    for (int i = 0; i < m_categoryList->count(); ++i) {
-        if (m_categoryList->item(i)->data(Qt::UserRole).toInt() == id)
             return i;
     }
     return -1;
@@ -405,6 +477,14 @@ void CategoryBrowserView::onCategoryRowChanged(int row)
     const int index = categoryIndexOf(id);
     if (id == m_currentCategory.id || index < 0)
         return;
+    // A pick of the person's own goes before one waiting for its row.
+    m_selectWhenListed = 0;
+    pickCategory(index);
+}
+
+void CategoryBrowserView::pickCategory(int index)
+{
+    const int id = m_categories.at(index).id;
     m_currentCategory = m_categories.at(index);
     m_unlockedCategoryId = 0;
     qCDebug(logger::lcUi).noquote() << QStringLiteral("category selected name=\"%1\"").arg(m_currentCategory.name);
@@ -582,15 +662,10 @@ void CategoryBrowserView::hideCategory(const storage::CategoryRow &row)
     m_unlockedCategoryId = 0;
     if (chosen.id != -1 && isContentTab(m_currentTab))
         m_rememberedCategories.insert(sectionKey(), chosen.id);
-    int listRow = listRowOf(chosen.id);
-    if (listRow < 0)
-        listRow = 0;
-    {
-        const QSignalBlocker blocker(m_categoryList);
-        m_categoryList->setCurrentRow(listRow);
+    if (!m_listedRows.isEmpty()) {
+        const int position = std::max(listedPositionOf(chosen.id), 0);
+        selectListed(m_categories.at(m_listedRows.at(position)).id, QAbstractItemView::EnsureVisible);
     }
-    if (QListWidgetItem *item = m_categoryList->item(listRow))
-        m_categoryList->scrollToItem(item, QAbstractItemView::EnsureVisible);
     qCDebug(logger::lcUi).noquote() << QStringLiteral("category hide advanced selection to=\"%1\"").arg(chosen.name);
     showCategory(chosen);
 }

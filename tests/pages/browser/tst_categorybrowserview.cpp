@@ -587,6 +587,72 @@ private slots:
         prefs::removeParentalLocks(QStringLiteral("pl_m3u"));
     }
 
+    // Thousands of groups go into the column over several passes of the event
+    // loop: the first rows at once, the group used last selected and shown as
+    // soon as its row is in, hidden groups left out, and a filter typed while
+    // the column fills leaves only its own rows.
+    void manyGroupsFillTheColumnInPasses()
+    {
+        constexpr int kGroups = 5000;
+        constexpr int kRemembered = 4567;
+        const QString publicId = QStringLiteral("pl_groups");
+        storage::PlaylistDb m3u;
+        QVERIFY(m3u.open(9, publicId));
+        QVERIFY(m3u.setMeta(QStringLiteral("kind"), QStringLiteral("m3u")));
+        QSqlDatabase connection = fixture::connectionOf(m3u);
+        QVERIFY(connection.transaction());
+        QList<int> ids;
+        for (int i = 0; i < kGroups; ++i)
+            ids << fixture::addCategory(m3u, QStringLiteral("live"), 0,
+                                        QStringLiteral("Group %1").arg(i, 4, 10, QLatin1Char('0')), i);
+        QVERIFY(connection.commit());
+        QVERIFY(m3u.insertM3uChannels({fixture::channel(ids.at(kRemembered), 1, QStringLiteral("Deep channel"))}));
+        QVERIFY(m3u.setLastCategory(QStringLiteral("live"), ids.at(kRemembered)));
+        QStringList hidden;
+        for (int i = 0; i < kGroups; i += 100)
+            hidden << QStringLiteral("live|nGroup %1").arg(i, 4, 10, QLatin1Char('0'));
+        prefs::setCategoriesHidden(publicId, false, hidden, true);
+        const int shown = kGroups - int(hidden.size());
+
+        QWidget window;
+        new xui::LayerHost(&window);
+        auto *layout = new QVBoxLayout(&window);
+        auto *browser = new CategoryBrowserView(&m3u, &window);
+        layout->addWidget(browser);
+        window.resize(1000, 700);
+        window.show();
+        auto *column = testsupport::named<QListWidget>(browser, "browserCategoryList");
+        browser->setXtreamKind(false);
+        browser->setPlaylistInfo(publicId, false, xtreamcodes::GeneralInformation(), QString());
+        browser->restoreLastTab(9);
+        // The first rows, not all of them, in the pass of the call.
+        QVERIFY(column->count() > 1);
+        QVERIFY2(column->count() < shown + 1, qPrintable(QString::number(column->count())));
+        QCOMPARE(browser->currentCategory().id, ids.at(kRemembered));
+        auto *channels = testsupport::named<QListWidget>(browser, "LiveChannelList");
+        QCOMPARE(channels->count(), 1);
+        QCOMPARE(channels->item(0)->text(), QStringLiteral("Deep channel"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(column->count(), shown + 1, 60000);
+        QVERIFY(column->currentItem());
+        QCOMPARE(column->currentItem()->text(), QStringLiteral("Group %1").arg(kRemembered));
+        QVERIFY(!listItem(*browser, QStringLiteral("Group 4400")));
+        QVERIFY(listItem(*browser, QStringLiteral("Group 4401")));
+        QCOMPARE(column->item(column->count() - 1)->text(), QStringLiteral("Group 4999"));
+
+        // A filter typed while a long fill is under way.
+        browser->restoreLastTab(9);
+        QVERIFY(column->count() < shown + 1);
+        testsupport::named<QLineEdit>(browser, "categoryFilterField")->setText(QStringLiteral("Group 45"));
+        testsupport::drainEvents();
+        QStringList expected{QStringLiteral("All Channels")};
+        for (int i = 4501; i < 4600; ++i) // Group 4500 is hidden
+            expected << QStringLiteral("Group %1").arg(i);
+        QCOMPARE(listTexts(*browser), expected);
+        QCOMPARE(column->currentItem()->text(), QStringLiteral("Group %1").arg(kRemembered));
+        prefs::setCategoriesHidden(publicId, false, hidden, false);
+    }
+
     void allContentTabsBrowsedOnce()
     {
         QSignalSpy browsed(m_browser, &CategoryBrowserView::allContentTabsBrowsed);
