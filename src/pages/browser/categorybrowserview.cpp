@@ -399,6 +399,7 @@ void CategoryBrowserView::clearBrowse()
 
 void CategoryBrowserView::clearColumn()
 {
+    ++m_categoryLoads;
     forgetListedRows();
     m_categoryList->clear();
     for (GridPane *pane : {m_moviesPane, m_seriesPane}) {

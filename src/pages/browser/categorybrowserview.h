@@ -81,6 +81,10 @@ public:
     };
     Q_ENUM(Type)
 
+    // Longer category lists are read on the thread pool, not in the pass of
+    // the call that shows the tab.
+    static constexpr int kCategoriesReadHere = 10000;
+
     explicit CategoryBrowserView(storage::PlaylistDb *db, QWidget *parent = nullptr);
     ~CategoryBrowserView() override;
 
@@ -224,7 +228,24 @@ private:
     // The rows of categories the list shows, in order; a long list is placed
     // over several passes of the event loop, the first rows at once.
     QList<int> m_listedRows;
-    QSet<QString> m_listedLocks;
+    // Reads of a tab's categories, counted: a read on the thread pool whose
+    // count is no longer the latest is dropped.
+    int m_categoryLoads = 0;
+    // The keys of the current section in a list of the store (locks, hidden
+    // categories), as names and provider ids: whether a row's key is among
+    // them is told without building the key, row by row of a long list.
+    struct SectionKeys {
+        QSet<QString> names;
+        QSet<int> ids;
+        bool useIds = false;
+        bool isEmpty() const { return names.isEmpty() && ids.isEmpty(); }
+        bool contains(const storage::CategoryRow &row) const
+        {
+            return useIds && row.xtreamId > 0 ? ids.contains(row.xtreamId) : names.contains(row.name);
+        }
+    };
+    SectionKeys sectionKeys(const QStringList &keys) const;
+    SectionKeys m_listedLocks;
     int m_listGeneration = 0;
     bool m_placingScheduled = false;
     int m_selectWhenListed = 0;

@@ -13,6 +13,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "imagecache/service.h"
 #include "logger/logger.h"
@@ -26,6 +27,7 @@
 #include "theme/theme.h"
 #include "theme/themerecord.h"
 #include "theme/typography.h"
+#include "util/futures.h"
 #include "xui/gradientlineedit.h"
 #include "xui/gutterlistwidget.h"
 #include "xui/inlinepopupmenu.h"
@@ -259,9 +261,24 @@ storage::CategoryRow CategoryBrowserView::allRow() const
 void CategoryBrowserView::loadCategories()
 {
     const QString section = sectionKey();
-    m_categoryCounts = m_db ? m_db->categoryContentCountsFor(section) : QHash<int, int>();
+    const int load = ++m_categoryLoads;
     // Counted by setCategories, once the filter is installed.
     m_allCount = 0;
+    if (m_db && m_db->categoryCountFor(section) > kCategoriesReadHere) {
+        // Read and converted here, a list of groups by the hundred thousand
+        // would hold the window for a second: a pool thread reads it over a
+        // connection of its own, and the column fills when it is in.
+        const QString path = m_db->databasePath();
+        util::thenOn(QtConcurrent::run([path, section] { return storage::PlaylistDb::storedCategories(path, section); }),
+                     this, [this, load, path, section](const storage::PlaylistDb::CategoryList &list) {
+                         if (load != m_categoryLoads || !m_db || m_db->databasePath() != path || section != sectionKey())
+                             return;
+                         m_categoryCounts = list.counts;
+                         setCategories(list.rows);
+                     });
+        return;
+    }
+    m_categoryCounts = m_db ? m_db->categoryContentCountsFor(section) : QHash<int, int>();
     setCategories(m_db ? m_db->categoriesFor(section) : QList<storage::CategoryRow>());
 }
 
@@ -335,11 +352,11 @@ void CategoryBrowserView::rebuildCategoryList()
     const int rememberedId = current ? current->data(Qt::UserRole).toInt() : m_selectWhenListed;
     const QString filter = m_filterText.trimmed();
     // One read of each list for the whole fill, not two per row.
-    QSet<QString> hidden;
-    m_listedLocks.clear();
+    SectionKeys hidden;
+    m_listedLocks = SectionKeys();
     if (!m_publicId.isEmpty()) {
-        m_listedLocks = toSet(prefs::lockedCategories(m_publicId, m_isXtream));
-        hidden = toSet(prefs::hiddenCategories(m_publicId, m_isXtream));
+        m_listedLocks = sectionKeys(prefs::lockedCategories(m_publicId, m_isXtream));
+        hidden = sectionKeys(prefs::hiddenCategories(m_publicId, m_isXtream));
     }
     ++m_listGeneration;
     m_listedRows.clear();
@@ -347,7 +364,7 @@ void CategoryBrowserView::rebuildCategoryList()
     for (int i = 0; i < m_categories.size(); ++i) {
         const storage::CategoryRow &row = m_categories.at(i);
         if (row.id != -1) {
-            if (!hidden.isEmpty() && hidden.contains(categoryKeyOf(row)))
+            if (!hidden.isEmpty() && hidden.contains(row))
                 continue;
             if (!filter.isEmpty() && !storage::shownCategoryName(row.name).contains(filter, Qt::CaseInsensitive))
                 continue;
@@ -395,7 +412,7 @@ void CategoryBrowserView::placeListedRows(int count)
         item->setText(storage::shownCategoryName(row.name));
         item->setData(Qt::UserRole, row.id);
         item->setData(kCountRole, isAll ? m_allCount : m_categoryCounts.value(row.id, 0));
-        item->setData(kLockRole, !isAll && !m_listedLocks.isEmpty() && m_listedLocks.contains(categoryKeyOf(row)) ? 1 : 0);
+        item->setData(kLockRole, !isAll && m_listedLocks.contains(row) ? 1 : 0);
         m_categoryList->addItem(item);
         if (m_selectWhenListed != 0 && row.id == m_selectWhenListed)
             selectRow = position;
@@ -422,11 +439,34 @@ void CategoryBrowserView::schedulePlacing()
     });
 }
 
+CategoryBrowserView::SectionKeys CategoryBrowserView::sectionKeys(const QStringList &keys) const
+{
+    // A key is the section, "|", then "x" and the provider id or "n" and the
+    // name (prefs::categoryKey).
+    SectionKeys parsed;
+    parsed.useIds = m_isXtream;
+    const QString section = sectionKey();
+    for (const QString &key : keys) {
+        if (key.size() < section.size() + 2 || !key.startsWith(section) || key.at(section.size()) != u'|')
+            continue;
+        const QStringView rest = QStringView(key).mid(section.size() + 1);
+        if (rest.front() == u'n') {
+            parsed.names.insert(rest.mid(1).toString());
+        } else if (rest.front() == u'x') {
+            bool ok = false;
+            const int id = rest.mid(1).toInt(&ok);
+            if (ok && id > 0 && rest.mid(1) == QString::number(id))
+                parsed.ids.insert(id);
+        }
+    }
+    return parsed;
+}
+
 void CategoryBrowserView::forgetListedRows()
 {
     ++m_listGeneration;
     m_listedRows.clear();
-    m_listedLocks.clear();
+    m_listedLocks = SectionKeys();
     m_selectWhenListed = 0;
 }
 
@@ -691,7 +731,9 @@ QStringList CategoryBrowserView::installCategoryFilter()
 
     storage::PlaylistDb::CategoryFilter filter;
     filter.isXtreamKind = m_isXtream;
-    QSet<QString> nameSections;
+    // The names that keys name, by section: only the categories of those names
+    // are read, not the whole of a long list.
+    QHash<QString, QStringList> names;
     const auto parse = [&](const QStringList &keys, QSet<int> &live, QSet<int> &vod, QSet<int> &series) {
         for (const QString &key : keys) {
             const qsizetype bar = key.indexOf(QLatin1Char('|'));
@@ -700,7 +742,7 @@ QStringList CategoryBrowserView::installCategoryFilter()
             const QString section = key.left(bar);
             const QStringView rest = QStringView(key).mid(bar + 1);
             if (rest.startsWith(QLatin1Char('n'))) {
-                nameSections.insert(section);
+                names[section].append(rest.mid(1).toString());
                 continue;
             }
             if (!m_isXtream || !rest.startsWith(QLatin1Char('x')))
@@ -722,11 +764,12 @@ QStringList CategoryBrowserView::installCategoryFilter()
 
     const QSet<QString> lockSet = toSet(locks);
     const QSet<QString> hiddenSet = toSet(hidden);
-    for (const char *name : {"live", "vod", "series"}) {
-        const QString section = QString::fromLatin1(name);
-        if (!nameSections.contains(section))
+    for (const char *word : {"live", "vod", "series"}) {
+        const QString section = QString::fromLatin1(word);
+        const QStringList named = names.value(section);
+        if (named.isEmpty())
             continue;
-        for (const storage::CategoryRow &row : m_db->categoriesFor(section)) {
+        for (const storage::CategoryRow &row : m_db->categoriesNamed(section, named)) {
             const QString key = prefs::categoryKey(section, row.xtreamId, row.name, m_isXtream);
             if (lockSet.contains(key))
                 filter.lockedM3u.insert(row.id);
@@ -743,16 +786,32 @@ void CategoryBrowserView::pruneHiddenCategories(const QStringList &hidden)
 {
     if (hidden.isEmpty() || m_publicId.isEmpty())
         return;
-    QSet<QString> listed;
+    // The hidden keys of this section that a listed category carries.
+    const SectionKeys keys = sectionKeys(hidden);
+    SectionKeys listed;
+    listed.useIds = keys.useIds;
+    bool anyListed = false;
     for (const storage::CategoryRow &row : std::as_const(m_categories)) {
-        if (row.id != -1)
-            listed.insert(categoryKeyOf(row));
+        if (row.id == -1)
+            continue;
+        anyListed = true;
+        if (!keys.contains(row))
+            continue;
+        if (keys.useIds && row.xtreamId > 0)
+            listed.ids.insert(row.xtreamId);
+        else
+            listed.names.insert(row.name);
     }
-    if (listed.isEmpty())
+    if (!anyListed)
         return;
     const QString prefix = sectionKey() + QLatin1Char('|');
     for (const QString &key : hidden) {
-        if (key.startsWith(prefix) && !listed.contains(key))
+        if (!key.startsWith(prefix))
+            continue;
+        const SectionKeys one = sectionKeys({key});
+        const bool stillListed = (!one.names.isEmpty() && listed.names.contains(*one.names.cbegin()))
+                                 || (!one.ids.isEmpty() && listed.ids.contains(*one.ids.cbegin()));
+        if (!stillListed)
             prefs::setCategoryHidden(m_publicId, m_isXtream, key, false);
     }
 }
