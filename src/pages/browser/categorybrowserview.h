@@ -140,7 +140,7 @@ public:
 
     // The category column's work, reachable for the page and for tests.
     void loadCategories();
-    void setCategories(const QList<storage::CategoryRow> &list);
+    void setCategories(QList<storage::CategoryRow> list);
     void rebuildCategoryList();
     void showCategory(const storage::CategoryRow &row);
     bool isCategoryLocked(const storage::CategoryRow &row) const;

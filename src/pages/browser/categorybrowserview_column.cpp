@@ -50,7 +50,7 @@ constexpr int kGutter = 8;
 constexpr int kMenuWidth = 200;
 // Rows placed at once on a fill, and in each later pass of the event loop.
 constexpr int kFirstListedRows = 200;
-constexpr int kListedRowsPerPass = 2000;
+constexpr int kListedRowsPerPass = 500;
 
 // Paints the whole of a category row: pill background, icon, name, count and
 // lock mark. The two lock pixmaps are made once per theme and accent.
@@ -270,11 +270,11 @@ void CategoryBrowserView::loadCategories()
         // connection of its own, and the column fills when it is in.
         const QString path = m_db->databasePath();
         util::thenOn(QtConcurrent::run([path, section] { return storage::PlaylistDb::storedCategories(path, section); }),
-                     this, [this, load, path, section](const storage::PlaylistDb::CategoryList &list) {
+                     this, [this, load, path, section](storage::PlaylistDb::CategoryList list) {
                          if (load != m_categoryLoads || !m_db || m_db->databasePath() != path || section != sectionKey())
                              return;
-                         m_categoryCounts = list.counts;
-                         setCategories(list.rows);
+                         m_categoryCounts = std::move(list.counts);
+                         setCategories(std::move(list.rows));
                      });
         return;
     }
@@ -282,21 +282,22 @@ void CategoryBrowserView::loadCategories()
     setCategories(m_db ? m_db->categoriesFor(section) : QList<storage::CategoryRow>());
 }
 
-void CategoryBrowserView::setCategories(const QList<storage::CategoryRow> &list)
+void CategoryBrowserView::setCategories(QList<storage::CategoryRow> list)
 {
     forgetListedRows();
-    m_categories.clear();
+    // Taken over rather than copied row by row: a list may be long.
+    const bool none = list.isEmpty();
     const storage::CategoryRow all = allRow();
     if (!all.name.isEmpty())
-        m_categories << all;
-    m_categories << list;
+        list.prepend(all);
+    m_categories = std::move(list);
 
     m_livePane->clearChannels();
     m_moviesPane->clear();
     m_seriesPane->clear();
     GridPane *pane = gridPaneFor(m_currentTab);
 
-    if (list.isEmpty()) {
+    if (none) {
         m_categories.clear();
         m_categoryList->clear();
         m_column->hide();
