@@ -271,7 +271,8 @@ void CategoryBrowserView::loadCategories()
         const QString path = m_db->databasePath();
         util::thenOn(QtConcurrent::run([path, section] { return storage::PlaylistDb::storedCategories(path, section); }),
                      this, [this, load, path, section](storage::PlaylistDb::CategoryList list) {
-                         if (load != m_categoryLoads || !m_db || m_db->databasePath() != path || section != sectionKey())
+                         if (load != m_categoryLoads || !m_db || !m_db->isOpen() || m_db->databasePath() != path
+                             || section != sectionKey())
                              return;
                          m_categoryCounts = std::move(list.counts);
                          setCategories(std::move(list.rows));
