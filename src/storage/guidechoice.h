@@ -8,7 +8,10 @@ namespace storage {
 
 // The two places of a channel's guide that the screens show: the programme on
 // now and the one after it.
-enum class GuideSlot { Now, Next };
+enum class GuideSlot {
+    Now,
+    Next
+};
 
 // The one rule by which every screen (the channel lists, the channel card, the
 // player's now-and-next strip, the guide drawer) picks what is on now and what

@@ -198,8 +198,8 @@ PlaylistDb::GuideCounts PlaylistDb::storedGuideCounts(const QString &path)
         QSqlQuery query(db);
         if (query.exec(QStringLiteral("SELECT COUNT(*) FROM epg_programmes")) && query.next())
             counts.programmes = query.value(0).toInt();
-        if (counts.programmes > 0
-            && query.exec(QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes")) && query.next())
+        if (counts.programmes > 0 && query.exec(QStringLiteral("SELECT COUNT(DISTINCT channel_id) FROM epg_programmes"))
+            && query.next())
             counts.channels = query.value(0).toInt();
     });
     return counts;

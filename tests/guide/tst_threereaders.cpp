@@ -221,8 +221,8 @@ void TstThreeReaders::programmeWithoutTimeOnAir_data()
     QTest::addColumn<QByteArray>("start");
     QTest::addColumn<QByteArray>("stop");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("ends before it starts") << QByteArray("20240101113000 +0000") << QByteArray("20240101111000 +0000")
-                                           << false;
+    QTest::newRow("ends before it starts")
+        << QByteArray("20240101113000 +0000") << QByteArray("20240101111000 +0000") << false;
     QTest::newRow("ends as it starts") << QByteArray("20240101113000 +0000") << QByteArray("20240101113000 +0000")
                                        << false;
     // The same instant written in two zones.

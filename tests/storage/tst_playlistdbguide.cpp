@@ -106,8 +106,7 @@ void TstPlaylistDbGuide::currentAndNext_data()
     QTest::newRow("backwards never next") << u"filler"_qs << qint64(2000) << u"Filler"_qs << u"After"_qs;
     QTest::newRow("backwards never now") << u"filler"_qs << qint64(2090) << u"Filler"_qs << u"After"_qs;
     QTest::newRow("no time never now") << u"filler"_qs << qint64(2150) << u"Filler"_qs << u"After"_qs;
-    QTest::newRow("same start, ends first is next")
-        << u"filler"_qs << qint64(2500) << u"Filler"_qs << u"Short"_qs;
+    QTest::newRow("same start, ends first is next") << u"filler"_qs << qint64(2500) << u"Filler"_qs << u"Short"_qs;
     QTest::newRow("same start, ends first is now") << u"filler"_qs << qint64(3050) << u"Short"_qs << u"<none>"_qs;
     QTest::newRow("same start, the other after") << u"filler"_qs << qint64(3100) << u"Long"_qs << u"<none>"_qs;
     QTest::newRow("filler to its end") << u"filler"_qs << kThirteenYears - 1 << u"Filler"_qs << u"<none>"_qs;
@@ -133,8 +132,8 @@ void TstPlaylistDbGuide::everyReadPicksTheSameProgramme()
     // what the now read calls now when it begins.
     const QStringList channels{u"c"_qs, u"open"_qs, u"same"_qs, u"nulls"_qs, u"filler"_qs};
     const QStringList named{u"c"_qs, u"open"_qs, u"same"_qs, u"nulls"_qs, u"filler"_qs, u"nope"_qs, QString(), u"c"_qs};
-    for (const qint64 t : {qint64(50), qint64(150), qint64(500), qint64(600), qint64(1600), qint64(1900),
-                           qint64(2090), qint64(2500), qint64(3050), kTen + 5, kEleven, qint64(999999)}) {
+    for (const qint64 t : {qint64(50), qint64(150), qint64(500), qint64(600), qint64(1600), qint64(1900), qint64(2090),
+                           qint64(2500), qint64(3050), kTen + 5, kEleven, qint64(999999)}) {
         const QHash<QString, EpgProgrammeRow> whole = m_db.currentProgrammesForAllChannels(t);
         const QHash<QString, EpgProgrammeRow> some = m_db.currentProgrammesFor(named, t);
         for (const QString &channel : channels) {

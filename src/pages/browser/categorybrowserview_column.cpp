@@ -269,14 +269,15 @@ void CategoryBrowserView::loadCategories()
         // would hold the window for a second: a pool thread reads it over a
         // connection of its own, and the column fills when it is in.
         const QString path = m_db->databasePath();
-        util::thenOn(QtConcurrent::run([path, section] { return storage::PlaylistDb::storedCategories(path, section); }),
-                     this, [this, load, path, section](storage::PlaylistDb::CategoryList list) {
-                         if (load != m_categoryLoads || !m_db || !m_db->isOpen() || m_db->databasePath() != path
-                             || section != sectionKey())
-                             return;
-                         m_categoryCounts = std::move(list.counts);
-                         setCategories(std::move(list.rows));
-                     });
+        util::thenOn(
+            QtConcurrent::run([path, section] { return storage::PlaylistDb::storedCategories(path, section); }), this,
+            [this, load, path, section](storage::PlaylistDb::CategoryList list) {
+                if (load != m_categoryLoads || !m_db || !m_db->isOpen() || m_db->databasePath() != path
+                    || section != sectionKey())
+                    return;
+                m_categoryCounts = std::move(list.counts);
+                setCategories(std::move(list.rows));
+            });
         return;
     }
     m_categoryCounts = m_db ? m_db->categoryContentCountsFor(section) : QHash<int, int>();

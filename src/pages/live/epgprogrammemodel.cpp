@@ -13,8 +13,7 @@ void EpgProgrammeModel::setRows(const QList<storage::EpgProgrammeRow> &rows, qin
 {
     int onAir = -1;
     for (int i = 0; i < rows.size(); ++i) {
-        if (storage::takesGuideSlot(storage::GuideSlot::Now, rows.at(i), onAir < 0 ? nullptr : &rows.at(onAir),
-                                    nowUtc))
+        if (storage::takesGuideSlot(storage::GuideSlot::Now, rows.at(i), onAir < 0 ? nullptr : &rows.at(onAir), nowUtc))
             onAir = i;
     }
     setRows(rows, nowUtc, shiftHours, onAir);

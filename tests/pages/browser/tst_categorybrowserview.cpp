@@ -162,7 +162,8 @@ class TestCategoryBrowserView : public QObject {
             rig->ids << fixture::addCategory(rig->db, QStringLiteral("live"), 0,
                                              QStringLiteral("Group %1").arg(i, digits, 10, QLatin1Char('0')), i);
         if (!connection.commit()
-            || !rig->db.insertM3uChannels({fixture::channel(rig->ids.at(remembered), 1, QStringLiteral("Deep channel"))})
+            || !rig->db.insertM3uChannels(
+                {fixture::channel(rig->ids.at(remembered), 1, QStringLiteral("Deep channel"))})
             || !rig->db.setLastCategory(QStringLiteral("live"), rig->ids.at(remembered)))
             return nullptr;
         new xui::LayerHost(&rig->window);

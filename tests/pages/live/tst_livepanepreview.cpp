@@ -569,8 +569,10 @@ void TestLivePanePreview::overlappingGuideAgreesEverywhere()
     const qint64 now = livetest::nowUtc();
     const qint64 year = 365 * 86400;
     const QList<std::tuple<qint64, qint64, const char *>> programmes = {
-        {now - 5 * year, now + 8 * year, "Thirteen years"}, {now - 1200, now + 1800, "Evening film"},
-        {now - 300, now + 600, "Breaking news"},            {now + 900, now + 300, "Runs backwards"},
+        {now - 5 * year, now + 8 * year, "Thirteen years"},
+        {now - 1200, now + 1800, "Evening film"},
+        {now - 300, now + 600, "Breaking news"},
+        {now + 900, now + 300, "Runs backwards"},
         {now + 1200, now + 3000, "Late show"},
     };
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
