@@ -185,6 +185,44 @@ class TestCategoryBrowserView : public QObject {
         return nullptr;
     }
 
+    // An M3U playlist of `groups` groups named "Group <n>" (n padded to
+    // `digits`), one channel in the group at `remembered`, which was used
+    // last, and a browser over it in a window of its own.
+    struct GroupsRig {
+        storage::PlaylistDb db;
+        QList<int> ids;
+        QWidget window;
+        CategoryBrowserView *browser = nullptr;
+        QListWidget *column = nullptr;
+    };
+    static std::unique_ptr<GroupsRig> groupsRig(int playlistId, const QString &publicId, int groups, int digits,
+                                                int remembered)
+    {
+        auto rig = std::make_unique<GroupsRig>();
+        if (!rig->db.open(playlistId, publicId) || !rig->db.setMeta(QStringLiteral("kind"), QStringLiteral("m3u")))
+            return nullptr;
+        QSqlDatabase connection = fixture::connectionOf(rig->db);
+        connection.transaction();
+        for (int i = 0; i < groups; ++i)
+            rig->ids << fixture::addCategory(rig->db, QStringLiteral("live"), 0,
+                                             QStringLiteral("Group %1").arg(i, digits, 10, QLatin1Char('0')), i);
+        if (!connection.commit()
+            || !rig->db.insertM3uChannels(
+                {fixture::channel(rig->ids.at(remembered), 1, QStringLiteral("Deep channel"))})
+            || !rig->db.setLastCategory(QStringLiteral("live"), rig->ids.at(remembered)))
+            return nullptr;
+        new xui::LayerHost(&rig->window);
+        auto *layout = new QVBoxLayout(&rig->window);
+        rig->browser = new CategoryBrowserView(&rig->db, &rig->window);
+        layout->addWidget(rig->browser);
+        rig->window.resize(1000, 700);
+        rig->window.show();
+        rig->column = testsupport::named<QListWidget>(rig->browser, "browserCategoryList");
+        rig->browser->setXtreamKind(false);
+        rig->browser->setPlaylistInfo(publicId, false, xtreamcodes::GeneralInformation(), QString());
+        return rig;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -630,6 +668,87 @@ private slots:
         browser->clearContent();
         QCOMPARE(m3u.contentCountFor(-1, QStringLiteral("live")), 3);
         prefs::removeParentalLocks(QStringLiteral("pl_m3u"));
+    }
+
+    // Thousands of groups go into the column over several passes of the event
+    // loop: the first rows at once, the group used last selected and shown as
+    // soon as its row is in, hidden groups left out, and a filter typed while
+    // the column fills leaves only its own rows.
+    void manyGroupsFillTheColumnInPasses()
+    {
+        constexpr int kGroups = 5000;
+        constexpr int kRemembered = 4567;
+        const QString publicId = QStringLiteral("pl_groups");
+        QStringList hidden;
+        for (int i = 0; i < kGroups; i += 100)
+            hidden << QStringLiteral("live|nGroup %1").arg(i, 4, 10, QLatin1Char('0'));
+        prefs::setCategoriesHidden(publicId, false, hidden, true);
+        const int shown = kGroups - int(hidden.size());
+        const std::unique_ptr<GroupsRig> rig = groupsRig(9, publicId, kGroups, 4, kRemembered);
+        QVERIFY(rig);
+        CategoryBrowserView *browser = rig->browser;
+        QListWidget *column = rig->column;
+        browser->restoreLastTab(9);
+        // The first rows, not all of them, in the pass of the call.
+        QVERIFY(column->count() > 1);
+        QVERIFY2(column->count() < shown + 1, qPrintable(QString::number(column->count())));
+        QCOMPARE(browser->currentCategory().id, rig->ids.at(kRemembered));
+        auto *channels = testsupport::named<QListWidget>(browser, "LiveChannelList");
+        QCOMPARE(channels->count(), 1);
+        QCOMPARE(channels->item(0)->text(), QStringLiteral("Deep channel"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(column->count(), shown + 1, 60000);
+        QVERIFY(column->currentItem());
+        QCOMPARE(column->currentItem()->text(), QStringLiteral("Group %1").arg(kRemembered));
+        QVERIFY(!listItem(*browser, QStringLiteral("Group 4400")));
+        QVERIFY(listItem(*browser, QStringLiteral("Group 4401")));
+        QCOMPARE(column->item(column->count() - 1)->text(), QStringLiteral("Group 4999"));
+
+        // A filter typed while a long fill is under way.
+        browser->restoreLastTab(9);
+        QVERIFY(column->count() < shown + 1);
+        testsupport::named<QLineEdit>(browser, "categoryFilterField")->setText(QStringLiteral("Group 45"));
+        testsupport::drainEvents();
+        QStringList expected{QStringLiteral("All Channels")};
+        for (int i = 4501; i < 4600; ++i) // Group 4500 is hidden
+            expected << QStringLiteral("Group %1").arg(i);
+        QCOMPARE(listTexts(*browser), expected);
+        QCOMPARE(column->currentItem()->text(), QStringLiteral("Group %1").arg(kRemembered));
+        prefs::setCategoriesHidden(publicId, false, hidden, false);
+    }
+
+    // A list longer than the browser reads in the pass that shows the tab is
+    // read on the thread pool: the call returns with the column still empty,
+    // and the column then fills with the shown groups, the group used last
+    // current and in its pane; a newer tab's read drops an older one.
+    void longListIsReadOffTheCall()
+    {
+        const int groups = CategoryBrowserView::kCategoriesReadHere + 500;
+        const int remembered = groups - 7;
+        const QString publicId = QStringLiteral("pl_long");
+        const QStringList hidden{QStringLiteral("live|nGroup 00001"), QStringLiteral("live|nGroup 00002")};
+        prefs::setCategoriesHidden(publicId, false, hidden, true);
+        const std::unique_ptr<GroupsRig> rig = groupsRig(10, publicId, groups, 5, remembered);
+        QVERIFY(rig);
+        CategoryBrowserView *browser = rig->browser;
+        QListWidget *column = rig->column;
+        browser->restoreLastTab(10);
+        browser->restoreLastTab(10); // the first read is dropped
+        QCOMPARE(column->count(), 0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(column->count(), groups - 2 + 1, 60000);
+        QCOMPARE(browser->categories().size(), groups + 1);
+        QCOMPARE(listItem(*browser, QStringLiteral("Group 00000"))->data(kCountRole).toInt(), 0);
+        QVERIFY(!listItem(*browser, QStringLiteral("Group 00001")));
+        const QString deep = QStringLiteral("Group %1").arg(remembered, 5, 10, QLatin1Char('0'));
+        QCOMPARE(listItem(*browser, deep)->data(kCountRole).toInt(), 1);
+        QCOMPARE(listItem(*browser, QStringLiteral("All Channels"))->data(kCountRole).toInt(), 1);
+        QVERIFY(column->currentItem());
+        QCOMPARE(column->currentItem()->text(), deep);
+        auto *channels = testsupport::named<QListWidget>(browser, "LiveChannelList");
+        QCOMPARE(channels->count(), 1);
+        QCOMPARE(channels->item(0)->text(), QStringLiteral("Deep channel"));
+        prefs::setCategoriesHidden(publicId, false, hidden, false);
     }
 
     void allContentTabsBrowsedOnce()
