@@ -198,8 +198,46 @@ constexpr double kMaxMapRatio = 2.0;
 // Peak memory of a sync against its largest reply body.
 constexpr double kMaxBodyMultiple = 4.0;
 
-template <typename Mapper>
-void bench(const char *label, const char *id, const QByteArray &body, int runs, Mapper mapper)
+// The mapped list must hold every item of the body, each with its own
+// identifier, number, name and category: a mapping that drops, reorders or
+// garbles items measured nothing. `expected(i)` gives the i-th item's stream
+// identifier, name start and category.
+struct Expected {
+    int streamId;
+    QString nameStart;
+    int category;
+};
+
+template <typename Item, typename ExpectedOf>
+bool checkItems(const char *label, const QList<Item> &items, int count, ExpectedOf expected)
+{
+    if (!benchfigure::check(items.size() == count, QStringLiteral("%1: %2 items mapped of %3")
+                                                       .arg(QLatin1String(label))
+                                                       .arg(items.size())
+                                                       .arg(count)))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const Item &item = items.at(i);
+        const Expected want = expected(i);
+        const bool ok = item.stream_id == want.streamId && item.num == i + 1 && item.name
+                        && item.name->contains(want.nameStart) && item.category_id == want.category;
+        if (!benchfigure::check(ok, QStringLiteral("%1: item %2 mapped as stream %3, number %4, name \"%5\", "
+                                                   "category %6")
+                                        .arg(QLatin1String(label))
+                                        .arg(i)
+                                        .arg(item.stream_id.value_or(-1))
+                                        .arg(item.num.value_or(-1))
+                                        .arg(item.name.value_or(QString()))
+                                        .arg(item.category_id.value_or(-1))))
+            return false;
+    }
+    return true;
+}
+
+// `oddValues`: whether the body carries values that are reported as issues.
+template <typename Mapper, typename ExpectedOf>
+void bench(const char *label, const char *id, const QByteArray &body, int count, bool oddValues, int runs,
+           Mapper mapper, ExpectedOf expected)
 {
     const double mb = body.size() / 1e6;
     qsizetype records = 0;
@@ -219,6 +257,19 @@ void bench(const char *label, const char *id, const QByteArray &body, int runs, 
             return context.issues.size();
         },
         decode, full);
+    {
+        // Checked apart from the timed runs: one more mapping, every item looked at.
+        xtreamcodes::ParseContext context;
+        checkItems(label, mapper(body, context, QStringLiteral("$")), count, expected);
+        // The movies carry odd values in about one item of fifty, each reported
+        // as an issue (none reported means the mapping looked at nothing); the
+        // channels' values are all readable.
+        benchfigure::check(context.issues.size() == full.issues && (full.issues > 0) == oddValues,
+                           QStringLiteral("%1: %2 issues reported, %3 in the timed runs")
+                               .arg(QLatin1String(label))
+                               .arg(context.issues.size())
+                               .arg(full.issues));
+    }
     std::printf("%s: %lld records, body %.1f MB, %lld issues\n", label, qlonglong(records), mb, qlonglong(full.issues));
     std::printf("  fromJson only     %8.1f ms  %7.1f MB/s  peak +%lld MiB\n", decode.bestMs,
                 mb / (decode.bestMs / 1000), qlonglong(decode.peakKiB / 1024));
@@ -253,7 +304,11 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     const int count = args.size() > 1 ? args.at(1).toInt() : 100000;
     const int runs = args.size() > 2 ? args.at(2).toInt() : 3;
-    bench("get_vod_streams", "vod", vodBody(count), runs, &xtreamcodes::mapVodItemsJson);
-    bench("get_live_streams", "live", liveBody(count), runs, &xtreamcodes::mapLiveStreamItemsJson);
-    return 0;
+    bench("get_vod_streams", "vod", vodBody(count), count, true, runs, &xtreamcodes::mapVodItemsJson, [](int i) {
+        return Expected{100000 + i, QStringLiteral(" %1 (").arg(i), i % 300};
+    });
+    bench("get_live_streams", "live", liveBody(count), count, false, runs, &xtreamcodes::mapLiveStreamItemsJson, [](int i) {
+        return Expected{500000 + i, QStringLiteral("Channel %1 HD").arg(i), i % 200};
+    });
+    return benchfigure::exitStatus();
 }
