@@ -234,6 +234,14 @@ private:
     QTimer *m_debounce = nullptr;
 };
 
+// The LIKE pattern of a typed text: its folded form anywhere in the name.
+QString likePattern(const QString &text)
+{
+    QString folded = storage::PlaylistDb::foldName(text.trimmed());
+    folded.replace(u"\\"_s, u"\\\\"_s).replace(u"%"_s, u"\\%"_s).replace(u"_"_s, u"\\_"_s);
+    return u"%"_s + folded + u"%"_s;
+}
+
 // The plain query of the view's shape for one type: the first `fetch` matches
 // in catalogue order, materialised as rows, and their count where the view
 // counts, with every folded name compared by LIKE.
@@ -248,9 +256,7 @@ void plainSearch(const QSqlDatabase &connection, const QString &text, const QStr
     const bool unlimited = limitSetting <= 0;
     const int fetch =
         unlimited ? xui::SearchView::kMaxChipsPerColumn : qMin(limitSetting, xui::SearchView::kMaxChipsPerColumn);
-    QString folded = storage::PlaylistDb::foldName(text.trimmed());
-    folded.replace(u"\\"_s, u"\\\\"_s).replace(u"%"_s, u"\\%"_s).replace(u"_"_s, u"\\_"_s);
-    const QString pattern = u"%"_s + folded + u"%"_s;
+    const QString pattern = likePattern(text);
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     query.prepare(
@@ -275,6 +281,39 @@ void plainSearch(const QSqlDatabase &connection, const QString &text, const QStr
         if (count.exec())
             count.next();
     }
+}
+
+// Every folded name of `table` that holds the text, counted with LIKE: what
+// the view's count line must say (up to its limit), whatever path it took.
+int likeCount(const QSqlDatabase &connection, const QString &text, const QString &table)
+{
+    QSqlQuery count(connection);
+    count.prepare(u"SELECT count(*) FROM %1 WHERE folded_name LIKE ? ESCAPE '\\'"_s.arg(table));
+    count.addBindValue(likePattern(text));
+    return count.exec() && count.next() ? count.value(0).toInt() : -1;
+}
+
+// The view's answer to a keystroke against the plain count: each column's
+// count (all matches with "Unlimited", at most the limit otherwise) and its
+// chips (the first kMaxChipsPerColumn of them at most). A search that found
+// nothing, or the wrong things, measured nothing.
+void checkAnswer(const QSqlDatabase &connection, xui::SearchView &view, const QString &text, int limit, int chips)
+{
+    const int shown[3] = {view.liveCount(), view.movieCount(), view.seriesCount()};
+    const char *const tables[3] = {"live_streams", "vod_streams", "series"};
+    int expectedChips = 0;
+    QStringList wrong;
+    for (int i = 0; i < 3; ++i) {
+        const int total = likeCount(connection, text, QString::fromLatin1(tables[i]));
+        const int expected = limit <= 0 ? total : std::min(total, limit);
+        expectedChips += std::min(expected, xui::SearchView::kMaxChipsPerColumn);
+        if (total < 0 || shown[i] != expected)
+            wrong << u"%1: %2 counted, %3 expected"_s.arg(QLatin1String(tables[i])).arg(shown[i]).arg(expected);
+    }
+    if (chips != expectedChips)
+        wrong << u"%1 chips, %2 expected"_s.arg(chips).arg(expectedChips);
+    benchfigure::check(wrong.isEmpty(), u"search for \"%1\" with limit %2: %3"_s.arg(text).arg(limit).arg(
+                                            wrong.join(u"; "_s)));
 }
 
 double residentMiB()
@@ -420,6 +459,7 @@ int main(int argc, char **argv)
                             worstScreen = {run.screenMs, plainWall, text, round + 1};
                     }
                     if (round == 0) {
+                        checkAnswer(baseline, bench.view(), text, limit, run.chips);
                         out << label << " \"" << text << "\": " << QString::number(run.modelMs, 'f', 2)
                             << " ms to the results (" << QString::number(run.modelCpuMs, 'f', 2) << " ms CPU), "
                             << QString::number(run.screenMs, 'f', 2) << " ms on screen, " << run.chips << " chips, "
@@ -490,6 +530,7 @@ int main(int argc, char **argv)
     const Run unlimited = bench.type(u"st"_s);
     const double unlimitedMiB = residentMiB() - idle;
     const int matches = bench.view().liveCount() + bench.view().movieCount() + bench.view().seriesCount();
+    checkAnswer(baseline, bench.view(), u"st"_s, 0, unlimited.chips);
     out << "\"st\": " << matches << " matches; " << limited.chips << " chips with limit 100 ("
         << QString::number(limitedMiB, 'f', 1) << " MiB), " << unlimited.chips << " chips unlimited ("
         << QString::number(unlimitedMiB, 'f', 1) << " MiB)\n";
@@ -499,14 +540,12 @@ int main(int argc, char **argv)
             unlimited.chips),
         unlimitedMiB, std::max(limitedMiB, 0.1),
         u"the same search with the default limit of 100 (%1 chips)"_s.arg(limited.chips));
+    // Not one chip per match: each column builds its first kMaxChipsPerColumn
+    // and counts the rest, which checkAnswer holds it to.
     benchfigure::emitFigure({u"search.unlimited.two_letters_chips"_s,
-                             u"chips built for a two-letter search with \"Unlimited\" (%1 matches)"_s.arg(matches),
-                             double(unlimited.chips),
-                             u"chips"_s,
-                             {},
-                             {},
-                             double(3 * xui::SearchView::kMaxChipsPerColumn),
-                             {},
-                             false});
+                             u"chips built for a two-letter search with \"Unlimited\" (%1 matches; checked against "
+                             "the first %2 matches of each column)"_s.arg(matches)
+                                 .arg(xui::SearchView::kMaxChipsPerColumn),
+                             double(unlimited.chips), u"chips"_s});
     return benchfigure::exitStatus();
 }
