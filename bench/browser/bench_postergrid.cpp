@@ -120,19 +120,21 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
             benchfigure::check(second.size() == kPageRows && second.first().id == kPageRows + 1,
                                QStringLiteral("second page of %1 rows, sort code %2").arg(second.size()).arg(sort));
         }
-        benchfigure::Figure first;
-        first.id = QStringLiteral("postergrid.sort%1.first_page").arg(sort);
-        first.title = QStringLiteral("the first page of 100 of a category of 200,000, sort code %1").arg(sort);
-        first.value = median(firstPages);
-        first.unit = QStringLiteral("ms");
-        first.limit = kPageCompassMs;
+        // Each page is held to the frame: the worst of the runs, the median beside it.
+        const benchfigure::Figure first = benchfigure::worstOf(
+            QStringLiteral("postergrid.sort%1.first_page").arg(sort),
+            QStringLiteral("the first page of 100 of a category of 200,000, sort code %1 (worst of %2)")
+                .arg(sort)
+                .arg(kRuns),
+            firstPages, QStringLiteral("ms"), kPageCompassMs);
         benchfigure::emitFigure(first);
-        benchfigure::Figure order = first;
-        order.id = QStringLiteral("postergrid.sort%1.second_page").arg(sort);
-        order.title = QStringLiteral("the second page, read on from the first, sort code %1").arg(sort);
-        order.value = median(orders);
+        const benchfigure::Figure order = benchfigure::worstOf(
+            QStringLiteral("postergrid.sort%1.second_page").arg(sort),
+            QStringLiteral("the second page, read on from the first, sort code %1 (worst of %2)").arg(sort).arg(kRuns),
+            orders, QStringLiteral("ms"), kPageCompassMs);
         benchfigure::emitFigure(order);
-        out << "sort " << sort << ": first page " << first.value << " ms, second page " << order.value << " ms\n";
+        out << "sort " << sort << ": first page " << first.value << " ms worst, " << *first.median
+            << " ms median; second page " << order.value << " ms worst, " << *order.median << " ms median\n";
     }
     for (const int sort : {1, 5}) {
         // The source pages on as the grid scrolls; the pages from each offset
@@ -159,22 +161,21 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
                                    QStringLiteral("the page at %1 equals the page read with OFFSET").arg(loaded));
                 loaded += int(rows.size());
             }
-            const double ms = median(byIds);
-            benchfigure::Figure figure;
-            figure.id = QStringLiteral("postergrid.sort%1.page%2").arg(sort).arg(offset);
-            figure.title =
-                QStringLiteral("one page of 100 from offset %L1 on, read on from the page before, sort code %2")
+            benchfigure::Figure figure = benchfigure::worstOf(
+                QStringLiteral("postergrid.sort%1.page%2").arg(sort).arg(offset),
+                QStringLiteral("one page of 100 from offset %L1 on, read on from the page before, sort code %2 "
+                               "(worst of %3)")
                     .arg(offset)
-                    .arg(sort);
-            figure.value = ms;
-            figure.unit = QStringLiteral("ms");
-            figure.baseline = median(byOffset);
-            figure.baselineTitle = QStringLiteral("the same page read with LIMIT/OFFSET");
-            figure.limit = kPageCompassMs;
+                    .arg(sort)
+                    .arg(kRuns),
+                byIds, QStringLiteral("ms"), kPageCompassMs);
+            const double ms = figure.value;
+            figure.baseline = benchfigure::worst(byOffset);
+            figure.baselineTitle = QStringLiteral("the same pages read with LIMIT/OFFSET, the worst of them");
             figure.limitOnValue = true;
             benchfigure::emitFigure(figure);
-            out << "sort " << sort << " offset " << offset << ": " << ms << " ms read on, " << median(byOffset)
-                << " ms by OFFSET\n";
+            out << "sort " << sort << " offset " << offset << ": " << ms << " ms read on (worst), "
+                << benchfigure::worst(byOffset) << " ms by OFFSET\n";
         }
     }
 }

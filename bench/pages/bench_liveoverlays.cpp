@@ -225,12 +225,15 @@ int main(int argc, char **argv)
     drawer->closeDrawer();
     out() << "guide drawer: reload median " << median(reloads) << " ms, day switch median " << median(switches)
           << " ms over " << reloads.size() << " and " << switches.size() << " rounds\n";
-    benchfigure::emitTime(QStringLiteral("liveoverlays.drawer.reload"),
-                          QStringLiteral("guide drawer reload over 140,000 programmes, GUI thread (median)"),
-                          median(reloads), {}, {}, kDrawerBudgetMs);
-    benchfigure::emitTime(QStringLiteral("liveoverlays.drawer.day_switch"),
-                          QStringLiteral("guide drawer day switch, click to rows in the list (median)"),
-                          median(switches), {}, {}, kDrawerBudgetMs);
+    // Each reload and each day switch is held to the budget: the worst of the rounds.
+    benchfigure::emitFigure(benchfigure::worstOf(
+        QStringLiteral("liveoverlays.drawer.reload"),
+        QStringLiteral("guide drawer reload over 140,000 programmes, GUI thread (worst of %1)").arg(reloads.size()),
+        reloads, QStringLiteral("ms"), kDrawerBudgetMs));
+    benchfigure::emitFigure(benchfigure::worstOf(
+        QStringLiteral("liveoverlays.drawer.day_switch"),
+        QStringLiteral("guide drawer day switch, click to rows in the list (worst of %1)").arg(switches.size()),
+        switches, QStringLiteral("ms"), kDrawerBudgetMs));
 
     // The channel card on a 20,000-channel category: open() is the stall before
     // the slide starts; the rest comes in batches.
@@ -250,10 +253,11 @@ int main(int argc, char **argv)
     }
     out() << "channel card: open on " << kOverlayChannels << " channels median " << median(opens) << " ms, longest "
           << *std::max_element(opens.cbegin(), opens.cend()) << " ms\n";
-    benchfigure::emitTime(
+    benchfigure::emitFigure(benchfigure::worstOf(
         QStringLiteral("liveoverlays.card.open_stall"),
-        QStringLiteral("channel card open on a 20,000-channel category, stall before the slide (median)"),
-        median(opens), {}, {}, kOverlayBudgetMs);
+        QStringLiteral("channel card open on a 20,000-channel category, stall before the slide (worst of %1)")
+            .arg(opens.size()),
+        opens, QStringLiteral("ms"), kOverlayBudgetMs));
     out().flush();
-    return 0;
+    return benchfigure::exitStatus();
 }
