@@ -363,10 +363,9 @@ int main(int argc, char **argv)
     std::printf("stored: %s, %d rows of the %d served\n", ok ? "yes" : "no", storedRows, programmes);
     // Every programme of the served guide has a time with a zone and a channel:
     // each must be a row.
-    benchfigure::check(storedRows == programmes,
-                       QStringLiteral("the refresh stored %1 rows of the %2 programmes served")
-                           .arg(storedRows)
-                           .arg(programmes));
+    benchfigure::check(
+        storedRows == programmes,
+        QStringLiteral("the refresh stored %1 rows of the %2 programmes served").arg(storedRows).arg(programmes));
     std::printf("total from first validation to commit: %lld ms\n", total);
     std::printf("  download %lld ms, hash of the body %lld ms, inflate, parse and insert %lld ms\n",
                 span("downloading program guide", "downloaded size="), span("hashing body", "content hash differs"),

@@ -210,8 +210,8 @@ QString instructionText(const Comparison &c)
 // machine does not move, where the machine counts them.
 void emitReadFigure(const QString &id, const QString &title, const Comparison &c, const QString &note)
 {
-    benchfigure::emitTime(id, title + QStringLiteral(", median of the paired rounds"), c.parse * 1000,
-                          c.walk * 1000, QStringLiteral("bare QXmlStreamReader walk through a QBuffer"), kMaxRatio,
+    benchfigure::emitTime(id, title + QStringLiteral(", median of the paired rounds"), c.parse * 1000, c.walk * 1000,
+                          QStringLiteral("bare QXmlStreamReader walk through a QBuffer"), kMaxRatio,
                           note + QStringLiteral("; ") + instructionText(c));
     if (c.instructionRatio) {
         benchfigure::emitFigure({id + QStringLiteral(".instructions"),
@@ -339,8 +339,7 @@ int main(int argc, char **argv)
         const qsizetype rows = c.rows;
         std::printf("without zones, %d programmes: walk %.3f s, guide::parseXmltv %.3f s (%.2fx, %s), %lld rows, "
                     "%d skipped\n",
-                    mainSize, c.walk, c.parse, c.parse / c.walk, qPrintable(instructionText(c)), qint64(rows),
-                    skipped);
+                    mainSize, c.walk, c.parse, c.parse / c.walk, qPrintable(instructionText(c)), qint64(rows), skipped);
         emitReadFigure(QStringLiteral("xmltv.parse_zoneless"),
                        QStringLiteral("guide::parseXmltv of a guide without zones, ") + sizeText(mainSize, mib), c,
                        QStringLiteral("%1 rows, %2 skipped").arg(rows).arg(skipped));

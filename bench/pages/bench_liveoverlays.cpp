@@ -72,11 +72,11 @@ struct Timings {
     }
     void report(const QString &id, const QString &title, double budget) const
     {
-        benchfigure::emitFigure(benchfigure::worstOf(
-            id, title + QStringLiteral(" (worst of %1)").arg(cpu.size()), cpu, QStringLiteral("ms"), budget,
-            QStringLiteral("in wall time: worst %1 ms, median %2 ms")
-                .arg(benchfigure::worst(wall), 0, 'f', 1)
-                .arg(median(wall), 0, 'f', 1)));
+        benchfigure::emitFigure(benchfigure::worstOf(id, title + QStringLiteral(" (worst of %1)").arg(cpu.size()), cpu,
+                                                     QStringLiteral("ms"), budget,
+                                                     QStringLiteral("in wall time: worst %1 ms, median %2 ms")
+                                                         .arg(benchfigure::worst(wall), 0, 'f', 1)
+                                                         .arg(median(wall), 0, 'f', 1)));
     }
 };
 
@@ -257,10 +257,10 @@ int main(int argc, char **argv)
           << " rounds\n";
     // Each reload and each day switch is held to the budget: the worst of the rounds.
     reloads.report(QStringLiteral("liveoverlays.drawer.reload"),
-                 QStringLiteral("guide drawer reload over 140,000 programmes, GUI-thread CPU"), kDrawerBudgetMs);
+                   QStringLiteral("guide drawer reload over 140,000 programmes, GUI-thread CPU"), kDrawerBudgetMs);
     switches.report(QStringLiteral("liveoverlays.drawer.day_switch"),
-                  QStringLiteral("guide drawer day switch, click to rows in the list, GUI-thread CPU"),
-                  kDrawerBudgetMs);
+                    QStringLiteral("guide drawer day switch, click to rows in the list, GUI-thread CPU"),
+                    kDrawerBudgetMs);
 
     // The channel card on a 20,000-channel category: open() is the stall before
     // the slide starts; the rest comes in batches.
@@ -281,9 +281,9 @@ int main(int argc, char **argv)
           << " ms CPU, longest " << benchfigure::worst(opens.cpu) << " ms CPU, " << benchfigure::worst(opens.wall)
           << " ms wall\n";
     opens.report(QStringLiteral("liveoverlays.card.open_stall"),
-               QStringLiteral("channel card open on a 20,000-channel category, stall before the slide, GUI-thread "
-                              "CPU"),
-               kOverlayBudgetMs);
+                 QStringLiteral("channel card open on a 20,000-channel category, stall before the slide, GUI-thread "
+                                "CPU"),
+                 kOverlayBudgetMs);
     out().flush();
     return benchfigure::exitStatus();
 }

@@ -312,8 +312,8 @@ void checkAnswer(const QSqlDatabase &connection, xui::SearchView &view, const QS
     }
     if (chips != expectedChips)
         wrong << u"%1 chips, %2 expected"_s.arg(chips).arg(expectedChips);
-    benchfigure::check(wrong.isEmpty(), u"search for \"%1\" with limit %2: %3"_s.arg(text).arg(limit).arg(
-                                            wrong.join(u"; "_s)));
+    benchfigure::check(wrong.isEmpty(),
+                       u"search for \"%1\" with limit %2: %3"_s.arg(text).arg(limit).arg(wrong.join(u"; "_s)));
 }
 
 double residentMiB()

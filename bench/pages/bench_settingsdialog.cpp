@@ -94,10 +94,10 @@ int main(int argc, char **argv)
         QStringLiteral("settingsdialog.open"),
         QStringLiteral("Opening the settings dialog, every control loaded (GUI-thread CPU, worst of %1)").arg(kRounds),
         opening, QStringLiteral("ms"), kLimitMs));
-    benchfigure::emitFigure(benchfigure::worstOf(
-        QStringLiteral("settingsdialog.apply"),
-        QStringLiteral("Apply with nothing changed (GUI-thread CPU, worst of %1)").arg(kRounds), applying,
-        QStringLiteral("ms"), kLimitMs));
+    benchfigure::emitFigure(
+        benchfigure::worstOf(QStringLiteral("settingsdialog.apply"),
+                             QStringLiteral("Apply with nothing changed (GUI-thread CPU, worst of %1)").arg(kRounds),
+                             applying, QStringLiteral("ms"), kLimitMs));
     delete dialog;
     return benchfigure::exitStatus();
 }

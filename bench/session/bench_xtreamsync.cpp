@@ -156,8 +156,9 @@ int main(int argc, char **argv)
     storage::PlaylistDb::ContentCountsByType after;
     storage::SyncContentDiff diff;
     QObject::connect(&session, &app::PlaylistSession::finished, &app,
-                     [&](storage::PlaylistDb::ContentCountsByType previous, storage::PlaylistDb::ContentCountsByType counts,
-                         const storage::SyncContentDiff &changes, qlonglong, bool, const QString &) {
+                     [&](storage::PlaylistDb::ContentCountsByType previous,
+                         storage::PlaylistDb::ContentCountsByType counts, const storage::SyncContentDiff &changes,
+                         qlonglong, bool, const QString &) {
                          ok = true;
                          before = previous;
                          after = counts;

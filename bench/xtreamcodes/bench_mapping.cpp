@@ -211,10 +211,9 @@ struct Expected {
 template <typename Item, typename ExpectedOf>
 bool checkItems(const char *label, const QList<Item> &items, int count, ExpectedOf expected)
 {
-    if (!benchfigure::check(items.size() == count, QStringLiteral("%1: %2 items mapped of %3")
-                                                       .arg(QLatin1String(label))
-                                                       .arg(items.size())
-                                                       .arg(count)))
+    if (!benchfigure::check(
+            items.size() == count,
+            QStringLiteral("%1: %2 items mapped of %3").arg(QLatin1String(label)).arg(items.size()).arg(count)))
         return false;
     for (int i = 0; i < count; ++i) {
         const Item &item = items.at(i);
@@ -307,8 +306,9 @@ int main(int argc, char *argv[])
     bench("get_vod_streams", "vod", vodBody(count), count, true, runs, &xtreamcodes::mapVodItemsJson, [](int i) {
         return Expected{100000 + i, QStringLiteral(" %1 (").arg(i), i % 300};
     });
-    bench("get_live_streams", "live", liveBody(count), count, false, runs, &xtreamcodes::mapLiveStreamItemsJson, [](int i) {
-        return Expected{500000 + i, QStringLiteral("Channel %1 HD").arg(i), i % 200};
-    });
+    bench("get_live_streams", "live", liveBody(count), count, false, runs, &xtreamcodes::mapLiveStreamItemsJson,
+          [](int i) {
+              return Expected{500000 + i, QStringLiteral("Channel %1 HD").arg(i), i % 200};
+          });
     return benchfigure::exitStatus();
 }
