@@ -115,6 +115,43 @@ inline double worst(const QList<double> &values)
     return values.isEmpty() ? 0 : *std::max_element(values.cbegin(), values.cend());
 }
 
+// Steps repeated in rounds, step i doing the same work in every round: each
+// step at its median over the rounds (stepMedians) or at its best (stepBests).
+// A busy machine that takes the processor from one pass of one round only
+// adds to that round's time: it does not make a step slow, where a step slow in
+// most rounds, or in every one, is. Rounds of different lengths give each step
+// the rounds that reached it.
+template <typename Pick>
+QList<double> perStep(const QList<QList<double>> &rounds, Pick pick)
+{
+    qsizetype steps = 0;
+    for (const QList<double> &round : rounds)
+        steps = std::max(steps, round.size());
+    QList<double> picked;
+    picked.reserve(steps);
+    for (qsizetype i = 0; i < steps; ++i) {
+        QList<double> values;
+        for (const QList<double> &round : rounds) {
+            if (i < round.size())
+                values << round.at(i);
+        }
+        picked << pick(values);
+    }
+    return picked;
+}
+
+inline QList<double> stepMedians(const QList<QList<double>> &rounds)
+{
+    return perStep(rounds, [](const QList<double> &values) { return median(values); });
+}
+
+inline QList<double> stepBests(const QList<QList<double>> &rounds)
+{
+    return perStep(rounds, [](const QList<double> &values) {
+        return values.isEmpty() ? 0 : *std::min_element(values.cbegin(), values.cend());
+    });
+}
+
 // A field of /proc/self/status ("VmHWM", "VmRSS") in MiB; 0 where unreadable.
 inline double statusMiB(const char *field)
 {
