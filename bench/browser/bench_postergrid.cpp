@@ -21,6 +21,8 @@
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QListView>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -44,6 +46,8 @@ constexpr int kPageRows = 100; // the model's largest batch
 constexpr int kRuns = 7;
 // What the GUI thread may spend on one page or one scroll step: a frame.
 constexpr double kPageCompassMs = 16.0;
+// A scroll step against the bare Qt view's slowest, in the same run.
+constexpr double kScrollRatioLimit = 4.0;
 constexpr int kSortCodes[] = {0, 1, 2, 3, 4, 5, 6};
 constexpr int kFlingRows = 3000; // rows flung through
 constexpr int kFlingStep = 400;  // pixels per frame
@@ -202,6 +206,61 @@ struct Grid {
     }
 };
 
+// The bare Qt view the grid's scroll steps are measured against: a QListView of
+// the grid's layout (wrapping rows of uniform cells of the grid's size) over a
+// QStandardItemModel, with Qt's own delegate, its rows read by a plain query,
+// as many per step as the grid reads. Each step in the GUI thread's CPU: the
+// rows read and added, laid out, scrolled to the end and painted.
+QList<double> bareScrollSteps(storage::PlaylistDb &db, QSize cell, QSize size)
+{
+    QStandardItemModel model;
+    QListView view;
+    view.setViewMode(QListView::ListMode);
+    view.setMovement(QListView::Static);
+    view.setFlow(QListView::LeftToRight);
+    view.setWrapping(true);
+    view.setResizeMode(QListView::Adjust);
+    view.setUniformItemSizes(true);
+    view.setGridSize(cell);
+    view.setModel(&model);
+    view.resize(size);
+    view.show();
+    QCoreApplication::processEvents();
+    QSqlDatabase connection = QSqlDatabase::database(db.connectionName(), false);
+    QList<double> steps;
+    qint64 last = 0;
+    for (int read = kPageRows; read == kPageRows;) {
+        const double cpu = threadCpuMs();
+        QSqlQuery query(connection);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT id, name, stream_icon, added, rating FROM vod_streams WHERE id > ? "
+                                     "ORDER BY id LIMIT ?"));
+        query.addBindValue(last);
+        query.addBindValue(kPageRows);
+        query.exec();
+        QList<QStandardItem *> items;
+        while (query.next()) {
+            auto *item = new QStandardItem(query.value(1).toString());
+            item->setData(query.value(2), Qt::UserRole);
+            item->setData(query.value(3), Qt::UserRole + 1);
+            item->setData(query.value(4), Qt::UserRole + 2);
+            items << item;
+            last = query.value(0).toLongLong();
+        }
+        read = int(items.size());
+        if (read == 0)
+            break;
+        model.invisibleRootItem()->appendRows(items);
+        view.doItemsLayout();
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        view.viewport()->repaint();
+        steps << threadCpuMs() - cpu;
+    }
+    benchfigure::check(model.rowCount() == kMovies,
+                       QStringLiteral("the bare grid holds %1 rows of %2").arg(model.rowCount()).arg(kMovies));
+    return steps;
+}
+
 void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
 {
     Grid grid(db, categoryRow);
@@ -233,15 +292,23 @@ void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &o
     benchfigure::emitTime(QStringLiteral("postergrid.scroll_step_late"),
                           QStringLiteral("one scroll step near the end (median of the last 20): load, lay out, paint"),
                           late, early, QStringLiteral("the same near the top (median of the first 20)"));
-    benchfigure::emitFigure({QStringLiteral("postergrid.scroll_step_slowest"),
-                             QStringLiteral("the slowest scroll step from the top to the end: load, lay out, paint"),
-                             slowest,
-                             QStringLiteral("ms"),
-                             {},
-                             {},
-                             kPageCompassMs,
-                             {},
-                             false});
+    benchfigure::check(grid.model.rowCount() == kMovies,
+                       QStringLiteral("the grid holds %1 rows of %2").arg(grid.model.rowCount()).arg(kMovies));
+    const QList<double> bare = bareScrollSteps(db, grid.view.gridSize(), grid.view.size());
+    // Every step within a frame of the GUI thread's CPU (a busy machine stretches
+    // the wall time of one), and within a multiple of the bare view's slowest.
+    benchfigure::Figure step = benchfigure::worstOf(
+        QStringLiteral("postergrid.scroll_step_slowest"),
+        QStringLiteral("the slowest scroll step from the top to the end: load, lay out, paint, GUI-thread CPU"),
+        pageCpu, QStringLiteral("ms"), kPageCompassMs,
+        QStringLiteral("%1 steps; slowest in wall time %2 ms").arg(pageCpu.size()).arg(slowest, 0, 'f', 1));
+    step.baseline = benchfigure::worst(bare);
+    step.baselineTitle = QStringLiteral(
+        "the slowest step of a bare QListView of the same layout over a QStandardItemModel, the same rows read by a "
+        "plain query, as many per step, laid out, scrolled and painted");
+    step.limitOnValue = true;
+    step.ratioLimit = kScrollRatioLimit;
+    benchfigure::emitFigure(step);
     const qsizetype slowestStep = std::max_element(pageTimes.cbegin(), pageTimes.cend()) - pageTimes.cbegin();
     out << "scroll to the end: " << ms << " ms over " << frames << " steps; " << early << " ms per step at the top, "
         << late << " ms at the end; the slowest is step " << slowestStep + 1 << " of " << pageTimes.size() << " ("
