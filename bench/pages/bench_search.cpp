@@ -57,6 +57,8 @@ constexpr int kCategories = 60;
 constexpr int kRounds = 5;
 // The compass for one keystroke's database and model work.
 constexpr double kModelBudgetMs = 16.0;
+// The "Unlimited" keystroke against the plain query of the same shape.
+constexpr double kUnlimitedRatioLimit = 2.0;
 // From the end of the typing pause to the results on screen.
 constexpr double kScreenBudgetMs = 100.0;
 // Texts shorter than this have no substring index to answer them.
@@ -126,6 +128,7 @@ struct Run {
     double modelCpuMs = 0;        // the same in CPU time of the GUI thread
     double modelMs = 0;           // end of the pause until the view holds its results
     double screenMs = 0;          // end of the pause until the last chip is painted
+    double screenCpuMs = 0;       // the same in CPU time of the GUI thread
     double longestPassMs = 0;
     int chips = 0;
 };
@@ -189,6 +192,7 @@ public:
         }
         drainPaints();
         run.screenMs = clock.nsecsElapsed() / 1e6;
+        run.screenCpuMs = threadCpuMs() - cpu;
         run.chips = int(m_view.findChildren<xui::ResultChip *>().size());
         return run;
     }
@@ -391,10 +395,15 @@ int main(int argc, char **argv)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const double stall = probe.stopMs();
         const double readMs = wall.nsecsElapsed() / 1e6;
-        out << "names read ahead: " << readMs << " ms, longest stall " << stall << " ms\n";
-        benchfigure::emitTime(u"search.names.read_ahead_stall"_s,
-                              u"longest GUI-thread stall while the folded names of 250,000 items are read ahead"_s,
-                              stall, {}, {}, kModelBudgetMs);
+        out << "names read ahead: " << readMs << " ms, longest stall " << stall << " ms, longest pass "
+            << probe.longestCpuMs() << " ms GUI-thread CPU\n";
+        // Each pass within a frame of the GUI thread's CPU: a busy machine
+        // stretches the wall time of a pass, the CPU is what the code costs.
+        benchfigure::emitFigure(benchfigure::worstOf(
+            u"search.names.read_ahead_stall"_s,
+            u"longest event-loop pass while the folded names of 250,000 items are read ahead, GUI-thread CPU"_s,
+            probe.passCpuMs(), u"ms"_s, kModelBudgetMs,
+            u"%1 passes; longest in wall time %2 ms"_s.arg(probe.passCpuMs().size()).arg(stall, 0, 'f', 1)));
         benchfigure::emitTime(u"search.names.read_ahead_wall"_s,
                               u"folded names of 250,000 items read ahead, wall time on an idle event loop"_s, readMs);
     }
@@ -417,6 +426,8 @@ int main(int argc, char **argv)
             double baseline = 0;
             QString text;
             int round = 0;
+            double wallMs = 0; // the keystroke's wall time, and its baseline's
+            double baselineWallMs = 0;
         };
         Worst worstCpu;
         Worst worstScreen;
@@ -450,13 +461,15 @@ int main(int argc, char **argv)
                         const double plainCpu = threadCpuMs() - cpu;
                         QElapsedTimer wall;
                         wall.start();
+                        const double counted = threadCpuMs();
                         for (const char *table : {"live_streams", "vod_streams", "series"})
                             plainSearch(baseline, text, QString::fromLatin1(table), limit, true);
+                        const double plainCountedCpu = threadCpuMs() - counted;
                         const double plainWall = wall.nsecsElapsed() / 1e6;
                         if (run.modelCpuMs > worstCpu.ms)
                             worstCpu = {run.modelCpuMs, plainCpu, text, round + 1};
-                        if (run.screenMs > worstScreen.ms)
-                            worstScreen = {run.screenMs, plainWall, text, round + 1};
+                        if (run.screenCpuMs > worstScreen.ms)
+                            worstScreen = {run.screenCpuMs, plainCountedCpu, text, round + 1, run.screenMs, plainWall};
                     }
                     if (round == 0) {
                         checkAnswer(baseline, bench.view(), text, limit, run.chips);
@@ -487,19 +500,25 @@ int main(int argc, char **argv)
             kModelBudgetMs,
             {},
             true};
+        // "Unlimited" does the plain query's work and more in memory: it is held
+        // to a multiple of it too. With the limit of 100 the plain query reads a
+        // hundred rows a column and builds nothing, too little to compare with.
+        if (limit == 0)
+            cpuFigure.ratioLimit = kUnlimitedRatioLimit;
         benchfigure::emitFigure(cpuFigure);
         benchfigure::Figure screenFigure{
             u"search.%1.keystroke_screen_worst"_s.arg(key),
-            u"end of the typing pause to the results painted, count included, worst keystroke of three or more "
-            "characters in %1 rounds (%2, \"%3\" in round %4)"_s.arg(kRounds)
+            u"end of the typing pause to the results painted, count included, GUI-thread CPU, worst keystroke of "
+            "three or more characters in %1 rounds (%2, \"%3\" in round %4)"_s.arg(kRounds)
                 .arg(label, worstScreen.text)
                 .arg(worstScreen.round),
             worstScreen.ms,
             u"ms"_s,
             worstScreen.baseline,
-            u"the plain LIKE query of the same shape with its count, wall time"_s,
+            u"the plain LIKE query of the same shape with its count, CPU"_s,
             kScreenBudgetMs,
-            {},
+            u"wall time of that keystroke %1 ms, of its plain query %2 ms"_s.arg(worstScreen.wallMs, 0, 'f', 1)
+                .arg(worstScreen.baselineWallMs, 0, 'f', 1),
             true};
         benchfigure::emitFigure(screenFigure);
         benchfigure::emitTime(
