@@ -5,8 +5,9 @@
 // Usage: bench_mapping [items] [runs]
 
 #include <algorithm>
-#include <iterator>
 #include <cstdio>
+#include <iterator>
+#include <numeric>
 
 #include <malloc.h>
 
@@ -163,13 +164,17 @@ void resetPeak()
 
 struct Phase {
     double bestMs = 1e300;
+    double pairedMs = 0; // in the round whose ratio of the two phases is the median
+    QList<double> roundMs;
     qint64 peakKiB = 0;
     qsizetype issues = 0;
 };
 
-// Best times of `runs` rounds in a warm heap, the two phases taking turns so
-// that load from elsewhere hits both alike; then one run of each from a
-// trimmed heap for the peak memory.
+// Times of `runs` rounds in a warm heap, the two phases taking turns so that
+// load from elsewhere hits both alike: each phase at its best, and both in the
+// round whose ratio is the median of the rounds' (a busy machine that slows
+// one phase of one round moves that round's ratio, not the median). Then one
+// run of each from a trimmed heap for the peak memory.
 template <typename Decode, typename Full>
 void compare(int runs, Decode decode, Full full, Phase &decoded, Phase &mapped)
 {
@@ -179,11 +184,19 @@ void compare(int runs, Decode decode, Full full, Phase &decoded, Phase &mapped)
         QElapsedTimer timer;
         timer.start();
         decoded.issues = decode();
-        decoded.bestMs = std::min(decoded.bestMs, timer.nsecsElapsed() / 1e6);
+        decoded.roundMs << timer.nsecsElapsed() / 1e6;
         timer.restart();
         mapped.issues = full();
-        mapped.bestMs = std::min(mapped.bestMs, timer.nsecsElapsed() / 1e6);
+        mapped.roundMs << timer.nsecsElapsed() / 1e6;
+        decoded.bestMs = std::min(decoded.bestMs, decoded.roundMs.last());
+        mapped.bestMs = std::min(mapped.bestMs, mapped.roundMs.last());
     }
+    QList<int> order(runs);
+    std::iota(order.begin(), order.end(), 0);
+    const auto ratio = [&](int run) { return mapped.roundMs.at(run) / decoded.roundMs.at(run); };
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return ratio(a) < ratio(b); });
+    decoded.pairedMs = decoded.roundMs.at(order.at(runs / 2));
+    mapped.pairedMs = mapped.roundMs.at(order.at(runs / 2));
     resetPeak();
     const qint64 base = peakKiB();
     decode();
@@ -274,13 +287,19 @@ void bench(const char *label, const char *id, const QByteArray &body, int count,
                 mb / (decode.bestMs / 1000), qlonglong(decode.peakKiB / 1024));
     std::printf("  decode+shape+map  %8.1f ms  %7.1f MB/s  peak +%lld MiB\n", full.bestMs, mb / (full.bestMs / 1000),
                 qlonglong(full.peakKiB / 1024));
-    std::printf("  ratio to fromJson %.2fx (mapping alone about %.1f ms)\n", full.bestMs / decode.bestMs,
-                full.bestMs - decode.bestMs);
+    std::printf("  ratio to fromJson %.2fx at best (mapping alone about %.1f ms), %.2fx in the median round\n",
+                full.bestMs / decode.bestMs, full.bestMs - decode.bestMs, full.pairedMs / decode.pairedMs);
     const QString key = QStringLiteral("mapping.") + QLatin1String(id);
     const QString what =
         QStringLiteral("%1 (%2 records, %3 MB)").arg(QLatin1String(label)).arg(records).arg(mb, 0, 'f', 1);
-    benchfigure::emitTime(key + QStringLiteral(".decode_map"), QStringLiteral("JSON decode + map, ") + what,
-                          full.bestMs, decode.bestMs, QStringLiteral("QJsonDocument::fromJson alone"), kMaxMapRatio);
+    benchfigure::emitTime(key + QStringLiteral(".decode_map"),
+                          QStringLiteral("JSON decode + map, ") + what
+                              + QStringLiteral(", the round with the median ratio of %1 paired rounds").arg(runs),
+                          full.pairedMs, decode.pairedMs, QStringLiteral("QJsonDocument::fromJson alone, same round"),
+                          kMaxMapRatio,
+                          QStringLiteral("best of the rounds: %1 ms against %2 ms")
+                              .arg(full.bestMs, 0, 'f', 1)
+                              .arg(decode.bestMs, 0, 'f', 1));
     benchfigure::emitMemory(key + QStringLiteral(".peak"), QStringLiteral("peak memory of decode + map, ") + what,
                             full.peakKiB / 1024.0, decode.peakKiB / 1024.0,
                             QStringLiteral("peak of QJsonDocument::fromJson alone"));
