@@ -13,6 +13,7 @@
 //                              its seconds and rows on stdout (run as a child)
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <cstdio>
 
@@ -37,9 +38,10 @@ namespace {
 
 using benchguide::makeGuide;
 
-// The cache reader against the bare walk, at every size, on the median of the
-// paired rounds: it executes about 1.07 times the walk's instructions, and a
-// single round's wall-time ratio moves far more than that on a busy machine;
+// The cache reader against the bare walk, at every size, in CPU time on the
+// median of the paired rounds: it executes about 1.07 times the walk's
+// instructions, and a single round's wall-time ratio moves far more than that
+// on a busy machine;
 // the growth of the cost of a programme from the smallest size to the largest
 // against the walk's; the full reader's peak against the document.
 constexpr double kMaxRatio = 1.5;
@@ -68,6 +70,15 @@ double bestOf(int runs, Fn fn)
     return best;
 }
 
+// CPU time of the calling thread in seconds: what the walk or the read itself
+// took, whatever else the machine runs at the time.
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 // The baseline: every token of the document through a QBuffer, as the
 // readers feed it, nothing kept.
 qint64 bufferWalk(const QByteArray &xml)
@@ -85,8 +96,11 @@ qint64 bufferWalk(const QByteArray &xml)
 }
 
 struct Comparison {
+    // The walk's and the read's CPU seconds in the round whose ratio is the
+    // median; the median of the rounds' wall-time ratios beside.
     double walk = 0;
     double parse = 0;
+    double wallRatio = 0;
     // The median over the rounds of the read's instructions over the walk's,
     // where the machine counts them.
     std::optional<double> instructionRatio;
@@ -134,6 +148,7 @@ Comparison compare(int programmes, bool zoneless = false)
     };
     QList<Round> rounds;
     QList<double> instructionRatios;
+    QList<double> wallRatios;
     const int count = roundsFor(programmes);
     for (int round = 0; round < count; ++round) {
         const QJsonObject walk = runOnce("walk", programmes, zoneless);
@@ -142,8 +157,9 @@ Comparison compare(int programmes, bool zoneless = false)
             c.ok = false;
             return c;
         }
-        rounds.append(
-            {walk.value(QStringLiteral("seconds")).toDouble(), read.value(QStringLiteral("seconds")).toDouble()});
+        rounds.append({walk.value(QStringLiteral("cpu")).toDouble(), read.value(QStringLiteral("cpu")).toDouble()});
+        wallRatios.append(read.value(QStringLiteral("seconds")).toDouble()
+                          / walk.value(QStringLiteral("seconds")).toDouble());
         const double walkInstructions = walk.value(QStringLiteral("instructions")).toDouble();
         const double readInstructions = read.value(QStringLiteral("instructions")).toDouble();
         if (walkInstructions > 0 && readInstructions > 0)
@@ -158,6 +174,7 @@ Comparison compare(int programmes, bool zoneless = false)
     const Round &median = rounds.at(rounds.size() / 2);
     c.walk = median.walk;
     c.parse = median.parse;
+    c.wallRatio = benchfigure::median(wallRatios);
     if (instructionRatios.size() == rounds.size())
         c.instructionRatio = benchfigure::median(instructionRatios);
     return c;
@@ -170,24 +187,30 @@ int once(const QByteArray &what, int programmes, bool zoneless)
     QJsonObject line;
     benchcounter::InstructionCounter instructions;
     std::optional<double> executed;
+    double cpu = 0;
     if (what == "walk") {
         line.insert(QStringLiteral("seconds"), bestOf(1, [&] {
+                        cpu = threadCpuSeconds();
                         instructions.start();
                         bufferWalk(xml);
                         executed = instructions.stop();
+                        cpu = threadCpuSeconds() - cpu;
                     }));
     } else {
         guide::XmltvParseResult result;
         line.insert(QStringLiteral("seconds"), bestOf(1, [&] {
+                        cpu = threadCpuSeconds();
                         instructions.start();
                         result = guide::parseXmltv(xml, [] { return false; });
                         executed = instructions.stop();
+                        cpu = threadCpuSeconds() - cpu;
                     }));
         line.insert(QStringLiteral("rows"), double(result.programmes.size()));
         line.insert(QStringLiteral("error"), result.xmlError);
         line.insert(QStringLiteral("skipped"), result.skippedNoTimezone + result.skippedUnparseable);
         line.insert(QStringLiteral("peak"), peakMiB());
     }
+    line.insert(QStringLiteral("cpu"), cpu);
     if (executed)
         line.insert(QStringLiteral("instructions"), *executed);
     std::printf("%s\n", QJsonDocument(line).toJson(QJsonDocument::Compact).constData());
@@ -210,9 +233,10 @@ QString instructionText(const Comparison &c)
 // machine does not move, where the machine counts them.
 void emitReadFigure(const QString &id, const QString &title, const Comparison &c, const QString &note)
 {
-    benchfigure::emitTime(id, title + QStringLiteral(", median of the paired rounds"), c.parse * 1000, c.walk * 1000,
-                          QStringLiteral("bare QXmlStreamReader walk through a QBuffer"), kMaxRatio,
-                          note + QStringLiteral("; ") + instructionText(c));
+    benchfigure::emitTime(
+        id, title + QStringLiteral(", CPU, the round with the median of the paired rounds' ratios"), c.parse * 1000,
+        c.walk * 1000, QStringLiteral("bare QXmlStreamReader walk through a QBuffer, CPU, same round"), kMaxRatio,
+        note + QStringLiteral("; median wall-time ratio %1x; ").arg(c.wallRatio, 0, 'f', 2) + instructionText(c));
     if (c.instructionRatio) {
         benchfigure::emitFigure({id + QStringLiteral(".instructions"),
                                  title + QStringLiteral(": instructions executed over the bare walk's (median)"),
