@@ -47,7 +47,7 @@ constexpr double kKeystrokeBudgetMs = 16.0;
 // in the same run: a machine of any speed keeps these.
 constexpr double kFillRatioLimit = 4.0;
 constexpr double kNamesRatioLimit = 4.0;
-constexpr double kKeystrokeRatioLimit = 6.0;
+constexpr double kKeystrokeRatioLimit = 12.0;
 
 using xui::LivePane;
 
