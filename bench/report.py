@@ -39,6 +39,28 @@ SECTIONS = [
 # The figures each benchmark prints when run as bench/run.sh runs it. A figure
 # of this list that a benchmark did not print fails the run.
 EXPECTED = {
+    "bench_mapping": ["mapping.vod.decode_map", "mapping.vod.peak_vs_body", "mapping.live.decode_map",
+                      "mapping.live.peak_vs_body"],
+    "bench_syncwriter": ["syncwriter.movies.first", "syncwriter.movies.second", "syncwriter.series.first",
+                         "syncwriter.series.second", "syncwriter.live.first", "syncwriter.live.second",
+                         "syncwriter.page_query_during_sync"],
+    "bench_xtreamsync": ["xtreamsync.stall", "xtreamsync.peak"],
+    "bench_m3u": ["m3u.peer", "m3u.peer.1000000"],
+    "bench_m3uimport": ["m3uimport.import", "m3uimport.stall", "m3uimport.peak"],
+    "bench_xmltv": ["xmltv.parse.10000", "xmltv.parse.100000", "xmltv.parse.500000", "xmltv.parse.1000000",
+                    "xmltv.parse_growth", "xmltv.parse_zoneless", "xmltv.epg_peak"],
+    "bench_epgworker": ["epgworker.store", "epgworker.stall", "epgworker.size250.peak", "epgworker.size1024.peak"],
+    "bench_search": ["search.names.read_ahead_stall", "search.limit100.keystroke_model_cpu",
+                     "search.limit100.keystroke_screen_worst", "search.unlimited.keystroke_model_cpu",
+                     "search.unlimited.keystroke_screen_worst", "search.unlimited.two_letters_chips"],
+    "bench_postergrid": ["postergrid.scroll_step_slowest"]
+    + [f"postergrid.sort{sort}.{page}" for sort in range(7) for page in ("first_page", "second_page")],
+    "bench_livepane": ["livepane.show.first_screen", "livepane.show.fill_pass", "livepane.scroll.stall",
+                       "livepane.search.read_ahead_pass", "livepane.search.keystroke_max"],
+    "bench_hiddencategories": ["hiddencategories.reload_unchanged", "hiddencategories.bulk",
+                               "hiddencategories.bulk_pass", "hiddencategories.many_continue"],
+    "bench_videoplayback": ["videoplayback.gui_per_frame", "videoplayback.paint_worst"],
+    "bench_multiscreen": ["multiscreen.drain_pass"],
 }
 
 
