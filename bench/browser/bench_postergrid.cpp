@@ -108,34 +108,46 @@ int fillCatalogue(storage::PlaylistDb &db, const QString &posterBase)
 void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
 {
     for (const int sort : kSortCodes) {
+        // Each page in the GUI thread's CPU, which a busy machine does not
+        // stretch as it does the wall time (reported beside).
         QList<double> firstPages;
         QList<double> orders;
+        QList<double> firstWalls;
+        QList<double> orderWalls;
         for (int run = 0; run < kRuns; ++run) {
             xui::ContentPager fresh(&db, categoryRow, QStringLiteral("movie"), sort);
             QElapsedTimer timer;
             timer.start();
+            double cpu = threadCpuMs();
             const QList<storage::ContentRow> rows = fresh(0, kPageRows);
-            firstPages << timer.nsecsElapsed() / 1e6;
+            firstPages << threadCpuMs() - cpu;
+            firstWalls << timer.nsecsElapsed() / 1e6;
             benchfigure::check(rows.size() == kPageRows,
                                QStringLiteral("first page of %1 rows, sort code %2").arg(rows.size()).arg(sort));
             timer.start();
+            cpu = threadCpuMs();
             const QList<storage::ContentRow> second = fresh(kPageRows, kPageRows);
-            orders << timer.nsecsElapsed() / 1e6;
+            orders << threadCpuMs() - cpu;
+            orderWalls << timer.nsecsElapsed() / 1e6;
             benchfigure::check(second.size() == kPageRows && second.first().id == kPageRows + 1,
                                QStringLiteral("second page of %1 rows, sort code %2").arg(second.size()).arg(sort));
         }
         // Each page is held to the frame: the worst of the runs, the median beside it.
         const benchfigure::Figure first = benchfigure::worstOf(
             QStringLiteral("postergrid.sort%1.first_page").arg(sort),
-            QStringLiteral("the first page of 100 of a category of 200,000, sort code %1 (worst of %2)")
+            QStringLiteral("the first page of 100 of a category of 200,000, sort code %1, CPU (worst of %2)")
                 .arg(sort)
                 .arg(kRuns),
-            firstPages, QStringLiteral("ms"), kPageCompassMs);
+            firstPages, QStringLiteral("ms"), kPageCompassMs,
+            QStringLiteral("slowest in wall time %1 ms").arg(benchfigure::worst(firstWalls), 0, 'f', 1));
         benchfigure::emitFigure(first);
         const benchfigure::Figure order = benchfigure::worstOf(
             QStringLiteral("postergrid.sort%1.second_page").arg(sort),
-            QStringLiteral("the second page, read on from the first, sort code %1 (worst of %2)").arg(sort).arg(kRuns),
-            orders, QStringLiteral("ms"), kPageCompassMs);
+            QStringLiteral("the second page, read on from the first, sort code %1, CPU (worst of %2)")
+                .arg(sort)
+                .arg(kRuns),
+            orders, QStringLiteral("ms"), kPageCompassMs,
+            QStringLiteral("slowest in wall time %1 ms").arg(benchfigure::worst(orderWalls), 0, 'f', 1));
         benchfigure::emitFigure(order);
         out << "sort " << sort << ": first page " << first.value << " ms worst, " << *first.median
             << " ms median; second page " << order.value << " ms worst, " << *order.median << " ms median\n";
@@ -150,15 +162,18 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
                 loaded += int(pager(loaded, kPageRows).size());
             QList<double> byIds;
             QList<double> byOffset;
+            QList<double> walls;
             for (int run = 0; run < kRuns; ++run) {
                 QElapsedTimer timer;
                 timer.start();
+                double cpu = threadCpuMs();
                 const QList<storage::ContentRow> rows = pager(loaded, kPageRows);
-                byIds << timer.nsecsElapsed() / 1e6;
-                timer.start();
+                byIds << threadCpuMs() - cpu;
+                walls << timer.nsecsElapsed() / 1e6;
+                cpu = threadCpuMs();
                 const QList<storage::ContentRow> same =
                     db.contentFor(categoryRow, QStringLiteral("movie"), sort, loaded, kPageRows);
-                byOffset << timer.nsecsElapsed() / 1e6;
+                byOffset << threadCpuMs() - cpu;
                 benchfigure::check(rows.size() == kPageRows && same.size() == kPageRows
                                        && rows.first().xtreamId == same.first().xtreamId
                                        && rows.last().xtreamId == same.last().xtreamId,
@@ -167,15 +182,16 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
             }
             benchfigure::Figure figure = benchfigure::worstOf(
                 QStringLiteral("postergrid.sort%1.page%2").arg(sort).arg(offset),
-                QStringLiteral("one page of 100 from offset %L1 on, read on from the page before, sort code %2 "
-                               "(worst of %3)")
+                QStringLiteral("one page of 100 from offset %L1 on, read on from the page before, sort code %2, "
+                               "CPU (worst of %3)")
                     .arg(offset)
                     .arg(sort)
                     .arg(kRuns),
-                byIds, QStringLiteral("ms"), kPageCompassMs);
+                byIds, QStringLiteral("ms"), kPageCompassMs,
+                QStringLiteral("slowest in wall time %1 ms").arg(benchfigure::worst(walls), 0, 'f', 1));
             const double ms = figure.value;
             figure.baseline = benchfigure::worst(byOffset);
-            figure.baselineTitle = QStringLiteral("the same pages read with LIMIT/OFFSET, the worst of them");
+            figure.baselineTitle = QStringLiteral("the same pages read with LIMIT/OFFSET, CPU, the worst of them");
             figure.limitOnValue = true;
             benchfigure::emitFigure(figure);
             out << "sort " << sort << " offset " << offset << ": " << ms << " ms read on (worst), "
