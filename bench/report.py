@@ -4,6 +4,7 @@ into report.json and report.md. Used by bench/run.sh."""
 
 import argparse
 import json
+import math
 import pathlib
 import re
 import sys
@@ -33,6 +34,56 @@ SECTIONS = [
     ("bench_videoplayback", "Video playback", "1080p60 clip in a 1280x720 video widget under Xvfb: CPU per second of playback against libVLC's own X11 output and against decoding alone, GUI-thread time per frame (reported, no limit)"),
     ("bench_openlatency", "Opening a live channel", "20 switches between two live MPEG-TS channels over HTTP with the playlist's own caching, play to first picture: the player against a bare libVLC player with the same options and its own output, median (limit 1.2x) and worst"),
 ]
+
+
+# The figures each benchmark prints when run as bench/run.sh runs it. A figure
+# of this list that a benchmark did not print fails the run.
+EXPECTED = {
+    "bench_mapping": ["mapping.vod.decode_map", "mapping.vod.peak_vs_body", "mapping.live.decode_map",
+                      "mapping.live.peak_vs_body"],
+    "bench_syncwriter": ["syncwriter.movies.first", "syncwriter.movies.second", "syncwriter.series.first",
+                         "syncwriter.series.second", "syncwriter.live.first", "syncwriter.live.second",
+                         "syncwriter.page_query_during_sync"],
+    "bench_xtreamsync": ["xtreamsync.stall", "xtreamsync.peak"],
+    "bench_m3u": ["m3u.peer", "m3u.peer.1000000"],
+    "bench_m3uimport": ["m3uimport.import", "m3uimport.stall", "m3uimport.peak"],
+    "bench_xmltv": ["xmltv.parse.10000", "xmltv.parse.100000", "xmltv.parse.500000", "xmltv.parse.1000000",
+                    "xmltv.parse_growth", "xmltv.parse_zoneless", "xmltv.epg_peak"],
+    "bench_epgworker": ["epgworker.store", "epgworker.stall", "epgworker.size250.peak", "epgworker.size1024.peak"],
+    "bench_search": ["search.names.read_ahead_stall", "search.limit100.keystroke_model_cpu",
+                     "search.limit100.keystroke_screen_worst", "search.unlimited.keystroke_model_cpu",
+                     "search.unlimited.keystroke_screen_worst", "search.unlimited.two_letters_chips"],
+    "bench_postergrid": ["postergrid.scroll_step_slowest"]
+    + [f"postergrid.sort{sort}.{page}" for sort in range(7) for page in ("first_page", "second_page")],
+    "bench_livepane": ["livepane.show.first_screen", "livepane.show.fill_pass", "livepane.scroll.stall",
+                       "livepane.search.read_ahead_pass", "livepane.search.keystroke_max"],
+    "bench_hiddencategories": ["hiddencategories.reload_unchanged", "hiddencategories.bulk",
+                               "hiddencategories.bulk_pass", "hiddencategories.many_continue"],
+    "bench_videoplayback": ["videoplayback.gui_per_frame", "videoplayback.paint_worst"],
+    "bench_multiscreen": ["multiscreen.drain_pass"],
+}
+
+
+def is_number(value):
+    return isinstance(value, (int, float)) and not isinstance(value, bool) and math.isfinite(value)
+
+
+def malformed(figure):
+    """What is wrong with one parsed figure, or None."""
+    if not isinstance(figure, dict):
+        return "not an object"
+    if not isinstance(figure.get("id"), str) or not figure["id"]:
+        return "no id"
+    if not isinstance(figure.get("title"), str):
+        return "no title"
+    if not is_number(figure.get("value")):
+        return f"value is not a number ({figure.get('value')!r})"
+    for key in ("baseline", "ratio", "limit", "ratio_limit", "median"):
+        if key in figure and not is_number(figure[key]):
+            return f"{key} is not a number ({figure[key]!r})"
+    if ("limit" in figure or "ratio_limit" in figure) and not isinstance(figure.get("pass"), bool):
+        return "a limit without a verdict"
+    return None
 
 
 def number(value, unit=""):
@@ -125,12 +176,33 @@ def main():
         entry.update({k: timing[k] for k in ("wall_s", "peak_mib", "status")})
         entry["state"] = "ok" if timing["status"] == 0 else "failed"
         text = log.read_text(errors="replace") if log.exists() else ""
+        problems = []
+        seen = set()
         for line in text.split("\n"):
-            if line.startswith("@bench "):
-                try:
-                    entry["figures"].append(json.loads(line[len("@bench "):]))
-                except json.JSONDecodeError:
-                    pass
+            if not line.startswith("@bench "):
+                continue
+            try:
+                figure = json.loads(line[len("@bench "):])
+            except json.JSONDecodeError:
+                problems.append(f"malformed figure line: {line[:120]}")
+                continue
+            fault = malformed(figure)
+            if fault is None and figure["id"] in seen:
+                fault = "printed twice"
+            if fault is not None:
+                problems.append(f"{figure.get('id', '?') if isinstance(figure, dict) else '?'}: {fault}")
+                continue
+            seen.add(figure["id"])
+            entry["figures"].append(figure)
+        # Every figure the benchmark is known for must be there: one it never
+        # printed (a crash half way, a branch that skips it) measured nothing.
+        for figure_id in EXPECTED.get(name, []):
+            if figure_id not in seen:
+                problems.append(f"{figure_id}: never printed")
+        entry["problems"] = problems
+        failed += [f"{name}: {problem}" for problem in problems]
+        if problems:
+            md += ["**Figures missing or malformed:**", ""] + [f"- {problem}" for problem in problems] + [""]
         if entry["figures"]:
             md.append("| Figure | Value | Baseline (same run) | Ratio | Limit | Holds |")
             md.append("|---|---:|---|---:|---:|:---:|")
@@ -140,15 +212,21 @@ def main():
                 if "baseline" in f:
                     baseline = f"{number(f['baseline'], unit)} — {f.get('baseline_title', '')}"
                 ratio = f"{f['ratio']:.2f}x" if "ratio" in f else ""
-                limit = ""
-                holds = ""
+                limits = []
                 if "limit" in f:
-                    limit = f"{f['limit']:.2f}x" if f.get("limit_on") == "ratio" else number(f["limit"], unit)
-                    holds = "yes" if f.get("pass") else "**NO**"
-                    if not f.get("pass"):
+                    limits.append(f"{f['limit']:.2f}x" if f.get("limit_on") == "ratio" else number(f["limit"], unit))
+                if "ratio_limit" in f:
+                    limits.append(f"{f['ratio_limit']:.2f}x")
+                holds = ""
+                if "pass" in f:
+                    holds = "yes" if f["pass"] else "**NO**"
+                    if not f["pass"]:
                         failed.append(f"{f['id']}: {f['title']}")
                 title = f["title"] + (f" ({f['note']})" if f.get("note") else "")
-                md.append(f"| {title} | {number(f['value'], unit)} | {baseline} | {ratio} | {limit} | {holds} |")
+                value = number(f["value"], unit)
+                if "median" in f:
+                    value = f"worst {value}, median {number(f['median'], unit)}"
+                md.append(f"| {title} | {value} | {baseline} | {ratio} | {'; '.join(limits)} | {holds} |")
             md.append("")
         else:
             # A benchmark that prints prose only: its output as it stands, no limit to hold.

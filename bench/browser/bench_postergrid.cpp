@@ -21,6 +21,8 @@
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QListView>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -44,6 +46,8 @@ constexpr int kPageRows = 100; // the model's largest batch
 constexpr int kRuns = 7;
 // What the GUI thread may spend on one page or one scroll step: a frame.
 constexpr double kPageCompassMs = 16.0;
+// A scroll step against the bare Qt view's slowest, in the same run.
+constexpr double kScrollRatioLimit = 4.0;
 constexpr int kSortCodes[] = {0, 1, 2, 3, 4, 5, 6};
 constexpr int kFlingRows = 3000; // rows flung through
 constexpr int kFlingStep = 400;  // pixels per frame
@@ -104,35 +108,49 @@ int fillCatalogue(storage::PlaylistDb &db, const QString &posterBase)
 void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
 {
     for (const int sort : kSortCodes) {
+        // Each page in the GUI thread's CPU, which a busy machine does not
+        // stretch as it does the wall time (reported beside).
         QList<double> firstPages;
         QList<double> orders;
+        QList<double> firstWalls;
+        QList<double> orderWalls;
         for (int run = 0; run < kRuns; ++run) {
             xui::ContentPager fresh(&db, categoryRow, QStringLiteral("movie"), sort);
             QElapsedTimer timer;
             timer.start();
+            double cpu = threadCpuMs();
             const QList<storage::ContentRow> rows = fresh(0, kPageRows);
-            firstPages << timer.nsecsElapsed() / 1e6;
+            firstPages << threadCpuMs() - cpu;
+            firstWalls << timer.nsecsElapsed() / 1e6;
             benchfigure::check(rows.size() == kPageRows,
                                QStringLiteral("first page of %1 rows, sort code %2").arg(rows.size()).arg(sort));
             timer.start();
+            cpu = threadCpuMs();
             const QList<storage::ContentRow> second = fresh(kPageRows, kPageRows);
-            orders << timer.nsecsElapsed() / 1e6;
+            orders << threadCpuMs() - cpu;
+            orderWalls << timer.nsecsElapsed() / 1e6;
             benchfigure::check(second.size() == kPageRows && second.first().id == kPageRows + 1,
                                QStringLiteral("second page of %1 rows, sort code %2").arg(second.size()).arg(sort));
         }
-        benchfigure::Figure first;
-        first.id = QStringLiteral("postergrid.sort%1.first_page").arg(sort);
-        first.title = QStringLiteral("the first page of 100 of a category of 200,000, sort code %1").arg(sort);
-        first.value = median(firstPages);
-        first.unit = QStringLiteral("ms");
-        first.limit = kPageCompassMs;
+        // Each page is held to the frame: the worst of the runs, the median beside it.
+        const benchfigure::Figure first = benchfigure::worstOf(
+            QStringLiteral("postergrid.sort%1.first_page").arg(sort),
+            QStringLiteral("the first page of 100 of a category of 200,000, sort code %1, CPU (worst of %2)")
+                .arg(sort)
+                .arg(kRuns),
+            firstPages, QStringLiteral("ms"), kPageCompassMs,
+            QStringLiteral("slowest in wall time %1 ms").arg(benchfigure::worst(firstWalls), 0, 'f', 1));
         benchfigure::emitFigure(first);
-        benchfigure::Figure order = first;
-        order.id = QStringLiteral("postergrid.sort%1.second_page").arg(sort);
-        order.title = QStringLiteral("the second page, read on from the first, sort code %1").arg(sort);
-        order.value = median(orders);
+        const benchfigure::Figure order = benchfigure::worstOf(
+            QStringLiteral("postergrid.sort%1.second_page").arg(sort),
+            QStringLiteral("the second page, read on from the first, sort code %1, CPU (worst of %2)")
+                .arg(sort)
+                .arg(kRuns),
+            orders, QStringLiteral("ms"), kPageCompassMs,
+            QStringLiteral("slowest in wall time %1 ms").arg(benchfigure::worst(orderWalls), 0, 'f', 1));
         benchfigure::emitFigure(order);
-        out << "sort " << sort << ": first page " << first.value << " ms, second page " << order.value << " ms\n";
+        out << "sort " << sort << ": first page " << first.value << " ms worst, " << *first.median
+            << " ms median; second page " << order.value << " ms worst, " << *order.median << " ms median\n";
     }
     for (const int sort : {1, 5}) {
         // The source pages on as the grid scrolls; the pages from each offset
@@ -144,37 +162,40 @@ void measurePages(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
                 loaded += int(pager(loaded, kPageRows).size());
             QList<double> byIds;
             QList<double> byOffset;
+            QList<double> walls;
             for (int run = 0; run < kRuns; ++run) {
                 QElapsedTimer timer;
                 timer.start();
+                double cpu = threadCpuMs();
                 const QList<storage::ContentRow> rows = pager(loaded, kPageRows);
-                byIds << timer.nsecsElapsed() / 1e6;
-                timer.start();
+                byIds << threadCpuMs() - cpu;
+                walls << timer.nsecsElapsed() / 1e6;
+                cpu = threadCpuMs();
                 const QList<storage::ContentRow> same =
                     db.contentFor(categoryRow, QStringLiteral("movie"), sort, loaded, kPageRows);
-                byOffset << timer.nsecsElapsed() / 1e6;
+                byOffset << threadCpuMs() - cpu;
                 benchfigure::check(rows.size() == kPageRows && same.size() == kPageRows
                                        && rows.first().xtreamId == same.first().xtreamId
                                        && rows.last().xtreamId == same.last().xtreamId,
                                    QStringLiteral("the page at %1 equals the page read with OFFSET").arg(loaded));
                 loaded += int(rows.size());
             }
-            const double ms = median(byIds);
-            benchfigure::Figure figure;
-            figure.id = QStringLiteral("postergrid.sort%1.page%2").arg(sort).arg(offset);
-            figure.title =
-                QStringLiteral("one page of 100 from offset %L1 on, read on from the page before, sort code %2")
+            benchfigure::Figure figure = benchfigure::worstOf(
+                QStringLiteral("postergrid.sort%1.page%2").arg(sort).arg(offset),
+                QStringLiteral("one page of 100 from offset %L1 on, read on from the page before, sort code %2, "
+                               "CPU (worst of %3)")
                     .arg(offset)
-                    .arg(sort);
-            figure.value = ms;
-            figure.unit = QStringLiteral("ms");
-            figure.baseline = median(byOffset);
-            figure.baselineTitle = QStringLiteral("the same page read with LIMIT/OFFSET");
-            figure.limit = kPageCompassMs;
+                    .arg(sort)
+                    .arg(kRuns),
+                byIds, QStringLiteral("ms"), kPageCompassMs,
+                QStringLiteral("slowest in wall time %1 ms").arg(benchfigure::worst(walls), 0, 'f', 1));
+            const double ms = figure.value;
+            figure.baseline = benchfigure::worst(byOffset);
+            figure.baselineTitle = QStringLiteral("the same pages read with LIMIT/OFFSET, CPU, the worst of them");
             figure.limitOnValue = true;
             benchfigure::emitFigure(figure);
-            out << "sort " << sort << " offset " << offset << ": " << ms << " ms read on, " << median(byOffset)
-                << " ms by OFFSET\n";
+            out << "sort " << sort << " offset " << offset << ": " << ms << " ms read on (worst), "
+                << benchfigure::worst(byOffset) << " ms by OFFSET\n";
         }
     }
 }
@@ -200,6 +221,61 @@ struct Grid {
         QCoreApplication::processEvents();
     }
 };
+
+// The bare Qt view the grid's scroll steps are measured against: a QListView of
+// the grid's layout (wrapping rows of uniform cells of the grid's size) over a
+// QStandardItemModel, with Qt's own delegate, its rows read by a plain query,
+// as many per step as the grid reads. Each step in the GUI thread's CPU: the
+// rows read and added, laid out, scrolled to the end and painted.
+QList<double> bareScrollSteps(storage::PlaylistDb &db, QSize cell, QSize size)
+{
+    QStandardItemModel model;
+    QListView view;
+    view.setViewMode(QListView::ListMode);
+    view.setMovement(QListView::Static);
+    view.setFlow(QListView::LeftToRight);
+    view.setWrapping(true);
+    view.setResizeMode(QListView::Adjust);
+    view.setUniformItemSizes(true);
+    view.setGridSize(cell);
+    view.setModel(&model);
+    view.resize(size);
+    view.show();
+    QCoreApplication::processEvents();
+    QSqlDatabase connection = QSqlDatabase::database(db.connectionName(), false);
+    QList<double> steps;
+    qint64 last = 0;
+    for (int read = kPageRows; read == kPageRows;) {
+        const double cpu = threadCpuMs();
+        QSqlQuery query(connection);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT id, name, stream_icon, added, rating FROM vod_streams WHERE id > ? "
+                                     "ORDER BY id LIMIT ?"));
+        query.addBindValue(last);
+        query.addBindValue(kPageRows);
+        query.exec();
+        QList<QStandardItem *> items;
+        while (query.next()) {
+            auto *item = new QStandardItem(query.value(1).toString());
+            item->setData(query.value(2), Qt::UserRole);
+            item->setData(query.value(3), Qt::UserRole + 1);
+            item->setData(query.value(4), Qt::UserRole + 2);
+            items << item;
+            last = query.value(0).toLongLong();
+        }
+        read = int(items.size());
+        if (read == 0)
+            break;
+        model.invisibleRootItem()->appendRows(items);
+        view.doItemsLayout();
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        view.viewport()->repaint();
+        steps << threadCpuMs() - cpu;
+    }
+    benchfigure::check(model.rowCount() == kMovies,
+                       QStringLiteral("the bare grid holds %1 rows of %2").arg(model.rowCount()).arg(kMovies));
+    return steps;
+}
 
 void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &out)
 {
@@ -232,15 +308,23 @@ void measureScrollToEnd(storage::PlaylistDb &db, int categoryRow, QTextStream &o
     benchfigure::emitTime(QStringLiteral("postergrid.scroll_step_late"),
                           QStringLiteral("one scroll step near the end (median of the last 20): load, lay out, paint"),
                           late, early, QStringLiteral("the same near the top (median of the first 20)"));
-    benchfigure::emitFigure({QStringLiteral("postergrid.scroll_step_slowest"),
-                             QStringLiteral("the slowest scroll step from the top to the end: load, lay out, paint"),
-                             slowest,
-                             QStringLiteral("ms"),
-                             {},
-                             {},
-                             kPageCompassMs,
-                             {},
-                             false});
+    benchfigure::check(grid.model.rowCount() == kMovies,
+                       QStringLiteral("the grid holds %1 rows of %2").arg(grid.model.rowCount()).arg(kMovies));
+    const QList<double> bare = bareScrollSteps(db, grid.view.gridSize(), grid.view.size());
+    // Every step within a frame of the GUI thread's CPU (a busy machine stretches
+    // the wall time of one), and within a multiple of the bare view's slowest.
+    benchfigure::Figure step = benchfigure::worstOf(
+        QStringLiteral("postergrid.scroll_step_slowest"),
+        QStringLiteral("the slowest scroll step from the top to the end: load, lay out, paint, GUI-thread CPU"),
+        pageCpu, QStringLiteral("ms"), kPageCompassMs,
+        QStringLiteral("%1 steps; slowest in wall time %2 ms").arg(pageCpu.size()).arg(slowest, 0, 'f', 1));
+    step.baseline = benchfigure::worst(bare);
+    step.baselineTitle = QStringLiteral(
+        "the slowest step of a bare QListView of the same layout over a QStandardItemModel, the same rows read by a "
+        "plain query, as many per step, laid out, scrolled and painted");
+    step.limitOnValue = true;
+    step.ratioLimit = kScrollRatioLimit;
+    benchfigure::emitFigure(step);
     const qsizetype slowestStep = std::max_element(pageTimes.cbegin(), pageTimes.cend()) - pageTimes.cbegin();
     out << "scroll to the end: " << ms << " ms over " << frames << " steps; " << early << " ms per step at the top, "
         << late << " ms at the end; the slowest is step " << slowestStep + 1 << " of " << pageTimes.size() << " ("

@@ -33,6 +33,7 @@
 #include <QXmlStreamReader>
 
 #include "../common/benchfigure.h"
+#include "../common/stallprobe.h"
 
 #include "guide/epgmanager.h"
 #include "guidedocument.h"
@@ -328,12 +329,20 @@ int main(int argc, char **argv)
 
     qInstallMessageHandler(handler);
     guide::EpgManager manager({0, 600000}, nullptr);
+    // Each gap between two ticks in wall time and in the GUI thread's own CPU:
+    // a busy machine stretches the wall time of a gap, its CPU is what the
+    // code kept the thread busy for.
     qint64 longestStall = 0;
+    double longestCpuMs = 0;
+    double cpuAtTick = 0;
     QElapsedTimer sinceTick;
     QTimer probe;
     probe.setInterval(10);
     QObject::connect(&probe, &QTimer::timeout, &app, [&] {
+        const double cpu = benchprobe::threadCpuMs();
         longestStall = std::max(longestStall, sinceTick.elapsed() - 10);
+        longestCpuMs = std::max(longestCpuMs, cpu - cpuAtTick);
+        cpuAtTick = cpu;
         sinceTick.restart();
     });
     bool ok = false;
@@ -350,6 +359,7 @@ int main(int argc, char **argv)
     clearPeak();
     g_clock.start();
     sinceTick.start();
+    cpuAtTick = benchprobe::threadCpuMs();
     probe.start();
     manager.attach(playlist, db.databasePath());
     manager.start();
@@ -359,14 +369,22 @@ int main(int argc, char **argv)
     const double peak = statusMiB("VmHWM");
     manager.detach();
 
-    std::printf("stored: %s, %d rows\n", ok ? "yes" : "no", db.epgProgrammeCount());
+    const int storedRows = db.epgProgrammeCount();
+    std::printf("stored: %s, %d rows of the %d served\n", ok ? "yes" : "no", storedRows, programmes);
+    // Every programme of the served guide has a time with a zone and a channel:
+    // each must be a row.
+    benchfigure::check(
+        storedRows == programmes,
+        QStringLiteral("the refresh stored %1 rows of the %2 programmes served").arg(storedRows).arg(programmes));
     std::printf("total from first validation to commit: %lld ms\n", total);
     std::printf("  download %lld ms, hash of the body %lld ms, inflate, parse and insert %lld ms\n",
                 span("downloading program guide", "downloaded size="), span("hashing body", "content hash differs"),
                 span("parsing xmltv body", "program guide saved"));
     std::printf("peak memory: %.0f MiB (%.0f MiB above the %.0f MiB before the refresh)\n", peak, peak - baseline,
                 baseline);
-    std::printf("longest stall of the 10 ms timer on the GUI thread: %lld ms\n", longestStall);
+    std::printf("longest stall of the 10 ms timer on the GUI thread: %lld ms; most GUI-thread CPU between two "
+                "ticks: %.1f ms\n",
+                longestStall, longestCpuMs);
 
     // Baselines in the same run: zcat inflating the same body, and a bare walk
     // of the stream reader over the inflated document.
@@ -427,8 +445,10 @@ int main(int argc, char **argv)
           zcatMs > 0 && walkMs > 0 ? std::optional<double>(zcatMs + walkMs) : std::nullopt,
           QStringLiteral("zcat of the same body plus a bare QXmlStreamReader walk"));
     benchfigure::emitTime(QStringLiteral("epgworker.stall"),
-                          QStringLiteral("longest GUI-thread stall during the guide refresh"), double(longestStall), {},
-                          {}, kMaxGuiStallMs);
+                          QStringLiteral("longest GUI-thread stall during the guide refresh, GUI-thread CPU between "
+                                         "two ticks of a 10 ms timer"),
+                          longestCpuMs, {}, {}, kMaxGuiStallMs,
+                          QStringLiteral("longest in wall time %1 ms").arg(longestStall));
     benchfigure::emitMemory(QStringLiteral("epgworker.peak"),
                             QStringLiteral("peak memory above the start of the refresh"), peak - baseline,
                             inflatedSize / 1048576.0, QStringLiteral("inflated document size"));

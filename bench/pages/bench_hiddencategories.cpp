@@ -283,15 +283,19 @@ int main(int argc, char **argv)
                           {}, {}, kLimitMs);
     benchfigure::emitTime(QStringLiteral("hiddencategories.first_build_wall"),
                           QStringLiteral("First build over 5,000 groups: until every row is in (wall)"), firstWallMs);
-    benchfigure::emitTime(QStringLiteral("hiddencategories.reload_unchanged"),
-                          QStringLiteral("Reload with nothing changed (fingerprint), GUI thread (median of 9)"),
-                          median(reloads), {}, {}, kLimitMs);
-    benchfigure::emitTime(QStringLiteral("hiddencategories.bulk"),
-                          QStringLiteral("Bulk action over 5,000 groups, GUI thread (median of 9)"), median(bulks), {},
-                          {}, kLimitMs);
-    benchfigure::emitTime(QStringLiteral("hiddencategories.bulk_pass"),
-                          QStringLiteral("The event-loop pass after a bulk action (repaint; median of 9)"),
-                          median(bulkPasses), {}, {}, kLimitMs);
+    // Each reload, bulk action and pass is held to the limit: the worst of the runs.
+    benchfigure::emitFigure(
+        benchfigure::worstOf(QStringLiteral("hiddencategories.reload_unchanged"),
+                             QStringLiteral("Reload with nothing changed (fingerprint), GUI thread (worst of 9)"),
+                             reloads, QStringLiteral("ms"), kLimitMs));
+    benchfigure::emitFigure(
+        benchfigure::worstOf(QStringLiteral("hiddencategories.bulk"),
+                             QStringLiteral("Bulk action over 5,000 groups, GUI thread (worst of 9)"), bulks,
+                             QStringLiteral("ms"), kLimitMs));
+    benchfigure::emitFigure(
+        benchfigure::worstOf(QStringLiteral("hiddencategories.bulk_pass"),
+                             QStringLiteral("The event-loop pass after a bulk action (repaint; worst of 9)"),
+                             bulkPasses, QStringLiteral("ms"), kLimitMs));
     benchfigure::emitTime(QStringLiteral("hiddencategories.many_continue"),
                           QStringLiteral("Continue to the live tab over 100,000 groups (1,000 hidden): longest "
                                          "GUI-thread pass until every shown group is in the column"),

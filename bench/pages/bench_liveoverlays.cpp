@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "../common/benchfigure.h"
+#include "../common/stallprobe.h"
 #include "pages/live/epgguidedrawer.h"
 #include "pages/live/epgprogrammemodel.h"
 #include "pages/live/livechanneloverlay.h"
@@ -50,6 +51,34 @@ double median(QList<double> values)
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
+
+// One action per round, in the GUI thread's CPU and in wall time; the worst
+// round's CPU is held to the budget, the median beside it.
+struct Timings {
+    QList<double> cpu;
+    QList<double> wall;
+    QElapsedTimer clock;
+    double cpuAtStart = 0;
+
+    void start()
+    {
+        clock.start();
+        cpuAtStart = benchprobe::threadCpuMs();
+    }
+    void stop()
+    {
+        cpu << benchprobe::threadCpuMs() - cpuAtStart;
+        wall << clock.nsecsElapsed() / 1e6;
+    }
+    void report(const QString &id, const QString &title, double budget) const
+    {
+        benchfigure::emitFigure(benchfigure::worstOf(id, title + QStringLiteral(" (worst of %1)").arg(cpu.size()), cpu,
+                                                     QStringLiteral("ms"), budget,
+                                                     QStringLiteral("in wall time: worst %1 ms, median %2 ms")
+                                                         .arg(benchfigure::worst(wall), 0, 'f', 1)
+                                                         .arg(median(wall), 0, 'f', 1)));
+    }
+};
 
 bool insertCategory(QSqlDatabase &connection, int xtreamId, const QString &name, int *rowId)
 {
@@ -177,13 +206,14 @@ int main(int argc, char **argv)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
     // A reload: the open drawer re-targeted at another channel, to its first day's rows.
-    QList<double> reloads;
+    // Each in the GUI thread's CPU, which a busy machine does not stretch as it
+    // does the wall time (reported beside).
+    Timings reloads;
     for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
+        reloads.start();
         drawer->openForChannel(guideChannel(2 + run * 50));
         QApplication::processEvents();
-        reloads << timer.nsecsElapsed() / 1e6;
+        reloads.stop();
         if (drawer->model()->rowCount() == 0) {
             out() << "the drawer showed no rows\n";
             return 1;
@@ -191,7 +221,7 @@ int main(int argc, char **argv)
     }
 
     // A day switch: a click on a segment until that day's rows are in the list.
-    QList<double> switches;
+    Timings switches;
     xui::SegmentedControl *days = drawer->findChild<xui::SegmentedControl *>(QStringLiteral("GuideDaySelector"));
     if (days->segments().size() < 3) {
         out() << "the drawer offered fewer than three days\n";
@@ -204,8 +234,7 @@ int main(int argc, char **argv)
         const qint64 before = drawer->model()->rowCount() > 0
                                   ? drawer->model()->index(0).data(xui::EpgProgrammeModel::StartUtcRole).toLongLong()
                                   : 0;
-        QElapsedTimer timer;
-        timer.start();
+        switches.start();
         // As a click on the segment picks it.
         const QVariant value = days->segments().at(target).value;
         days->setValue(value);
@@ -214,7 +243,7 @@ int main(int argc, char **argv)
                || drawer->model()->index(0).data(xui::EpgProgrammeModel::StartUtcRole).toLongLong() == before)
             QApplication::processEvents();
         drawer->findChild<QListView *>(QStringLiteral("GuideProgrammeList"))->viewport()->repaint();
-        switches << timer.nsecsElapsed() / 1e6;
+        switches.stop();
         // Back to the first day for the next round.
         const QVariant first = days->segments().at(0).value;
         days->setValue(first);
@@ -223,14 +252,15 @@ int main(int argc, char **argv)
             QApplication::processEvents();
     }
     drawer->closeDrawer();
-    out() << "guide drawer: reload median " << median(reloads) << " ms, day switch median " << median(switches)
-          << " ms over " << reloads.size() << " and " << switches.size() << " rounds\n";
-    benchfigure::emitTime(QStringLiteral("liveoverlays.drawer.reload"),
-                          QStringLiteral("guide drawer reload over 140,000 programmes, GUI thread (median)"),
-                          median(reloads), {}, {}, kDrawerBudgetMs);
-    benchfigure::emitTime(QStringLiteral("liveoverlays.drawer.day_switch"),
-                          QStringLiteral("guide drawer day switch, click to rows in the list (median)"),
-                          median(switches), {}, {}, kDrawerBudgetMs);
+    out() << "guide drawer: reload median " << median(reloads.cpu) << " ms CPU, day switch median "
+          << median(switches.cpu) << " ms CPU over " << reloads.cpu.size() << " and " << switches.cpu.size()
+          << " rounds\n";
+    // Each reload and each day switch is held to the budget: the worst of the rounds.
+    reloads.report(QStringLiteral("liveoverlays.drawer.reload"),
+                   QStringLiteral("guide drawer reload over 140,000 programmes, GUI-thread CPU"), kDrawerBudgetMs);
+    switches.report(QStringLiteral("liveoverlays.drawer.day_switch"),
+                    QStringLiteral("guide drawer day switch, click to rows in the list, GUI-thread CPU"),
+                    kDrawerBudgetMs);
 
     // The channel card on a 20,000-channel category: open() is the stall before
     // the slide starts; the rest comes in batches.
@@ -239,21 +269,21 @@ int main(int argc, char **argv)
     auto *overlay = new xui::LiveChannelOverlay(&db, &host);
     host.show();
     QApplication::processEvents();
-    QList<double> opens;
+    Timings opens;
     for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
+        opens.start();
         overlay->open(kGuideChannels + kOverlayChannels / 2, bigCategory, QString());
-        opens << timer.nsecsElapsed() / 1e6;
+        opens.stop();
         overlay->dismiss();
         QApplication::processEvents();
     }
-    out() << "channel card: open on " << kOverlayChannels << " channels median " << median(opens) << " ms, longest "
-          << *std::max_element(opens.cbegin(), opens.cend()) << " ms\n";
-    benchfigure::emitTime(
-        QStringLiteral("liveoverlays.card.open_stall"),
-        QStringLiteral("channel card open on a 20,000-channel category, stall before the slide (median)"),
-        median(opens), {}, {}, kOverlayBudgetMs);
+    out() << "channel card: open on " << kOverlayChannels << " channels median " << median(opens.cpu)
+          << " ms CPU, longest " << benchfigure::worst(opens.cpu) << " ms CPU, " << benchfigure::worst(opens.wall)
+          << " ms wall\n";
+    opens.report(QStringLiteral("liveoverlays.card.open_stall"),
+                 QStringLiteral("channel card open on a 20,000-channel category, stall before the slide, GUI-thread "
+                                "CPU"),
+                 kOverlayBudgetMs);
     out().flush();
-    return 0;
+    return benchfigure::exitStatus();
 }

@@ -149,8 +149,8 @@ int missingFromViewer(const xui::LogsDialog &dialog)
     for (int row = 0; row < model->rowCount(); ++row)
         shown.insert(model->entryAt(row)->sequence);
     const QList<logger::Entry> ring = logger::entries();
-    if (ring.isEmpty())
-        return 0;
+    if (!benchfigure::check(!ring.isEmpty(), QStringLiteral("the logger kept no record of the flood")))
+        return model->rowCount();
     const qsizetype first = std::max<qsizetype>(0, ring.size() - xui::LogModel::kCapacity);
     int missing = 0;
     for (qsizetype i = first; i < ring.size(); ++i)
@@ -225,9 +225,17 @@ int main(int argc, char **argv)
                              0.0,
                              {},
                              false});
+    // The growth is measured from the moment the list first held its 5,000
+    // rows: a list that never filled has no such moment and measured nothing.
+    benchfigure::check(viewed.fullAtMiB > 0,
+                       QStringLiteral("the viewer's list never held %1 rows").arg(xui::LogModel::kCapacity));
+    benchfigure::check(dialog.model()->rowCount() == xui::LogModel::kCapacity,
+                       QStringLiteral("the viewer's list holds %1 rows after the flood, not %2")
+                           .arg(dialog.model()->rowCount())
+                           .arg(xui::LogModel::kCapacity));
     benchfigure::emitMemory(QStringLiteral("logsdialog.flood.growth"),
                             QStringLiteral("resident growth after the list first held 5,000 rows"),
                             viewed.peakAfterFullMiB - viewed.fullAtMiB, {}, {}, kGrowthBudgetMiB);
     logger::shutdown();
-    return 0;
+    return benchfigure::exitStatus();
 }

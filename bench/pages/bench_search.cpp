@@ -57,6 +57,8 @@ constexpr int kCategories = 60;
 constexpr int kRounds = 5;
 // The compass for one keystroke's database and model work.
 constexpr double kModelBudgetMs = 16.0;
+// The "Unlimited" keystroke against the plain query of the same shape.
+constexpr double kUnlimitedRatioLimit = 2.0;
 // From the end of the typing pause to the results on screen.
 constexpr double kScreenBudgetMs = 100.0;
 // Texts shorter than this have no substring index to answer them.
@@ -126,6 +128,7 @@ struct Run {
     double modelCpuMs = 0;        // the same in CPU time of the GUI thread
     double modelMs = 0;           // end of the pause until the view holds its results
     double screenMs = 0;          // end of the pause until the last chip is painted
+    double screenCpuMs = 0;       // the same in CPU time of the GUI thread
     double longestPassMs = 0;
     int chips = 0;
 };
@@ -189,6 +192,7 @@ public:
         }
         drainPaints();
         run.screenMs = clock.nsecsElapsed() / 1e6;
+        run.screenCpuMs = threadCpuMs() - cpu;
         run.chips = int(m_view.findChildren<xui::ResultChip *>().size());
         return run;
     }
@@ -234,6 +238,14 @@ private:
     QTimer *m_debounce = nullptr;
 };
 
+// The LIKE pattern of a typed text: its folded form anywhere in the name.
+QString likePattern(const QString &text)
+{
+    QString folded = storage::PlaylistDb::foldName(text.trimmed());
+    folded.replace(u"\\"_s, u"\\\\"_s).replace(u"%"_s, u"\\%"_s).replace(u"_"_s, u"\\_"_s);
+    return u"%"_s + folded + u"%"_s;
+}
+
 // The plain query of the view's shape for one type: the first `fetch` matches
 // in catalogue order, materialised as rows, and their count where the view
 // counts, with every folded name compared by LIKE.
@@ -248,9 +260,7 @@ void plainSearch(const QSqlDatabase &connection, const QString &text, const QStr
     const bool unlimited = limitSetting <= 0;
     const int fetch =
         unlimited ? xui::SearchView::kMaxChipsPerColumn : qMin(limitSetting, xui::SearchView::kMaxChipsPerColumn);
-    QString folded = storage::PlaylistDb::foldName(text.trimmed());
-    folded.replace(u"\\"_s, u"\\\\"_s).replace(u"%"_s, u"\\%"_s).replace(u"_"_s, u"\\_"_s);
-    const QString pattern = u"%"_s + folded + u"%"_s;
+    const QString pattern = likePattern(text);
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     query.prepare(
@@ -275,6 +285,39 @@ void plainSearch(const QSqlDatabase &connection, const QString &text, const QStr
         if (count.exec())
             count.next();
     }
+}
+
+// Every folded name of `table` that holds the text, counted with LIKE: what
+// the view's count line must say (up to its limit), whatever path it took.
+int likeCount(const QSqlDatabase &connection, const QString &text, const QString &table)
+{
+    QSqlQuery count(connection);
+    count.prepare(u"SELECT count(*) FROM %1 WHERE folded_name LIKE ? ESCAPE '\\'"_s.arg(table));
+    count.addBindValue(likePattern(text));
+    return count.exec() && count.next() ? count.value(0).toInt() : -1;
+}
+
+// The view's answer to a keystroke against the plain count: each column's
+// count (all matches with "Unlimited", at most the limit otherwise) and its
+// chips (the first kMaxChipsPerColumn of them at most). A search that found
+// nothing, or the wrong things, measured nothing.
+void checkAnswer(const QSqlDatabase &connection, xui::SearchView &view, const QString &text, int limit, int chips)
+{
+    const int shown[3] = {view.liveCount(), view.movieCount(), view.seriesCount()};
+    const char *const tables[3] = {"live_streams", "vod_streams", "series"};
+    int expectedChips = 0;
+    QStringList wrong;
+    for (int i = 0; i < 3; ++i) {
+        const int total = likeCount(connection, text, QString::fromLatin1(tables[i]));
+        const int expected = limit <= 0 ? total : std::min(total, limit);
+        expectedChips += std::min(expected, xui::SearchView::kMaxChipsPerColumn);
+        if (total < 0 || shown[i] != expected)
+            wrong << u"%1: %2 counted, %3 expected"_s.arg(QLatin1String(tables[i])).arg(shown[i]).arg(expected);
+    }
+    if (chips != expectedChips)
+        wrong << u"%1 chips, %2 expected"_s.arg(chips).arg(expectedChips);
+    benchfigure::check(wrong.isEmpty(),
+                       u"search for \"%1\" with limit %2: %3"_s.arg(text).arg(limit).arg(wrong.join(u"; "_s)));
 }
 
 double residentMiB()
@@ -352,10 +395,15 @@ int main(int argc, char **argv)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const double stall = probe.stopMs();
         const double readMs = wall.nsecsElapsed() / 1e6;
-        out << "names read ahead: " << readMs << " ms, longest stall " << stall << " ms\n";
-        benchfigure::emitTime(u"search.names.read_ahead_stall"_s,
-                              u"longest GUI-thread stall while the folded names of 250,000 items are read ahead"_s,
-                              stall, {}, {}, kModelBudgetMs);
+        out << "names read ahead: " << readMs << " ms, longest stall " << stall << " ms, longest pass "
+            << probe.longestCpuMs() << " ms GUI-thread CPU\n";
+        // Each pass within a frame of the GUI thread's CPU: a busy machine
+        // stretches the wall time of a pass, the CPU is what the code costs.
+        benchfigure::emitFigure(benchfigure::worstOf(
+            u"search.names.read_ahead_stall"_s,
+            u"longest event-loop pass while the folded names of 250,000 items are read ahead, GUI-thread CPU"_s,
+            probe.passCpuMs(), u"ms"_s, kModelBudgetMs,
+            u"%1 passes; longest in wall time %2 ms"_s.arg(probe.passCpuMs().size()).arg(stall, 0, 'f', 1)));
         benchfigure::emitTime(u"search.names.read_ahead_wall"_s,
                               u"folded names of 250,000 items read ahead, wall time on an idle event loop"_s, readMs);
     }
@@ -378,6 +426,8 @@ int main(int argc, char **argv)
             double baseline = 0;
             QString text;
             int round = 0;
+            double wallMs = 0; // the keystroke's wall time, and its baseline's
+            double baselineWallMs = 0;
         };
         Worst worstCpu;
         Worst worstScreen;
@@ -411,15 +461,18 @@ int main(int argc, char **argv)
                         const double plainCpu = threadCpuMs() - cpu;
                         QElapsedTimer wall;
                         wall.start();
+                        const double counted = threadCpuMs();
                         for (const char *table : {"live_streams", "vod_streams", "series"})
                             plainSearch(baseline, text, QString::fromLatin1(table), limit, true);
+                        const double plainCountedCpu = threadCpuMs() - counted;
                         const double plainWall = wall.nsecsElapsed() / 1e6;
                         if (run.modelCpuMs > worstCpu.ms)
                             worstCpu = {run.modelCpuMs, plainCpu, text, round + 1};
-                        if (run.screenMs > worstScreen.ms)
-                            worstScreen = {run.screenMs, plainWall, text, round + 1};
+                        if (run.screenCpuMs > worstScreen.ms)
+                            worstScreen = {run.screenCpuMs, plainCountedCpu, text, round + 1, run.screenMs, plainWall};
                     }
                     if (round == 0) {
+                        checkAnswer(baseline, bench.view(), text, limit, run.chips);
                         out << label << " \"" << text << "\": " << QString::number(run.modelMs, 'f', 2)
                             << " ms to the results (" << QString::number(run.modelCpuMs, 'f', 2) << " ms CPU), "
                             << QString::number(run.screenMs, 'f', 2) << " ms on screen, " << run.chips << " chips, "
@@ -447,19 +500,25 @@ int main(int argc, char **argv)
             kModelBudgetMs,
             {},
             true};
+        // "Unlimited" does the plain query's work and more in memory: it is held
+        // to a multiple of it too. With the limit of 100 the plain query reads a
+        // hundred rows a column and builds nothing, too little to compare with.
+        if (limit == 0)
+            cpuFigure.ratioLimit = kUnlimitedRatioLimit;
         benchfigure::emitFigure(cpuFigure);
         benchfigure::Figure screenFigure{
             u"search.%1.keystroke_screen_worst"_s.arg(key),
-            u"end of the typing pause to the results painted, count included, worst keystroke of three or more "
-            "characters in %1 rounds (%2, \"%3\" in round %4)"_s.arg(kRounds)
+            u"end of the typing pause to the results painted, count included, GUI-thread CPU, worst keystroke of "
+            "three or more characters in %1 rounds (%2, \"%3\" in round %4)"_s.arg(kRounds)
                 .arg(label, worstScreen.text)
                 .arg(worstScreen.round),
             worstScreen.ms,
             u"ms"_s,
             worstScreen.baseline,
-            u"the plain LIKE query of the same shape with its count, wall time"_s,
+            u"the plain LIKE query of the same shape with its count, CPU"_s,
             kScreenBudgetMs,
-            {},
+            u"wall time of that keystroke %1 ms, of its plain query %2 ms"_s.arg(worstScreen.wallMs, 0, 'f', 1)
+                .arg(worstScreen.baselineWallMs, 0, 'f', 1),
             true};
         benchfigure::emitFigure(screenFigure);
         benchfigure::emitTime(
@@ -490,6 +549,7 @@ int main(int argc, char **argv)
     const Run unlimited = bench.type(u"st"_s);
     const double unlimitedMiB = residentMiB() - idle;
     const int matches = bench.view().liveCount() + bench.view().movieCount() + bench.view().seriesCount();
+    checkAnswer(baseline, bench.view(), u"st"_s, 0, unlimited.chips);
     out << "\"st\": " << matches << " matches; " << limited.chips << " chips with limit 100 ("
         << QString::number(limitedMiB, 'f', 1) << " MiB), " << unlimited.chips << " chips unlimited ("
         << QString::number(unlimitedMiB, 'f', 1) << " MiB)\n";
@@ -499,14 +559,12 @@ int main(int argc, char **argv)
             unlimited.chips),
         unlimitedMiB, std::max(limitedMiB, 0.1),
         u"the same search with the default limit of 100 (%1 chips)"_s.arg(limited.chips));
+    // Not one chip per match: each column builds its first kMaxChipsPerColumn
+    // and counts the rest, which checkAnswer holds it to.
     benchfigure::emitFigure({u"search.unlimited.two_letters_chips"_s,
-                             u"chips built for a two-letter search with \"Unlimited\" (%1 matches)"_s.arg(matches),
-                             double(unlimited.chips),
-                             u"chips"_s,
-                             {},
-                             {},
-                             double(3 * xui::SearchView::kMaxChipsPerColumn),
-                             {},
-                             false});
+                             u"chips built for a two-letter search with \"Unlimited\" (%1 matches; checked against "
+                             "the first %2 matches of each column)"_s.arg(matches)
+                                 .arg(xui::SearchView::kMaxChipsPerColumn),
+                             double(unlimited.chips), u"chips"_s});
     return benchfigure::exitStatus();
 }

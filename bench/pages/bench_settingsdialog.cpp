@@ -39,12 +39,6 @@ void drain()
     }
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
 template <typename Fn>
 double timed(Fn step)
 {
@@ -89,17 +83,21 @@ int main(int argc, char **argv)
         drain();
     }
 
-    std::printf("settings dialog: built in %.1f ms; opening %.1f ms, Apply with nothing changed %.1f ms "
-                "(GUI-thread CPU, median of %d)\n",
-                built, median(opening), median(applying), kRounds);
+    std::printf("settings dialog: built in %.1f ms; opening %.1f ms (worst %.1f ms), Apply with nothing changed "
+                "%.1f ms (worst %.1f ms) (GUI-thread CPU, median of %d)\n",
+                built, benchfigure::median(opening), benchfigure::worst(opening), benchfigure::median(applying),
+                benchfigure::worst(applying), kRounds);
     benchfigure::emitTime(QStringLiteral("settingsdialog.build"),
                           QStringLiteral("Settings dialog construction with its five panes (GUI-thread CPU)"), built);
-    benchfigure::emitTime(QStringLiteral("settingsdialog.open"),
-                          QStringLiteral("Opening the settings dialog, every control loaded (GUI-thread CPU, median)"),
-                          median(opening), {}, {}, kLimitMs);
-    benchfigure::emitTime(QStringLiteral("settingsdialog.apply"),
-                          QStringLiteral("Apply with nothing changed (GUI-thread CPU, median)"), median(applying), {},
-                          {}, kLimitMs);
+    // Each opening and each Apply is held to the limit: the worst of the rounds.
+    benchfigure::emitFigure(benchfigure::worstOf(
+        QStringLiteral("settingsdialog.open"),
+        QStringLiteral("Opening the settings dialog, every control loaded (GUI-thread CPU, worst of %1)").arg(kRounds),
+        opening, QStringLiteral("ms"), kLimitMs));
+    benchfigure::emitFigure(
+        benchfigure::worstOf(QStringLiteral("settingsdialog.apply"),
+                             QStringLiteral("Apply with nothing changed (GUI-thread CPU, worst of %1)").arg(kRounds),
+                             applying, QStringLiteral("ms"), kLimitMs));
     delete dialog;
-    return 0;
+    return benchfigure::exitStatus();
 }

@@ -5,10 +5,14 @@
 // live streams on 127.0.0.1. Needs an X server with OpenGL, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_multiscreen
 
+#include <dlfcn.h>
 #include <time.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+
+#include <vlc/vlc.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QWidget>
 
 #include "../common/enginefolder.h"
 #include "../common/benchfigure.h"
@@ -38,6 +43,8 @@ constexpr int kTiles = 4;
 constexpr int kPlaySeconds = 10;
 constexpr int kStartTimeoutMs = 60000;
 constexpr double kDrainPassLimitMs = 100.0;
+// The longest pass against libVLC's own stop of one player of the same stream.
+constexpr double kDrainRatioLimit = 2.0;
 
 double threadCpuSeconds()
 {
@@ -53,28 +60,106 @@ void waitMs(int ms)
     loop.exec();
 }
 
-// Measures the event loop's longest pass as the longest gap between the ticks
-// of a 1 ms timer: a pass that runs long holds the next tick back.
+// Measures the event loop's passes as the gaps between the ticks of a 1 ms
+// timer: a pass that runs long holds the next tick back. The first gap runs
+// from the clock's start, so that work done synchronously right after it (the
+// close call) counts as a pass. Each gap in wall time and in the GUI thread's
+// CPU time.
 class PassClock : public QObject {
 public:
     PassClock()
     {
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(1);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (m_sinceTick.isValid())
-                m_longestMs = std::max(m_longestMs, double(m_sinceTick.nsecsElapsed()) / 1e6);
-            m_sinceTick.start();
-        });
+        connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+        m_sinceTick.start();
+        m_cpuAtTick = threadCpuSeconds();
         m_timer.start();
     }
-    double longestMs() const { return m_longestMs; }
+    // The gap up to now counts too.
+    void stop()
+    {
+        m_timer.stop();
+        tick();
+    }
+    const QList<double> &wallMs() const { return m_wallMs; }
+    const QList<double> &cpuMs() const { return m_cpuMs; }
 
 private:
+    void tick()
+    {
+        const double cpu = threadCpuSeconds();
+        m_wallMs << double(m_sinceTick.nsecsElapsed()) / 1e6;
+        m_cpuMs << (cpu - m_cpuAtTick) * 1000.0;
+        m_sinceTick.start();
+        m_cpuAtTick = cpu;
+    }
+
     QTimer m_timer;
     QElapsedTimer m_sinceTick;
-    double m_longestMs = 0;
+    double m_cpuAtTick = 0;
+    QList<double> m_wallMs;
+    QList<double> m_cpuMs;
 };
+
+// The bare libVLC player the drain is measured against: one player of the same
+// stream, on libVLC's defaults and its own X11 output in a native window of a
+// tile's size, playing for a second, then stopped and released on the GUI
+// thread: what libVLC itself takes to shut one player down, in wall time.
+// Nothing where libVLC cannot be loaded or the stream does not play.
+std::optional<double> bareStopMs(const QString &url, QSize tileSize)
+{
+    const QByteArray library = (player::currentEngineDir() + QStringLiteral("/libvlc.so.5")).toUtf8();
+    void *handle = dlopen(library.constData(), RTLD_NOW | RTLD_GLOBAL);
+    if (!handle)
+        handle = dlopen("libvlc.so.5", RTLD_NOW | RTLD_GLOBAL);
+    if (!handle)
+        return std::nullopt;
+#define OMBRIX_BENCH_VLC(name) const auto name = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name))
+    OMBRIX_BENCH_VLC(libvlc_new);
+    OMBRIX_BENCH_VLC(libvlc_release);
+    OMBRIX_BENCH_VLC(libvlc_media_new_location);
+    OMBRIX_BENCH_VLC(libvlc_media_release);
+    OMBRIX_BENCH_VLC(libvlc_media_player_new_from_media);
+    OMBRIX_BENCH_VLC(libvlc_media_player_set_xwindow);
+    OMBRIX_BENCH_VLC(libvlc_media_player_play);
+    OMBRIX_BENCH_VLC(libvlc_media_player_stop);
+    OMBRIX_BENCH_VLC(libvlc_media_player_release);
+    OMBRIX_BENCH_VLC(libvlc_media_player_get_state);
+#undef OMBRIX_BENCH_VLC
+    if (!libvlc_new || !libvlc_release || !libvlc_media_new_location || !libvlc_media_release
+        || !libvlc_media_player_new_from_media || !libvlc_media_player_set_xwindow || !libvlc_media_player_play
+        || !libvlc_media_player_stop || !libvlc_media_player_release || !libvlc_media_player_get_state)
+        return std::nullopt;
+    const char *const arguments[] = {"--aout=adummy", "--vout=xcb_x11", "--no-video-title-show", "--quiet"};
+    libvlc_instance_t *instance = libvlc_new(int(std::size(arguments)), arguments);
+    if (!instance)
+        return std::nullopt;
+    libvlc_media_t *media = libvlc_media_new_location(instance, url.toUtf8().constData());
+    libvlc_media_player_t *mediaPlayer = libvlc_media_player_new_from_media(media);
+    libvlc_media_release(media);
+    QWidget surface;
+    surface.setAttribute(Qt::WA_NativeWindow);
+    surface.resize(tileSize);
+    surface.show();
+    waitMs(200);
+    libvlc_media_player_set_xwindow(mediaPlayer, uint32_t(surface.winId()));
+    libvlc_media_player_play(mediaPlayer);
+    QElapsedTimer waited;
+    waited.start();
+    while (libvlc_media_player_get_state(mediaPlayer) != libvlc_Playing && waited.elapsed() < kStartTimeoutMs)
+        waitMs(20);
+    const bool playing = libvlc_media_player_get_state(mediaPlayer) == libvlc_Playing;
+    if (playing)
+        waitMs(1000);
+    QElapsedTimer stop;
+    stop.start();
+    libvlc_media_player_stop(mediaPlayer);
+    libvlc_media_player_release(mediaPlayer);
+    const double ms = double(stop.nsecsElapsed()) / 1e6;
+    libvlc_release(instance);
+    return playing ? std::optional<double>(ms) : std::nullopt;
+}
 
 } // namespace
 
@@ -171,6 +256,7 @@ int main(int argc, char **argv)
     benchfigure::emitFigure(cpu);
 
     // Close: the standby, then the background drain, measured pass by pass.
+    const QSize tileSize = tiles.constFirst()->size();
     PassClock clock;
     window->close();
     QElapsedTimer draining;
@@ -181,20 +267,32 @@ int main(int argc, char **argv)
     };
     while (!allGone() && draining.elapsed() < kStartTimeoutMs)
         waitMs(20);
+    clock.stop();
     if (!allGone()) {
         out << "the closed window's players were not all shut down" << Qt::endl;
         return 1;
     }
-    out << "longest event-loop pass while closing and draining: " << clock.longestMs() << " ms" << Qt::endl;
+    out << "longest event-loop pass from the close through the drain: " << benchfigure::worst(clock.wallMs())
+        << " ms wall, " << benchfigure::worst(clock.cpuMs()) << " ms GUI-thread CPU" << Qt::endl;
+    const std::optional<double> bare = bareStopMs(server.url(QStringLiteral("/live/u/p/1.ts")).toString(), tileSize);
+    benchfigure::check(bare.has_value(), QStringLiteral("a bare libVLC player played channel 1"));
+    out << "bare libVLC stop and release of one player: " << bare.value_or(0) << " ms" << Qt::endl;
     benchfigure::Figure pass;
     pass.id = QStringLiteral("multiscreen.drain_pass");
-    pass.title = QStringLiteral("Longest event-loop pass while four tiles' players drain");
-    pass.value = clock.longestMs();
+    pass.title = QStringLiteral("Longest event-loop pass from the close through the drain of four tiles' players");
+    pass.value = benchfigure::worst(clock.wallMs());
     pass.unit = QStringLiteral("ms");
     pass.limit = kDrainPassLimitMs;
+    pass.limitOnValue = true;
+    pass.baseline = bare;
+    pass.baselineTitle = QStringLiteral(
+        "libVLC's own stop and release of one player of the same stream on the GUI thread (X11 output, tile size)");
+    pass.ratioLimit = kDrainRatioLimit;
+    pass.note =
+        QStringLiteral("longest GUI-thread CPU of a pass %1 ms").arg(benchfigure::worst(clock.cpuMs()), 0, 'f', 1);
     benchfigure::emitFigure(pass);
 
     player::MultiScreenWindow::shutdown();
     delete window;
-    return 0;
+    return benchfigure::exitStatus();
 }

@@ -44,6 +44,8 @@ constexpr int kHeight = 720;
 // GUI-thread CPU per presented frame: a 60 fps picture must leave most of each
 // 16.7 ms frame to the rest of the window.
 constexpr double kGuiPerFrameLimitMs = 3.0;
+// One paint of the picture: a frame at 60 frames a second.
+constexpr double kPaintLimitMs = 16.0;
 
 double cpuSeconds()
 {
@@ -153,6 +155,7 @@ public:
     using QApplication::QApplication;
     QObject *canvas = nullptr;
     QList<double> paintMs;
+    QList<double> paintCpuMs; // the GUI thread's CPU in each paint
 
     bool notify(QObject *receiver, QEvent *event) override
     {
@@ -160,8 +163,10 @@ public:
             return QApplication::notify(receiver, event);
         QElapsedTimer timer;
         timer.start();
+        const double cpu = threadCpuSeconds();
         const bool handled = QApplication::notify(receiver, event);
         paintMs << double(timer.nsecsElapsed()) / 1e6;
+        paintCpuMs << (threadCpuSeconds() - cpu) * 1000.0;
         return handled;
     }
 };
@@ -226,6 +231,7 @@ int main(int argc, char **argv)
         guiCpuAtStart = threadCpuSeconds();
         presentedAtStart = presented;
         app.paintMs.clear();
+        app.paintCpuMs.clear();
         wall.start();
         QTimer::singleShot(kPlaySeconds * 1000, &app, [&] {
             guiCpu = threadCpuSeconds() - guiCpuAtStart;
@@ -319,6 +325,15 @@ int main(int argc, char **argv)
                               .arg(paints.size())
                               .arg(at(0.5), 0, 'f', 2)
                               .arg(at(0.95), 0, 'f', 2));
+    // Every paint of the picture is held to a frame at 60 fps in the GUI thread's
+    // CPU (a busy machine stretches the wall time of one), the median beside it.
+    benchfigure::emitFigure(
+        benchfigure::worstOf(QStringLiteral("videoplayback.paint_worst"),
+                             QStringLiteral("slowest paint of the picture at 1080p60, GUI-thread CPU"), app.paintCpuMs,
+                             QStringLiteral("ms"), kPaintLimitMs,
+                             QStringLiteral("%1 paints; slowest in wall time %2 ms")
+                                 .arg(app.paintCpuMs.size())
+                                 .arg(paints.isEmpty() ? 0.0 : paints.last(), 0, 'f', 2)));
     benchfigure::check(frames > 0, QStringLiteral("no frame was presented"));
     benchfigure::check(x11.has_value(), QStringLiteral("libVLC's X11 output did not play"));
     return benchfigure::exitStatus();

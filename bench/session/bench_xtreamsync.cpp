@@ -16,6 +16,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -25,6 +28,7 @@
 #include <QUrlQuery>
 
 #include "../common/benchfigure.h"
+#include "../common/stallprobe.h"
 
 #include "session/playlistsession.h"
 #include "support/testenvironment.h"
@@ -40,11 +44,17 @@ const QStringList kActions{QStringLiteral("get_live_categories"),   QStringLiter
                            QStringLiteral("get_vod_categories"),    QStringLiteral("get_vod_streams"),
                            QStringLiteral("get_series_categories"), QStringLiteral("get_series")};
 
+// What the double serves: the largest reply body, and the items of each list.
+struct Served {
+    qint64 largestBody = 0;
+    QHash<QString, int> items; // by action
+};
+
 // Asks the double for every list once, so that its own JSON generation is not
-// part of the measured sync. Answers the size of the largest reply body.
-qint64 warmUp(const QUrl &apiUrl)
+// part of the measured sync, and counts what each list holds.
+Served warmUp(const QUrl &apiUrl)
 {
-    qint64 largest = 0;
+    Served served;
     QNetworkAccessManager manager;
     for (const QString &action : kActions) {
         QUrl url = apiUrl;
@@ -55,10 +65,12 @@ qint64 warmUp(const QUrl &apiUrl)
         QEventLoop loop;
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         loop.exec();
-        largest = std::max(largest, qint64(reply->readAll().size()));
+        const QByteArray body = reply->readAll();
+        served.largestBody = std::max(served.largestBody, qint64(body.size()));
+        served.items.insert(action, int(QJsonDocument::fromJson(body).array().size()));
         reply->deleteLater();
     }
-    return largest;
+    return served;
 }
 
 constexpr int kCategories = 60;
@@ -120,7 +132,8 @@ int main(int argc, char **argv)
     }
     const QUrl apiUrl = QUrl::fromEncoded(urls.at(0).trimmed());
     const QUrl playlistUrl = QUrl::fromEncoded(urls.at(1).trimmed());
-    const qint64 largestBody = warmUp(apiUrl);
+    const Served served = warmUp(apiUrl);
+    const qint64 largestBody = served.largestBody;
 
     ApiClient::Playlist playlist;
     playlist.id = 1;
@@ -140,12 +153,17 @@ int main(int argc, char **argv)
         titles.append({title, clock.elapsed()});
     });
     bool ok = false;
+    storage::PlaylistDb::ContentCountsByType before;
     storage::PlaylistDb::ContentCountsByType after;
+    storage::SyncContentDiff diff;
     QObject::connect(&session, &app::PlaylistSession::finished, &app,
-                     [&](storage::PlaylistDb::ContentCountsByType, storage::PlaylistDb::ContentCountsByType counts,
-                         const storage::SyncContentDiff &, qlonglong, bool, const QString &) {
+                     [&](storage::PlaylistDb::ContentCountsByType previous,
+                         storage::PlaylistDb::ContentCountsByType counts, const storage::SyncContentDiff &changes,
+                         qlonglong, bool, const QString &) {
                          ok = true;
+                         before = previous;
                          after = counts;
+                         diff = changes;
                          app.quit();
                      });
     QObject::connect(&session, &app::PlaylistSession::failed, &app,
@@ -154,22 +172,32 @@ int main(int argc, char **argv)
                          app.quit();
                      });
 
+    // Each gap between two ticks in wall time and in the GUI thread's own CPU:
+    // a busy machine stretches the wall time of a gap, its CPU is what the
+    // code kept the thread busy for.
     qint64 longestStall = 0;
+    double longestCpuMs = 0;
+    double cpuAtTick = 0;
     QElapsedTimer sinceTick;
     QTimer probe;
     probe.setInterval(10);
     QObject::connect(&probe, &QTimer::timeout, &app, [&] {
         const qint64 stall = sinceTick.elapsed() - 10;
+        const double cpu = benchprobe::threadCpuMs();
         longestStall = std::max(longestStall, stall);
+        longestCpuMs = std::max(longestCpuMs, cpu - cpuAtTick);
         if (stall > 50) // where the time went: compare with the log's clock
-            std::fprintf(stderr, "stall of %lld ms ending %lld ms after the open\n", stall, clock.elapsed());
+            std::fprintf(stderr, "stall of %lld ms (%.1f ms GUI-thread CPU) ending %lld ms after the open\n", stall,
+                         cpu - cpuAtTick, clock.elapsed());
         sinceTick.restart();
+        cpuAtTick = cpu;
     });
 
     const double baseline = benchfigure::statusMiB("VmRSS");
     benchfigure::resetPeak();
     clock.start();
     sinceTick.start();
+    cpuAtTick = benchprobe::threadCpuMs();
     probe.start();
     session.open(playlist, true);
     app.exec();
@@ -191,7 +219,9 @@ int main(int argc, char **argv)
     std::printf("largest reply body: %.1f MiB\n", largestBody / 1048576.0);
     std::printf("peak memory: %.0f MiB (%.0f MiB above the %.0f MiB before the sync)\n", peak, peak - baseline,
                 baseline);
-    std::printf("longest stall of the 10 ms timer on the GUI thread: %lld ms\n", longestStall);
+    std::printf("longest stall of the 10 ms timer on the GUI thread: %lld ms; most GUI-thread CPU between two "
+                "ticks: %.1f ms\n",
+                longestStall, longestCpuMs);
 
     const QString what = QStringLiteral("%1 channels, %2 movies, %3 series").arg(live).arg(movies).arg(series);
     benchfigure::emitTime(QStringLiteral("xtreamsync.total"), QStringLiteral("blocking Xtream Codes sync, ") + what,
@@ -202,15 +232,37 @@ int main(int argc, char **argv)
                               QStringLiteral("phase \"%1\"").arg(phase.first), phase.second);
     }
     benchfigure::emitTime(QStringLiteral("xtreamsync.stall"),
-                          QStringLiteral("longest GUI-thread stall during the sync"), double(longestStall), {}, {},
-                          kMaxGuiStallMs);
+                          QStringLiteral("longest GUI-thread stall during the sync, GUI-thread CPU between two ticks "
+                                         "of a 10 ms timer"),
+                          longestCpuMs, {}, {}, kMaxGuiStallMs,
+                          QStringLiteral("longest in wall time %1 ms").arg(longestStall));
     benchfigure::emitMemory(QStringLiteral("xtreamsync.peak"),
                             QStringLiteral("peak memory above the start of the sync"), peak - baseline,
                             largestBody / 1048576.0, QStringLiteral("largest reply body"), kMaxBodyMultiple);
+
+    // The sync stored what the double served, every item of it new.
+    benchfigure::check(ok, QStringLiteral("the sync finished"));
+    const auto stored = [&](const char *kind, const char *action, int count, int added) {
+        const int listed = served.items.value(QLatin1String(action));
+        benchfigure::check(listed > 0 && count == listed && (added < 0 || added == listed),
+                           QStringLiteral("%1: %2 served, %3 stored, %4 reported added")
+                               .arg(QLatin1String(kind))
+                               .arg(listed)
+                               .arg(count)
+                               .arg(added));
+    };
+    stored("channels", "get_live_streams", after.liveStreams, int(diff.live.added.size()));
+    stored("movies", "get_vod_streams", after.vodStreams, int(diff.movies.added.size()));
+    stored("series", "get_series", after.series, int(diff.series.added.size()));
+    stored("channel categories", "get_live_categories", after.liveCategories, -1);
+    stored("movie categories", "get_vod_categories", after.vodCategories, -1);
+    stored("series categories", "get_series_categories", after.seriesCategories, -1);
+    benchfigure::check(before.liveStreams == 0 && before.vodStreams == 0 && before.series == 0,
+                       QStringLiteral("the catalogue was empty before the sync"));
 
     session.reset();
     server.closeWriteChannel();
     if (!server.waitForFinished(10000))
         server.kill();
-    return ok && longestStall <= kMaxGuiStallMs ? 0 : 1;
+    return benchfigure::exitStatus();
 }

@@ -5,8 +5,9 @@
 // Usage: bench_mapping [items] [runs]
 
 #include <algorithm>
-#include <iterator>
 #include <cstdio>
+#include <iterator>
+#include <numeric>
 
 #include <malloc.h>
 
@@ -163,13 +164,17 @@ void resetPeak()
 
 struct Phase {
     double bestMs = 1e300;
+    double pairedMs = 0; // in the round whose ratio of the two phases is the median
+    QList<double> roundMs;
     qint64 peakKiB = 0;
     qsizetype issues = 0;
 };
 
-// Best times of `runs` rounds in a warm heap, the two phases taking turns so
-// that load from elsewhere hits both alike; then one run of each from a
-// trimmed heap for the peak memory.
+// Times of `runs` rounds in a warm heap, the two phases taking turns so that
+// load from elsewhere hits both alike: each phase at its best, and both in the
+// round whose ratio is the median of the rounds' (a busy machine that slows
+// one phase of one round moves that round's ratio, not the median). Then one
+// run of each from a trimmed heap for the peak memory.
 template <typename Decode, typename Full>
 void compare(int runs, Decode decode, Full full, Phase &decoded, Phase &mapped)
 {
@@ -179,11 +184,19 @@ void compare(int runs, Decode decode, Full full, Phase &decoded, Phase &mapped)
         QElapsedTimer timer;
         timer.start();
         decoded.issues = decode();
-        decoded.bestMs = std::min(decoded.bestMs, timer.nsecsElapsed() / 1e6);
+        decoded.roundMs << timer.nsecsElapsed() / 1e6;
         timer.restart();
         mapped.issues = full();
-        mapped.bestMs = std::min(mapped.bestMs, timer.nsecsElapsed() / 1e6);
+        mapped.roundMs << timer.nsecsElapsed() / 1e6;
+        decoded.bestMs = std::min(decoded.bestMs, decoded.roundMs.last());
+        mapped.bestMs = std::min(mapped.bestMs, mapped.roundMs.last());
     }
+    QList<int> order(runs);
+    std::iota(order.begin(), order.end(), 0);
+    const auto ratio = [&](int run) { return mapped.roundMs.at(run) / decoded.roundMs.at(run); };
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return ratio(a) < ratio(b); });
+    decoded.pairedMs = decoded.roundMs.at(order.at(runs / 2));
+    mapped.pairedMs = mapped.roundMs.at(order.at(runs / 2));
     resetPeak();
     const qint64 base = peakKiB();
     decode();
@@ -198,8 +211,45 @@ constexpr double kMaxMapRatio = 2.0;
 // Peak memory of a sync against its largest reply body.
 constexpr double kMaxBodyMultiple = 4.0;
 
-template <typename Mapper>
-void bench(const char *label, const char *id, const QByteArray &body, int runs, Mapper mapper)
+// The mapped list must hold every item of the body, each with its own
+// identifier, number, name and category: a mapping that drops, reorders or
+// garbles items measured nothing. `expected(i)` gives the i-th item's stream
+// identifier, name start and category.
+struct Expected {
+    int streamId;
+    QString nameStart;
+    int category;
+};
+
+template <typename Item, typename ExpectedOf>
+bool checkItems(const char *label, const QList<Item> &items, int count, ExpectedOf expected)
+{
+    if (!benchfigure::check(
+            items.size() == count,
+            QStringLiteral("%1: %2 items mapped of %3").arg(QLatin1String(label)).arg(items.size()).arg(count)))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const Item &item = items.at(i);
+        const Expected want = expected(i);
+        const bool ok = item.stream_id == want.streamId && item.num == i + 1 && item.name
+                        && item.name->contains(want.nameStart) && item.category_id == want.category;
+        if (!benchfigure::check(ok, QStringLiteral("%1: item %2 mapped as stream %3, number %4, name \"%5\", "
+                                                   "category %6")
+                                        .arg(QLatin1String(label))
+                                        .arg(i)
+                                        .arg(item.stream_id.value_or(-1))
+                                        .arg(item.num.value_or(-1))
+                                        .arg(item.name.value_or(QString()))
+                                        .arg(item.category_id.value_or(-1))))
+            return false;
+    }
+    return true;
+}
+
+// `oddValues`: whether the body carries values that are reported as issues.
+template <typename Mapper, typename ExpectedOf>
+void bench(const char *label, const char *id, const QByteArray &body, int count, bool oddValues, int runs,
+           Mapper mapper, ExpectedOf expected)
 {
     const double mb = body.size() / 1e6;
     qsizetype records = 0;
@@ -219,18 +269,37 @@ void bench(const char *label, const char *id, const QByteArray &body, int runs, 
             return context.issues.size();
         },
         decode, full);
+    {
+        // Checked apart from the timed runs: one more mapping, every item looked at.
+        xtreamcodes::ParseContext context;
+        checkItems(label, mapper(body, context, QStringLiteral("$")), count, expected);
+        // The movies carry odd values in about one item of fifty, each reported
+        // as an issue (none reported means the mapping looked at nothing); the
+        // channels' values are all readable.
+        benchfigure::check(context.issues.size() == full.issues && (full.issues > 0) == oddValues,
+                           QStringLiteral("%1: %2 issues reported, %3 in the timed runs")
+                               .arg(QLatin1String(label))
+                               .arg(context.issues.size())
+                               .arg(full.issues));
+    }
     std::printf("%s: %lld records, body %.1f MB, %lld issues\n", label, qlonglong(records), mb, qlonglong(full.issues));
     std::printf("  fromJson only     %8.1f ms  %7.1f MB/s  peak +%lld MiB\n", decode.bestMs,
                 mb / (decode.bestMs / 1000), qlonglong(decode.peakKiB / 1024));
     std::printf("  decode+shape+map  %8.1f ms  %7.1f MB/s  peak +%lld MiB\n", full.bestMs, mb / (full.bestMs / 1000),
                 qlonglong(full.peakKiB / 1024));
-    std::printf("  ratio to fromJson %.2fx (mapping alone about %.1f ms)\n", full.bestMs / decode.bestMs,
-                full.bestMs - decode.bestMs);
+    std::printf("  ratio to fromJson %.2fx at best (mapping alone about %.1f ms), %.2fx in the median round\n",
+                full.bestMs / decode.bestMs, full.bestMs - decode.bestMs, full.pairedMs / decode.pairedMs);
     const QString key = QStringLiteral("mapping.") + QLatin1String(id);
     const QString what =
         QStringLiteral("%1 (%2 records, %3 MB)").arg(QLatin1String(label)).arg(records).arg(mb, 0, 'f', 1);
-    benchfigure::emitTime(key + QStringLiteral(".decode_map"), QStringLiteral("JSON decode + map, ") + what,
-                          full.bestMs, decode.bestMs, QStringLiteral("QJsonDocument::fromJson alone"), kMaxMapRatio);
+    benchfigure::emitTime(key + QStringLiteral(".decode_map"),
+                          QStringLiteral("JSON decode + map, ") + what
+                              + QStringLiteral(", the round with the median ratio of %1 paired rounds").arg(runs),
+                          full.pairedMs, decode.pairedMs, QStringLiteral("QJsonDocument::fromJson alone, same round"),
+                          kMaxMapRatio,
+                          QStringLiteral("best of the rounds: %1 ms against %2 ms")
+                              .arg(full.bestMs, 0, 'f', 1)
+                              .arg(decode.bestMs, 0, 'f', 1));
     benchfigure::emitMemory(key + QStringLiteral(".peak"), QStringLiteral("peak memory of decode + map, ") + what,
                             full.peakKiB / 1024.0, decode.peakKiB / 1024.0,
                             QStringLiteral("peak of QJsonDocument::fromJson alone"));
@@ -253,7 +322,12 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     const int count = args.size() > 1 ? args.at(1).toInt() : 100000;
     const int runs = args.size() > 2 ? args.at(2).toInt() : 3;
-    bench("get_vod_streams", "vod", vodBody(count), runs, &xtreamcodes::mapVodItemsJson);
-    bench("get_live_streams", "live", liveBody(count), runs, &xtreamcodes::mapLiveStreamItemsJson);
-    return 0;
+    bench("get_vod_streams", "vod", vodBody(count), count, true, runs, &xtreamcodes::mapVodItemsJson, [](int i) {
+        return Expected{100000 + i, QStringLiteral(" %1 (").arg(i), i % 300};
+    });
+    bench("get_live_streams", "live", liveBody(count), count, false, runs, &xtreamcodes::mapLiveStreamItemsJson,
+          [](int i) {
+              return Expected{500000 + i, QStringLiteral("Channel %1 HD").arg(i), i % 200};
+          });
+    return benchfigure::exitStatus();
 }

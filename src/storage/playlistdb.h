@@ -341,8 +341,12 @@ private:
         QStringList names;
         QList<int> rowIds;
         bool complete = false;
+        QVariantList lastKey; // number, name and identifier of the last channel read
     };
     mutable ChannelNames m_channelNames;
+    // Reads up to `limit` (-1: all) more channel names into `kept`, on from
+    // the last read; the number read, or -1 when the read failed.
+    int readChannelNamesStep(ChannelNames &kept, int limit) const;
     // The folded names of a content table in catalogue order, read in steps
     // while the search is on screen, so that a keystroke finds its rows with
     // one pass over memory instead of the trigram index and the table. Each

@@ -279,11 +279,14 @@ QString PlaylistDb::channelNamesStatement() const
             statement += u" WHERE "_s + clause;
         statement += u" ORDER BY sort_index, name"_s;
     } else {
-        statement = u"SELECT ls.name, ls.id FROM live_streams ls"_s;
+        // In the page order of all channels, which the order index holds with
+        // the identifier that breaks its ties: each step of a read goes on from
+        // the key the last one ended at.
+        statement = u"SELECT ls.name, ls.id, ls.num, ls.stream_id FROM live_streams ls"_s;
         const QString clause = linkExclusionClause(u"live"_s, u"ls.stream_id"_s);
         if (!clause.isEmpty())
             statement += u" WHERE "_s + clause;
-        statement += u" ORDER BY ls.num, ls.name"_s;
+        statement += u" ORDER BY ls.num, ls.name, ls.stream_id"_s;
     }
     return statement;
 }
@@ -305,6 +308,48 @@ bool PlaylistDb::channelNamesStamp(qint64 *changes, qint64 *dataVersion) const
     return read;
 }
 
+int PlaylistDb::readChannelNamesStep(ChannelNames &kept, int limit) const
+{
+    // Past the last key read where it has a number and a name (rows without
+    // come first, and a NULL compares as nothing); else past as many rows, as
+    // an M3U list, whose order has no such key, is read.
+    QString step = kept.statement;
+    const bool fromKey = kept.lastKey.size() == 3 && !kept.lastKey.at(0).isNull() && !kept.lastKey.at(1).isNull();
+    if (fromKey) {
+        const qsizetype order = step.lastIndexOf(u" ORDER BY "_s);
+        step.insert(order, (step.contains(u" WHERE "_s) ? u" AND "_s : u" WHERE "_s)
+                               + u"(ls.num, ls.name, ls.stream_id) > (?, ?, ?)"_s);
+        step += u" LIMIT ?"_s;
+    } else {
+        step += u" LIMIT ? OFFSET ?"_s;
+    }
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(step);
+    if (fromKey) {
+        for (const QVariant &value : std::as_const(kept.lastKey))
+            query.addBindValue(value);
+        query.addBindValue(limit);
+    } else {
+        query.addBindValue(limit);
+        query.addBindValue(int(kept.names.size()));
+    }
+    if (!query.exec()) {
+        sql::warnFailed("readChannelNames"_L1, query);
+        return -1;
+    }
+    const bool keyed = !isM3uPlaylist();
+    int read = 0;
+    while (query.next()) {
+        kept.names << query.value(0).toString();
+        kept.rowIds.append(query.value(1).toInt());
+        if (keyed)
+            kept.lastKey = {query.value(2), query.value(0), query.value(3)};
+        ++read;
+    }
+    return read;
+}
+
 QStringList PlaylistDb::allChannelNames(QList<int> *rowIds) const
 {
     QStringList names;
@@ -318,21 +363,12 @@ QStringList PlaylistDb::allChannelNames(QList<int> *rowIds) const
     const bool stamped = channelNamesStamp(&changes, &dataVersion);
     ChannelNames &kept = m_channelNames;
     if (!stamped || kept.changes != changes || kept.dataVersion != dataVersion || kept.statement != statement)
-        kept = {statement, changes, dataVersion, {}, {}, false};
+        kept = {statement, changes, dataVersion, {}, {}, false, {}};
     if (!kept.complete) {
         // Names read in steps before stand: only the rest is read.
-        QSqlQuery query(m_db);
-        query.setForwardOnly(true);
-        query.prepare(statement + u" LIMIT -1 OFFSET ?"_s);
-        query.addBindValue(int(kept.names.size()));
-        if (!query.exec()) {
-            sql::warnFailed("allChannelNames"_L1, query);
+        if (readChannelNamesStep(kept, -1) < 0) {
             kept = ChannelNames();
             return names;
-        }
-        while (query.next()) {
-            kept.names << query.value(0).toString();
-            kept.rowIds.append(query.value(1).toInt());
         }
         kept.complete = true;
     }
@@ -358,24 +394,13 @@ bool PlaylistDb::readChannelNamesAhead(int limit) const
     ChannelNames &kept = m_channelNames;
     // Names read in earlier steps from another state of the file start over.
     if (kept.changes != changes || kept.dataVersion != dataVersion || kept.statement != statement)
-        kept = {statement, changes, dataVersion, {}, {}, false};
+        kept = {statement, changes, dataVersion, {}, {}, false, {}};
     if (kept.complete || limit <= 0)
         return kept.complete;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    query.prepare(statement + u" LIMIT ? OFFSET ?"_s);
-    query.addBindValue(limit);
-    query.addBindValue(int(kept.names.size()));
-    if (!query.exec()) {
-        sql::warnFailed("readChannelNamesAhead"_L1, query);
+    const int read = readChannelNamesStep(kept, limit);
+    if (read < 0) {
         kept = ChannelNames();
         return true;
-    }
-    int read = 0;
-    while (query.next()) {
-        kept.names << query.value(0).toString();
-        kept.rowIds.append(query.value(1).toInt());
-        ++read;
     }
     kept.complete = read < limit;
     return kept.complete;

@@ -266,6 +266,12 @@ private:
     std::vector<bool> m_matchingRows;
     // The id of each of those rows, for reading the matches of a page alone.
     QList<int> m_matchingIds;
+    // Those names with each character case-folded, as a search compares them,
+    // made once for the names they were made from (kept while the catalogue
+    // answers with the same list): each keystroke then looks for the folded
+    // text with a plain comparison instead of folding every name again.
+    QStringList m_foldedNames;
+    QStringList m_foldedFrom;
     QSet<int> m_favoriteIds;
     QWidget *m_leftColumn = nullptr;
 };

@@ -30,6 +30,27 @@ constexpr qint64 kProgrammesNowMaxAgeSecs = 60;
 constexpr int kMostProgrammeSeeks = 2000;
 const QString kLiveType = QStringLiteral("live");
 
+// Each character case-folded on its own, as a case-insensitive comparison folds
+// the characters it compares: a text holds another case-insensitively exactly
+// when its folded form holds the other's.
+QString foldedCharacters(const QString &text)
+{
+    QString folded;
+    folded.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text.at(i);
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            const char32_t point = QChar::toCaseFolded(QChar::surrogateToUcs4(unit, text.at(i + 1)));
+            for (const QChar c : QChar::fromUcs4(point))
+                folded += c;
+            ++i;
+        } else {
+            folded += unit.toCaseFolded();
+        }
+    }
+    return folded;
+}
+
 } // namespace
 
 void LivePane::showCategory(const storage::CategoryRow &category)
@@ -164,6 +185,9 @@ void LivePane::showAllChannels()
     // A search keeps few rows of a page; without more the list could not scroll and
     // the matches further down would never be read.
     fillUntilScrollable();
+    // Laid out at once, so that the list paints its new rows once, rather than
+    // once now and again after the layout it would otherwise wait for.
+    m_channelList->doItemsLayout();
     refreshNowNext();
     m_guideTickTimer->start();
     m_flushTimer->start();
@@ -276,16 +300,23 @@ void LivePane::markMatchingRows()
     m_matchingIds = ids;
     m_matchingRows.clear();
     m_matchingRows.reserve(names.size());
+    if (!names.isSharedWith(m_foldedFrom)) {
+        m_foldedFrom = names;
+        m_foldedNames.clear();
+        m_foldedNames.reserve(names.size());
+        for (const QString &name : names)
+            m_foldedNames << foldedCharacters(name);
+    }
 }
 
 // The names are looked at as far as the pages read need: a common text fills
 // the screen from the first page.
 void LivePane::markMatchingRowsUpTo(int end)
 {
-    const QString needle = m_searchText.trimmed();
+    const QString needle = foldedCharacters(m_searchText.trimmed());
     const int last = std::min<int>(end, int(m_matchingNames.size()));
     for (int i = int(m_matchingRows.size()); i < last; ++i)
-        m_matchingRows.push_back(m_matchingNames.at(i).contains(needle, Qt::CaseInsensitive));
+        m_matchingRows.push_back(m_foldedNames.at(i).contains(needle));
 }
 
 void LivePane::onScrolled(int value)
