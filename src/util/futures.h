@@ -12,6 +12,7 @@
 #include <QPromise>
 
 #include "util/continuationrelay.h"
+#include "util/handoff.h"
 
 // Continuations that run on a context object's thread and are dropped when the
 // context is gone. Qt 6.4's QFuture::then(context, ...) asserts on a destroyed
@@ -107,6 +108,21 @@ std::shared_ptr<ContinuationRelay> relayTo(QObject *context, Work work)
     return relay;
 }
 
+// The hand-overs of a continuation's state, which Qt orders with locks that
+// ThreadSanitizer cannot see (util/handoff.h): from the thread attaching it to the
+// thread finishing the future, and from there, through the relay, to the context's.
+template <typename State>
+void handOver(const std::shared_ptr<State> &state)
+{
+    handoff::release(state.get());
+}
+
+template <typename State>
+void takeOver(const std::shared_ptr<State> &state)
+{
+    handoff::acquire(state.get());
+}
+
 } // namespace detail
 
 // Runs fn on context's thread once future has finished. fn takes the finished
@@ -126,9 +142,12 @@ auto thenOn(QFuture<T> future, QObject *context, F fn) -> QFuture<detail::ThenRe
     state->promise.start();
     QFuture<R> result = state->promise.future();
     auto relay = detail::relayTo(context, [state] {
+        detail::takeOver(state);
         detail::fulfil(state->promise, [&] { return detail::invokeWith<T>(state->fn, state->source); });
     });
+    detail::handOver(state);
     future.then(QtFuture::Launch::Sync, [state, relay](QFuture<T> f) {
+        detail::takeOver(state);
         if constexpr (!std::is_invocable_v<F &, QFuture<T>>) {
             if (f.isCanceled() && !detail::storedException(f)) {
                 state->promise.future().cancel();
@@ -137,6 +156,7 @@ auto thenOn(QFuture<T> future, QObject *context, F fn) -> QFuture<detail::ThenRe
             }
         }
         state->source = f;
+        detail::handOver(state);
         emit relay->fire();
     });
     return result;
@@ -158,6 +178,7 @@ QFuture<T> onFailedOn(QFuture<T> future, QObject *context, F handler)
     state->promise.start();
     QFuture<T> result = state->promise.future();
     auto relay = detail::relayTo(context, [state] {
+        detail::takeOver(state);
         detail::fulfil(state->promise, [&]() -> T {
             try {
                 std::rethrow_exception(state->error);
@@ -174,13 +195,16 @@ QFuture<T> onFailedOn(QFuture<T> future, QObject *context, F handler)
             }
         });
     });
+    detail::handOver(state);
     future.then(QtFuture::Launch::Sync, [state, relay](QFuture<T> f) {
+        detail::takeOver(state);
         std::exception_ptr error = detail::storedException(f);
         if (!error) {
             detail::passThrough(state->promise, f);
             return;
         }
         state->error = error;
+        detail::handOver(state);
         emit relay->fire();
     });
     return result;
