@@ -32,7 +32,7 @@ ctest_args=()
 # their dialogs, the pool's parses and imports of a playlist session, the start-up
 # diagnostics, the settings panels that count on the pool, the multi-screen drain;
 # and the planted-race self-test of the suppressions.
-threaded_tests='^(tst_logger|tst_logsdialog|tst_logmodel|tst_syncworker.*|tst_searchview|tst_epgworker|tst_epgmanager|tst_guideimport|tst_networkthread|tst_httpclient|tst_client|tst_parsecontext|tst_apiclientplaylists|tst_imageservice|tst_imagedownloads|tst_imageprune|tst_ownedthread|tst_futures|tst_vlccontroller|tst_videorender|tst_streaminfoworker|tst_scenesheetworker|tst_probe|tst_mediaselftest|tst_streamprobedialog|tst_scenepreviewdialog|tst_interruptedwrites|tst_m3uload|tst_xtreamsync|tst_startupdiagnostics|tst_epgsettingspanel|tst_accountview|tst_multiscreenwindow|tsan_planted_races)$'
+threaded_tests='^(tst_logger|tst_logsdialog|tst_logmodel|tst_syncworker.*|tst_searchview|tst_epgworker|tst_epgmanager|tst_guideimport|tst_networkthread|tst_httpclient|tst_client|tst_parsecontext|tst_apiclientplaylists|tst_imageservice|tst_imagedownloads|tst_imageprune|tst_ownedthread|tst_handoff|tst_futures|tst_vlccontroller|tst_videorender|tst_streaminfoworker|tst_scenesheetworker|tst_probe|tst_mediaselftest|tst_streamprobedialog|tst_scenepreviewdialog|tst_interruptedwrites|tst_m3uload|tst_xtreamsync|tst_startupdiagnostics|tst_epgsettingspanel|tst_accountview|tst_multiscreenwindow|tsan_planted_races)$'
 
 while [[ $# -gt 0 ]]; do
   case $1 in
