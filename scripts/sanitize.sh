@@ -10,11 +10,12 @@
 #   scripts/sanitize.sh [--thread] [--build-dir DIR] [--jobs N] [--no-build] [-- CTEST ARGUMENTS...]
 #
 # Environment: OMBRIX_SANITIZE_BUILD_DIR (default build-asan, or build-tsan with
-# --thread), OMBRIX_SANITIZE_JOBS (default 4: the build's and the tests' jobs). scripts/sanitize/ holds the
-# suppressions, which cover only what Qt, libVLC and the system libraries below the
-# program leak or report on their own (never the program's code), and a preloaded
-# shim that keeps libVLC's and Qt's plugins loaded, so that what their globals hold
-# is not taken for leaks.
+# --thread), OMBRIX_SANITIZE_JOBS (default 4: the build's and the tests' jobs).
+# scripts/sanitize/ holds the suppressions, which cover only what Qt, libVLC and the
+# system libraries below the program leak or report on their own (never the
+# program's code), a preloaded shim that keeps libVLC's and Qt's plugins loaded, so
+# that what their globals hold is not taken for leaks, and, under ThreadSanitizer,
+# one that shows it how Qt counts the holders of a future's results.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -74,6 +75,9 @@ cc -shared -fPIC -O2 -o "$build/nodlclose.so" "$supp/nodlclose.c"
 # The shim is preloaded ahead of the sanitizer runtime, hence verify_asan_link_order=0.
 export LD_PRELOAD="$build/nodlclose.so"
 if [[ $thread = 1 ]]; then
+  # Tells ThreadSanitizer how Qt counts the holders of a future's results.
+  cc -shared -fPIC -O2 -o "$build/qtfuturesync.so" "$supp/qtfuturesync.c" -ldl
+  LD_PRELOAD="$LD_PRELOAD:$build/qtfuturesync.so"
   # Suppressions that hid the program's own races would make every run below pass.
   bash "$supp/check-planted-races.sh" "$build/bin/plantedraces"
   [[ ${#ctest_args[@]} -gt 0 ]] || ctest_args=(-R "$threaded_tests")

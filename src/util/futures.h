@@ -102,7 +102,11 @@ void passThrough(QPromise<T> &promise, QFuture<T> &f)
 template <typename Work>
 std::shared_ptr<ContinuationRelay> relayTo(QObject *context, Work work)
 {
-    std::shared_ptr<ContinuationRelay> relay(new ContinuationRelay, [](ContinuationRelay *r) { r->deleteLater(); });
+    // The last holder may be on any thread; the relay's destructor takes over from it.
+    std::shared_ptr<ContinuationRelay> relay(new ContinuationRelay, [](ContinuationRelay *r) {
+        handoff::release(r);
+        r->deleteLater();
+    });
     if (context)
         QObject::connect(relay.get(), &ContinuationRelay::fire, context, std::move(work), Qt::QueuedConnection);
     return relay;
@@ -121,6 +125,14 @@ template <typename State>
 void takeOver(const std::shared_ptr<State> &state)
 {
     handoff::acquire(state.get());
+}
+
+// The synchronous continuation itself, which Qt moves into its own continuation
+// object and on to the thread that finishes the future.
+template <typename T, typename F>
+handoff::HandedOver<F, QFuture<T>> carried(F fn)
+{
+    return handoff::HandedOver<F, QFuture<T>>(std::move(fn));
 }
 
 } // namespace detail
@@ -146,19 +158,19 @@ auto thenOn(QFuture<T> future, QObject *context, F fn) -> QFuture<detail::ThenRe
         detail::fulfil(state->promise, [&] { return detail::invokeWith<T>(state->fn, state->source); });
     });
     detail::handOver(state);
-    future.then(QtFuture::Launch::Sync, [state, relay](QFuture<T> f) {
-        detail::takeOver(state);
-        if constexpr (!std::is_invocable_v<F &, QFuture<T>>) {
-            if (f.isCanceled() && !detail::storedException(f)) {
-                state->promise.future().cancel();
-                state->promise.finish();
-                return;
-            }
-        }
-        state->source = f;
-        detail::handOver(state);
-        emit relay->fire();
-    });
+    future.then(QtFuture::Launch::Sync, detail::carried<T>([state, relay](QFuture<T> f) {
+                    detail::takeOver(state);
+                    if constexpr (!std::is_invocable_v<F &, QFuture<T>>) {
+                        if (f.isCanceled() && !detail::storedException(f)) {
+                            state->promise.future().cancel();
+                            state->promise.finish();
+                            return;
+                        }
+                    }
+                    state->source = f;
+                    detail::handOver(state);
+                    emit relay->fire();
+                }));
     return result;
 }
 
@@ -196,17 +208,17 @@ QFuture<T> onFailedOn(QFuture<T> future, QObject *context, F handler)
         });
     });
     detail::handOver(state);
-    future.then(QtFuture::Launch::Sync, [state, relay](QFuture<T> f) {
-        detail::takeOver(state);
-        std::exception_ptr error = detail::storedException(f);
-        if (!error) {
-            detail::passThrough(state->promise, f);
-            return;
-        }
-        state->error = error;
-        detail::handOver(state);
-        emit relay->fire();
-    });
+    future.then(QtFuture::Launch::Sync, detail::carried<T>([state, relay](QFuture<T> f) {
+                    detail::takeOver(state);
+                    std::exception_ptr error = detail::storedException(f);
+                    if (!error) {
+                        detail::passThrough(state->promise, f);
+                        return;
+                    }
+                    state->error = error;
+                    detail::handOver(state);
+                    emit relay->fire();
+                }));
     return result;
 }
 

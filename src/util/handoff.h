@@ -40,12 +40,14 @@ inline void acquire([[maybe_unused]] const void *key) noexcept
 #endif
 }
 
-// A callable on its way to another thread. Each move (the last one puts it into the
-// queued call that Qt carries) releases at its new address; the call, and the
-// destruction (also of a call dropped unrun with its receiver), acquire there first.
-// The call releases again as it ends, for a destruction on another thread (Qt
-// destroys a blocking call's work on the waiting thread).
-template <typename F>
+// A callable on its way to another thread, taking Args. Qt moves it on either side
+// (into a queued call, a continuation, a pool task, and on within those): each move
+// takes over from the place it comes from and releases at its new address, so the
+// callable and what it holds are ordered wherever Qt moves or calls it. The call,
+// and the destruction (also of a call dropped unrun with its receiver), acquire
+// first; the call releases again as it ends, for a destruction on another thread
+// (Qt destroys a blocking call's work on the waiting thread).
+template <typename F, typename... Args>
 class HandedOver {
 public:
     explicit HandedOver(F fn)
@@ -54,7 +56,7 @@ public:
         release(this);
     }
     HandedOver(HandedOver &&other) noexcept(std::is_nothrow_move_constructible_v<F>)
-        : m_fn(std::move(other.m_fn))
+        : m_fn((acquire(&other), std::move(other.m_fn)))
     {
         release(this);
     }
@@ -63,18 +65,31 @@ public:
     HandedOver &operator=(HandedOver &&) = delete;
     ~HandedOver() { acquire(this); }
 
-    void operator()()
+    std::invoke_result_t<F &, Args...> operator()(Args... args)
     {
         acquire(this);
-        m_fn();
-        release(this);
+        const ReleaseAtEnd end{this};
+        return m_fn(std::forward<Args>(args)...);
     }
 
 private:
+    struct ReleaseAtEnd {
+        const void *key;
+        ~ReleaseAtEnd() { release(key); }
+    };
+
     F m_fn;
 };
 
 } // namespace handoff
+
+// `fn` marked for its way to another thread, for the places that hand work over
+// through Qt without a receiver: a task for a thread pool (QtConcurrent::run).
+template <typename F>
+handoff::HandedOver<F> handOver(F fn)
+{
+    return handoff::HandedOver<F>(std::move(fn));
+}
 
 // Runs `work` on `receiver`'s thread from its event loop (a queued call), or never
 // once the receiver is gone. Safe from any thread.

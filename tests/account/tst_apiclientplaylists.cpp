@@ -260,7 +260,6 @@ void TestApiClientPlaylists::typesTravelQueued()
     QObject receiver;
     QThread thread;
     receiver.moveToThread(&thread);
-    thread.start();
     QList<Playlist> received;
     QMutex mutex;
     connect(
@@ -270,6 +269,8 @@ void TestApiClientPlaylists::typesTravelQueued()
             received = playlists;
         },
         Qt::QueuedConnection);
+    // Started once the receiving side is set up, which the start orders for it.
+    thread.start();
     m_client->listPlaylists();
     QTRY_VERIFY([&] {
         QMutexLocker lock(&mutex);

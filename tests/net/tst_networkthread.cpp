@@ -77,17 +77,14 @@ class TestNetworkThread : public QObject {
     {
         QList<QUrl> urls;
         bool sameThread = true;
-        QMetaObject::invokeMethod(
-            net::NetworkThread::context(),
-            [&urls, &sameThread] {
-                const auto replies = net::HttpClient::instance()->manager()->findChildren<QNetworkReply *>();
-                for (const QNetworkReply *reply : replies) {
-                    sameThread = sameThread && reply->thread() == QThread::currentThread();
-                    if (reply->isRunning())
-                        urls.append(reply->url());
-                }
-            },
-            Qt::BlockingQueuedConnection);
+        util::postAndWait(net::NetworkThread::context(), [&urls, &sameThread] {
+            const auto replies = net::HttpClient::instance()->manager()->findChildren<QNetworkReply *>();
+            for (const QNetworkReply *reply : replies) {
+                sameThread = sameThread && reply->thread() == QThread::currentThread();
+                if (reply->isRunning())
+                    urls.append(reply->url());
+            }
+        });
         if (allOnThatThread)
             *allOnThatThread = sameThread;
         return urls;
@@ -342,13 +339,10 @@ private slots:
         QSemaphore busy;
         QSemaphore done;
         const auto unblock = qScopeGuard([&done] { done.release(); });
-        QMetaObject::invokeMethod(
-            net::NetworkThread::context(),
-            [&busy, &done] {
-                busy.release();
-                done.acquire();
-            },
-            Qt::QueuedConnection);
+        util::post(net::NetworkThread::context(), [&busy, &done] {
+            busy.release();
+            done.acquire();
+        });
         busy.acquire();
         const qint64 sentBefore = flood.bytesSent();
         QTest::qWait(1000);
@@ -396,3 +390,4 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestNetworkThread)
 #include "tst_networkthread.moc"
+#include "util/handoff.h"
