@@ -17,6 +17,7 @@
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 #include "util/futures.h"
+#include "util/handoff.h"
 
 using testsupport::FloodServer;
 using testsupport::HttpResponse;
@@ -390,4 +391,3 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestNetworkThread)
 #include "tst_networkthread.moc"
-#include "util/handoff.h"

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QThread>
 
+#include "util/handoff.h"
 #include "util/ownedthread.h"
 
 class TestOwnedThread : public QObject {
@@ -83,4 +84,3 @@ private slots:
 
 QTEST_GUILESS_MAIN(TestOwnedThread)
 #include "tst_ownedthread.moc"
-#include "util/handoff.h"

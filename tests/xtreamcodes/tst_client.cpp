@@ -19,6 +19,7 @@
 #include "net/requestoptions.h"
 #include "support/testenvironment.h"
 #include "support/xtreampaneldouble.h"
+#include "util/handoff.h"
 #include "xtreamcodes/client.h"
 
 using namespace xtreamcodes;
@@ -795,17 +796,14 @@ private slots:
         QTRY_COMPARE(m_panel.requestCount(), 1);
         // Downloads run on the network thread; their replies are looked at there.
         QList<QNetworkRequest> requests;
-        QMetaObject::invokeMethod(
-            net::NetworkThread::context(),
-            [&requests] {
-                const auto replies = net::HttpClient::instance()->manager()->findChildren<QNetworkReply *>();
-                // Replies of clients destroyed by earlier tests may still run.
-                for (const QNetworkReply *reply : replies) {
-                    if (reply->isRunning() && !QUrlQuery(reply->url()).hasQueryItem(QStringLiteral("action")))
-                        requests.append(reply->request());
-                }
-            },
-            Qt::BlockingQueuedConnection);
+        util::postAndWait(net::NetworkThread::context(), [&requests] {
+            const auto replies = net::HttpClient::instance()->manager()->findChildren<QNetworkReply *>();
+            // Replies of clients destroyed by earlier tests may still run.
+            for (const QNetworkReply *reply : replies) {
+                if (reply->isRunning() && !QUrlQuery(reply->url()).hasQueryItem(QStringLiteral("action")))
+                    requests.append(reply->request());
+            }
+        });
         QCOMPARE(requests.size(), 1);
         const QNetworkRequest request = requests.first();
         QCOMPARE(request.attribute(net::kMaxBodyBytesAttribute).toLongLong(), net::kApiMaxBodyBytes);
