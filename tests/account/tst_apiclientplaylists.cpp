@@ -257,27 +257,15 @@ void TestApiClientPlaylists::typesTravelQueued()
     QVERIFY(QMetaType::fromName("ApiClient::Error").isValid());
 
     m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("one")}});
+    // A queued connection copies the arguments through their registered types,
+    // within a thread as across threads.
     QObject receiver;
-    QThread thread;
-    receiver.moveToThread(&thread);
     QList<Playlist> received;
-    QMutex mutex;
     connect(
         m_client.get(), &ApiClient::playlistsListed, &receiver,
-        [&](const QList<Playlist> &playlists) {
-            QMutexLocker lock(&mutex);
-            received = playlists;
-        },
-        Qt::QueuedConnection);
-    // Started once the receiving side is set up, which the start orders for it.
-    thread.start();
+        [&received](const QList<Playlist> &playlists) { received = playlists; }, Qt::QueuedConnection);
     m_client->listPlaylists();
-    QTRY_VERIFY([&] {
-        QMutexLocker lock(&mutex);
-        return received.size() == 1;
-    }());
-    thread.quit();
-    thread.wait();
+    QTRY_COMPARE(received.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestApiClientPlaylists)
