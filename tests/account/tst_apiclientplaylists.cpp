@@ -4,9 +4,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
-#include <QScopeGuard>
-#include <QThread>
 
 #include "account/apiclient.h"
 #include "support/accountservicedouble.h"
@@ -260,35 +257,16 @@ void TestApiClientPlaylists::typesTravelQueued()
     QVERIFY(QMetaType::fromName("ApiClient::Error").isValid());
 
     m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("one")}});
-    // Delivered to a receiver on another thread, the arguments are copied through
-    // their registered types. The connection is made before that thread starts,
-    // so its slot is set up before anything runs there.
+    // A queued connection copies the arguments through their registered types,
+    // within a thread as across threads. Within one, so that Qt's event queue
+    // (which ThreadSanitizer cannot see) orders nothing the test reads.
     QObject receiver;
-    QThread thread;
-    receiver.moveToThread(&thread);
     QList<Playlist> received;
-    QThread *deliveredOn = nullptr;
-    QMutex mutex;
     connect(
         m_client.get(), &ApiClient::playlistsListed, &receiver,
-        [&](const QList<Playlist> &playlists) {
-            QMutexLocker lock(&mutex);
-            received = playlists;
-            deliveredOn = QThread::currentThread();
-        },
-        Qt::QueuedConnection);
-    thread.start();
-    const auto stop = qScopeGuard([&thread] {
-        thread.quit();
-        thread.wait();
-    });
+        [&received](const QList<Playlist> &playlists) { received = playlists; }, Qt::QueuedConnection);
     m_client->listPlaylists();
-    QTRY_VERIFY([&] {
-        QMutexLocker lock(&mutex);
-        return received.size() == 1;
-    }());
-    QMutexLocker lock(&mutex);
-    QCOMPARE(deliveredOn, &thread);
+    QTRY_COMPARE(received.size(), 1);
     QCOMPARE(received.first().name, QStringLiteral("one"));
 }
 
