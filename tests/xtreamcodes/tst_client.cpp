@@ -28,6 +28,9 @@ using testsupport::XtreamPanelDouble;
 
 namespace {
 
+// Bounds of waits that only a hang reaches (a sanitizer build on a loaded machine is slow).
+constexpr int kHangMs = 120000;
+
 // Every message written while a test runs, so tests can check that no log
 // line carries the password.
 QMutex g_logMutex;
@@ -477,13 +480,13 @@ private slots:
             movies = client->vodItems();
         const auto finished = [&] { return xml ? guide.isFinished() : movies.isFinished(); };
 
-        QTRY_VERIFY(m_panel.requestCount() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_panel.requestCount() == 1, kHangMs);
         if (onPool) {
             QTest::qWait(300);
             QVERIFY(!finished());
             gate.open();
         }
-        QTRY_VERIFY(finished());
+        QTRY_VERIFY_WITH_TIMEOUT(finished(), kHangMs);
         if (xml)
             QCOMPARE(guide.result().data.channels.size(), 7);
         else if (size > 100)
