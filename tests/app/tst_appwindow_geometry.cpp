@@ -26,7 +26,8 @@
 
 namespace {
 
-// A start-up with its first sync of nothing and a libVLC pre-warm, on a busy machine.
+// A start-up with its first sync of nothing and a libVLC pre-warm, or the X
+// server catching up with a repaint, on a busy machine.
 constexpr int kStartUpMs = 30000;
 
 // The button with a margin of the window around it.
@@ -149,10 +150,12 @@ class TestAppWindowGeometry : public QObject {
     static QImage settledShot(QWidget *window, const QRect &area)
     {
         QImage shown;
-        const bool settled = QTest::qWaitFor([&] {
-            shown = onScreen(window, area);
-            return differingPixels(shown, painted(window, area)) == 0;
-        });
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                shown = onScreen(window, area);
+                return differingPixels(shown, painted(window, area)) == 0;
+            },
+            kStartUpMs);
         return settled ? shown : QImage();
     }
 

@@ -206,6 +206,11 @@ void EpgGuideDrawer::setDatabase(storage::PlaylistDb *db)
     m_db = db;
 }
 
+void EpgGuideDrawer::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
+
 void EpgGuideDrawer::setEpgShiftHours(int hours)
 {
     m_shiftHours = hours;
@@ -290,7 +295,7 @@ void EpgGuideDrawer::reload()
         showEmpty(GuideEmpty::NoEpgId);
         return;
     }
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = m_clock();
     const QList<storage::EpgProgrammeRow> rows = m_db->programmesFor(channelId, now, now + kWeekSecs);
     const int offset = settings::currentEpgTzOffsetMinutes();
     const QDate today = settings::epgDate(now, m_shiftHours, offset);
@@ -360,7 +365,7 @@ void EpgGuideDrawer::renderDay(qint64 dayStart)
         showEmpty(GuideEmpty::NoDayProgrammes);
         return;
     }
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = m_clock();
     // The programme on now as every other screen shows it: of the day's rows
     // that overlap this moment, only that one is marked, and only where the day
     // holds it.
