@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer in a folder
 # of their own and runs the whole suite under them; any report fails the run.
-# With --thread: builds them with ThreadSanitizer instead and runs the tests that
+# With --thread: builds them with ThreadSanitizer instead, proves first that its
+# suppressions still let a race of the program through (a race planted where Qt
+# calls the program on a worker thread must be reported), and runs the tests that
 # hand data across threads (unless CTest arguments choose others).
 # Changes that touch threads or memory run it before they are merged.
 #
 #   scripts/sanitize.sh [--thread] [--build-dir DIR] [--jobs N] [--no-build] [-- CTEST ARGUMENTS...]
 #
 # Environment: OMBRIX_SANITIZE_BUILD_DIR (default build-asan, or build-tsan with
-# --thread), OMBRIX_SANITIZE_JOBS (default 4). scripts/sanitize/ holds the
-# suppressions, which cover only what Qt, libVLC and the system libraries below the
-# program leak or report on their own (never the program's code), and a preloaded
-# shim that keeps libVLC's and Qt's plugins loaded, so that what their globals hold
-# is not taken for leaks.
+# --thread), OMBRIX_SANITIZE_JOBS (default 4: the build's and the tests' jobs).
+# scripts/sanitize/ holds the suppressions, which cover only what Qt, libVLC and the
+# system libraries below the program leak or report on their own (never the
+# program's code), a preloaded shim that keeps libVLC's and Qt's plugins loaded, so
+# that what their globals hold is not taken for leaks, and, under ThreadSanitizer,
+# one that shows it how Qt counts the holders of a future's results.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -23,9 +26,14 @@ thread=0
 ctest_args=()
 
 # The tests whose code hands data across threads: the logger and the log viewer
-# fed from logging threads, the sync writer, the search counter, the guide worker,
-# the network thread, the media workers and their dialogs, the multi-screen drain.
-threaded_tests='^(tst_logger|tst_logsdialog|tst_logmodel|tst_syncworker.*|tst_searchview|tst_epgworker|tst_epgmanager|tst_networkthread|tst_scenesheetworker|tst_streamprobedialog|tst_scenepreviewdialog|tst_multiscreenwindow)$'
+# fed from logging threads, the sync writer, the search counter, the guide worker
+# and its import, the network thread and what downloads on it (the HTTP client, the
+# provider and account clients, the image cache), the owned threads and the
+# continuations, the playback engine and its video frames, the media workers and
+# their dialogs, the pool's parses and imports of a playlist session, the start-up
+# diagnostics, the settings panels that count on the pool, the multi-screen drain;
+# and the planted-race self-test of the suppressions.
+threaded_tests='^(tst_logger|tst_logsdialog|tst_logmodel|tst_syncworker.*|tst_searchview|tst_epgworker|tst_epgmanager|tst_guideimport|tst_networkthread|tst_httpclient|tst_client|tst_parsecontext|tst_apiclientplaylists|tst_imageservice|tst_imagedownloads|tst_imageprune|tst_ownedthread|tst_handoff|tst_futures|tst_vlccontroller|tst_videorender|tst_streaminfoworker|tst_scenesheetworker|tst_probe|tst_mediaselftest|tst_streamprobedialog|tst_scenepreviewdialog|tst_interruptedwrites|tst_m3uload|tst_xtreamsync|tst_startupdiagnostics|tst_epgsettingspanel|tst_accountview|tst_multiscreenwindow|tsan_planted_races)$'
 
 while [[ $# -gt 0 ]]; do
   case $1 in
@@ -67,6 +75,11 @@ cc -shared -fPIC -O2 -o "$build/nodlclose.so" "$supp/nodlclose.c"
 # The shim is preloaded ahead of the sanitizer runtime, hence verify_asan_link_order=0.
 export LD_PRELOAD="$build/nodlclose.so"
 if [[ $thread = 1 ]]; then
+  # Tells ThreadSanitizer how Qt counts the holders of a future's results.
+  cc -shared -fPIC -O2 -o "$build/qtfuturesync.so" "$supp/qtfuturesync.c" -ldl
+  LD_PRELOAD="$LD_PRELOAD:$build/qtfuturesync.so"
+  # Suppressions that hid the program's own races would make every run below pass.
+  bash "$supp/check-planted-races.sh" "$build/bin/plantedraces"
   [[ ${#ctest_args[@]} -gt 0 ]] || ctest_args=(-R "$threaded_tests")
 else
   export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_init_order=1:check_initialization_order=1:verify_asan_link_order=0"

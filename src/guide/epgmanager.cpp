@@ -1,7 +1,6 @@
 #include "guide/epgmanager.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -9,6 +8,7 @@
 
 #include "guide/epgworker.h"
 #include "logger/logger.h"
+#include "util/handoff.h"
 
 namespace guide {
 
@@ -226,7 +226,7 @@ void EpgManager::startWorker(bool validateSoon)
     m_thread->start(QThread::InheritPriority);
 
     qCDebug(logger::lcEpg).noquote() << QStringLiteral("worker started cleaning leftover transaction");
-    QMetaObject::invokeMethod(m_worker, &EpgWorker::cleanIfDirty, Qt::QueuedConnection);
+    util::post(m_worker, [worker = m_worker] { worker->cleanIfDirty(); });
 
     if (!m_firstValidationTimer) {
         m_firstValidationTimer = new QTimer(this);
@@ -271,7 +271,7 @@ void EpgManager::stopWorker()
         m_cancelFlag->store(true);
     if (m_worker && m_thread && m_thread->isRunning()) {
         qCDebug(logger::lcEpg).noquote() << QStringLiteral("asking worker to shut down waiting for thread");
-        QMetaObject::invokeMethod(m_worker, &EpgWorker::shutdown, Qt::BlockingQueuedConnection);
+        util::postAndWait(m_worker, [worker = m_worker] { worker->shutdown(); });
         m_thread.reset();
         qCDebug(logger::lcEpg).noquote() << QStringLiteral("worker thread exited");
     }
@@ -336,9 +336,8 @@ void EpgManager::checkFreshness()
                                                 .arg(lifetime)
                                                 .arg(logger::redactUrl(QUrl(url, QUrl::TolerantMode)));
     }
-    QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker, url, signature, lifetime] { worker->checkAndFetch(url, signature, lifetime); },
-        Qt::QueuedConnection);
+    util::post(m_worker,
+               [worker = m_worker, url, signature, lifetime] { worker->checkAndFetch(url, signature, lifetime); });
 }
 
 void EpgManager::forceRefresh()
@@ -364,12 +363,9 @@ void EpgManager::forceRefresh()
     m_firstValidationTimer->stop();
     m_cancelFlag->store(false);
     qCInfo(logger::lcEpg).noquote() << QStringLiteral("manual refresh requested name=\"%1\"").arg(m_playlist.name);
-    QMetaObject::invokeMethod(
-        m_worker,
-        [worker = m_worker, url = effectiveUrl(), signature = sourceSignature()] {
-            worker->forceFetch(url, signature);
-        },
-        Qt::QueuedConnection);
+    util::post(m_worker, [worker = m_worker, url = effectiveUrl(), signature = sourceSignature()] {
+        worker->forceFetch(url, signature);
+    });
 }
 
 void EpgManager::cancel()
@@ -379,7 +375,7 @@ void EpgManager::cancel()
     qCInfo(logger::lcEpg).noquote()
         << QStringLiteral("cancelling in-flight operation name=\"%1\"").arg(m_playlist.name);
     m_cancelFlag->store(true);
-    QMetaObject::invokeMethod(m_worker, &EpgWorker::cancelInFlight, Qt::QueuedConnection);
+    util::post(m_worker, [worker = m_worker] { worker->cancelInFlight(); });
 }
 
 void EpgManager::reloadSettings()

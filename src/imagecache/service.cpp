@@ -176,7 +176,8 @@ void Service::fetch(const QString &url, Kind kind)
         return;
     }
     m_pending.insert(key);
-    QFuture<QImage> read = QtConcurrent::run(QThreadPool::globalInstance(), readDiskImage, path);
+    QFuture<QImage> read =
+        QtConcurrent::run(QThreadPool::globalInstance(), util::handOver([path] { return readDiskImage(path); }));
     util::thenOn(read, this, [this, url, kind, key](const QImage &image) { onDiskRead(url, kind, key, image); });
 }
 

@@ -112,8 +112,11 @@ void Service::onReplyFinished(QNetworkReply *reply, net::ReceivedBody &received,
     }
 
     m_pending.insert(key);
-    QFuture<QImage> decoded = QtConcurrent::run(QThreadPool::globalInstance(), &Service::decodeAndStore, body,
-                                                diskPath(url, kind), maxDecodedHeight(kind), storedAsPng(kind));
+    QFuture<QImage> decoded = QtConcurrent::run(
+        QThreadPool::globalInstance(),
+        util::handOver([body, path = diskPath(url, kind), maxHeight = maxDecodedHeight(kind), png = storedAsPng(kind)] {
+            return decodeAndStore(body, path, maxHeight, png);
+        }));
     util::thenOn(decoded, this, [this, url, key](const QImage &image) { onDecoded(url, key, image); });
 }
 

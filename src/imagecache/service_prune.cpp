@@ -51,7 +51,8 @@ void Service::schedulePrune()
 void Service::runPruneAsync()
 {
     QFuture<void> task =
-        QtConcurrent::run(QThreadPool::globalInstance(), &Service::pruneDisk, m_diskRoot, m_diskLimitBytes);
+        QtConcurrent::run(QThreadPool::globalInstance(),
+                          util::handOver([root = m_diskRoot, limit = m_diskLimitBytes] { pruneDisk(root, limit); }));
     util::thenOn(task, this, [this] { onPruneFinished(); });
 }
 

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMetaObject>
 #include <QMutex>
 #include <QPointer>
 #include <QPromise>
@@ -13,6 +12,7 @@
 
 #include "net/httpclient.h"
 #include "net/replyguard.h"
+#include "util/handoff.h"
 #include "util/ownedthread.h"
 
 namespace net {
@@ -99,13 +99,10 @@ void reportProgress(QNetworkReply *reply, QObject *context, const ControlPtr &co
                          QObject *receiver = target.data();
                          if (!receiver)
                              return;
-                         QMetaObject::invokeMethod(
-                             receiver,
-                             [control, target, onProgress, received, total] {
-                                 if (target && !control->abortRequested)
-                                     onProgress(received, total);
-                             },
-                             Qt::QueuedConnection);
+                         util::post(receiver, [control, target, onProgress, received, total] {
+                             if (target && !control->abortRequested)
+                                 onProgress(received, total);
+                         });
                      });
 }
 
@@ -129,13 +126,10 @@ void FetchHandle::abort() const
     QMutexLocker lock(&g_mutex);
     if (!g_context)
         return;
-    QMetaObject::invokeMethod(
-        g_context,
-        [control = m_control] {
-            if (control->reply && control->reply->isRunning())
-                control->reply->abort();
-        },
-        Qt::QueuedConnection);
+    util::post(g_context, [control = m_control] {
+        if (control->reply && control->reply->isRunning())
+            control->reply->abort();
+    });
 }
 
 FetchHandle NetworkThread::get(const QUrl &url, const RequestOptions &options)
@@ -155,32 +149,30 @@ FetchHandle NetworkThread::get(const QUrl &url, const RequestOptions &options, Q
     handle.m_future = promise->future();
 
     QObject *context = ensureStarted();
-    QMetaObject::invokeMethod(
-        context,
-        [context, control = handle.m_control, promise, url, options, target, onProgress = std::move(onProgress)] {
-            QNetworkReply *reply = HttpClient::instance()->get(url, options);
-            control->reply = reply;
-            QElapsedTimer clock;
-            clock.start();
-            const std::shared_ptr<ReceivedBody> body = ReceivedBody::attach(reply);
-            // The promise lives as long as the reply's connection: a reply dropped
-            // with the thread's manager cancels the future.
-            QObject::connect(reply, &QNetworkReply::finished, context, [reply, body, promise, clock] {
-                finishFetch(reply, *body, *promise, clock.elapsed());
-                reply->deleteLater();
-            });
-            QObject::connect(reply, &QObject::destroyed, context, [promise] {
-                if (!promise->future().isFinished()) {
-                    promise->future().cancel();
-                    promise->finish();
-                }
-            });
-            if (target && onProgress)
-                reportProgress(reply, context, control, target, onProgress);
-            if (control->abortRequested)
-                reply->abort();
-        },
-        Qt::QueuedConnection);
+    util::post(context, [context, control = handle.m_control, promise, url, options, target,
+                         onProgress = std::move(onProgress)] {
+        QNetworkReply *reply = HttpClient::instance()->get(url, options);
+        control->reply = reply;
+        QElapsedTimer clock;
+        clock.start();
+        const std::shared_ptr<ReceivedBody> body = ReceivedBody::attach(reply);
+        // The promise lives as long as the reply's connection: a reply dropped
+        // with the thread's manager cancels the future.
+        QObject::connect(reply, &QNetworkReply::finished, context, [reply, body, promise, clock] {
+            finishFetch(reply, *body, *promise, clock.elapsed());
+            reply->deleteLater();
+        });
+        QObject::connect(reply, &QObject::destroyed, context, [promise] {
+            if (!promise->future().isFinished()) {
+                promise->future().cancel();
+                promise->finish();
+            }
+        });
+        if (target && onProgress)
+            reportProgress(reply, context, control, target, onProgress);
+        if (control->abortRequested)
+            reply->abort();
+    });
     return handle;
 }
 

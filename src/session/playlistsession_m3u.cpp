@@ -224,9 +224,9 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation)
     // batches as it writes them, letting the body go as it goes, so that the
     // whole list of entries never stands in memory. The task holds the only
     // copy of the body and hands it on with the result.
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [body = std::move(body)]() mutable {
-        return playlist::EntryBatches::read(std::move(body));
-    }));
+    watcher->setFuture(QtConcurrent::run(
+        QThreadPool::globalInstance(),
+        util::handOver([body = std::move(body)]() mutable { return playlist::EntryBatches::read(std::move(body)); })));
 }
 
 void PlaylistSession::importM3uEntries(playlist::EntryBatches entries, Generation generation)

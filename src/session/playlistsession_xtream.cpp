@@ -17,6 +17,7 @@
 #include "session/sessionsteps.h"
 #include "logger/logger.h"
 #include "storage/rowbuilders.h"
+#include "util/handoff.h"
 #include "xtreamcodes/client.h"
 #include "xtreamcodes/mapping/parseissue.h"
 #include "xtreamcodes/playlistclient.h"
@@ -303,8 +304,8 @@ void PlaylistSession::runItemsPhase(Generation generation, QFuture<xtreamcodes::
             // A provider's whole list can hold a hundred thousand items: their
             // conversion, and the release of the mapped list, run on the
             // global pool so that the window keeps responding.
-            QFuture<QList<Row>> converted =
-                QtConcurrent::run([items = std::move(result.data), hasId = phase.hasId, build = phase.build]() mutable {
+            QFuture<QList<Row>> converted = QtConcurrent::run(
+                util::handOver([items = std::move(result.data), hasId = phase.hasId, build = phase.build]() mutable {
                     QList<Row> rows;
                     rows.reserve(items.size());
                     for (const Item &item : std::as_const(items)) {
@@ -313,7 +314,7 @@ void PlaylistSession::runItemsPhase(Generation generation, QFuture<xtreamcodes::
                     }
                     items = QList<Item>();
                     return rows;
-                });
+                }));
             sessionsteps::whenDone(
                 converted, this,
                 [this, generation, phase](QList<Row> rows) { writeItems(generation, phase, std::move(rows)); },

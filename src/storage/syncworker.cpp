@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QMetaObject>
 #include <QPromise>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -22,6 +21,7 @@
 #include "storage/schema.h"
 #include "storage/searchindex.h"
 #include "storage/sqlsupport.h"
+#include "util/handoff.h"
 
 namespace storage {
 namespace {
@@ -64,7 +64,7 @@ SyncWorker::~SyncWorker()
     // Queued behind every posted job: they finish first, then the log is
     // checkpointed and the connection closed on the thread that owns it.
     if (m_thread->isRunning())
-        QMetaObject::invokeMethod(this, &SyncWorker::closeConnection, Qt::BlockingQueuedConnection);
+        util::postAndWait(this, [this] { closeConnection(); });
     m_thread.reset();
 }
 
@@ -73,8 +73,7 @@ void SyncWorker::attach(const QString &path)
     qCDebug(logger::lcDatabase).noquote() << QStringLiteral("worker attached path=\"%1\"").arg(path);
     // Applied in the worker's queue order, so it never changes under a running
     // job and holds for every job posted after it.
-    QMetaObject::invokeMethod(
-        this, [this, path] { m_path = path; }, Qt::QueuedConnection);
+    util::post(this, [this, path] { m_path = path; });
 }
 
 template <typename Result, typename Job>
@@ -83,13 +82,10 @@ QFuture<Result> SyncWorker::post(Job job)
     auto promise = std::make_shared<QPromise<Result>>();
     promise->start();
     QFuture<Result> future = promise->future();
-    QMetaObject::invokeMethod(
-        this,
-        [promise, job = std::move(job)]() mutable {
-            promise->addResult(job());
-            promise->finish();
-        },
-        Qt::QueuedConnection);
+    util::post(this, [promise, job = std::move(job)]() mutable {
+        promise->addResult(job());
+        promise->finish();
+    });
     return future;
 }
 

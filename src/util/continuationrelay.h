@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "util/handoff.h"
+
 namespace util {
 
 // The sender behind util::thenOn: continuations running on a worker thread emit
@@ -10,6 +12,10 @@ namespace util {
 // is being destroyed on its own thread; a pointer check from the worker would not.
 class ContinuationRelay : public QObject {
     Q_OBJECT
+public:
+    // Deleted later on its own thread; what its last holder did is visible here.
+    ~ContinuationRelay() override { handoff::acquire(this); }
+
 signals:
     void fire();
 };

@@ -12,6 +12,7 @@
 #include <QPromise>
 
 #include "util/continuationrelay.h"
+#include "util/handoff.h"
 
 // Continuations that run on a context object's thread and are dropped when the
 // context is gone. Qt 6.4's QFuture::then(context, ...) asserts on a destroyed
@@ -101,10 +102,37 @@ void passThrough(QPromise<T> &promise, QFuture<T> &f)
 template <typename Work>
 std::shared_ptr<ContinuationRelay> relayTo(QObject *context, Work work)
 {
-    std::shared_ptr<ContinuationRelay> relay(new ContinuationRelay, [](ContinuationRelay *r) { r->deleteLater(); });
+    // The last holder may be on any thread; the relay's destructor takes over from it.
+    std::shared_ptr<ContinuationRelay> relay(new ContinuationRelay, [](ContinuationRelay *r) {
+        handoff::release(r);
+        r->deleteLater();
+    });
     if (context)
         QObject::connect(relay.get(), &ContinuationRelay::fire, context, std::move(work), Qt::QueuedConnection);
     return relay;
+}
+
+// The hand-overs of a continuation's state, which Qt orders with locks that
+// ThreadSanitizer cannot see (util/handoff.h): from the thread attaching it to the
+// thread finishing the future, and from there, through the relay, to the context's.
+template <typename State>
+void handOver(const std::shared_ptr<State> &state)
+{
+    handoff::release(state.get());
+}
+
+template <typename State>
+void takeOver(const std::shared_ptr<State> &state)
+{
+    handoff::acquire(state.get());
+}
+
+// The synchronous continuation itself, which Qt moves into its own continuation
+// object and on to the thread that finishes the future.
+template <typename T, typename F>
+handoff::HandedOver<F, QFuture<T>> carried(F fn)
+{
+    return handoff::HandedOver<F, QFuture<T>>(std::move(fn));
 }
 
 } // namespace detail
@@ -126,19 +154,23 @@ auto thenOn(QFuture<T> future, QObject *context, F fn) -> QFuture<detail::ThenRe
     state->promise.start();
     QFuture<R> result = state->promise.future();
     auto relay = detail::relayTo(context, [state] {
+        detail::takeOver(state);
         detail::fulfil(state->promise, [&] { return detail::invokeWith<T>(state->fn, state->source); });
     });
-    future.then(QtFuture::Launch::Sync, [state, relay](QFuture<T> f) {
-        if constexpr (!std::is_invocable_v<F &, QFuture<T>>) {
-            if (f.isCanceled() && !detail::storedException(f)) {
-                state->promise.future().cancel();
-                state->promise.finish();
-                return;
-            }
-        }
-        state->source = f;
-        emit relay->fire();
-    });
+    detail::handOver(state);
+    future.then(QtFuture::Launch::Sync, detail::carried<T>([state, relay](QFuture<T> f) {
+                    detail::takeOver(state);
+                    if constexpr (!std::is_invocable_v<F &, QFuture<T>>) {
+                        if (f.isCanceled() && !detail::storedException(f)) {
+                            state->promise.future().cancel();
+                            state->promise.finish();
+                            return;
+                        }
+                    }
+                    state->source = f;
+                    detail::handOver(state);
+                    emit relay->fire();
+                }));
     return result;
 }
 
@@ -158,6 +190,7 @@ QFuture<T> onFailedOn(QFuture<T> future, QObject *context, F handler)
     state->promise.start();
     QFuture<T> result = state->promise.future();
     auto relay = detail::relayTo(context, [state] {
+        detail::takeOver(state);
         detail::fulfil(state->promise, [&]() -> T {
             try {
                 std::rethrow_exception(state->error);
@@ -174,15 +207,18 @@ QFuture<T> onFailedOn(QFuture<T> future, QObject *context, F handler)
             }
         });
     });
-    future.then(QtFuture::Launch::Sync, [state, relay](QFuture<T> f) {
-        std::exception_ptr error = detail::storedException(f);
-        if (!error) {
-            detail::passThrough(state->promise, f);
-            return;
-        }
-        state->error = error;
-        emit relay->fire();
-    });
+    detail::handOver(state);
+    future.then(QtFuture::Launch::Sync, detail::carried<T>([state, relay](QFuture<T> f) {
+                    detail::takeOver(state);
+                    std::exception_ptr error = detail::storedException(f);
+                    if (!error) {
+                        detail::passThrough(state->promise, f);
+                        return;
+                    }
+                    state->error = error;
+                    detail::handOver(state);
+                    emit relay->fire();
+                }));
     return result;
 }
 

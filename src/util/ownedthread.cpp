@@ -8,6 +8,8 @@
 
 #include <QDeadlineTimer>
 
+#include "util/handoff.h"
+
 namespace util {
 
 namespace {
@@ -25,10 +27,23 @@ protected:
     void run() override
     {
         m_systemId.store(pid_t(::syscall(SYS_gettid)));
+        // Made here, destroyed as the operating-system thread ends: after the event
+        // loop, Qt's clean-up and the deletion of the objects that lived here.
+        thread_local const EndOfThread end(this);
         QThread::run();
     }
 
 private:
+    // Everything the thread did is visible to the stopper that saw it end.
+    struct EndOfThread {
+        const QThread *thread;
+        explicit EndOfThread(const QThread *t)
+            : thread(t)
+        {
+        }
+        ~EndOfThread() { handoff::release(thread); }
+    };
+
     std::atomic<pid_t> m_systemId{0};
 };
 
@@ -53,6 +68,7 @@ void ThreadStopper::operator()(QThread *thread) const
         const QDeadlineTimer deadline(kSystemExitWaitMs);
         while (systemThreadAlive(owned->systemId()) && !deadline.hasExpired())
             QThread::usleep(200);
+        handoff::acquire(thread);
     }
     delete thread;
 }

@@ -12,6 +12,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "logger/logger.h"
+#include "util/handoff.h"
 
 namespace util {
 
@@ -105,7 +106,8 @@ void logStartupDiagnostics(QObject *context)
         writeLines(watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), collectNetwork, info));
+    watcher->setFuture(
+        QtConcurrent::run(QThreadPool::globalInstance(), handOver([info] { return collectNetwork(info); })));
 }
 
 bool isCastFirewallRuleInstalled()

@@ -76,7 +76,7 @@ QFuture<R> parseInline(Step &&step)
 template <typename R, typename Step>
 QFuture<R> parseOnPool(Step &&step)
 {
-    return QtConcurrent::run(QThreadPool::globalInstance(), std::forward<Step>(step));
+    return QtConcurrent::run(QThreadPool::globalInstance(), util::handOver(std::forward<Step>(step)));
 }
 
 bool parseInlineFor(const ParseOptions &options, int size, int limit)

@@ -257,26 +257,17 @@ void TestApiClientPlaylists::typesTravelQueued()
     QVERIFY(QMetaType::fromName("ApiClient::Error").isValid());
 
     m_service->addPlaylist({{QStringLiteral("name"), QStringLiteral("one")}});
+    // A queued connection copies the arguments through their registered types,
+    // within a thread as across threads. Within one, so that Qt's event queue
+    // (which ThreadSanitizer cannot see) orders nothing the test reads.
     QObject receiver;
-    QThread thread;
-    receiver.moveToThread(&thread);
-    thread.start();
     QList<Playlist> received;
-    QMutex mutex;
     connect(
         m_client.get(), &ApiClient::playlistsListed, &receiver,
-        [&](const QList<Playlist> &playlists) {
-            QMutexLocker lock(&mutex);
-            received = playlists;
-        },
-        Qt::QueuedConnection);
+        [&received](const QList<Playlist> &playlists) { received = playlists; }, Qt::QueuedConnection);
     m_client->listPlaylists();
-    QTRY_VERIFY([&] {
-        QMutexLocker lock(&mutex);
-        return received.size() == 1;
-    }());
-    thread.quit();
-    thread.wait();
+    QTRY_COMPARE(received.size(), 1);
+    QCOMPARE(received.first().name, QStringLiteral("one"));
 }
 
 QTEST_GUILESS_MAIN(TestApiClientPlaylists)

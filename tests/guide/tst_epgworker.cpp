@@ -19,6 +19,7 @@
 #include "support/eventdrain.h"
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
+#include "util/handoff.h"
 
 using guide::EpgWorker;
 using guidefixture::Recorder;
@@ -145,7 +146,7 @@ void TstEpgWorker::stopWorker()
     if (!m_thread)
         return;
     m_flag->store(true);
-    QMetaObject::invokeMethod(m_worker, &EpgWorker::shutdown, Qt::BlockingQueuedConnection);
+    util::postAndWait(m_worker, [w = m_worker] { w->shutdown(); });
     m_thread->quit();
     m_thread->wait();
     delete m_thread;
@@ -178,16 +179,14 @@ void TstEpgWorker::seedOldGuide(const QString &status, const QString &signature,
 
 void TstEpgWorker::checkAndFetch(const QString &url, const QString &signature, qlonglong window)
 {
-    QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker, url, signature, window] { worker->checkAndFetch(url, signature, window); },
-        Qt::QueuedConnection);
+    util::post(m_worker,
+               [worker = m_worker, url, signature, window] { worker->checkAndFetch(url, signature, window); });
 }
 
 // Runs everything queued on the worker so far.
 void TstEpgWorker::flushWorker()
 {
-    QMetaObject::invokeMethod(
-        m_worker, [] {}, Qt::BlockingQueuedConnection);
+    util::postAndWait(m_worker, [] {});
     QCoreApplication::processEvents();
 }
 
@@ -577,7 +576,7 @@ void TstEpgWorker::cancelDuringDownload()
     checkAndFetch(m_server->url(kGuidePath).toString());
     QTRY_VERIFY(m_recorder->progressReports > 0);
     m_flag->store(true);
-    QMetaObject::invokeMethod(m_worker, &EpgWorker::cancelInFlight, Qt::QueuedConnection);
+    util::post(m_worker, [w = m_worker] { w->cancelInFlight(); });
     QTRY_COMPARE(m_recorder->events, QStringList({QStringLiteral("started"), QStringLiteral("canceled")}));
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("none"));
@@ -635,8 +634,7 @@ void TstEpgWorker::refusedGuideWaitsForRefreshInterval()
 
         // The person's refresh does not wait.
         const int before = m_server->requestCount(kGuidePath);
-        QMetaObject::invokeMethod(
-            m_worker, [worker = m_worker, url] { worker->forceFetch(url, kSignature); }, Qt::QueuedConnection);
+        util::post(m_worker, [worker = m_worker, url] { worker->forceFetch(url, kSignature); });
         QTRY_COMPARE(m_recorder->events.size(), 6);
         QVERIFY(m_server->requestCount(kGuidePath) > before);
     } else {
@@ -671,7 +669,7 @@ void TstEpgWorker::startupCleanup()
         QVERIFY(QSqlQuery(guidefixture::connectionOf(*m_db)).exec(QStringLiteral("DELETE FROM epg_programmes")));
     QVERIFY(m_db->setMeta(QStringLiteral("epg_last_error"), QStringLiteral("earlier")));
 
-    QMetaObject::invokeMethod(m_worker, &EpgWorker::cleanIfDirty, Qt::QueuedConnection);
+    util::post(m_worker, [w = m_worker] { w->cleanIfDirty(); });
     flushWorker();
     QVERIFY(m_recorder->events.isEmpty());
     QCOMPARE(m_db->meta(QStringLiteral("epg_source_signature")), kSignature);
@@ -712,7 +710,7 @@ void TstEpgWorker::shutdownDuringDownloadLeavesInProgress()
 
     QElapsedTimer clock;
     clock.start();
-    QMetaObject::invokeMethod(m_worker, &EpgWorker::shutdown, Qt::BlockingQueuedConnection);
+    util::postAndWait(m_worker, [w = m_worker] { w->shutdown(); });
     // The request is aborted, not waited out (20 s): only a hang reaches this bound.
     QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
     testsupport::drainEvents();
@@ -724,7 +722,7 @@ void TstEpgWorker::shutdownDuringDownloadLeavesInProgress()
     // that fetch fails too, the person still has the old guide.
     stopWorker();
     startWorker();
-    QMetaObject::invokeMethod(m_worker, &EpgWorker::cleanIfDirty, Qt::QueuedConnection);
+    util::post(m_worker, [w = m_worker] { w->cleanIfDirty(); });
     flushWorker();
     QCOMPARE(m_db->meta(QStringLiteral("epg_status")), QStringLiteral("failed"));
     QCOMPARE(guidefixture::titles(*m_db), kOldTitles);

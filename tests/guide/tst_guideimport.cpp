@@ -22,6 +22,7 @@
 #include "support/named.h"
 #include "support/testenvironment.h"
 #include "theme/theme.h"
+#include "util/handoff.h"
 #include "xui/gutterlistwidget.h"
 
 using guide::EpgWorker;
@@ -170,12 +171,10 @@ void TstGuideImport::zonelessGuideReachesTheLivePane()
     guidefixture::Recorder recorder(worker);
     thread.start();
     const QString url = server.url(QStringLiteral("/guide.xml")).toString();
-    QMetaObject::invokeMethod(
-        worker, [worker, url] { worker->checkAndFetch(url, QStringLiteral("external|zoneless"), 3600); },
-        Qt::QueuedConnection);
+    util::post(worker, [worker, url] { worker->checkAndFetch(url, QStringLiteral("external|zoneless"), 3600); });
     QTRY_VERIFY_WITH_TIMEOUT(!recorder.endings().isEmpty(), kWaitMs);
     QCOMPARE(recorder.endings(), QStringList{QStringLiteral("completed:true")});
-    QMetaObject::invokeMethod(worker, &EpgWorker::shutdown, Qt::BlockingQueuedConnection);
+    util::postAndWait(worker, [w = worker] { w->shutdown(); });
     thread.quit();
     thread.wait();
 

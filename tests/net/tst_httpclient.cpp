@@ -29,6 +29,9 @@ using testsupport::LocalHttpServer;
 
 namespace {
 
+// Bounds of waits that only a hang reaches (a sanitizer build on a loaded machine is slow).
+constexpr int kHangMs = 120000;
+
 // The text a finished fetch failed with; empty when it delivered a response.
 QString failureOf(QFuture<net::Response> &fetch)
 {
@@ -107,11 +110,12 @@ private slots:
         QCOMPARE(mine->manager()->thread(), QThread::currentThread());
 
         // Two worker threads send at the same time, each through its own client, and
-        // each client goes with its thread.
+        // each client goes with its thread. What a worker notes is read here after its
+        // thread has ended, a wait that only Qt's own lock orders: the notes are atomic.
         struct Worker {
             QThread thread;
-            net::HttpClient *client = nullptr;
-            QNetworkAccessManager *manager = nullptr;
+            std::atomic<net::HttpClient *> client = nullptr;
+            std::atomic<QNetworkAccessManager *> manager = nullptr;
             std::atomic<int> status{0};
             std::atomic<bool> clientDeleted{false};
         };
@@ -121,10 +125,11 @@ private slots:
             QObject::connect(
                 &w.thread, &QThread::started, &w.thread,
                 [&w, url] {
-                    w.client = net::HttpClient::instance();
-                    w.manager = w.client->manager();
-                    QObject::connect(w.client, &QObject::destroyed, [&w] { w.clientDeleted = true; });
-                    QNetworkReply *reply = w.client->get(url, net::appRequestOptions());
+                    net::HttpClient *client = net::HttpClient::instance();
+                    w.client = client;
+                    w.manager = client->manager();
+                    QObject::connect(client, &QObject::destroyed, [&w] { w.clientDeleted = true; });
+                    QNetworkReply *reply = client->get(url, net::appRequestOptions());
                     QObject::connect(reply, &QNetworkReply::finished, reply, [&w, reply] {
                         w.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                         reply->deleteLater();
@@ -142,11 +147,11 @@ private slots:
         });
         for (Worker &w : workers)
             w.thread.start();
-        QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(QStringLiteral("/slow")), 2, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(workers[0].thread.isFinished() && workers[1].thread.isFinished(), 5000);
-        QVERIFY(workers[0].client && workers[1].client);
-        QVERIFY(workers[0].client != workers[1].client && workers[0].client != mine);
-        QVERIFY(workers[0].manager != workers[1].manager);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requestCount(QStringLiteral("/slow")), 2, kHangMs);
+        QTRY_VERIFY_WITH_TIMEOUT(workers[0].thread.isFinished() && workers[1].thread.isFinished(), kHangMs);
+        QVERIFY(workers[0].client.load() && workers[1].client.load());
+        QVERIFY(workers[0].client.load() != workers[1].client.load() && workers[0].client.load() != mine);
+        QVERIFY(workers[0].manager.load() != workers[1].manager.load());
         for (Worker &w : workers) {
             QCOMPARE(w.status.load(), 200);
             QVERIFY(w.clientDeleted.load());

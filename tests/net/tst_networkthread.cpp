@@ -17,6 +17,7 @@
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 #include "util/futures.h"
+#include "util/handoff.h"
 
 using testsupport::FloodServer;
 using testsupport::HttpResponse;
@@ -77,17 +78,14 @@ class TestNetworkThread : public QObject {
     {
         QList<QUrl> urls;
         bool sameThread = true;
-        QMetaObject::invokeMethod(
-            net::NetworkThread::context(),
-            [&urls, &sameThread] {
-                const auto replies = net::HttpClient::instance()->manager()->findChildren<QNetworkReply *>();
-                for (const QNetworkReply *reply : replies) {
-                    sameThread = sameThread && reply->thread() == QThread::currentThread();
-                    if (reply->isRunning())
-                        urls.append(reply->url());
-                }
-            },
-            Qt::BlockingQueuedConnection);
+        util::postAndWait(net::NetworkThread::context(), [&urls, &sameThread] {
+            const auto replies = net::HttpClient::instance()->manager()->findChildren<QNetworkReply *>();
+            for (const QNetworkReply *reply : replies) {
+                sameThread = sameThread && reply->thread() == QThread::currentThread();
+                if (reply->isRunning())
+                    urls.append(reply->url());
+            }
+        });
         if (allOnThatThread)
             *allOnThatThread = sameThread;
         return urls;
@@ -342,13 +340,10 @@ private slots:
         QSemaphore busy;
         QSemaphore done;
         const auto unblock = qScopeGuard([&done] { done.release(); });
-        QMetaObject::invokeMethod(
-            net::NetworkThread::context(),
-            [&busy, &done] {
-                busy.release();
-                done.acquire();
-            },
-            Qt::QueuedConnection);
+        util::post(net::NetworkThread::context(), [&busy, &done] {
+            busy.release();
+            done.acquire();
+        });
         busy.acquire();
         const qint64 sentBefore = flood.bytesSent();
         QTest::qWait(1000);

@@ -34,6 +34,7 @@
 #include "support/localhttpserver.h"
 #include "support/testenvironment.h"
 #include "support/xtreampaneldouble.h"
+#include "util/handoff.h"
 
 using namespace sessiontest;
 using testsupport::HttpResponse;
@@ -134,20 +135,18 @@ public:
     ~GuideWorkerRun() override
     {
         m_flag->store(true);
-        QMetaObject::invokeMethod(worker, &guide::EpgWorker::shutdown, Qt::BlockingQueuedConnection);
+        util::postAndWait(worker, [w = worker] { w->shutdown(); });
         m_thread->quit();
         m_thread->wait();
         delete m_thread;
     }
     void cleanIfDirty() const
     {
-        QMetaObject::invokeMethod(worker, &guide::EpgWorker::cleanIfDirty, Qt::BlockingQueuedConnection);
+        util::postAndWait(worker, [w = worker] { w->cleanIfDirty(); });
     }
     void check(const QString &url, qlonglong window) const
     {
-        QMetaObject::invokeMethod(
-            worker, [w = worker, url, window] { w->checkAndFetch(url, kGuideSignature, window); },
-            Qt::QueuedConnection);
+        util::post(worker, [w = worker, url, window] { w->checkAndFetch(url, kGuideSignature, window); });
     }
 
     guide::EpgWorker *worker = nullptr;
@@ -242,8 +241,7 @@ ApiClient::Playlist panelPlaylistFor(const QUrl &panelUrl, const QString &public
         worker, &guide::EpgWorker::completed, worker, [] { ::_exit(99); }, Qt::DirectConnection);
     thread.start();
     // An expired window: the stored guide is checked, found changed and fetched.
-    QMetaObject::invokeMethod(
-        worker, [worker, url] { worker->checkAndFetch(url, kGuideSignature, 0); }, Qt::QueuedConnection);
+    util::post(worker, [worker, url] { worker->checkAndFetch(url, kGuideSignature, 0); });
     QEventLoop loop;
     QTimer::singleShot(kLivenessMs, &loop, [] { ::_exit(100); });
     loop.exec();

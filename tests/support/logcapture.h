@@ -32,13 +32,15 @@ public:
     }
     explicit LogCapture(const char *category)
         : m_category(category)
-        , m_outer(s_current)
     {
+        QMutexLocker lock(&s_lock);
+        m_outer = s_current;
         s_current = this;
         m_previous = qInstallMessageHandler(&LogCapture::handle);
     }
     ~LogCapture()
     {
+        QMutexLocker lock(&s_lock);
         qInstallMessageHandler(m_previous);
         s_current = m_outer;
     }
@@ -79,8 +81,12 @@ public:
     }
 
 private:
+    // Messages come from any thread (Qt's own, libVLC's, the program's workers): the
+    // current capture is set, used and ended under one lock, so a message never
+    // meets a capture half made or already gone.
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
+        QMutexLocker lock(&s_lock);
         if (s_current)
             s_current->take(type, context, text);
     }
@@ -110,6 +116,7 @@ private:
         return clock.nsecsElapsed();
     }
 
+    static inline QMutex s_lock;
     static inline LogCapture *s_current = nullptr;
     const char *m_category = nullptr;
     LogCapture *m_outer = nullptr;

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QThread>
 
+#include "util/handoff.h"
 #include "util/ownedthread.h"
 
 class TestOwnedThread : public QObject {
@@ -39,14 +40,11 @@ private slots:
         QSemaphore started;
         QSemaphore release;
         std::atomic_bool finished = false;
-        QMetaObject::invokeMethod(
-            worker,
-            [&] {
-                started.release();
-                release.acquire();
-                finished = true;
-            },
-            Qt::QueuedConnection);
+        util::post(worker, [&] {
+            started.release();
+            release.acquire();
+            finished = true;
+        });
         QVERIFY(started.tryAcquire(1, 60000));
         release.release();
         thread.reset();
@@ -64,8 +62,7 @@ private slots:
         context.moveToThread(thread.get());
         thread->start();
         std::atomic<long> systemId = 0;
-        QMetaObject::invokeMethod(
-            &context, [&systemId] { systemId = ::syscall(SYS_gettid); }, Qt::BlockingQueuedConnection);
+        util::postAndWait(&context, [&systemId] { systemId = ::syscall(SYS_gettid); });
         const QString task = QStringLiteral("/proc/self/task/%1").arg(systemId.load());
         QVERIFY(QFileInfo::exists(task));
         thread.reset();

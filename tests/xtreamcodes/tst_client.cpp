@@ -19,6 +19,7 @@
 #include "net/requestoptions.h"
 #include "support/testenvironment.h"
 #include "support/xtreampaneldouble.h"
+#include "util/handoff.h"
 #include "xtreamcodes/client.h"
 
 using namespace xtreamcodes;
@@ -26,6 +27,9 @@ using testsupport::PanelFault;
 using testsupport::XtreamPanelDouble;
 
 namespace {
+
+// Bounds of waits that only a hang reaches (a sanitizer build on a loaded machine is slow).
+constexpr int kHangMs = 120000;
 
 // Every message written while a test runs, so tests can check that no log
 // line carries the password.
@@ -476,13 +480,13 @@ private slots:
             movies = client->vodItems();
         const auto finished = [&] { return xml ? guide.isFinished() : movies.isFinished(); };
 
-        QTRY_VERIFY(m_panel.requestCount() == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_panel.requestCount() == 1, kHangMs);
         if (onPool) {
             QTest::qWait(300);
             QVERIFY(!finished());
             gate.open();
         }
-        QTRY_VERIFY(finished());
+        QTRY_VERIFY_WITH_TIMEOUT(finished(), kHangMs);
         if (xml)
             QCOMPARE(guide.result().data.channels.size(), 7);
         else if (size > 100)
@@ -795,17 +799,14 @@ private slots:
         QTRY_COMPARE(m_panel.requestCount(), 1);
         // Downloads run on the network thread; their replies are looked at there.
         QList<QNetworkRequest> requests;
-        QMetaObject::invokeMethod(
-            net::NetworkThread::context(),
-            [&requests] {
-                const auto replies = net::HttpClient::instance()->manager()->findChildren<QNetworkReply *>();
-                // Replies of clients destroyed by earlier tests may still run.
-                for (const QNetworkReply *reply : replies) {
-                    if (reply->isRunning() && !QUrlQuery(reply->url()).hasQueryItem(QStringLiteral("action")))
-                        requests.append(reply->request());
-                }
-            },
-            Qt::BlockingQueuedConnection);
+        util::postAndWait(net::NetworkThread::context(), [&requests] {
+            const auto replies = net::HttpClient::instance()->manager()->findChildren<QNetworkReply *>();
+            // Replies of clients destroyed by earlier tests may still run.
+            for (const QNetworkReply *reply : replies) {
+                if (reply->isRunning() && !QUrlQuery(reply->url()).hasQueryItem(QStringLiteral("action")))
+                    requests.append(reply->request());
+            }
+        });
         QCOMPARE(requests.size(), 1);
         const QNetworkRequest request = requests.first();
         QCOMPARE(request.attribute(net::kMaxBodyBytesAttribute).toLongLong(), net::kApiMaxBodyBytes);

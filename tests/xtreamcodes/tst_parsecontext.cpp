@@ -2,10 +2,11 @@
 #include <QFuture>
 #include <QJsonObject>
 #include <QTest>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "mappingtest.h"
+#include "util/futures.h"
+#include "util/handoff.h"
 #include "xtreamcodes/mapping/coercion.h"
 #include "xtreamcodes/mapping/livestreamitem.h"
 #include "xtreamcodes/mapping/parsecontext.h"
@@ -114,8 +115,13 @@ private slots:
     // the issue's own message.
     void strictFailureOnThreadPoolKeepsItsMessage()
     {
-        QFuture<QList<LiveStreamItem>> future =
-            QtConcurrent::run([] { return parseLive(kLiveWithBadArchive, mappingtest::strictOptions()); });
+        QFuture<QList<LiveStreamItem>> future = QtConcurrent::run(
+            util::handOver([] { return parseLive(kLiveWithBadArchive, mappingtest::strictOptions()); }));
+        // The failed future comes back to this thread as the program takes it.
+        QObject context;
+        bool ended = false;
+        util::thenOn(future, &context, [&ended](const QFuture<QList<LiveStreamItem>> &) { ended = true; });
+        QTRY_VERIFY(ended);
         try {
             future.waitForFinished(); // rethrows the stored failure
             future.result();
@@ -168,11 +174,11 @@ private slots:
         };
         const Outcome serial = run(0);
         QVERIFY(!serial.issues.isEmpty());
-        QList<int> runs(64);
-        const QList<Outcome> parallel = QtConcurrent::blockingMapped(runs, run);
-        QCOMPARE(parallel.size(), 64);
-        for (const Outcome &outcome : parallel)
-            QVERIFY(outcome == serial);
+        QList<QFuture<Outcome>> parallel;
+        for (int i = 0; i < 64; ++i)
+            parallel.append(QtConcurrent::run(util::handOver([&run, i] { return run(i); })));
+        for (QFuture<Outcome> &outcome : parallel)
+            QVERIFY(outcome.result() == serial);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "pages/browser/searchcounter.h"
 
 #include "storage/countreader.h"
+#include "util/handoff.h"
 
 namespace xui {
 
@@ -30,17 +31,13 @@ void SearchCounter::count(int run, const QString &path, const QList<storage::Pla
     m_latestRun->store(run);
     Worker *worker = m_worker;
     const std::shared_ptr<std::atomic<int>> latest = m_latestRun;
-    QMetaObject::invokeMethod(
-        m_worker,
-        [this, worker, latest, run, path, queries] {
-            if (latest->load() != run)
-                return;
-            const QList<int> totals = worker->reader.count(path, queries);
-            // Delivered in the view's thread, and dropped with the counter.
-            QMetaObject::invokeMethod(
-                this, [this, run, totals] { emit counted(run, totals); }, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    util::post(m_worker, [this, worker, latest, run, path, queries] {
+        if (latest->load() != run)
+            return;
+        const QList<int> totals = worker->reader.count(path, queries);
+        // Delivered in the view's thread, and dropped with the counter.
+        util::post(this, [this, run, totals] { emit counted(run, totals); });
+    });
 }
 
 } // namespace xui

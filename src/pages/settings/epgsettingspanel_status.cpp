@@ -286,7 +286,8 @@ void EpgSettingsPanel::countGuideRows(const QString &key, const QString &databas
     if (m_countingKey == key || databasePath.isEmpty())
         return;
     m_countingKey = key;
-    util::thenOn(QtConcurrent::run([databasePath] { return storage::PlaylistDb::storedGuideCounts(databasePath); }),
+    util::thenOn(QtConcurrent::run(
+                     util::handOver([databasePath] { return storage::PlaylistDb::storedGuideCounts(databasePath); })),
                  this, [this, key](const storage::PlaylistDb::GuideCounts &counts) {
                      if (m_countingKey == key)
                          m_countingKey.clear();

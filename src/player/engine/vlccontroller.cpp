@@ -19,6 +19,7 @@
 #include "player/engine/libvlcapi.h"
 #include "player/engine/trackdelaystore.h"
 #include "player/engine/vlclogtext.h"
+#include "util/handoff.h"
 
 namespace player {
 
@@ -220,9 +221,8 @@ void VlcController::openUrl(const QString &url, const QStringList &mediaOptions)
     m_log.setStreamUrl(url);
     const quint64 generation = m_generation.fetch_add(1) + 1;
     ensureSwapThread();
-    QMetaObject::invokeMethod(
-        m_swapWorker.get(), [this, url, mediaOptions, generation] { swapMediaOnWorker(url, mediaOptions, generation); },
-        Qt::QueuedConnection);
+    util::post(m_swapWorker.get(),
+               [this, url, mediaOptions, generation] { swapMediaOnWorker(url, mediaOptions, generation); });
 }
 
 void VlcController::ensureSwapThread()
@@ -247,13 +247,10 @@ void VlcController::swapMediaOnWorker(const QString &url, const QStringList &med
     QPointer<VlcController> guard(this);
     libvlc_media_t *media = m_api->libvlc_media_new_location(m_instance, url.toUtf8().constData());
     if (!media) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [guard] {
-                if (guard)
-                    emit guard->errorMessage(QStringLiteral("libvlc_media_new_location failed"));
-            },
-            Qt::QueuedConnection);
+        util::post(QCoreApplication::instance(), [guard] {
+            if (guard)
+                emit guard->errorMessage(QStringLiteral("libvlc_media_new_location failed"));
+        });
         return;
     }
     for (const QString &option : mediaOptions)
@@ -270,15 +267,12 @@ void VlcController::swapMediaOnWorker(const QString &url, const QStringList &med
     // The libraries are never unloaded, so the release entry stays callable even when the
     // controller is gone by the time the completion runs.
     const auto release = m_api->libvlc_media_release;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [guard, media, generation, release] {
-            if (guard)
-                guard->finishMediaSwap(media, generation);
-            else
-                release(media);
-        },
-        Qt::QueuedConnection);
+    util::post(QCoreApplication::instance(), [guard, media, generation, release] {
+        if (guard)
+            guard->finishMediaSwap(media, generation);
+        else
+            release(media);
+    });
 }
 
 void VlcController::finishMediaSwap(libvlc_media_t *media, quint64 generation)

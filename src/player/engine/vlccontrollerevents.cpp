@@ -12,6 +12,7 @@
 #include "player/engine/engineconfig.h"
 #include "player/engine/libvlcapi.h"
 #include "player/engine/vlclogtext.h"
+#include "util/handoff.h"
 
 namespace player {
 
@@ -61,23 +62,17 @@ void VlcController::onVlcEvent(const libvlc_event_t *event, void *data)
     // stream that no longer counts (a late picture time would end the next opening).
     const quint64 generation = self->m_playerGeneration.load();
     const auto post = [&guard, generation](auto handler) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [guard, generation, handler] {
-                if (guard && generation == guard->m_generation.load())
-                    handler(guard.data());
-            },
-            Qt::QueuedConnection);
+        util::post(QCoreApplication::instance(), [guard, generation, handler] {
+            if (guard && generation == guard->m_generation.load())
+                handler(guard.data());
+        });
     };
     // Casting devices belong to no stream.
     const auto postAlways = [&guard](auto handler) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [guard, handler] {
-                if (guard)
-                    handler(guard.data());
-            },
-            Qt::QueuedConnection);
+        util::post(QCoreApplication::instance(), [guard, handler] {
+            if (guard)
+                handler(guard.data());
+        });
     };
 
     switch (event->type) {

@@ -24,6 +24,7 @@
 #include "player/engine/enginekeys.h"
 #include "player/engine/libvlcapi.h"
 #include "player/engine/vlccontroller.h"
+#include "util/handoff.h"
 
 #ifndef GL_R8
 #define GL_R8 0x8229
@@ -625,23 +626,20 @@ void VlcVideoWidget::displayFrame(void *opaque, void * /*picture*/)
 
 void VlcVideoWidget::requestRepaint(quint64 stream)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, stream] {
-            bool current = false;
-            bool drawable = false;
-            {
-                const QMutexLocker lock(&m_frameMutex);
-                current = stream == m_stream;
-                drawable = m_frameReady && !m_videoHidden;
-            }
-            if (current && drawable)
-                showCanvas(true);
-            updateVideo();
-            if (current)
-                emit framePresented();
-        },
-        Qt::QueuedConnection);
+    util::post(this, [this, stream] {
+        bool current = false;
+        bool drawable = false;
+        {
+            const QMutexLocker lock(&m_frameMutex);
+            current = stream == m_stream;
+            drawable = m_frameReady && !m_videoHidden;
+        }
+        if (current && drawable)
+            showCanvas(true);
+        updateVideo();
+        if (current)
+            emit framePresented();
+    });
 }
 
 QImage VlcVideoWidget::grabFrame()

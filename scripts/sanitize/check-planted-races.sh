@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Proves that ThreadSanitizer's suppressions (tsan.supp beside this script) still
+# let the program's own races through: runs the planted-race program of
+# tests/tsan once per place where Qt calls the program on a worker thread (a queued
+# slot, a timer's handler, a future's continuation) and fails unless each run
+# reports the planted race on g_planted, with the worker's side named.
+#
+#   scripts/sanitize/check-planted-races.sh PROGRAM
+#
+# Runs under the options in TSAN_OPTIONS (scripts/sanitize.sh exports the
+# project's); without a suppressions file there it takes tsan.supp.
+set -uo pipefail
+
+program=${1:?usage: check-planted-races.sh PROGRAM}
+supp=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/tsan.supp
+options=${TSAN_OPTIONS:-halt_on_error=1}
+[[ $options == *suppressions=* ]] || options="$options:suppressions=$supp"
+
+failed=0
+for mode in queued:writeInQueuedSlot timer:writeInTimerHandler then:writeInContinuation; do
+  name=${mode%%:*}
+  worker_side=${mode#*:}
+  output=$(TSAN_OPTIONS="$options:halt_on_error=1:exitcode=66" "$program" "$name" 2>&1)
+  status=$?
+  # The first report must be the planted one: the race on g_planted, one side of
+  # it in the worker's function.
+  report=$(sed -n '/WARNING: ThreadSanitizer/,/^SUMMARY/p' <<< "$output")
+  if [[ $status -eq 66 && $report == *"data race"* && $report == *"global 'g_planted'"* \
+        && $report == *"$worker_side"* ]]; then
+    echo "planted race ($name): reported"
+  else
+    echo "planted race ($name): NOT reported as it should be (exit status $status)" >&2
+    printf '%s\n' "$output" | head -n 60 >&2
+    failed=1
+  fi
+done
+exit $failed
