@@ -1278,6 +1278,9 @@ private:
     qint64 m_lineNumber = 0;
     bool m_headerSeen = false;
     bool m_pending = false;
+    // The last line that held anything is the start of an "#EXTINF:" marker,
+    // which only a text cut off right there ends with.
+    bool m_lastLineOpensEntry = false;
     // The pending entry, built in place at the end of the list: an entry
     // built beside it and moved in costs as much again as filling it.
     Entry *m_entry = nullptr;
@@ -1330,6 +1333,8 @@ void LineParser::addLine(QStringView line)
         return;
 
     const bool directive = line.front() == u'#';
+    m_lastLineOpensEntry =
+        directive && line.size() >= 2 && line.size() < 8 && QStringView(u"#EXTINF:").startsWith(line);
     if (directive && startsWithAscii(line, u"#EXTM3U")) {
         m_headerSeen = true;
         const qsizetype space = line.indexOf(u' ');
@@ -1420,6 +1425,7 @@ void LineParser::reserve(qsizetype entries)
 
 Playlist LineParser::finish()
 {
+    m_result.endsInsideEntry = m_pending || m_lastLineOpensEntry;
     // An entry still waiting for its URL is none.
     if (m_pending)
         m_result.entries.removeLast();
