@@ -1262,6 +1262,12 @@ public:
     // looked through for one each.
     void setNulFree(bool nulFree) { m_nulFree = nulFree; }
     void addLine(QStringView line);
+    // The text's last line, with no line feed after it.
+    void addUnendedLine(QStringView line)
+    {
+        addLine(line);
+        m_result.endsMidLine = !trimmedView(line).isEmpty();
+    }
     Playlist finish();
     // The receiver of the batches declined one: the rest is not read.
     bool stopped() const { return m_stopped; }
@@ -1487,8 +1493,10 @@ void feedText(LineParser &parser, QStringView text)
     qsizetype from = 0;
     while (from < text.size() && !parser.stopped()) {
         qsizetype end = indexOfChar(text, u'\n', from);
-        if (end < 0)
-            end = text.size();
+        if (end < 0) {
+            parser.addUnendedLine(text.sliced(from));
+            break;
+        }
         parser.addLine(text.sliced(from, end - from));
         from = end + 1;
     }
@@ -1655,8 +1663,9 @@ void feedUtf8(LineParser &parser, QByteArrayView bytes, bool discardRead)
             parser.addLine(text.sliced(lineStart, feed - lineStart));
             lineStart = feed + 1;
         }
+        // Only the last stretch can end without a line feed.
         if (lineStart < text.size() && !parser.stopped())
-            parser.addLine(text.sliced(lineStart));
+            parser.addUnendedLine(text.sliced(lineStart));
         // The next stretch is decoded into the same buffer.
         parser.linesGo();
         // The entries hold copies of their texts; the bytes are done with.

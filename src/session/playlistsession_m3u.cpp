@@ -243,10 +243,11 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, bool 
                                             : parsed.error);
             return;
         }
-        // Only a break of the connection ends a body without a marked end in the
-        // middle of an entry; importing it would replace the catalogue with the part
-        // that arrived. With its end marked, the server sent it so, as before.
-        if (parsed.endsInsideEntry && !endMarked) {
+        // A body without a marked end stops wherever the connection broke: inside an
+        // entry, or inside a line (a URL cut short reads as a whole one). Importing
+        // it would replace the catalogue with the part that arrived. With its end
+        // marked, the server sent it so, as before.
+        if ((parsed.endsInsideEntry || parsed.endsMidLine) && !endMarked) {
             failCutDownload(m_parseBytes, QString());
             return;
         }

@@ -232,10 +232,10 @@ void TstM3uLoad::bodies_data()
     untilClose.trickleBytes = 400;
     untilClose.trickleIntervalMs = 40;
     QTest::newRow("until close") << untilClose << false;
-    // A last entry that is whole needs no line break after it.
-    HttpResponse noFinalBreak = untilClose;
+    // With its length reached, a last entry needs no line break after it.
+    HttpResponse noFinalBreak = plain;
     noFinalBreak.body.chop(1);
-    QTest::newRow("until close, no final line break") << noFinalBreak << false;
+    QTest::newRow("content-length, no final line break") << noFinalBreak << true;
     // With its length reached the body came as the server sent it: an entry
     // without its URL at the end is left out, as it always was.
     HttpResponse unfinished = HttpResponse::text(m3uBody(40) + "#EXTINF:-1,Unfinished\n", "audio/x-mpegurl");
@@ -343,7 +343,7 @@ void TstM3uLoad::failureKeepsStoredCatalogue_data()
     // A provider that drops the connection halfway through the playlist: the part
     // that came never replaces the stored catalogue, whether the transfer tells that
     // it was cut (a length not reached, a chunk not finished) or only the text does
-    // (it stops inside an entry).
+    // (it stops inside an entry or inside a line).
     const HttpResponse whole = HttpResponse::text(m3uBody(400), "audio/x-mpegurl");
     const QByteArray &body = whole.body;
     const auto cut = [](HttpResponse response, qint64 at, bool lengthKnown) {
@@ -356,6 +356,8 @@ void TstM3uLoad::failureKeepsStoredCatalogue_data()
         << cut(whole, pastLineOf(body, "#EXTINF"), false) << kCutOff << QString() << true;
     QTest::newRow("until close, cut inside an #EXTINF line")
         << cut(whole, secondHalf(body, "#EXTINF", 20), false) << kCutOff << QString() << true;
+    QTest::newRow("until close, cut inside a URL")
+        << cut(whole, secondHalf(body, "http://", 10), false) << kCutOff << QString() << true;
     QTest::newRow("until close, cut inside the next entry's marker")
         << cut(whole, secondHalf(body, "#EXTINF", 4), false) << kCutOff << QString() << true;
     const HttpResponse withOptions =
