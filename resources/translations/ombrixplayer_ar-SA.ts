@@ -930,10 +930,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>أعاد الخادم خطأً أثناء المزامنة.</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>لم يستجب الخادم خلال 30 ثانية. تحقق من اتصالك أو حاول مرة أخرى.</translation>
-    </message>
-    <message>
         <source>The playlist address must start with http:// or https://.</source>
         <translation>يجب أن يبدأ عنوان قائمة التشغيل بـ http:// أو https://.</translation>
     </message>
@@ -956,6 +952,17 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.</source>
         <translation>انقطع تنزيل قائمة التشغيل قبل اكتماله. لم يتغيّر شيء؛ افتح قائمة التشغيل مرة أخرى لإعادة المحاولة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
+        <translation>
+            <numerusform>⁧لم يستجب الخادم خلال ⁨%n⁩ ثانية. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+            <numerusform>⁧لم يستجب الخادم خلال ⁨%n⁩ ثانية. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+            <numerusform>⁧لم يستجب الخادم خلال ⁨%n⁩ ثانيتان. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+            <numerusform>⁧لم يستجب الخادم خلال ⁨%n⁩ ثوانٍ. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+            <numerusform>⁧لم يستجب الخادم خلال ⁨%n⁩ ثانية. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+            <numerusform>⁧لم يستجب الخادم خلال ⁨%n⁩ ثانية. تحقق من اتصالك أو حاول مرة أخرى.⁩</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1235,10 +1242,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>تعذّر العثور على الخادم. ربما يكون عنوان URL خاطئًا أو أنك غير متصل.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>انتهت مهلة التنزيل. لم يستجب الخادم خلال 30 ثانية.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>فشل الاتصال الآمن (HTTPS). ربما تكون الشهادة غير صالحة أو منتهية الصلاحية.</translation>
     </message>
@@ -1277,6 +1280,25 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>خطأ في البروتوكول. استجابة الخادم مشوّهة.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server stopped responding.</source>
+        <translation>انتهت مهلة التنزيل. توقف الخادم عن الاستجابة.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server didn&apos;t respond within 1 second.</source>
+        <translation>انتهت مهلة التنزيل. لم يستجب الخادم خلال ثانية واحدة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %n seconds.</source>
+        <translation>
+            <numerusform>⁧انتهت مهلة التنزيل. لم يستجب الخادم خلال ⁨%n⁩ ثانية.⁩</numerusform>
+            <numerusform>⁧انتهت مهلة التنزيل. لم يستجب الخادم خلال ⁨%n⁩ ثانية.⁩</numerusform>
+            <numerusform>⁧انتهت مهلة التنزيل. لم يستجب الخادم خلال ⁨%n⁩ ثانيتان.⁩</numerusform>
+            <numerusform>⁧انتهت مهلة التنزيل. لم يستجب الخادم خلال ⁨%n⁩ ثوانٍ.⁩</numerusform>
+            <numerusform>⁧انتهت مهلة التنزيل. لم يستجب الخادم خلال ⁨%n⁩ ثانية.⁩</numerusform>
+            <numerusform>⁧انتهت مهلة التنزيل. لم يستجب الخادم خلال ⁨%n⁩ ثانية.⁩</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5461,6 +5483,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>This trailer link cannot be opened.</source>
         <translation>لا يمكن فتح رابط هذا الإعلان التشويقي.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>تعذّر فتح الإعلان التشويقي في متصفح الويب.</translation>
     </message>
 </context>
 <context>

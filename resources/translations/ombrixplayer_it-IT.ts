@@ -926,10 +926,6 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <translation>Il server ha restituito un errore durante la sincronizzazione.</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Il server non ha risposto entro 30 secondi. Controllare la connessione o riprovare.</translation>
-    </message>
-    <message>
         <source>The playlist address must start with http:// or https://.</source>
         <translation>L&apos;indirizzo della playlist deve iniziare con http:// o https://.</translation>
     </message>
@@ -952,6 +948,13 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.</source>
         <translation>Il download della playlist si è interrotto prima della fine. Non è stato modificato nulla; riaprire la playlist per riprovare.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
+        <translation>
+            <numerusform>Il server non ha risposto entro %n secondo. Controllare la connessione o riprovare.</numerusform>
+            <numerusform>Il server non ha risposto entro %n secondi. Controllare la connessione o riprovare.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1231,10 +1234,6 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <translation>Server non trovato. L&apos;URL potrebbe essere errato o il dispositivo potrebbe essere offline.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Tempo scaduto per il download. Il server non ha risposto entro 30 secondi.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Connessione sicura (HTTPS) non riuscita. Il certificato potrebbe essere non valido o scaduto.</translation>
     </message>
@@ -1273,6 +1272,21 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Errore di protocollo. La risposta del server non è valida.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server stopped responding.</source>
+        <translation>Tempo scaduto per il download. Il server ha smesso di rispondere.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server didn&apos;t respond within 1 second.</source>
+        <translation>Tempo scaduto per il download. Il server non ha risposto entro 1 secondo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %n seconds.</source>
+        <translation>
+            <numerusform>Tempo scaduto per il download. Il server non ha risposto entro %n secondo.</numerusform>
+            <numerusform>Tempo scaduto per il download. Il server non ha risposto entro %n secondi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5381,6 +5395,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
     <message>
         <source>This trailer link cannot be opened.</source>
         <translation>Impossibile aprire il link di questo trailer.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>Impossibile aprire il trailer in un browser web.</translation>
     </message>
 </context>
 <context>

@@ -926,10 +926,6 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <translation>O servidor retornou um erro durante a sincronização.</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>O servidor não respondeu em 30 segundos. Verifique sua conexão ou tente novamente.</translation>
-    </message>
-    <message>
         <source>The playlist address must start with http:// or https://.</source>
         <translation>O endereço da playlist deve começar com http:// ou https://.</translation>
     </message>
@@ -952,6 +948,13 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.</source>
         <translation>O download da playlist foi interrompido antes do fim. Nada foi alterado; abra a playlist novamente para tentar de novo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
+        <translation>
+            <numerusform>O servidor não respondeu em %n segundo. Verifique sua conexão ou tente novamente.</numerusform>
+            <numerusform>O servidor não respondeu em %n segundos. Verifique sua conexão ou tente novamente.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1231,10 +1234,6 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <translation>Não foi possível encontrar o servidor. A URL pode estar errada ou você pode estar offline.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Tempo limite do download esgotado. O servidor não respondeu em 30 segundos.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Falha na conexão segura (HTTPS). O certificado pode ser inválido ou ter expirado.</translation>
     </message>
@@ -1273,6 +1272,21 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Erro de protocolo. A resposta do servidor está malformada.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server stopped responding.</source>
+        <translation>Tempo limite do download esgotado. O servidor parou de responder.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server didn&apos;t respond within 1 second.</source>
+        <translation>Tempo limite do download esgotado. O servidor não respondeu em 1 segundo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %n seconds.</source>
+        <translation>
+            <numerusform>Tempo limite do download esgotado. O servidor não respondeu em %n segundo.</numerusform>
+            <numerusform>Tempo limite do download esgotado. O servidor não respondeu em %n segundos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5381,6 +5395,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
     <message>
         <source>This trailer link cannot be opened.</source>
         <translation>Não é possível abrir este link de trailer.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>Não foi possível abrir o trailer em um navegador da web.</translation>
     </message>
 </context>
 <context>

@@ -927,10 +927,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Сервер вернул ошибку во время синхронизации.</translation>
     </message>
     <message>
-        <source>The server didn&apos;t respond within 30 seconds. Check your connection or try again.</source>
-        <translation>Сервер не ответил в течение 30 секунд. Проверьте подключение или повторите попытку.</translation>
-    </message>
-    <message>
         <source>The playlist address must start with http:// or https://.</source>
         <translation>Адрес плейлиста должен начинаться с http:// или https://.</translation>
     </message>
@@ -953,6 +949,14 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.</source>
         <translation>Загрузка плейлиста оборвалась, не дойдя до конца. Ничего не изменено; откройте плейлист снова, чтобы повторить попытку.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
+        <translation>
+            <numerusform>Сервер не ответил в течение %n секунды. Проверьте подключение или повторите попытку.</numerusform>
+            <numerusform>Сервер не ответил в течение %n секунд. Проверьте подключение или повторите попытку.</numerusform>
+            <numerusform>Сервер не ответил в течение %n секунд. Проверьте подключение или повторите попытку.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1232,10 +1236,6 @@ Connect once to download it, then it will be available offline.</source>
         <translation>Не удалось найти сервер. Возможно, URL неверен или нет подключения к сети.</translation>
     </message>
     <message>
-        <source>Download timed out. The server didn&apos;t respond within 30 seconds.</source>
-        <translation>Истекло время ожидания загрузки. Сервер не ответил в течение 30 секунд.</translation>
-    </message>
-    <message>
         <source>Secure (HTTPS) connection failed. The certificate may be invalid or expired.</source>
         <translation>Не удалось установить защищенное (HTTPS) соединение. Возможно, сертификат недействителен или просрочен.</translation>
     </message>
@@ -1274,6 +1274,22 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>Protocol error. The server&apos;s response is malformed.</source>
         <translation>Ошибка протокола. Ответ сервера имеет неверный формат.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server stopped responding.</source>
+        <translation>Истекло время ожидания загрузки. Сервер перестал отвечать.</translation>
+    </message>
+    <message>
+        <source>Download timed out. The server didn&apos;t respond within 1 second.</source>
+        <translation>Истекло время ожидания загрузки. Сервер не ответил в течение 1 секунды.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Download timed out. The server didn&apos;t respond within %n seconds.</source>
+        <translation>
+            <numerusform>Истекло время ожидания загрузки. Сервер не ответил в течение %n секунды.</numerusform>
+            <numerusform>Истекло время ожидания загрузки. Сервер не ответил в течение %n секунд.</numerusform>
+            <numerusform>Истекло время ожидания загрузки. Сервер не ответил в течение %n секунд.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5401,6 +5417,10 @@ Connect once to download it, then it will be available offline.</source>
     <message>
         <source>This trailer link cannot be opened.</source>
         <translation>Не удается открыть ссылку на этот трейлер.</translation>
+    </message>
+    <message>
+        <source>The trailer could not be opened in a web browser.</source>
+        <translation>Не удалось открыть трейлер в веб-браузере.</translation>
     </message>
 </context>
 <context>

@@ -171,7 +171,8 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
         // A download ended by its size cap or deadline says so in words; the
         // generic sentence for its error code would not tell the user why.
         const QString &limit = result.limitError;
-        const QString reason = limit.isEmpty() ? human::networkErrorMessage(result.status, result.error) : limit;
+        const QString reason =
+            limit.isEmpty() ? human::networkErrorMessage(result.status, result.error, result.transferTimeoutMs) : limit;
         if (result.status != 0) {
             const QString &phrase = result.reasonPhrase;
             detail = phrase.isEmpty() ? QStringLiteral("HTTP %1").arg(result.status)
