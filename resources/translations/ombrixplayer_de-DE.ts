@@ -945,6 +945,10 @@ Verbinden Sie sich einmal, um sie herunterzuladen; danach ist sie offline verfü
         <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
         <translation>Der lokale Cache dieser Wiedergabeliste konnte nicht gelesen werden. Mit „Cache neu laden“ oder „Cache löschen“ wird ein neuer angelegt.</translation>
     </message>
+    <message>
+        <source>The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Der Download der Wiedergabeliste wurde vor dem Ende abgebrochen. Es wurde nichts geändert; öffnen Sie die Wiedergabeliste erneut, um es noch einmal zu versuchen.</translation>
+    </message>
     <message numerus="yes">
         <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
         <translation>

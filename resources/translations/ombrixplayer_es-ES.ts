@@ -945,6 +945,10 @@ Conéctate una vez para descargarlo y después estará disponible sin conexión.
         <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
         <translation>No se pudo leer la caché local de esta lista. Usa «Recargar caché» o «Borrar caché» para empezar una nueva.</translation>
     </message>
+    <message>
+        <source>The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.</source>
+        <translation>La descarga de la lista de reproducción se cortó antes del final. No se ha cambiado nada; vuelve a abrir la lista de reproducción para reintentarlo.</translation>
+    </message>
     <message numerus="yes">
         <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
         <translation>

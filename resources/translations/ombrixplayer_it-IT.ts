@@ -945,6 +945,10 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
         <translation>Impossibile leggere la cache locale di questa playlist. Usa «Ricarica cache» o «Elimina cache» per crearne una nuova.</translation>
     </message>
+    <message>
+        <source>The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Il download della playlist si è interrotto prima della fine. Non è stato modificato nulla; riaprire la playlist per riprovare.</translation>
+    </message>
     <message numerus="yes">
         <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
         <translation>

@@ -946,6 +946,10 @@ Połącz się raz, aby ją pobrać – potem będzie dostępna offline.</transla
         <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
         <translation>Nie można odczytać lokalnej pamięci podręcznej tej playlisty. Użyj opcji „Odśwież pamięć podręczną” lub „Usuń pamięć podręczną”, aby zacząć od nowa.</translation>
     </message>
+    <message>
+        <source>The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Pobieranie listy odtwarzania zostało przerwane przed końcem. Nic nie zostało zmienione; otwórz listę odtwarzania ponownie, aby spróbować jeszcze raz.</translation>
+    </message>
     <message numerus="yes">
         <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
         <translation>

@@ -945,6 +945,10 @@ Conecte-se uma vez para baixá-lo; depois ele estará disponível offline.</tran
         <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
         <translation>Não foi possível ler o cache local desta playlist. Use “Recarregar cache” ou “Excluir cache” para começar um novo.</translation>
     </message>
+    <message>
+        <source>The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.</source>
+        <translation>O download da playlist foi interrompido antes do fim. Nada foi alterado; abra a playlist novamente para tentar de novo.</translation>
+    </message>
     <message numerus="yes">
         <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
         <translation>

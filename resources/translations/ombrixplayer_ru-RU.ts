@@ -946,6 +946,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
         <translation>Не удалось прочитать локальный кэш этого плейлиста. Выберите «Перезагрузить кэш» или «Удалить кэш», чтобы создать новый.</translation>
     </message>
+    <message>
+        <source>The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Загрузка плейлиста оборвалась, не дойдя до конца. Ничего не изменено; откройте плейлист снова, чтобы повторить попытку.</translation>
+    </message>
     <message numerus="yes">
         <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
         <translation>

@@ -944,6 +944,10 @@ Connect once to download it, then it will be available offline.</source>
         <source>The local cache for this playlist could not be read. Use Reload cache or Delete cache to start a fresh one.</source>
         <translation>Bu oynatma listesinin yerel önbelleği okunamadı. Yenisini başlatmak için Önbelleği yeniden yükle veya Önbelleği sil seçeneğini kullanın.</translation>
     </message>
+    <message>
+        <source>The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.</source>
+        <translation>Çalma listesinin indirilmesi tamamlanmadan kesildi. Hiçbir şey değiştirilmedi; yeniden denemek için çalma listesini tekrar açın.</translation>
+    </message>
     <message numerus="yes">
         <source>The server didn&apos;t respond within %n seconds. Check your connection or try again.</source>
         <translation>

@@ -279,12 +279,14 @@ QString maskCredentialPath(const QString &path, bool *changed)
     return segments.join(QLatin1Char('/'));
 }
 
-// A credential as a URL writes it and as text shows it, each once.
+// A credential as a URL writes it, as text shows it and with every character but
+// letters, digits and "-._~" percent-encoded (as a client may send it on), each once.
 void addCredential(QStringList &credentials, const QString &encoded)
 {
     if (encoded.isEmpty() || encoded == QLatin1String("***"))
         return;
-    for (const QString &form : {encoded, QUrl::fromPercentEncoding(encoded.toUtf8())}) {
+    const QString decoded = QUrl::fromPercentEncoding(encoded.toUtf8());
+    for (const QString &form : {encoded, decoded, QString::fromLatin1(QUrl::toPercentEncoding(decoded))}) {
         if (!form.isEmpty() && !credentials.contains(form))
             credentials << form;
     }

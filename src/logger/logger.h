@@ -63,9 +63,9 @@ bool backendTraceEnabled();
 QString redactCredentials(const QUrl &url);
 // The credentials a URL carries where redactUrl finds them (its user information,
 // the values of its sensitive query keys, its credential path segments), each as the
-// URL writes it and percent-decoded; empty ones left out. For text that names a
-// stream in pieces no sanitiser can tell from other words, such as the engine's log
-// ("GET /live/U/P/1.ts HTTP/1.1", "path 'host/U/P/1'").
+// URL writes it, percent-decoded and fully percent-encoded; empty ones left out. For
+// text that names a stream in pieces no sanitiser can tell from other words, such as
+// the engine's log ("GET /live/U/P/1.ts HTTP/1.1", "path 'host/U/P/1'").
 QStringList urlCredentials(const QUrl &url);
 QString maskValue(const QString &value);
 // The text with every URL in it passed through redactUrl, for free text such as the

@@ -9,6 +9,7 @@ extern "C" {
 
 #include <QString>
 
+#include "logger/knowncredentials.h"
 #include "logger/logger.h"
 
 namespace media {
@@ -17,8 +18,16 @@ namespace {
 
 constexpr int kLogLineBytes = 1024;
 
+// Never destroyed: FFmpeg may log from its threads until the process ends.
+logger::KnownCredentials &knownCredentials()
+{
+    static auto *const known = new logger::KnownCredentials;
+    return *known;
+}
+
 // Runs on whichever thread FFmpeg logs from (decoder threads included); keeps
-// nothing but locals and hands the line to the thread-safe logger.
+// nothing but locals, reads the known credentials under their lock and hands the
+// line to the thread-safe logger.
 void forwardFfmpegLog(void *context, int level, const char *format, va_list args)
 {
     if (av_log_get_level() < level)
@@ -30,7 +39,7 @@ void forwardFfmpegLog(void *context, int level, const char *format, va_list args
     qsizetype length = 0;
     while (length < kLogLineBytes && buffer[length] != '\0')
         ++length;
-    const QString line = logger::redactUrlsInText(QString::fromUtf8(buffer, length).trimmed());
+    const QString line = knownCredentials().redact(QString::fromUtf8(buffer, length).trimmed());
     if (line.isEmpty())
         return;
     if (level <= AV_LOG_WARNING)
@@ -51,6 +60,11 @@ void ensureFfmpegInitialized()
         return true;
     }();
     Q_UNUSED(initialized);
+}
+
+void maskInFfmpegLog(const QString &url)
+{
+    knownCredentials().addStreamUrl(url);
 }
 
 } // namespace media

@@ -26,6 +26,7 @@ void failAll(QList<GrabbedFrame> &frames, const QString &error)
 QList<GrabbedFrame> grabFrames(const QString &url, const QList<qint64> &positionsMs, int maxWidth)
 {
     ensureFfmpegInitialized();
+    maskInFfmpegLog(url);
     QList<GrabbedFrame> frames(positionsMs.size());
     if (positionsMs.isEmpty())
         return frames;

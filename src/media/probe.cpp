@@ -76,6 +76,7 @@ ProbeResult probe(const QString &url)
 ProbeResult probe(const QString &url, int timeoutMs)
 {
     ensureFfmpegInitialized();
+    maskInFfmpegLog(url);
     ProbeResult result;
     const QByteArray encodedUrl = url.toUtf8();
 

@@ -55,6 +55,7 @@ QList<qint64> SceneSheetWorker::plannedPositions(qint64 spanMs, int count)
 void SceneSheetWorker::run()
 {
     ensureFfmpegInitialized();
+    maskInFfmpegLog(m_url);
     const QByteArray encodedUrl = m_url.toUtf8();
 
     AVFormatContext *format = avformat_alloc_context();

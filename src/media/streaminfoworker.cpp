@@ -207,6 +207,7 @@ QString StreamInfoWorker::buildReport(const AVFormatContext *context, const QStr
 void StreamInfoWorker::run()
 {
     ensureFfmpegInitialized();
+    maskInFfmpegLog(m_url);
     const QByteArray encodedUrl = m_url.toUtf8();
 
     AVFormatContext *context = avformat_alloc_context();

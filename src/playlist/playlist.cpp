@@ -1262,6 +1262,12 @@ public:
     // looked through for one each.
     void setNulFree(bool nulFree) { m_nulFree = nulFree; }
     void addLine(QStringView line);
+    // The text's last line, with no line feed after it.
+    void addUnendedLine(QStringView line)
+    {
+        addLine(line);
+        m_result.endsMidLine = !trimmedView(line).isEmpty();
+    }
     Playlist finish();
     // The receiver of the batches declined one: the rest is not read.
     bool stopped() const { return m_stopped; }
@@ -1278,6 +1284,9 @@ private:
     qint64 m_lineNumber = 0;
     bool m_headerSeen = false;
     bool m_pending = false;
+    // The last line that held anything is the start of an "#EXTINF:" marker,
+    // which only a text cut off right there ends with.
+    bool m_lastLineOpensEntry = false;
     // The pending entry, built in place at the end of the list: an entry
     // built beside it and moved in costs as much again as filling it.
     Entry *m_entry = nullptr;
@@ -1330,6 +1339,8 @@ void LineParser::addLine(QStringView line)
         return;
 
     const bool directive = line.front() == u'#';
+    m_lastLineOpensEntry =
+        directive && line.size() >= 2 && line.size() < 8 && QStringView(u"#EXTINF:").startsWith(line);
     if (directive && startsWithAscii(line, u"#EXTM3U")) {
         m_headerSeen = true;
         const qsizetype space = line.indexOf(u' ');
@@ -1420,6 +1431,7 @@ void LineParser::reserve(qsizetype entries)
 
 Playlist LineParser::finish()
 {
+    m_result.endsInsideEntry = m_pending || m_lastLineOpensEntry;
     // An entry still waiting for its URL is none.
     if (m_pending)
         m_result.entries.removeLast();
@@ -1481,8 +1493,10 @@ void feedText(LineParser &parser, QStringView text)
     qsizetype from = 0;
     while (from < text.size() && !parser.stopped()) {
         qsizetype end = indexOfChar(text, u'\n', from);
-        if (end < 0)
-            end = text.size();
+        if (end < 0) {
+            parser.addUnendedLine(text.sliced(from));
+            break;
+        }
         parser.addLine(text.sliced(from, end - from));
         from = end + 1;
     }
@@ -1649,8 +1663,9 @@ void feedUtf8(LineParser &parser, QByteArrayView bytes, bool discardRead)
             parser.addLine(text.sliced(lineStart, feed - lineStart));
             lineStart = feed + 1;
         }
+        // Only the last stretch can end without a line feed.
         if (lineStart < text.size() && !parser.stopped())
-            parser.addLine(text.sliced(lineStart));
+            parser.addUnendedLine(text.sliced(lineStart));
         // The next stretch is decoded into the same buffer.
         parser.linesGo();
         // The entries hold copies of their texts; the bytes are done with.

@@ -31,6 +31,14 @@ struct Playlist {
     QString error;
     QStringList warnings;
     int omittedWarnings = 0;
+    // The text ends inside an entry: an "#EXTINF:" line, with or without the
+    // option lines after it, still waiting for its URL, or the first letters of
+    // such a line. A download that stops there was cut short; the entries before
+    // it are parsed all the same, and whether to use them is the caller's call.
+    bool endsInsideEntry = false;
+    // The last line that held anything has no line feed after it. A whole text
+    // may end so; a download cut inside a line (a URL's among them) always does.
+    bool endsMidLine = false;
 
     static Playlist fromText(const QString &text);
     // Bytes as downloaded, decoded as fromFile decodes a file: by its

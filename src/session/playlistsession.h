@@ -189,7 +189,12 @@ private:
     void onM3uDownloadProgress(qint64 received, qint64 total);
     void onM3uDownloaded(const QFuture<net::FetchResult> &finished, Generation generation);
     void abortM3uDownload();
-    void parseM3uBody(QByteArray body, Generation generation);
+    // `endMarked`: the transfer marked where the body ends (its length, or a last
+    // chunk), so the body arrived whole even if it ends oddly.
+    void parseM3uBody(QByteArray body, Generation generation, bool endMarked);
+    // A download that broke off: the stored catalogue stays, and the next open
+    // downloads again.
+    void failCutDownload(qint64 received, const QString &detail);
     void importM3uEntries(playlist::EntryBatches entries, Generation generation);
 
     // Completion.

@@ -56,6 +56,28 @@ QUrl m3uDownloadUrl(const QString &playlistUrl)
     return url;
 }
 
+// Whether the transfer marked where the body ends: a length to reach, or chunks
+// that end with the last one. A body without either ends when the connection
+// does, so one dropped halfway looks complete to the network layer.
+bool transferMarksEnd(const net::FetchResult &result)
+{
+    for (const auto &[name, value] : result.headers) {
+        if (name.compare("content-length", Qt::CaseInsensitive) == 0)
+            return true;
+        if (name.compare("transfer-encoding", Qt::CaseInsensitive) == 0 && value.toLower().contains("chunked"))
+            return true;
+    }
+    return false;
+}
+
+// A body that stopped coming after the server had accepted the request: the
+// connection broke mid-transfer. Limits and aborts say so in their own words.
+bool cutMidTransfer(const net::FetchResult &result)
+{
+    return result.status >= 200 && result.status <= 299 && result.limitError.isEmpty()
+           && result.error != QNetworkReply::OperationCanceledError;
+}
+
 } // namespace
 
 void PlaylistSession::startM3uLoad()
@@ -138,15 +160,19 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
     net::FetchResult result = finished.result();
 
     if (result.error != QNetworkReply::NoError) {
+        QString detail = result.errorString;
+        const qsizetype dash = detail.indexOf(QLatin1String(" - "));
+        if (dash > 0)
+            detail = detail.mid(dash + 3).trimmed();
+        if (cutMidTransfer(result)) {
+            failCutDownload(result.body.size(), detail);
+            return;
+        }
         // A download ended by its size cap or deadline says so in words; the
         // generic sentence for its error code would not tell the user why.
         const QString &limit = result.limitError;
         const QString reason =
             limit.isEmpty() ? human::networkErrorMessage(result.status, result.error, result.transferTimeoutMs) : limit;
-        QString detail = result.errorString;
-        const qsizetype dash = detail.indexOf(QLatin1String(" - "));
-        if (dash > 0)
-            detail = detail.mid(dash + 3).trimmed();
         if (result.status != 0) {
             const QString &phrase = result.reasonPhrase;
             detail = phrase.isEmpty() ? QStringLiteral("HTTP %1").arg(result.status)
@@ -168,13 +194,23 @@ void PlaylistSession::onM3uDownloaded(const QFuture<net::FetchResult> &finished,
     qCInfo(logger::lcPlaylists()).noquote()
         << QStringLiteral("m3u downloaded size=%1 name=\"%2\"").arg(human::bytes(body.size()), m_playlist.name);
 
-    QTimer::singleShot(m_config.phasePauseMs, this, [this, body = std::move(body), generation]() mutable {
-        if (isCurrent(generation))
-            parseM3uBody(std::move(body), generation);
-    });
+    QTimer::singleShot(m_config.phasePauseMs, this,
+                       [this, body = std::move(body), generation, marked = transferMarksEnd(result)]() mutable {
+                           if (isCurrent(generation))
+                               parseM3uBody(std::move(body), generation, marked);
+                       });
 }
 
-void PlaylistSession::parseM3uBody(QByteArray body, Generation generation)
+void PlaylistSession::failCutDownload(qint64 received, const QString &detail)
+{
+    qCWarning(logger::lcNetwork()).noquote() << QStringLiteral("m3u download cut received=%1 detail=\"%2\" name=\"%3\"")
+                                                    .arg(human::bytes(received), detail, m_playlist.name);
+    failLoad(tr("The playlist download was cut off before the end. Nothing was changed; open the playlist again "
+                "to retry."),
+             detail);
+}
+
+void PlaylistSession::parseM3uBody(QByteArray body, Generation generation, bool endMarked)
 {
     emit phaseTitleChanged(tr("Parsing playlist"));
     m_parseBytes = body.size();
@@ -185,7 +221,7 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation)
 
     using Parsed = std::pair<playlist::Playlist, playlist::EntryBatches>;
     auto *watcher = new QFutureWatcher<Parsed>(this);
-    connect(watcher, &QFutureWatcher<Parsed>::finished, this, [this, watcher, generation] {
+    connect(watcher, &QFutureWatcher<Parsed>::finished, this, [this, watcher, generation, endMarked] {
         watcher->deleteLater();
         // A parse that threw leaves no result; it is reported like unreadable text.
         Parsed read;
@@ -206,6 +242,14 @@ void PlaylistSession::parseM3uBody(QByteArray body, Generation generation)
                             m_playlist.name);
             failLoad(parsed.error.isEmpty() ? tr("This URL does not appear to be a valid M3U playlist.")
                                             : parsed.error);
+            return;
+        }
+        // A body without a marked end stops wherever the connection broke: inside an
+        // entry, or inside a line (a URL cut short reads as a whole one). Importing
+        // it would replace the catalogue with the part that arrived. With its end
+        // marked, the server sent it so, as before.
+        if ((parsed.endsInsideEntry || parsed.endsMidLine) && !endMarked) {
+            failCutDownload(m_parseBytes, QString());
             return;
         }
         if (read.second.size() == 0) {

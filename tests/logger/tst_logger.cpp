@@ -361,7 +361,7 @@ private slots:
     }
 
     // What the engine's log masks wherever it stands: the credentials where
-    // redactUrl finds them, as written and decoded.
+    // redactUrl finds them, as written, decoded and fully encoded.
     void urlCredentials_data()
     {
         QTest::addColumn<QString>("url");
@@ -375,6 +375,10 @@ private slots:
             << "http://ann:pw@h.example/get.php?username=bob&password=a%2Bb&type=m3u"
             << QStringList{QStringLiteral("ann"), QStringLiteral("pw"), QStringLiteral("bob"), QStringLiteral("a%2Bb"),
                            QStringLiteral("a+b")};
+        QTest::newRow("quote written as it is, encoded as a client may send it")
+            << "http://h.example/live/us'er/p%22w/1.ts"
+            << QStringList{QStringLiteral("us'er"), QStringLiteral("us%27er"), QStringLiteral("p%22w"),
+                           QStringLiteral("p\"w")};
         QTest::newRow("nothing secret") << "http://h.example/guide/all.xml?type=m3u" << QStringList{};
     }
     void urlCredentials()

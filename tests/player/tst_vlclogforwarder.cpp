@@ -255,7 +255,7 @@ void TestVlcLogForwarder::credentialsAreMaskedAsWholeWords()
     QFETCH(QString, message);
     QFETCH(QStringList, credentials);
     QFETCH(QString, masked);
-    QCOMPARE(player::VlcLogForwarder::maskCredentials(message, credentials), masked);
+    QCOMPARE(logger::KnownCredentials::mask(message, credentials), masked);
 }
 
 QTEST_GUILESS_MAIN(TestVlcLogForwarder)

@@ -68,6 +68,8 @@ private slots:
     void entryField();
     void structure_data();
     void structure();
+    void endsInsideEntry_data();
+    void endsInsideEntry();
     void kindGuess_data();
     void kindGuess();
     void attributes_data();
@@ -283,6 +285,61 @@ void TestPlaylist::structure()
     QCOMPARE(gotNames, names);
     QCOMPARE(result.warnings, warnings);
     QCOMPARE(result.omittedWarnings, 0);
+}
+
+// Where a text that was cut short ends: inside an entry, inside a line, or
+// between entries, which no text can tell from its true end.
+void TestPlaylist::endsInsideEntry_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<bool>("midLine");
+    QTest::addColumn<int>("entries");
+
+    const QByteArray first = "#EXTM3U\n#EXTINF:-1,A\nhttp://h/a\n";
+    QTest::newRow("after an entry's URL") << first << false << false << 1;
+    QTest::newRow("white space after the last line feed") << first + "  \r" << false << false << 1;
+    QTest::newRow("no line break after the last URL") << first.chopped(1) << false << true << 1;
+    QTest::newRow("comment after the last entry") << first + "#EXT-X-ENDLIST" << false << true << 1;
+    QTest::newRow("header alone") << QByteArray("#EXTM3U") << false << true << 0;
+    QTest::newRow("lone hash after the last entry") << first + "#" << false << true << 1;
+    QTest::newRow("after an #EXTINF line") << first + "#EXTINF:-1,B\n" << true << false << 1;
+    QTest::newRow("inside an #EXTINF line") << first + "#EXTINF:-1 tvg-id=\"b" << true << true << 1;
+    QTest::newRow("after the option lines of an entry")
+        << first + "#EXTINF:-1,B\n#EXTGRP:News\n#EXTVLCOPT:http-referrer=x\n#KODIPROP:k=v\n"
+        << true << false << 1;
+    QTest::newRow("inside an option line") << first + "#EXTINF:-1,B\n#EXTVLCOPT:http-us" << true << true << 1;
+    QTest::newRow("inside the marker of the next entry") << first + "#EXTI" << true << true << 1;
+    QTest::newRow("marker without its colon") << first + "#EXTINF\r\n" << true << false << 1;
+    QTest::newRow("after the first #EXTINF line") << QByteArray("#EXTM3U\n#EXTINF:-1,A") << true << true << 0;
+    // Bytes are read in stretches of many lines; only the last may end mid-line.
+    QByteArray large = "#EXTM3U\n";
+    for (int i = 0; i < 8000; ++i)
+        large +=
+            "#EXTINF:-1,Channel " + QByteArray::number(i) + "\nhttp://h/live/u/p/" + QByteArray::number(i) + ".ts\n";
+    QTest::newRow("many lines, after the last URL") << large << false << false << 8000;
+    QTest::newRow("many lines, inside the last URL") << large.chopped(4) << false << true << 8000;
+}
+
+void TestPlaylist::endsInsideEntry()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, inside);
+    QFETCH(bool, midLine);
+    QFETCH(int, entries);
+
+    const Playlist text = Playlist::fromText(QString::fromUtf8(bytes));
+    QVERIFY(text.ok);
+    QCOMPARE(text.endsInsideEntry, inside);
+    QCOMPARE(text.endsMidLine, midLine);
+    QCOMPARE(text.entries.size(), entries);
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    const QByteArray wide = utf16.encode(QString::fromUtf8(bytes));
+    for (const Playlist &read : {Playlist::fromBytes(bytes), playlist::EntryBatches::read(bytes).first,
+                                 playlist::EntryBatches::read(wide).first}) {
+        QCOMPARE(read.endsInsideEntry, inside);
+        QCOMPARE(read.endsMidLine, midLine);
+    }
 }
 
 void TestPlaylist::kindGuess_data()

@@ -1,8 +1,9 @@
 // Loads of an M3U playlist against a local server: the request that is sent
 // (with the panel's get.php rewrite), bodies of every transfer form, the
-// failures and their texts, download limits, leaving a load at each step, and
-// a re-import that keeps the user's favourites. A failed load never touches
-// the stored catalogue.
+// failures and their texts (downloads cut off midway among them), download
+// limits, leaving a load at each step, and a re-import that keeps the user's
+// favourites. A failed load never touches the stored catalogue, and the next
+// open downloads again.
 
 #include <QDateTime>
 #include <QSignalSpy>
@@ -30,16 +31,33 @@ namespace {
 
 const QString kListPath = QStringLiteral("/list.m3u");
 
-// `count` channels in `groups` groups, numbered from `first`.
-QByteArray m3uBody(int count, int first = 1, int groups = 3)
+const QString kCutOff = QStringLiteral(
+    "The playlist download was cut off before the end. Nothing was changed; open the playlist again to retry.");
+
+// `count` channels in `groups` groups, numbered from `first`; `options` are lines
+// that stand between each "#EXTINF:" line and its URL.
+QByteArray m3uBody(int count, int first = 1, int groups = 3, const QByteArray &options = QByteArray())
 {
     QByteArray body = "#EXTM3U\n";
     for (int i = first; i < first + count; ++i) {
         body += "#EXTINF:-1 tvg-id=\"ch" + QByteArray::number(i) + "\" group-title=\"Group "
                 + QByteArray::number(i % groups) + "\",Channel " + QByteArray::number(i) + "\n";
+        body += options;
         body += "http://streams.example/ch/" + QByteArray::number(i) + ".ts\n";
     }
     return body;
+}
+
+// The offset `offset` bytes into the first `text` of the body's second half.
+qint64 secondHalf(const QByteArray &body, const QByteArray &text, qint64 offset = 0)
+{
+    return body.indexOf(text, body.size() / 2) + offset;
+}
+
+// The offset just past the line that holds the first `text` of the body's second half.
+qint64 pastLineOf(const QByteArray &body, const QByteArray &text)
+{
+    return body.indexOf('\n', secondHalf(body, text)) + 1;
 }
 
 app::PlaylistSession::Config m3uConfig()
@@ -214,6 +232,18 @@ void TstM3uLoad::bodies_data()
     untilClose.trickleBytes = 400;
     untilClose.trickleIntervalMs = 40;
     QTest::newRow("until close") << untilClose << false;
+    // With its length reached, a last entry needs no line break after it.
+    HttpResponse noFinalBreak = plain;
+    noFinalBreak.body.chop(1);
+    QTest::newRow("content-length, no final line break") << noFinalBreak << true;
+    // With its length reached the body came as the server sent it: an entry
+    // without its URL at the end is left out, as it always was.
+    HttpResponse unfinished = HttpResponse::text(m3uBody(40) + "#EXTINF:-1,Unfinished\n", "audio/x-mpegurl");
+    QTest::newRow("content-length, ends with an #EXTINF without URL") << unfinished << true;
+    unfinished.chunked = true;
+    unfinished.trickleBytes = 400;
+    unfinished.trickleIntervalMs = 40;
+    QTest::newRow("chunked, ends with an #EXTINF without URL") << unfinished << false;
     // Read as the same file opened from disk is read: by its byte-order mark.
     QStringEncoder toUtf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     const QByteArray utf16 = toUtf16.encode(QString::fromUtf8(m3uBody(40)));
@@ -309,6 +339,44 @@ void TstM3uLoad::failureKeepsStoredCatalogue_data()
     QTest::newRow("slow body hits the deadline")
         << slow << QStringLiteral("The download did not finish within the allowed 5 seconds.")
         << QStringLiteral("HTTP 200 OK") << false;
+
+    // A provider that drops the connection halfway through the playlist: the part
+    // that came never replaces the stored catalogue, whether the transfer tells that
+    // it was cut (a length not reached, a chunk not finished) or only the text does
+    // (it stops inside an entry or inside a line).
+    const HttpResponse whole = HttpResponse::text(m3uBody(400), "audio/x-mpegurl");
+    const QByteArray &body = whole.body;
+    const auto cut = [](HttpResponse response, qint64 at, bool lengthKnown) {
+        response.dropAfterBytes = at;
+        response.noContentLength = !lengthKnown;
+        return response;
+    };
+    // Without a length, the end of the connection reads as the end of the body.
+    QTest::newRow("until close, cut after an #EXTINF line")
+        << cut(whole, pastLineOf(body, "#EXTINF"), false) << kCutOff << QString() << true;
+    QTest::newRow("until close, cut inside an #EXTINF line")
+        << cut(whole, secondHalf(body, "#EXTINF", 20), false) << kCutOff << QString() << true;
+    QTest::newRow("until close, cut inside a URL")
+        << cut(whole, secondHalf(body, "http://", 10), false) << kCutOff << QString() << true;
+    QTest::newRow("until close, cut inside the next entry's marker")
+        << cut(whole, secondHalf(body, "#EXTINF", 4), false) << kCutOff << QString() << true;
+    const HttpResponse withOptions =
+        HttpResponse::text(m3uBody(400, 1, 3, "#EXTGRP:News\n#EXTVLCOPT:http-user-agent=Box/1.0\n"));
+    QTest::newRow("until close, cut after the option lines of an entry")
+        << cut(withOptions, pastLineOf(withOptions.body, "#EXTVLCOPT"), false) << kCutOff << QString() << true;
+    // With a length, the network layer tells the cut, wherever it falls.
+    const QString closed = QStringLiteral("Connection closed");
+    QTest::newRow("content-length, cut inside a URL")
+        << cut(whole, secondHalf(body, "http://", 10), true) << kCutOff << closed << false;
+    HttpResponse chunked = whole;
+    chunked.chunked = true;
+    chunked.trickleBytes = 1000;
+    chunked.dropInsideChunk = true;
+    QTest::newRow("chunked, cut inside a chunk")
+        << cut(chunked, secondHalf(body, "http://", 10), true) << kCutOff << closed << false;
+    chunked.dropInsideChunk = false;
+    QTest::newRow("chunked, cut after a whole chunk without the last one")
+        << cut(chunked, 20000, true) << kCutOff << closed << false;
 }
 
 void TstM3uLoad::failureKeepsStoredCatalogue()
@@ -347,6 +415,17 @@ void TstM3uLoad::failureKeepsStoredCatalogue()
     // No later step of the failed load shows up.
     QTest::qWait(100);
     QCOMPARE(log.finals(), 1);
+
+    // The next open downloads again, and a whole body replaces the catalogue.
+    const int requests = m_server.requestCount();
+    m_response = HttpResponse::text(m3uBody(400), "audio/x-mpegurl");
+    log.clear();
+    session.reset();
+    session.open(playlist, false);
+    QTRY_VERIFY_WITH_TIMEOUT(log.finals() > 0, 60000);
+    QCOMPARE(log.names.last(), QStringLiteral("finished"));
+    QCOMPARE(storedCounts(1, id).m3uChannels, 400);
+    QCOMPARE(m_server.requestCount(), requests + 1);
 }
 
 // An address made by the account service never has the program read its own

@@ -335,12 +335,17 @@ private:
         }
     }
 
-    void writeBodyBytes(const QByteArray &data)
+    // `announced`: the size a chunk's size line gives, when it is more than the
+    // data sent (a chunk cut short); otherwise the data's size.
+    void writeBodyBytes(const QByteArray &data, qint64 announced = -1)
     {
-        if (m_response.chunked && !data.isEmpty())
-            m_socket->write(QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n");
-        else
+        const bool cut = announced > data.size();
+        if (m_response.chunked && (!data.isEmpty() || cut)) {
+            m_socket->write(QByteArray::number(cut ? announced : data.size(), 16) + "\r\n" + data
+                            + (cut ? QByteArray() : QByteArray("\r\n")));
+        } else {
             m_socket->write(data);
+        }
         m_sentBody += data.size();
     }
 
@@ -365,11 +370,13 @@ private:
             return;
         }
         qint64 piece = r.trickleBytes > 0 ? r.trickleBytes : m_pending.size();
+        piece = qMin<qint64>(piece, m_pending.size());
+        const qint64 whole = piece;
         if (r.dropAfterBytes >= 0)
             piece = qMin(piece, r.dropAfterBytes - m_sentBody);
-        piece = qMin<qint64>(piece, m_pending.size());
-        if (piece > 0) {
-            writeBodyBytes(m_pending.left(piece));
+        const bool cutChunk = r.chunked && r.dropInsideChunk && piece < whole;
+        if (piece > 0 || cutChunk) {
+            writeBodyBytes(m_pending.left(piece), cutChunk ? whole : -1);
             m_pending.remove(0, piece);
         }
         if (r.dropAfterBytes >= 0 && m_sentBody >= r.dropAfterBytes) {

@@ -44,6 +44,8 @@ struct HttpResponse {
     bool gzip = false;            // body is gzip-compressed, Content-Encoding: gzip
     bool noContentLength = false; // body ends when the connection closes
     qint64 dropAfterBytes = -1;   // >= 0: close the connection after this many body bytes
+    bool dropInsideChunk = false; // chunked with dropAfterBytes: the last chunk's size line
+                                  // announces the whole piece, of which only those bytes come
     bool neverAnswer = false;     // read the request, then stay silent
     bool endless = false;         // send `body` (or zero bytes) again and again until the client goes
     bool close = false;           // close the connection after the answer

@@ -186,6 +186,42 @@ private slots:
         QVERIFY(o.body.size() <= 1000);
     }
 
+    // On the wire: a cut at a chunk's end leaves whole chunks and no last one; a cut
+    // inside a chunk leaves its size line promising more than came.
+    void dropsChunkedBodies_data()
+    {
+        QTest::addColumn<bool>("insideChunk");
+        QTest::addColumn<QByteArray>("wire");
+        QTest::newRow("at a chunk's end") << false << QByteArray("4\r\nabcd\r\n2\r\nef\r\n");
+        QTest::newRow("inside a chunk") << true << QByteArray("4\r\nabcd\r\n4\r\nef");
+    }
+
+    void dropsChunkedBodies()
+    {
+        QFETCH(bool, insideChunk);
+        QFETCH(QByteArray, wire);
+        LocalHttpServer server;
+        QVERIFY(server.listen());
+        HttpResponse r = HttpResponse::text("abcdefghijkl");
+        r.chunked = true;
+        r.trickleBytes = 4;
+        r.dropAfterBytes = 6;
+        r.dropInsideChunk = insideChunk;
+        server.route("GET", QStringLiteral("/cut"), r);
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server.port());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write("GET /cut HTTP/1.1\r\nHost: x\r\n\r\n");
+        QByteArray received;
+        connect(&socket, &QTcpSocket::readyRead, this, [&] { received += socket.readAll(); });
+        QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, 10000);
+        received += socket.readAll();
+        const qsizetype bodyStart = received.indexOf("\r\n\r\n");
+        QVERIFY(bodyStart > 0);
+        QVERIFY(received.left(bodyStart).contains("Transfer-Encoding: chunked"));
+        QCOMPARE(received.mid(bodyStart + 4), wire);
+    }
+
     void neverAnswers()
     {
         LocalHttpServer server;

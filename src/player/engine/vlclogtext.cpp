@@ -1,12 +1,9 @@
 #include "player/engine/vlclogtext.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 #include <vlc/vlc.h>
-
-#include <QUrl>
 
 #include "logger/logger.h"
 
@@ -20,8 +17,6 @@ constexpr int kVlcNoticeLevel = LIBVLC_NOTICE;
 constexpr qint64 kFirstCount = 10;
 // Runs followed at once; a line beyond them ends the run seen longest ago.
 constexpr qsizetype kMaxRuns = 64;
-// Credentials of the latest streams kept for masking.
-constexpr qsizetype kMaxCredentials = 32;
 
 } // namespace
 
@@ -127,67 +122,10 @@ VlcLogForwarder::VlcLogForwarder(VlcLogRepeats::Writer writer, VlcLogRepeats::Cl
 {
 }
 
-void VlcLogForwarder::setStreamUrl(const QString &url)
-{
-    const QStringList found = logger::urlCredentials(QUrl(url, QUrl::TolerantMode));
-    if (found.isEmpty())
-        return;
-    const std::lock_guard lock(m_mutex);
-    for (const QString &credential : found)
-        m_credentials.removeAll(credential);
-    m_credentials = found + m_credentials;
-    if (m_credentials.size() > kMaxCredentials)
-        m_credentials.resize(kMaxCredentials);
-}
-
 void VlcLogForwarder::forward(int level, const QString &module, const QString &message)
 {
-    QStringList credentials;
-    {
-        const std::lock_guard lock(m_mutex);
-        credentials = m_credentials;
-    }
-    // URLs first, through the one sanitiser; then what it cannot recognise as part of
-    // a URL ("location='host:8080/U/P/1.ts'", a request line, a file name).
-    const QString masked = maskCredentials(logger::redactUrlsInText(message), credentials);
-    m_repeats.write(level,
-                    QStringLiteral("vlc lvl=%1 module=%2 msg=\"%3\"").arg(QString::number(level), module, masked));
-}
-
-QString VlcLogForwarder::maskCredentials(const QString &message, const QStringList &credentials)
-{
-    static const QString mask = QStringLiteral("***");
-    // Longest first, so a credential holding another one is masked whole.
-    QStringList ordered = credentials;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    QString text = message;
-    for (const QString &credential : std::as_const(ordered)) {
-        if (credential.isEmpty())
-            continue;
-        const bool wordStart = credential.front().isLetterOrNumber();
-        const bool wordEnd = credential.back().isLetterOrNumber();
-        QString out;
-        qsizetype from = 0;
-        qsizetype at = 0;
-        while ((at = text.indexOf(credential, at, Qt::CaseInsensitive)) >= 0) {
-            const qsizetype end = at + credential.size();
-            const bool joinedBefore = wordStart && at > 0 && text.at(at - 1).isLetterOrNumber();
-            const bool joinedAfter = wordEnd && end < text.size() && text.at(end).isLetterOrNumber();
-            if (joinedBefore || joinedAfter) {
-                ++at;
-                continue;
-            }
-            out += QStringView(text).mid(from, at - from);
-            out += mask;
-            from = at = end;
-        }
-        if (from > 0) {
-            out += QStringView(text).mid(from);
-            text = out;
-        }
-    }
-    return text;
+    m_repeats.write(level, QStringLiteral("vlc lvl=%1 module=%2 msg=\"%3\"")
+                               .arg(QString::number(level), module, m_credentials.redact(message)));
 }
 
 } // namespace player

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "logger/knowncredentials.h"
+
 namespace player {
 
 // libVLC's printf-style message as text: at most 1023 bytes of it, decoded as UTF-8 and
@@ -62,27 +64,22 @@ private:
 };
 
 // The way from libVLC's log callback into the program's log: masks what could name
-// the provider's account (URLs through the program's sanitiser, and the credentials of
-// the streams it was told about wherever they stand, since libVLC also names a stream
-// without its scheme or by its request path), formats the line and collapses repeats.
-// Any thread may forward.
+// the provider's account (the credentials of the streams it was told about wherever
+// they stand, since libVLC also names a stream without its scheme, by its request path
+// or in quotes, then URLs through the program's sanitiser), formats the line and
+// collapses repeats. Any thread may forward.
 class VlcLogForwarder {
 public:
     explicit VlcLogForwarder(VlcLogRepeats::Writer writer = &writeVlcLogLine, VlcLogRepeats::Clock clock = {});
 
     // The stream about to play: its credentials are masked in every line from now on
     // (those of the streams before stay masked too, as libVLC may still be closing them).
-    void setStreamUrl(const QString &url);
+    void setStreamUrl(const QString &url) { m_credentials.addStreamUrl(url); }
     void forward(int level, const QString &module, const QString &message);
     void flush() { m_repeats.flush(); }
 
-    // The message with every known credential masked, where it stands as a word of its
-    // own (not inside a longer word), in any letter case.
-    static QString maskCredentials(const QString &message, const QStringList &credentials);
-
 private:
-    std::mutex m_mutex;
-    QStringList m_credentials; // guarded by m_mutex
+    logger::KnownCredentials m_credentials;
     VlcLogRepeats m_repeats;
 };
 
