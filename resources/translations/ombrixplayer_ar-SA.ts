@@ -4217,6 +4217,11 @@ Connect once to download it, then it will be available offline.</source>
         <source>Updating your “%1” playlist…</source>
         <translation>⁧جارٍ تحديث قائمة التشغيل «⁨%1⁩»…⁩</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <comment>the time the sync took, in seconds</comment>
+        <translation>⁧⁨%1⁩ ث⁩</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

@@ -4149,6 +4149,11 @@ Connettersi una volta per scaricarli, poi saranno disponibili offline.</translat
         <source>Updating your “%1” playlist…</source>
         <translation>Aggiornamento della playlist “%1”…</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <comment>the time the sync took, in seconds</comment>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>

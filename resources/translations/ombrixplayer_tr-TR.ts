@@ -4132,6 +4132,11 @@ Connect once to download it, then it will be available offline.</source>
         <source>Updating your “%1” playlist…</source>
         <translation>“%1” oynatma listeniz güncelleniyor…</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <comment>the time the sync took, in seconds</comment>
+        <translation>%1 sn</translation>
+    </message>
 </context>
 <context>
     <name>xui::PlaylistFormDialog</name>
