@@ -255,8 +255,11 @@ private slots:
         QLocale::setDefault(QLocale::c()); // as the program runs
         i18n::setLanguage(language);
         PlaylistDetailPage page(nullptr);
+        page.resize(900, 700);
         finish(page, {}, ms, true, counts(0, 0, 0), counts(1, 1, 1));
         const QString shown = testsupport::named<xui::Text>(&page, "playlistSummaryElapsed")->text();
+        if (ms == 4900)
+            testsupport::saveGrabs(&page, QStringLiteral("summary-elapsed-") + language);
         i18n::setLanguage(QStringLiteral("en-US"));
         QLocale::setDefault(processLocale);
         QCOMPARE(shown, text);
