@@ -64,6 +64,28 @@ const QLoggingCategory &categoryByName(const QString &name)
     return table.value(name)();
 }
 
+// This test program run again as a short-lived child in a home of its own, in the
+// mode its environment variable names: its exit code (-1 when it did not end) and
+// what it said on standard error.
+struct ChildRun {
+    int exitCode = -1;
+    QByteArray errors;
+};
+
+ChildRun runChild(const char *mode, const QTemporaryDir &home)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(mode), QStringLiteral("1"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForFinished(30000))
+        return {};
+    return {child.exitCode(), child.readAllStandardError()};
+}
+
 } // namespace
 
 class TestLogger : public QObject {
@@ -509,16 +531,9 @@ private slots:
     {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("OMBRIX_LOGGER_BLOCKED_CHILD"), QStringLiteral("1"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(30000));
-        QCOMPARE(child.exitCode(), 0);
-        const QByteArray said = child.readAllStandardError();
+        const ChildRun run = runChild("OMBRIX_LOGGER_BLOCKED_CHILD", home);
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray said = run.errors;
         QVERIFY2(said.contains("cannot be written"), said.constData());
         QVERIFY(said.contains("/logs/app.log"));
     }
@@ -530,16 +545,9 @@ private slots:
     {
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("OMBRIX_LOGGER_FULL_DISK_CHILD"), QStringLiteral("1"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(30000));
-        QCOMPARE(child.exitCode(), 0);
-        const QString said = QString::fromLocal8Bit(child.readAllStandardError());
+        const ChildRun run = runChild("OMBRIX_LOGGER_FULL_DISK_CHILD", home);
+        QCOMPARE(run.exitCode, 0);
+        const QString said = QString::fromLocal8Bit(run.errors);
         QVERIFY2(said.contains(QStringLiteral("lines could not be written")), qPrintable(said));
         QVERIFY2(!said.contains(QStringLiteral("Unknown error")), qPrintable(said));
         QVERIFY2(said.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(said));
