@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QDate>
+#include <QDateTime>
 #include <QMetaObject>
 #include <QString>
 
@@ -50,9 +51,13 @@ public:
     static constexpr qint64 kCatchupWindowSecs = 86400;
     static constexpr int kLoadPauseMs = 300;
 
+    // Seconds since the epoch, UTC; the wall clock unless a test sets one.
+    using Clock = std::function<qint64()>;
+
     explicit EpgGuideDrawer(QWidget *host);
 
     void setDatabase(storage::PlaylistDb *db);
+    void setClock(Clock clock);
     void setEpgShiftHours(int hours);
     // Opens the drawer on a channel, or re-targets an open one at once.
     void openForChannel(const storage::ContentRow &channel);
@@ -93,6 +98,7 @@ private:
     storage::PlaylistDb *m_db = nullptr;
     storage::ContentRow m_channel;
     int m_shiftHours = 0;
+    Clock m_clock = [] { return QDateTime::currentSecsSinceEpoch(); };
     int m_hoverRow = -1;
     Text *m_titleLabel = nullptr;
     Text *m_overlineLabel = nullptr;

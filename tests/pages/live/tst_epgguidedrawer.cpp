@@ -243,10 +243,12 @@ void TestEpgGuideDrawer::daysAndRows()
     std::unique_ptr<Catalogue> catalogue = newCatalogue(offset);
     QVERIFY(catalogue);
 
-    const qint64 now = livetest::nowUtc();
-    const QDate today = guideDay(now, tz, offset, shift);
+    // The drawer's clock stands at noon of today's guide day: the film across
+    // midnight must not be on air whenever the test happens to run.
+    const QDate today = guideDay(livetest::nowUtc(), tz, offset, shift);
     const qint64 todayStart = guideMidnight(today, tz, offset, shift);
     const qint64 midnight = guideMidnight(today.addDays(1), tz, offset, shift);
+    const qint64 now = todayStart + 12 * 3600;
     QVERIFY(
         catalogue->addProgramme(QStringLiteral("main.tv"), todayStart - 3600, now + 600, QStringLiteral("Overnight")));
     QVERIFY(catalogue->addProgramme(QStringLiteral("main.tv"), now + 600, now + 1200, QStringLiteral("Evening")));
@@ -260,6 +262,7 @@ void TestEpgGuideDrawer::daysAndRows()
     Rig rig(catalogue->db());
     QVERIFY(rig.exposed);
     rig.drawer->setEpgShiftHours(shift);
+    rig.drawer->setClock([now] { return now; });
     QVERIFY(rig.open(channelRow(7, QStringLiteral("Main"), QStringLiteral("main.tv"), true)));
 
     const QString farLabel = QLocale(i18n::currentLanguage()).toString(today.addDays(3), QStringLiteral("ddd, MMM d"));
@@ -279,7 +282,7 @@ void TestEpgGuideDrawer::daysAndRows()
     // The film across midnight is on both days; the breakfast after it only on the second.
     QVERIFY(rig.clickDay(1));
     QTRY_VERIFY_WITH_TIMEOUT(rig.titles().contains(QStringLiteral("Late film")), livetest::kWaitMs);
-    // "Evening" starts ten minutes from now, which late in the day is after the film.
+    // "Evening" starts ten minutes from now, well before the film.
     QCOMPARE(rig.titles().first(), QStringLiteral("Overnight"));
     QVERIFY(!rig.titles().contains(QStringLiteral("Breakfast")));
     QVERIFY(rig.clickDay(2));
@@ -313,7 +316,18 @@ void TestEpgGuideDrawer::staleRowWithoutStopOffersNoOldDay()
     QCOMPARE(rig.dayLabels().first(), QStringLiteral("Yesterday"));
     QVERIFY(rig.dayLabels().contains(QStringLiteral("Today")));
     QVERIFY(!values.contains(guideDay(now - 30 * 86400, "Europe/Berlin", kUnset, 0).toString(Qt::ISODate)));
+    // It opens on the day the programme on now began, the one laid over the
+    // stale row, and marks that one alone.
+    const int shown = testsupport::named<xui::SegmentedControl>(rig.drawer, "GuideDaySelector")->currentIndex();
+    QCOMPARE(values.value(shown), today.toString(Qt::ISODate));
     QCOMPARE(rig.titles().value(0), QStringLiteral("Forgotten"));
+    EpgProgrammeModel *model = rig.drawer->model();
+    QStringList onAir;
+    for (int i = 0; i < model->rowCount(); ++i) {
+        if (model->index(i).data(EpgProgrammeModel::OnAirRole).toBool())
+            onAir << model->index(i).data(EpgProgrammeModel::TitleRole).toString();
+    }
+    QCOMPARE(onAir, QStringList{QStringLiteral("Fresh")});
 }
 
 void TestEpgGuideDrawer::emptyStates_data()
