@@ -18,6 +18,36 @@ constexpr qint64 kFirstCount = 10;
 // Runs followed at once; a line beyond them ends the run seen longest ago.
 constexpr qsizetype kMaxRuns = 64;
 
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar(0x2028)
+           || c == QChar(0x2029);
+}
+
+// libVLC writes some messages over several lines (a sound device that cannot be
+// used names the reason on the next one). The log holds one record per line, so
+// each line break, with the blanks around it, becomes one space.
+QString joinLines(const QString &message)
+{
+    if (std::none_of(message.cbegin(), message.cend(), isLineBreak))
+        return message;
+    QString joined;
+    joined.reserve(message.size());
+    for (qsizetype i = 0; i < message.size(); ++i) {
+        if (!isLineBreak(message.at(i))) {
+            joined += message.at(i);
+            continue;
+        }
+        while (!joined.isEmpty() && joined.back().isSpace())
+            joined.chop(1);
+        while (i + 1 < message.size() && message.at(i + 1).isSpace())
+            ++i;
+        if (!joined.isEmpty() && i + 1 < message.size())
+            joined += u' ';
+    }
+    return joined;
+}
+
 } // namespace
 
 QString formatVlcLogMessage(const char *format, va_list args)
@@ -125,7 +155,7 @@ VlcLogForwarder::VlcLogForwarder(VlcLogRepeats::Writer writer, VlcLogRepeats::Cl
 void VlcLogForwarder::forward(int level, const QString &module, const QString &message)
 {
     m_repeats.write(level, QStringLiteral("vlc lvl=%1 module=%2 msg=\"%3\"")
-                               .arg(QString::number(level), module, m_credentials.redact(message)));
+                               .arg(QString::number(level), module, m_credentials.redact(joinLines(message))));
 }
 
 } // namespace player
