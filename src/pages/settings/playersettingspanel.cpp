@@ -70,17 +70,20 @@ const account::RowText kCustomStyling{
         "Off keeps VLC's built-in subtitle styling. Turn on only if you want to customize text subtitles (SRT, "
         "ASS, etc.). Saved styling applies the next time you start the app.")};
 const account::RowText kFont{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Font"),
-                    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Typeface used for text-based subtitles."), nullptr};
+                             QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Typeface used for text-based subtitles."),
+                             nullptr};
 const account::RowText kSize{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Size"),
-                    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Relative subtitle size on the video."), nullptr};
-const account::RowText kTextColor{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Text color"),
-                         QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Foreground color for rendered subtitle text."),
-                         nullptr};
+                             QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Relative subtitle size on the video."),
+                             nullptr};
+const account::RowText kTextColor{
+    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Text color"),
+    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Foreground color for rendered subtitle text."), nullptr};
 const account::RowText kOutline{
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Text outline"),
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Border around letters for readability on bright scenes."), nullptr};
 const account::RowText kOutlineColor{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Outline color"),
-                            QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Color of the letter border."), nullptr};
+                                     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Color of the letter border."),
+                                     nullptr};
 const account::RowText kBackground{
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Background box"),
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Semi-transparent box behind the subtitle line."), nullptr};
@@ -104,11 +107,12 @@ const account::RowText kReconnect{
     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel",
                       "If the provider drops a live stream, the player reopens the same channel a few times instead of "
                       "freezing the picture. If every attempt fails, an error is shown so you are not left waiting.")};
-const account::RowText kAttempts{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Reconnect attempts"),
-                        QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "How many times to retry before giving up."),
-                        nullptr};
+const account::RowText kAttempts{
+    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Reconnect attempts"),
+    QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "How many times to retry before giving up."), nullptr};
 const account::RowText kDelay{QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "Delay between attempts"),
-                     QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "How long to wait before each retry."), nullptr};
+                              QT_TRANSLATE_NOOP("xui::PlayerSettingsPanel", "How long to wait before each retry."),
+                              nullptr};
 
 void showPending(const account::CardSaveFooter &footer, bool pending)
 {

@@ -6,8 +6,7 @@
 
 namespace xui {
 
-void AwaitedAnswer::await(ApiClient *api, QObject *context, quint64 request, Acknowledged acknowledged,
-                          Failed failed)
+void AwaitedAnswer::await(ApiClient *api, QObject *context, quint64 request, Acknowledged acknowledged, Failed failed)
 {
     giveUp();
     m_acknowledged = QObject::connect(api, &ApiClient::requestAcknowledged, context,
